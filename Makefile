@@ -1,0 +1,43 @@
+# Korvane's entry points. `make run` and `make test` each set up the machine (scripts/bootstrap),
+# build, and then start the program or run every test.
+
+JOBS ?= $(shell nproc)
+BUILD_DIR ?= build/release
+TEST_DIR ?= build/test
+BENCH_DIR ?= build/bench
+CMAKE_COMMON = -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+
+.PHONY: run test build build-test bench screenshots bootstrap clean format
+
+bootstrap:
+	@scripts/bootstrap
+
+build: bootstrap
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
+
+run: build
+	@$(BUILD_DIR)/app/korvane
+
+# Tests build with -Werror under AddressSanitizer and UndefinedBehaviorSanitizer.
+build-test: bootstrap
+	@cmake -S . -B $(TEST_DIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug \
+	  -DKORVANE_SANITIZE=ON -DKORVANE_WERROR=ON >/dev/null
+	@cmake --build $(TEST_DIR) --parallel $(JOBS)
+
+test: build-test
+	@scripts/run-tests $(TEST_DIR) $(JOBS)
+
+bench: bootstrap
+	@cmake -S . -B $(BENCH_DIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON >/dev/null
+	@cmake --build $(BENCH_DIR) --parallel $(JOBS)
+	@for b in $(BENCH_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
+
+screenshots: build
+	@cmake --build $(BUILD_DIR) --target screenshots
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	@rm -rf build

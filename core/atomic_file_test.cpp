@@ -1,0 +1,68 @@
+#include "core/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace korvane {
+namespace {
+namespace fs = std::filesystem;
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("korvane-atomic-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        internal::setBeforeRenameHookForTest(nullptr);
+        fs::remove_all(folder_);
+    }
+    fs::path folder_;
+};
+
+TEST_F(AtomicFileTest, WritesAndReplacesContentKeepingPermissions) {
+    const auto path = folder_ / "nested" / "settings.json";
+    ASSERT_TRUE(writeFileAtomically(path, "one", {.permissions = fs::perms(0600)}).ok());
+    ASSERT_TRUE(writeFileAtomically(path, "two").ok());
+    EXPECT_EQ(readFile(path).value(), "two");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0600));
+    // No temporary files are left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(AtomicFileTest, WriteInterruptedBeforeRenameLeavesTheOldFileIntact) {
+    const auto path = folder_ / "history.json";
+    ASSERT_TRUE(writeFileAtomically(path, "old content").ok());
+
+    internal::setBeforeRenameHookForTest([](const fs::path& temporary) {
+        // The new bytes are fully on disk in the temporary file at this point.
+        return readFile(temporary).value() != "new content";
+    });
+    auto result = writeFileAtomically(path, "new content");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(readFile(path).value(), "old content");
+}
+
+TEST_F(AtomicFileTest, ReadingAMissingFileSaysNotFound) {
+    auto result = readFile(folder_ / "absent");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().code, "not-found");
+}
+
+TEST_F(AtomicFileTest, MoveAsideKeepsTheUndecodableFileNextToIt) {
+    const auto path = folder_ / "clips.json";
+    ASSERT_TRUE(writeFileAtomically(path, "{not json").ok());
+    auto aside = moveAside(path);
+    ASSERT_TRUE(aside.ok());
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(aside->parent_path(), folder_);
+    EXPECT_NE(aside->filename().string().find("clips.json.corrupt-"), std::string::npos);
+    EXPECT_EQ(readFile(*aside).value(), "{not json");
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,106 @@
+#pragma once
+
+// Logger: the project's one logging path. Each logger names a subsystem and a category; messages
+// are fmt format strings. Values that may identify the user or hold their content are wrapped in
+// privateValue() and appear as "<private>" unless private logging is switched on for debugging
+// (KORVANE_LOG_PRIVATE=1). Messages go to the systemd journal when one is running, else to
+// standard error. Safe from any thread.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+namespace korvane {
+
+enum class LogLevel { Debug, Info, Notice, Warning, Error, Fault };
+
+std::string_view logLevelName(LogLevel level);
+
+// Where finished log lines go.
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void write(LogLevel level, std::string_view subsystem, std::string_view category,
+                       std::string_view message) = 0;
+};
+
+// Replaces the process-wide sink (for tests); returns the previous one. Passing null restores the
+// default sink.
+std::shared_ptr<LogSink> setLogSink(std::shared_ptr<LogSink> sink);
+void setMinimumLogLevel(LogLevel level);
+void setPrivateLoggingEnabled(bool enabled);
+bool privateLoggingEnabled();
+
+template <class T>
+struct PrivateValue {
+    const T& value;
+};
+
+// Marks a value as private: it is redacted in log output.
+template <class T>
+PrivateValue<T> privateValue(const T& value) {
+    return {value};
+}
+
+class Logger {
+public:
+    Logger(std::string subsystem, std::string category)
+        : subsystem_(std::move(subsystem)), category_(std::move(category)) {}
+
+    template <class... Args>
+    void debug(fmt::format_string<Args...> format, Args&&... args) const {
+        log(LogLevel::Debug, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    void info(fmt::format_string<Args...> format, Args&&... args) const {
+        log(LogLevel::Info, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    void notice(fmt::format_string<Args...> format, Args&&... args) const {
+        log(LogLevel::Notice, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    void warning(fmt::format_string<Args...> format, Args&&... args) const {
+        log(LogLevel::Warning, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    void error(fmt::format_string<Args...> format, Args&&... args) const {
+        log(LogLevel::Error, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    void fault(fmt::format_string<Args...> format, Args&&... args) const {
+        log(LogLevel::Fault, format, std::forward<Args>(args)...);
+    }
+
+    template <class... Args>
+    void log(LogLevel level, fmt::format_string<Args...> format, Args&&... args) const {
+        if (!enabled(level)) return;
+        write(level, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    static bool enabled(LogLevel level);
+    const std::string& subsystem() const { return subsystem_; }
+    const std::string& category() const { return category_; }
+
+private:
+    void write(LogLevel level, std::string_view message) const;
+
+    std::string subsystem_;
+    std::string category_;
+};
+
+}  // namespace korvane
+
+template <class T>
+struct fmt::formatter<korvane::PrivateValue<T>> : fmt::formatter<std::string_view> {
+    template <class Context>
+    auto format(const korvane::PrivateValue<T>& wrapped, Context& context) const {
+        if (!korvane::privateLoggingEnabled()) {
+            return fmt::formatter<std::string_view>::format("<private>", context);
+        }
+        return fmt::format_to(context.out(), "{}", wrapped.value);
+    }
+};

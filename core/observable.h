@@ -1,0 +1,95 @@
+#pragma once
+
+// Observable<T>: a value that services publish and view models subscribe to. subscribe() returns a
+// Subscription token; the callback stops when the token is destroyed or reset. Not thread-safe: an
+// observable belongs to one thread (normally the main queue), and callbacks run on that thread
+// inside set(). A callback may drop its own or other subscriptions while it runs.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace korvane {
+
+// Holds a subscription alive; destroying or resetting it unsubscribes.
+class Subscription {
+public:
+    Subscription() = default;
+    explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
+    Subscription(Subscription&& other) noexcept : cancel_(std::exchange(other.cancel_, {})) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            reset();
+            cancel_ = std::exchange(other.cancel_, {});
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { reset(); }
+
+    void reset() {
+        if (auto cancel = std::exchange(cancel_, {})) cancel();
+    }
+    bool active() const { return static_cast<bool>(cancel_); }
+
+private:
+    std::function<void()> cancel_;
+};
+
+template <class T>
+class Observable {
+public:
+    using Callback = std::function<void(const T&)>;
+
+    Observable() = default;
+    explicit Observable(T initial) : value_(std::move(initial)) {}
+    Observable(const Observable&) = delete;
+    Observable& operator=(const Observable&) = delete;
+
+    const T& get() const { return value_; }
+
+    // Stores the value and tells every subscriber, unless it equals the current one (for types
+    // that can be compared), so that redundant writes cause no work downstream.
+    void set(T value) {
+        if constexpr (std::equality_comparable<T>) {
+            if (value == value_) return;
+        }
+        value_ = std::move(value);
+        publish();
+    }
+
+    // Calls `callback` with every later value. With `callNow`, also once at once with the current one.
+    Subscription subscribe(Callback callback, bool callNow = false) {
+        const auto id = state_->nextId++;
+        state_->callbacks.emplace(id, std::make_shared<Callback>(std::move(callback)));
+        if (callNow) (*state_->callbacks.at(id))(value_);
+        std::weak_ptr<State> weak = state_;
+        return Subscription([weak, id] {
+            if (auto state = weak.lock()) state->callbacks.erase(id);
+        });
+    }
+
+    std::size_t subscriberCount() const { return state_->callbacks.size(); }
+
+private:
+    struct State {
+        std::map<std::size_t, std::shared_ptr<Callback>> callbacks;
+        std::size_t nextId = 0;
+    };
+
+    void publish() {
+        // Walk a snapshot so that callbacks may subscribe or unsubscribe; a callback removed
+        // during this round is not called again.
+        auto snapshot = state_->callbacks;
+        for (auto& [id, callback] : snapshot) {
+            if (state_->callbacks.count(id)) (*callback)(value_);
+        }
+    }
+
+    T value_{};
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+}  // namespace korvane
