@@ -1,0 +1,42 @@
+#pragma once
+
+// QtMainScheduler: the program's main queue, backed by Qt's event loop. post() is safe from any
+// thread and runs the task on the thread that made the scheduler (the main thread), in the order
+// posted. after() and every() use precise Qt timers and belong to the main thread, as does
+// destroying the Subscription they return (which cancels the timer). Timers follow the steady
+// clock and never fire early; delays longer than a Qt timer can hold (about 24 days) are waited
+// out in steps. A repeating timer that falls behind skips the ticks it missed rather than firing
+// them in a burst. clock() is the real system clock.
+//
+// The scheduler must outlive every thread that posts to it. Tasks still queued when it is
+// destroyed are dropped, and its timers stop.
+
+#include <memory>
+
+#include <QObject>
+
+#include "core/scheduler.h"
+
+namespace korvane::platform {
+
+class QtMainScheduler final : public Scheduler {
+public:
+    // Must be made on the thread that runs the Qt event loop.
+    QtMainScheduler();
+    ~QtMainScheduler() override;
+    QtMainScheduler(const QtMainScheduler&) = delete;
+    QtMainScheduler& operator=(const QtMainScheduler&) = delete;
+
+    void post(std::function<void()> task) override;
+    [[nodiscard]] Subscription after(Duration delay, std::function<void()> task) override;
+    [[nodiscard]] Subscription every(Duration interval, std::function<void()> task) override;
+    const Clock& clock() const override;
+
+private:
+    Subscription startTimer(Duration firstDelay, Duration interval, std::function<void()> task);
+
+    // Parent of the timers and target of queued calls; its thread is where everything runs.
+    std::unique_ptr<QObject> context_;
+};
+
+}  // namespace korvane::platform
