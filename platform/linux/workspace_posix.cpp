@@ -1,0 +1,213 @@
+#include "platform/linux/workspace_posix.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "core/logger.h"
+
+extern char** environ;
+
+namespace korvane::platform {
+namespace {
+
+const Logger& log() {
+    static const Logger logger("app.korvane", "workspace");
+    return logger;
+}
+
+// Debian 12's <sys/pidfd.h> lacks C linkage for C++, so the two calls go through syscall().
+int pidfdOpen(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
+int pidfdSendSignal(int fd, int signal) {
+    return static_cast<int>(::syscall(SYS_pidfd_send_signal, fd, signal, nullptr, 0));
+}
+
+Unexpected<Error> systemError(std::string_view what, int error) {
+    return fail("io-error", fmt::format("{} failed: {}", what, std::strerror(error)));
+}
+
+std::optional<int> parsePid(std::string_view name) {
+    int pid = 0;
+    const auto* end = name.data() + name.size();
+    auto [next, error] = std::from_chars(name.data(), end, pid);
+    if (error != std::errc() || next != end || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+// The executable's path; the kernel appends " (deleted)" once the file was replaced on disk, which
+// an updated copy of the program still counts as the same program.
+std::optional<std::string> executablePath(const std::string& procEntry) {
+    std::error_code error;
+    auto path = std::filesystem::read_symlink(procEntry + "/exe", error).string();
+    if (error) return std::nullopt;
+    constexpr std::string_view deleted = " (deleted)";
+    if (path.size() > deleted.size() && path.ends_with(deleted)) {
+        path.resize(path.size() - deleted.size());
+    }
+    return path;
+}
+
+class PidfdHandle final : public ProcessHandle {
+public:
+    PidfdHandle(int pid, int fd) : pid_(pid), fd_(fd) {}
+    ~PidfdHandle() override { ::close(fd_); }
+    PidfdHandle(const PidfdHandle&) = delete;
+    PidfdHandle& operator=(const PidfdHandle&) = delete;
+
+    int pid() const override { return pid_; }
+
+    bool hasExited() const override {
+        // A pidfd becomes readable when its process ends.
+        pollfd entry{fd_, POLLIN, 0};
+        return ::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLIN | POLLHUP)) != 0;
+    }
+
+    Result<void> requestQuit() override { return send(SIGTERM); }
+    Result<void> forceTerminate() override { return send(SIGKILL); }
+
+private:
+    Result<void> send(int signal) {
+        if (hasExited()) return {};
+        if (pidfdSendSignal(fd_, signal) == 0) return {};
+        if (errno == ESRCH) return {};  // ended between the check and the signal
+        return systemError(fmt::format("signalling process {}", pid_), errno);
+    }
+
+    int pid_;
+    int fd_;
+};
+
+}  // namespace
+
+Result<std::chrono::nanoseconds> processStartTime(int pid) {
+    std::ifstream file(fmt::format("/proc/{}/stat", pid));
+    std::string line;
+    if (!file || !std::getline(file, line)) {
+        return fail("not-running", fmt::format("Process {} is not running.", pid));
+    }
+    // The command name (second field) is in parentheses and may itself hold spaces and ')', so
+    // fields are counted from the last ')'. The start time is field 22; field 3 follows the ')'.
+    const auto close = line.rfind(')');
+    if (close == std::string::npos) return fail("io-error", "Unreadable process status.");
+    std::istringstream fields(line.substr(close + 1));
+    std::string field;
+    for (int index = 3; index <= 22 && fields >> field; ++index) {
+        if (index != 22) continue;
+        unsigned long long ticks = 0;
+        auto [next, error] = std::from_chars(field.data(), field.data() + field.size(), ticks);
+        if (error != std::errc() || next != field.data() + field.size()) break;
+        static const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+        return std::chrono::nanoseconds(ticks * 1'000'000'000ULL /
+                                        static_cast<unsigned long long>(ticksPerSecond));
+    }
+    return fail("io-error", "Unreadable process status.");
+}
+
+Result<std::vector<std::string>> openerArguments(std::string_view opener,
+                                                 std::string_view target) {
+    if (target.empty()) return fail("invalid-argument", "Nothing to open.");
+    if (target.find('\0') != std::string_view::npos) {
+        return fail("invalid-argument", "The address to open is not valid.");
+    }
+    std::string argument(target);
+    // The opener takes any argument that starts with '-' as an option and has no "--" to end
+    // them; a URL never starts with '-', so such a target is a relative path and is written as one.
+    if (argument.front() == '-') argument = "./" + argument;
+    return std::vector<std::string>{std::string(opener), std::move(argument)};
+}
+
+WorkspacePosix::WorkspacePosix(std::string opener) : opener_(std::move(opener)) {}
+
+Result<std::vector<RunningInstance>> WorkspacePosix::otherInstances() const {
+    const auto self = executablePath("/proc/self");
+    if (!self) return fail("io-error", "Cannot read this program's own executable path.");
+    const auto ownPid = ::getpid();
+    const auto ownUid = ::geteuid();
+
+    std::vector<RunningInstance> instances;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const auto name = entry.path().filename().string();
+        const auto pid = parsePid(name);
+        if (!pid || *pid == ownPid) continue;
+        struct stat info {};
+        if (::stat(entry.path().c_str(), &info) != 0 || info.st_uid != ownUid) continue;
+        // Processes that ended meanwhile, or whose executable cannot be read, are not copies.
+        const auto path = executablePath(entry.path().string());
+        if (!path || *path != *self) continue;
+        auto started = processStartTime(*pid);
+        if (!started) continue;
+        instances.push_back({*pid, *started});
+    }
+    if (error) return systemError("listing /proc", error.value());
+    return instances;
+}
+
+Result<std::unique_ptr<ProcessHandle>> WorkspacePosix::takeHandle(const RunningInstance& instance) {
+    const int fd = pidfdOpen(instance.pid);
+    if (fd < 0) {
+        if (errno == ESRCH) {
+            return fail("not-running", fmt::format("Process {} is not running.", instance.pid));
+        }
+        return systemError("pidfd_open", errno);
+    }
+    // The pid may have been given to a new process between the listing and pidfd_open; the start
+    // time read after opening tells whether the fd holds the listed process.
+    auto started = processStartTime(instance.pid);
+    if (!started || *started != instance.startTime) {
+        ::close(fd);
+        return fail("not-running", fmt::format("Process {} is not running.", instance.pid));
+    }
+    return std::unique_ptr<ProcessHandle>(std::make_unique<PidfdHandle>(instance.pid, fd));
+}
+
+Result<void> WorkspacePosix::open(std::string_view target) {
+    auto arguments = openerArguments(opener_, target);
+    if (!arguments) return fail(arguments.error());
+    std::vector<char*> argv;
+    for (auto& argument : *arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    // The program ignores SIGPIPE; the opener and what it starts get the default back.
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
+    pid_t child = 0;
+    const int status = ::posix_spawnp(&child, argv[0], nullptr, &attributes, argv.data(), environ);
+    ::posix_spawnattr_destroy(&attributes);
+    if (status != 0) {
+        log().error("cannot start {}: {}", opener_, std::strerror(status));
+        if (status == ENOENT) {
+            return fail("unavailable", "No program to open links and files is installed.");
+        }
+        return systemError("starting the opener", status);
+    }
+    log().info("opening {} (pid {})", privateValue(std::string(target)), child);
+    // The opener may hand over to a long-running program, so it is reaped by a thread of its own
+    // rather than waited for here; it never stays behind as a zombie.
+    std::thread([child] {
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return {};
+}
+
+}  // namespace korvane::platform

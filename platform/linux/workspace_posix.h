@@ -1,0 +1,38 @@
+#pragma once
+
+// WorkspacePosix: the Workspace over Linux process interfaces. Other copies are found by scanning
+// /proc (same user, same executable as /proc/self/exe); handles are pidfds (pidfd_open), so signals
+// sent through them cannot reach a process that reused the pid; URLs and files open through
+// xdg-open, started without a shell from an argument array, and the child is always reaped.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/workspace.h"
+
+namespace korvane::platform {
+
+class WorkspacePosix final : public Workspace {
+public:
+    // `opener` is the program that opens a URL or file; it is looked up on PATH when it has no '/'.
+    explicit WorkspacePosix(std::string opener = "xdg-open");
+
+    Result<std::vector<RunningInstance>> otherInstances() const override;
+    Result<std::unique_ptr<ProcessHandle>> takeHandle(const RunningInstance& instance) override;
+    Result<void> open(std::string_view target) override;
+
+private:
+    std::string opener_;
+};
+
+// The argument array that opens `target` with `opener`. A target that the opener would read as an
+// option (it starts with '-') is passed as a path ("./-name"); empty targets and targets with a NUL
+// byte are refused with "invalid-argument".
+Result<std::vector<std::string>> openerArguments(std::string_view opener, std::string_view target);
+
+// The start time of a process, measured from boot, from its /proc/<pid>/stat; "not-running" when
+// the process does not exist.
+Result<std::chrono::nanoseconds> processStartTime(int pid);
+
+}  // namespace korvane::platform

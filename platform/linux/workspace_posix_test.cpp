@@ -1,0 +1,247 @@
+#include "platform/linux/workspace_posix.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace korvane::platform {
+namespace {
+
+constexpr const char* kSleeperVariable = "KORVANE_WORKSPACE_TEST_SLEEPER";
+
+// When the tests below start this binary as "another copy of the program", it only waits to be
+// signalled, and gives up by itself after a minute should a test lose track of it.
+[[maybe_unused]] const bool kIsSleepingCopy = [] {
+    if (std::getenv(kSleeperVariable) == nullptr) return false;
+    ::alarm(60);
+    for (;;) ::pause();
+}();
+
+// A second copy of this test binary, reaped when the test ends.
+class SleepingCopy {
+public:
+    // With `blocksQuit`, the copy never receives SIGTERM (it stays blocked from birth on).
+    explicit SleepingCopy(bool blocksQuit = false) {
+        std::vector<std::string> environment{std::string(kSleeperVariable) + "=1"};
+        for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+        std::vector<char*> envp;
+        for (auto& entry : environment) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::string name = "platform_tests";
+        char* argv[] = {name.data(), nullptr};
+
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t mask;
+        sigemptyset(&mask);
+        if (blocksQuit) sigaddset(&mask, SIGTERM);
+        posix_spawnattr_setsigmask(&attributes, &mask);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+        const int status =
+            posix_spawn(&pid_, "/proc/self/exe", nullptr, &attributes, argv, envp.data());
+        posix_spawnattr_destroy(&attributes);
+        EXPECT_EQ(status, 0);
+    }
+    ~SleepingCopy() {
+        if (!reaped_) {
+            ::kill(pid_, SIGKILL);
+            wait();
+        }
+    }
+    pid_t pid() const { return pid_; }
+    // Reaps the copy and returns the signal that ended it (0 when it exited normally).
+    int wait() {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        reaped_ = true;
+        return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+    bool reaped_ = false;
+};
+
+RunningInstance instanceOf(const SleepingCopy& copy) {
+    auto started = processStartTime(copy.pid());
+    EXPECT_TRUE(started.ok());
+    return {copy.pid(), started.valueOr({})};
+}
+
+TEST(WorkspacePosixTest, ListsAnotherCopyOfThisProgramButNeverItself) {
+    SleepingCopy copy;
+    WorkspacePosix workspace;
+    auto instances = workspace.otherInstances();
+    ASSERT_TRUE(instances.ok()) << instances.error().message;
+    EXPECT_NE(std::find(instances->begin(), instances->end(), instanceOf(copy)), instances->end());
+    for (const auto& instance : *instances) EXPECT_NE(instance.pid, ::getpid());
+}
+
+TEST(WorkspacePosixTest, DoesNotListOtherPrograms) {
+    WorkspacePosix workspace;
+    auto instances = workspace.otherInstances();
+    ASSERT_TRUE(instances.ok());
+    // The parent (ctest or a shell) runs another executable.
+    for (const auto& instance : *instances) EXPECT_NE(instance.pid, ::getppid());
+}
+
+TEST(WorkspacePosixTest, PoliteQuitEndsACopyWithSigterm) {
+    SleepingCopy copy;
+    WorkspacePosix workspace;
+    auto handle = workspace.takeHandle(instanceOf(copy));
+    ASSERT_TRUE(handle.ok()) << handle.error().message;
+    EXPECT_FALSE((*handle)->hasExited());
+    ASSERT_TRUE((*handle)->requestQuit().ok());
+    EXPECT_EQ(copy.wait(), SIGTERM);
+    EXPECT_TRUE((*handle)->hasExited());
+}
+
+TEST(WorkspacePosixTest, ForceTerminateEndsACopyThatIgnoresTheQuitRequest) {
+    SleepingCopy copy(/*blocksQuit=*/true);
+    WorkspacePosix workspace;
+    auto handle = workspace.takeHandle(instanceOf(copy));
+    ASSERT_TRUE(handle.ok()) << handle.error().message;
+    ASSERT_TRUE((*handle)->requestQuit().ok());
+    EXPECT_FALSE((*handle)->hasExited());
+    ASSERT_TRUE((*handle)->forceTerminate().ok());
+    EXPECT_EQ(copy.wait(), SIGKILL);
+    EXPECT_TRUE((*handle)->hasExited());
+}
+
+TEST(WorkspacePosixTest, HandleOfAnEndedProcessReportsItAndSignalsNothing) {
+    SleepingCopy copy;
+    WorkspacePosix workspace;
+    const auto instance = instanceOf(copy);
+    auto handle = workspace.takeHandle(instance);
+    ASSERT_TRUE(handle.ok());
+    ::kill(copy.pid(), SIGKILL);
+    copy.wait();  // reaped: the pid is free for reuse now
+    EXPECT_TRUE((*handle)->hasExited());
+    EXPECT_TRUE((*handle)->forceTerminate().ok());
+    EXPECT_TRUE((*handle)->requestQuit().ok());
+
+    auto late = workspace.takeHandle(instance);
+    ASSERT_FALSE(late.ok());
+    EXPECT_EQ(late.error().code, "not-running");
+}
+
+TEST(WorkspacePosixTest, RefusesAHandleWhenThePidNamesAnotherProcess) {
+    SleepingCopy copy;
+    WorkspacePosix workspace;
+    auto reused = instanceOf(copy);
+    reused.startTime += std::chrono::seconds(1);  // as if the listed copy ended and the pid was reused
+    auto handle = workspace.takeHandle(reused);
+    ASSERT_FALSE(handle.ok());
+    EXPECT_EQ(handle.error().code, "not-running");
+}
+
+TEST(OpenerArgumentsTest, PassesTheTargetAsOneArgumentAndNeverAsAnOption) {
+    struct Case {
+        std::string target;
+        std::string argument;
+    } cases[] = {
+        {"https://example.org/a?b=c&d=e", "https://example.org/a?b=c&d=e"},
+        {"/home/user/My Notes.txt", "/home/user/My Notes.txt"},
+        {"https://x.org/$(touch pwned); rm -rf ~", "https://x.org/$(touch pwned); rm -rf ~"},
+        {"--help", "./--help"},
+        {"-rf", "./-rf"},
+    };
+    for (const auto& [target, argument] : cases) {
+        auto arguments = openerArguments("xdg-open", target);
+        ASSERT_TRUE(arguments.ok()) << target;
+        EXPECT_EQ(*arguments, (std::vector<std::string>{"xdg-open", argument})) << target;
+    }
+}
+
+TEST(OpenerArgumentsTest, RefusesEmptyTargetsAndNulBytes) {
+    for (std::string_view target : {std::string_view(), std::string_view("a\0b", 3)}) {
+        auto arguments = openerArguments("xdg-open", target);
+        ASSERT_FALSE(arguments.ok());
+        EXPECT_EQ(arguments.error().code, "invalid-argument");
+    }
+}
+
+class WorkspaceOpenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "workspace-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        opener_ = folder_ / "opener";
+        // A stand-in opener that records its arguments, one a line, then renames the file into
+        // place so the test never reads a half-written list.
+        std::ofstream(opener_) << "#!/bin/sh\nfor a; do printf '%s\\n' \"$a\"; done > "
+                               << (folder_ / "args.tmp") << " && mv " << (folder_ / "args.tmp")
+                               << ' ' << (folder_ / "args") << '\n';
+        std::filesystem::permissions(opener_, std::filesystem::perms::owner_all);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    // Waits (bounded) for a real child process to do something.
+    template <class Condition>
+    static bool eventually(Condition condition) {
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return condition();
+    }
+
+    static int zombieChildren() {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream file(entry.path() / "stat");
+            std::string line;
+            if (!std::getline(file, line)) continue;
+            const auto close = line.rfind(')');
+            if (close == std::string::npos) continue;
+            std::istringstream fields(line.substr(close + 1));
+            char state = 0;
+            int parent = 0;
+            fields >> state >> parent;
+            if (state == 'Z' && parent == ::getpid()) ++count;
+        }
+        return count;
+    }
+
+    std::filesystem::path folder_;
+    std::filesystem::path opener_;
+};
+
+TEST_F(WorkspaceOpenTest, StartsTheOpenerWithoutAShellAndReapsIt) {
+    WorkspacePosix workspace(opener_.string());
+    const std::string target = "https://x.org/?q=$(touch " + (folder_ / "pwned").string() + ");x";
+    ASSERT_TRUE(workspace.open(target).ok());
+    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(folder_ / "args"); }));
+    std::ifstream arguments(folder_ / "args");
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(arguments, line)) lines.push_back(line);
+    EXPECT_EQ(lines, std::vector<std::string>{target});
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "pwned"));
+    EXPECT_TRUE(eventually([] { return zombieChildren() == 0; }));
+}
+
+TEST_F(WorkspaceOpenTest, ReportsAMissingOpener) {
+    WorkspacePosix workspace((folder_ / "no-such-opener").string());
+    auto opened = workspace.open("https://example.org");
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.error().code, "unavailable");
+}
+
+}  // namespace
+}  // namespace korvane::platform

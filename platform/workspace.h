@@ -1,0 +1,60 @@
+#pragma once
+
+// Workspace: the program's view of other processes. It finds the other running copies of this
+// program (for the single-instance handover at start-up), asks them to quit or ends them by force,
+// and opens a URL or file with the desktop's default handler.
+//
+// Ending a process goes through a ProcessHandle taken while the process is known to be the copy
+// that was listed, so that a later signal can never reach an unrelated process that was given the
+// same pid after the copy ended. Main-thread use; none of the calls block for long.
+
+#include <chrono>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/result.h"
+
+namespace korvane::platform {
+
+// One other running copy of this program.
+struct RunningInstance {
+    int pid = 0;
+    // When the process started, measured from boot; together with the pid it names one process.
+    std::chrono::nanoseconds startTime{};
+
+    bool operator==(const RunningInstance&) const = default;
+};
+
+// A hold on one process that stays valid after the process ends: signals sent through it reach
+// that process or nobody.
+class ProcessHandle {
+public:
+    virtual ~ProcessHandle() = default;
+
+    virtual int pid() const = 0;
+    // True once the process has ended (a process that ended but was not yet reaped counts).
+    virtual bool hasExited() const = 0;
+    // Asks the process to quit and run its own shutdown (SIGTERM). Succeeds without doing anything
+    // when the process has already ended.
+    virtual Result<void> requestQuit() = 0;
+    // Ends the process at once (SIGKILL). Succeeds without doing anything when it has already ended.
+    virtual Result<void> forceTerminate() = 0;
+};
+
+class Workspace {
+public:
+    virtual ~Workspace() = default;
+
+    // Other processes of the same user running this program's executable; never this process.
+    virtual Result<std::vector<RunningInstance>> otherInstances() const = 0;
+    // Takes a handle on a listed copy. Fails with "not-running" when that process has ended (or its
+    // pid now names a different process).
+    virtual Result<std::unique_ptr<ProcessHandle>> takeHandle(const RunningInstance& instance) = 0;
+    // Opens a URL ("https://...", "mailto:...") or a file path with the desktop's default handler.
+    // Returns once the handler was started, not when it finishes. An empty target is refused with
+    // "invalid-argument".
+    virtual Result<void> open(std::string_view target) = 0;
+};
+
+}  // namespace korvane::platform
