@@ -1,0 +1,87 @@
+#include "platform/ml/float16.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace korvane::platform::ml {
+
+namespace {
+
+constexpr std::uint32_t kFloatExponentMask = 0x7f800000u;
+// 2^-14, the smallest normal half; below it results are subnormal.
+constexpr std::uint32_t kSmallestNormalHalf = 0x38800000u;
+// 2^-25, half of the smallest subnormal half: at or below it everything rounds to zero.
+constexpr std::uint32_t kHalfOfSmallestSubnormal = 0x33000000u;
+// 65520, halfway between 65504 (largest finite half) and 65536: ties go to the even neighbour,
+// which is infinity.
+constexpr std::uint32_t kFirstOverflow = 0x477ff000u;
+
+// Rounds `value >> shift` to nearest, ties to even.
+std::uint32_t shiftRoundingToEven(std::uint32_t value, unsigned shift) {
+    const std::uint32_t result = value >> shift;
+    const std::uint32_t remainder = value & ((1u << shift) - 1u);
+    const std::uint32_t halfway = 1u << (shift - 1u);
+    if (remainder > halfway || (remainder == halfway && (result & 1u) != 0)) return result + 1u;
+    return result;
+}
+
+}  // namespace
+
+Float16 Float16::fromFloat(float value) {
+    const auto bits32 = std::bit_cast<std::uint32_t>(value);
+    const auto sign = static_cast<std::uint16_t>((bits32 >> 16) & 0x8000u);
+    const std::uint32_t magnitude = bits32 & 0x7fffffffu;
+
+    if (magnitude >= kFloatExponentMask) {
+        if (magnitude == kFloatExponentMask) return {static_cast<std::uint16_t>(sign | 0x7c00u)};
+        // NaN: keep the top payload bits and force the quiet bit so it cannot turn into infinity.
+        return {static_cast<std::uint16_t>(sign | 0x7e00u | ((magnitude >> 13) & 0x3ffu))};
+    }
+    if (magnitude >= kFirstOverflow) return {static_cast<std::uint16_t>(sign | 0x7c00u)};
+    if (magnitude < kSmallestNormalHalf) {
+        if (magnitude <= kHalfOfSmallestSubnormal) return {sign};
+        // value = mantissa * 2^(exponent - 150); in units of the smallest subnormal (2^-24) that is
+        // mantissa >> (126 - exponent). A result of 0x400 is the smallest normal, which is right.
+        const std::uint32_t exponent = magnitude >> 23;
+        const std::uint32_t mantissa = (magnitude & 0x7fffffu) | 0x800000u;
+        const auto shift = static_cast<unsigned>(126u - exponent);
+        return {static_cast<std::uint16_t>(sign | shiftRoundingToEven(mantissa, shift))};
+    }
+    // Normal: rebias the exponent (127 -> 15) and drop 13 mantissa bits. A carry out of the mantissa
+    // correctly moves into the exponent.
+    const std::uint32_t rebased = magnitude - (112u << 23);
+    return {static_cast<std::uint16_t>(sign | shiftRoundingToEven(rebased, 13))};
+}
+
+float Float16::toFloat() const {
+    const std::uint32_t sign = static_cast<std::uint32_t>(bits & 0x8000u) << 16;
+    const std::uint32_t exponent = (bits >> 10) & 0x1fu;
+    std::uint32_t mantissa = bits & 0x3ffu;
+
+    if (exponent == 0x1fu) return std::bit_cast<float>(sign | kFloatExponentMask | (mantissa << 13));
+    if (exponent == 0) {
+        if (mantissa == 0) return std::bit_cast<float>(sign);
+        // Subnormal half: normalise it, every one is a normal float.
+        std::uint32_t floatExponent = 113;  // 2^-14 in float bias, lowered for each shift below
+        while ((mantissa & 0x400u) == 0) {
+            mantissa <<= 1;
+            --floatExponent;
+        }
+        return std::bit_cast<float>(sign | (floatExponent << 23) | ((mantissa & 0x3ffu) << 13));
+    }
+    return std::bit_cast<float>(sign | ((exponent + 112u) << 23) | (mantissa << 13));
+}
+
+std::size_t convertToFloat16(std::span<const float> source, std::span<Float16> destination) {
+    const std::size_t count = std::min(source.size(), destination.size());
+    for (std::size_t i = 0; i < count; ++i) destination[i] = Float16::fromFloat(source[i]);
+    return count;
+}
+
+std::size_t convertToFloat32(std::span<const Float16> source, std::span<float> destination) {
+    const std::size_t count = std::min(source.size(), destination.size());
+    for (std::size_t i = 0; i < count; ++i) destination[i] = source[i].toFloat();
+    return count;
+}
+
+}  // namespace korvane::platform::ml

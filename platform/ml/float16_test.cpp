@@ -1,0 +1,101 @@
+#include "platform/ml/float16.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace korvane::platform::ml {
+namespace {
+
+struct NarrowingCase {
+    const char* name;
+    float input;
+    std::uint16_t expected;
+};
+
+// Known binary16 encodings, including the rounding boundaries where a wrong rule shows.
+const NarrowingCase kNarrowingCases[] = {
+    {"one", 1.0f, 0x3c00},
+    {"minus two", -2.0f, 0xc000},
+    {"zero", 0.0f, 0x0000},
+    {"negative zero", -0.0f, 0x8000},
+    {"largest finite", 65504.0f, 0x7bff},
+    {"just below overflow rounds down", 65519.0f, 0x7bff},
+    {"halfway to overflow ties to infinity", 65520.0f, 0x7c00},
+    {"beyond range", 1.0e6f, 0x7c00},
+    {"smallest normal", std::ldexp(1.0f, -14), 0x0400},
+    {"smallest subnormal", std::ldexp(1.0f, -24), 0x0001},
+    {"largest subnormal", std::ldexp(1023.0f, -24), 0x03ff},
+    {"half the smallest subnormal ties to zero", std::ldexp(1.0f, -25), 0x0000},
+    {"just above half the smallest subnormal", std::ldexp(1.0f + 0x1p-23f, -25), 0x0001},
+    {"one and a half subnormals ties up to even", std::ldexp(3.0f, -25), 0x0002},
+    {"two and a half subnormals ties down to even", std::ldexp(5.0f, -25), 0x0002},
+    {"subnormal rounding carries into the normals", std::ldexp(2047.0f, -25), 0x0400},
+    {"float subnormal becomes zero", std::numeric_limits<float>::denorm_min(), 0x0000},
+    // 1 + 2^-11 lies halfway between 1 and 1 + 2^-10: the even one (1.0) wins.
+    {"tie to even rounds down", 1.0f + 0x1p-11f, 0x3c00},
+    // 1 + 3 * 2^-11 lies halfway between 1 + 2^-10 (odd) and 1 + 2^-9 (even).
+    {"tie to even rounds up", 1.0f + 3 * 0x1p-11f, 0x3c02},
+    {"just above a tie rounds up", 1.0f + 0x1p-11f + 0x1p-20f, 0x3c01},
+    {"mantissa carry moves the exponent", 2.0f - 0x1p-12f, 0x4000},
+    {"infinity", std::numeric_limits<float>::infinity(), 0x7c00},
+    {"negative infinity", -std::numeric_limits<float>::infinity(), 0xfc00},
+};
+
+TEST(Float16, NarrowsToKnownBitPatterns) {
+    for (const auto& c : kNarrowingCases) {
+        EXPECT_EQ(Float16::fromFloat(c.input).bits, c.expected) << c.name;
+    }
+}
+
+TEST(Float16, NaNStaysNaNEvenWhenItsPayloadSitsInTheDroppedBits) {
+    const float quiet = std::numeric_limits<float>::quiet_NaN();
+    const float lowPayload = std::bit_cast<float>(0x7f800001u);  // signalling, payload only low bits
+    const float negative = std::bit_cast<float>(0xffc00000u);
+    for (const float nan : {quiet, lowPayload, negative}) {
+        const Float16 half = Float16::fromFloat(nan);
+        EXPECT_EQ(half.bits & 0x7c00, 0x7c00);
+        EXPECT_NE(half.bits & 0x03ff, 0);
+        EXPECT_TRUE(std::isnan(half.toFloat()));
+    }
+    EXPECT_EQ(Float16::fromFloat(negative).bits & 0x8000, 0x8000);
+}
+
+TEST(Float16, WidensEveryHalfExactly) {
+    // Every finite half converts to a float and back to the same bits, and the float has the value
+    // the encoding defines.
+    for (std::uint32_t bits = 0; bits <= 0xffff; ++bits) {
+        const Float16 half{static_cast<std::uint16_t>(bits)};
+        const float wide = half.toFloat();
+        const std::uint32_t exponent = (bits >> 10) & 0x1f;
+        const std::uint32_t mantissa = bits & 0x3ff;
+        if (exponent == 0x1f) {
+            EXPECT_EQ(std::isnan(wide), mantissa != 0) << bits;
+            continue;
+        }
+        const float magnitude = exponent == 0 ? std::ldexp(static_cast<float>(mantissa), -24)
+                                              : std::ldexp(1.0f + mantissa / 1024.0f,
+                                                           static_cast<int>(exponent) - 15);
+        EXPECT_EQ(wide, (bits & 0x8000) ? -magnitude : magnitude) << bits;
+        EXPECT_EQ(std::signbit(wide), (bits & 0x8000) != 0) << bits;
+        EXPECT_EQ(Float16::fromFloat(wide).bits, bits) << bits;
+    }
+}
+
+TEST(Float16, BulkConversionStopsAtTheShorterSpan) {
+    const std::vector<float> source = {1.0f, -2.0f, 65504.0f};
+    std::vector<Float16> halves(2, Float16{0xffff});
+    EXPECT_EQ(convertToFloat16(source, halves), 2u);
+    EXPECT_EQ(halves[0].bits, 0x3c00);
+    EXPECT_EQ(halves[1].bits, 0xc000);
+
+    std::vector<float> back(4, 9.0f);
+    EXPECT_EQ(convertToFloat32(halves, back), 2u);
+    EXPECT_EQ(back, (std::vector<float>{1.0f, -2.0f, 9.0f, 9.0f}));
+}
+
+}  // namespace
+}  // namespace korvane::platform::ml
