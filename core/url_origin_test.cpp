@@ -1,0 +1,35 @@
+#include "core/url_origin.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+TEST(UrlOrigin, KeepsOnlySchemeHostAndPort) {
+    struct Case {
+        const char* url;
+        const char* expected;
+    } cases[] = {
+        {"https://example.com/models/a.bin?token=abc", "https://example.com:443"},
+        {"http://alice:s3cret@proxy.example:3128", "http://proxy.example:3128"},
+        {"alice:s3cret@proxy.example:3128", "http://proxy.example:3128"},
+        {"socks5://bob:pw@[::1]:1080", "socks5://[::1]:1080"},
+        {"HTTP://Example.COM:8080/#frag", "http://Example.COM:8080"},
+        {"http://alice:p%40ss@host.example:1", "http://host.example:1"},
+        {"", "<invalid address>"},
+        {"http://", "<invalid address>"},
+        {"http://alice:pw@ bad host/", "<invalid address>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(redactedOrigin(c.url), c.expected) << c.url;
+}
+
+TEST(UrlOrigin, CredentialsComeRawAndDecoded) {
+    EXPECT_EQ(urlCredentials("http://alice:p%40ss@host.example:1"),
+              (std::vector<std::string>{"alice", "p%40ss", "p@ss"}));
+    EXPECT_EQ(urlCredentials("bob:pw@proxy.example:3128"), (std::vector<std::string>{"bob", "pw"}));
+    EXPECT_TRUE(urlCredentials("https://example.com/a").empty());
+}
+
+}  // namespace
+}  // namespace korvane
