@@ -113,7 +113,11 @@ struct FoldedText {
 FoldedText foldWithMap(std::string_view text, SearchOptions options) {
     FoldedText result;
     result.originalSize = text.size();
+    // At most one piece per byte; reserving keeps long texts from being copied as they grow, and
+    // untouched capacity costs no memory pages.
     result.text.reserve(text.size());
+    result.foldedStarts.reserve(text.size());
+    result.originalStarts.reserve(text.size());
     // Most pieces are single characters that recur; folding each only once keeps long texts fast.
     std::unordered_map<UChar32, std::string> singleCache;
 
