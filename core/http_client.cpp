@@ -65,10 +65,9 @@ bool isTokenCharacter(char c) {
 }
 
 std::optional<Error> checkRequest(const HttpRequest& request) {
-    // redactedOrigin parses the URL fully; it only gives a placeholder when it cannot.
     const auto scheme = schemeOf(request.url);
     if (request.url.find("://") == std::string::npos || (scheme != "http" && scheme != "https") ||
-        redactedOrigin(request.url).starts_with('<')) {
+        !urlOrigin(request.url)) {
         return Error{"invalid-url", "The address is not a valid web address."};
     }
     if (request.proxy && !request.proxy->empty()) {
@@ -77,7 +76,7 @@ std::optional<Error> checkRequest(const HttpRequest& request) {
                                                             "socks4a", "socks5", "socks5h"};
         if (std::find(std::begin(proxySchemes), std::end(proxySchemes), schemeOf(proxy)) ==
                 std::end(proxySchemes) ||
-            redactedOrigin(proxy).starts_with('<')) {
+            !urlOrigin(proxy)) {
             return Error{"invalid-url", "The proxy address is not valid."};
         }
     }

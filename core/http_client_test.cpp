@@ -23,6 +23,10 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+// How long cancellation tests let a request sit on a silent connection before cancelling it;
+// longer than libcurl's own short timers, so only a prompt wake-up passes.
+constexpr auto kSettle = 300ms;
+
 // A real HTTP server on 127.0.0.1 with a free port, serving on its own threads. Handlers that
 // must hang (slow servers) wait on release(), which teardown calls, so the test never waits out
 // their full time.
@@ -369,6 +373,10 @@ TEST_F(HttpClientTest, CancellingFromAnotherThreadStopsAStreamingResponsePromptl
     std::thread canceller([&] {
         std::unique_lock lock(mutex);
         firstChunk.wait_for(lock, 2s, [&] { return gotChunk; });
+        lock.unlock();
+        // Cancel only once the client has gone back to waiting on the silent connection, where
+        // nothing but the cancellation itself can wake it.
+        std::this_thread::sleep_for(kSettle);
         cancelledAt = Clock::now();
         source.cancel();
     });
@@ -380,7 +388,7 @@ TEST_F(HttpClientTest, CancellingFromAnotherThreadStopsAStreamingResponsePromptl
     ASSERT_FALSE(response.ok());
     EXPECT_EQ(response.error().code, "cancelled");
     EXPECT_TRUE(gotChunk);
-    EXPECT_LT(returnedAt - cancelledAt, 300ms);
+    EXPECT_LT(returnedAt - cancelledAt, 200ms);
 
     // A token cancelled beforehand sends nothing at all.
     const auto again = client_.perform(request, source.token());
@@ -425,6 +433,8 @@ TEST_F(HttpClientTest, RedirectsAreFollowedUpToTheLimitAndReportTheFinalUrl) {
         EXPECT_EQ(response->status, c.status) << c.path;
         EXPECT_EQ(response->finalUrl, server_.url(c.finalPath));
         EXPECT_EQ(response->body, c.body);
+        // Only the final response's headers remain.
+        EXPECT_EQ(response->headers.contains("Location"), !c.follow) << c.path;
     }
     auto notFollowed = get("/hop/3");
     notFollowed.followRedirects = false;
@@ -593,10 +603,11 @@ TEST_F(HttpClientTest, DestroyingTheClientCancelsItsRequestsAndStillReports) {
         std::unique_lock lock(mutex);
         ASSERT_TRUE(arrived.wait_for(lock, 2s, [&] { return requestArrived; }));
     }
+    std::this_thread::sleep_for(kSettle);  // the worker is now waiting on the network
 
     const auto started = Clock::now();
     client.reset();
-    EXPECT_LT(Clock::now() - started, 500ms);
+    EXPECT_LT(Clock::now() - started, 200ms);
 
     while (mainQueue.runOne(0ms)) {
     }

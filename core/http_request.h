@@ -51,8 +51,8 @@ struct HttpRequest {
     bool followRedirects = true;
     int maxRedirects = 10;
 
-    // Streaming: called once with status, headers and final URL (body empty) before the first
-    // chunk, or at the end when the body is empty.
+    // Called once with status, headers and final URL (body empty) before the first chunk of the
+    // body, or at the end when the body is empty; set it to learn the status before streaming.
     std::function<void(const HttpResponse& head)> onResponse;
     // Streaming: called for each chunk of the body as it arrives. Return false to stop the
     // transfer; the request then fails with "stopped".

@@ -42,20 +42,23 @@ std::optional<std::string> part(CURLU* handle, CURLUPart which, unsigned flags =
 
 }  // namespace
 
-std::string redactedOrigin(std::string_view url, std::string_view defaultScheme) {
-    constexpr std::string_view invalid = "<invalid address>";
+std::optional<std::string> urlOrigin(std::string_view url, std::string_view defaultScheme) {
     const auto handle = parse(url, defaultScheme);
     if (!handle)
-        return std::string(invalid);
+        return std::nullopt;
     const auto scheme = part(handle.get(), CURLUPART_SCHEME);
     const auto host = part(handle.get(), CURLUPART_HOST);
     if (!scheme || !host || host->empty())
-        return std::string(invalid);
+        return std::nullopt;
     // Schemes curl does not know have no default port; the origin is then shown without one.
     const auto port = part(handle.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
     if (!port)
         return fmt::format("{}://{}", *scheme, *host);
     return fmt::format("{}://{}:{}", *scheme, *host, *port);
+}
+
+std::string redactedOrigin(std::string_view url, std::string_view defaultScheme) {
+    return urlOrigin(url, defaultScheme).value_or("<invalid address>");
 }
 
 std::vector<std::string> urlCredentials(std::string_view url, std::string_view defaultScheme) {

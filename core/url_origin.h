@@ -4,15 +4,19 @@
 // (a proxy "http://user:pass@host:3128") or secrets in its path and query; only the origin,
 // "scheme://host:port", is fit to show. Safe from any thread.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace korvane {
 
-// "scheme://host:port" of `url`, with the scheme's default port filled in. A URL without a scheme
-// is read as `defaultScheme`. Anything that does not parse gives "<invalid address>", never the
-// text itself.
+// "scheme://host:port" of `url` (scheme in lower case, the scheme's default port filled in), or
+// nothing when `url` does not parse or has no host. A URL without a scheme is read as
+// `defaultScheme`.
+std::optional<std::string> urlOrigin(std::string_view url, std::string_view defaultScheme = "http");
+
+// urlOrigin(), or "<invalid address>" when there is none: never the text itself.
 std::string redactedOrigin(std::string_view url, std::string_view defaultScheme = "http");
 
 // The user name and password `url` carries, raw and percent-decoded, without duplicates or empty
