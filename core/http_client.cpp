@@ -227,7 +227,7 @@ HeaderList buildHeaderList(const HttpHeaders& headers) {
 }
 
 long clampedMilliseconds(std::chrono::milliseconds limit) {
-    // curl reads 0 as "no limit"; a zero limit from the caller means "none at all" instead.
+    // curl reads 0 as "no limit", but a caller's zero means no time at all: the shortest limit.
     return static_cast<long>(std::max<std::chrono::milliseconds::rep>(limit.count(), 1));
 }
 
