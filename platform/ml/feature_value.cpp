@@ -47,6 +47,8 @@ std::optional<double> FeatureValue::doubleValue() const {
     return value ? std::optional(*value) : std::nullopt;
 }
 
-const std::string* FeatureValue::stringValue() const { return std::get_if<3>(&value_); }
+const std::string* FeatureValue::stringValue() const {
+    return std::get_if<3>(&value_);
+}
 
 }  // namespace korvane::platform::ml

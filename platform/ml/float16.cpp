@@ -21,7 +21,8 @@ std::uint32_t shiftRoundingToEven(std::uint32_t value, unsigned shift) {
     const std::uint32_t result = value >> shift;
     const std::uint32_t remainder = value & ((1u << shift) - 1u);
     const std::uint32_t halfway = 1u << (shift - 1u);
-    if (remainder > halfway || (remainder == halfway && (result & 1u) != 0)) return result + 1u;
+    if (remainder > halfway || (remainder == halfway && (result & 1u) != 0))
+        return result + 1u;
     return result;
 }
 
@@ -33,13 +34,16 @@ Float16 Float16::fromFloat(float value) {
     const std::uint32_t magnitude = bits32 & 0x7fffffffu;
 
     if (magnitude >= kFloatExponentMask) {
-        if (magnitude == kFloatExponentMask) return {static_cast<std::uint16_t>(sign | 0x7c00u)};
+        if (magnitude == kFloatExponentMask)
+            return {static_cast<std::uint16_t>(sign | 0x7c00u)};
         // NaN: keep the top payload bits and force the quiet bit so it cannot turn into infinity.
         return {static_cast<std::uint16_t>(sign | 0x7e00u | ((magnitude >> 13) & 0x3ffu))};
     }
-    if (magnitude >= kFirstOverflow) return {static_cast<std::uint16_t>(sign | 0x7c00u)};
+    if (magnitude >= kFirstOverflow)
+        return {static_cast<std::uint16_t>(sign | 0x7c00u)};
     if (magnitude < kSmallestNormalHalf) {
-        if (magnitude <= kHalfOfSmallestSubnormal) return {sign};
+        if (magnitude <= kHalfOfSmallestSubnormal)
+            return {sign};
         // value = mantissa * 2^(exponent - 150); in units of the smallest subnormal (2^-24) that is
         // mantissa >> (126 - exponent). A result of 0x400 is the smallest normal, which is right.
         const std::uint32_t exponent = magnitude >> 23;
@@ -47,8 +51,8 @@ Float16 Float16::fromFloat(float value) {
         const auto shift = static_cast<unsigned>(126u - exponent);
         return {static_cast<std::uint16_t>(sign | shiftRoundingToEven(mantissa, shift))};
     }
-    // Normal: rebias the exponent (127 -> 15) and drop 13 mantissa bits. A carry out of the mantissa
-    // correctly moves into the exponent.
+    // Normal: rebias the exponent (127 -> 15) and drop 13 mantissa bits. A carry out of the
+    // mantissa correctly moves into the exponent.
     const std::uint32_t rebased = magnitude - (112u << 23);
     return {static_cast<std::uint16_t>(sign | shiftRoundingToEven(rebased, 13))};
 }
@@ -58,9 +62,11 @@ float Float16::toFloat() const {
     const std::uint32_t exponent = (bits >> 10) & 0x1fu;
     std::uint32_t mantissa = bits & 0x3ffu;
 
-    if (exponent == 0x1fu) return std::bit_cast<float>(sign | kFloatExponentMask | (mantissa << 13));
+    if (exponent == 0x1fu)
+        return std::bit_cast<float>(sign | kFloatExponentMask | (mantissa << 13));
     if (exponent == 0) {
-        if (mantissa == 0) return std::bit_cast<float>(sign);
+        if (mantissa == 0)
+            return std::bit_cast<float>(sign);
         // Subnormal half: normalise it, every one is a normal float.
         std::uint32_t floatExponent = 113;  // 2^-14 in float bias, lowered for each shift below
         while ((mantissa & 0x400u) == 0) {
@@ -74,13 +80,15 @@ float Float16::toFloat() const {
 
 std::size_t convertToFloat16(std::span<const float> source, std::span<Float16> destination) {
     const std::size_t count = std::min(source.size(), destination.size());
-    for (std::size_t i = 0; i < count; ++i) destination[i] = Float16::fromFloat(source[i]);
+    for (std::size_t i = 0; i < count; ++i)
+        destination[i] = Float16::fromFloat(source[i]);
     return count;
 }
 
 std::size_t convertToFloat32(std::span<const Float16> source, std::span<float> destination) {
     const std::size_t count = std::min(source.size(), destination.size());
-    for (std::size_t i = 0; i < count; ++i) destination[i] = source[i].toFloat();
+    for (std::size_t i = 0; i < count; ++i)
+        destination[i] = source[i].toFloat();
     return count;
 }
 

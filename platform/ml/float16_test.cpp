@@ -53,7 +53,8 @@ TEST(Float16, NarrowsToKnownBitPatterns) {
 
 TEST(Float16, NaNStaysNaNEvenWhenItsPayloadSitsInTheDroppedBits) {
     const float quiet = std::numeric_limits<float>::quiet_NaN();
-    const float lowPayload = std::bit_cast<float>(0x7f800001u);  // signalling, payload only low bits
+    const float lowPayload =
+        std::bit_cast<float>(0x7f800001u);  // signalling, payload only low bits
     const float negative = std::bit_cast<float>(0xffc00000u);
     for (const float nan : {quiet, lowPayload, negative}) {
         const Float16 half = Float16::fromFloat(nan);
@@ -76,9 +77,9 @@ TEST(Float16, WidensEveryHalfExactly) {
             EXPECT_EQ(std::isnan(wide), mantissa != 0) << bits;
             continue;
         }
-        const float magnitude = exponent == 0 ? std::ldexp(static_cast<float>(mantissa), -24)
-                                              : std::ldexp(1.0f + mantissa / 1024.0f,
-                                                           static_cast<int>(exponent) - 15);
+        const float magnitude =
+            exponent == 0 ? std::ldexp(static_cast<float>(mantissa), -24)
+                          : std::ldexp(1.0f + mantissa / 1024.0f, static_cast<int>(exponent) - 15);
         EXPECT_EQ(wide, (bits & 0x8000) ? -magnitude : magnitude) << bits;
         EXPECT_EQ(std::signbit(wide), (bits & 0x8000) != 0) << bits;
         EXPECT_EQ(Float16::fromFloat(wide).bits, bits) << bits;

@@ -1,12 +1,12 @@
 #include "platform/ml/multi_array.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-
-#include <fmt/format.h>
 
 namespace korvane::platform::ml {
 
@@ -22,23 +22,28 @@ Unexpected<Error> invalidShape(std::string message) {
 
 std::optional<std::int64_t> multiply(std::int64_t a, std::int64_t b) {
     std::int64_t product = 0;
-    if (__builtin_mul_overflow(a, b, &product)) return std::nullopt;
+    if (__builtin_mul_overflow(a, b, &product))
+        return std::nullopt;
     return product;
 }
 
 std::optional<std::int64_t> add(std::int64_t a, std::int64_t b) {
     std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return std::nullopt;
+    if (__builtin_add_overflow(a, b, &sum))
+        return std::nullopt;
     return sum;
 }
 
 std::optional<std::int64_t> elementCount(std::span<const std::int64_t> shape) {
-    if (shape.empty()) return 0;
+    if (shape.empty())
+        return 0;
     std::int64_t count = 1;
     for (const std::int64_t dimension : shape) {
-        if (dimension < 0) return std::nullopt;
+        if (dimension < 0)
+            return std::nullopt;
         const auto next = multiply(count, dimension);
-        if (!next) return std::nullopt;
+        if (!next)
+            return std::nullopt;
         count = *next;
     }
     return count;
@@ -53,8 +58,8 @@ struct Extent {
 Result<Extent> checkLayout(std::span<const std::int64_t> shape,
                            std::span<const std::int64_t> strides, std::size_t elementSize) {
     if (strides.size() != shape.size()) {
-        return invalidShape(fmt::format("{} strides given for {} dimensions", strides.size(),
-                                        shape.size()));
+        return invalidShape(
+            fmt::format("{} strides given for {} dimensions", strides.size(), shape.size()));
     }
     for (std::size_t i = 0; i < shape.size(); ++i) {
         if (shape[i] < 0 || strides[i] < 0) {
@@ -72,7 +77,9 @@ Result<Extent> checkLayout(std::span<const std::int64_t> shape,
 }  // namespace
 
 namespace internal {
-void setAllocationHookForTest(AllocationHookForTest hook) { allocationHook.store(hook); }
+void setAllocationHookForTest(AllocationHookForTest hook) {
+    allocationHook.store(hook);
+}
 }  // namespace internal
 
 std::size_t bytesPerElement(MultiArrayDataType type) {
@@ -106,11 +113,13 @@ std::optional<std::vector<std::int64_t>> denseStrides(std::span<const std::int64
     std::vector<std::int64_t> strides(shape.size(), 1);
     std::int64_t running = 1;
     for (std::size_t i = shape.size(); i-- > 0;) {
-        if (shape[i] < 0) return std::nullopt;
+        if (shape[i] < 0)
+            return std::nullopt;
         strides[i] = running;
         // A zero dimension leaves the outer strides as if it were 1, so they stay meaningful.
         const auto next = multiply(running, std::max<std::int64_t>(shape[i], 1));
-        if (!next) return std::nullopt;
+        if (!next)
+            return std::nullopt;
         running = *next;
     }
     return strides;
@@ -118,23 +127,29 @@ std::optional<std::vector<std::int64_t>> denseStrides(std::span<const std::int64
 
 std::optional<std::int64_t> elementSpan(std::span<const std::int64_t> shape,
                                         std::span<const std::int64_t> strides) {
-    if (shape.size() != strides.size()) return std::nullopt;
-    if (shape.empty()) return 0;
+    if (shape.size() != strides.size())
+        return std::nullopt;
+    if (shape.empty())
+        return 0;
     std::int64_t last = 0;  // offset of the last element
     bool empty = false;
     for (std::size_t i = 0; i < shape.size(); ++i) {
-        if (shape[i] < 0 || strides[i] < 0) return std::nullopt;
+        if (shape[i] < 0 || strides[i] < 0)
+            return std::nullopt;
         if (shape[i] == 0) {
             empty = true;
             continue;
         }
         const auto reach = multiply(shape[i] - 1, strides[i]);
-        if (!reach) return std::nullopt;
+        if (!reach)
+            return std::nullopt;
         const auto sum = add(last, *reach);
-        if (!sum) return std::nullopt;
+        if (!sum)
+            return std::nullopt;
         last = *sum;
     }
-    if (empty) return 0;
+    if (empty)
+        return 0;
     return add(last, 1);
 }
 
@@ -143,17 +158,20 @@ Result<std::shared_ptr<MultiArray>> MultiArray::create(
     std::optional<std::vector<std::int64_t>> strides, InitialContents contents) {
     if (!strides) {
         strides = denseStrides(shape);
-        if (!strides) return invalidShape("Array size overflows or a dimension is negative");
+        if (!strides)
+            return invalidShape("Array size overflows or a dimension is negative");
     }
     const std::size_t elementSize = bytesPerElement(type);
     auto extent = checkLayout(shape, *strides, elementSize);
-    if (!extent) return fail(extent.error());
+    if (!extent)
+        return fail(extent.error());
 
     // Whole-block copies of padded layouts move strides[0] x shape[0] elements; keep them inside.
     std::int64_t elements = extent->span;
     if (!shape.empty()) {
         const auto block = multiply((*strides)[0], shape[0]);
-        if (!block) return invalidShape("Array size overflows");
+        if (!block)
+            return invalidShape("Array size overflows");
         elements = std::max(elements, *block);
     }
     const auto bytes = multiply(elements, static_cast<std::int64_t>(elementSize));
@@ -161,16 +179,18 @@ Result<std::shared_ptr<MultiArray>> MultiArray::create(
     if (!bytes || *bytes > static_cast<std::int64_t>(kMaxBytes) - alignment) {
         return invalidShape("Array size overflows");
     }
-    const auto byteCount =
-        static_cast<std::size_t>(std::max(alignment, (*bytes + alignment - 1) / alignment * alignment));
+    const auto byteCount = static_cast<std::size_t>(
+        std::max(alignment, (*bytes + alignment - 1) / alignment * alignment));
 
     const auto hook = allocationHook.load();
-    void* data = (hook && !hook(byteCount)) ? nullptr : std::aligned_alloc(kStorageAlignment, byteCount);
+    void* data =
+        (hook && !hook(byteCount)) ? nullptr : std::aligned_alloc(kStorageAlignment, byteCount);
     if (!data) {
         return fail(std::string(kAllocationFailedError),
                     fmt::format("Could not allocate {} bytes for an array", byteCount));
     }
-    if (contents == InitialContents::Zeroed) std::memset(data, 0, byteCount);
+    if (contents == InitialContents::Zeroed)
+        std::memset(data, 0, byteCount);
     return std::shared_ptr<MultiArray>(new MultiArray(data, byteCount, std::move(shape),
                                                       std::move(*strides), type, extent->count,
                                                       [](void* memory) { std::free(memory); }));
@@ -183,14 +203,17 @@ Result<std::shared_ptr<MultiArray>> MultiArray::wrap(void* data, std::size_t byt
                                                      Deallocator deallocator) {
     const std::size_t elementSize = bytesPerElement(type);
     auto extent = checkLayout(shape, strides, elementSize);
-    if (!extent) return fail(extent.error());
+    if (!extent)
+        return fail(extent.error());
     const auto needed = static_cast<std::uint64_t>(extent->span) * elementSize;
     if (needed > byteCount) {
-        return invalidShape(fmt::format("The array needs {} bytes but its memory holds {}", needed,
-                                        byteCount));
+        return invalidShape(
+            fmt::format("The array needs {} bytes but its memory holds {}", needed, byteCount));
     }
-    if (byteCount > kMaxBytes) return invalidShape("Array memory is too large");
-    if (data == nullptr && byteCount != 0) return invalidShape("Array memory is missing");
+    if (byteCount > kMaxBytes)
+        return invalidShape("Array memory is too large");
+    if (data == nullptr && byteCount != 0)
+        return invalidShape("Array memory is missing");
     if (reinterpret_cast<std::uintptr_t>(data) % elementSize != 0) {
         return invalidShape("Array memory is not aligned for its element type");
     }
@@ -211,7 +234,8 @@ MultiArray::MultiArray(void* data, std::size_t byteCount, std::vector<std::int64
       deallocator_(std::move(deallocator)) {}
 
 MultiArray::~MultiArray() {
-    if (deallocator_) deallocator_(data_);
+    if (deallocator_)
+        deallocator_(data_);
 }
 
 bool MultiArray::isDense() const {
@@ -226,9 +250,9 @@ Result<std::int64_t> MultiArray::offsetOf(std::span<const std::int64_t> index) c
     std::int64_t offset = 0;
     for (std::size_t i = 0; i < index.size(); ++i) {
         if (index[i] < 0 || index[i] >= shape_[i]) {
-            return fail(std::string(kIndexOutOfRangeError),
-                        fmt::format("Index {} is outside dimension {} of size {}", index[i], i,
-                                    shape_[i]));
+            return fail(
+                std::string(kIndexOutOfRangeError),
+                fmt::format("Index {} is outside dimension {} of size {}", index[i], i, shape_[i]));
         }
         // Cannot overflow: creation checked the span of the whole shape.
         offset += index[i] * strides_[i];
@@ -278,7 +302,8 @@ void MultiArray::setValueAtOffset(std::int64_t offset, double value) {
             // Converting an out-of-range double to int is undefined; saturate instead.
             constexpr double low = std::numeric_limits<std::int32_t>::min();
             constexpr double high = std::numeric_limits<std::int32_t>::max();
-            const double clamped = std::isnan(value) ? 0.0 : std::clamp(std::trunc(value), low, high);
+            const double clamped =
+                std::isnan(value) ? 0.0 : std::clamp(std::trunc(value), low, high);
             static_cast<std::int32_t*>(data_)[offset] = static_cast<std::int32_t>(clamped);
             return;
         }
@@ -287,26 +312,30 @@ void MultiArray::setValueAtOffset(std::int64_t offset, double value) {
 
 Result<double> MultiArray::value(std::int64_t linearIndex) const {
     const auto offset = offsetOfLinear(linearIndex);
-    if (!offset) return fail(offset.error());
+    if (!offset)
+        return fail(offset.error());
     return valueAtOffset(*offset);
 }
 
 Result<void> MultiArray::setValue(std::int64_t linearIndex, double value) {
     const auto offset = offsetOfLinear(linearIndex);
-    if (!offset) return fail(offset.error());
+    if (!offset)
+        return fail(offset.error());
     setValueAtOffset(*offset, value);
     return {};
 }
 
 Result<double> MultiArray::value(std::span<const std::int64_t> index) const {
     const auto offset = offsetOf(index);
-    if (!offset) return fail(offset.error());
+    if (!offset)
+        return fail(offset.error());
     return valueAtOffset(*offset);
 }
 
 Result<void> MultiArray::setValue(std::span<const std::int64_t> index, double value) {
     const auto offset = offsetOf(index);
-    if (!offset) return fail(offset.error());
+    if (!offset)
+        return fail(offset.error());
     setValueAtOffset(*offset, value);
     return {};
 }

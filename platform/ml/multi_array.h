@@ -52,7 +52,8 @@ public:
     // covers every element and also strides[0] x shape[0] elements, so that whole-block copies of
     // padded layouts stay inside it; its size is rounded up to a multiple of kStorageAlignment and
     // is at least that. Fails with kInvalidShapeError for negative dimensions or strides, a stride
-    // list of the wrong length or a size that overflows; kAllocationFailedError when memory is short.
+    // list of the wrong length or a size that overflows; kAllocationFailedError when memory is
+    // short.
     static Result<std::shared_ptr<MultiArray>> create(
         std::vector<std::int64_t> shape, MultiArrayDataType type,
         std::optional<std::vector<std::int64_t>> strides = std::nullopt,

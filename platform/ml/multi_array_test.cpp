@@ -23,17 +23,38 @@ struct LayoutCase {
 };
 
 const LayoutCase kLayoutCases[] = {
-    {"dense 3-d float32", {2, 3, 4}, std::nullopt, MultiArrayDataType::Float32, {12, 4, 1}, 24, 128},
-    {"dense float64 rounds up to the granule", {3}, std::nullopt, MultiArrayDataType::Float64, {1}, 3,
+    {"dense 3-d float32",
+     {2, 3, 4},
+     std::nullopt,
+     MultiArrayDataType::Float32,
+     {12, 4, 1},
+     24,
+     128},
+    {"dense float64 rounds up to the granule",
+     {3},
+     std::nullopt,
+     MultiArrayDataType::Float64,
+     {1},
+     3,
      64},
     {"float16 exactly one granule", {32}, std::nullopt, MultiArrayDataType::Float16, {1}, 32, 64},
     {"int32 just past one granule", {17}, std::nullopt, MultiArrayDataType::Int32, {1}, 17, 128},
     {"empty shape still gets a granule", {}, std::nullopt, MultiArrayDataType::Float32, {}, 0, 64},
-    {"zero dimension has no elements", {4, 0}, std::nullopt, MultiArrayDataType::Float32, {1, 1}, 0,
+    {"zero dimension has no elements",
+     {4, 0},
+     std::nullopt,
+     MultiArrayDataType::Float32,
+     {1, 1},
+     0,
      64},
     // Padded rows: the storage covers strides[0] x shape[0] elements, not just up to the last one.
-    {"padded rows cover the whole block", {3, 1}, Shape{16, 1}, MultiArrayDataType::Float64,
-     {16, 1}, 3, 384},
+    {"padded rows cover the whole block",
+     {3, 1},
+     Shape{16, 1},
+     MultiArrayDataType::Float64,
+     {16, 1},
+     3,
+     384},
     {"transposed strides", {4, 3}, Shape{1, 4}, MultiArrayDataType::Float32, {1, 4}, 12, 64},
     {"broadcast stride zero", {1000}, Shape{0}, MultiArrayDataType::Float32, {0}, 1000, 64},
 };
@@ -50,7 +71,8 @@ TEST(MultiArray, OwnedStorageIsAlignedAndSizedForTheLayout) {
         EXPECT_EQ(a.storageByteCount(), c.expectedBytes);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(a.data()) % MultiArray::kStorageAlignment, 0u);
         const auto* bytes = static_cast<const unsigned char*>(a.data());
-        for (std::size_t i = 0; i < a.storageByteCount(); ++i) ASSERT_EQ(bytes[i], 0) << i;
+        for (std::size_t i = 0; i < a.storageByteCount(); ++i)
+            ASSERT_EQ(bytes[i], 0) << i;
     }
 }
 
@@ -124,7 +146,8 @@ TEST(MultiArray, ElementAccessFollowsTheStrides) {
     ASSERT_TRUE(array.ok());
     auto& a = **array;
     EXPECT_FALSE(a.isDense());
-    for (std::int64_t i = 0; i < 6; ++i) ASSERT_TRUE(a.setValue(i, static_cast<double>(i)).ok());
+    for (std::int64_t i = 0; i < 6; ++i)
+        ASSERT_TRUE(a.setValue(i, static_cast<double>(i)).ok());
     // Row-major position 1 is (0, 1), stored at offset 2.
     const float* data = a.dataAs<float>();
     EXPECT_EQ(std::vector<float>(data, data + 6), (std::vector<float>{0, 3, 1, 4, 2, 5}));
@@ -139,9 +162,9 @@ TEST(MultiArray, ElementAccessOutsideTheShapeIsAnError) {
     const std::int64_t pastRow[] = {2, 0};
     const std::int64_t negative[] = {0, -1};
     const std::int64_t tooShort[] = {1};
-    for (const auto index : {std::span<const std::int64_t>(pastRow),
-                             std::span<const std::int64_t>(negative),
-                             std::span<const std::int64_t>(tooShort)}) {
+    for (const auto index :
+         {std::span<const std::int64_t>(pastRow), std::span<const std::int64_t>(negative),
+          std::span<const std::int64_t>(tooShort)}) {
         EXPECT_EQ(a.value(index).error().code, kIndexOutOfRangeError);
         EXPECT_FALSE(a.setValue(index, 1.0).ok());
     }
