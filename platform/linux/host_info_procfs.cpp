@@ -1,0 +1,171 @@
+#include "platform/linux/host_info_procfs.h"
+
+#include <sys/utsname.h>
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "platform/linux/shell_assignment.h"
+
+namespace korvane::platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::string trimmed(std::string_view text) {
+    // Device-tree strings end in a zero byte; sysfs and procfs values in a line feed.
+    constexpr std::string_view kSpace = " \t\r\n\f\v";
+    const auto first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    text = text.substr(first);
+    while (!text.empty() && (kSpace.find(text.back()) != std::string_view::npos || text.back() == '\0')) {
+        text.remove_suffix(1);
+    }
+    return std::string(text);
+}
+
+std::optional<std::string> readTrimmed(const fs::path& path) {
+    auto text = readText(path);
+    if (!text) return std::nullopt;
+    auto value = trimmed(*text);
+    if (value.empty()) return std::nullopt;
+    return value;
+}
+
+std::string osName(const fs::path& root) {
+    for (const char* candidate : {"etc/os-release", "usr/lib/os-release"}) {
+        std::ifstream in(root / candidate);
+        if (!in) continue;
+        ShellVariables fields;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (auto assignment = parseShellAssignment(line)) {
+                fields[assignment->name] = assignment->value;
+            }
+        }
+        if (auto pretty = fields.find("PRETTY_NAME"); pretty != fields.end() && !pretty->second.empty()) {
+            return pretty->second;
+        }
+        if (auto name = fields.find("NAME"); name != fields.end() && !name->second.empty()) {
+            auto version = fields.find("VERSION");
+            return version != fields.end() && !version->second.empty()
+                       ? name->second + " " + version->second
+                       : name->second;
+        }
+    }
+    return "Linux";
+}
+
+std::string kernelRelease(const fs::path& root) {
+    if (auto release = readTrimmed(root / "proc/sys/kernel/osrelease")) return *release;
+    struct utsname names{};
+    if (root == "/" && ::uname(&names) == 0) return names.release;
+    return {};
+}
+
+// The value of the first "<field> : value" line of a colon-separated proc file.
+std::optional<std::string> procField(const std::string& content, std::string_view field) {
+    std::istringstream in(content);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        if (trimmed(std::string_view(line).substr(0, colon)) != field) continue;
+        auto value = trimmed(std::string_view(line).substr(colon + 1));
+        if (!value.empty()) return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> memoryBytes(const fs::path& root) {
+    const auto meminfo = readText(root / "proc/meminfo");
+    if (!meminfo) return std::nullopt;
+    const auto total = procField(*meminfo, "MemTotal");  // "16318540 kB"
+    if (!total) return std::nullopt;
+    std::uint64_t kibibytes = 0;
+    const auto [end, error] = std::from_chars(total->data(), total->data() + total->size(), kibibytes);
+    if (error != std::errc() || end == total->data()) return std::nullopt;
+    return kibibytes * 1024;
+}
+
+// Counts the processors in a kernel CPU list ("0-3,8,10-11"); 0 when the list is malformed.
+unsigned countCpuList(std::string_view list) {
+    unsigned count = 0;
+    while (!list.empty()) {
+        const auto comma = list.find(',');
+        const std::string_view range = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        unsigned first = 0;
+        unsigned last = 0;
+        auto [end, error] = std::from_chars(range.data(), range.data() + range.size(), first);
+        if (error != std::errc()) return 0;
+        last = first;
+        if (end != range.data() + range.size()) {
+            if (*end != '-') return 0;
+            auto [end2, error2] = std::from_chars(end + 1, range.data() + range.size(), last);
+            if (error2 != std::errc() || end2 != range.data() + range.size() || last < first) {
+                return 0;
+            }
+        }
+        count += last - first + 1;
+    }
+    return count;
+}
+
+unsigned cpuListCount(const fs::path& path) {
+    const auto list = readTrimmed(path);
+    return list ? countCpuList(*list) : 0;
+}
+
+unsigned cpuinfoProcessorCount(const std::string& cpuinfo) {
+    std::istringstream in(cpuinfo);
+    std::string line;
+    unsigned count = 0;
+    while (std::getline(in, line)) {
+        const auto colon = line.find(':');
+        if (colon != std::string::npos && trimmed(std::string_view(line).substr(0, colon)) == "processor") {
+            ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+HostFacts HostInfoProcfs::facts() const {
+    HostFacts facts;
+    facts.osName = osName(root_);
+    facts.kernelRelease = kernelRelease(root_);
+
+    const std::string cpuinfo = readText(root_ / "proc/cpuinfo").value_or("");
+    facts.cpuName = procField(cpuinfo, "model name");
+
+    if (auto model = readTrimmed(root_ / "sys/class/dmi/id/product_name")) {
+        facts.machineModel = *model;
+    } else if (auto treeModel = readTrimmed(root_ / "sys/firmware/devicetree/base/model")) {
+        facts.machineModel = *treeModel;
+    } else {
+        facts.machineModel = "Unknown";
+    }
+
+    facts.physicalMemoryBytes = memoryBytes(root_);
+
+    const unsigned fromCpuinfo = cpuinfoProcessorCount(cpuinfo);
+    const unsigned present = cpuListCount(root_ / "sys/devices/system/cpu/present");
+    const unsigned online = cpuListCount(root_ / "sys/devices/system/cpu/online");
+    facts.processorCount = std::max(1u, present ? present : fromCpuinfo);
+    facts.activeProcessorCount = std::max(1u, online ? online : fromCpuinfo);
+    facts.activeProcessorCount = std::min(facts.activeProcessorCount, facts.processorCount);
+    return facts;
+}
+
+}  // namespace korvane::platform

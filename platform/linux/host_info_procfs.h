@@ -1,0 +1,32 @@
+#pragma once
+
+// HostInfoProcfs: host facts from the files Linux keeps them in, under a root folder ("/" in
+// the program, a fixture folder in tests):
+//   OS name         etc/os-release PRETTY_NAME (else usr/lib/os-release; else NAME VERSION;
+//                   else "Linux")
+//   kernel release  proc/sys/kernel/osrelease (the value uname reports); under "/" uname itself
+//                   when that file cannot be read
+//   CPU name        proc/cpuinfo "model name"
+//   machine model   sys/class/dmi/id/product_name, else sys/firmware/devicetree/base/model,
+//                   else "Unknown"
+//   memory          proc/meminfo MemTotal
+//   processors      sys/devices/system/cpu/present and .../online (CPU lists such as "0-3,6"),
+//                   else the "processor" entries of proc/cpuinfo
+
+#include <filesystem>
+
+#include "platform/host_info.h"
+
+namespace korvane::platform {
+
+class HostInfoProcfs final : public HostInfo {
+public:
+    explicit HostInfoProcfs(std::filesystem::path root = "/") : root_(std::move(root)) {}
+
+    HostFacts facts() const override;
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace korvane::platform
