@@ -38,7 +38,8 @@ public:
     // Asks the process to quit and run its own shutdown (SIGTERM). Succeeds without doing anything
     // when the process has already ended.
     virtual Result<void> requestQuit() = 0;
-    // Ends the process at once (SIGKILL). Succeeds without doing anything when it has already ended.
+    // Ends the process at once (SIGKILL). Succeeds without doing anything when it has already
+    // ended.
     virtual Result<void> forceTerminate() = 0;
 };
 

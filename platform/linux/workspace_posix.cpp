@@ -3,8 +3,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +30,9 @@ const Logger& log() {
 }
 
 // Debian 12's <sys/pidfd.h> lacks C linkage for C++, so the two calls go through syscall().
-int pidfdOpen(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
+int pidfdOpen(pid_t pid) {
+    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+}
 int pidfdSendSignal(int fd, int signal) {
     return static_cast<int>(::syscall(SYS_pidfd_send_signal, fd, signal, nullptr, 0));
 }
@@ -43,7 +45,8 @@ std::optional<int> parsePid(std::string_view name) {
     int pid = 0;
     const auto* end = name.data() + name.size();
     auto [next, error] = std::from_chars(name.data(), end, pid);
-    if (error != std::errc() || next != end || pid <= 0) return std::nullopt;
+    if (error != std::errc() || next != end || pid <= 0)
+        return std::nullopt;
     return pid;
 }
 
@@ -52,7 +55,8 @@ std::optional<int> parsePid(std::string_view name) {
 std::optional<std::string> executablePath(const std::string& procEntry) {
     std::error_code error;
     auto path = std::filesystem::read_symlink(procEntry + "/exe", error).string();
-    if (error) return std::nullopt;
+    if (error)
+        return std::nullopt;
     constexpr std::string_view deleted = " (deleted)";
     if (path.size() > deleted.size() && path.ends_with(deleted)) {
         path.resize(path.size() - deleted.size());
@@ -80,9 +84,12 @@ public:
 
 private:
     Result<void> send(int signal) {
-        if (hasExited()) return {};
-        if (pidfdSendSignal(fd_, signal) == 0) return {};
-        if (errno == ESRCH) return {};  // ended between the check and the signal
+        if (hasExited())
+            return {};
+        if (pidfdSendSignal(fd_, signal) == 0)
+            return {};
+        if (errno == ESRCH)
+            return {};  // ended between the check and the signal
         return systemError(fmt::format("signalling process {}", pid_), errno);
     }
 
@@ -101,14 +108,17 @@ Result<std::chrono::nanoseconds> processStartTime(int pid) {
     // The command name (second field) is in parentheses and may itself hold spaces and ')', so
     // fields are counted from the last ')'. The start time is field 22; field 3 follows the ')'.
     const auto close = line.rfind(')');
-    if (close == std::string::npos) return fail("io-error", "Unreadable process status.");
+    if (close == std::string::npos)
+        return fail("io-error", "Unreadable process status.");
     std::istringstream fields(line.substr(close + 1));
     std::string field;
     for (int index = 3; index <= 22 && fields >> field; ++index) {
-        if (index != 22) continue;
+        if (index != 22)
+            continue;
         unsigned long long ticks = 0;
         auto [next, error] = std::from_chars(field.data(), field.data() + field.size(), ticks);
-        if (error != std::errc() || next != field.data() + field.size()) break;
+        if (error != std::errc() || next != field.data() + field.size())
+            break;
         static const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
         return std::chrono::nanoseconds(ticks * 1'000'000'000ULL /
                                         static_cast<unsigned long long>(ticksPerSecond));
@@ -116,16 +126,17 @@ Result<std::chrono::nanoseconds> processStartTime(int pid) {
     return fail("io-error", "Unreadable process status.");
 }
 
-Result<std::vector<std::string>> openerArguments(std::string_view opener,
-                                                 std::string_view target) {
-    if (target.empty()) return fail("invalid-argument", "Nothing to open.");
+Result<std::vector<std::string>> openerArguments(std::string_view opener, std::string_view target) {
+    if (target.empty())
+        return fail("invalid-argument", "Nothing to open.");
     if (target.find('\0') != std::string_view::npos) {
         return fail("invalid-argument", "The address to open is not valid.");
     }
     std::string argument(target);
     // The opener takes any argument that starts with '-' as an option and has no "--" to end
     // them; a URL never starts with '-', so such a target is a relative path and is written as one.
-    if (argument.front() == '-') argument = "./" + argument;
+    if (argument.front() == '-')
+        argument = "./" + argument;
     return std::vector<std::string>{std::string(opener), std::move(argument)};
 }
 
@@ -133,7 +144,8 @@ WorkspacePosix::WorkspacePosix(std::string opener) : opener_(std::move(opener)) 
 
 Result<std::vector<RunningInstance>> WorkspacePosix::otherInstances() const {
     const auto self = executablePath("/proc/self");
-    if (!self) return fail("io-error", "Cannot read this program's own executable path.");
+    if (!self)
+        return fail("io-error", "Cannot read this program's own executable path.");
     const auto ownPid = ::getpid();
     const auto ownUid = ::geteuid();
 
@@ -142,17 +154,22 @@ Result<std::vector<RunningInstance>> WorkspacePosix::otherInstances() const {
     for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
         const auto name = entry.path().filename().string();
         const auto pid = parsePid(name);
-        if (!pid || *pid == ownPid) continue;
+        if (!pid || *pid == ownPid)
+            continue;
         struct stat info {};
-        if (::stat(entry.path().c_str(), &info) != 0 || info.st_uid != ownUid) continue;
+        if (::stat(entry.path().c_str(), &info) != 0 || info.st_uid != ownUid)
+            continue;
         // Processes that ended meanwhile, or whose executable cannot be read, are not copies.
         const auto path = executablePath(entry.path().string());
-        if (!path || *path != *self) continue;
+        if (!path || *path != *self)
+            continue;
         auto started = processStartTime(*pid);
-        if (!started) continue;
+        if (!started)
+            continue;
         instances.push_back({*pid, *started});
     }
-    if (error) return systemError("listing /proc", error.value());
+    if (error)
+        return systemError("listing /proc", error.value());
     return instances;
 }
 
@@ -176,9 +193,11 @@ Result<std::unique_ptr<ProcessHandle>> WorkspacePosix::takeHandle(const RunningI
 
 Result<void> WorkspacePosix::open(std::string_view target) {
     auto arguments = openerArguments(opener_, target);
-    if (!arguments) return fail(arguments.error());
+    if (!arguments)
+        return fail(arguments.error());
     std::vector<char*> argv;
-    for (auto& argument : *arguments) argv.push_back(argument.data());
+    for (auto& argument : *arguments)
+        argv.push_back(argument.data());
     argv.push_back(nullptr);
 
     // The program ignores SIGPIPE; the opener and what it starts get the default back.

@@ -26,9 +26,11 @@ constexpr const char* kSleeperVariable = "KORVANE_WORKSPACE_TEST_SLEEPER";
 // When the tests below start this binary as "another copy of the program", it only waits to be
 // signalled, and gives up by itself after a minute should a test lose track of it.
 [[maybe_unused]] const bool kIsSleepingCopy = [] {
-    if (std::getenv(kSleeperVariable) == nullptr) return false;
+    if (std::getenv(kSleeperVariable) == nullptr)
+        return false;
     ::alarm(60);
-    for (;;) ::pause();
+    for (;;)
+        ::pause();
 }();
 
 // A second copy of this test binary, reaped when the test ends.
@@ -37,9 +39,11 @@ public:
     // With `blocksQuit`, the copy never receives SIGTERM (it stays blocked from birth on).
     explicit SleepingCopy(bool blocksQuit = false) {
         std::vector<std::string> environment{std::string(kSleeperVariable) + "=1"};
-        for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+        for (char** entry = environ; *entry; ++entry)
+            environment.emplace_back(*entry);
         std::vector<char*> envp;
-        for (auto& entry : environment) envp.push_back(entry.data());
+        for (auto& entry : environment)
+            envp.push_back(entry.data());
         envp.push_back(nullptr);
         std::string name = "platform_tests";
         char* argv[] = {name.data(), nullptr};
@@ -48,7 +52,8 @@ public:
         posix_spawnattr_init(&attributes);
         sigset_t mask;
         sigemptyset(&mask);
-        if (blocksQuit) sigaddset(&mask, SIGTERM);
+        if (blocksQuit)
+            sigaddset(&mask, SIGTERM);
         posix_spawnattr_setsigmask(&attributes, &mask);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
         const int status =
@@ -88,7 +93,8 @@ TEST(WorkspacePosixTest, ListsAnotherCopyOfThisProgramButNeverItself) {
     auto instances = workspace.otherInstances();
     ASSERT_TRUE(instances.ok()) << instances.error().message;
     EXPECT_NE(std::find(instances->begin(), instances->end(), instanceOf(copy)), instances->end());
-    for (const auto& instance : *instances) EXPECT_NE(instance.pid, ::getpid());
+    for (const auto& instance : *instances)
+        EXPECT_NE(instance.pid, ::getpid());
 }
 
 TEST(WorkspacePosixTest, DoesNotListOtherPrograms) {
@@ -96,7 +102,8 @@ TEST(WorkspacePosixTest, DoesNotListOtherPrograms) {
     auto instances = workspace.otherInstances();
     ASSERT_TRUE(instances.ok());
     // The parent (ctest or a shell) runs another executable.
-    for (const auto& instance : *instances) EXPECT_NE(instance.pid, ::getppid());
+    for (const auto& instance : *instances)
+        EXPECT_NE(instance.pid, ::getppid());
 }
 
 TEST(WorkspacePosixTest, PoliteQuitEndsACopyWithSigterm) {
@@ -143,7 +150,8 @@ TEST(WorkspacePosixTest, RefusesAHandleWhenThePidNamesAnotherProcess) {
     SleepingCopy copy;
     WorkspacePosix workspace;
     auto reused = instanceOf(copy);
-    reused.startTime += std::chrono::seconds(1);  // as if the listed copy ended and the pid was reused
+    reused.startTime +=
+        std::chrono::seconds(1);  // as if the listed copy ended and the pid was reused
     auto handle = workspace.takeHandle(reused);
     ASSERT_FALSE(handle.ok());
     EXPECT_EQ(handle.error().code, "not-running");
@@ -178,7 +186,8 @@ TEST(OpenerArgumentsTest, RefusesEmptyTargetsAndNulBytes) {
 class WorkspaceOpenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "workspace-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "workspace-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         opener_ = folder_ / "opener";
@@ -195,7 +204,8 @@ protected:
     template <class Condition>
     static bool eventually(Condition condition) {
         for (int attempt = 0; attempt < 500; ++attempt) {
-            if (condition()) return true;
+            if (condition())
+                return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return condition();
@@ -206,14 +216,17 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
             std::ifstream file(entry.path() / "stat");
             std::string line;
-            if (!std::getline(file, line)) continue;
+            if (!std::getline(file, line))
+                continue;
             const auto close = line.rfind(')');
-            if (close == std::string::npos) continue;
+            if (close == std::string::npos)
+                continue;
             std::istringstream fields(line.substr(close + 1));
             char state = 0;
             int parent = 0;
             fields >> state >> parent;
-            if (state == 'Z' && parent == ::getpid()) ++count;
+            if (state == 'Z' && parent == ::getpid())
+                ++count;
         }
         return count;
     }
@@ -230,7 +243,8 @@ TEST_F(WorkspaceOpenTest, StartsTheOpenerWithoutAShellAndReapsIt) {
     std::ifstream arguments(folder_ / "args");
     std::string line;
     std::vector<std::string> lines;
-    while (std::getline(arguments, line)) lines.push_back(line);
+    while (std::getline(arguments, line))
+        lines.push_back(line);
     EXPECT_EQ(lines, std::vector<std::string>{target});
     EXPECT_FALSE(std::filesystem::exists(folder_ / "pwned"));
     EXPECT_TRUE(eventually([] { return zombieChildren() == 0; }));

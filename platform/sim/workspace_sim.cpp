@@ -14,8 +14,9 @@ struct WorkspaceSim::State {
     std::vector<SentSignal> signals;
 
     Process* find(int pid) {
-        auto found = std::find_if(processes.begin(), processes.end(),
-                                  [pid](const Process& process) { return process.instance.pid == pid; });
+        auto found =
+            std::find_if(processes.begin(), processes.end(),
+                         [pid](const Process& process) { return process.instance.pid == pid; });
         return found == processes.end() ? nullptr : &*found;
     }
 };
@@ -33,14 +34,17 @@ public:
         return !process || !process->running || process->instance != instance_;
     }
     Result<void> requestQuit() override {
-        if (hasExited()) return {};
+        if (hasExited())
+            return {};
         state_->signals.push_back({instance_.pid, WorkspaceSim::Signal::Quit});
         auto* process = state_->find(instance_.pid);
-        if (process->quitsWhenAsked) process->running = false;
+        if (process->quitsWhenAsked)
+            process->running = false;
         return {};
     }
     Result<void> forceTerminate() override {
-        if (hasExited()) return {};
+        if (hasExited())
+            return {};
         state_->signals.push_back({instance_.pid, WorkspaceSim::Signal::Kill});
         state_->find(instance_.pid)->running = false;
         return {};
@@ -60,7 +64,8 @@ void WorkspaceSim::addInstance(RunningInstance instance, bool quitsWhenAsked) {
 }
 
 void WorkspaceSim::endInstance(int pid) {
-    if (auto* process = state_->find(pid)) process->running = false;
+    if (auto* process = state_->find(pid))
+        process->running = false;
 }
 
 bool WorkspaceSim::isRunning(int pid) const {
@@ -75,7 +80,8 @@ const std::vector<WorkspaceSim::SentSignal>& WorkspaceSim::sentSignals() const {
 Result<std::vector<RunningInstance>> WorkspaceSim::otherInstances() const {
     std::vector<RunningInstance> running;
     for (const auto& process : state_->processes) {
-        if (process.running) running.push_back(process.instance);
+        if (process.running)
+            running.push_back(process.instance);
     }
     return running;
 }
@@ -89,7 +95,8 @@ Result<std::unique_ptr<ProcessHandle>> WorkspaceSim::takeHandle(const RunningIns
 }
 
 Result<void> WorkspaceSim::open(std::string_view target) {
-    if (target.empty()) return fail("invalid-argument", "Nothing to open.");
+    if (target.empty())
+        return fail("invalid-argument", "Nothing to open.");
     opened_.emplace_back(target);
     return {};
 }

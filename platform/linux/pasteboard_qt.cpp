@@ -1,0 +1,80 @@
+#include "platform/linux/pasteboard_qt.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace korvane::platform {
+namespace {
+
+QClipboard& clipboard() {
+    return *QGuiApplication::clipboard();
+}
+
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+PasteboardQt::PasteboardQt() {
+    changed_ = QObject::connect(&clipboard(), &QClipboard::changed, [this](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard)
+            ++changeCount_;
+    });
+}
+
+PasteboardQt::~PasteboardQt() {
+    QObject::disconnect(changed_);
+}
+
+std::vector<std::string> PasteboardQt::types() const {
+    std::vector<std::string> types;
+    const QMimeData* mime = clipboard().mimeData(QClipboard::Clipboard);
+    if (!mime)
+        return types;
+    for (const auto& format : mime->formats())
+        types.push_back(format.toStdString());
+    return types;
+}
+
+std::optional<std::string> PasteboardQt::data(std::string_view type) const {
+    const QMimeData* mime = clipboard().mimeData(QClipboard::Clipboard);
+    if (!mime)
+        return std::nullopt;
+    // Qt gathers the X11 text targets (UTF8_STRING, text/plain;charset=utf-8, ...) into text().
+    if (type == kTextType) {
+        if (!mime->hasText())
+            return std::nullopt;
+        return mime->text().toStdString();
+    }
+    const auto format = qt(type);
+    if (!mime->hasFormat(format))
+        return std::nullopt;
+    const QByteArray bytes = mime->data(format);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::int64_t PasteboardQt::write(std::vector<PasteboardRepresentation> contents) {
+    const auto before = changeCount_;
+    if (contents.empty()) {
+        clipboard().clear(QClipboard::Clipboard);
+    } else {
+        auto* mime = new QMimeData;
+        for (const auto& [type, bytes] : contents) {
+            if (type == kTextType) {
+                mime->setText(qt(bytes));
+            } else {
+                mime->setData(qt(type),
+                              QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+            }
+        }
+        clipboard().setMimeData(mime, QClipboard::Clipboard);  // takes ownership
+    }
+    // Qt reports its own writes as changes; should a platform not do so, the write still counts.
+    if (changeCount_ == before)
+        ++changeCount_;
+    return changeCount_;
+}
+
+}  // namespace korvane::platform

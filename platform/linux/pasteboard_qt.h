@@ -1,0 +1,31 @@
+#pragma once
+
+// PasteboardQt: the Pasteboard over Qt's clipboard, which on X11 is the CLIPBOARD selection. The
+// change count is kept here: it goes up on each change Qt reports, whether this program or
+// another one made it (Qt learns of foreign changes through XFixes). Needs a QGuiApplication;
+// main thread only.
+
+#include <QMetaObject>
+
+#include "platform/pasteboard.h"
+
+namespace korvane::platform {
+
+class PasteboardQt final : public Pasteboard {
+public:
+    PasteboardQt();
+    ~PasteboardQt() override;
+    PasteboardQt(const PasteboardQt&) = delete;
+    PasteboardQt& operator=(const PasteboardQt&) = delete;
+
+    std::int64_t changeCount() const override { return changeCount_; }
+    std::vector<std::string> types() const override;
+    std::optional<std::string> data(std::string_view type) const override;
+    std::int64_t write(std::vector<PasteboardRepresentation> contents) override;
+
+private:
+    std::int64_t changeCount_ = 0;
+    QMetaObject::Connection changed_;
+};
+
+}  // namespace korvane::platform

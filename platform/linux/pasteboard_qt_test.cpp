@@ -1,0 +1,120 @@
+#include "platform/linux/pasteboard_qt.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace korvane::platform {
+namespace {
+
+constexpr const char* kOwnerVariable = "KORVANE_PASTEBOARD_TEST_OWNER";
+
+// Qt on the test's X server, whatever platform the test environment asks for elsewhere.
+bool useTestDisplay() {
+    const char* display = std::getenv("KORVANE_TEST_DISPLAY");
+    if (!display)
+        return false;
+    setenv("DISPLAY", display, 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    return true;
+}
+
+// When a test starts this binary as "another application", it copies the text it was given to
+// the clipboard, says so on standard output, and serves it until it loses the clipboard or ten
+// seconds have passed.
+[[maybe_unused]] const bool kIsClipboardOwner = [] {
+    const char* text = std::getenv(kOwnerVariable);
+    if (!text || !useTestDisplay())
+        return false;
+    int argc = 1;
+    char name[] = "clipboard-owner";
+    char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text), QClipboard::Clipboard);
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &application,
+                     [] { QGuiApplication::quit(); });
+    QTimer::singleShot(10000, &application, [] { QGuiApplication::quit(); });
+    std::puts("ready");
+    std::fflush(stdout);
+    application.exec();
+    std::_Exit(0);
+}();
+
+class PasteboardQtTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!useTestDisplay())
+            GTEST_SKIP() << "needs the test X server (KORVANE_TEST_DISPLAY)";
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "platform_tests";
+            static char* argv[] = {name, nullptr};
+            static QGuiApplication application(argc, argv);
+        }
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb")
+            << "another test made a Qt application first; run this test in a process of its own";
+        pasteboard_ = std::make_unique<PasteboardQt>();
+    }
+
+    template <class Condition>
+    static bool waitFor(Condition condition) {
+        QDeadlineTimer deadline(5000);
+        while (!condition() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return condition();
+    }
+
+    std::unique_ptr<PasteboardQt> pasteboard_;
+};
+
+TEST_F(PasteboardQtTest, TextWrittenReadsBackAndEachWriteCountsOnce) {
+    const auto start = pasteboard_->changeCount();
+    EXPECT_EQ(pasteboard_->writeText("Grüße, world"), start + 1);
+    EXPECT_EQ(pasteboard_->text(), "Grüße, world");
+    EXPECT_EQ(pasteboard_->writeText("second"), start + 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pasteboard_->changeCount(), start + 2);
+    EXPECT_EQ(pasteboard_->clear(), start + 3);
+    EXPECT_FALSE(pasteboard_->text().has_value());
+}
+
+TEST_F(PasteboardQtTest, PngBytesAndFilesRoundTripUnchanged) {
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR-not-decoded", 27);
+    pasteboard_->writePng(png);
+    EXPECT_EQ(pasteboard_->png(), png);
+    EXPECT_FALSE(pasteboard_->text().has_value());
+
+    const std::vector<std::filesystem::path> files{"/home/user/a b.png"};
+    pasteboard_->writeFiles(files);
+    EXPECT_EQ(pasteboard_->files(), files);
+}
+
+TEST_F(PasteboardQtTest, CountsAndReadsACopyMadeByAnotherApplication) {
+    pasteboard_->writeText("ours");
+    const auto before = pasteboard_->changeCount();
+
+    QProcess owner;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kOwnerVariable, "copied elsewhere");
+    owner.setProcessEnvironment(environment);
+    owner.start(QCoreApplication::applicationFilePath(), {});
+    ASSERT_TRUE(owner.waitForReadyRead(10000)) << owner.readAllStandardError().toStdString();
+
+    ASSERT_TRUE(waitFor([&] { return pasteboard_->changeCount() > before; }));
+    EXPECT_EQ(pasteboard_->text(), "copied elsewhere");
+
+    // Taking the clipboard back ends the other application.
+    pasteboard_->writeText("ours again");
+    EXPECT_TRUE(owner.waitForFinished(10000));
+}
+
+}  // namespace
+}  // namespace korvane::platform

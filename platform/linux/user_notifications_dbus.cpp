@@ -1,0 +1,170 @@
+#include "platform/linux/user_notifications_dbus.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QStringList>
+#include <QVariantMap>
+
+#include "core/logger.h"
+
+namespace korvane::platform {
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+constexpr int kCallTimeoutMs = 5000;
+
+const Logger& log() {
+    static const Logger logger("app.korvane", "notifications");
+    return logger;
+}
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+UserNotificationsDbus::UserNotificationsDbus(QDBusConnection connection, QObject* parent)
+    : QObject(parent), connection_(std::move(connection)) {
+    connection_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                        SLOT(handleActionInvoked(uint, QString)));
+    connection_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                        SLOT(handleNotificationClosed(uint, uint)));
+}
+
+void UserNotificationsDbus::post(UserNotification notification, PostCompletion done) {
+    if (notification.identifier.empty()) {
+        notification.identifier = "korvane-notice-" + std::to_string(nextGenerated_++);
+    }
+    const auto identifier = notification.identifier;
+    auto& entry = entries_[identifier];
+    entry.waiting.push_back({std::move(notification), std::move(done)});
+    if (!entry.inFlight)
+        send(identifier);
+}
+
+void UserNotificationsDbus::remove(std::string_view identifier) {
+    auto found = entries_.find(std::string(identifier));
+    if (found == entries_.end())
+        return;
+    auto& entry = found->second;
+    // Posts not yet sent are dropped; one already sent is closed once the server names it.
+    auto dropped = std::move(entry.waiting);
+    entry.waiting.clear();
+    if (entry.serverId)
+        close(*entry.serverId);
+    entry.serverId.reset();
+    if (entry.inFlight) {
+        entry.removeRequested = true;
+    } else {
+        entries_.erase(found);
+    }
+    for (auto& request : dropped) {
+        request.done(fail("cancelled", "The notice was removed before it was shown."));
+    }
+}
+
+void UserNotificationsDbus::send(const std::string& identifier) {
+    auto& entry = entries_.at(identifier);
+    const auto& notification = entry.waiting.front().notification;
+
+    // Pairs of (key, label); "default" makes a click on the notice itself reportable.
+    QStringList actions{qt(std::string(kDefaultAction)), QStringLiteral("Open")};
+    for (const auto& action : notification.actions) {
+        if (action.identifier == kDefaultAction)
+            continue;
+        actions << qt(action.identifier) << qt(action.title);
+    }
+    auto message =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+    message << QStringLiteral("Korvane") << static_cast<uint>(entry.serverId.value_or(0))
+            << QString() << qt(notification.title) << qt(notification.body) << actions
+            << QVariantMap() << static_cast<int>(-1);
+    entry.inFlight = true;
+    auto* watcher =
+        new QDBusPendingCallWatcher(connection_.asyncCall(message, kCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, identifier, watcher] { finish(identifier, watcher); });
+}
+
+void UserNotificationsDbus::finish(const std::string& identifier,
+                                   QDBusPendingCallWatcher* watcher) {
+    watcher->deleteLater();
+    QDBusPendingReply<uint> reply = *watcher;
+    auto& entry = entries_.at(identifier);
+    entry.inFlight = false;
+
+    Request request;
+    const bool removed = entry.removeRequested;
+    if (removed) {
+        entry.removeRequested = false;
+    } else {
+        request = std::move(entry.waiting.front());
+        entry.waiting.pop_front();
+    }
+
+    Result<std::string> outcome = identifier;
+    if (reply.isError()) {
+        const auto detail = reply.error().message().toStdString();
+        log().warning("showing a notice failed: {}", detail);
+        outcome = fail("unavailable", "Notices cannot be shown: " + detail);
+    } else if (reply.value() == 0) {
+        outcome = fail("unavailable", "The notification service did not show the notice.");
+    } else if (removed) {
+        close(reply.value());
+    } else {
+        entry.serverId = reply.value();
+    }
+
+    if (!entry.waiting.empty()) {
+        send(identifier);
+    } else if (!entry.serverId) {
+        entries_.erase(identifier);
+    }
+    // Last, since the completion may post or remove again.
+    if (request.done)
+        request.done(std::move(outcome));
+}
+
+void UserNotificationsDbus::close(uint serverId) {
+    auto message = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                  QStringLiteral("CloseNotification"));
+    message << serverId;
+    auto* watcher =
+        new QDBusPendingCallWatcher(connection_.asyncCall(message, kCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher] {
+        watcher->deleteLater();
+        if (watcher->isError()) {
+            log().warning("removing a notice failed: {}", watcher->error().message().toStdString());
+        }
+    });
+}
+
+std::optional<std::string> UserNotificationsDbus::identifierFor(uint serverId) const {
+    for (const auto& [identifier, entry] : entries_) {
+        if (entry.serverId == serverId)
+            return identifier;
+    }
+    return std::nullopt;
+}
+
+void UserNotificationsDbus::handleActionInvoked(uint id, const QString& actionKey) {
+    // The signal reaches every listener on the bus; only this program's notices count.
+    if (auto identifier = identifierFor(id))
+        deliverAction(*identifier, actionKey.toStdString());
+}
+
+void UserNotificationsDbus::handleNotificationClosed(uint id, uint /*reason*/) {
+    auto identifier = identifierFor(id);
+    if (!identifier)
+        return;
+    auto& entry = entries_.at(*identifier);
+    entry.serverId.reset();
+    if (!entry.inFlight && entry.waiting.empty())
+        entries_.erase(*identifier);
+}
+
+}  // namespace korvane::platform
