@@ -60,6 +60,13 @@ public:
         publish();
     }
 
+    // Stores the value and tells every subscriber even when it equals the current one, for values
+    // whose every assignment is an event (a settings assignment is announced and stored each time).
+    void assign(T value) {
+        value_ = std::move(value);
+        publish();
+    }
+
     // Calls `callback` with every later value. With `callNow`, also once at once with the current one.
     Subscription subscribe(Callback callback, bool callNow = false) {
         const auto id = state_->nextId++;

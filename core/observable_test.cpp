@@ -22,6 +22,17 @@ TEST(Observable, PublishesChangesToSubscribersUntilTheTokenGoes) {
     EXPECT_EQ(value.subscriberCount(), 0u);
 }
 
+TEST(Observable, AssignPublishesEvenAnEqualValue) {
+    Observable<int> value(1);
+    std::vector<int> seen;
+    auto token = value.subscribe([&](int v) { seen.push_back(v); });
+    value.assign(1);
+    value.assign(2);
+    value.assign(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(value.get(), 2);
+}
+
 TEST(Observable, CallbackMayDropAnotherSubscriptionWhilePublishing) {
     Observable<int> value;
     Subscription second;
