@@ -26,7 +26,8 @@ struct TimerState {
 // Qt timers take whole milliseconds in an int. Round up so that a timer never fires before its
 // deadline, and cap long waits; fire() re-arms until the real deadline is reached.
 int timerMilliseconds(Duration remaining) {
-    if (remaining <= Duration::zero()) return 0;
+    if (remaining <= Duration::zero())
+        return 0;
     const auto ms = std::chrono::ceil<milliseconds>(remaining).count();
     return static_cast<int>(std::min<milliseconds::rep>(ms, std::numeric_limits<int>::max()));
 }
@@ -36,7 +37,8 @@ void arm(TimerState& state) {
 }
 
 void finish(TimerState& state) {
-    if (state.finished) return;
+    if (state.finished)
+        return;
     state.finished = true;
     if (state.timer) {
         state.timer->stop();
@@ -46,14 +48,16 @@ void finish(TimerState& state) {
 }
 
 void fire(const std::shared_ptr<TimerState>& state) {
-    if (state->finished) return;
+    if (state->finished)
+        return;
     auto now = std::chrono::steady_clock::now();
     if (now < state->deadline) {
         arm(*state);  // a capped long wait, or Qt's millisecond rounding woke us a little early
         return;
     }
     state->task();  // may cancel this very timer
-    if (state->finished) return;
+    if (state->finished)
+        return;
     if (state->interval == Duration::zero()) {
         finish(*state);
         return;
@@ -88,7 +92,9 @@ Subscription QtMainScheduler::every(Duration interval, std::function<void()> tas
     return startTimer(step, step, std::move(task));
 }
 
-const Clock& QtMainScheduler::clock() const { return systemClock(); }
+const Clock& QtMainScheduler::clock() const {
+    return systemClock();
+}
 
 Subscription QtMainScheduler::startTimer(Duration firstDelay, Duration interval,
                                          std::function<void()> task) {
@@ -105,7 +111,8 @@ Subscription QtMainScheduler::startTimer(Duration firstDelay, Duration interval,
 
     std::weak_ptr<TimerState> weak = state;
     return Subscription([weak] {
-        if (auto alive = weak.lock()) finish(*alive);
+        if (auto alive = weak.lock())
+            finish(*alive);
     });
 }
 

@@ -11,9 +11,8 @@
 // The scheduler must outlive every thread that posts to it. Tasks still queued when it is
 // destroyed are dropped, and its timers stop.
 
-#include <memory>
-
 #include <QObject>
+#include <memory>
 
 #include "core/scheduler.h"
 

@@ -31,7 +31,8 @@ protected:
     bool runUntil(Predicate done, std::chrono::milliseconds limit = 2000ms) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (!done()) {
-            if (std::chrono::steady_clock::now() >= end) return false;
+            if (std::chrono::steady_clock::now() >= end)
+                return false;
             QEventLoop loop;
             QTimer::singleShot(1, &loop, &QEventLoop::quit);
             loop.exec();
@@ -54,7 +55,8 @@ TEST_F(QtMainSchedulerTest, PostFromAnotherThreadRunsOnMainThreadInOrder) {
     std::thread worker([&] {
         for (int i = 0; i < 5; ++i) {
             scheduler.post([&, i] {
-                if (std::this_thread::get_id() != mainThread) offMain = true;
+                if (std::this_thread::get_id() != mainThread)
+                    offMain = true;
                 order.push_back(i);
             });
         }
@@ -97,7 +99,8 @@ TEST_F(QtMainSchedulerTest, RepeatingTimerRepeatsUntilItCancelsItself) {
     int ticks = 0;
     Subscription token;
     token = scheduler.every(10ms, [&] {
-        if (++ticks == 3) token.reset();
+        if (++ticks == 3)
+            token.reset();
     });
 
     ASSERT_TRUE(runUntil([&] { return ticks >= 3; }));

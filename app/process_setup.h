@@ -1,0 +1,28 @@
+#pragma once
+
+// Process-wide settings that must be in place before the application object exists: SIGPIPE is
+// ignored (a closed pipe to a child or socket is an error value, not the end of the program), and
+// a machine without any display gets Qt's offscreen platform instead of an abort, with one line on
+// standard error saying so. Call once, first thing in main().
+
+#include <functional>
+
+namespace korvane::app {
+
+// Reads one environment variable; null when unset.
+using EnvironmentLookup = std::function<const char*(const char* name)>;
+
+// True when no display is reachable (DISPLAY and WAYLAND_DISPLAY unset or empty) and no Qt
+// platform was chosen explicitly (QT_QPA_PLATFORM unset or empty).
+bool needsOffscreenPlatform(const EnvironmentLookup& lookup);
+
+// Ignores SIGPIPE and, when needsOffscreenPlatform() holds for the real environment, selects the
+// offscreen platform and says so on standard error.
+void prepareProcess();
+
+// The line prepareProcess() writes when it falls back to the offscreen platform.
+inline constexpr const char* kOffscreenNotice =
+    "korvane: no display found (DISPLAY and WAYLAND_DISPLAY are not set); running on Qt's "
+    "offscreen platform, nothing will be shown";
+
+}  // namespace korvane::app

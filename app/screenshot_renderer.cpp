@@ -1,0 +1,47 @@
+#include "app/screenshot_renderer.h"
+
+#include <QImage>
+#include <QString>
+#include <string>
+#include <system_error>
+
+#include "app/view_loader.h"
+#include "core/logger.h"
+
+namespace korvane::app {
+
+Result<std::vector<std::filesystem::path>> renderScreenshots(QQmlEngine& engine,
+                                                             const ViewRegistry& registry,
+                                                             const ViewServices& services,
+                                                             const std::filesystem::path& folder) {
+    const Logger log("app.korvane", "Screenshots");
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        return fail("screenshot-folder",
+                    "Could not create " + folder.string() + ": " + error.message());
+    }
+
+    std::vector<std::filesystem::path> written;
+    std::string failures;
+    for (const auto& entry : registry.entries()) {
+        auto view = loadView(engine, entry, services);
+        if (!view) {
+            failures += view.error().message + "\n";
+            continue;
+        }
+        // Registry names are plain file-name characters, so the path stays inside `folder`.
+        const auto file = folder / (entry.name + ".png");
+        if (!(*view)->grab().save(QString::fromStdString(file.string()), "PNG")) {
+            failures += "Could not write " + file.string() + "\n";
+            continue;
+        }
+        log.info("Rendered {} to {}", entry.name, file.string());
+        written.push_back(file);
+    }
+    if (!failures.empty())
+        return fail("screenshot-failed", failures);
+    return written;
+}
+
+}  // namespace korvane::app

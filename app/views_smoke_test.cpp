@@ -1,0 +1,108 @@
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include "app/all_views.h"
+#include "app/sim_view_services.h"
+#include "app/testing/test_application.h"
+#include "app/view_loader.h"
+
+Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
+
+namespace korvane::app {
+namespace {
+
+std::unique_ptr<QObject> titledModel(const ViewServices&) {
+    auto model = std::make_unique<QObject>();
+    model->setObjectName(QStringLiteral("Fixture title"));
+    return model;
+}
+
+ViewEntry fixtureView() {
+    return ViewEntry{
+        "Fixture",
+        QUrl::fromLocalFile(QStringLiteral(KORVANE_APP_TESTING_DIR "/FixtureView.qml")),
+        titledModel,
+        {}};
+}
+
+class ViewsSmokeTest : public ::testing::Test {
+protected:
+    // Before the members: the engine needs the application object.
+    static void SetUpTestSuite() { testing::testApplication(); }
+    void SetUp() override { configureQmlEngine(engine); }
+
+    SimViewServices sim;
+    QQmlEngine engine;
+};
+
+TEST_F(ViewsSmokeTest, EveryRegisteredViewLoadsWithoutWarnings) {
+    const auto registry = allViews();
+    for (const auto& entry : registry.entries()) {
+        auto view = loadView(engine, entry, sim.services());
+        EXPECT_TRUE(view) << view.error().message;
+    }
+}
+
+TEST_F(ViewsSmokeTest, FixtureViewLoadsBoundToItsViewModel) {
+    auto view = loadView(engine, fixtureView(), sim.services());
+    ASSERT_TRUE(view) << view.error().message;
+
+    const auto& loaded = **view;
+    ASSERT_NE(loaded.viewModel(), nullptr);
+    EXPECT_EQ(loaded.root().property("viewModel").value<QObject*>(), loaded.viewModel());
+    const QImage frame = loaded.grab();
+    EXPECT_EQ(frame.size() / frame.devicePixelRatio(), QSize(160, 90));
+    EXPECT_EQ(frame.pixelColor(2, 2), QColor("#2a6df4"));
+}
+
+// Each broken view must be caught, with the reason in the failure message.
+TEST_F(ViewsSmokeTest, BrokenViewsFailWithTheirWarning) {
+    struct Case {
+        const char* name;
+        const char* qml;
+        bool withViewModel;
+        const char* expected;  // part of the failure message
+    };
+    const Case cases[] = {
+        {"ReferenceError", "Rectangle { width: 10; height: 10; color: missingColour }", false,
+         "missingColour"},
+        {"ConsoleWarning",
+         "Rectangle { width: 10; height: 10; Component.onCompleted: console.warn('fixture "
+         "complains') }",
+         false, "fixture complains"},
+        {"UnknownType", "Rectangle { width: 10; height: 10; NoSuchType {} }", false, "NoSuchType"},
+        {"BindingLoop", "Item { width: height + 1; height: width + 1 }", false, "Binding loop"},
+        {"MissingViewModel",
+         "Rectangle { width: 10; height: 10; required property QtObject "
+         "viewModel }",
+         false, "viewModel"},
+        {"UndeclaredViewModel", "Rectangle { width: 10; height: 10 }", true, "viewModel"},
+        {"NoSize", "Item {}", false, "no size"},
+        {"NotAView", "QtObject {}", false, "neither an Item nor a Window"},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const auto& testCase : cases) {
+        const QString path = folder.filePath(QString::fromUtf8(testCase.name) + ".qml");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("import QtQuick\n") + testCase.qml + "\n");
+        file.close();
+
+        ViewEntry entry{testCase.name, QUrl::fromLocalFile(path), {}, {}};
+        if (testCase.withViewModel)
+            entry.makeViewModel = titledModel;
+        auto view = loadView(engine, entry, sim.services());
+        ASSERT_FALSE(view) << testCase.name << " loaded without a warning";
+        EXPECT_EQ(view.error().code, "view-load-failed");
+        EXPECT_NE(view.error().message.find(testCase.expected), std::string::npos)
+            << testCase.name << ": " << view.error().message;
+    }
+}
+
+}  // namespace
+}  // namespace korvane::app
