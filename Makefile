@@ -6,6 +6,9 @@ BUILD_DIR ?= build/release
 TEST_DIR ?= build/test
 BENCH_DIR ?= build/bench
 CMAKE_COMMON = -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+# ccache keys on paths relative to the checkout, so a second clone of the project reuses the cache.
+export CCACHE_BASEDIR = $(CURDIR)
+export CCACHE_NOHASHDIR = 1
 
 .PHONY: run test build build-test bench screenshots bootstrap clean format
 
