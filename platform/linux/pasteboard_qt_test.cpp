@@ -1,6 +1,10 @@
 #include "platform/linux/pasteboard_qt.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QClipboard>
 #include <QDeadlineTimer>
@@ -10,18 +14,67 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace korvane::platform {
 namespace {
 
 constexpr const char* kOwnerVariable = "KORVANE_PASTEBOARD_TEST_OWNER";
 
-// Qt on the test's X server, whatever platform the test environment asks for elsewhere.
-bool useTestDisplay() {
-    const char* display = std::getenv("KORVANE_TEST_DISPLAY");
-    if (!display)
+// The clipboard is one per X server and tests run side by side, so each test process starts an X
+// server of its own (Xvfb, as the test X server is) when the test display is available.
+class PrivateDisplay {
+public:
+    PrivateDisplay() {
+        int pipe[2];
+        if (::pipe(pipe) != 0)
+            return;
+        const auto fd = std::to_string(pipe[1]);
+        std::string program = "Xvfb";
+        std::vector<std::string> arguments{program, "-displayfd", fd,          "-screen",
+                                           "0",     "640x480x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (auto& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const bool started =
+            ::posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, argv.data(), environ) == 0;
+        ::close(pipe[1]);
+        std::string number;
+        char c = 0;
+        // Xvfb writes the display number once it accepts clients.
+        while (started && ::read(pipe[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        ::close(pipe[0]);
+        if (!number.empty())
+            name_ = ":" + number;
+    }
+    ~PrivateDisplay() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& name() const { return name_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string name_;
+};
+
+// Points Qt at an X server: the one a parent test process gave (`inherited`), else a private one.
+bool useTestDisplay(bool inherited = false) {
+    if (!std::getenv("KORVANE_TEST_DISPLAY"))
         return false;
-    setenv("DISPLAY", display, 1);
+    if (!inherited) {
+        static PrivateDisplay display;
+        if (display.name().empty())
+            return false;
+        setenv("DISPLAY", display.name().c_str(), 1);
+    }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     return true;
 }
@@ -31,7 +84,7 @@ bool useTestDisplay() {
 // seconds have passed.
 [[maybe_unused]] const bool kIsClipboardOwner = [] {
     const char* text = std::getenv(kOwnerVariable);
-    if (!text || !useTestDisplay())
+    if (!text || !useTestDisplay(/*inherited=*/true))
         return false;
     int argc = 1;
     char name[] = "clipboard-owner";
@@ -108,7 +161,8 @@ TEST_F(PasteboardQtTest, CountsAndReadsACopyMadeByAnotherApplication) {
     owner.start(QCoreApplication::applicationFilePath(), {});
     ASSERT_TRUE(owner.waitForReadyRead(10000)) << owner.readAllStandardError().toStdString();
 
-    ASSERT_TRUE(waitFor([&] { return pasteboard_->changeCount() > before; }));
+    ASSERT_TRUE(waitFor([&] { return pasteboard_->changeCount() > before; }))
+        << owner.readAllStandardError().toStdString();
     EXPECT_EQ(pasteboard_->text(), "copied elsewhere");
 
     // Taking the clipboard back ends the other application.
