@@ -1,0 +1,108 @@
+#pragma once
+
+// AudioMelSpectrogram: turns mono float samples (normally 16 kHz) into log-mel features, the input
+// of the speech models. Every step is fixed because the models expect the features value for value:
+// zero padding, pre-emphasis, a Hann window in the middle of the DFT frame, the power spectrum of
+// an unscaled complex DFT (kissfft), Slaney mel filters with Slaney area normalisation, and a
+// natural logarithm with a floor.
+//
+// Everything (window, filter bank, DFT plan, frame and spectrum buffers) is built at construction;
+// the per-frame loop allocates nothing. The flat operations write the instance's scratch buffers,
+// so one instance serves one caller at a time; compute() only reads the instance.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace korvane::speech {
+
+struct MelFeatures {
+    std::vector<float> values;
+    std::int64_t frames = 0;
+    std::int64_t columns = 0;
+};
+
+struct NestedMelFeatures {
+    // Shape 1 × nMels × frames.
+    std::vector<std::vector<std::vector<float>>> values;
+    std::int64_t frames = 0;
+};
+
+class AudioMelSpectrogram {
+public:
+    enum class PaddingMode { center, prePadded };
+    enum class LogFloorMode { additive, clamped };
+
+    static constexpr float defaultPreemphasis = 0.97f;
+
+    struct Parameters {
+        std::int64_t sampleRate = 16000;
+        std::int64_t nMels = 128;
+        std::int64_t nFFT = 512;
+        std::int64_t hopLength = 160;
+        std::int64_t winLength = 400;
+        float preemph = defaultPreemphasis;
+        std::int64_t padTo = 1;
+        float logFloor = 0x1p-24f;
+        LogFloorMode logFloorMode = LogFloorMode::additive;
+        bool windowPeriodic = false;
+    };
+
+    // Parameters that are not positive or a window longer than nFFT are outside the domain.
+    AudioMelSpectrogram();
+    explicit AudioMelSpectrogram(const Parameters& parameters);
+    ~AudioMelSpectrogram();
+    AudioMelSpectrogram(const AudioMelSpectrogram&) = delete;
+    AudioMelSpectrogram& operator=(const AudioMelSpectrogram&) = delete;
+
+    // Frame-major features: value of band j in frame i at [i × nMels + j]; columns is the frame
+    // count rounded up to padTo, and the columns past the valid frames hold 0. An expected frame
+    // count replaces the computed one (frames past the audio are silence).
+    MelFeatures computeFlat(std::span<const float> samples, float previousSample = 0.0f,
+                            PaddingMode padding = PaddingMode::center,
+                            std::optional<std::int64_t> expectedFrameCount = std::nullopt);
+    // Mel-major features with centre padding: band j of frame i at [j × columns + i].
+    MelFeatures computeFlatMelMajor(std::span<const float> samples, float previousSample = 0.0f);
+    // No padding, no pre-emphasis, window at the start of the frame.
+    NestedMelFeatures compute(std::span<const float> samples) const;
+
+    // Power spectrum (nFFT/2 + 1 bins) of frameBuffer() into powerSpectrum().
+    void computePowerSpectrum();
+    std::span<float> frameBuffer() { return frame_; }
+    std::span<const float> powerSpectrum() const { return powerSpec_; }
+
+    static std::vector<float> hannWindow(std::int64_t count, bool periodic);
+    static std::vector<std::vector<float>> melFilterBank(std::int64_t nFFT, std::int64_t nMels,
+                                                         std::int64_t sampleRate, float fMin,
+                                                         float fMax);
+
+    const Parameters& parameters() const { return parameters_; }
+    float fMin() const { return 0.0f; }
+    float fMax() const { return fMax_; }
+    const std::vector<std::vector<float>>& melFilterbank() const { return melFilterbank_; }
+
+private:
+    struct Fft;
+    MelFeatures computeFrames(std::span<const float> samples, float previousSample,
+                              PaddingMode padding, std::optional<std::int64_t> expectedFrameCount,
+                              bool melMajor);
+    void applyMelFilters(std::span<const float> power, float* energies) const;
+    float logOf(float energy) const;
+
+    Parameters parameters_;
+    float fMax_;
+    std::vector<float> hannWindow_;
+    std::vector<std::vector<float>> melFilterbank_;
+    std::vector<float> melFilterbankFlat_;
+    // Per band, the first and one-past-last bin with a non-zero weight: the matrix product skips
+    // the zeros, which leaves every sum unchanged.
+    std::vector<std::pair<std::int64_t, std::int64_t>> bandRanges_;
+    std::unique_ptr<Fft> fft_;
+    std::vector<float> frame_;
+    std::vector<float> powerSpec_;
+    std::vector<float> melEnergies_;
+};
+
+}  // namespace korvane::speech

@@ -1,0 +1,93 @@
+#pragma once
+
+// Test fixtures for the audio code: sine waves of known frequency, audio files written by
+// libsndfile into a temporary folder, and frequency estimates to check converted audio. Used by
+// the speech tests only.
+
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace korvane::speech::testing {
+
+inline std::vector<float> sine(double frequency, double sampleRate, std::size_t count,
+                               float amplitude = 0.5f, double phase = 0.0) {
+    std::vector<float> samples(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        samples[i] = amplitude * static_cast<float>(std::sin(
+                                     2.0 * std::numbers::pi * frequency * static_cast<double>(i) /
+                                         sampleRate +
+                                     phase));
+    }
+    return samples;
+}
+
+// Frequency from the rising zero crossings between the first and the last one, ignoring the
+// first and last `margin` samples (filter edges).
+inline double zeroCrossingFrequency(const std::vector<float>& samples, double sampleRate,
+                                    std::size_t margin = 64) {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    int crossings = 0;
+    for (std::size_t i = margin + 1; i + margin < samples.size(); ++i) {
+        if (samples[i - 1] < 0.0f && samples[i] >= 0.0f) {
+            if (crossings == 0) first = i;
+            last = i;
+            ++crossings;
+        }
+    }
+    if (crossings < 2) return 0.0;
+    return (crossings - 1) * sampleRate / static_cast<double>(last - first);
+}
+
+// A folder under the system temp folder, removed with everything in it at the end of the test.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "korvane-audio-test-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Writes `channels` (same length each) as an audio file of `format` (SF_FORMAT_* major|subtype).
+// Returns false when libsndfile refuses.
+inline bool writeAudioFile(const std::filesystem::path& path, int sampleRate, int format,
+                           const std::vector<std::vector<float>>& channels) {
+    SF_INFO info{};
+    info.samplerate = sampleRate;
+    info.channels = static_cast<int>(channels.size());
+    info.format = format;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (file == nullptr) return false;
+    const std::size_t frames = channels.empty() ? 0 : channels.front().size();
+    std::vector<float> interleaved(frames * channels.size());
+    for (std::size_t i = 0; i < frames; ++i) {
+        for (std::size_t c = 0; c < channels.size(); ++c) {
+            interleaved[i * channels.size() + c] = channels[c][i];
+        }
+    }
+    const sf_count_t written =
+        sf_writef_float(file, interleaved.data(), static_cast<sf_count_t>(frames));
+    sf_close(file);
+    return written == static_cast<sf_count_t>(frames);
+}
+
+}  // namespace korvane::speech::testing
