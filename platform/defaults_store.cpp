@@ -6,8 +6,10 @@ namespace {
 template <class T>
 std::optional<T> typed(const DefaultsReader& reader, std::string_view key) {
     const auto value = reader.get(key);
-    if (!value) return std::nullopt;
-    if (const T* typedValue = value->as<T>()) return *typedValue;
+    if (!value)
+        return std::nullopt;
+    if (const T* typedValue = value->as<T>())
+        return *typedValue;
     return std::nullopt;
 }
 
@@ -23,9 +25,12 @@ std::optional<std::int64_t> DefaultsReader::integerFor(std::string_view key) con
 
 std::optional<double> DefaultsReader::numberFor(std::string_view key) const {
     const auto value = get(key);
-    if (!value) return std::nullopt;
-    if (const auto* number = value->as<double>()) return *number;
-    if (const auto* integer = value->as<std::int64_t>()) return static_cast<double>(*integer);
+    if (!value)
+        return std::nullopt;
+    if (const auto* number = value->as<double>())
+        return *number;
+    if (const auto* integer = value->as<std::int64_t>())
+        return static_cast<double>(*integer);
     return std::nullopt;
 }
 

@@ -39,7 +39,8 @@ TEST(DefaultsReaderTest, TypedGettersAnswerOnlyForTheirOwnKind) {
     for (const auto& getter : getters) {
         for (const auto& key : domain.keys()) {
             // A number reader also takes an integer; nothing else crosses kinds.
-            const bool expected = key == getter.kind || (getter.kind == "number" && key == "integer");
+            const bool expected =
+                key == getter.kind || (getter.kind == "number" && key == "integer");
             EXPECT_EQ(getter.answers(key), expected) << getter.kind << "For(\"" << key << "\")";
         }
         EXPECT_FALSE(getter.answers("missing")) << getter.kind;

@@ -3,7 +3,8 @@
 namespace korvane::platform {
 
 std::string HostFacts::osVersionText() const {
-    if (kernelRelease.empty()) return osName;
+    if (kernelRelease.empty())
+        return osName;
     return osName + ", kernel " + kernelRelease;
 }
 

@@ -37,8 +37,8 @@ struct PlistValue {
     // Any integer that fits in 64 signed bits; unsigned 64-bit values are refused at compile time
     // because they may not fit.
     template <std::integral I>
-        requires(!std::same_as<I, bool> && (std::is_signed_v<I> || sizeof(I) < 8))
-    PlistValue(I integer) : storage(static_cast<std::int64_t>(integer)) {}
+    requires(!std::same_as<I, bool> && (std::is_signed_v<I> || sizeof(I) < 8)) PlistValue(I integer)
+        : storage(static_cast<std::int64_t>(integer)) {}
     template <std::floating_point F>
     PlistValue(F number) : storage(static_cast<double>(number)) {}
     PlistValue(std::string text) : storage(std::move(text)) {}

@@ -24,15 +24,17 @@ struct DefaultsDomainJson::FileState {
     // Writes `values` unless a newer generation is already on disk.
     Result<void> write(std::uint64_t generation, const PlistDictionary& values) {
         std::lock_guard guard(mutex);
-        if (generation <= writtenGeneration) return {};
+        if (generation <= writtenGeneration)
+            return {};
         if (moveAsideFirst) {
             std::error_code ec;
             if (fs::exists(fs::symlink_status(path, ec))) {
                 auto aside = moveAside(path);
                 if (!aside) {
-                    log().error("Defaults domain {}: not saved, the unreadable file could not be "
-                                "moved aside: {}",
-                                domain, aside.error().message);
+                    log().error(
+                        "Defaults domain {}: not saved, the unreadable file could not be "
+                        "moved aside: {}",
+                        domain, aside.error().message);
                     return fail(aside.error());
                 }
                 log().notice("Defaults domain {}: the unreadable file was kept as {}", domain,
@@ -43,7 +45,8 @@ struct DefaultsDomainJson::FileState {
         // Settings may hold private details: a new file is readable by its owner only.
         AtomicWriteOptions options;
         std::error_code ec;
-        if (!fs::exists(path, ec)) options.permissions = fs::perms::owner_read | fs::perms::owner_write;
+        if (!fs::exists(path, ec))
+            options.permissions = fs::perms::owner_read | fs::perms::owner_write;
         auto written = writeFileAtomically(path, encodeDefaultsJson(values), options);
         if (!written) {
             log().error("Defaults domain {}: not saved: {}", domain, written.error().message);
@@ -65,7 +68,8 @@ DefaultsDomainJson::DefaultsDomainJson(std::string name, fs::path file, Schedule
     file_->domain = name_;
     auto content = readFile(file_->path);
     if (!content) {
-        if (content.error().code == "not-found") return;
+        if (content.error().code == "not-found")
+            return;
         log().warning("Defaults domain {}: the file cannot be read ({}); starting empty", name_,
                       content.error().message);
         file_->moveAsideFirst = true;
@@ -89,7 +93,8 @@ DefaultsDomainJson::~DefaultsDomainJson() {
 std::optional<PlistValue> DefaultsDomainJson::get(std::string_view key) const {
     std::lock_guard guard(mutex_);
     const auto found = values_.find(key);
-    if (found == values_.end()) return std::nullopt;
+    if (found == values_.end())
+        return std::nullopt;
     return found->second;
 }
 
@@ -97,7 +102,8 @@ std::vector<std::string> DefaultsDomainJson::keys() const {
     std::lock_guard guard(mutex_);
     std::vector<std::string> keys;
     keys.reserve(values_.size());
-    for (const auto& entry : values_) keys.push_back(entry.first);
+    for (const auto& entry : values_)
+        keys.push_back(entry.first);
     return keys;
 }
 
@@ -111,7 +117,8 @@ void DefaultsDomainJson::set(std::string_view key, PlistValue value) {
         std::lock_guard guard(mutex_);
         const auto found = values_.find(key);
         if (found != values_.end()) {
-            if (found->second == value) return;
+            if (found->second == value)
+                return;
             found->second = std::move(value);
         } else {
             values_.emplace(std::string(key), std::move(value));
@@ -125,7 +132,8 @@ void DefaultsDomainJson::remove(std::string_view key) {
     {
         std::lock_guard guard(mutex_);
         const auto found = values_.find(key);
-        if (found == values_.end()) return;
+        if (found == values_.end())
+            return;
         values_.erase(found);
         ++generation_;
     }
@@ -145,12 +153,15 @@ Result<void> DefaultsDomainJson::flush() {
     return file_->write(generation, values);
 }
 
-const fs::path& DefaultsDomainJson::file() const { return file_->path; }
+const fs::path& DefaultsDomainJson::file() const {
+    return file_->path;
+}
 
 void DefaultsDomainJson::changed() {
     // The timer is not pushed back by later changes, so a steady stream of changes is still
     // saved every `flushDelay_`.
-    if (flushArmed_) return;
+    if (flushArmed_)
+        return;
     flushArmed_ = true;
     flushTimer_ = scheduler_.after(flushDelay_, [this] {
         flushArmed_ = false;

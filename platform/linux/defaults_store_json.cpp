@@ -21,11 +21,13 @@ fs::path domainFile(const fs::path& folder, std::string_view name) {
 }  // namespace
 
 bool DefaultsStoreJson::isValidDomainName(std::string_view name) {
-    if (name.empty() || name.size() > 200 || name.front() == '.') return false;
+    if (name.empty() || name.size() > 200 || name.front() == '.')
+        return false;
     for (const char c : name) {
         const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                              (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
-        if (!allowed) return false;
+        if (!allowed)
+            return false;
     }
     return true;
 }
@@ -37,7 +39,8 @@ fs::path DefaultsStoreJson::defaultFolder(const Paths& paths) {
 DefaultsStoreJson::DefaultsStoreJson(Scheduler& scheduler, DefaultsStoreJsonOptions options,
                                      Executor* writer)
     : options_(std::move(options)) {
-    if (options_.foreignFolder.empty()) options_.foreignFolder = options_.folder;
+    if (options_.foreignFolder.empty())
+        options_.foreignFolder = options_.folder;
     if (!isValidDomainName(options_.standardDomain)) {
         log().fault("Defaults domain name “{}” cannot be a file name; using {}",
                     options_.standardDomain, kStandardDefaultsDomain);
@@ -62,7 +65,9 @@ std::shared_ptr<const DefaultsReader> DefaultsStoreJson::foreignDomain(std::stri
         // The program's own domain as it is now, including changes not yet saved.
         return std::make_shared<DefaultsSnapshot>(std::string(name), standard_->snapshot());
     }
-    auto empty = [&] { return std::make_shared<DefaultsSnapshot>(std::string(name), PlistDictionary{}); };
+    auto empty = [&] {
+        return std::make_shared<DefaultsSnapshot>(std::string(name), PlistDictionary{});
+    };
     if (!isValidDomainName(name)) {
         log().warning("Defaults domain name “{}” is not a file name; reading it as empty", name);
         return empty();

@@ -1,7 +1,6 @@
 #include "platform/linux/defaults_store_json.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cmath>
@@ -32,12 +31,14 @@ protected:
     // What a fresh store finds in the file.
     PlistDictionary onDisk() const {
         auto content = readFile(standardFile());
-        if (!content) return {};
+        if (!content)
+            return {};
         return decodeDefaultsJson(*content).valueOr({});
     }
     std::vector<fs::path> filesInFolder() const {
         std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(folder())) files.push_back(entry.path());
+        for (const auto& entry : fs::directory_iterator(folder()))
+            files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         return files;
     }
@@ -78,7 +79,8 @@ TEST_F(DefaultsStoreJsonTest, EveryKindReadsBackExactlyInANewStore) {
     };
     {
         auto store = open();
-        for (const auto& [key, value] : values) store->standard().set(key, value);
+        for (const auto& [key, value] : values)
+            store->standard().set(key, value);
         store->standard().set("number.nan", std::numeric_limits<double>::quiet_NaN());
         store->standard().set("number.minusZero", -0.0);
         ASSERT_TRUE(store->flushNow().ok());
@@ -94,7 +96,8 @@ TEST_F(DefaultsStoreJsonTest, EveryKindReadsBackExactlyInANewStore) {
     read.erase("number.nan");
     read.erase("number.minusZero");
     EXPECT_EQ(read, values);
-    EXPECT_EQ(reopened->standard().integerFor("integer.max"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(reopened->standard().integerFor("integer.max"),
+              std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(reopened->standard().numberFor("number.whole"), 2.0);
     EXPECT_EQ(reopened->standard().get("number.whole")->kind(), PlistKind::Number);
 }

@@ -15,7 +15,8 @@ namespace {
 
 std::optional<std::string> readText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
@@ -25,9 +26,11 @@ std::string trimmed(std::string_view text) {
     // Device-tree strings end in a zero byte; sysfs and procfs values in a line feed.
     constexpr std::string_view kSpace = " \t\r\n\f\v";
     const auto first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     text = text.substr(first);
-    while (!text.empty() && (kSpace.find(text.back()) != std::string_view::npos || text.back() == '\0')) {
+    while (!text.empty() &&
+           (kSpace.find(text.back()) != std::string_view::npos || text.back() == '\0')) {
         text.remove_suffix(1);
     }
     return std::string(text);
@@ -35,16 +38,19 @@ std::string trimmed(std::string_view text) {
 
 std::optional<std::string> readTrimmed(const fs::path& path) {
     auto text = readText(path);
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     auto value = trimmed(*text);
-    if (value.empty()) return std::nullopt;
+    if (value.empty())
+        return std::nullopt;
     return value;
 }
 
 std::string osName(const fs::path& root) {
     for (const char* candidate : {"etc/os-release", "usr/lib/os-release"}) {
         std::ifstream in(root / candidate);
-        if (!in) continue;
+        if (!in)
+            continue;
         ShellVariables fields;
         std::string line;
         while (std::getline(in, line)) {
@@ -52,7 +58,8 @@ std::string osName(const fs::path& root) {
                 fields[assignment->name] = assignment->value;
             }
         }
-        if (auto pretty = fields.find("PRETTY_NAME"); pretty != fields.end() && !pretty->second.empty()) {
+        if (auto pretty = fields.find("PRETTY_NAME");
+            pretty != fields.end() && !pretty->second.empty()) {
             return pretty->second;
         }
         if (auto name = fields.find("NAME"); name != fields.end() && !name->second.empty()) {
@@ -66,9 +73,11 @@ std::string osName(const fs::path& root) {
 }
 
 std::string kernelRelease(const fs::path& root) {
-    if (auto release = readTrimmed(root / "proc/sys/kernel/osrelease")) return *release;
-    struct utsname names{};
-    if (root == "/" && ::uname(&names) == 0) return names.release;
+    if (auto release = readTrimmed(root / "proc/sys/kernel/osrelease"))
+        return *release;
+    struct utsname names {};
+    if (root == "/" && ::uname(&names) == 0)
+        return names.release;
     return {};
 }
 
@@ -78,22 +87,29 @@ std::optional<std::string> procField(const std::string& content, std::string_vie
     std::string line;
     while (std::getline(in, line)) {
         const auto colon = line.find(':');
-        if (colon == std::string::npos) continue;
-        if (trimmed(std::string_view(line).substr(0, colon)) != field) continue;
+        if (colon == std::string::npos)
+            continue;
+        if (trimmed(std::string_view(line).substr(0, colon)) != field)
+            continue;
         auto value = trimmed(std::string_view(line).substr(colon + 1));
-        if (!value.empty()) return value;
+        if (!value.empty())
+            return value;
     }
     return std::nullopt;
 }
 
 std::optional<std::uint64_t> memoryBytes(const fs::path& root) {
     const auto meminfo = readText(root / "proc/meminfo");
-    if (!meminfo) return std::nullopt;
+    if (!meminfo)
+        return std::nullopt;
     const auto total = procField(*meminfo, "MemTotal");  // "16318540 kB"
-    if (!total) return std::nullopt;
+    if (!total)
+        return std::nullopt;
     std::uint64_t kibibytes = 0;
-    const auto [end, error] = std::from_chars(total->data(), total->data() + total->size(), kibibytes);
-    if (error != std::errc() || end == total->data()) return std::nullopt;
+    const auto [end, error] =
+        std::from_chars(total->data(), total->data() + total->size(), kibibytes);
+    if (error != std::errc() || end == total->data())
+        return std::nullopt;
     return kibibytes * 1024;
 }
 
@@ -107,10 +123,12 @@ unsigned countCpuList(std::string_view list) {
         unsigned first = 0;
         unsigned last = 0;
         auto [end, error] = std::from_chars(range.data(), range.data() + range.size(), first);
-        if (error != std::errc()) return 0;
+        if (error != std::errc())
+            return 0;
         last = first;
         if (end != range.data() + range.size()) {
-            if (*end != '-') return 0;
+            if (*end != '-')
+                return 0;
             auto [end2, error2] = std::from_chars(end + 1, range.data() + range.size(), last);
             if (error2 != std::errc() || end2 != range.data() + range.size() || last < first) {
                 return 0;
@@ -132,7 +150,8 @@ unsigned cpuinfoProcessorCount(const std::string& cpuinfo) {
     unsigned count = 0;
     while (std::getline(in, line)) {
         const auto colon = line.find(':');
-        if (colon != std::string::npos && trimmed(std::string_view(line).substr(0, colon)) == "processor") {
+        if (colon != std::string::npos &&
+            trimmed(std::string_view(line).substr(0, colon)) == "processor") {
             ++count;
         }
     }

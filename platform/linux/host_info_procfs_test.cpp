@@ -1,7 +1,6 @@
 #include "platform/linux/host_info_procfs.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -104,13 +103,14 @@ TEST_F(HostInfoProcfsTest, FallsBackWhereFilesAreMissingOrEmpty) {
 
 TEST(HostInfoProcfsRealTest, ReadsThisMachine) {
     const HostFacts facts = HostInfoProcfs().facts();
-    struct utsname names{};
+    struct utsname names {};
     ASSERT_EQ(::uname(&names), 0);
     EXPECT_EQ(facts.kernelRelease, names.release);
     EXPECT_FALSE(facts.osName.empty());
     ASSERT_TRUE(facts.physicalMemoryBytes.has_value());
-    EXPECT_EQ(*facts.physicalMemoryBytes / 4096,
-              static_cast<std::uint64_t>(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGESIZE) / 4096);
+    EXPECT_EQ(
+        *facts.physicalMemoryBytes / 4096,
+        static_cast<std::uint64_t>(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGESIZE) / 4096);
     EXPECT_EQ(facts.activeProcessorCount, static_cast<unsigned>(::sysconf(_SC_NPROCESSORS_ONLN)));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/linux/paths_xdg.h"
 
+#include <fmt/format.h>
 #include <pwd.h>
 #include <sys/stat.h>
 
@@ -7,8 +8,6 @@
 #include <cstring>
 #include <fstream>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "core/logger.h"
 
@@ -31,15 +30,18 @@ Unexpected<Error> unsafe(const fs::path& folder, std::string_view why) {
 // Checks that `folder` is a folder of `uid` that no one else may enter. `followLinks` is for
 // folders named by the environment; folders this code creates must not be links.
 Result<void> checkPrivate(const fs::path& folder, uid_t uid, bool followLinks) {
-    struct stat info{};
+    struct stat info {};
     const int status = followLinks ? ::stat(folder.c_str(), &info) : ::lstat(folder.c_str(), &info);
     if (status != 0) {
-        return fail("io", fmt::format("Could not inspect “{}”: {}", folder.string(),
-                                      std::strerror(errno)));
+        return fail(
+            "io", fmt::format("Could not inspect “{}”: {}", folder.string(), std::strerror(errno)));
     }
-    if (!S_ISDIR(info.st_mode)) return unsafe(folder, "is not a plain folder");
-    if (info.st_uid != uid) return unsafe(folder, "belongs to another user");
-    if ((info.st_mode & 077) != 0) return unsafe(folder, "is open to other users");
+    if (!S_ISDIR(info.st_mode))
+        return unsafe(folder, "is not a plain folder");
+    if (info.st_uid != uid)
+        return unsafe(folder, "belongs to another user");
+    if ((info.st_mode & 077) != 0)
+        return unsafe(folder, "is open to other users");
     return {};
 }
 
@@ -49,8 +51,8 @@ Result<fs::path> ensurePrivateFolder(const fs::path& folder, uid_t uid) {
         // The umask can only have narrowed the mode; make it exactly 0700.
         ::chmod(folder.c_str(), 0700);
     } else if (errno != EEXIST) {
-        return fail("io", fmt::format("Could not create “{}”: {}", folder.string(),
-                                      std::strerror(errno)));
+        return fail(
+            "io", fmt::format("Could not create “{}”: {}", folder.string(), std::strerror(errno)));
     }
     if (auto check = checkPrivate(folder, uid, /*followLinks=*/false); !check) {
         return fail(check.error());
@@ -60,18 +62,25 @@ Result<fs::path> ensurePrivateFolder(const fs::path& folder, uid_t uid) {
 
 std::string_view userDirectoryVariable(UserDirectory directory) {
     switch (directory) {
-        case UserDirectory::Desktop: return "XDG_DESKTOP_DIR";
-        case UserDirectory::Downloads: return "XDG_DOWNLOAD_DIR";
-        case UserDirectory::Pictures: return "XDG_PICTURES_DIR";
-        case UserDirectory::Documents: return "XDG_DOCUMENTS_DIR";
-        case UserDirectory::Music: return "XDG_MUSIC_DIR";
-        case UserDirectory::Videos: return "XDG_VIDEOS_DIR";
+        case UserDirectory::Desktop:
+            return "XDG_DESKTOP_DIR";
+        case UserDirectory::Downloads:
+            return "XDG_DOWNLOAD_DIR";
+        case UserDirectory::Pictures:
+            return "XDG_PICTURES_DIR";
+        case UserDirectory::Documents:
+            return "XDG_DOCUMENTS_DIR";
+        case UserDirectory::Music:
+            return "XDG_MUSIC_DIR";
+        case UserDirectory::Videos:
+            return "XDG_VIDEOS_DIR";
     }
     return "XDG_DESKTOP_DIR";
 }
 
 fs::path withoutTrailingSlash(std::string value) {
-    while (value.size() > 1 && value.back() == '/') value.pop_back();
+    while (value.size() > 1 && value.back() == '/')
+        value.pop_back();
     return value;
 }
 
@@ -85,7 +94,8 @@ PathsXdg::Environment PathsXdg::processEnvironment() {
     for (char** entry = environ; entry && *entry; ++entry) {
         const std::string_view text(*entry);
         const auto equals = text.find('=');
-        if (equals == std::string_view::npos) continue;
+        if (equals == std::string_view::npos)
+            continue;
         environment.emplace(std::string(text.substr(0, equals)),
                             std::string(text.substr(equals + 1)));
     }
@@ -101,9 +111,10 @@ fs::path PathsXdg::absoluteVariable(std::string_view name) const {
 }
 
 fs::path PathsXdg::home() const {
-    if (auto home = absoluteVariable("HOME"); !home.empty()) return home;
+    if (auto home = absoluteVariable("HOME"); !home.empty())
+        return home;
     std::vector<char> buffer(16384);
-    struct passwd entry{};
+    struct passwd entry {};
     struct passwd* result = nullptr;
     if (::getpwuid_r(uid_, &entry, buffer.data(), buffer.size(), &result) == 0 && result &&
         result->pw_dir && result->pw_dir[0] == '/') {
@@ -113,23 +124,32 @@ fs::path PathsXdg::home() const {
 }
 
 fs::path PathsXdg::baseDirectory(std::string_view variable, const fs::path& fallback) const {
-    if (auto value = absoluteVariable(variable); !value.empty()) return value;
+    if (auto value = absoluteVariable(variable); !value.empty())
+        return value;
     return home() / fallback;
 }
 
-fs::path PathsXdg::configHome() const { return baseDirectory("XDG_CONFIG_HOME", ".config"); }
-fs::path PathsXdg::dataHome() const { return baseDirectory("XDG_DATA_HOME", ".local/share"); }
-fs::path PathsXdg::cacheHome() const { return baseDirectory("XDG_CACHE_HOME", ".cache"); }
+fs::path PathsXdg::configHome() const {
+    return baseDirectory("XDG_CONFIG_HOME", ".config");
+}
+fs::path PathsXdg::dataHome() const {
+    return baseDirectory("XDG_DATA_HOME", ".local/share");
+}
+fs::path PathsXdg::cacheHome() const {
+    return baseDirectory("XDG_CACHE_HOME", ".cache");
+}
 
 Result<fs::path> PathsXdg::runtimeDirectory() const {
     if (auto runtime = absoluteVariable("XDG_RUNTIME_DIR"); !runtime.empty()) {
         auto check = checkPrivate(runtime, uid_, /*followLinks=*/true);
-        if (check) return runtime;
+        if (check)
+            return runtime;
         log().warning("XDG_RUNTIME_DIR is not usable ({}); using a private folder instead",
                       check.error().message);
     }
     fs::path base = absoluteVariable("TMPDIR");
-    if (base.empty()) base = "/tmp";
+    if (base.empty())
+        base = "/tmp";
     return ensurePrivateFolder(base / fmt::format("korvane-runtime-{}", uid_), uid_);
 }
 
@@ -137,7 +157,8 @@ fs::path PathsXdg::userDirectory(UserDirectory directory) const {
     const fs::path home = this->home();
     const fs::path fallback = home / userDirectoryDefaultName(directory);
     std::ifstream file(configHome() / "user-dirs.dirs");
-    if (!file) return fallback;
+    if (!file)
+        return fallback;
 
     const ShellVariables variables{{"HOME", home.string()}};
     const std::string_view wanted = userDirectoryVariable(directory);
@@ -145,10 +166,12 @@ fs::path PathsXdg::userDirectory(UserDirectory directory) const {
     std::string line;
     while (std::getline(file, line)) {
         const auto assignment = parseShellAssignment(line, &variables);
-        if (!assignment || assignment->name != wanted) continue;
+        if (!assignment || assignment->name != wanted)
+            continue;
         // Entries are "$HOME/..." or absolute; anything else is ignored. A later line wins, as
         // it would in the shell.
-        if (assignment->value.empty() || assignment->value.front() != '/') continue;
+        if (assignment->value.empty() || assignment->value.front() != '/')
+            continue;
         chosen = withoutTrailingSlash(assignment->value);
     }
     return chosen;
@@ -156,7 +179,8 @@ fs::path PathsXdg::userDirectory(UserDirectory directory) const {
 
 Result<fs::path> PathsXdg::temporaryContentFolder() const {
     auto runtime = runtimeDirectory();
-    if (!runtime) return runtime;
+    if (!runtime)
+        return runtime;
     return ensurePrivateFolder(*runtime / "korvane", uid_);
 }
 

@@ -1,7 +1,6 @@
 #include "platform/linux/paths_xdg.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <functional>
@@ -93,10 +92,12 @@ TEST_F(PathsXdgTest, UserDirectoriesComeFromUserDirsDirs) {
     for (const auto& c : cases) {
         fs::remove(temp_.path() / "config" / "user-dirs.dirs");
         if (!c.file.empty()) {
-            ASSERT_TRUE(writeFileAtomically(temp_.path() / "config" / "user-dirs.dirs", c.file).ok());
+            ASSERT_TRUE(
+                writeFileAtomically(temp_.path() / "config" / "user-dirs.dirs", c.file).ok());
         }
-        const fs::path expected =
-            c.expected.is_absolute() ? c.expected : (c.expected.empty() ? home_ : home_ / c.expected);
+        const fs::path expected = c.expected.is_absolute()
+                                      ? c.expected
+                                      : (c.expected.empty() ? home_ : home_ / c.expected);
         EXPECT_EQ(paths.userDirectory(c.directory), expected) << c.what;
     }
 }
@@ -123,7 +124,8 @@ TEST_F(PathsXdgTest, WithoutAUsableRuntimeFolderAPrivateOneIsMade) {
     };
     for (const auto& c : cases) {
         auto environment = this->environment();
-        if (c.runtime) environment["XDG_RUNTIME_DIR"] = *c.runtime;
+        if (c.runtime)
+            environment["XDG_RUNTIME_DIR"] = *c.runtime;
         const auto runtime = PathsXdg(environment).runtimeDirectory();
         ASSERT_TRUE(runtime.ok()) << c.what << ": " << runtime.error().message;
         EXPECT_EQ(*runtime, expected) << c.what;
@@ -179,7 +181,8 @@ TEST_F(PathsXdgTest, TemporaryContentFolderThatIsNotPrivateIsRefused) {
          [&] {
              plantFolder(0700);
              // Only root can give a folder away; elsewhere this case cannot be set up.
-             if (::chown(folder.c_str(), ::geteuid() + 1000, -1) != 0) fs::remove_all(folder);
+             if (::chown(folder.c_str(), ::geteuid() + 1000, -1) != 0)
+                 fs::remove_all(folder);
          }},
     };
     auto environment = this->environment();
@@ -188,7 +191,8 @@ TEST_F(PathsXdgTest, TemporaryContentFolderThatIsNotPrivateIsRefused) {
     for (const auto& c : cases) {
         fs::remove_all(folder);
         c.plant();
-        if (!fs::exists(fs::symlink_status(folder))) continue;
+        if (!fs::exists(fs::symlink_status(folder)))
+            continue;
         const auto result = paths.temporaryContentFolder();
         ASSERT_FALSE(result.ok()) << c.what;
         EXPECT_EQ(result.error().code, "unsafe-folder") << c.what;

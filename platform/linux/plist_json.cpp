@@ -1,14 +1,14 @@
 #include "platform/linux/plist_json.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <optional>
-
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/iso8601.h"
 #include "core/json.h"
@@ -50,7 +50,8 @@ std::string encodeBase64(const PlistData& data) {
 }
 
 std::optional<PlistData> decodeBase64(std::string_view text) {
-    if (text.size() % 4 != 0) return std::nullopt;
+    if (text.size() % 4 != 0)
+        return std::nullopt;
     std::array<int, 256> values{};
     values.fill(-1);
     for (std::size_t i = 0; i < kBase64Alphabet.size(); ++i) {
@@ -71,12 +72,15 @@ std::optional<PlistData> decodeBase64(std::string_view text) {
                 continue;
             }
             const int value = values[static_cast<unsigned char>(c)];
-            if (value < 0 || padding > 0) return std::nullopt;
+            if (value < 0 || padding > 0)
+                return std::nullopt;
             n = (n << 6) | static_cast<std::uint32_t>(value);
         }
         out.push_back(static_cast<std::uint8_t>(n >> 16));
-        if (padding < 2) out.push_back(static_cast<std::uint8_t>(n >> 8));
-        if (padding < 1) out.push_back(static_cast<std::uint8_t>(n));
+        if (padding < 2)
+            out.push_back(static_cast<std::uint8_t>(n >> 8));
+        if (padding < 1)
+            out.push_back(static_cast<std::uint8_t>(n));
     }
     return out;
 }
@@ -91,10 +95,10 @@ std::string formatDate(PlistDate date) {
     const auto day = chrono::floor<chrono::days>(nanos);
     const chrono::year_month_day civil(day);
     const chrono::hh_mm_ss clock(nanos - day);
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", int(civil.year()),
-                                   unsigned(civil.month()), unsigned(civil.day()),
-                                   clock.hours().count(), clock.minutes().count(),
-                                   clock.seconds().count());
+    std::string text =
+        fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", int(civil.year()),
+                    unsigned(civil.month()), unsigned(civil.day()), clock.hours().count(),
+                    clock.minutes().count(), clock.seconds().count());
     if (const auto fraction = clock.subseconds().count(); fraction != 0) {
         std::string digits = fmt::format("{:09}", fraction);
         digits.erase(digits.find_last_not_of('0') + 1);
@@ -109,7 +113,8 @@ std::optional<PlistDate> parseDate(std::string_view text) {
     // The clock counts nanoseconds in 64 bits, about the years 1678 to 2261 with room for any
     // offset; dates outside would overflow it.
     unsigned year = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + std::min<std::size_t>(4, text.size()), year);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + std::min<std::size_t>(4, text.size()), year);
     if (error != std::errc() || end != text.data() + 4 || year < 1678 || year > 2261) {
         return std::nullopt;
     }
@@ -128,7 +133,8 @@ Json encodeValue(const PlistValue& value);
 
 Json encodeDictionary(const PlistDictionary& dictionary) {
     Json object = Json::object();
-    for (const auto& [key, member] : dictionary) object[key] = encodeValue(member);
+    for (const auto& [key, member] : dictionary)
+        object[key] = encodeValue(member);
     return object;
 }
 
@@ -140,8 +146,10 @@ Json encodeValue(const PlistValue& value) {
                           std::is_same_v<T, std::string>) {
                 return v;
             } else if constexpr (std::is_same_v<T, double>) {
-                if (std::isnan(v)) return tagged(kNumberTag, "NaN");
-                if (std::isinf(v)) return tagged(kNumberTag, v > 0 ? "Infinity" : "-Infinity");
+                if (std::isnan(v))
+                    return tagged(kNumberTag, "NaN");
+                if (std::isinf(v))
+                    return tagged(kNumberTag, v > 0 ? "Infinity" : "-Infinity");
                 return v;
             } else if constexpr (std::is_same_v<T, PlistData>) {
                 return tagged(kDataTag, encodeBase64(v));
@@ -149,7 +157,8 @@ Json encodeValue(const PlistValue& value) {
                 return tagged(kDateTag, formatDate(v));
             } else if constexpr (std::is_same_v<T, PlistArray>) {
                 Json array = Json::array();
-                for (const auto& element : v) array.push_back(encodeValue(element));
+                for (const auto& element : v)
+                    array.push_back(encodeValue(element));
                 return array;
             } else {
                 static_assert(std::is_same_v<T, PlistDictionary>);
@@ -186,7 +195,8 @@ std::optional<PlistValue> decodeTagged(std::string_view tag, const Json& content
             return std::nullopt;
         }
         auto dictionary = decodeMembers(content, error);
-        if (!dictionary) return std::nullopt;
+        if (!dictionary)
+            return std::nullopt;
         return PlistValue(std::move(*dictionary));
     }
     if (!content.is_string()) {
@@ -195,15 +205,20 @@ std::optional<PlistValue> decodeTagged(std::string_view tag, const Json& content
     }
     const auto& text = content.get_ref<const std::string&>();
     if (tag == kDataTag) {
-        if (auto data = decodeBase64(text)) return PlistValue(std::move(*data));
+        if (auto data = decodeBase64(text))
+            return PlistValue(std::move(*data));
         error = "data that is not base64";
     } else if (tag == kDateTag) {
-        if (auto date = parseDate(text)) return PlistValue(*date);
+        if (auto date = parseDate(text))
+            return PlistValue(*date);
         error = fmt::format("a date that cannot be read: “{}”", text);
     } else {
-        if (text == "NaN") return PlistValue(std::numeric_limits<double>::quiet_NaN());
-        if (text == "Infinity") return PlistValue(std::numeric_limits<double>::infinity());
-        if (text == "-Infinity") return PlistValue(-std::numeric_limits<double>::infinity());
+        if (text == "NaN")
+            return PlistValue(std::numeric_limits<double>::quiet_NaN());
+        if (text == "Infinity")
+            return PlistValue(std::numeric_limits<double>::infinity());
+        if (text == "-Infinity")
+            return PlistValue(-std::numeric_limits<double>::infinity());
         error = fmt::format("a number that cannot be read: “{}”", text);
     }
     return std::nullopt;
@@ -215,8 +230,10 @@ bool isTag(std::string_view key) {
 
 std::optional<PlistValue> decodeValue(const Json& json, std::string& error) {
     switch (json.type()) {
-        case Json::value_t::boolean: return PlistValue(json.get<bool>());
-        case Json::value_t::number_integer: return PlistValue(json.get<std::int64_t>());
+        case Json::value_t::boolean:
+            return PlistValue(json.get<bool>());
+        case Json::value_t::number_integer:
+            return PlistValue(json.get<std::int64_t>());
         case Json::value_t::number_unsigned: {
             const auto value = json.get<std::uint64_t>();
             if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
@@ -225,14 +242,17 @@ std::optional<PlistValue> decodeValue(const Json& json, std::string& error) {
             // Too large for an integer: the nearest number is the closest reading.
             return PlistValue(static_cast<double>(value));
         }
-        case Json::value_t::number_float: return PlistValue(json.get<double>());
-        case Json::value_t::string: return PlistValue(json.get<std::string>());
+        case Json::value_t::number_float:
+            return PlistValue(json.get<double>());
+        case Json::value_t::string:
+            return PlistValue(json.get<std::string>());
         case Json::value_t::array: {
             PlistArray array;
             array.reserve(json.size());
             for (const auto& element : json) {
                 auto value = decodeValue(element, error);
-                if (!value) return std::nullopt;
+                if (!value)
+                    return std::nullopt;
                 array.push_back(std::move(*value));
             }
             return PlistValue(std::move(array));
@@ -242,11 +262,16 @@ std::optional<PlistValue> decodeValue(const Json& json, std::string& error) {
                 return decodeTagged(json.begin().key(), json.begin().value(), error);
             }
             auto dictionary = decodeMembers(json, error);
-            if (!dictionary) return std::nullopt;
+            if (!dictionary)
+                return std::nullopt;
             return PlistValue(std::move(*dictionary));
         }
-        case Json::value_t::null: error = "a null value"; return std::nullopt;
-        default: error = "a value of no property-list kind"; return std::nullopt;
+        case Json::value_t::null:
+            error = "a null value";
+            return std::nullopt;
+        default:
+            error = "a value of no property-list kind";
+            return std::nullopt;
     }
 }
 
@@ -258,12 +283,15 @@ std::string encodeDefaultsJson(const PlistDictionary& domain) {
 
 Result<PlistDictionary> decodeDefaultsJson(std::string_view text) {
     const auto parsed = parseJson(text);
-    if (!parsed) return fail("undecodable", parsed.error().message);
+    if (!parsed)
+        return fail("undecodable", parsed.error().message);
     const Json& json = *parsed;
-    if (!json.is_object()) return fail("undecodable", "The file does not hold a JSON object.");
+    if (!json.is_object())
+        return fail("undecodable", "The file does not hold a JSON object.");
     std::string error;
     auto domain = decodeMembers(json, error);
-    if (!domain) return fail("undecodable", fmt::format("The file holds {}.", error));
+    if (!domain)
+        return fail("undecodable", fmt::format("The file holds {}.", error));
     return std::move(*domain);
 }
 

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 namespace korvane::platform {
@@ -13,7 +12,9 @@ namespace {
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
 
-PlistDate dateAt(std::chrono::nanoseconds sinceEpoch) { return PlistDate(sinceEpoch); }
+PlistDate dateAt(std::chrono::nanoseconds sinceEpoch) {
+    return PlistDate(sinceEpoch);
+}
 
 // The JSON written for one value, as parsed JSON.
 Json encodedForm(const PlistValue& value) {
@@ -40,8 +41,7 @@ TEST(PlistJsonTest, WritesPlainJsonWhereJsonHasTheKindAndTagsTheRest) {
          R"({"$date": "2026-01-01T00:00:00.000000001Z"})"},
         {"date before 1970", dateAt(-1'500'000'000ns), R"({"$date": "1969-12-31T23:59:58.5Z"})"},
         {"not a number", std::numeric_limits<double>::quiet_NaN(), R"({"$number": "NaN"})"},
-        {"minus infinity", -std::numeric_limits<double>::infinity(),
-         R"({"$number": "-Infinity"})"},
+        {"minus infinity", -std::numeric_limits<double>::infinity(), R"({"$number": "-Infinity"})"},
         {"array", PlistArray{1, "a", PlistArray{}}, R"([1, "a", []])"},
         {"dictionary", PlistDictionary{{"$a", 1}, {"b", 2}}, R"({"$a": 1, "b": 2})"},
         {"dictionary that looks like a tag", PlistDictionary{{"$data", "AP8Q"}},
@@ -69,8 +69,7 @@ TEST(PlistJsonTest, ReadsHandWrittenForms) {
     };
     const Case cases[] = {
         {R"({"$date": "2026-01-01T02:00:00+02:00"})", dateAt(1'767'225'600s)},
-        {R"({"$date": "2026-01-01T00:00:00.1234567899Z"})",
-         dateAt(1'767'225'600'123'456'789ns)},
+        {R"({"$date": "2026-01-01T00:00:00.1234567899Z"})", dateAt(1'767'225'600'123'456'789ns)},
         {R"({"$data": "AQID"})", PlistData{1, 2, 3}},
         {R"({"$data": "AQI="})", PlistData{1, 2}},
         {R"({"$number": "Infinity"})", std::numeric_limits<double>::infinity()},
@@ -115,9 +114,11 @@ TEST(PlistJsonTest, RefusesFilesWithoutAPropertyListReading) {
 }
 
 TEST(PlistJsonTest, WritesInvalidUtf8AsReplacementCharacters) {
-    const auto decoded = decodeDefaultsJson(encodeDefaultsJson({{"v", std::string("a\xff" "b")}}));
+    const auto decoded = decodeDefaultsJson(encodeDefaultsJson({{"v", std::string("a\xff"
+                                                                                  "b")}}));
     ASSERT_TRUE(decoded.ok());
-    EXPECT_EQ(decoded->at("v"), PlistValue("a\xef\xbf\xbd" "b"));
+    EXPECT_EQ(decoded->at("v"), PlistValue("a\xef\xbf\xbd"
+                                           "b"));
 }
 
 }  // namespace

@@ -3,19 +3,27 @@
 namespace korvane::platform {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9'); }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool isNameStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool isNameChar(char c) {
+    return isNameStart(c) || (c >= '0' && c <= '9');
+}
 
 void skipBlanks(std::string_view text, std::size_t& pos) {
-    while (pos < text.size() && isBlank(text[pos])) ++pos;
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
 }
 
 std::string_view readName(std::string_view text, std::size_t& pos) {
     const std::size_t start = pos;
     if (pos < text.size() && isNameStart(text[pos])) {
         ++pos;
-        while (pos < text.size() && isNameChar(text[pos])) ++pos;
+        while (pos < text.size() && isNameChar(text[pos]))
+            ++pos;
     }
     return text.substr(start, pos - start);
 }
@@ -29,7 +37,8 @@ bool expand(std::string_view text, std::size_t& pos, const ShellVariables& varia
     if (pos < text.size() && text[pos] == '{') {
         ++pos;
         name = readName(text, pos);
-        if (pos >= text.size() || text[pos] != '}') return false;
+        if (pos >= text.size() || text[pos] != '}')
+            return false;
         ++pos;
     } else {
         name = readName(text, pos);
@@ -39,7 +48,8 @@ bool expand(std::string_view text, std::size_t& pos, const ShellVariables& varia
         }
     }
     const auto found = variables.find(name);
-    if (found == variables.end()) return false;
+    if (found == variables.end())
+        return false;
     out += found->second;
     return true;
 }
@@ -50,18 +60,20 @@ std::optional<ShellAssignment> parseShellAssignment(std::string_view line,
                                                     const ShellVariables* variables) {
     std::size_t pos = 0;
     skipBlanks(line, pos);
-    if (pos >= line.size() || line[pos] == '#') return std::nullopt;
-    if (line.substr(pos).starts_with("export") && pos + 6 < line.size() &&
-        isBlank(line[pos + 6])) {
+    if (pos >= line.size() || line[pos] == '#')
+        return std::nullopt;
+    if (line.substr(pos).starts_with("export") && pos + 6 < line.size() && isBlank(line[pos + 6])) {
         pos += 6;
         skipBlanks(line, pos);
     }
 
     ShellAssignment assignment;
     assignment.name = std::string(readName(line, pos));
-    if (assignment.name.empty()) return std::nullopt;
+    if (assignment.name.empty())
+        return std::nullopt;
     skipBlanks(line, pos);
-    if (pos >= line.size() || line[pos] != '=') return std::nullopt;
+    if (pos >= line.size() || line[pos] != '=')
+        return std::nullopt;
     ++pos;
     skipBlanks(line, pos);
 
@@ -70,13 +82,15 @@ std::optional<ShellAssignment> parseShellAssignment(std::string_view line,
         const char c = line[pos];
         if (c == '\'') {
             const std::size_t end = line.find('\'', pos + 1);
-            if (end == std::string_view::npos) return std::nullopt;
+            if (end == std::string_view::npos)
+                return std::nullopt;
             value.append(line.substr(pos + 1, end - pos - 1));
             pos = end + 1;
         } else if (c == '"') {
             ++pos;
             for (;;) {
-                if (pos >= line.size()) return std::nullopt;
+                if (pos >= line.size())
+                    return std::nullopt;
                 const char d = line[pos];
                 if (d == '"') {
                     ++pos;
@@ -91,17 +105,20 @@ std::optional<ShellAssignment> parseShellAssignment(std::string_view line,
                     }
                 }
                 if (d == '$' && variables) {
-                    if (!expand(line, pos, *variables, value)) return std::nullopt;
+                    if (!expand(line, pos, *variables, value))
+                        return std::nullopt;
                     continue;
                 }
                 value += d;
                 ++pos;
             }
         } else if (c == '\\') {
-            if (pos + 1 < line.size()) value += line[pos + 1];
+            if (pos + 1 < line.size())
+                value += line[pos + 1];
             pos += 2;
         } else if (c == '$' && variables) {
-            if (!expand(line, pos, *variables, value)) return std::nullopt;
+            if (!expand(line, pos, *variables, value))
+                return std::nullopt;
         } else {
             value += c;
             ++pos;
@@ -109,7 +126,8 @@ std::optional<ShellAssignment> parseShellAssignment(std::string_view line,
     }
     // Only a comment may follow the value.
     skipBlanks(line, pos);
-    if (pos < line.size() && line[pos] != '#') return std::nullopt;
+    if (pos < line.size() && line[pos] != '#')
+        return std::nullopt;
     return assignment;
 }
 

@@ -12,8 +12,10 @@ TEST(ShellAssignmentTest, ReadsLinesAsTheShellWould) {
         std::optional<ShellAssignment> expected;
     };
     const Case cases[] = {
-        {R"(XDG_DESKTOP_DIR="$HOME/Desktop")", ShellAssignment{"XDG_DESKTOP_DIR", "/home/ada/Desktop"}},
-        {R"(XDG_MUSIC_DIR="${HOME}/My Music")", ShellAssignment{"XDG_MUSIC_DIR", "/home/ada/My Music"}},
+        {R"(XDG_DESKTOP_DIR="$HOME/Desktop")",
+         ShellAssignment{"XDG_DESKTOP_DIR", "/home/ada/Desktop"}},
+        {R"(XDG_MUSIC_DIR="${HOME}/My Music")",
+         ShellAssignment{"XDG_MUSIC_DIR", "/home/ada/My Music"}},
         {R"(  export  A="x"  # trailing comment)", ShellAssignment{"A", "x"}},
         {R"(A = "spaced")", ShellAssignment{"A", "spaced"}},
         {R"(A='$HOME stays')", ShellAssignment{"A", "$HOME stays"}},

@@ -7,14 +7,16 @@ namespace korvane::platform {
 std::optional<PlistValue> DefaultsDomainSim::get(std::string_view key) const {
     std::lock_guard guard(mutex_);
     const auto found = values_.find(key);
-    if (found == values_.end()) return std::nullopt;
+    if (found == values_.end())
+        return std::nullopt;
     return found->second;
 }
 
 std::vector<std::string> DefaultsDomainSim::keys() const {
     std::lock_guard guard(mutex_);
     std::vector<std::string> keys;
-    for (const auto& entry : values_) keys.push_back(entry.first);
+    for (const auto& entry : values_)
+        keys.push_back(entry.first);
     return keys;
 }
 
@@ -32,13 +34,15 @@ void DefaultsDomainSim::set(std::string_view key, PlistValue value) {
 void DefaultsDomainSim::remove(std::string_view key) {
     std::lock_guard guard(mutex_);
     writes_.push_back({std::string(key), std::nullopt});
-    if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
+    if (const auto found = values_.find(key); found != values_.end())
+        values_.erase(found);
 }
 
 Result<void> DefaultsDomainSim::flush() {
     std::lock_guard guard(mutex_);
     ++flushCount_;
-    if (flushError_) return fail(*flushError_);
+    if (flushError_)
+        return fail(*flushError_);
     return {};
 }
 

@@ -9,7 +9,8 @@ namespace {
 Result<fs::path> privateFolder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (!ec) fs::permissions(folder, fs::perms::owner_all, ec);
+    if (!ec)
+        fs::permissions(folder, fs::perms::owner_all, ec);
     if (ec) {
         return fail("io", fmt::format("Could not create “{}”: {}", folder.string(), ec.message()));
     }
@@ -17,7 +18,9 @@ Result<fs::path> privateFolder(const fs::path& folder) {
 }
 }  // namespace
 
-Result<fs::path> PathsSim::runtimeDirectory() const { return privateFolder(root_ / "runtime"); }
+Result<fs::path> PathsSim::runtimeDirectory() const {
+    return privateFolder(root_ / "runtime");
+}
 
 Result<fs::path> PathsSim::temporaryContentFolder() const {
     return privateFolder(root_ / "runtime" / "korvane");
