@@ -1,0 +1,49 @@
+#include "settings/hot_key_modifier.h"
+
+#include <array>
+
+namespace korvane {
+namespace {
+
+struct ModifierFacts {
+    HotKeyModifier modifier;
+    std::string_view symbol;
+    std::uint64_t flag;
+    std::int64_t leftKeyCode;
+    std::int64_t rightKeyCode;
+};
+
+constexpr std::array<ModifierFacts, 4> kFacts{{
+    {HotKeyModifier::control, "\u2303", 0x40000, 59, 62},
+    {HotKeyModifier::option, "\u2325", 0x80000, 58, 61},
+    {HotKeyModifier::shift, "\u21E7", 0x20000, 56, 60},
+    {HotKeyModifier::command, "\u2318", 0x100000, 55, 54},
+}};
+
+const ModifierFacts& factsOf(HotKeyModifier modifier) {
+    return kFacts[static_cast<std::size_t>(modifier)];
+}
+
+}  // namespace
+
+std::string_view symbol(HotKeyModifier modifier) { return factsOf(modifier).symbol; }
+
+std::uint64_t modifierFlag(HotKeyModifier modifier) { return factsOf(modifier).flag; }
+
+std::set<HotKeyModifier> hotKeyModifiers(std::uint64_t flags) {
+    std::set<HotKeyModifier> modifiers;
+    for (const auto& facts : kFacts) {
+        if ((flags & facts.flag) != 0) modifiers.insert(facts.modifier);
+    }
+    return modifiers;
+}
+
+std::optional<std::pair<HotKeyModifier, ModifierSide>> modifierKey(std::int64_t keyCode) {
+    for (const auto& facts : kFacts) {
+        if (keyCode == facts.leftKeyCode) return std::pair{facts.modifier, ModifierSide::left};
+        if (keyCode == facts.rightKeyCode) return std::pair{facts.modifier, ModifierSide::right};
+    }
+    return std::nullopt;
+}
+
+}  // namespace korvane

@@ -1,0 +1,73 @@
+#include "settings/internal/unicode_text.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+namespace korvane::internal {
+namespace {
+
+std::string toUtf8(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+icu::UnicodeString fromUtf8(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+}  // namespace
+
+bool isWhitespaceOrNewline(char32_t character) {
+    return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_WHITE_SPACE) != 0;
+}
+
+std::string trimmedWhitespace(std::string_view text) {
+    const icu::UnicodeString unicode = fromUtf8(text);
+    int32_t start = 0;
+    int32_t end = unicode.length();
+    while (start < end && isWhitespaceOrNewline(static_cast<char32_t>(unicode.char32At(start)))) {
+        start = unicode.moveIndex32(start, 1);
+    }
+    while (end > start) {
+        const int32_t previous = unicode.moveIndex32(end, -1);
+        if (!isWhitespaceOrNewline(static_cast<char32_t>(unicode.char32At(previous)))) break;
+        end = previous;
+    }
+    return toUtf8(icu::UnicodeString(unicode, start, end - start));
+}
+
+std::string upperCased(std::string_view text) {
+    icu::UnicodeString unicode = fromUtf8(text);
+    unicode.toUpper(icu::Locale::getRoot());
+    return toUtf8(unicode);
+}
+
+std::string capitalized(std::string_view text) {
+    icu::UnicodeString unicode = fromUtf8(text);
+    // A null break iterator asks ICU for its word iterator of the given locale.
+    unicode.toTitle(nullptr, icu::Locale::getRoot());
+    return toUtf8(unicode);
+}
+
+std::string prefixOfCharacters(std::string_view text, std::size_t count) {
+    const icu::UnicodeString unicode = fromUtf8(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !characters) return toUtf8(unicode);
+    characters->setText(unicode);
+    int32_t end = characters->first();
+    for (std::size_t taken = 0; taken < count; ++taken) {
+        const int32_t next = characters->next();
+        if (next == icu::BreakIterator::DONE) return toUtf8(unicode);
+        end = next;
+    }
+    return toUtf8(icu::UnicodeString(unicode, 0, end));
+}
+
+}  // namespace korvane::internal

@@ -1,0 +1,28 @@
+#pragma once
+
+// Small ICU-backed text helpers the settings helpers share. UTF-8 in and out; bytes that are not
+// valid UTF-8 count as U+FFFD. Pure functions, safe from any thread.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace korvane::internal {
+
+// True for the white-space and line-break characters (the Unicode White_Space property: space
+// separators, tab, line feed, vertical tab, form feed, carriage return, U+0085, U+2028, U+2029).
+bool isWhitespaceOrNewline(char32_t character);
+
+// `text` without white space and line breaks at either end.
+std::string trimmedWhitespace(std::string_view text);
+
+// Upper case without a locale ("ß" becomes "SS").
+std::string upperCased(std::string_view text);
+
+// The first letter of every word upper-cased and the rest lower-cased, without a locale.
+std::string capitalized(std::string_view text);
+
+// The first `count` user-perceived characters (grapheme clusters) of `text`.
+std::string prefixOfCharacters(std::string_view text, std::size_t count);
+
+}  // namespace korvane::internal

@@ -1,0 +1,81 @@
+#include "settings/remote_model.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/json.h"
+
+namespace korvane {
+namespace {
+
+nlohmann::json parsed(std::string_view text) {
+    auto json = parseJson(text);
+    EXPECT_TRUE(json.ok()) << text;
+    return json.ok() ? *json : nlohmann::json();
+}
+
+const char* const kId = "0F8FAD5B-D9CB-469F-A165-70867728950E";
+
+TEST(RemoteModelJson, EmptyObjectReadsDefaultsWithAFreshId) {
+    const auto first = remoteModelFromJson(parsed("{}"));
+    const auto second = remoteModelFromJson(parsed("{}"));
+    ASSERT_TRUE(first.ok());
+    ASSERT_TRUE(second.ok());
+    EXPECT_NE(first->id, second->id);
+    EXPECT_FALSE(first->id.isNil());
+    EXPECT_EQ(first->name, "");
+    EXPECT_EQ(first->host, "http://localhost");
+    EXPECT_EQ(first->port, 11434);
+    EXPECT_EQ(first->contextWindow, std::nullopt);
+    EXPECT_EQ(first->kind, RemoteModelKind::openAICompatible);
+    EXPECT_EQ(first->claude, std::nullopt);
+}
+
+TEST(RemoteModelJson, OptionalFieldsAreLeftOutAndTheRecordRoundTrips) {
+    RemoteModel model;
+    model.id = *Uuid::parse(kId);
+    model.name = "llama3.1";
+    model.host = "http://127.0.0.1";
+    model.port = 8080;
+    const auto json = toJson(model);
+    EXPECT_FALSE(json.contains("contextWindow"));
+    EXPECT_FALSE(json.contains("claude"));
+    EXPECT_EQ(json.at("id"), kId);
+    EXPECT_EQ(remoteModelFromJson(json).value(), model);
+
+    model.contextWindow = 131072;
+    model.kind = RemoteModelKind::claudeCode;
+    model.claude = parsed(R"({"folder":"/home/me/project","maxTurns":20})");
+    EXPECT_EQ(decodeJsonData<RemoteModel>(encodeJsonData(model)).value(), model);
+}
+
+TEST(RemoteModelJson, ReadsLowerCaseIdsNullsAndClaudeWithoutKind) {
+    const auto model = remoteModelFromJson(parsed(
+        R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950e","name":null,"contextWindow":null,)"
+        R"("claude":{"folder":"/tmp"}})"));
+    ASSERT_TRUE(model.ok());
+    EXPECT_EQ(model->id.toString(), kId);
+    EXPECT_EQ(model->name, "");
+    EXPECT_EQ(model->kind, RemoteModelKind::openAICompatible);
+    EXPECT_TRUE(model->claude.has_value());
+}
+
+TEST(RemoteModelJson, RejectsFieldsOfTheWrongKind) {
+    const char* const bad[] = {
+        R"({"id":"not-a-uuid"})",     R"({"name":3})",          R"({"host":false})",
+        R"({"port":"11434"})",        R"({"port":1.5})",        R"({"contextWindow":"8k"})",
+        R"({"kind":"ollama"})",       R"({"kind":"ClaudeCode"})", R"({"claude":"folder"})",
+        R"("model")",
+    };
+    for (const char* text : bad) EXPECT_FALSE(remoteModelFromJson(parsed(text)).ok()) << text;
+}
+
+TEST(RemoteModelJson, OneBadElementFailsTheWholeList) {
+    const auto list = parseJson(std::string("[{\"name\":\"a\"},{\"port\":\"x\"}]"));
+    ASSERT_TRUE(list.ok());
+    EXPECT_FALSE(JsonCodec<std::vector<RemoteModel>>::decode(*list).ok());
+}
+
+}  // namespace
+}  // namespace korvane

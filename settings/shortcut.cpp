@@ -1,0 +1,116 @@
+#include "settings/shortcut.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/json.h"
+#include "settings/internal/unicode_text.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::array<std::pair<std::int64_t, std::string_view>, 27> kSpecialKeyNames{{
+    {49, "Space"},      {36, "\u21A9"},  {48, "\u21E5"},  {51, "\u232B"},  {117, "\u2326"},
+    {53, "\u238B"},     {76, "\u2305"},  {123, "\u2190"}, {124, "\u2192"}, {126, "\u2191"},
+    {125, "\u2193"},    {115, "\u2196"}, {119, "\u2198"}, {116, "\u21DE"}, {121, "\u21DF"},
+    {122, "F1"},        {120, "F2"},     {99, "F3"},      {118, "F4"},     {96, "F5"},
+    {97, "F6"},         {98, "F7"},      {100, "F8"},     {101, "F9"},     {109, "F10"},
+    {103, "F11"},       {111, "F12"},
+}};
+
+// Reads one raw-value enumeration member of a shortcut object.
+template <class E, std::size_t N>
+std::optional<E> readCase(const nlohmann::json& object, std::string_view key,
+                          const RawValueTable<E, N>& table) {
+    const auto text = jsonGet<std::string>(object, key);
+    if (!text) return std::nullopt;
+    return caseForRawValue(table, *text);
+}
+
+}  // namespace
+
+std::string_view title(ShortcutMode mode) {
+    switch (mode) {
+        case ShortcutMode::keyCombo: return "Key Combo";
+        case ShortcutMode::doubleTap: return "Double-Tap";
+        case ShortcutMode::hold: return "Hold";
+    }
+    return "Key Combo";
+}
+
+std::vector<std::string> Shortcut::keycaps() const {
+    switch (mode) {
+        case ShortcutMode::doubleTap: return {modifierKeycap(), "\u00D72"};
+        case ShortcutMode::hold: return {modifierKeycap(), "Hold"};
+        case ShortcutMode::keyCombo: break;
+    }
+    auto sorted = modifiers;
+    std::stable_sort(sorted.begin(), sorted.end());
+    std::vector<std::string> labels;
+    for (auto modifier : sorted) labels.emplace_back(symbol(modifier));
+    if (!keyDisplay.empty()) labels.push_back(keyDisplay);
+    return labels;
+}
+
+std::string Shortcut::modifierKeycap() const {
+    std::string label;
+    if (doubleTapSide == ModifierSide::left) label = "L";
+    if (doubleTapSide == ModifierSide::right) label = "R";
+    label += symbol(doubleTapModifier);
+    return label;
+}
+
+std::string Shortcut::keyName(std::int64_t keyCode, std::optional<std::string_view> characters) {
+    for (const auto& [code, name] : kSpecialKeyNames) {
+        if (code == keyCode) return std::string(name);
+    }
+    if (characters && !characters->empty() && *characters != " ") {
+        return internal::upperCased(*characters);
+    }
+    return "Key " + std::to_string(keyCode);
+}
+
+const Shortcut& Shortcut::doubleTapCommand() {
+    static const Shortcut shortcut{ShortcutMode::doubleTap, -1, {}, "", HotKeyModifier::command,
+                                   ModifierSide::either};
+    return shortcut;
+}
+
+nlohmann::json toJson(const Shortcut& shortcut) {
+    auto modifiers = nlohmann::json::array();
+    for (auto modifier : shortcut.modifiers) modifiers.push_back(rawValue(modifier));
+    return {
+        {"mode", rawValue(shortcut.mode)},
+        {"keyCode", shortcut.keyCode},
+        {"modifiers", std::move(modifiers)},
+        {"keyDisplay", shortcut.keyDisplay},
+        {"doubleTapModifier", rawValue(shortcut.doubleTapModifier)},
+        {"doubleTapSide", rawValue(shortcut.doubleTapSide)},
+    };
+}
+
+Result<Shortcut> shortcutFromJson(const nlohmann::json& json) {
+    if (!json.is_object()) return jsonDecodeError("a shortcut must be a JSON object");
+    const auto mode = readCase(json, "mode", kShortcutModeRawValues);
+    const auto keyCode = jsonGet<std::int64_t>(json, "keyCode");
+    const auto modifierTexts = jsonGet<std::vector<std::string>>(json, "modifiers");
+    const auto keyDisplay = jsonGet<std::string>(json, "keyDisplay");
+    const auto doubleTapModifier = readCase(json, "doubleTapModifier", kHotKeyModifierRawValues);
+    const auto doubleTapSide = readCase(json, "doubleTapSide", kModifierSideRawValues);
+    if (!mode || !keyCode || !modifierTexts || !keyDisplay || !doubleTapModifier ||
+        !doubleTapSide) {
+        return jsonDecodeError("a shortcut needs all six fields with values of their kind");
+    }
+    std::vector<HotKeyModifier> modifiers;
+    modifiers.reserve(modifierTexts->size());
+    for (const auto& text : *modifierTexts) {
+        const auto modifier = hotKeyModifierFromRawValue(text);
+        if (!modifier) return jsonDecodeError("unknown shortcut modifier");
+        modifiers.push_back(*modifier);
+    }
+    return Shortcut{*mode,      *keyCode, std::move(modifiers), *keyDisplay, *doubleTapModifier,
+                    *doubleTapSide};
+}
+
+}  // namespace korvane

@@ -1,0 +1,87 @@
+#pragma once
+
+// Shortcut: one global shortcut as it is stored, compared and shown. Three ways of triggering: a
+// key combination (`keyCode` pressed with `modifiers`), a double tap of one modifier key, or
+// holding one (`doubleTapModifier` on `doubleTapSide`). All six fields are always present; the
+// fields a mode does not use keep their values and are ignored.
+//
+// JSON form: one object with exactly the keys "mode", "keyCode", "modifiers", "keyDisplay",
+// "doubleTapModifier" and "doubleTapSide", enumerations as their raw-value strings. Reading needs
+// all six; a missing key, a value of the wrong kind or an unknown text fails the whole record, and
+// extra keys are ignored. A plain value, safe to copy between threads.
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/result.h"
+#include "settings/hot_key_modifier.h"
+#include "settings/json_codec.h"
+#include "settings/modifier_side.h"
+#include "settings/raw_value.h"
+
+namespace korvane {
+
+enum class ShortcutMode { keyCombo, doubleTap, hold };
+
+inline constexpr RawValueTable<ShortcutMode, 3> kShortcutModeRawValues{{
+    {ShortcutMode::keyCombo, "keyCombo"},
+    {ShortcutMode::doubleTap, "doubleTap"},
+    {ShortcutMode::hold, "hold"},
+}};
+
+inline constexpr auto allShortcutModes = allCasesIn(kShortcutModeRawValues);
+
+constexpr std::string_view rawValue(ShortcutMode mode) {
+    return rawValueIn(kShortcutModeRawValues, mode);
+}
+
+constexpr std::optional<ShortcutMode> shortcutModeFromRawValue(std::string_view text) {
+    return caseForRawValue(kShortcutModeRawValues, text);
+}
+
+// What a mode picker shows: "Key Combo", "Double-Tap", "Hold".
+std::string_view title(ShortcutMode mode);
+
+struct Shortcut {
+    ShortcutMode mode = ShortcutMode::keyCombo;
+    // The virtual key code of a key combination; negative when there is no key.
+    std::int64_t keyCode = -1;
+    // Kept in the order captured; equality compares the list as it is.
+    std::vector<HotKeyModifier> modifiers;
+    std::string keyDisplay;
+    HotKeyModifier doubleTapModifier = HotKeyModifier::command;
+    ModifierSide doubleTapSide = ModifierSide::either;
+
+    bool operator==(const Shortcut&) const = default;
+
+    // The key-cap labels, left to right: for a double tap the modifier key cap and "×2"; for a
+    // hold the modifier key cap and "Hold"; for a key combination one symbol per modifier in the
+    // order ⌃⌥⇧⌘, then `keyDisplay` when it is not empty.
+    std::vector<std::string> keycaps() const;
+
+    // The trigger modifier of a double tap or hold: "L" or "R" for a side, then the symbol.
+    std::string modifierKeycap() const;
+
+    // The display text of a key: its name in the special-key table; else `characters` upper-cased
+    // when present, not empty and not a single space; else "Key " and the code.
+    static std::string keyName(std::int64_t keyCode, std::optional<std::string_view> characters);
+
+    // Double tap of Command on either side with no key: the placeholder a live binding starts
+    // with.
+    static const Shortcut& doubleTapCommand();
+};
+
+nlohmann::json toJson(const Shortcut& shortcut);
+Result<Shortcut> shortcutFromJson(const nlohmann::json& json);
+
+template <>
+struct JsonCodec<Shortcut> {
+    static nlohmann::json encode(const Shortcut& shortcut) { return toJson(shortcut); }
+    static Result<Shortcut> decode(const nlohmann::json& json) { return shortcutFromJson(json); }
+};
+
+}  // namespace korvane
