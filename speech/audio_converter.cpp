@@ -1,11 +1,11 @@
 #include "speech/audio_converter.h"
 
+#include <sndfile.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
-
-#include <sndfile.h>
 
 #include "speech/internal/soxr_resampler.h"
 
@@ -50,7 +50,9 @@ std::string AudioConverterError::description() const {
     return "Audio conversion failed: Unknown error";
 }
 
-Error AudioConverterError::toError() const { return Error{"audio-conversion", description()}; }
+Error AudioConverterError::toError() const {
+    return Error{"audio-conversion", description()};
+}
 
 AudioConverter::AudioConverter(std::optional<AudioFormat> targetFormat, bool debug)
     : logger_("AudioConverter"),
@@ -62,14 +64,17 @@ AudioConverter AudioConverter::withSampleRate(double sampleRate, bool debug) {
 }
 
 ConversionResult<Samples> AudioConverter::resampleBuffer(const PcmBuffer& buffer) const {
-    if (matchesTargetFormat(buffer.format())) return floatSamples(buffer);
+    if (matchesTargetFormat(buffer.format()))
+        return floatSamples(buffer);
     return convert(buffer, targetFormat_);
 }
 
 ConversionResult<Samples> AudioConverter::resample(std::span<const float> samples,
                                                    double sourceRate) const {
-    if (samples.empty()) return Samples{};
-    if (sourceRate == targetFormat_.sampleRate) return Samples(samples.begin(), samples.end());
+    if (samples.empty())
+        return Samples{};
+    if (sourceRate == targetFormat_.sampleRate)
+        return Samples(samples.begin(), samples.end());
     return resample(samples, sourceRate, targetFormat_.sampleRate);
 }
 
@@ -80,15 +85,18 @@ ConversionResult<Samples> AudioConverter::resample(std::span<const float> sample
         !AudioFormat::floatMono(destinationRate).isValid()) {
         return fail(errorOf(Kind::failedToCreateSourceFormat));
     }
-    if (samples.size() > UINT32_MAX) return fail(errorOf(Kind::failedToCreateBuffer));
+    if (samples.size() > UINT32_MAX)
+        return fail(errorOf(Kind::failedToCreateBuffer));
     return resampleMono(samples, sourceRate, destinationRate);
 }
 
 ConversionResult<Samples> AudioConverter::convert(const PcmBuffer& buffer,
                                                   const AudioFormat& outputFormat) const {
     const AudioFormat& input = buffer.format();
-    if (input.channelCount > 2) return convertManually(buffer, outputFormat.sampleRate);
-    if (!outputFormat.isValid()) return fail(errorOf(Kind::failedToCreateConverter));
+    if (input.channelCount > 2)
+        return convertManually(buffer, outputFormat.sampleRate);
+    if (!outputFormat.isValid())
+        return fail(errorOf(Kind::failedToCreateConverter));
 
     Samples mono;
     if (outputFormat.channelCount >= 2 || input.channelCount == 1) {
@@ -103,12 +111,10 @@ ConversionResult<Samples> AudioConverter::convert(const PcmBuffer& buffer,
 }
 
 ConversionResult<Samples> AudioConverter::resampleMono(std::span<const float> mono,
-                                                       double inputRate,
-                                                       double outputRate) const {
+                                                       double inputRate, double outputRate) const {
     // The output's frame count is a 32-bit field: an estimate beyond it is an error, not a
     // wrapped (and far too small) buffer.
-    const double estimate =
-        std::ceil(outputRate / inputRate * static_cast<double>(mono.size()));
+    const double estimate = std::ceil(outputRate / inputRate * static_cast<double>(mono.size()));
     if (!(estimate <= static_cast<double>(UINT32_MAX))) {
         return fail(errorOf(Kind::failedToCreateBuffer));
     }
@@ -117,7 +123,8 @@ ConversionResult<Samples> AudioConverter::resampleMono(std::span<const float> mo
         output.assign(mono.begin(), mono.end());
     } else if (!mono.empty()) {
         auto resampler = internal::SoxrResampler::create(inputRate, outputRate);
-        if (!resampler) return fail(errorOf(Kind::failedToCreateConverter));
+        if (!resampler)
+            return fail(errorOf(Kind::failedToCreateConverter));
         output.reserve(static_cast<std::size_t>(estimate) + 4096);
         if (auto done = resampler->process(mono, output); !done) {
             return fail(errorOf(Kind::conversionFailed, done.error()));
@@ -128,7 +135,8 @@ ConversionResult<Samples> AudioConverter::resampleMono(std::span<const float> mo
     }
     if (debug_) {
         const double ratio =
-            mono.empty() ? 0.0 : static_cast<double>(output.size()) / static_cast<double>(mono.size());
+            mono.empty() ? 0.0
+                         : static_cast<double>(output.size()) / static_cast<double>(mono.size());
         logger_.debug(fmt::format("Audio conversion: {} samples → {} samples, ratio: {}",
                                   mono.size(), output.size(), ratio));
     }
@@ -147,10 +155,12 @@ ConversionResult<Samples> AudioConverter::convertManually(const PcmBuffer& buffe
     Samples mono(frames);
     for (std::uint32_t i = 0; i < frames; ++i) {
         float sum = 0.0f;
-        for (int c = 0; c < channels; ++c) sum += buffer.sample(c, i);
+        for (int c = 0; c < channels; ++c)
+            sum += buffer.sample(c, i);
         mono[i] = scale * sum;
     }
-    if (input.sampleRate == outputRate) return mono;
+    if (input.sampleRate == outputRate)
+        return mono;
     if (!AudioFormat::floatMono(outputRate).isValid()) {
         return fail(errorOf(Kind::failedToCreateConverter));
     }
@@ -182,7 +192,8 @@ ConversionResult<Samples> AudioConverter::resampleAudioFile(
     const std::filesystem::path& path) const {
     SF_INFO info{};
     std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
-    if (!file) return fail(errorOf(Kind::fileError, std::string(sf_strerror(nullptr))));
+    if (!file)
+        return fail(errorOf(Kind::fileError, std::string(sf_strerror(nullptr))));
     if (info.channels < 1 || info.samplerate < 1) {
         return fail(errorOf(Kind::fileError, std::string("The file has no audio channels")));
     }
@@ -204,7 +215,8 @@ ConversionResult<Samples> AudioConverter::resampleAudioFile(
             }
             break;
         }
-        if (read == 0) break;
+        if (read == 0)
+            break;
         const std::size_t start = gathered.size();
         gathered.resize(start + static_cast<std::size_t>(read));
         internal::mixInterleavedToMono(
@@ -212,7 +224,8 @@ ConversionResult<Samples> AudioConverter::resampleAudioFile(
             info.channels, gathered.data() + start);
         position += read;
     }
-    if (gathered.empty()) return Samples{};
+    if (gathered.empty())
+        return Samples{};
     if (fileRate != targetFormat_.sampleRate) {
         return resample(gathered, fileRate, targetFormat_.sampleRate);
     }
@@ -220,18 +233,22 @@ ConversionResult<Samples> AudioConverter::resampleAudioFile(
 }
 
 ConversionResult<PcmBuffer> AudioConverter::makePCMBuffer(const AudioSampleBuffer& sampleBuffer) {
-    if (!sampleBuffer.format) return fail(errorOf(Kind::sampleBufferFormatMissing));
+    if (!sampleBuffer.format)
+        return fail(errorOf(Kind::sampleBufferFormatMissing));
     const AudioFormat& format = *sampleBuffer.format;
-    if (!format.isValid()) return fail(errorOf(Kind::failedToCreateSourceFormat));
+    if (!format.isValid())
+        return fail(errorOf(Kind::failedToCreateSourceFormat));
     // The frame count must fit a signed 32-bit field; larger counts are refused, not wrapped.
     if (sampleBuffer.sampleCount < 0 || sampleBuffer.sampleCount > INT32_MAX) {
         return fail(errorOf(Kind::failedToCreateBuffer));
     }
     const auto frames = static_cast<std::uint32_t>(sampleBuffer.sampleCount);
     auto buffer = PcmBuffer::make(format, frames);
-    if (!buffer) return fail(errorOf(Kind::failedToCreateBuffer));
+    if (!buffer)
+        return fail(errorOf(Kind::failedToCreateBuffer));
     buffer->setFrameLength(frames);
-    if (frames == 0) return std::move(*buffer);
+    if (frames == 0)
+        return std::move(*buffer);
 
     const std::size_t needed = static_cast<std::size_t>(frames) *
                                static_cast<std::size_t>(format.channelCount) *
@@ -250,7 +267,8 @@ ConversionResult<PcmBuffer> AudioConverter::makePCMBuffer(const AudioSampleBuffe
 ConversionResult<Samples> AudioConverter::resampleSampleBuffer(
     const AudioSampleBuffer& sampleBuffer) const {
     auto buffer = makePCMBuffer(sampleBuffer);
-    if (!buffer) return fail(buffer.error());
+    if (!buffer)
+        return fail(buffer.error());
     return convert(*buffer, targetFormat_);
 }
 

@@ -64,7 +64,8 @@ TEST_P(AudioConverterRateTest, ResamplesToneToTargetRate) {
     EXPECT_NEAR(zeroCrossingFrequency(*result, c.targetRate), 1000.0, 2.0);
     // Amplitude is kept (the band-limited filter passes 1 kHz untouched).
     float peak = 0.0f;
-    for (std::size_t i = 200; i + 200 < result->size(); ++i) peak = std::max(peak, std::fabs((*result)[i]));
+    for (std::size_t i = 200; i + 200 < result->size(); ++i)
+        peak = std::max(peak, std::fabs((*result)[i]));
     EXPECT_NEAR(peak, 0.5f, 0.02f);
 }
 
@@ -78,18 +79,20 @@ INSTANTIATE_TEST_SUITE_P(Rates, AudioConverterRateTest,
 TEST(AudioConverterTest, StereoIsReducedByAveragingTheChannels) {
     const auto left = sine(500.0, 16000.0, 1600);
     std::vector<float> right(left.size());
-    for (std::size_t i = 0; i < left.size(); ++i) right[i] = 0.25f - left[i];
+    for (std::size_t i = 0; i < left.size(); ++i)
+        right[i] = 0.25f - left[i];
     auto buffer = PcmBuffer::fromChannels(16000.0, {left, right});
     ASSERT_TRUE(buffer);
     auto result = AudioConverter().resampleBuffer(*buffer);
     ASSERT_TRUE(result);
     ASSERT_EQ(result->size(), left.size());
-    for (float value : *result) EXPECT_FLOAT_EQ(value, 0.125f);
+    for (float value : *result)
+        EXPECT_FLOAT_EQ(value, 0.125f);
 }
 
 TEST(AudioConverterTest, StereoAt48kHzGivesAbout1600Samples) {
-    auto buffer = PcmBuffer::fromChannels(
-        48000.0, {sine(440.0, 48000.0, 4800), sine(440.0, 48000.0, 4800)});
+    auto buffer =
+        PcmBuffer::fromChannels(48000.0, {sine(440.0, 48000.0, 4800), sine(440.0, 48000.0, 4800)});
     ASSERT_TRUE(buffer);
     auto result = AudioConverter().resampleBuffer(*buffer);
     ASSERT_TRUE(result);
@@ -100,7 +103,8 @@ std::vector<std::vector<float>> fourChannels(std::size_t frames) {
     std::vector<std::vector<float>> channels(4, std::vector<float>(frames));
     for (std::size_t c = 0; c < 4; ++c) {
         for (std::size_t i = 0; i < frames; ++i) {
-            channels[c][i] = static_cast<float>(c + 1) * 0.01f + static_cast<float>(i % 97) * 0.001f;
+            channels[c][i] =
+                static_cast<float>(c + 1) * 0.01f + static_cast<float>(i % 97) * 0.001f;
         }
     }
     return channels;
@@ -108,7 +112,8 @@ std::vector<std::vector<float>> fourChannels(std::size_t frames) {
 
 float averageAt(const std::vector<std::vector<float>>& channels, std::size_t i) {
     float sum = 0.0f;
-    for (const auto& channel : channels) sum += channel[i];
+    for (const auto& channel : channels)
+        sum += channel[i];
     return 0.25f * sum;
 }
 
@@ -176,9 +181,11 @@ TEST(AudioConverterTest, SampleBufferFailures) {
         Kind kind;
     } cases[] = {
         {"no format", {std::nullopt, 10, bytesOf(few.data(), 40)}, Kind::sampleBufferFormatMissing},
-        {"invalid format", {AudioFormat{0.0, 1}, 10, bytesOf(few.data(), 40)},
+        {"invalid format",
+         {AudioFormat{0.0, 1}, 10, bytesOf(few.data(), 40)},
          Kind::failedToCreateSourceFormat},
-        {"short data", {AudioFormat::floatMono(16000.0), 20, bytesOf(few.data(), 40)},
+        {"short data",
+         {AudioFormat::floatMono(16000.0), 20, bytesOf(few.data(), 40)},
          Kind::sampleBufferCopyFailed},
         {"count beyond the signed 32-bit field",
          {AudioFormat::floatMono(16000.0), std::int64_t{1} << 32, {}},
@@ -207,7 +214,8 @@ TEST(AudioConverterTest, ErrorDescriptions) {
         {{Kind::failedToCreateSourceFormat, std::nullopt, 0},
          "Failed to create a source audio format description for CMSampleBuffer."},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.error.description(), c.text);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.error.description(), c.text);
 }
 
 struct FileCase {

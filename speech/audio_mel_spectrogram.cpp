@@ -1,9 +1,9 @@
 #include "speech/audio_mel_spectrogram.h"
 
+#include <kiss_fft.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <kiss_fft.h>
 
 namespace korvane::speech {
 
@@ -19,12 +19,14 @@ constexpr float kMinLogMel = 15.000001f;
 constexpr float kLogStep = 0.068751775f;
 
 float hzToMel(float hz) {
-    if (hz < 1000.0f) return hz / kFSp;
+    if (hz < 1000.0f)
+        return hz / kFSp;
     return kMinLogMel + std::log(hz / 1000.0f) / kLogStep;
 }
 
 float melToHz(float mel) {
-    if (mel < kMinLogMel) return mel * kFSp;
+    if (mel < kMinLogMel)
+        return mel * kFSp;
     return std::exp((mel - kMinLogMel) * kLogStep) * 1000.0f;
 }
 
@@ -48,21 +50,24 @@ AudioMelSpectrogram::AudioMelSpectrogram(const Parameters& parameters)
     : parameters_(parameters),
       fMax_(static_cast<float>(parameters.sampleRate) * 0.5f),
       hannWindow_(hannWindow(parameters.winLength, parameters.windowPeriodic)),
-      melFilterbank_(melFilterBank(parameters.nFFT, parameters.nMels, parameters.sampleRate, 0.0f,
-                                   fMax_)),
+      melFilterbank_(
+          melFilterBank(parameters.nFFT, parameters.nMels, parameters.sampleRate, 0.0f, fMax_)),
       fft_(std::make_unique<Fft>(parameters.nFFT)),
       frame_(static_cast<std::size_t>(parameters.nFFT), 0.0f),
       powerSpec_(static_cast<std::size_t>(parameters.nFFT / 2 + 1), 0.0f),
       melEnergies_(static_cast<std::size_t>(parameters.nMels), 0.0f) {
-    if (parameters_.padTo < 2) parameters_.padTo = 1;
+    if (parameters_.padTo < 2)
+        parameters_.padTo = 1;
     const std::size_t bins = powerSpec_.size();
     melFilterbankFlat_.reserve(melFilterbank_.size() * bins);
     for (const auto& row : melFilterbank_) {
         melFilterbankFlat_.insert(melFilterbankFlat_.end(), row.begin(), row.end());
         std::int64_t first = 0;
         std::int64_t last = static_cast<std::int64_t>(row.size());
-        while (first < last && row[static_cast<std::size_t>(first)] == 0.0f) ++first;
-        while (last > first && row[static_cast<std::size_t>(last - 1)] == 0.0f) --last;
+        while (first < last && row[static_cast<std::size_t>(first)] == 0.0f)
+            ++first;
+        while (last > first && row[static_cast<std::size_t>(last - 1)] == 0.0f)
+            --last;
         bandRanges_.emplace_back(first, last);
     }
 }
@@ -72,7 +77,8 @@ AudioMelSpectrogram::AudioMelSpectrogram() : AudioMelSpectrogram(Parameters{}) {
 AudioMelSpectrogram::~AudioMelSpectrogram() = default;
 
 std::vector<float> AudioMelSpectrogram::hannWindow(std::int64_t count, bool periodic) {
-    if (count <= 0) return {};
+    if (count <= 0)
+        return {};
     const float d = static_cast<float>(periodic ? count : count - 1);
     std::vector<float> window(static_cast<std::size_t>(count));
     for (std::int64_t i = 0; i < count; ++i) {
@@ -90,7 +96,8 @@ std::vector<std::vector<float>> AudioMelSpectrogram::melFilterBank(std::int64_t 
     const float mMax = hzToMel(fMax);
     std::vector<float> hz(static_cast<std::size_t>(nMels + 2));
     for (std::int64_t i = 0; i < nMels + 2; ++i) {
-        const float mel = mMin + (mMax - mMin) * static_cast<float>(i) / static_cast<float>(nMels + 1);
+        const float mel =
+            mMin + (mMax - mMin) * static_cast<float>(i) / static_cast<float>(nMels + 1);
         hz[static_cast<std::size_t>(i)] = melToHz(mel);
     }
     const std::int64_t bins = nFFT / 2 + 1;
@@ -119,7 +126,8 @@ std::vector<std::vector<float>> AudioMelSpectrogram::melFilterBank(std::int64_t 
 }
 
 void AudioMelSpectrogram::computePowerSpectrum() {
-    for (std::size_t i = 0; i < frame_.size(); ++i) fft_->input[i] = {frame_[i], 0.0f};
+    for (std::size_t i = 0; i < frame_.size(); ++i)
+        fft_->input[i] = {frame_[i], 0.0f};
     kiss_fft(fft_->config, fft_->input.data(), fft_->output.data());
     for (std::size_t b = 0; b < powerSpec_.size(); ++b) {
         const float re = fft_->output[b].r * fft_->output[b].r;
@@ -136,7 +144,8 @@ void AudioMelSpectrogram::applyMelFilters(std::span<const float> power, float* e
         const auto [first, last] = bandRanges_[band];
         const std::size_t end = std::min(static_cast<std::size_t>(last), bins);
         float sum = 0.0f;
-        for (std::size_t j = static_cast<std::size_t>(first); j < end; ++j) sum += row[j] * power[j];
+        for (std::size_t j = static_cast<std::size_t>(first); j < end; ++j)
+            sum += row[j] * power[j];
         energies[band] = sum;
     }
 }
@@ -159,8 +168,8 @@ MelFeatures AudioMelSpectrogram::computeFlatMelMajor(std::span<const float> samp
     return computeFrames(samples, previousSample, PaddingMode::center, std::nullopt, true);
 }
 
-MelFeatures AudioMelSpectrogram::computeFrames(std::span<const float> samples,
-                                               float previousSample, PaddingMode padding,
+MelFeatures AudioMelSpectrogram::computeFrames(std::span<const float> samples, float previousSample,
+                                               PaddingMode padding,
                                                std::optional<std::int64_t> expectedFrameCount,
                                                bool melMajor) {
     const auto& p = parameters_;
@@ -168,7 +177,8 @@ MelFeatures AudioMelSpectrogram::computeFrames(std::span<const float> samples,
     std::int64_t frames = padding == PaddingMode::prePadded
                               ? std::max<std::int64_t>(0, (n - p.nFFT) / p.hopLength + 1)
                               : (n + 2 * (p.nFFT / 2) - p.winLength) / p.hopLength + 1;
-    if (expectedFrameCount) frames = *expectedFrameCount;
+    if (expectedFrameCount)
+        frames = *expectedFrameCount;
     if (frames <= 0 || n == 0) {
         return {std::vector<float>(static_cast<std::size_t>(p.nMels), 0.0f), 0, 1};
     }
@@ -188,8 +198,8 @@ MelFeatures AudioMelSpectrogram::computeFrames(std::span<const float> samples,
         std::copy(samples.begin(), samples.end(), y);
     }
 
-    MelFeatures result{std::vector<float>(static_cast<std::size_t>(p.nMels * columns), 0.0f), frames,
-                       columns};
+    MelFeatures result{std::vector<float>(static_cast<std::size_t>(p.nMels * columns), 0.0f),
+                       frames, columns};
     const auto paddedLength = static_cast<std::int64_t>(padded.size());
     const std::int64_t offset = (p.nFFT - p.winLength) / 2;
     for (std::int64_t i = 0; i < frames; ++i) {
@@ -198,7 +208,8 @@ MelFeatures AudioMelSpectrogram::computeFrames(std::span<const float> samples,
         const std::int64_t count = std::min(paddedLength - start, p.winLength);
         for (std::int64_t k = 0; k < count; ++k) {
             frame_[static_cast<std::size_t>(offset + k)] =
-                padded[static_cast<std::size_t>(start + k)] * hannWindow_[static_cast<std::size_t>(k)];
+                padded[static_cast<std::size_t>(start + k)] *
+                hannWindow_[static_cast<std::size_t>(k)];
         }
         computePowerSpectrum();
         applyMelFilters(powerSpec_, melEnergies_.data());
@@ -215,7 +226,8 @@ NestedMelFeatures AudioMelSpectrogram::compute(std::span<const float> samples) c
     const auto& p = parameters_;
     const auto n = static_cast<std::int64_t>(samples.size());
     const std::int64_t frames = (n - p.winLength) / p.hopLength + 1;
-    if (frames <= 0) return {};
+    if (frames <= 0)
+        return {};
 
     NestedMelFeatures result;
     result.frames = frames;
@@ -230,8 +242,8 @@ NestedMelFeatures AudioMelSpectrogram::compute(std::span<const float> samples) c
         for (std::int64_t k = 0; k < p.winLength && k < p.nFFT; ++k) {
             const std::int64_t at = p.hopLength * i + k;
             if (at < n) {
-                input[static_cast<std::size_t>(k)].r =
-                    samples[static_cast<std::size_t>(at)] * hannWindow_[static_cast<std::size_t>(k)];
+                input[static_cast<std::size_t>(k)].r = samples[static_cast<std::size_t>(at)] *
+                                                       hannWindow_[static_cast<std::size_t>(k)];
             }
         }
         kiss_fft(fft_->config, input.data(), output.data());

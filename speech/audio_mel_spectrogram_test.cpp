@@ -68,7 +68,8 @@ TEST(AudioMelSpectrogramTest, SilenceGivesTheLogOfTheFloorInBothModes) {
                       AudioMelSpectrogram::LogFloorMode::clamped}) {
         AudioMelSpectrogram mel({.logFloorMode = mode});
         const auto result = mel.computeFlat(std::vector<float>(3200, 0.0f));
-        for (float value : result.values) ASSERT_FLOAT_EQ(value, kLogOfFloor);
+        for (float value : result.values)
+            ASSERT_FLOAT_EQ(value, kLogOfFloor);
     }
 }
 
@@ -135,7 +136,8 @@ std::vector<double> referenceFrame(const std::vector<float>& samples, std::int64
     std::vector<double> padded(static_cast<std::size_t>(n + 2 * pad), 0.0);
     for (std::int64_t k = 0; k < n; ++k) {
         const double previous = k == 0 ? previousSample : samples[static_cast<std::size_t>(k - 1)];
-        padded[static_cast<std::size_t>(pad + k)] = samples[static_cast<std::size_t>(k)] - p.preemph * previous;
+        padded[static_cast<std::size_t>(pad + k)] =
+            samples[static_cast<std::size_t>(k)] - p.preemph * previous;
     }
     const auto window = AudioMelSpectrogram::hannWindow(p.winLength, p.windowPeriodic);
     const std::int64_t offset = (p.nFFT - p.winLength) / 2;
@@ -143,22 +145,25 @@ std::vector<double> referenceFrame(const std::vector<float>& samples, std::int64
     for (std::int64_t k = 0; k < p.winLength; ++k) {
         const std::int64_t at = offset + p.hopLength * frame + k;
         if (at < static_cast<std::int64_t>(padded.size())) {
-            buffer[static_cast<std::size_t>(offset + k)] = padded[static_cast<std::size_t>(at)] * window[static_cast<std::size_t>(k)];
+            buffer[static_cast<std::size_t>(offset + k)] =
+                padded[static_cast<std::size_t>(at)] * window[static_cast<std::size_t>(k)];
         }
     }
     std::vector<double> power(static_cast<std::size_t>(p.nFFT / 2 + 1));
     for (std::size_t bin = 0; bin < power.size(); ++bin) {
         std::complex<double> sum = 0.0;
         for (std::size_t t = 0; t < buffer.size(); ++t) {
-            sum += buffer[t] * std::polar(1.0, -2.0 * std::numbers::pi * static_cast<double>(bin * t) /
-                                                   static_cast<double>(p.nFFT));
+            sum +=
+                buffer[t] * std::polar(1.0, -2.0 * std::numbers::pi * static_cast<double>(bin * t) /
+                                                static_cast<double>(p.nFFT));
         }
         power[bin] = std::norm(sum);
     }
     std::vector<double> features;
     for (const auto& row : mel.melFilterbank()) {
         double energy = 0.0;
-        for (std::size_t bin = 0; bin < power.size(); ++bin) energy += row[bin] * power[bin];
+        for (std::size_t bin = 0; bin < power.size(); ++bin)
+            energy += row[bin] * power[bin];
         features.push_back(std::log(energy + p.logFloor));
     }
     return features;
@@ -170,14 +175,16 @@ TEST(AudioMelSpectrogramTest, MatchesDirectDftReference) {
     std::normal_distribution<float> noise(0.0f, 0.01f);
     auto samples = sine(440.0, 16000.0, 8000, 0.3f);
     const auto second = sine(2500.0, 16000.0, 8000, 0.1f);
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] += second[i] + noise(random);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] += second[i] + noise(random);
 
     const auto flat = mel.computeFlat(samples);
     ASSERT_EQ(flat.frames, 51);
     for (std::int64_t frame : {0, 1, 25, 50}) {
         const auto expected = referenceFrame(samples, frame, mel);
         for (std::size_t band = 0; band < expected.size(); ++band) {
-            ASSERT_NEAR(flat.values[static_cast<std::size_t>(frame) * 80 + band], expected[band], 2e-3)
+            ASSERT_NEAR(flat.values[static_cast<std::size_t>(frame) * 80 + band], expected[band],
+                        2e-3)
                 << "frame " << frame << " band " << band;
         }
     }
@@ -226,8 +233,9 @@ TEST(AudioMelSpectrogramTest, PreviousSampleContinuesPreEmphasisAcrossChunks) {
     double largestChange = 0.0;
     for (std::size_t j = 0; j < 128; ++j) {
         ASSERT_NEAR(carried.values[128 + j], expected[j], 2e-3) << j;
-        largestChange = std::max(largestChange,
-                                 std::fabs(static_cast<double>(fresh.values[128 + j] - carried.values[128 + j])));
+        largestChange = std::max(
+            largestChange,
+            std::fabs(static_cast<double>(fresh.values[128 + j] - carried.values[128 + j])));
     }
     EXPECT_GT(largestChange, 0.01);
 }

@@ -16,14 +16,18 @@ namespace {
 // The shared copy rule of both kinds of source.
 void copyRange(const std::byte* data, std::int64_t sampleCount, float* destination,
                std::int64_t offset, std::int64_t count) {
-    if (count <= 0 || sampleCount <= 0) return;
+    if (count <= 0 || sampleCount <= 0)
+        return;
     offset = std::max<std::int64_t>(offset, 0);
-    if (offset >= sampleCount) return;
+    if (offset >= sampleCount)
+        return;
     const std::int64_t taken = std::min(count, sampleCount - offset);
     std::memmove(destination, data + offset * 4, static_cast<std::size_t>(taken) * 4);
 }
 
-std::string systemMessage(int error) { return std::strerror(error); }
+std::string systemMessage(int error) {
+    return std::strerror(error);
+}
 
 }  // namespace
 
@@ -58,7 +62,8 @@ private:
 Result<DiskBackedAudioSampleSource> DiskBackedAudioSampleSource::open(
     const std::filesystem::path& fileURL) {
     const int fd = ::open(fileURL.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return fail("file-error", systemMessage(errno));
+    if (fd < 0)
+        return fail("file-error", systemMessage(errno));
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int error = errno;
@@ -71,7 +76,8 @@ Result<DiskBackedAudioSampleSource> DiskBackedAudioSampleSource::open(
         mapped = std::make_shared<MappedSamples>(nullptr, 0, false);
     } else if (void* address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
                address != MAP_FAILED) {
-        mapped = std::make_shared<MappedSamples>(static_cast<const std::byte*>(address), size, true);
+        mapped =
+            std::make_shared<MappedSamples>(static_cast<const std::byte*>(address), size, true);
     } else {
         // Mapping refused (some file systems): read the bytes in instead.
         auto* bytes = new std::byte[size];

@@ -24,7 +24,8 @@ using testing::TemporaryFolder;
 class RuntimeFolder {
 public:
     RuntimeFolder() {
-        if (const char* old = std::getenv("XDG_RUNTIME_DIR")) previous_ = old;
+        if (const char* old = std::getenv("XDG_RUNTIME_DIR"))
+            previous_ = old;
         ::chmod(folder_.path().c_str(), 0700);
         ::setenv("XDG_RUNTIME_DIR", folder_.path().c_str(), 1);
     }
@@ -37,7 +38,8 @@ public:
     }
     fs::path samplesFolder() const { return folder_.path() / "korvane"; }
     std::size_t fileCount() const {
-        if (!fs::exists(samplesFolder())) return 0;
+        if (!fs::exists(samplesFolder()))
+            return 0;
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(samplesFolder()), {}));
     }
 
@@ -59,7 +61,8 @@ TEST(AudioSampleSourceTest, CopiesTheAvailablePartOfTheRange) {
     const auto values = ramp(100);
     const auto raw = folder.path() / "ramp.raw";
     std::ofstream(raw, std::ios::binary)
-        .write(reinterpret_cast<const char*>(values.data()), static_cast<std::streamsize>(values.size() * 4));
+        .write(reinterpret_cast<const char*>(values.data()),
+               static_cast<std::streamsize>(values.size() * 4));
     auto disk = DiskBackedAudioSampleSource::open(raw);
     ASSERT_TRUE(disk);
     ArrayAudioSampleSource array(values);
@@ -70,8 +73,8 @@ TEST(AudioSampleSourceTest, CopiesTheAvailablePartOfTheRange) {
         int firstCopied;  // -1: nothing copied
         int copied;
     } cases[] = {
-        {-5, 10, 0, 10}, {95, 10, 95, 5}, {100, 10, -1, 0}, {0, 0, -1, 0}, {10, -3, -1, 0},
-        {0, 100, 0, 100},
+        {-5, 10, 0, 10}, {95, 10, 95, 5}, {100, 10, -1, 0},
+        {0, 0, -1, 0},   {10, -3, -1, 0}, {0, 100, 0, 100},
     };
     for (const AudioSampleSource* source : {static_cast<const AudioSampleSource*>(&array),
                                             static_cast<const AudioSampleSource*>(&*disk)}) {
@@ -112,16 +115,19 @@ TEST_P(AudioSourceFactoryTest, ConvertsFileIntoPrivateMappedSamples) {
     ASSERT_TRUE(made) << made.error().description();
     const auto& source = made->source;
     EXPECT_GE(made->seconds, 0.0);
-    EXPECT_NEAR(static_cast<double>(source.sampleCount()), 3.0 * static_cast<double>(c.targetRate), 2.0);
+    EXPECT_NEAR(static_cast<double>(source.sampleCount()), 3.0 * static_cast<double>(c.targetRate),
+                2.0);
     std::vector<float> samples(static_cast<std::size_t>(source.sampleCount()));
     source.copySamples(samples.data(), 0, source.sampleCount());
-    EXPECT_NEAR(testing::zeroCrossingFrequency(samples, static_cast<double>(c.targetRate)), 1000.0, 2.0);
+    EXPECT_NEAR(testing::zeroCrossingFrequency(samples, static_cast<double>(c.targetRate)), 1000.0,
+                2.0);
 
     // Private file in the private folder, named as promised, holding only the samples.
     EXPECT_EQ(source.fileURL().parent_path(), runtime.samplesFolder());
-    EXPECT_TRUE(std::regex_match(source.fileURL().filename().string(),
-                                 std::regex("tamberlune-streaming-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-"
-                                            "[0-9A-F]{4}-[0-9A-F]{12}\\.raw")));
+    EXPECT_TRUE(
+        std::regex_match(source.fileURL().filename().string(),
+                         std::regex("tamberlune-streaming-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-"
+                                    "[0-9A-F]{4}-[0-9A-F]{12}\\.raw")));
     struct stat info {};
     ASSERT_EQ(::stat(source.fileURL().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -140,10 +146,11 @@ TEST_P(AudioSourceFactoryTest, ConvertsFileIntoPrivateMappedSamples) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AudioSourceFactoryTest,
-    ::testing::Values(FactoryCase{"Stereo44kTo16k", 44100, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 16000},
-                      FactoryCase{"Mono8kTo16k", 8000, 1, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 16000},
-                      FactoryCase{"Mono96kTo8k", 96000, 1, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 8000},
-                      FactoryCase{"Quad16kKept", 16000, 4, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 16000}),
+    ::testing::Values(
+        FactoryCase{"Stereo44kTo16k", 44100, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 16000},
+        FactoryCase{"Mono8kTo16k", 8000, 1, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 16000},
+        FactoryCase{"Mono96kTo8k", 96000, 1, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 8000},
+        FactoryCase{"Quad16kKept", 16000, 4, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 16000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AudioSourceFactoryExactTest, FileAtTargetRateIsCopiedSampleForSample) {

@@ -1,6 +1,7 @@
 #include "speech/audio_source_factory.h"
 
 #include <fcntl.h>
+#include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,8 +11,6 @@
 #include <cstring>
 #include <memory>
 #include <vector>
-
-#include <sndfile.h>
 
 #include "core/uuid.h"
 #include "speech/internal/soxr_resampler.h"
@@ -31,7 +30,9 @@ struct SndfileCloser {
     void operator()(SNDFILE* file) const { sf_close(file); }
 };
 
-AudioSourceError processingFailed(std::string message) { return {std::move(message)}; }
+AudioSourceError processingFailed(std::string message) {
+    return {std::move(message)};
+}
 
 std::string newFileName() {
     return "tamberlune-streaming-" + Uuid::random().toString() + ".raw";
@@ -44,7 +45,8 @@ public:
     TemporaryFile(fs::path path, int fd) : path_(std::move(path)), fd_(fd) {}
     ~TemporaryFile() {
         closeHandle();
-        if (!released_) ::unlink(path_.c_str());
+        if (!released_)
+            ::unlink(path_.c_str());
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -57,7 +59,8 @@ public:
         while (left > 0) {
             const ssize_t written = ::write(fd_, bytes, left);
             if (written < 0) {
-                if (errno == EINTR) continue;
+                if (errno == EINTR)
+                    continue;
                 return fail(std::string(std::strerror(errno)));
             }
             bytes += written;
@@ -67,10 +70,12 @@ public:
     }
 
     Result<void, std::string> syncAndClose() {
-        if (::fsync(fd_) != 0) return fail(std::string(std::strerror(errno)));
+        if (::fsync(fd_) != 0)
+            return fail(std::string(std::strerror(errno)));
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0) return fail(std::string(std::strerror(errno)));
+        if (::close(fd) != 0)
+            return fail(std::string(std::strerror(errno)));
         return {};
     }
 
@@ -78,7 +83,8 @@ public:
 
 private:
     void closeHandle() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0)
+            ::close(fd_);
         fd_ = -1;
     }
 
@@ -89,8 +95,7 @@ private:
 
 }  // namespace
 
-AudioSourceFactory::AudioSourceFactory(std::string category)
-    : logger_(std::move(category)) {}
+AudioSourceFactory::AudioSourceFactory(std::string category) : logger_(std::move(category)) {}
 
 Result<fs::path, AudioSourceError> AudioSourceFactory::temporaryDirectory() {
     fs::path folder;
@@ -100,7 +105,8 @@ Result<fs::path, AudioSourceError> AudioSourceFactory::temporaryDirectory() {
     } else {
         std::error_code error;
         fs::path base = fs::temp_directory_path(error);
-        if (error) base = "/tmp";
+        if (error)
+            base = "/tmp";
         folder = base / ("korvane-" + std::to_string(::getuid()));
     }
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
@@ -124,14 +130,17 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
 
     SF_INFO info{};
     std::unique_ptr<SNDFILE, SndfileCloser> input(sf_open(audioFile.c_str(), SFM_READ, &info));
-    if (!input) return failWith(sf_strerror(nullptr));
+    if (!input)
+        return failWith(sf_strerror(nullptr));
 
     auto folder = temporaryDirectory();
-    if (!folder) return fail(folder.error());
+    if (!folder)
+        return fail(folder.error());
     const fs::path path = *folder / newFileName();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        return fail(processingFailed("Failed to create temporary audio buffer at " + path.string()));
+        return fail(
+            processingFailed("Failed to create temporary audio buffer at " + path.string()));
     }
     TemporaryFile file(path, fd);
 
@@ -141,13 +150,14 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
     std::optional<internal::SoxrResampler> resampler;
     if (channels >= 1 && inputRate > 0 && outputRate > 0 && inputRate != outputRate) {
         auto made = internal::SoxrResampler::create(inputRate, outputRate);
-        if (made) resampler.emplace(std::move(*made));
+        if (made)
+            resampler.emplace(std::move(*made));
     }
     if (channels < 1 || inputRate <= 0 || outputRate <= 0 ||
         (inputRate != outputRate && !resampler)) {
-        return fail(processingFailed(fmt::format(
-            "Unsupported audio format {:.1f} Hz, {} ch; failed to create converter", inputRate,
-            channels)));
+        return fail(processingFailed(
+            fmt::format("Unsupported audio format {:.1f} Hz, {} ch; failed to create converter",
+                        inputRate, channels)));
     }
     logger_.debug(fmt::format("Streaming conversion {:.1f}Hz×{}ch → {:.1f}Hz×1ch", inputRate,
                               channels, outputRate));
@@ -165,10 +175,11 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
         output.reserve(std::max<std::size_t>(1024, static_cast<std::size_t>(room)) + 4096);
         std::int64_t total = 0;
         auto writeOutput = [&]() -> Result<void, AudioSourceError> {
-            if (output.empty()) return {};
+            if (output.empty())
+                return {};
             if (auto written = file.write(output.data(), output.size()); !written) {
-                return fail(processingFailed("Streaming audio source creation failed: " +
-                                             written.error()));
+                return fail(
+                    processingFailed("Streaming audio source creation failed: " + written.error()));
             }
             total += static_cast<std::int64_t>(output.size());
             output.clear();
@@ -180,10 +191,12 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
                 return fail(processingFailed(std::string("Failed while reading audio: ") +
                                              sf_strerror(input.get())));
             }
-            if (read == 0) break;
+            if (read == 0)
+                break;
             const auto frames = static_cast<std::size_t>(read);
             internal::mixInterleavedToMono(
-                std::span<const float>(interleaved.data(), frames * static_cast<std::size_t>(channels)),
+                std::span<const float>(interleaved.data(),
+                                       frames * static_cast<std::size_t>(channels)),
                 channels, mono.data());
             if (resampler) {
                 if (auto done = resampler->process({mono.data(), frames}, output); !done) {
@@ -192,14 +205,16 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
             } else {
                 output.assign(mono.begin(), mono.begin() + static_cast<std::ptrdiff_t>(frames));
             }
-            if (auto written = writeOutput(); !written) return fail(written.error());
+            if (auto written = writeOutput(); !written)
+                return fail(written.error());
         }
         if (resampler) {
             if (auto done = resampler->flush(output); !done) {
                 return fail(processingFailed("Audio conversion failed: " + done.error()));
             }
         }
-        if (auto written = writeOutput(); !written) return fail(written.error());
+        if (auto written = writeOutput(); !written)
+            return fail(written.error());
         return total;
     };
     auto total = convertAndWrite();
@@ -208,7 +223,8 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
                       total.error().description());
         return fail(total.error());
     }
-    if (auto closed = file.syncAndClose(); !closed) return failWith(closed.error());
+    if (auto closed = file.syncAndClose(); !closed)
+        return failWith(closed.error());
 
     struct stat fileInfo {};
     if (::stat(path.c_str(), &fileInfo) == 0) {
@@ -217,10 +233,12 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
     logger_.debug(fmt::format("Streaming audio total samples={}", *total));
 
     auto source = DiskBackedAudioSampleSource::open(path);
-    if (!source) return failWith(source.error().message);
+    if (!source)
+        return failWith(source.error().message);
     if (source->sampleCount() != *total) {
-        logger_.warning(fmt::format("Mapped sample count mismatch (reported={}, tracked={}); continuing",
-                                    source->sampleCount(), *total));
+        logger_.warning(
+            fmt::format("Mapped sample count mismatch (reported={}, tracked={}); continuing",
+                        source->sampleCount(), *total));
     }
     file.release();
     const double seconds =

@@ -14,7 +14,8 @@ namespace {
 // Nearest integer, halves away from zero. None when the value is not a finite sample count.
 std::optional<std::int64_t> rounded(double value) {
     const double result = std::round(value);
-    if (!std::isfinite(result) || std::fabs(result) > 9.0e18) return std::nullopt;
+    if (!std::isfinite(result) || std::fabs(result) > 9.0e18)
+        return std::nullopt;
     return static_cast<std::int64_t>(result);
 }
 
@@ -28,7 +29,8 @@ struct AsyncDelivery : std::enable_shared_from_this<AsyncDelivery> {
         {
             std::lock_guard lock(mutex);
             pending.emplace_back(std::move(chunk), startTime);
-            if (scheduled) return;
+            if (scheduled)
+                return;
             scheduled = true;
         }
         executor.post([self = shared_from_this()] { self->drain(); });
@@ -79,14 +81,16 @@ Result<std::unique_ptr<AudioStream>, AudioStreamError> AudioStream::create(
     const double rate = configuration.sampleRate;
     const double chunkSkip = configuration.chunkSkip.value_or(configuration.chunkDuration);
     const auto chunkSize = rounded(configuration.chunkDuration * rate);
-    if (!chunkSize || *chunkSize < 1) return fail(AudioStreamError::invalidChunkDuration);
+    if (!chunkSize || *chunkSize < 1)
+        return fail(AudioStreamError::invalidChunkDuration);
     const auto skipSize = rounded(chunkSkip * rate);
     if (!skipSize || *skipSize < 1 || *skipSize > *chunkSize) {
         return fail(AudioStreamError::invalidChunkSkip);
     }
-    const auto capacity =
-        rounded(rate * configuration.bufferCapacity.value_or(configuration.chunkDuration + chunkSkip));
-    if (!capacity || *capacity < *chunkSize) return fail(AudioStreamError::bufferTooSmall);
+    const auto capacity = rounded(
+        rate * configuration.bufferCapacity.value_or(configuration.chunkDuration + chunkSkip));
+    if (!capacity || *capacity < *chunkSize)
+        return fail(AudioStreamError::bufferTooSmall);
     return std::unique_ptr<AudioStream>(
         new AudioStream(configuration, chunkSkip, *chunkSize, *skipSize, *capacity));
 }
@@ -158,17 +162,20 @@ double AudioStream::bufferStartTime() const {
 }
 
 Result<void> AudioStream::write(std::span<const float> samples, std::optional<double> atTime) {
-    if (samples.empty()) return {};
+    if (samples.empty())
+        return {};
     {
         std::unique_lock lock(mutex_);
         stampedAppend(samples, atTime);
     }
-    if (!currentCallback()) return {};
+    if (!currentCallback())
+        return {};
 
     std::lock_guard delivery(deliveryMutex_);
     for (SharedCallback callback = currentCallback(); callback; callback = currentCallback()) {
         auto chunk = takeChunk();
-        if (!chunk) break;
+        if (!chunk)
+            break;
         if (auto delivered = (*callback)(std::move(chunk->first), chunk->second); !delivered) {
             return delivered;
         }
@@ -178,32 +185,38 @@ Result<void> AudioStream::write(std::span<const float> samples, std::optional<do
 
 Result<void> AudioStream::write(const PcmBuffer& buffer, std::optional<double> atTime) {
     auto samples = converter_.resampleBuffer(buffer);
-    if (!samples) return fail(samples.error().toError());
+    if (!samples)
+        return fail(samples.error().toError());
     return write(std::span<const float>(*samples), atTime);
 }
 
 Result<void> AudioStream::write(const AudioSampleBuffer& buffer, std::optional<double> atTime) {
     auto samples = converter_.resampleSampleBuffer(buffer);
-    if (!samples) return fail(samples.error().toError());
+    if (!samples)
+        return fail(samples.error().toError());
     return write(std::span<const float>(*samples), atTime);
 }
 
 std::optional<std::pair<std::vector<float>, double>> AudioStream::takeChunk() {
     std::unique_lock lock(mutex_);
-    if (writeIndex_ < temporaryChunkSize_) return std::nullopt;
+    if (writeIndex_ < temporaryChunkSize_)
+        return std::nullopt;
     const bool full = temporaryChunkSize_ == chunkSize_;
     std::pair<std::vector<float>, double> chunk;
     if (chunkingStrategy_ == AudioStreamChunkingStrategy::useMostRecent) {
         const std::int64_t start = writeIndex_ - temporaryChunkSize_;
         chunk.first.assign(buffer_.begin() + start, buffer_.begin() + writeIndex_);
         chunk.second = bufferStartTime_ + static_cast<double>(start) / sampleRate_;
-        if (full) dropFront(writeIndex_ - (chunkSize_ - skipSize_));
+        if (full)
+            dropFront(writeIndex_ - (chunkSize_ - skipSize_));
     } else {
         chunk.first.assign(buffer_.begin(), buffer_.begin() + temporaryChunkSize_);
         chunk.second = bufferStartTime_;
-        if (full) dropFront(skipSize_);
+        if (full)
+            dropFront(skipSize_);
     }
-    if (!full) temporaryChunkSize_ = std::min(chunkSize_, temporaryChunkSize_ + skipSize_);
+    if (!full)
+        temporaryChunkSize_ = std::min(chunkSize_, temporaryChunkSize_ + skipSize_);
     return chunk;
 }
 
@@ -238,7 +251,8 @@ void AudioStream::append(std::span<const float> samples) {
     const auto n = static_cast<std::int64_t>(samples.size());
     const std::int64_t allowed =
         makeRoom(n, static_cast<std::int64_t>(buffer_.size()), appendLimit());
-    if (allowed <= 0) return;
+    if (allowed <= 0)
+        return;
     std::copy(samples.end() - allowed, samples.end(), buffer_.begin() + writeIndex_);
     writeIndex_ += allowed;
 }
@@ -246,7 +260,8 @@ void AudioStream::append(std::span<const float> samples) {
 void AudioStream::insertSilence(std::int64_t count, std::int64_t incoming) {
     const auto capacity = static_cast<std::int64_t>(buffer_.size());
     const std::int64_t allowed = makeRoom(count, capacity - incoming, appendLimit() - incoming);
-    if (allowed <= 0) return;
+    if (allowed <= 0)
+        return;
     std::fill(buffer_.begin() + writeIndex_, buffer_.begin() + writeIndex_ + allowed, 0.0f);
     writeIndex_ += allowed;
 }
@@ -264,7 +279,8 @@ std::int64_t AudioStream::makeRoom(std::int64_t count, std::int64_t capacity, st
         writeIndex_ = end;
         return 0;
     }
-    if (writeIndex_ >= 0) return count;
+    if (writeIndex_ >= 0)
+        return count;
     const std::int64_t allowed = count + writeIndex_;
     writeIndex_ = 0;
     return allowed;

@@ -82,7 +82,8 @@ public:
     // buffered then). Zero samples do nothing.
     Result<void> write(std::span<const float> samples, std::optional<double> atTime = std::nullopt);
     Result<void> write(const PcmBuffer& buffer, std::optional<double> atTime = std::nullopt);
-    Result<void> write(const AudioSampleBuffer& buffer, std::optional<double> atTime = std::nullopt);
+    Result<void> write(const AudioSampleBuffer& buffer,
+                       std::optional<double> atTime = std::nullopt);
 
     // Takes one ready chunk and returns `function(chunk, startTime)`; none when no chunk is ready.
     template <class Function>
@@ -90,7 +91,8 @@ public:
         -> std::optional<std::invoke_result_t<Function, std::vector<float>, double>> {
         std::lock_guard delivery(deliveryMutex_);
         auto chunk = takeChunk();
-        if (!chunk) return std::nullopt;
+        if (!chunk)
+            return std::nullopt;
         return std::forward<Function>(function)(std::move(chunk->first), chunk->second);
     }
 

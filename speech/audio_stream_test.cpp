@@ -77,8 +77,11 @@ TEST(AudioStreamTest, InvalidConfigurationsAreRefusedInOrder) {
 
 TEST(AudioStreamTest, SilentStartGivesFirstChunkAfterOneSkip) {
     for (auto chunking : {Chunking::useFixedSkip, Chunking::useMostRecent}) {
-        auto stream = makeStream({.chunkDuration = 1.0, .chunkSkip = 0.5, .streamStartTime = 10.0,
-                                  .chunkingStrategy = chunking, .startupStrategy = Startup::startSilent});
+        auto stream = makeStream({.chunkDuration = 1.0,
+                                  .chunkSkip = 0.5,
+                                  .streamStartTime = 10.0,
+                                  .chunkingStrategy = chunking,
+                                  .startupStrategy = Startup::startSilent});
         auto chunks = record(*stream);
         ASSERT_TRUE(stream->write(counting(7999, 1.0f)));
         EXPECT_TRUE(chunks->empty());
@@ -99,7 +102,9 @@ TEST(AudioStreamTest, SilentStartGivesFirstChunkAfterOneSkip) {
 }
 
 TEST(AudioStreamTest, RampUpGrowsChunksBySkip) {
-    auto stream = makeStream({.chunkDuration = 1.0, .chunkSkip = 0.5, .streamStartTime = 10.0,
+    auto stream = makeStream({.chunkDuration = 1.0,
+                              .chunkSkip = 0.5,
+                              .streamStartTime = 10.0,
                               .startupStrategy = Startup::rampUpChunkSize});
     auto chunks = record(*stream);
     const struct {
@@ -137,9 +142,8 @@ TEST(AudioStreamTest, StampsLineUpFillGapsAndOverwrite) {
     auto stream = makeStream({.chunkDuration = 1.0});
     ASSERT_TRUE(stream->write(std::vector<float>(1600, 1.0f), 0.1));
     ASSERT_TRUE(stream->write(std::vector<float>(14000, 2.0f), 1.0));
-    auto chunk = stream->read([](std::vector<float> samples, double start) {
-        return std::make_pair(samples, start);
-    });
+    auto chunk = stream->read(
+        [](std::vector<float> samples, double start) { return std::make_pair(samples, start); });
     ASSERT_TRUE(chunk);
     EXPECT_EQ(chunk->first[1599], 1.0f);
     EXPECT_EQ(chunk->first[1600], 0.0f);
@@ -149,14 +153,13 @@ TEST(AudioStreamTest, StampsLineUpFillGapsAndOverwrite) {
 }
 
 TEST(AudioStreamTest, MostRecentKeepsNewestOnOverflow) {
-    auto stream = makeStream({.chunkDuration = 1.0, .chunkSkip = 0.5,
-                              .chunkingStrategy = Chunking::useMostRecent});
+    auto stream = makeStream(
+        {.chunkDuration = 1.0, .chunkSkip = 0.5, .chunkingStrategy = Chunking::useMostRecent});
     ASSERT_TRUE(stream->write(counting(40000, 0.0f)));
     EXPECT_EQ(stream->bufferedSampleCount(), 16000);
     EXPECT_DOUBLE_EQ(stream->bufferStartTime(), 1.5);
-    auto chunk = stream->read([](std::vector<float> samples, double start) {
-        return std::make_pair(samples, start);
-    });
+    auto chunk = stream->read(
+        [](std::vector<float> samples, double start) { return std::make_pair(samples, start); });
     ASSERT_TRUE(chunk);
     EXPECT_EQ(chunk->first.front(), 24000.0f);
     EXPECT_EQ(chunk->first.back(), 39999.0f);
@@ -180,8 +183,10 @@ TEST(AudioStreamTest, UnboundStreamBuffersUntilRead) {
     ASSERT_TRUE(stream->write(counting(7999, 0.0f)));
     EXPECT_FALSE(stream->read([](std::vector<float>, double) { return 1; }));
     ASSERT_TRUE(stream->write(counting(8001, 7999.0f)));
-    EXPECT_EQ(stream->read([](std::vector<float> samples, double) { return samples.back(); }), 7999.0f);
-    EXPECT_EQ(stream->read([](std::vector<float> samples, double) { return samples.back(); }), 15999.0f);
+    EXPECT_EQ(stream->read([](std::vector<float> samples, double) { return samples.back(); }),
+              7999.0f);
+    EXPECT_EQ(stream->read([](std::vector<float> samples, double) { return samples.back(); }),
+              15999.0f);
     EXPECT_FALSE(stream->read([](std::vector<float>, double) { return 1; }));
 }
 
@@ -224,7 +229,8 @@ TEST(AudioStreamTest, ForeignBuffersAreConvertedFirst) {
 
     auto refused = stream->write(AudioSampleBuffer{std::nullopt, 100, {}});
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().message, "Sample buffer is missing a valid audio format description.");
+    EXPECT_EQ(refused.error().message,
+              "Sample buffer is missing a valid audio format description.");
     EXPECT_EQ(chunks->size(), 2u);
 }
 
@@ -251,7 +257,8 @@ TEST(AudioStreamTest, ConcurrentWritersDeliverChunksInOrder) {
             }
         });
     }
-    for (auto& writer : writers) writer.join();
+    for (auto& writer : writers)
+        writer.join();
     const std::int64_t total = kThreads * kBlocks * 37;
     ASSERT_EQ(static_cast<std::int64_t>(starts.size()), (total - 160) / 80 + 1);
     for (std::size_t i = 0; i < starts.size(); ++i) {

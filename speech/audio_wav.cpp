@@ -10,10 +10,13 @@ namespace {
 
 constexpr std::size_t kHeaderSize = 44;
 
-void putText(std::uint8_t* out, const char* text) { std::memcpy(out, text, 4); }
+void putText(std::uint8_t* out, const char* text) {
+    std::memcpy(out, text, 4);
+}
 
 void put32(std::uint8_t* out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 void put16(std::uint8_t* out, std::uint16_t value) {
@@ -44,12 +47,14 @@ Result<std::vector<std::uint8_t>> AudioWAV::data(std::span<const float> samples,
         return fail("wav-invalid-rate", "The sample rate does not fit a WAV file.");
     }
     auto size = dataSize(samples.size());
-    if (!size) return fail(size.error());
+    if (!size)
+        return fail(size.error());
 
     float peak = 1.0f;
     if (!samples.empty()) {
         peak = 0.0f;
-        for (float sample : samples) peak = std::max(peak, std::fabs(sample));
+        for (float sample : samples)
+            peak = std::max(peak, std::fabs(sample));
     }
     const bool scale = normalize && peak > 0.0f;
 

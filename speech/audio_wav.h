@@ -19,8 +19,8 @@
 namespace korvane::speech {
 
 struct AudioWAV {
-    static Result<std::vector<std::uint8_t>> data(std::span<const float> samples,
-                                                  double sampleRate, bool normalize);
+    static Result<std::vector<std::uint8_t>> data(std::span<const float> samples, double sampleRate,
+                                                  bool normalize);
 
     // The data chunk's byte count for `sampleCount` samples, when the RIFF size (36 + it) fits
     // its 32-bit field.

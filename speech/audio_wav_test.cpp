@@ -29,13 +29,12 @@ TEST(AudioWavTest, HeaderBytesAreExact) {
     auto wav = AudioWAV::data(samples, 24000.0, false);
     ASSERT_TRUE(wav);
     const std::vector<std::uint8_t> expected{
-        'R', 'I', 'F', 'F', 42, 0, 0, 0,  // 36 + 6
-        'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-        1, 0, 1, 0,                       // PCM, mono
-        0xC0, 0x5D, 0, 0,                 // 24000
-        0x80, 0xBB, 0, 0,                 // 48000
-        2, 0, 16, 0, 'd', 'a', 't', 'a', 6, 0, 0, 0,
-        0xFF, 0x3F, 0x01, 0xC0, 0, 0,     // 16383, -16383, 0
+        'R',  'I',  'F', 'F', 42,  0,   0,   0,                                      // 36 + 6
+        'W',  'A',  'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1,    0,    1,    0,  // PCM, mono
+        0xC0, 0x5D, 0,   0,                                                          // 24000
+        0x80, 0xBB, 0,   0,                                                          // 48000
+        2,    0,    16,  0,   'd', 'a', 't', 'a', 6,  0, 0, 0, 0xFF, 0x3F, 0x01, 0xC0,
+        0,    0,  // 16383, -16383, 0
     };
     EXPECT_EQ(*wav, expected);
 }
@@ -56,7 +55,9 @@ TEST(AudioWavTest, SamplesAreScaledAndClipped) {
         bool normalize;
         std::vector<std::int16_t> expected;
     } cases[] = {
-        {{1.0f, -1.0f, 0.5f, -0.5f, 2.0f, -3.0f}, false, {32767, -32767, 16383, -16383, 32767, -32767}},
+        {{1.0f, -1.0f, 0.5f, -0.5f, 2.0f, -3.0f},
+         false,
+         {32767, -32767, 16383, -16383, 32767, -32767}},
         {{std::numeric_limits<float>::quiet_NaN(), 0.0f}, false, {32767, 0}},
         {{0.25f, -0.5f}, true, {16383, -32767}},
         {{0.0f, 0.0f}, true, {0, 0}},

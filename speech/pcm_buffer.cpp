@@ -1,9 +1,9 @@
 #include "speech/pcm_buffer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 namespace korvane::speech {
 
@@ -19,8 +19,8 @@ std::string AudioFormat::description() const {
 
 PcmBuffer::PcmBuffer(const AudioFormat& format, std::uint32_t frameCapacity)
     : format_(format), frameCapacity_(frameCapacity) {
-    const auto count = static_cast<std::size_t>(frameCapacity) *
-                       static_cast<std::size_t>(format.channelCount);
+    const auto count =
+        static_cast<std::size_t>(frameCapacity) * static_cast<std::size_t>(format.channelCount);
     if (format.sampleFormat == SampleFormat::Float32) {
         floats_.assign(count, 0.0f);
     } else {
@@ -29,21 +29,26 @@ PcmBuffer::PcmBuffer(const AudioFormat& format, std::uint32_t frameCapacity)
 }
 
 std::optional<PcmBuffer> PcmBuffer::make(const AudioFormat& format, std::uint32_t frameCapacity) {
-    if (!format.isValid()) return std::nullopt;
+    if (!format.isValid())
+        return std::nullopt;
     return PcmBuffer(format, frameCapacity);
 }
 
-std::optional<PcmBuffer> PcmBuffer::fromChannels(
-    double sampleRate, const std::vector<std::vector<float>>& channels) {
-    if (channels.empty()) return std::nullopt;
+std::optional<PcmBuffer> PcmBuffer::fromChannels(double sampleRate,
+                                                 const std::vector<std::vector<float>>& channels) {
+    if (channels.empty())
+        return std::nullopt;
     const std::size_t frames = channels.front().size();
-    if (frames > UINT32_MAX) return std::nullopt;
+    if (frames > UINT32_MAX)
+        return std::nullopt;
     for (const auto& channel : channels) {
-        if (channel.size() != frames) return std::nullopt;
+        if (channel.size() != frames)
+            return std::nullopt;
     }
     AudioFormat format{sampleRate, static_cast<int>(channels.size()), SampleFormat::Float32, false};
     auto buffer = make(format, static_cast<std::uint32_t>(frames));
-    if (!buffer) return std::nullopt;
+    if (!buffer)
+        return std::nullopt;
     for (std::size_t c = 0; c < channels.size(); ++c) {
         std::copy(channels[c].begin(), channels[c].end(), buffer->floats_.begin() + c * frames);
     }
@@ -65,7 +70,8 @@ std::size_t PcmBuffer::indexOf(int channel, std::uint32_t frame) const {
 
 float PcmBuffer::sample(int channel, std::uint32_t frame) const {
     const std::size_t index = indexOf(channel, frame);
-    if (format_.sampleFormat == SampleFormat::Float32) return floats_[index];
+    if (format_.sampleFormat == SampleFormat::Float32)
+        return floats_[index];
     return static_cast<float>(ints_[index]) * (1.0f / 32768.0f);
 }
 
@@ -76,7 +82,8 @@ std::vector<float> PcmBuffer::channelSamples(int channel) const {
         std::copy(start, start + frameLength_, samples.begin());
         return samples;
     }
-    for (std::uint32_t i = 0; i < frameLength_; ++i) samples[i] = sample(channel, i);
+    for (std::uint32_t i = 0; i < frameLength_; ++i)
+        samples[i] = sample(channel, i);
     return samples;
 }
 

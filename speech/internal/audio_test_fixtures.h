@@ -19,10 +19,10 @@ inline std::vector<float> sine(double frequency, double sampleRate, std::size_t 
                                float amplitude = 0.5f, double phase = 0.0) {
     std::vector<float> samples(count);
     for (std::size_t i = 0; i < count; ++i) {
-        samples[i] = amplitude * static_cast<float>(std::sin(
-                                     2.0 * std::numbers::pi * frequency * static_cast<double>(i) /
-                                         sampleRate +
-                                     phase));
+        samples[i] =
+            amplitude *
+            static_cast<float>(std::sin(
+                2.0 * std::numbers::pi * frequency * static_cast<double>(i) / sampleRate + phase));
     }
     return samples;
 }
@@ -36,12 +36,14 @@ inline double zeroCrossingFrequency(const std::vector<float>& samples, double sa
     int crossings = 0;
     for (std::size_t i = margin + 1; i + margin < samples.size(); ++i) {
         if (samples[i - 1] < 0.0f && samples[i] >= 0.0f) {
-            if (crossings == 0) first = i;
+            if (crossings == 0)
+                first = i;
             last = i;
             ++crossings;
         }
     }
-    if (crossings < 2) return 0.0;
+    if (crossings < 2)
+        return 0.0;
     return (crossings - 1) * sampleRate / static_cast<double>(last - first);
 }
 
@@ -76,7 +78,8 @@ inline bool writeAudioFile(const std::filesystem::path& path, int sampleRate, in
     info.channels = static_cast<int>(channels.size());
     info.format = format;
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (file == nullptr) return false;
+    if (file == nullptr)
+        return false;
     const std::size_t frames = channels.empty() ? 0 : channels.front().size();
     std::vector<float> interleaved(frames * channels.size());
     for (std::size_t i = 0; i < frames; ++i) {

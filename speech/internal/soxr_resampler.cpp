@@ -19,7 +19,8 @@ Result<SoxrResampler, std::string> SoxrResampler::create(double inputRate, doubl
     const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
     soxr_t resampler = soxr_create(inputRate, outputRate, 1, &error, &io, &quality, nullptr);
     if (error != nullptr || resampler == nullptr) {
-        if (resampler != nullptr) soxr_delete(resampler);
+        if (resampler != nullptr)
+            soxr_delete(resampler);
         return fail(std::string(error != nullptr ? error : "resampler unavailable"));
     }
     return SoxrResampler(resampler);
@@ -34,15 +35,17 @@ Result<void, std::string> SoxrResampler::run(const float* input, std::size_t cou
         output.resize(start + kPieceFrames);
         std::size_t consumed = 0;
         std::size_t produced = 0;
-        soxr_error_t error = soxr_process(resampler, input, count, &consumed,
-                                          output.data() + start, kPieceFrames, &produced);
+        soxr_error_t error = soxr_process(resampler, input, count, &consumed, output.data() + start,
+                                          kPieceFrames, &produced);
         output.resize(start + produced);
-        if (error != nullptr) return fail(std::string(error));
+        if (error != nullptr)
+            return fail(std::string(error));
         if (!flushing) {
             input += consumed;
             count -= consumed;
             // All input taken and the output piece not filled: the rest waits for more input.
-            if (count == 0 && produced < kPieceFrames) return {};
+            if (count == 0 && produced < kPieceFrames)
+                return {};
         } else if (produced == 0) {
             return {};
         }
@@ -51,7 +54,8 @@ Result<void, std::string> SoxrResampler::run(const float* input, std::size_t cou
 
 Result<void, std::string> SoxrResampler::process(std::span<const float> input,
                                                  std::vector<float>& output) {
-    if (input.empty()) return {};
+    if (input.empty())
+        return {};
     return run(input.data(), input.size(), output);
 }
 
@@ -69,7 +73,8 @@ void mixInterleavedToMono(std::span<const float> interleaved, int channels, floa
     for (std::size_t i = 0; i < frames; ++i) {
         const float* frame = interleaved.data() + i * static_cast<std::size_t>(channels);
         float sum = 0.0f;
-        for (int c = 0; c < channels; ++c) sum += frame[c];
+        for (int c = 0; c < channels; ++c)
+            sum += frame[c];
         mono[i] = sum * scale;
     }
 }
