@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -49,8 +50,8 @@ namespace internal {
 void setBeforeRenameHookForTest(BeforeRenameHookForTest hook) { beforeRenameHook = hook; }
 }  // namespace internal
 
-Result<void> writeFileAtomically(const fs::path& destination, std::string_view content,
-                                 const AtomicWriteOptions& options) {
+Result<AtomicFileWriter> AtomicFileWriter::open(const fs::path& destination,
+                                                const AtomicWriteOptions& options) {
     const fs::path folder = destination.has_parent_path() ? destination.parent_path() : fs::path(".");
     std::error_code ec;
     if (options.createParents) {
@@ -65,34 +66,96 @@ Result<void> writeFileAtomically(const fs::path& destination, std::string_view c
         mode = existing.st_mode & 07777;
     }
 
+    // mkostemp creates the file exclusively with mode 0600.
     std::string templ = (folder / ("." + destination.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkostemp(templ.data(), O_CLOEXEC);
     if (fd < 0) return ioError("create a temporary file in", folder, errno);
-    const fs::path temporary = templ;
+    return AtomicFileWriter(destination, fs::path(templ), fd, mode);
+}
 
-    auto abandon = [&](std::string_view what, int error) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return ioError(what, destination, error);
-    };
-    if (::fchmod(fd, mode) != 0) return abandon("set permissions of", errno);
-    if (!writeAll(fd, content)) return abandon("write", errno);
-    if (::fsync(fd) != 0) return abandon("flush", errno);
-    if (::close(fd) != 0) {
-        ::unlink(temporary.c_str());
-        return ioError("close", destination, errno);
+AtomicFileWriter::AtomicFileWriter(fs::path destination, fs::path temporary, int fd, unsigned mode)
+    : destination_(std::move(destination)), temporary_(std::move(temporary)), fd_(fd), mode_(mode) {}
+
+AtomicFileWriter::AtomicFileWriter(AtomicFileWriter&& other) noexcept
+    : destination_(std::move(other.destination_)),
+      temporary_(std::move(other.temporary_)),
+      fd_(std::exchange(other.fd_, -1)),
+      mode_(other.mode_),
+      finished_(other.finished_),
+      done_(std::exchange(other.done_, true)) {}
+
+AtomicFileWriter& AtomicFileWriter::operator=(AtomicFileWriter&& other) noexcept {
+    if (this != &other) {
+        discard();
+        destination_ = std::move(other.destination_);
+        temporary_ = std::move(other.temporary_);
+        fd_ = std::exchange(other.fd_, -1);
+        mode_ = other.mode_;
+        finished_ = other.finished_;
+        done_ = std::exchange(other.done_, true);
     }
+    return *this;
+}
 
-    if (beforeRenameHook && !beforeRenameHook(temporary)) {
+AtomicFileWriter::~AtomicFileWriter() { discard(); }
+
+void AtomicFileWriter::discard() {
+    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+    if (!done_) ::unlink(temporary_.c_str());
+    done_ = true;
+}
+
+Result<void> AtomicFileWriter::append(std::string_view bytes) {
+    if (finished_ || fd_ < 0) {
+        return fail("io", fmt::format("Could not write “{}”: the file is already finished.",
+                                      destination_.string()));
+    }
+    if (!writeAll(fd_, bytes)) return ioError("write", destination_, errno);
+    return {};
+}
+
+Result<void> AtomicFileWriter::finish() {
+    if (finished_) return {};
+    if (fd_ < 0) return ioError("write", destination_, EBADF);
+    if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0) {
+        return ioError("set permissions of", destination_, errno);
+    }
+    if (::fsync(fd_) != 0) return ioError("flush", destination_, errno);
+    if (::close(std::exchange(fd_, -1)) != 0) return ioError("close", destination_, errno);
+    finished_ = true;
+    return {};
+}
+
+Result<void> AtomicFileWriter::commit() {
+    if (done_) {
+        return fail("io", fmt::format("Could not replace “{}”: the write already ended.",
+                                      destination_.string()));
+    }
+    if (auto finished = finish(); !finished) return finished;
+    if (beforeRenameHook && !beforeRenameHook(temporary_)) {
+        done_ = true;  // left behind, as a crash at this point would leave it
         return fail("interrupted", "The write was interrupted before it completed.");
     }
-    if (::rename(temporary.c_str(), destination.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return ioError("replace", destination, error);
+    auto replaced = replaceFile(temporary_, destination_);
+    // Renamed away or not, the temporary file is not wanted any more; discard() removes it.
+    if (replaced) done_ = true;
+    return replaced;
+}
+
+Result<void> replaceFile(const fs::path& source, const fs::path& destination) {
+    if (::rename(source.c_str(), destination.c_str()) != 0) {
+        return ioError("replace", destination, errno);
     }
-    syncFolder(folder);
+    syncFolder(destination.has_parent_path() ? destination.parent_path() : fs::path("."));
     return {};
+}
+
+Result<void> writeFileAtomically(const fs::path& destination, std::string_view content,
+                                 const AtomicWriteOptions& options) {
+    auto writer = AtomicFileWriter::open(destination, options);
+    if (!writer) return fail(writer.error());
+    if (auto appended = writer->append(content); !appended) return appended;
+    return writer->commit();
 }
 
 Result<std::string> readFile(const fs::path& path) {

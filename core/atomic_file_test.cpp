@@ -47,6 +47,37 @@ TEST_F(AtomicFileTest, WriteInterruptedBeforeRenameLeavesTheOldFileIntact) {
     EXPECT_EQ(readFile(path).value(), "old content");
 }
 
+TEST_F(AtomicFileTest, StreamedWritesAppearOnlyWhenCommitted) {
+    const auto path = folder_ / "lexicon.txt";
+    ASSERT_TRUE(writeFileAtomically(path, "old").ok());
+    const auto count = [&] {
+        return std::distance(fs::directory_iterator(folder_), fs::directory_iterator());
+    };
+
+    {
+        // Abandoned half way (a download that failed): the old file stays, nothing is left over.
+        auto writer = AtomicFileWriter::open(path);
+        ASSERT_TRUE(writer.ok());
+        ASSERT_TRUE(writer->append("new ").ok());
+        EXPECT_EQ(writer->temporaryPath().parent_path(), folder_);
+        EXPECT_EQ(count(), 2);
+    }
+    EXPECT_EQ(readFile(path).value(), "old");
+    EXPECT_EQ(count(), 1);
+
+    auto writer = AtomicFileWriter::open(path, {.permissions = fs::perms(0644)});
+    ASSERT_TRUE(writer.ok());
+    ASSERT_TRUE(writer->append("new ").ok());
+    ASSERT_TRUE(writer->append("content").ok());
+    ASSERT_TRUE(writer->finish().ok());
+    EXPECT_FALSE(writer->append("late").ok());
+    EXPECT_EQ(readFile(path).value(), "old");
+    ASSERT_TRUE(writer->commit().ok());
+    EXPECT_EQ(readFile(path).value(), "new content");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0644));
+    EXPECT_EQ(count(), 1);
+}
+
 TEST_F(AtomicFileTest, ReadingAMissingFileSaysNotFound) {
     auto result = readFile(folder_ / "absent");
     ASSERT_FALSE(result.ok());
