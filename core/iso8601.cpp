@@ -75,6 +75,10 @@ std::optional<WallTime> parseIso8601(std::string_view text) {
                                       chrono::day(unsigned(*dayValue))};
     if (!date.ok() || *hour > 23 || *minute > 59 || *second > 59)
         return std::nullopt;
+    // The wall clock counts nanoseconds in 64 bits: it holds the years 1678 to 2261 only, and a
+    // date outside them would overflow instead of reading as the wrong time.
+    if (*yearValue < 1678 || *yearValue > 2261)
+        return std::nullopt;
 
     // Fractional seconds: any number of digits, kept to the nanosecond.
     std::int64_t nanoseconds = 0;

@@ -61,6 +61,8 @@ TEST(Iso8601Test, RejectsIncompleteOrImpossibleTimestamps) {
         "2026-01-31T12:00:00+2",     // short offset
         "26-01-31T12:00:00Z",        // two-digit year
         "2026-1-31T12:00:00Z",       // one-digit month
+        "0001-01-01T00:00:00Z",      // before the clock's range
+        "9999-12-31T23:59:59Z",      // after the clock's range
     };
     for (const char* text : cases) {
         EXPECT_FALSE(parseIso8601(text).has_value()) << text;
