@@ -2,7 +2,7 @@
 
 // Workspace: the program's view of other processes. It finds the other running copies of this
 // program (for the single-instance handover at start-up), asks them to quit or ends them by force,
-// and opens a URL or file with the desktop's default handler.
+// opens a URL or file with the desktop's default handler, and starts a new copy of the program.
 //
 // Ending a process goes through a ProcessHandle taken while the process is known to be the copy
 // that was listed, so that a later signal can never reach an unrelated process that was given the
@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,10 @@ public:
     // Returns once the handler was started, not when it finishes. An empty target is refused with
     // "invalid-argument".
     virtual Result<void> open(std::string_view target) = 0;
+    // Starts a new instance of this program (its own executable) with `arguments` after the
+    // program name, without a shell, although this one is running. Returns once it was started.
+    // Fails with "unavailable" when the program cannot determine its own executable.
+    virtual Result<void> launchNewInstance(const std::vector<std::string>& arguments) = 0;
 };
 
 }  // namespace korvane::platform

@@ -191,16 +191,18 @@ Result<std::unique_ptr<ProcessHandle>> WorkspacePosix::takeHandle(const RunningI
     return std::unique_ptr<ProcessHandle>(std::make_unique<PidfdHandle>(instance.pid, fd));
 }
 
-Result<void> WorkspacePosix::open(std::string_view target) {
-    auto arguments = openerArguments(opener_, target);
-    if (!arguments)
-        return fail(arguments.error());
+namespace {
+
+// Starts `argv[0]` (looked up on PATH when it has no '/') without a shell and reaps it on a thread
+// of its own, since the child may outlive any wait here. Returns 0 and sets `child`, or returns
+// the spawn error number.
+int spawnDetached(std::vector<std::string> arguments, pid_t& child) {
     std::vector<char*> argv;
-    for (auto& argument : *arguments)
+    for (auto& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    // The program ignores SIGPIPE; the opener and what it starts get the default back.
+    // The program ignores SIGPIPE; the child and what it starts get the default back.
     posix_spawnattr_t attributes;
     ::posix_spawnattr_init(&attributes);
     sigset_t defaults;
@@ -209,23 +211,47 @@ Result<void> WorkspacePosix::open(std::string_view target) {
     ::posix_spawnattr_setsigdefault(&attributes, &defaults);
     ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
-    pid_t child = 0;
     const int status = ::posix_spawnp(&child, argv[0], nullptr, &attributes, argv.data(), environ);
     ::posix_spawnattr_destroy(&attributes);
-    if (status != 0) {
+    if (status != 0)
+        return status;
+    std::thread([pid = child] {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return 0;
+}
+
+}  // namespace
+
+Result<void> WorkspacePosix::open(std::string_view target) {
+    auto arguments = openerArguments(opener_, target);
+    if (!arguments)
+        return fail(arguments.error());
+    pid_t child = 0;
+    if (const int status = spawnDetached(std::move(arguments).value(), child); status != 0) {
         log().error("cannot start {}: {}", opener_, std::strerror(status));
         if (status == ENOENT) {
             return fail("unavailable", "No program to open links and files is installed.");
         }
         return systemError("starting the opener", status);
     }
-    log().info("opening {} (pid {})", privateValue(std::string(target)), child);
-    // The opener may hand over to a long-running program, so it is reaped by a thread of its own
+    // The opener may hand over to a long-running program, so it is reaped in the background
     // rather than waited for here; it never stays behind as a zombie.
-    std::thread([child] {
-        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
+    log().info("opening {} (pid {})", privateValue(std::string(target)), child);
+    return {};
+}
+
+Result<void> WorkspacePosix::launchNewInstance(const std::vector<std::string>& arguments) {
+    const auto self = executablePath("/proc/self");
+    if (!self)
+        return fail("unavailable", "Cannot find this program's own executable.");
+    std::vector<std::string> argv{*self};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    pid_t child = 0;
+    if (const int status = spawnDetached(std::move(argv), child); status != 0)
+        return systemError("starting a new instance", status);
+    log().info("started a new instance (pid {})", child);
     return {};
 }
 

@@ -3,7 +3,8 @@
 // WorkspacePosix: the Workspace over Linux process interfaces. Other copies are found by scanning
 // /proc (same user, same executable as /proc/self/exe); handles are pidfds (pidfd_open), so signals
 // sent through them cannot reach a process that reused the pid; URLs and files open through
-// xdg-open, started without a shell from an argument array, and the child is always reaped.
+// xdg-open, started without a shell from an argument array, and the child is always reaped; a new
+// copy of the program is started the same way from /proc/self/exe.
 
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ public:
     Result<std::vector<RunningInstance>> otherInstances() const override;
     Result<std::unique_ptr<ProcessHandle>> takeHandle(const RunningInstance& instance) override;
     Result<void> open(std::string_view target) override;
+    Result<void> launchNewInstance(const std::vector<std::string>& arguments) override;
 
 private:
     std::string opener_;

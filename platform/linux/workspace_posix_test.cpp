@@ -259,3 +259,58 @@ TEST_F(WorkspaceOpenTest, ReportsAMissingOpener) {
 
 }  // namespace
 }  // namespace korvane::platform
+
+namespace korvane::platform {
+namespace {
+
+constexpr const char* kLaunchProbe = "KORVANE_TEST_LAUNCH_PROBE";
+
+// Run only as the child of the test below: writes its own command line, one argument a line.
+TEST(WorkspaceLaunchChild, RecordsItsArguments) {
+    const char* probe = std::getenv(kLaunchProbe);
+    if (probe == nullptr)
+        GTEST_SKIP() << "runs only as the child of WorkspaceLaunchTest";
+    std::ifstream cmdline("/proc/self/cmdline");
+    const std::string temporary = std::string(probe) + ".tmp";
+    {
+        std::ofstream out(temporary);
+        std::string argument;
+        while (std::getline(cmdline, argument, '\0'))
+            out << argument << '\n';
+    }
+    std::filesystem::rename(temporary, probe);
+}
+
+TEST(WorkspaceLaunchTest, StartsTheOwnExecutableWithTheArgumentsUnchanged) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "launch-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const auto probe = folder / "args";
+    ::setenv(kLaunchProbe, probe.c_str(), 1);
+
+    WorkspacePosix workspace;
+    const std::vector<std::string> arguments{"--gtest_filter=WorkspaceLaunchChild.*",
+                                             "-AppleLanguages", "(pt-BR)", "$(touch x); y"};
+    const auto launched = workspace.launchNewInstance(arguments);
+    ::unsetenv(kLaunchProbe);
+    ASSERT_TRUE(launched.ok()) << launched.error().message;
+
+    bool written = false;
+    for (int attempt = 0; attempt < 3000 && !written; ++attempt) {
+        written = std::filesystem::exists(probe);
+        if (!written)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(written);
+    std::ifstream file(probe);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), arguments.size() + 1);
+    EXPECT_EQ(lines.front(), std::filesystem::read_symlink("/proc/self/exe").string());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), arguments);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace korvane::platform

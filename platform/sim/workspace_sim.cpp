@@ -78,6 +78,8 @@ const std::vector<WorkspaceSim::SentSignal>& WorkspaceSim::sentSignals() const {
 }
 
 Result<std::vector<RunningInstance>> WorkspaceSim::otherInstances() const {
+    if (ownExecutableUnknown_)
+        return fail("io-error", "Cannot read this program's own executable path.");
     std::vector<RunningInstance> running;
     for (const auto& process : state_->processes) {
         if (process.running)
@@ -98,6 +100,13 @@ Result<void> WorkspaceSim::open(std::string_view target) {
     if (target.empty())
         return fail("invalid-argument", "Nothing to open.");
     opened_.emplace_back(target);
+    return {};
+}
+
+Result<void> WorkspaceSim::launchNewInstance(const std::vector<std::string>& arguments) {
+    if (launchUnavailable_)
+        return fail("unavailable", "Cannot find this program's own executable.");
+    launches_.push_back(arguments);
     return {};
 }
 

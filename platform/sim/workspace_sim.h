@@ -33,16 +33,26 @@ public:
     const std::vector<SentSignal>& sentSignals() const;
     // Targets passed to open(), in order.
     const std::vector<std::string>& opened() const { return opened_; }
+    // Argument lists passed to launchNewInstance(), in order.
+    const std::vector<std::vector<std::string>>& launches() const { return launches_; }
+    // Makes later launches fail with "unavailable", as when the own executable cannot be found.
+    void setLaunchUnavailable(bool unavailable) { launchUnavailable_ = unavailable; }
+    // Makes otherInstances() fail, as when the program cannot determine its own executable.
+    void setOwnExecutableUnknown(bool unknown) { ownExecutableUnknown_ = unknown; }
 
     Result<std::vector<RunningInstance>> otherInstances() const override;
     Result<std::unique_ptr<ProcessHandle>> takeHandle(const RunningInstance& instance) override;
     Result<void> open(std::string_view target) override;
+    Result<void> launchNewInstance(const std::vector<std::string>& arguments) override;
 
     struct State;
 
 private:
     std::shared_ptr<State> state_;
     std::vector<std::string> opened_;
+    std::vector<std::vector<std::string>> launches_;
+    bool launchUnavailable_ = false;
+    bool ownExecutableUnknown_ = false;
 };
 
 }  // namespace korvane::platform

@@ -1,0 +1,35 @@
+#pragma once
+
+// PlatformPorts: the platform side the program runs over, chosen once at start-up by the
+// composition root (app/: the Linux adapters in the program, sims in tests and tools). Shared
+// service instances (`X::shared()`) take their ports from here when they are first made; tests
+// build their own service instances over their own ports instead and never install any.
+//
+// Install once, on the main thread, before any shared instance is made; the record and every
+// port it names must outlive the process's shared instances (in practice: live until exit).
+
+#include "core/scheduler.h"
+
+namespace korvane::platform {
+
+class DefaultsStore;
+class Paths;
+class UserNotifications;
+class Workspace;
+
+struct PlatformPorts {
+    Scheduler& mainQueue;
+    DefaultsStore& defaults;
+    Paths& paths;
+    UserNotifications& notifications;
+    Workspace& workspace;
+};
+
+// Makes `ports` the ports of this process. A second installation is refused (returns false):
+// shared instances already made over the first ports would otherwise run over two platforms.
+bool installPlatformPorts(const PlatformPorts* ports);
+// The installed ports; ends the process with a message when none were installed, since a shared
+// instance made without its platform would be a programming error with no sound way on.
+const PlatformPorts& platformPorts();
+
+}  // namespace korvane::platform
