@@ -1,0 +1,33 @@
+#include "assistant/assistant_session_store.h"
+
+#include "platform/paths.h"
+#include "platform/platform_ports.h"
+
+namespace korvane {
+
+AssistantSessionStore& AssistantSessionStore::shared() {
+    const auto& ports = platform::platformPorts();
+    static auto* store =
+        new AssistantSessionStore(ports.paths.dataHome() / "Korvane", ports.mainQueue);
+    return *store;
+}
+
+AssistantSessionStore::AssistantSessionStore(std::filesystem::path folder, Scheduler& mainQueue)
+    : folder_(std::move(folder)), mainQueue_(mainQueue) {}
+
+void AssistantSessionStore::startRetention() {
+    if (retentionTimer_.active())
+        return;
+    retentionTimer_ = mainQueue_.every(kRetentionInterval, [this] { applyRetention(); });
+    applyRetention();
+}
+
+void AssistantSessionStore::applyRetention() {
+    ++retentionPasses_;
+}
+
+bool AssistantSessionStore::flushOnQuit() {
+    return true;
+}
+
+}  // namespace korvane

@@ -1,0 +1,19 @@
+#pragma once
+
+// IslandFeatures: the optional island features this build offers, read by the windows that list
+// the island's pages and tools (About, onboarding). Plain value, any thread.
+
+namespace korvane {
+
+struct IslandFeatures {
+    bool weather = false;
+    bool recognizeSong = false;
+
+    // Whether the weather page can be offered. On Linux weather comes from a web service over
+    // HTTP with the location from GeoClue, which needs no entitlement, so it always can.
+    static bool weatherEntitled() { return true; }
+
+    bool operator==(const IslandFeatures&) const = default;
+};
+
+}  // namespace korvane
