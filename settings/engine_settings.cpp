@@ -1,0 +1,44 @@
+#include "settings/engine_settings.h"
+
+#include "settings/polish_engine_choice.h"
+#include "settings/settings_load.h"
+
+namespace korvane {
+namespace {
+
+// Clean-up was once a mode text: absent or "off" meant off, any other mode on.
+bool cleanupEnabledOf(const SettingsReader& read) {
+    if (auto stored = read.flag("cleanupEnabled"))
+        return *stored;
+    const auto legacyMode = read.text("cleanupMode");
+    return legacyMode && *legacyMode != "off";
+}
+
+// The meeting and chat engines began as copies of the live-answers engine.
+std::string assistantModeEngineOf(const SettingsReader& read, std::string_view key) {
+    if (auto own = read.text(key))
+        return *own;
+    return read.text("assistantEngineID").value_or(std::string(PolishEngineChoice::kBuiltinID));
+}
+
+}  // namespace
+
+EngineSettings::EngineSettings(const SettingsLoad& load)
+    : cleanupEnabled(load.with<Setting<bool>>("cleanupEnabled", cleanupEnabledOf(load.read))),
+      keepPolishModelReady(load.flag("keepPolishModelReady", false)),
+      polishModelID(load.defaults, "polishModelID", load.polishModelID),
+      cleanupEngineID(load.text("cleanupEngineID", std::string(PolishEngineChoice::kBuiltinID))),
+      translationEngineID(
+          load.text("translationEngineID", std::string(PolishEngineChoice::kBuiltinID))),
+      assistantEngineID(
+          load.text("assistantEngineID", std::string(PolishEngineChoice::kBuiltinID))),
+      assistantMeetingEngineID(load.with<Setting<std::string>>(
+          "assistantMeetingEngineID",
+          assistantModeEngineOf(load.read, "assistantMeetingEngineID"))),
+      assistantChatEngineID(load.with<Setting<std::string>>(
+          "assistantChatEngineID", assistantModeEngineOf(load.read, "assistantChatEngineID"))),
+      remoteModels(load.json<std::vector<RemoteModel>>("remoteModels")),
+      translationTargetLanguage(load.text("translationTargetLanguage", "en")),
+      selectionTranslationTargetLanguage(load.text("selectionTranslationTargetLanguage", "en")) {}
+
+}  // namespace korvane
