@@ -30,24 +30,27 @@ bool isLetterNumberOrSymbol(UChar32 c) {
 }  // namespace
 
 std::string normalizedAssistantLabel(std::string_view label) {
-    const auto text =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(label.data(), static_cast<int32_t>(label.size())));
+    const auto text = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(label.data(), static_cast<int32_t>(label.size())));
     icu::UnicodeString collapsed;
     bool pendingSpace = false;
     bool meaningful = false;
     for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
         const UChar32 c = text.char32At(i);
-        if (isLineBreak(c) || isControlOrFormat(c)) continue;
+        if (isLineBreak(c) || isControlOrFormat(c))
+            continue;
         if (internal::isWhitespaceOrNewline(static_cast<char32_t>(c))) {
             pendingSpace = !collapsed.isEmpty();
             continue;
         }
-        if (pendingSpace) collapsed.append(static_cast<UChar>(u' '));
+        if (pendingSpace)
+            collapsed.append(static_cast<UChar>(u' '));
         pendingSpace = false;
         collapsed.append(c);
         meaningful = meaningful || isLetterNumberOrSymbol(c);
     }
-    if (!meaningful) return {};
+    if (!meaningful)
+        return {};
     std::string utf8;
     collapsed.toUTF8String(utf8);
     return internal::prefixOfCharacters(utf8, kMaxLabelCharacters);
@@ -57,11 +60,14 @@ std::vector<std::string> normalizedAssistantLabels(const std::vector<std::string
     std::vector<std::string> result;
     std::vector<std::string> folds;
     for (const auto& label : labels) {
-        if (result.size() == kMaxLabels) break;
+        if (result.size() == kMaxLabels)
+            break;
         auto normalized = normalizedAssistantLabel(label);
-        if (normalized.empty()) continue;
+        if (normalized.empty())
+            continue;
         auto fold = foldCase(normalizeText(normalized, NormalizationForm::Nfc));
-        if (std::find(folds.begin(), folds.end(), fold) != folds.end()) continue;
+        if (std::find(folds.begin(), folds.end(), fold) != folds.end())
+            continue;
         folds.push_back(std::move(fold));
         result.push_back(std::move(normalized));
     }

@@ -7,7 +7,8 @@ namespace korvane {
 std::int64_t labelColorIndex(const AssistantLabelColors& colors, std::string_view label,
                              AssistantMode mode) {
     const auto stored = colors.find(assistantLabelKey(label, mode));
-    if (stored != colors.end()) return stored->second;
+    if (stored != colors.end())
+        return stored->second;
     return static_cast<std::int64_t>(fnv1aHash(foldedAssistantLabel(label)) %
                                      assistantLabelPalette.size());
 }
@@ -18,15 +19,18 @@ void moveLabelColor(const AssistantLabelColors& colors, std::string_view from,
     AssistantLabelColors map = colors;
     const auto oldEntry = map.find(assistantLabelKey(from, mode));
     if (oldEntry == map.end()) {
-        if (!to) write(map);
+        if (!to)
+            write(map);
         return;
     }
     const std::int64_t index = oldEntry->second;
     map.erase(oldEntry);
     write(map);
-    if (!to) return;
+    if (!to)
+        return;
     const auto newKey = assistantLabelKey(*to, mode);
-    if (map.count(newKey)) return;
+    if (map.count(newKey))
+        return;
     map.emplace(newKey, index);
     write(map);
 }

@@ -24,9 +24,9 @@ using AssistantLabelColors = std::map<std::string, std::int64_t>;
 enum class AssistantLabelColor { blue, indigo, purple, pink, orange, brown, teal, cyan };
 
 inline constexpr std::array<AssistantLabelColor, 8> assistantLabelPalette{
-    AssistantLabelColor::blue,   AssistantLabelColor::indigo, AssistantLabelColor::purple,
-    AssistantLabelColor::pink,   AssistantLabelColor::orange, AssistantLabelColor::brown,
-    AssistantLabelColor::teal,   AssistantLabelColor::cyan};
+    AssistantLabelColor::blue, AssistantLabelColor::indigo, AssistantLabelColor::purple,
+    AssistantLabelColor::pink, AssistantLabelColor::orange, AssistantLabelColor::brown,
+    AssistantLabelColor::teal, AssistantLabelColor::cyan};
 
 // Any integer names a colour: the palette entry at the non-negative remainder modulo 8 (9 is
 // indigo, -1 cyan).

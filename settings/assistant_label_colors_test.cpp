@@ -29,12 +29,15 @@ TEST(AssistantLabel, NormalizesSpacingControlsAndLength) {
         {"abcdefghijklmnopqrstuvwxyz0123456789", "abcdefghijklmnopqrstuvwxyz012345"},
         {"e\u0301\u0301", "e\u0301\u0301"},
     };
-    for (const auto& c : cases) EXPECT_EQ(normalizedAssistantLabel(c.label), c.normalized) << c.label;
+    for (const auto& c : cases)
+        EXPECT_EQ(normalizedAssistantLabel(c.label), c.normalized) << c.label;
     // 32 user-perceived characters, a combining mark counting with its base.
     std::string accented;
-    for (int i = 0; i < 40; ++i) accented += "e\u0301";
+    for (int i = 0; i < 40; ++i)
+        accented += "e\u0301";
     std::string expected;
-    for (int i = 0; i < 32; ++i) expected += "e\u0301";
+    for (int i = 0; i < 32; ++i)
+        expected += "e\u0301";
     EXPECT_EQ(normalizedAssistantLabel(accented), expected);
 }
 
@@ -112,7 +115,8 @@ TEST(AssistantLabelColors, MoveFollowsRenamesAndDeletions) {
     for (const auto& c : cases) {
         std::vector<AssistantLabelColors> writes;
         std::optional<std::string_view> to;
-        if (c.to) to = *c.to;
+        if (c.to)
+            to = *c.to;
         moveLabelColor(c.before, c.from, to, chat,
                        [&](const AssistantLabelColors& map) { writes.push_back(map); });
         EXPECT_EQ(writes, c.writes) << c.name;

@@ -39,16 +39,19 @@ const ActionFacts& factsOf(AssistantPanelAction action) {
 
 }  // namespace
 
-std::string_view title(AssistantPanelAction action) { return factsOf(action).title; }
+std::string_view title(AssistantPanelAction action) {
+    return factsOf(action).title;
+}
 
 Shortcut defaultShortcut(AssistantPanelAction action) {
     const auto& facts = factsOf(action);
     std::vector<HotKeyModifier> modifiers{HotKeyModifier::command};
-    if (facts.withShift) modifiers.push_back(HotKeyModifier::shift);
-    if (facts.withOption) modifiers.push_back(HotKeyModifier::option);
-    return Shortcut{ShortcutMode::keyCombo,         facts.keyCode,
-                    std::move(modifiers),           std::string(facts.keyDisplay),
-                    HotKeyModifier::command,        ModifierSide::either};
+    if (facts.withShift)
+        modifiers.push_back(HotKeyModifier::shift);
+    if (facts.withOption)
+        modifiers.push_back(HotKeyModifier::option);
+    return Shortcut{ShortcutMode::keyCombo,        facts.keyCode,           std::move(modifiers),
+                    std::string(facts.keyDisplay), HotKeyModifier::command, ModifierSide::either};
 }
 
 }  // namespace korvane

@@ -20,19 +20,23 @@ nlohmann::json toJson(const AssistantTemplate& value) {
 }
 
 Result<AssistantTemplate> assistantTemplateFromJson(const nlohmann::json& json) {
-    if (!json.is_object()) return jsonDecodeError("a template must be a JSON object");
+    if (!json.is_object())
+        return jsonDecodeError("a template must be a JSON object");
     AssistantTemplate value;
 
     const auto id = jsonGet<Uuid>(json, "id");
-    if (!id) return jsonDecodeError("a template needs an id");
+    if (!id)
+        return jsonDecodeError("a template needs an id");
     value.id = *id;
 
     const auto name = jsonGet<std::string>(json, "name");
-    if (!name) return jsonDecodeError("a template needs a name");
+    if (!name)
+        return jsonDecodeError("a template needs a name");
     value.name = *name;
 
     const auto scenario = jsonGet<std::string>(json, "scenario");
-    if (!scenario) return jsonDecodeError("a template needs a scenario");
+    if (!scenario)
+        return jsonDecodeError("a template needs a scenario");
     value.scenario = assistantScenarioFromRawValue(*scenario).value_or(AssistantScenario::general);
 
     const std::array<std::pair<const char*, std::string*>, 4> optionalTexts{{
@@ -43,7 +47,8 @@ Result<AssistantTemplate> assistantTemplateFromJson(const nlohmann::json& json) 
     }};
     for (const auto& [key, field] : optionalTexts) {
         const auto found = json.find(key);
-        if (found == json.end() || found->is_null()) continue;
+        if (found == json.end() || found->is_null())
+            continue;
         if (!found->is_string()) {
             return jsonDecodeError(std::string("template field \"") + key + "\" must be a string");
         }

@@ -29,8 +29,9 @@ TEST(AssistantTemplateJson, RoundTripsWithAnUpperCaseId) {
 }
 
 TEST(AssistantTemplateJson, OptionalTextsDefaultToEmptyAndUnknownScenarioIsGeneral) {
-    const auto value = assistantTemplateFromJson(parsed(
-        R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"T","scenario":"podcast","role":null})"));
+    const auto value = assistantTemplateFromJson(
+        parsed(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"T","scenario":"podcast",)"
+               R"("role":null})"));
     ASSERT_TRUE(value.ok());
     EXPECT_EQ(value->scenario, AssistantScenario::general);
     EXPECT_EQ(value->role, "");
@@ -45,10 +46,12 @@ TEST(AssistantTemplateJson, RejectsMissingRequiredFieldsAndMistypedTexts) {
         R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","scenario":"general"})",
         R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"T"})",
         R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"T","scenario":4})",
-        R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"T","scenario":"exam","context":[]})",
+        R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"T","scenario":"exam",)"
+        R"("context":[]})",
         R"({"id":"{0F8FAD5B-D9CB-469F-A165-70867728950E}","name":"T","scenario":"exam"})",
     };
-    for (const char* text : bad) EXPECT_FALSE(assistantTemplateFromJson(parsed(text)).ok()) << text;
+    for (const char* text : bad)
+        EXPECT_FALSE(assistantTemplateFromJson(parsed(text)).ok()) << text;
 }
 
 }  // namespace

@@ -12,9 +12,11 @@ namespace {
 template <class T>
 bool readOptional(const nlohmann::json& object, std::string_view key, T& target) {
     const auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return true;
+    if (found == object.end() || found->is_null())
+        return true;
     auto value = jsonAs<T>(*found);
-    if (!value) return false;
+    if (!value)
+        return false;
     target = std::move(*value);
     return true;
 }
@@ -27,12 +29,14 @@ nlohmann::json toJson(const CalendarSeriesPreference& preference) {
         {"accepts", preference.accepts},
         {"promotionOffered", preference.promotionOffered},
     };
-    if (preference.mode) json["mode"] = rawValue(*preference.mode);
+    if (preference.mode)
+        json["mode"] = rawValue(*preference.mode);
     return json;
 }
 
 Result<CalendarSeriesPreference> calendarSeriesPreferenceFromJson(const nlohmann::json& json) {
-    if (!json.is_object()) return jsonDecodeError("a series preference must be a JSON object");
+    if (!json.is_object())
+        return jsonDecodeError("a series preference must be a JSON object");
     CalendarSeriesPreference preference;
     std::string modeText;
     if (!readOptional(json, "mode", modeText) ||
@@ -44,7 +48,8 @@ Result<CalendarSeriesPreference> calendarSeriesPreferenceFromJson(const nlohmann
     const auto mode = json.find("mode");
     if (mode != json.end() && !mode->is_null()) {
         preference.mode = calendarNudgeModeFromRawValue(modeText);
-        if (!preference.mode) return jsonDecodeError("unknown nudge mode in a series preference");
+        if (!preference.mode)
+            return jsonDecodeError("unknown nudge mode in a series preference");
     }
     return preference;
 }

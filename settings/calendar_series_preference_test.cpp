@@ -42,7 +42,8 @@ TEST(CalendarSeriesPreferenceJson, OneBadRecordFailsTheWholeMap) {
         R"({"a":{"promotionOffered":1}})",
         R"([])",
     };
-    for (const char* text : bad) EXPECT_FALSE(JsonCodec<Map>::decode(parsed(text)).ok()) << text;
+    for (const char* text : bad)
+        EXPECT_FALSE(JsonCodec<Map>::decode(parsed(text)).ok()) << text;
     EXPECT_EQ(JsonCodec<Map>::decode(parsed(R"({"a":{},"b":{"mode":"ask"}})")).value().size(), 2u);
 }
 

@@ -12,7 +12,8 @@ Shortcut modifierOnly(ShortcutMode mode, HotKeyModifier modifier) {
 
 Shortcut keyCombo(std::int64_t keyCode, std::vector<HotKeyModifier> modifiers,
                   std::string keyDisplay) {
-    return Shortcut{ShortcutMode::keyCombo,  keyCode, std::move(modifiers), std::move(keyDisplay),
+    return Shortcut{ShortcutMode::keyCombo,  keyCode,
+                    std::move(modifiers),    std::move(keyDisplay),
                     HotKeyModifier::command, ModifierSide::either};
 }
 

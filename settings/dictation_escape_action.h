@@ -37,7 +37,8 @@ constexpr std::optional<DictationEscapeAction> dictationEscapeActionFromRawValue
 // The action the two stored flags describe: nothing when Escape handling is off, else finish or
 // cancel by processAudioAfterEsc.
 constexpr DictationEscapeAction dictationEscapeAction(bool escToStop, bool processAudioAfterEsc) {
-    if (!escToStop) return DictationEscapeAction::nothing;
+    if (!escToStop)
+        return DictationEscapeAction::nothing;
     return processAudioAfterEsc ? DictationEscapeAction::finish : DictationEscapeAction::cancel;
 }
 
@@ -49,7 +50,8 @@ struct EscapeFlags {
 };
 
 constexpr EscapeFlags escapeFlagsFor(DictationEscapeAction action) {
-    if (action == DictationEscapeAction::nothing) return {false, std::nullopt};
+    if (action == DictationEscapeAction::nothing)
+        return {false, std::nullopt};
     return {true, action == DictationEscapeAction::finish};
 }
 

@@ -26,22 +26,29 @@ const ModifierFacts& factsOf(HotKeyModifier modifier) {
 
 }  // namespace
 
-std::string_view symbol(HotKeyModifier modifier) { return factsOf(modifier).symbol; }
+std::string_view symbol(HotKeyModifier modifier) {
+    return factsOf(modifier).symbol;
+}
 
-std::uint64_t modifierFlag(HotKeyModifier modifier) { return factsOf(modifier).flag; }
+std::uint64_t modifierFlag(HotKeyModifier modifier) {
+    return factsOf(modifier).flag;
+}
 
 std::set<HotKeyModifier> hotKeyModifiers(std::uint64_t flags) {
     std::set<HotKeyModifier> modifiers;
     for (const auto& facts : kFacts) {
-        if ((flags & facts.flag) != 0) modifiers.insert(facts.modifier);
+        if ((flags & facts.flag) != 0)
+            modifiers.insert(facts.modifier);
     }
     return modifiers;
 }
 
 std::optional<std::pair<HotKeyModifier, ModifierSide>> modifierKey(std::int64_t keyCode) {
     for (const auto& facts : kFacts) {
-        if (keyCode == facts.leftKeyCode) return std::pair{facts.modifier, ModifierSide::left};
-        if (keyCode == facts.rightKeyCode) return std::pair{facts.modifier, ModifierSide::right};
+        if (keyCode == facts.leftKeyCode)
+            return std::pair{facts.modifier, ModifierSide::left};
+        if (keyCode == facts.rightKeyCode)
+            return std::pair{facts.modifier, ModifierSide::right};
     }
     return std::nullopt;
 }

@@ -26,8 +26,10 @@ bool offersMedium(IslandWidget widget) {
         case systemMonitor:
         case displays:
         case battery:
-        case reminders: return true;
-        default: return false;
+        case reminders:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -40,14 +42,16 @@ IslandHomeWidgets makeStandard() {
     const std::array<IslandWidget, 8> visible{nowPlaying, weather,   upNext,    dictate,
                                               timer,      stopwatch, keepAwake, clipboard};
     IslandHomeWidgets widgets;
-    for (auto widget : visible) widgets.items.push_back({widget, defaultSize(widget), true});
+    for (auto widget : visible)
+        widgets.items.push_back({widget, defaultSize(widget), true});
     return widgets.normalized();
 }
 
 }  // namespace
 
 std::span<const IslandWidgetSize> sizes(IslandWidget widget) {
-    if (offersMedium(widget)) return kBothSizes;
+    if (offersMedium(widget))
+        return kBothSizes;
     return kSmallOnly;
 }
 
@@ -65,29 +69,34 @@ const IslandHomeWidgets& IslandHomeWidgets::standard() {
 IslandHomeWidgets IslandHomeWidgets::restored(const std::optional<platform::PlistData>& stored,
                                               std::optional<bool> upNextEnabled) {
     if (stored) {
-        if (auto decoded = decodeJsonData<IslandHomeWidgets>(*stored)) return std::move(*decoded);
+        if (auto decoded = decodeJsonData<IslandHomeWidgets>(*stored))
+            return std::move(*decoded);
     }
     IslandHomeWidgets widgets = standard();
-    if (upNextEnabled == false) widgets.setVisible(false, IslandWidget::upNext);
+    if (upNextEnabled == false)
+        widgets.setVisible(false, IslandWidget::upNext);
     return widgets;
 }
 
 void IslandHomeWidgets::setVisible(bool visible, IslandWidget widget) {
     const auto item = std::find_if(items.begin(), items.end(),
                                    [widget](const Item& entry) { return entry.widget == widget; });
-    if (item != items.end()) item->isVisible = visible;
+    if (item != items.end())
+        item->isVisible = visible;
 }
 
 IslandHomeWidgets IslandHomeWidgets::normalized() const {
     IslandHomeWidgets mended;
     std::set<IslandWidget> seen;
     for (const auto& item : items) {
-        if (!seen.insert(item.widget).second) continue;
+        if (!seen.insert(item.widget).second)
+            continue;
         const auto size = offers(item.widget, item.size) ? item.size : defaultSize(item.widget);
         mended.items.push_back({item.widget, size, item.isVisible});
     }
     for (auto widget : allIslandWidgets) {
-        if (!seen.count(widget)) mended.items.push_back({widget, defaultSize(widget), false});
+        if (!seen.count(widget))
+            mended.items.push_back({widget, defaultSize(widget), false});
     }
     return mended;
 }
@@ -103,7 +112,8 @@ nlohmann::json toJson(const IslandHomeWidgets& widgets) {
 }
 
 Result<IslandHomeWidgets> islandHomeWidgetsFromJson(const nlohmann::json& json) {
-    if (!json.is_array()) return jsonDecodeError("the Home widgets must be a JSON array");
+    if (!json.is_array())
+        return jsonDecodeError("the Home widgets must be a JSON array");
     IslandHomeWidgets widgets;
     for (const auto& element : json) {
         const auto widgetText = jsonGet<std::string>(element, "widget");
@@ -113,7 +123,8 @@ Result<IslandHomeWidgets> islandHomeWidgetsFromJson(const nlohmann::json& json) 
             return jsonDecodeError("a Home widget entry needs a widget, a size and a visibility");
         }
         const auto widget = islandWidgetFromRawValue(*widgetText);
-        if (!widget) continue;
+        if (!widget)
+            continue;
         const auto size = islandWidgetSizeFromRawValue(*sizeText).value_or(defaultSize(*widget));
         widgets.items.push_back({*widget, size, *visible});
     }

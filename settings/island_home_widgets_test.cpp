@@ -12,7 +12,9 @@ namespace {
 using enum IslandWidget;
 using Item = IslandHomeWidgets::Item;
 
-platform::PlistData bytes(std::string_view text) { return platform::PlistData(text.begin(), text.end()); }
+platform::PlistData bytes(std::string_view text) {
+    return platform::PlistData(text.begin(), text.end());
+}
 
 TEST(IslandHomeWidgets, StandardHasEveryKindOnceWithTheEightVisibleFirst) {
     const auto& standard = IslandHomeWidgets::standard();
@@ -36,14 +38,14 @@ TEST(IslandHomeWidgets, RestoredMendsWhatItReads) {
     EXPECT_EQ(empty.items[0], (Item{nowPlaying, IslandWidgetSize::medium, false}));
     EXPECT_EQ(empty.items[8].widget, stopwatch);
 
-    const auto mended = IslandHomeWidgets::restored(
-        bytes(R"([{"widget":"nowPlaying","size":"small","visible":true},
+    const auto mended =
+        IslandHomeWidgets::restored(bytes(R"([{"widget":"nowPlaying","size":"small","visible":true},
                  {"widget":"nowPlaying","size":"medium","visible":false},
                  {"widget":"stopwatch","size":"medium","visible":true},
                  {"widget":"weather","size":"huge","visible":true},
                  {"widget":"clipboard","size":"huge","visible":true},
                  {"widget":"radio","size":"small","visible":true}])"),
-        false);
+                                    false);
     ASSERT_EQ(mended.items.size(), 29u);
     EXPECT_EQ(mended.items[0], (Item{nowPlaying, IslandWidgetSize::small, true}));
     EXPECT_EQ(mended.items[1], (Item{stopwatch, IslandWidgetSize::small, true}));
@@ -70,7 +72,8 @@ TEST(IslandHomeWidgets, UnreadableDataGivesTheDefaultAndTheLegacyUpNextFlagAppli
     };
     for (const auto& c : cases) {
         std::optional<platform::PlistData> stored;
-        if (c.stored) stored = bytes(*c.stored);
+        if (c.stored)
+            stored = bytes(*c.stored);
         auto expected = IslandHomeWidgets::standard();
         expected.setVisible(c.upNextVisible, upNext);
         const auto restored = IslandHomeWidgets::restored(stored, c.upNext);
@@ -84,7 +87,8 @@ TEST(IslandHomeWidgets, EncodesEveryEntryAndReadsItBack) {
     widgets.setVisible(true, reminders);
     const auto json = toJson(widgets);
     ASSERT_EQ(json.size(), 29u);
-    EXPECT_EQ(json[0], nlohmann::json({{"widget", "nowPlaying"}, {"size", "medium"}, {"visible", true}}));
+    EXPECT_EQ(json[0],
+              nlohmann::json({{"widget", "nowPlaying"}, {"size", "medium"}, {"visible", true}}));
     EXPECT_EQ(IslandHomeWidgets::restored(encodeJsonData(widgets), false), widgets);
     EXPECT_NE(widgets, IslandHomeWidgets::standard());
 }

@@ -35,7 +35,8 @@ template <>
 struct JsonCodec<std::int64_t> {
     static nlohmann::json encode(std::int64_t value) { return value; }
     static Result<std::int64_t> decode(const nlohmann::json& json) {
-        if (auto value = jsonAs<std::int64_t>(json)) return *value;
+        if (auto value = jsonAs<std::int64_t>(json))
+            return *value;
         return jsonDecodeError("expected a whole number");
     }
 };
@@ -44,16 +45,19 @@ template <class T>
 struct JsonCodec<std::vector<T>> {
     static nlohmann::json encode(const std::vector<T>& values) {
         auto array = nlohmann::json::array();
-        for (const auto& value : values) array.push_back(JsonCodec<T>::encode(value));
+        for (const auto& value : values)
+            array.push_back(JsonCodec<T>::encode(value));
         return array;
     }
     static Result<std::vector<T>> decode(const nlohmann::json& json) {
-        if (!json.is_array()) return jsonDecodeError("expected an array");
+        if (!json.is_array())
+            return jsonDecodeError("expected an array");
         std::vector<T> values;
         values.reserve(json.size());
         for (const auto& element : json) {
             auto value = JsonCodec<T>::decode(element);
-            if (!value) return fail(value.error());
+            if (!value)
+                return fail(value.error());
             values.push_back(std::move(value).value());
         }
         return values;
@@ -64,15 +68,18 @@ template <class T>
 struct JsonCodec<std::map<std::string, T>> {
     static nlohmann::json encode(const std::map<std::string, T>& values) {
         auto object = nlohmann::json::object();
-        for (const auto& [key, value] : values) object[key] = JsonCodec<T>::encode(value);
+        for (const auto& [key, value] : values)
+            object[key] = JsonCodec<T>::encode(value);
         return object;
     }
     static Result<std::map<std::string, T>> decode(const nlohmann::json& json) {
-        if (!json.is_object()) return jsonDecodeError("expected an object");
+        if (!json.is_object())
+            return jsonDecodeError("expected an object");
         std::map<std::string, T> values;
         for (const auto& [key, element] : json.items()) {
             auto value = JsonCodec<T>::decode(element);
-            if (!value) return fail(value.error());
+            if (!value)
+                return fail(value.error());
             values.emplace(key, std::move(value).value());
         }
         return values;
@@ -90,7 +97,8 @@ template <class T>
 Result<T> decodeJsonData(const platform::PlistData& data) {
     const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
     auto json = parseJson(text);
-    if (!json) return fail(json.error());
+    if (!json)
+        return fail(json.error());
     return JsonCodec<T>::decode(*json);
 }
 

@@ -24,16 +24,17 @@ using RawValueTable = std::array<RawValueCase<E>, N>;
 template <class E, std::size_t N>
 constexpr std::string_view rawValueIn(const RawValueTable<E, N>& table, E value) {
     for (const auto& entry : table) {
-        if (entry.value == value) return entry.raw;
+        if (entry.value == value)
+            return entry.raw;
     }
     return {};
 }
 
 template <class E, std::size_t N>
-constexpr std::optional<E> caseForRawValue(const RawValueTable<E, N>& table,
-                                           std::string_view raw) {
+constexpr std::optional<E> caseForRawValue(const RawValueTable<E, N>& table, std::string_view raw) {
     for (const auto& entry : table) {
-        if (entry.raw == raw) return entry.value;
+        if (entry.raw == raw)
+            return entry.value;
     }
     return std::nullopt;
 }
@@ -42,7 +43,8 @@ constexpr std::optional<E> caseForRawValue(const RawValueTable<E, N>& table,
 template <class E, std::size_t N>
 constexpr std::array<E, N> allCasesIn(const RawValueTable<E, N>& table) {
     std::array<E, N> cases{};
-    for (std::size_t i = 0; i < N; ++i) cases[i] = table[i].value;
+    for (std::size_t i = 0; i < N; ++i)
+        cases[i] = table[i].value;
     return cases;
 }
 

@@ -15,7 +15,8 @@
 // through reading and writing; the Claude Code engine reads its fields itself.
 //
 // The API key of an entry never lives here: it is in the secret store under kRemoteModelKeyService
-// and the id's canonical text; deleting an engine deletes its key there too. A plain value, safe to copy.
+// and the id's canonical text; deleting an engine deletes its key there too. A plain value, safe to
+// copy.
 
 #include <cstdint>
 #include <nlohmann/json.hpp>

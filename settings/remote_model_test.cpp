@@ -51,9 +51,9 @@ TEST(RemoteModelJson, OptionalFieldsAreLeftOutAndTheRecordRoundTrips) {
 }
 
 TEST(RemoteModelJson, ReadsLowerCaseIdsNullsAndClaudeWithoutKind) {
-    const auto model = remoteModelFromJson(parsed(
-        R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950e","name":null,"contextWindow":null,)"
-        R"("claude":{"folder":"/tmp"}})"));
+    const auto model = remoteModelFromJson(
+        parsed(R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950e","name":null,"contextWindow":null,)"
+               R"("claude":{"folder":"/tmp"}})"));
     ASSERT_TRUE(model.ok());
     EXPECT_EQ(model->id.toString(), kId);
     EXPECT_EQ(model->name, "");
@@ -63,12 +63,14 @@ TEST(RemoteModelJson, ReadsLowerCaseIdsNullsAndClaudeWithoutKind) {
 
 TEST(RemoteModelJson, RejectsFieldsOfTheWrongKind) {
     const char* const bad[] = {
-        R"({"id":"not-a-uuid"})",     R"({"name":3})",          R"({"host":false})",
-        R"({"port":"11434"})",        R"({"port":1.5})",        R"({"contextWindow":"8k"})",
-        R"({"kind":"ollama"})",       R"({"kind":"ClaudeCode"})", R"({"claude":"folder"})",
-        R"("model")",
+        R"({"id":"not-a-uuid"})", R"({"name":3})",
+        R"({"host":false})",      R"({"port":"11434"})",
+        R"({"port":1.5})",        R"({"contextWindow":"8k"})",
+        R"({"kind":"ollama"})",   R"({"kind":"ClaudeCode"})",
+        R"({"claude":"folder"})", R"("model")",
     };
-    for (const char* text : bad) EXPECT_FALSE(remoteModelFromJson(parsed(text)).ok()) << text;
+    for (const char* text : bad)
+        EXPECT_FALSE(remoteModelFromJson(parsed(text)).ok()) << text;
 }
 
 TEST(RemoteModelJson, OneBadElementFailsTheWholeList) {

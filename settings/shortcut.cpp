@@ -11,12 +11,12 @@ namespace korvane {
 namespace {
 
 constexpr std::array<std::pair<std::int64_t, std::string_view>, 27> kSpecialKeyNames{{
-    {49, "Space"},      {36, "\u21A9"},  {48, "\u21E5"},  {51, "\u232B"},  {117, "\u2326"},
-    {53, "\u238B"},     {76, "\u2305"},  {123, "\u2190"}, {124, "\u2192"}, {126, "\u2191"},
-    {125, "\u2193"},    {115, "\u2196"}, {119, "\u2198"}, {116, "\u21DE"}, {121, "\u21DF"},
-    {122, "F1"},        {120, "F2"},     {99, "F3"},      {118, "F4"},     {96, "F5"},
-    {97, "F6"},         {98, "F7"},      {100, "F8"},     {101, "F9"},     {109, "F10"},
-    {103, "F11"},       {111, "F12"},
+    {49, "Space"},   {36, "\u21A9"},  {48, "\u21E5"},  {51, "\u232B"},  {117, "\u2326"},
+    {53, "\u238B"},  {76, "\u2305"},  {123, "\u2190"}, {124, "\u2192"}, {126, "\u2191"},
+    {125, "\u2193"}, {115, "\u2196"}, {119, "\u2198"}, {116, "\u21DE"}, {121, "\u21DF"},
+    {122, "F1"},     {120, "F2"},     {99, "F3"},      {118, "F4"},     {96, "F5"},
+    {97, "F6"},      {98, "F7"},      {100, "F8"},     {101, "F9"},     {109, "F10"},
+    {103, "F11"},    {111, "F12"},
 }};
 
 // Reads one raw-value enumeration member of a shortcut object.
@@ -24,7 +24,8 @@ template <class E, std::size_t N>
 std::optional<E> readCase(const nlohmann::json& object, std::string_view key,
                           const RawValueTable<E, N>& table) {
     const auto text = jsonGet<std::string>(object, key);
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     return caseForRawValue(table, *text);
 }
 
@@ -32,38 +33,49 @@ std::optional<E> readCase(const nlohmann::json& object, std::string_view key,
 
 std::string_view title(ShortcutMode mode) {
     switch (mode) {
-        case ShortcutMode::keyCombo: return "Key Combo";
-        case ShortcutMode::doubleTap: return "Double-Tap";
-        case ShortcutMode::hold: return "Hold";
+        case ShortcutMode::keyCombo:
+            return "Key Combo";
+        case ShortcutMode::doubleTap:
+            return "Double-Tap";
+        case ShortcutMode::hold:
+            return "Hold";
     }
     return "Key Combo";
 }
 
 std::vector<std::string> Shortcut::keycaps() const {
     switch (mode) {
-        case ShortcutMode::doubleTap: return {modifierKeycap(), "\u00D72"};
-        case ShortcutMode::hold: return {modifierKeycap(), "Hold"};
-        case ShortcutMode::keyCombo: break;
+        case ShortcutMode::doubleTap:
+            return {modifierKeycap(), "\u00D72"};
+        case ShortcutMode::hold:
+            return {modifierKeycap(), "Hold"};
+        case ShortcutMode::keyCombo:
+            break;
     }
     auto sorted = modifiers;
     std::stable_sort(sorted.begin(), sorted.end());
     std::vector<std::string> labels;
-    for (auto modifier : sorted) labels.emplace_back(symbol(modifier));
-    if (!keyDisplay.empty()) labels.push_back(keyDisplay);
+    for (auto modifier : sorted)
+        labels.emplace_back(symbol(modifier));
+    if (!keyDisplay.empty())
+        labels.push_back(keyDisplay);
     return labels;
 }
 
 std::string Shortcut::modifierKeycap() const {
     std::string label;
-    if (doubleTapSide == ModifierSide::left) label = "L";
-    if (doubleTapSide == ModifierSide::right) label = "R";
+    if (doubleTapSide == ModifierSide::left)
+        label = "L";
+    if (doubleTapSide == ModifierSide::right)
+        label = "R";
     label += symbol(doubleTapModifier);
     return label;
 }
 
 std::string Shortcut::keyName(std::int64_t keyCode, std::optional<std::string_view> characters) {
     for (const auto& [code, name] : kSpecialKeyNames) {
-        if (code == keyCode) return std::string(name);
+        if (code == keyCode)
+            return std::string(name);
     }
     if (characters && !characters->empty() && *characters != " ") {
         return internal::upperCased(*characters);
@@ -79,7 +91,8 @@ const Shortcut& Shortcut::doubleTapCommand() {
 
 nlohmann::json toJson(const Shortcut& shortcut) {
     auto modifiers = nlohmann::json::array();
-    for (auto modifier : shortcut.modifiers) modifiers.push_back(rawValue(modifier));
+    for (auto modifier : shortcut.modifiers)
+        modifiers.push_back(rawValue(modifier));
     return {
         {"mode", rawValue(shortcut.mode)},
         {"keyCode", shortcut.keyCode},
@@ -91,7 +104,8 @@ nlohmann::json toJson(const Shortcut& shortcut) {
 }
 
 Result<Shortcut> shortcutFromJson(const nlohmann::json& json) {
-    if (!json.is_object()) return jsonDecodeError("a shortcut must be a JSON object");
+    if (!json.is_object())
+        return jsonDecodeError("a shortcut must be a JSON object");
     const auto mode = readCase(json, "mode", kShortcutModeRawValues);
     const auto keyCode = jsonGet<std::int64_t>(json, "keyCode");
     const auto modifierTexts = jsonGet<std::vector<std::string>>(json, "modifiers");
@@ -106,11 +120,12 @@ Result<Shortcut> shortcutFromJson(const nlohmann::json& json) {
     modifiers.reserve(modifierTexts->size());
     for (const auto& text : *modifierTexts) {
         const auto modifier = hotKeyModifierFromRawValue(text);
-        if (!modifier) return jsonDecodeError("unknown shortcut modifier");
+        if (!modifier)
+            return jsonDecodeError("unknown shortcut modifier");
         modifiers.push_back(*modifier);
     }
-    return Shortcut{*mode,      *keyCode, std::move(modifiers), *keyDisplay, *doubleTapModifier,
-                    *doubleTapSide};
+    return Shortcut{*mode,       *keyCode,           std::move(modifiers),
+                    *keyDisplay, *doubleTapModifier, *doubleTapSide};
 }
 
 }  // namespace korvane

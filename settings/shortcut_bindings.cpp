@@ -7,18 +7,20 @@ namespace korvane {
 std::vector<ShortcutBinding> allShortcutBindings(const ShortcutBindingInputs& inputs) {
     using Kind = ShortcutOwner::Kind;
     std::vector<ShortcutBinding> bindings{
-        {Kind::recording, inputs.recording},   {Kind::assistant, inputs.assistant},
+        {Kind::recording, inputs.recording},       {Kind::assistant, inputs.assistant},
         {Kind::openSettings, inputs.openSettings}, {Kind::askBar, inputs.askBar},
-        {Kind::quickPanel, inputs.quickPanel}, {Kind::island, inputs.island},
+        {Kind::quickPanel, inputs.quickPanel},     {Kind::island, inputs.island},
     };
     const auto addIfSet = [&](Kind kind, const std::optional<Shortcut>& shortcut) {
-        if (shortcut) bindings.push_back({kind, *shortcut});
+        if (shortcut)
+            bindings.push_back({kind, *shortcut});
     };
     addIfSet(Kind::translate, inputs.translate);
     if (inputs.correctSelectionEnabled) {
         bindings.push_back({Kind::correctSelection, inputs.correctSelection});
     }
-    if (inputs.editSelectionEnabled) bindings.push_back({Kind::editSelection, inputs.editSelection});
+    if (inputs.editSelectionEnabled)
+        bindings.push_back({Kind::editSelection, inputs.editSelection});
     if (inputs.translateSelectionEnabled) {
         bindings.push_back({Kind::translateSelection, inputs.translateSelection});
     }
@@ -33,14 +35,15 @@ std::vector<ShortcutBinding> allShortcutBindings(const ShortcutBindingInputs& in
     addIfSet(Kind::microphoneMute, inputs.microphoneMute);
     addIfSet(Kind::reminder, inputs.reminder);
     for (auto action : allAssistantPanelActions) {
-        bindings.push_back({ShortcutOwner::assistantPanel(action),
-                            panelShortcut(inputs.panelShortcuts, action)});
+        bindings.push_back(
+            {ShortcutOwner::assistantPanel(action), panelShortcut(inputs.panelShortcuts, action)});
     }
     return bindings;
 }
 
 bool shortcutsClash(const Shortcut& bound, const Shortcut& candidate) {
-    if (bound.mode != candidate.mode) return false;
+    if (bound.mode != candidate.mode)
+        return false;
     if (bound.mode == ShortcutMode::keyCombo) {
         return bound.keyCode >= 0 && bound.keyCode == candidate.keyCode &&
                std::set(bound.modifiers.begin(), bound.modifiers.end()) ==
@@ -56,8 +59,10 @@ std::optional<std::string> shortcutConflict(const std::vector<ShortcutBinding>& 
                                             const Shortcut& candidate,
                                             const ShortcutOwner& excluding) {
     for (const auto& binding : bindings) {
-        if (binding.owner == excluding) continue;
-        if (shortcutsClash(binding.shortcut, candidate)) return binding.owner.title();
+        if (binding.owner == excluding)
+            continue;
+        if (shortcutsClash(binding.shortcut, candidate))
+            return binding.owner.title();
     }
     return std::nullopt;
 }

@@ -12,8 +12,8 @@ using Kind = ShortcutOwner::Kind;
 
 Shortcut combo(std::int64_t keyCode, std::vector<HotKeyModifier> modifiers,
                std::string display = "") {
-    return Shortcut{ShortcutMode::keyCombo, keyCode, std::move(modifiers), std::move(display),
-                    command, ModifierSide::either};
+    return Shortcut{ShortcutMode::keyCombo, keyCode, std::move(modifiers),
+                    std::move(display),     command, ModifierSide::either};
 }
 
 Shortcut modifierOnly(ShortcutMode mode, HotKeyModifier modifier, ModifierSide side) {
@@ -56,13 +56,16 @@ TEST(ShortcutsClash, ByModeKeyModifierSetAndSide) {
          modifierOnly(ShortcutMode::hold, option, ModifierSide::right), true},
         {"other modifier", modifierOnly(ShortcutMode::hold, option, ModifierSide::right),
          modifierOnly(ShortcutMode::hold, control, ModifierSide::right), false},
-        {"modifier order", combo(4, {option, command}, "H"), combo(4, {command, option}, "x"), true},
-        {"repeated modifier", combo(4, {command, command, option}), combo(4, {option, command}), true},
+        {"modifier order", combo(4, {option, command}, "H"), combo(4, {command, option}, "x"),
+         true},
+        {"repeated modifier", combo(4, {command, command, option}), combo(4, {option, command}),
+         true},
         {"fewer modifiers", combo(4, {command}), combo(4, {option, command}), false},
         {"other key", combo(5, {command}), combo(4, {command}), false},
         {"negative key code", combo(-1, {command}), combo(-1, {command}), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(shortcutsClash(c.bound, c.candidate), c.clash) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(shortcutsClash(c.bound, c.candidate), c.clash) << c.name;
 }
 
 TEST(ShortcutBindings, ListHoldsWhatIsSetAndSwitchedOn) {
@@ -109,8 +112,7 @@ TEST(ShortcutConflict, ReportsTheFirstClashByTitle) {
         {"free combination", combo(9, {control, shift}), Kind::recording, std::nullopt},
         {"panel copy answer finds panel answer", defaultShortcut(AssistantPanelAction::answer),
          ShortcutOwner::assistantPanel(AssistantPanelAction::copyAnswer), "Answer (in panel)"},
-        {"excluding one panel action skips only it",
-         defaultShortcut(AssistantPanelAction::close),
+        {"excluding one panel action skips only it", defaultShortcut(AssistantPanelAction::close),
          ShortcutOwner::assistantPanel(AssistantPanelAction::close), std::nullopt},
     };
     const auto bindings = allShortcutBindings(inputs);

@@ -56,7 +56,8 @@ public:
     std::string title() const;
 
     friend constexpr bool operator==(const ShortcutOwner& a, const ShortcutOwner& b) {
-        if (a.kind_ != b.kind_) return false;
+        if (a.kind_ != b.kind_)
+            return false;
         return a.kind_ != Kind::assistantPanel || a.action_ == b.action_;
     }
 

@@ -6,7 +6,8 @@ namespace korvane {
 
 std::optional<platform::PlistValue> storedShortcut(const std::optional<Shortcut>& shortcut,
                                                    ShortcutStorageClass storage) {
-    if (shortcut) return platform::PlistValue(encodeJsonData(*shortcut));
+    if (shortcut)
+        return platform::PlistValue(encodeJsonData(*shortcut));
     if (storage == ShortcutStorageClass::optionalWithDefault) {
         return platform::PlistValue(platform::PlistData{});
     }
@@ -14,15 +15,18 @@ std::optional<platform::PlistValue> storedShortcut(const std::optional<Shortcut>
 }
 
 std::optional<Shortcut> decodeShortcut(const std::optional<platform::PlistData>& data) {
-    if (!data) return std::nullopt;
+    if (!data)
+        return std::nullopt;
     auto shortcut = decodeJsonData<Shortcut>(*data);
-    if (!shortcut) return std::nullopt;
+    if (!shortcut)
+        return std::nullopt;
     return std::move(shortcut).value();
 }
 
 std::optional<Shortcut> lastTranslateShortcutAfter(const std::optional<Shortcut>& previous,
                                                    const std::optional<Shortcut>& next) {
-    if (!next && previous) return previous;
+    if (!next && previous)
+        return previous;
     return std::nullopt;
 }
 
@@ -35,7 +39,8 @@ PanelShortcuts knownPanelShortcuts(PanelShortcuts shortcuts) {
 
 Shortcut panelShortcut(const PanelShortcuts& shortcuts, AssistantPanelAction action) {
     const auto found = shortcuts.find(std::string(rawValue(action)));
-    if (found != shortcuts.end()) return found->second;
+    if (found != shortcuts.end())
+        return found->second;
     return defaultShortcut(action);
 }
 

@@ -19,7 +19,8 @@ TEST(ShortcutStorage, ClearedValueByStorageClass) {
         {ShortcutStorageClass::optionalWithDefault, platform::PlistValue(platform::PlistData{})},
         {ShortcutStorageClass::optionalWithoutDefault, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(storedShortcut(std::nullopt, c.storage), c.cleared);
+    for (const auto& c : cases)
+        EXPECT_EQ(storedShortcut(std::nullopt, c.storage), c.cleared);
 
     for (auto storage : {ShortcutStorageClass::required, ShortcutStorageClass::optionalWithDefault,
                          ShortcutStorageClass::optionalWithoutDefault}) {
@@ -32,7 +33,8 @@ TEST(ShortcutStorage, ClearedValueByStorageClass) {
 
 TEST(ShortcutStorage, DecodeGivesNoneForAbsentEmptyOrIncompleteData) {
     const std::string incomplete =
-        R"({"mode":"hold","keyCode":-1,"modifiers":[],"doubleTapModifier":"command","doubleTapSide":"right"})";
+        R"({"mode":"hold","keyCode":-1,"modifiers":[],"doubleTapModifier":"command",)"
+        R"("doubleTapSide":"right"})";
     EXPECT_EQ(decodeShortcut(std::nullopt), std::nullopt);
     EXPECT_EQ(decodeShortcut(platform::PlistData{}), std::nullopt);
     EXPECT_EQ(decodeShortcut(platform::PlistData(incomplete.begin(), incomplete.end())),
@@ -49,8 +51,8 @@ TEST(ShortcutStorage, LastTranslateShortcutOnlyWhenAValueIsCleared) {
 }
 
 TEST(PanelShortcuts, OnlyOverridesAreKeptAndUnknownKeysDropped) {
-    const auto custom = Shortcut{ShortcutMode::keyCombo, 12, {command}, "Q", command,
-                                 ModifierSide::either};
+    const auto custom =
+        Shortcut{ShortcutMode::keyCombo, 12, {command}, "Q", command, ModifierSide::either};
     auto map = withPanelShortcut({}, custom, AssistantPanelAction::close);
     EXPECT_EQ(map.size(), 1u);
     EXPECT_EQ(panelShortcut(map, AssistantPanelAction::close), custom);

@@ -48,40 +48,47 @@ TEST(ShortcutJson, WritesExactlyTheSixKeysWithRawValueTexts) {
 }
 
 TEST(ShortcutJson, RejectsARecordThatLacksOrMistypesAnyField) {
-    const std::string complete =
-        R"({"mode":"doubleTap","keyCode":-1,"modifiers":[],"keyDisplay":"",)"
-        R"("doubleTapModifier":"shift","doubleTapSide":"right"})";
-    ASSERT_TRUE(shortcutFromJson(parsed(complete)).ok());
+    const nlohmann::json complete = toJson(DefaultShortcuts::askBar());
+    ASSERT_TRUE(shortcutFromJson(complete).ok());
 
+    // Each case removes one key (value absent) or replaces its value.
     struct Case {
-        const char* name;
-        const char* json;
+        const char* key;
+        std::optional<nlohmann::json> value;
     };
     const Case cases[] = {
-        {"no mode", R"({"keyCode":-1,"modifiers":[],"keyDisplay":"","doubleTapModifier":"shift","doubleTapSide":"right"})"},
-        {"no keyCode", R"({"mode":"hold","modifiers":[],"keyDisplay":"","doubleTapModifier":"shift","doubleTapSide":"right"})"},
-        {"no modifiers", R"({"mode":"hold","keyCode":-1,"keyDisplay":"","doubleTapModifier":"shift","doubleTapSide":"right"})"},
-        {"no keyDisplay", R"({"mode":"hold","keyCode":-1,"modifiers":[],"doubleTapModifier":"shift","doubleTapSide":"right"})"},
-        {"no doubleTapModifier", R"({"mode":"hold","keyCode":-1,"modifiers":[],"keyDisplay":"","doubleTapSide":"right"})"},
-        {"no doubleTapSide", R"({"mode":"hold","keyCode":-1,"modifiers":[],"keyDisplay":"","doubleTapModifier":"shift"})"},
-        {"unknown mode", R"({"mode":"press","keyCode":-1,"modifiers":[],"keyDisplay":"","doubleTapModifier":"shift","doubleTapSide":"right"})"},
-        {"mode in other case", R"({"mode":"Hold","keyCode":-1,"modifiers":[],"keyDisplay":"","doubleTapModifier":"shift","doubleTapSide":"right"})"},
-        {"unknown modifier", R"({"mode":"hold","keyCode":4,"modifiers":["hyper"],"keyDisplay":"H","doubleTapModifier":"shift","doubleTapSide":"right"})"},
-        {"unknown side", R"({"mode":"hold","keyCode":-1,"modifiers":[],"keyDisplay":"","doubleTapModifier":"shift","doubleTapSide":"both"})"},
-        {"keyCode as text", R"({"mode":"hold","keyCode":"4","modifiers":[],"keyDisplay":"","doubleTapModifier":"shift","doubleTapSide":"right"})"},
-        {"fractional keyCode", R"({"mode":"hold","keyCode":4.5,"modifiers":[],"keyDisplay":"","doubleTapModifier":"shift","doubleTapSide":"right"})"},
-        {"null keyDisplay", R"({"mode":"hold","keyCode":-1,"modifiers":[],"keyDisplay":null,"doubleTapModifier":"shift","doubleTapSide":"right"})"},
-        {"array", R"([])"},
+        {"mode", std::nullopt},
+        {"keyCode", std::nullopt},
+        {"modifiers", std::nullopt},
+        {"keyDisplay", std::nullopt},
+        {"doubleTapModifier", std::nullopt},
+        {"doubleTapSide", std::nullopt},
+        {"mode", "press"},
+        {"mode", "Hold"},
+        {"modifiers", nlohmann::json::array({"hyper"})},
+        {"modifiers", "command"},
+        {"doubleTapModifier", "fn"},
+        {"doubleTapSide", "both"},
+        {"keyCode", "4"},
+        {"keyCode", 4.5},
+        {"keyDisplay", nullptr},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(shortcutFromJson(parsed(c.json)).ok()) << c.name;
+        auto json = complete;
+        if (c.value) {
+            json[c.key] = *c.value;
+        } else {
+            json.erase(c.key);
+        }
+        EXPECT_FALSE(shortcutFromJson(json).ok()) << json.dump();
     }
+    EXPECT_FALSE(shortcutFromJson(nlohmann::json::array()).ok());
 }
 
 TEST(ShortcutJson, IgnoresAnExtraKey) {
-    const auto shortcut = shortcutFromJson(parsed(
-        R"({"mode":"hold","keyCode":-1,"modifiers":[],"keyDisplay":"","doubleTapModifier":"command",)"
-        R"("doubleTapSide":"right","comment":"seventh"})"));
+    const auto shortcut = shortcutFromJson(
+        parsed(R"({"mode":"hold","keyCode":-1,"modifiers":[],"keyDisplay":"",)"
+               R"("doubleTapModifier":"command","doubleTapSide":"right","comment":"seventh"})"));
     ASSERT_TRUE(shortcut.ok());
     EXPECT_EQ(*shortcut, DefaultShortcuts::recording());
 }
@@ -107,12 +114,14 @@ TEST(Shortcut, KeycapsPerMode) {
         {optionCommandH(), {"\u2325", "\u2318", "H"}},
         {Shortcut{ShortcutMode::keyCombo, -1, {}, "", command, ModifierSide::either}, {}},
         {DefaultShortcuts::translate(), {"R\u2318", "\u00D72"}},
-        {Shortcut{ShortcutMode::hold, -1, {}, "", option, ModifierSide::either}, {"\u2325", "Hold"}},
+        {Shortcut{ShortcutMode::hold, -1, {}, "", option, ModifierSide::either},
+         {"\u2325", "Hold"}},
         {Shortcut{ShortcutMode::hold, -1, {}, "", shift, ModifierSide::left}, {"L\u21E7", "Hold"}},
         {Shortcut{ShortcutMode::keyCombo, 4, {command, command}, "", command, ModifierSide::either},
          {"\u2318", "\u2318"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.shortcut.keycaps(), c.keycaps);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shortcut.keycaps(), c.keycaps);
 }
 
 TEST(Shortcut, KeyNames) {

@@ -18,7 +18,8 @@ constexpr std::array<std::string_view, 29> kSupportedCodes{
     "hu", "ro", "tr", "ar", "he", "hi", "zh", "ja", "ko", "vi", "th", "id", "ms", "fil"};
 
 icu::Locale localeNamed(std::string_view name) {
-    if (name.empty()) return icu::Locale::getDefault();
+    if (name.empty())
+        return icu::Locale::getDefault();
     return icu::Locale(std::string(name).c_str());
 }
 
@@ -37,8 +38,10 @@ std::optional<std::string> languageName(std::string_view code, const icu::Locale
 }
 
 std::string nameOrFallback(std::string_view code, const icu::Locale& inLocale) {
-    if (auto name = languageName(code, inLocale)) return *name;
-    if (auto english = languageName(code, icu::Locale::getEnglish())) return *english;
+    if (auto name = languageName(code, inLocale))
+        return *name;
+    if (auto english = languageName(code, icu::Locale::getEnglish()))
+        return *english;
     return internal::upperCased(code);
 }
 
@@ -52,7 +55,8 @@ bool sameName(std::string_view a, std::string_view b) {
 const std::vector<TranslationLanguage>& TranslationLanguage::supported() {
     static const std::vector<TranslationLanguage> languages = [] {
         std::vector<TranslationLanguage> list;
-        for (auto code : kSupportedCodes) list.push_back({std::string(code)});
+        for (auto code : kSupportedCodes)
+            list.push_back({std::string(code)});
         return list;
     }();
     return languages;
@@ -60,7 +64,8 @@ const std::vector<TranslationLanguage>& TranslationLanguage::supported() {
 
 std::optional<TranslationLanguage> TranslationLanguage::lookup(std::string_view code) {
     for (const auto& language : supported()) {
-        if (language.code == code) return language;
+        if (language.code == code)
+            return language;
     }
     return std::nullopt;
 }
@@ -68,7 +73,8 @@ std::optional<TranslationLanguage> TranslationLanguage::lookup(std::string_view 
 std::string TranslationLanguage::systemDefaultCode(std::string_view locale) {
     const icu::Locale named = localeNamed(locale);
     const std::string language = named.getLanguage();
-    if (!language.empty() && lookup(language)) return language;
+    if (!language.empty() && lookup(language))
+        return language;
     return "en";
 }
 
@@ -83,14 +89,16 @@ std::string TranslationLanguage::nativeName() const {
 std::string TranslationLanguage::promptName() const {
     const std::string english = nameOrFallback(code, icu::Locale::getEnglish());
     const std::string native = nativeName();
-    if (sameName(english, native)) return english;
+    if (sameName(english, native))
+        return english;
     return english + " (" + native + ")";
 }
 
 std::string TranslationLanguage::label(std::string_view locale) const {
     const std::string display = displayName(locale);
     const std::string native = nativeName();
-    if (sameName(display, native)) return display;
+    if (sameName(display, native))
+        return display;
     return display + " \u2014 " + native;
 }
 
@@ -119,13 +127,15 @@ std::vector<std::string> TranslationLanguage::sortedByName(const std::vector<std
                                                            std::string_view locale) {
     const icu::Locale inLocale = localeNamed(locale);
     std::vector<std::pair<std::string, std::string>> named;
-    for (const auto& code : codes) named.emplace_back(nameOrFallback(code, inLocale), code);
+    for (const auto& code : codes)
+        named.emplace_back(nameOrFallback(code, inLocale), code);
     const std::string localeName = inLocale.getName();
     std::stable_sort(named.begin(), named.end(), [&](const auto& a, const auto& b) {
         return compareText(a.first, b.first, localeName) < 0;
     });
     std::vector<std::string> sorted;
-    for (auto& entry : named) sorted.push_back(std::move(entry.second));
+    for (auto& entry : named)
+        sorted.push_back(std::move(entry.second));
     return sorted;
 }
 

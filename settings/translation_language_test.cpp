@@ -28,8 +28,8 @@ TEST(TranslationLanguage, SystemDefaultCodeByLocale) {
         const char* code;
     };
     const Case cases[] = {
-        {"de_DE", "de"}, {"ca_ES", "en"}, {"ru_RU", "en"}, {"nb_NO", "nb"}, {"fil_PH", "fil"},
-        {"en_GB", "en"}, {"und", "en"},
+        {"de_DE", "de"},   {"ca_ES", "en"}, {"ru_RU", "en"}, {"nb_NO", "nb"},
+        {"fil_PH", "fil"}, {"en_GB", "en"}, {"und", "en"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TranslationLanguage::systemDefaultCode(c.locale), c.code) << c.locale;
@@ -62,7 +62,8 @@ TEST(TranslationLanguage, NamesFromLocaleData) {
 
 TEST(TranslationLanguage, ToggledAndPartition) {
     EXPECT_EQ(TranslationLanguage::toggled("de", {"en", "de", "fr"}), (Codes{"en", "fr"}));
-    EXPECT_EQ(TranslationLanguage::toggled("it", {"en", "de", "fr"}), (Codes{"en", "de", "fr", "it"}));
+    EXPECT_EQ(TranslationLanguage::toggled("it", {"en", "de", "fr"}),
+              (Codes{"en", "de", "fr", "it"}));
     EXPECT_EQ(TranslationLanguage::toggled("de", {"de", "en", "de"}), (Codes{"en"}));
     const auto [pinned, rest] = TranslationLanguage::partition({"en", "de", "fr"}, {"fr", "en"});
     EXPECT_EQ(pinned, (Codes{"en", "fr"}));

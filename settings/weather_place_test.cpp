@@ -31,7 +31,8 @@ TEST(WeatherPlaceJson, RequiresNameAndCoordinates) {
         R"({"name":"X","latitude":"1","longitude":2})",
         R"({"name":"X","latitude":1,"longitude":2,"timeZoneIdentifier":5})",
     };
-    for (const char* text : bad) EXPECT_FALSE(weatherPlaceFromJson(parsed(text)).ok()) << text;
+    for (const char* text : bad)
+        EXPECT_FALSE(weatherPlaceFromJson(parsed(text)).ok()) << text;
 }
 
 }  // namespace

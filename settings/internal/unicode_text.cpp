@@ -17,7 +17,8 @@ std::string toUtf8(const icu::UnicodeString& text) {
 }
 
 icu::UnicodeString fromUtf8(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    return icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ std::string trimmedWhitespace(std::string_view text) {
     }
     while (end > start) {
         const int32_t previous = unicode.moveIndex32(end, -1);
-        if (!isWhitespaceOrNewline(static_cast<char32_t>(unicode.char32At(previous)))) break;
+        if (!isWhitespaceOrNewline(static_cast<char32_t>(unicode.char32At(previous))))
+            break;
         end = previous;
     }
     return toUtf8(icu::UnicodeString(unicode, start, end - start));
@@ -59,12 +61,14 @@ std::string prefixOfCharacters(std::string_view text, std::size_t count) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> characters(
         icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status) || !characters) return toUtf8(unicode);
+    if (U_FAILURE(status) || !characters)
+        return toUtf8(unicode);
     characters->setText(unicode);
     int32_t end = characters->first();
     for (std::size_t taken = 0; taken < count; ++taken) {
         const int32_t next = characters->next();
-        if (next == icu::BreakIterator::DONE) return toUtf8(unicode);
+        if (next == icu::BreakIterator::DONE)
+            return toUtf8(unicode);
         end = next;
     }
     return toUtf8(icu::UnicodeString(unicode, 0, end));
