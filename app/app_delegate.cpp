@@ -2,8 +2,11 @@
 
 #include <csignal>
 
+#include "app/app_language.h"
+#include "app/menu_bar_controller.h"
 #include "app/termination_signals.h"
-#include "app/tray_icon.h"
+#include "platform/defaults_store.h"
+#include "platform/workspace.h"
 
 namespace korvane::app {
 
@@ -20,29 +23,111 @@ std::string_view signalName(int signalNumber) {
     }
 }
 
+// Runs a launch or quit step the record provides; a step left empty is skipped.
+void run(const std::function<void()>& step) {
+    if (step)
+        step();
+}
+
 }  // namespace
 
-AppDelegate::AppDelegate(Scheduler& mainQueue, std::function<void(int)> exitEventLoop)
-    : shutdown_(mainQueue, std::move(exitEventLoop)) {}
+AppDelegate::AppDelegate(Scheduler& mainQueue, LaunchServices services,
+                         std::function<void(int)> exitEventLoop)
+    : mainQueue_(mainQueue),
+      services_(std::move(services)),
+      shutdown_(mainQueue, std::move(exitEventLoop)) {
+    // The quit order is fixed from the start, so that a quit during launch runs it too.
+    shutdown_.addStep("flush assistant sessions", [this] { run(services_.flushSessions); });
+    shutdown_.addStep("stop notifications mirror",
+                      [this] { run(services_.stopNotificationMirror); });
+    shutdown_.addStep("release local model",
+                      ShutdownSequence::Step([this](ShutdownSequence::Done reply) {
+                          releaseAndReply(std::move(reply));
+                      }));
+}
 
 AppDelegate::~AppDelegate() = default;
 
-void AppDelegate::didFinishLaunching() {
-    // Signals first, so that a SIGTERM during the rest of start-up still ends the program in order.
+void AppDelegate::applicationWillFinishLaunching() {
+    AppLanguage::apply(*services_.defaults, AppLanguage::storedCode(*services_.defaults));
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    // Signals first, so that a SIGTERM from a newer copy during the rest of launch still ends
+    // this one in order.
     auto installed = TerminationSignals::install(
-        [this](int signalNumber) { requestQuit(signalName(signalNumber)); });
+        [this](int signalNumber) { applicationShouldTerminate(signalName(signalNumber)); });
     if (installed) {
         signals_ = std::move(installed).value();
     } else {
         log_.error("Termination signals are not handled: {}", installed.error().message);
     }
 
-    trayIcon_ = std::make_unique<TrayIcon>([this] { requestQuit("menu"); });
+    terminateOtherInstances();
+    run(services_.makeAccessory);
+    run(services_.startDictation);
+    if (services_.makeMenuBar)
+        menuBar_ = services_.makeMenuBar([this] { applicationShouldTerminate("menu"); });
+    run(services_.startIsland);
+    run(services_.startUpdater);
+    run(services_.startWeeklyReport);
+    run(services_.startMeetingNudge);
+    run(services_.startMeetingStop);
+    run(services_.startSessionRetention);
+    run(services_.refreshConnectorDiscovery);
+    if (services_.showOnboardingAtStartup && services_.showOnboardingAtStartup())
+        run(services_.showOnboarding);
     log_.notice("Korvane is running");
 }
 
-void AppDelegate::requestQuit(std::string_view reason) {
+void AppDelegate::applicationShouldTerminate(std::string_view reason) {
     shutdown_.begin(reason);
+}
+
+void AppDelegate::terminateOtherInstances() {
+    // Failing to list the copies means the program cannot tell its own executable (or read the
+    // process table); there is then nothing it could safely signal.
+    auto instances = services_.workspace->otherInstances();
+    if (!instances || instances->empty())
+        return;
+
+    auto asked = std::make_shared<Handles>();
+    for (const auto& instance : *instances) {
+        // The handle is taken before anything is sent, and the force step uses the same one.
+        auto handle = services_.workspace->takeHandle(instance);
+        if (!handle)
+            continue;  // ended since it was listed
+        log_.notice("Found another running instance (pid {}); asking it to quit", instance.pid);
+        if (auto requested = (*handle)->requestQuit(); !requested) {
+            log_.error("Could not ask pid {} to quit: {}", instance.pid, requested.error().message);
+        }
+        asked->push_back(std::move(handle).value());
+    }
+    if (asked->empty())
+        return;
+    forceStep_ =
+        mainQueue_.after(kForceTerminateDelay, [this, asked] { forceTerminateSurvivors(*asked); });
+}
+
+void AppDelegate::forceTerminateSurvivors(Handles& asked) {
+    for (auto& handle : asked) {
+        if (handle->hasExited())
+            continue;
+        log_.error("Instance pid {} did not quit; force-terminating", handle->pid());
+        if (auto ended = handle->forceTerminate(); !ended) {
+            log_.error("Could not end pid {}: {}", handle->pid(), ended.error().message);
+        }
+    }
+    asked.clear();  // the pidfds are closed now, not when the timer goes away
+}
+
+void AppDelegate::releaseAndReply(ShutdownSequence::Done reply) {
+    if (!services_.unloadPolishEngine) {
+        reply();
+        return;
+    }
+    // `reply` hops back to the main queue by itself, however the engine's executor calls it.
+    services_.unloadPolishEngine(std::move(reply));
 }
 
 }  // namespace korvane::app

@@ -1,42 +1,82 @@
 #pragma once
 
-// AppDelegate: the program's start and end. didFinishLaunching() starts the long-lived parts in a
-// fixed order (for now: termination-signal handling, then the tray icon); requestQuit() runs the
-// orderly shutdown, whether asked by the tray menu, SIGTERM or SIGINT, and ends the event loop
-// with exit code 0 when the last step is done. Parts that must do something at quit add a step
-// to shutdown() while the program starts. Main thread; needs a QApplication.
+// AppDelegate: where the program's work starts and ends.
+// - applicationWillFinishLaunching(): applies the stored interface language (AppLanguage::apply)
+//   before anything else reads it.
+// - applicationDidFinishLaunching(): takes SIGTERM/SIGINT as quit requests, then starts the
+//   long-lived services in one fixed order: the single-instance handover, the accessory policy,
+//   dictation (which first creates the settings), the menu bar, the island, updates, the weekly
+//   report, the meeting nudge and stop services, session retention, connector discovery and,
+//   when the setting asks for it, the welcome window, last. No step's failure stops the others.
+// - applicationShouldTerminate(): the quit, whether asked by the menu, SIGTERM or SIGINT:
+//   sessions flushed, the notifications mirror stopped, then the local polish model released on
+//   its engine's executor; only when that has run does the event loop end, with code 0. There is
+//   no time limit of its own: a polish in progress finishes first.
+//
+// Single-instance handover: every other running copy of the program (same user, same
+// executable) is asked to quit (SIGTERM) through a pidfd taken at once; 2 seconds later, on the
+// main queue, each one still running is ended by force (SIGKILL) through that same pidfd, so the
+// signal can never reach an unrelated process that reused the pid. The copy that starts last
+// wins; a copy that quit in time is left alone. When the program cannot tell its own executable,
+// the handover is skipped.
+//
+// Main thread; needs a QApplication once launch finishes (menu bar, signal notifier).
 
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "app/launch_services.h"
 #include "app/shutdown_sequence.h"
 #include "core/logger.h"
 #include "core/scheduler.h"
 
+namespace korvane::platform {
+class ProcessHandle;
+}
+
 namespace korvane::app {
 
+class MenuBarController;
 class TerminationSignals;
-class TrayIcon;
 
 class AppDelegate {
 public:
+    static constexpr Duration kForceTerminateDelay = std::chrono::seconds(2);
+
+    // `services.defaults` and `services.workspace` must be set and outlive the delegate;
     // `exitEventLoop` ends the program's event loop with the given code.
-    AppDelegate(Scheduler& mainQueue, std::function<void(int exitCode)> exitEventLoop);
+    AppDelegate(Scheduler& mainQueue, LaunchServices services,
+                std::function<void(int exitCode)> exitEventLoop);
     ~AppDelegate();
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;
 
-    void didFinishLaunching();
-    void requestQuit(std::string_view reason);
-    ShutdownSequence& shutdown() { return shutdown_; }
+    void applicationWillFinishLaunching();
+    void applicationDidFinishLaunching();
+    // Starts the orderly quit; `reason` is logged ("menu", "SIGTERM"). Later calls are ignored.
+    void applicationShouldTerminate(std::string_view reason);
 
-    TrayIcon* trayIconForTest() const { return trayIcon_.get(); }
+    // The handover, step 1 of launch: asks the other copies to quit and schedules the force step.
+    void terminateOtherInstances();
+
+    // The status-bar controller, set once launch has finished.
+    MenuBarController* menuBar() const { return menuBar_.get(); }
+    // Whether the handover scheduled a force step.
+    bool forceStepScheduledForTest() const { return forceStep_.active(); }
 
 private:
+    using Handles = std::vector<std::unique_ptr<platform::ProcessHandle>>;
+    void forceTerminateSurvivors(Handles& asked);
+    void releaseAndReply(ShutdownSequence::Done reply);
+
+    Scheduler& mainQueue_;
+    LaunchServices services_;
     ShutdownSequence shutdown_;
     std::unique_ptr<TerminationSignals> signals_;
-    std::unique_ptr<TrayIcon> trayIcon_;
+    std::unique_ptr<MenuBarController> menuBar_;
+    Subscription forceStep_;
     Logger log_{"app.korvane", "AppDelegate"};
 };
 

@@ -7,6 +7,8 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <filesystem>
 #include <memory>
 
 #include "app/process_setup.h"
@@ -19,19 +21,36 @@ constexpr int kStartLimitMs = 30000;  // generous: sanitizers make start-up slow
 
 class KorvaneProgramTest : public ::testing::Test {
 protected:
-    void SetUp() override { testing::testApplication(); }
+    // Each test runs the program from a path of its own, so that the single-instance handover of
+    // one test's copy never ends a copy that another test, running at the same time, started.
+    void SetUp() override {
+        testing::testApplication();
+        ASSERT_TRUE(folder.isValid());
+        executable = folder.filePath(QStringLiteral("korvane"));
+        std::error_code error;
+        std::filesystem::create_hard_link(KORVANE_PROGRAM, executable.toStdString(), error);
+        if (error)
+            std::filesystem::copy_file(KORVANE_PROGRAM, executable.toStdString());
+    }
 
     void TearDown() override {
-        if (program && program->state() != QProcess::NotRunning) {
-            program->kill();
-            program->waitForFinished();
+        for (auto* process : {program.get(), second.get()}) {
+            if (process && process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished();
+            }
         }
     }
 
-    // The test's own environment without any display, plus `extra`.
-    static QProcessEnvironment environmentWithoutDisplay(
-        const std::vector<std::pair<QString, QString>>& extra = {}) {
+    // The test's own environment without any display, with the program's files in the test's
+    // folder, plus `extra`.
+    QProcessEnvironment environmentWithoutDisplay(
+        const std::vector<std::pair<QString, QString>>& extra = {}) const {
         auto environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+            environment.insert(QString::fromLatin1(name),
+                               folder.filePath(QString::fromLatin1(name)));
+        }
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
             environment.remove(QString::fromLatin1(name));
         }
@@ -46,24 +65,29 @@ protected:
         return environment;
     }
 
-    void start(const QProcessEnvironment& environment) {
-        program = std::make_unique<QProcess>();
-        program->setProcessEnvironment(environment);
-        program->start(QStringLiteral(KORVANE_PROGRAM), {});
-        ASSERT_TRUE(program->waitForStarted(kStartLimitMs)) << program->errorString().toStdString();
+    std::unique_ptr<QProcess> launch(const QProcessEnvironment& environment) const {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->start(executable, {});
+        EXPECT_TRUE(process->waitForStarted(kStartLimitMs)) << process->errorString().toStdString();
+        return process;
     }
 
-    // Reads standard error until it holds `text`; false when the program ended or time ran out.
-    bool waitForOutput(const QString& text) {
+    void start(const QProcessEnvironment& environment) { program = launch(environment); }
+
+    // Reads the standard error of `process` into `output` until it holds `text`; false when the
+    // process ended or time ran out.
+    static bool waitForOutput(QProcess& process, QString& output, const QString& text) {
         QDeadlineTimer deadline(kStartLimitMs);
-        while (!errors.contains(text)) {
-            if (deadline.hasExpired() || program->state() == QProcess::NotRunning)
+        while (!output.contains(text)) {
+            if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
                 return false;
-            program->waitForReadyRead(100);
-            errors += QString::fromUtf8(program->readAllStandardError());
+            process.waitForReadyRead(100);
+            output += QString::fromUtf8(process.readAllStandardError());
         }
         return true;
     }
+    bool waitForOutput(const QString& text) { return waitForOutput(*program, errors, text); }
 
     // Sends `signalNumber` and waits for the program to end; returns its exit code or -1 when it
     // did not end normally.
@@ -75,7 +99,10 @@ protected:
         return program->exitStatus() == QProcess::NormalExit ? program->exitCode() : -1;
     }
 
+    QTemporaryDir folder;
+    QString executable;
     std::unique_ptr<QProcess> program;
+    std::unique_ptr<QProcess> second;
     QString errors;
 };
 
@@ -95,6 +122,35 @@ TEST_F(KorvaneProgramTest, TerminationSignalsRunTheOrderlyShutdownAndExitWithZer
             << errors.toStdString();
         EXPECT_TRUE(errors.contains("Shutdown complete")) << errors.toStdString();
     }
+}
+
+TEST_F(KorvaneProgramTest, ASecondCopyEndsTheFirstOneThroughItsOrderlyShutdown) {
+    const auto environment = environmentWithoutDisplay({{"QT_QPA_PLATFORM", "offscreen"}});
+    start(environment);
+    ASSERT_TRUE(waitForOutput("Korvane is running")) << errors.toStdString();
+    const auto firstPid = program->processId();
+
+    second = launch(environment);
+    QString secondErrors;
+    ASSERT_TRUE(waitForOutput(*second, secondErrors, "Korvane is running"))
+        << secondErrors.toStdString();
+    EXPECT_TRUE(secondErrors.contains(
+        QStringLiteral("Found another running instance (pid %1); asking it to quit").arg(firstPid)))
+        << secondErrors.toStdString();
+
+    ASSERT_TRUE(program->waitForFinished(kStartLimitMs)) << "the first copy is still running";
+    errors += QString::fromUtf8(program->readAllStandardError());
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << "ended by force, not by SIGTERM";
+    EXPECT_EQ(program->exitCode(), 0);
+    EXPECT_TRUE(errors.contains("Shutting down (SIGTERM)")) << errors.toStdString();
+
+    // Past the 2-second force step the second copy still runs and has forced nobody.
+    EXPECT_FALSE(second->waitForFinished(2500));
+    secondErrors += QString::fromUtf8(second->readAllStandardError());
+    EXPECT_FALSE(secondErrors.contains("did not quit")) << secondErrors.toStdString();
+    ::kill(static_cast<pid_t>(second->processId()), SIGTERM);
+    ASSERT_TRUE(second->waitForFinished(kStartLimitMs));
+    EXPECT_EQ(second->exitCode(), 0);
 }
 
 TEST_F(KorvaneProgramTest, WithoutADisplayRunsOffscreenAndSaysSoOnce) {

@@ -1,25 +1,47 @@
-// The program's composition root: it picks the platform side, builds the main queue and hands
-// them to the app delegate. Everything else lives in the app library.
+// The program's composition root: it builds the main queue, picks the platform side (the Linux
+// adapters) once and installs it for the shared services, sets the interface language the
+// instance was started with, and hands everything to the app delegate.
 
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <QApplication>
+#include <QTranslator>
+#include <string>
+#include <vector>
 
 #include "app/app_delegate.h"
+#include "app/launch_language.h"
 #include "app/process_setup.h"
+#include "app/program_launch_services.h"
+#include "app/program_platform.h"
+#include "platform/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
 
 int main(int argc, char* argv[]) {
     korvane::app::prepareProcess();
+    // Read before Qt takes its own options out of argv.
+    const std::vector<std::string> arguments(argv, argv + argc);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
-    // A tray utility: closing a window never ends it, only "Quit Korvane" or a signal does.
-    QApplication::setQuitOnLastWindowClosed(false);
 
     korvane::platform::QtMainScheduler mainQueue;
-    korvane::app::AppDelegate delegate(mainQueue, [](int code) { QApplication::exit(code); });
-    delegate.didFinishLaunching();
+    const auto platform = korvane::app::ProgramPlatform::makeLinux(mainQueue);
+    const auto& ports = platform->ports();
+    korvane::platform::installPlatformPorts(&ports);
+    korvane::app::installSharedSettings(ports);
+
+    std::unique_ptr<QTranslator> translator;
+    if (auto language =
+            korvane::app::launchLanguage(arguments, platform->ports().defaults.standard())) {
+        translator = korvane::app::useInterfaceLanguage(*language);
+    }
+
+    korvane::app::AppDelegate delegate(mainQueue,
+                                       korvane::app::programLaunchServices(platform->ports()),
+                                       [](int code) { QApplication::exit(code); });
+    delegate.applicationWillFinishLaunching();
+    delegate.applicationDidFinishLaunching();
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "dictation/recording_coordinator.h"
 
+#include "settings/app_settings.h"
+
 namespace korvane {
 
 RecordingCoordinator& RecordingCoordinator::shared() {
@@ -7,7 +9,11 @@ RecordingCoordinator& RecordingCoordinator::shared() {
     return *coordinator;
 }
 
-RecordingCoordinator::RecordingCoordinator() = default;
+// The coordinator is built over the shared settings; at launch this is their first use, so they
+// load here.
+RecordingCoordinator::RecordingCoordinator() {
+    AppSettings::shared();
+}
 
 void RecordingCoordinator::start() {
     started_ = true;

@@ -1,0 +1,69 @@
+#include "app/program_launch_services.h"
+
+#include <QApplication>
+
+// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
+#undef forever
+
+#include "app/menu_bar_controller.h"
+#include "app/onboarding_window_controller.h"
+#include "assistant/assistant_session_store.h"
+#include "assistant/connector_discovery.h"
+#include "dictation/llama_polish_engine.h"
+#include "dictation/recording_coordinator.h"
+#include "island/island_controller.h"
+#include "meetings/meeting_nudge_service.h"
+#include "meetings/meeting_stop_service.h"
+#include "platform/defaults_store.h"
+#include "platform/platform_ports.h"
+#include "settings/app_settings.h"
+#include "settings/weekly_report_service.h"
+#include "tools/app_notification_service.h"
+#include "tools/updater_manager.h"
+
+namespace korvane::app {
+
+LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
+    LaunchServices services;
+    services.defaults = &ports.defaults.standard();
+    services.workspace = &ports.workspace;
+
+    // A tray utility: no taskbar entry of its own, and closing a window never ends it; only the
+    // quit does.
+    services.makeAccessory = [] { QApplication::setQuitOnLastWindowClosed(false); };
+    services.startDictation = [] { RecordingCoordinator::shared().start(); };
+    services.makeMenuBar = [](std::function<void()> quit) {
+        return std::make_unique<MenuBarController>(std::move(quit));
+    };
+    services.startIsland = [] { IslandController::shared().start(); };
+    services.startUpdater = [] { UpdaterManager::shared(); };
+    services.startWeeklyReport = [] { WeeklyReportService::shared().start(); };
+    services.startMeetingNudge = [] { MeetingNudgeService::shared().start(); };
+    services.startMeetingStop = [] { MeetingStopService::shared().start(); };
+    services.startSessionRetention = [] { AssistantSessionStore::shared().startRetention(); };
+    services.refreshConnectorDiscovery = [] {
+        refreshConnectorDiscoveryIfStale(AppSettings::shared());
+    };
+    services.showOnboardingAtStartup = [] {
+        return AppSettings::shared().showOnboardingAtStartup.get();
+    };
+    services.showOnboarding = [] { OnboardingWindowController::shared().show(); };
+
+    services.flushSessions = [] { AssistantSessionStore::shared().flushOnQuit(); };
+    services.stopNotificationMirror = [] { AppNotificationService::shared().stopWatching(); };
+    services.unloadPolishEngine = [](std::function<void()> released) {
+        LlamaPolishEngine::shared().unload(std::move(released));
+    };
+    return services;
+}
+
+void installSharedSettings(const platform::PlatformPorts& ports) {
+    AppSettingsEnvironment environment;
+    environment.unloadPolishEngine = [](std::function<void()> done) {
+        LlamaPolishEngine::shared().unload(std::move(done));
+    };
+    AppSettings::installShared({ports.defaults, ports.paths, ports.mainQueue},
+                               std::move(environment));
+}
+
+}  // namespace korvane::app

@@ -1,0 +1,22 @@
+#pragma once
+
+// The program's LaunchServices: every launch and quit step bound to the shared instance of the
+// subsystem it belongs to, over the installed platform ports. Main thread; call once the ports
+// are installed (platform::installPlatformPorts) and the shared settings too.
+
+#include "app/launch_services.h"
+
+namespace korvane::platform {
+struct PlatformPorts;
+}
+
+namespace korvane::app {
+
+LaunchServices programLaunchServices(const platform::PlatformPorts& ports);
+
+// Installs the shared settings over `ports`, with what they need of higher subsystems: the local
+// polish engine's unload. The speech- and polish-model catalogues join as their subsystem is
+// built; until then those steps are left out. Call once, before the first launch step.
+void installSharedSettings(const platform::PlatformPorts& ports);
+
+}  // namespace korvane::app
