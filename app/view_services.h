@@ -7,10 +7,19 @@
 
 #include "core/scheduler.h"
 
+namespace korvane::platform {
+class HostInfo;
+class Pasteboard;
+class Workspace;
+}  // namespace korvane::platform
+
 namespace korvane::app {
 
 struct ViewServices {
     Scheduler& mainQueue;
+    platform::Pasteboard& pasteboard;
+    platform::Workspace& workspace;
+    const platform::HostInfo& hostInfo;
 };
 
 }  // namespace korvane::app

@@ -1,0 +1,158 @@
+#include "app/about_view_model.h"
+
+#include <QColor>
+#include <QVariantMap>
+
+#include "app/about_card.h"
+#include "core/logger.h"
+
+namespace korvane::app {
+
+namespace {
+
+constexpr double kCopiedMarkSeconds = 1.6;
+
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QVariantList pillarList(const IslandFeatures& available) {
+    QVariantList pillars;
+    for (AboutPillar pillar : kAllAboutPillars) {
+        QVariantList features;
+        for (const auto& feature : aboutPillarFeatures(pillar, available)) {
+            features.append(QVariantMap{{QStringLiteral("id"), qt(feature.id())},
+                                        {QStringLiteral("title"), qt(feature.title)},
+                                        {QStringLiteral("symbol"), qt(feature.symbol)}});
+        }
+        const AboutTint tint = aboutPillarTint(pillar);
+        pillars.append(QVariantMap{
+            {QStringLiteral("pillar"), qt(aboutPillarRawValue(pillar))},
+            {QStringLiteral("title"), qt(aboutPillarTitle(pillar))},
+            {QStringLiteral("subtitle"), qt(aboutPillarSubtitle(pillar))},
+            {QStringLiteral("symbol"), qt(aboutPillarSymbol(pillar))},
+            {QStringLiteral("tint"),
+             QColor::fromRgbF(static_cast<float>(tint.red), static_cast<float>(tint.green),
+                              static_cast<float>(tint.blue), static_cast<float>(tint.opacity))},
+            {QStringLiteral("features"), features},
+        });
+    }
+    return pillars;
+}
+
+bool isCardLink(const QString& url) {
+    return url.startsWith(QLatin1String("https://")) || url.startsWith(QLatin1String("http://")) ||
+           url.startsWith(QLatin1String("mailto:"));
+}
+
+const Logger& logger() {
+    static const Logger instance("app", "AboutWindow");
+    return instance;
+}
+
+}  // namespace
+
+AboutViewModel::AboutViewModel(AboutEnvironment environment, QObject* parent)
+    : QObject(parent), environment_(std::move(environment)) {
+    refresh();
+}
+
+AboutViewModel::~AboutViewModel() = default;
+
+void AboutViewModel::refresh() {
+    const Bundle& bundle = *environment_.bundle;
+    versionText_ = qt(aboutVersionText(bundle));
+    updateLine_ = aboutUpdateLine(
+        environment_.updatesSupported(),
+        aboutUpdateStatus(environment_.availableVersion(), environment_.lastUpdateCheckDate()),
+        environment_.mainQueue.clock().now());
+    privacySummary_ = qt(environment_.privacySummary());
+    pillars_ = pillarList(IslandFeatures{IslandFeatures::weatherEntitled(),
+                                         environment_.songRecognitionOffered()});
+    supportMailUrl_ =
+        qt(app::supportMailUrl(AboutProduct::kSupportAddress, bundle, supportDetails()));
+    Q_EMIT cardChanged();
+}
+
+std::string AboutViewModel::supportDetails() const {
+    return app::supportDetails(*environment_.bundle, environment_.hostInfo.facts(),
+                               environment_.speechModelName(), environment_.engineUses(),
+                               environment_.interfaceLanguage());
+}
+
+QString AboutViewModel::copySymbol() const {
+    return copied_ ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc");
+}
+
+QString AboutViewModel::copyTooltip() const {
+    return copied_ ? QStringLiteral("Copied")
+                   : QStringLiteral("Copy version and system details for support");
+}
+
+QString AboutViewModel::supportAddress() const { return qt(AboutProduct::kSupportAddress); }
+QString AboutViewModel::webDomain() const { return qt(AboutProduct::kWebDomain); }
+QString AboutViewModel::webSiteUrl() const { return qt(AboutProduct::kWebSite); }
+QString AboutViewModel::privacyPolicyUrl() const { return qt(AboutProduct::kPrivacyPage); }
+QString AboutViewModel::termsUrl() const { return qt(AboutProduct::kTermsPage); }
+QString AboutViewModel::tagline() const { return qt(AboutProduct::kTagline); }
+QString AboutViewModel::localSpeechText() const { return qt(AboutProduct::kLocalSpeech); }
+QString AboutViewModel::legalNotice() const { return qt(AboutProduct::kLegalNotice); }
+
+void AboutViewModel::copyDiagnostics() {
+    environment_.pasteboard.clear();
+    environment_.pasteboard.writeText(supportDetails());
+    setCopied(true);
+    // Earlier waits keep running: each copy starts its own, and the first to end clears the mark.
+    copyResets_.push_back(environment_.mainQueue.after(seconds(kCopiedMarkSeconds), [this] {
+        setCopied(false);
+    }));
+}
+
+void AboutViewModel::setCopied(bool copied) {
+    if (copied_ == copied) return;
+    copied_ = copied;
+    Q_EMIT copiedChanged();
+}
+
+void AboutViewModel::checkForUpdates() {
+    if (!environment_.updatesSupported()) return;
+    environment_.checkForUpdates();
+}
+
+void AboutViewModel::open(const QString& pillar) {
+    const auto which = aboutPillarFromRawValue(pillar.toStdString());
+    if (!which) return;
+    switch (*which) {
+        case AboutPillar::voice:
+            if (environment_.islandRunning()) environment_.openQuickControls();
+            break;
+        case AboutPillar::ai: environment_.showAssistantPanel(); break;
+        case AboutPillar::island: environment_.openIsland(); break;
+    }
+}
+
+void AboutViewModel::showPrivacyDetails() {
+    if (environment_.showPrivacyDetails) environment_.showPrivacyDetails();
+}
+
+void AboutViewModel::showAcknowledgements() {
+    // A new sheet each time, so it always opens on its list page.
+    acknowledgements_ = std::make_unique<AcknowledgementsViewModel>(
+        environment_, [this] { dismissAcknowledgements(); }, this);
+    Q_EMIT sheetChanged();
+}
+
+void AboutViewModel::dismissAcknowledgements() {
+    // The sheet's own button calls this; delete it once the call has returned to QML.
+    if (auto* sheet = acknowledgements_.release()) sheet->deleteLater();
+    Q_EMIT sheetChanged();
+}
+
+void AboutViewModel::openLink(const QString& url) {
+    if (!isCardLink(url)) return;
+    if (auto opened = environment_.workspace.open(url.toStdString()); !opened) {
+        logger().warning("Could not open a link: {}", opened.error().message);
+    }
+}
+
+}  // namespace korvane::app

@@ -1,0 +1,113 @@
+#pragma once
+
+// AboutViewModel: the About window's card. It shows the program's version and build, the state
+// of software updates (absent where the platform cannot update the program), the three product
+// pillars with their feature symbols, a privacy statement, the product's links, and it copies or
+// mails the support details. The Acknowledgements open as a sheet over it. Every value is read
+// again on refresh(), which the window calls each time it is shown. Main thread.
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <vector>
+
+#include "app/about_card.h"
+#include "app/about_environment.h"
+#include "app/about_pillar.h"
+#include "app/acknowledgements_view_model.h"
+#include "core/observable.h"
+
+namespace korvane::app {
+
+class AboutViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the About window controller")
+
+    Q_PROPERTY(QString versionText READ versionText NOTIFY cardChanged)
+    Q_PROPERTY(bool updateLineVisible READ updateLineVisible NOTIFY cardChanged)
+    Q_PROPERTY(QString updateText READ updateText NOTIFY cardChanged)
+    Q_PROPERTY(QString updateButtonText READ updateButtonText NOTIFY cardChanged)
+    Q_PROPERTY(QString privacySummary READ privacySummary NOTIFY cardChanged)
+    Q_PROPERTY(bool privacyDetailsAvailable READ privacyDetailsAvailable CONSTANT)
+    // [{pillar, title, subtitle, symbol, tint, features: [{id, title, symbol}]}]
+    Q_PROPERTY(QVariantList pillars READ pillars NOTIFY cardChanged)
+    Q_PROPERTY(bool copied READ copied NOTIFY copiedChanged)
+    Q_PROPERTY(QString copySymbol READ copySymbol NOTIFY copiedChanged)
+    Q_PROPERTY(QString copyTooltip READ copyTooltip NOTIFY copiedChanged)
+    Q_PROPERTY(QString supportMailUrl READ supportMailUrl NOTIFY cardChanged)
+    Q_PROPERTY(QString supportAddress READ supportAddress CONSTANT)
+    Q_PROPERTY(QString webDomain READ webDomain CONSTANT)
+    Q_PROPERTY(QString webSiteUrl READ webSiteUrl CONSTANT)
+    Q_PROPERTY(QString privacyPolicyUrl READ privacyPolicyUrl CONSTANT)
+    Q_PROPERTY(QString termsUrl READ termsUrl CONSTANT)
+    Q_PROPERTY(QString tagline READ tagline CONSTANT)
+    Q_PROPERTY(QString localSpeechText READ localSpeechText CONSTANT)
+    Q_PROPERTY(QString legalNotice READ legalNotice CONSTANT)
+    // The open Acknowledgements sheet; null while it is closed.
+    Q_PROPERTY(QObject* acknowledgements READ acknowledgements NOTIFY sheetChanged)
+
+public:
+    explicit AboutViewModel(AboutEnvironment environment, QObject* parent = nullptr);
+    ~AboutViewModel() override;
+
+    QString versionText() const { return versionText_; }
+    bool updateLineVisible() const { return updateLine_.visible; }
+    QString updateText() const { return QString::fromStdString(updateLine_.text); }
+    QString updateButtonText() const { return QString::fromStdString(updateLine_.buttonText); }
+    QString privacySummary() const { return privacySummary_; }
+    bool privacyDetailsAvailable() const { return static_cast<bool>(environment_.showPrivacyDetails); }
+    QVariantList pillars() const { return pillars_; }
+    bool copied() const { return copied_; }
+    QString copySymbol() const;
+    QString copyTooltip() const;
+    QString supportMailUrl() const { return supportMailUrl_; }
+    QString supportAddress() const;
+    QString webDomain() const;
+    QString webSiteUrl() const;
+    QString privacyPolicyUrl() const;
+    QString termsUrl() const;
+    QString tagline() const;
+    QString localSpeechText() const;
+    QString legalNotice() const;
+    QObject* acknowledgements() const { return acknowledgements_.get(); }
+
+    // The support details of the running program and machine, as support reads them.
+    std::string supportDetails() const;
+
+    // Reads every value of the card again.
+    Q_INVOKABLE void refresh();
+    // Puts the support details on the clipboard and shows the copied mark for 1.6 seconds.
+    Q_INVOKABLE void copyDiagnostics();
+    Q_INVOKABLE void checkForUpdates();
+    // Runs a pillar row: `pillar` is its raw text ("voice", "ai", "island").
+    Q_INVOKABLE void open(const QString& pillar);
+    Q_INVOKABLE void showPrivacyDetails();
+    Q_INVOKABLE void showAcknowledgements();
+    // Opens one of the card's links (web pages and the support mail) with the desktop's handler.
+    Q_INVOKABLE void openLink(const QString& url);
+
+Q_SIGNALS:
+    void cardChanged();
+    void copiedChanged();
+    void sheetChanged();
+
+private:
+    void setCopied(bool copied);
+    void dismissAcknowledgements();
+
+    AboutEnvironment environment_;
+    QString versionText_;
+    AboutUpdateLine updateLine_;
+    QString privacySummary_;
+    QVariantList pillars_;
+    QString supportMailUrl_;
+    bool copied_ = false;
+    // One wait per copy; the first to end clears the mark.
+    std::vector<Subscription> copyResets_;
+    std::unique_ptr<AcknowledgementsViewModel> acknowledgements_;
+};
+
+}  // namespace korvane::app

@@ -1,0 +1,49 @@
+#include "app/about_window_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QScreen>
+
+#include "app/testing/test_application.h"
+#include "app/view_loader.h"
+#include "core/manual_scheduler.h"
+#include "platform/sim/host_info_sim.h"
+#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/workspace_sim.h"
+
+namespace korvane::app {
+namespace {
+
+TEST(AboutWindowControllerTest, ShowMakesOneWindowAndCentresItEachTime) {
+    testing::testApplication();
+    QQmlEngine engine;
+    configureQmlEngine(engine);
+    ManualScheduler scheduler;
+    platform::PasteboardSim pasteboard;
+    platform::WorkspaceSim workspace;
+    platform::HostInfoSim host;
+    AboutWindowController controller(engine, {scheduler, pasteboard, workspace, host});
+    EXPECT_EQ(controller.window(), nullptr);
+
+    controller.show();
+    QQuickView* window = controller.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->status(), QQuickView::Ready);
+    EXPECT_EQ(window->title(), "About Korvane");
+    EXPECT_EQ(window->size(), QSize(400, 688));
+    EXPECT_TRUE(window->isVisible());
+
+    window->close();
+    window->setPosition(0, 0);
+    controller.show();
+    EXPECT_EQ(controller.window(), window);  // the same window comes back
+    EXPECT_TRUE(window->isVisible());
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_EQ(window->position(), QPoint(area.center().x() - 200, area.center().y() - 344));
+}
+
+}  // namespace
+}  // namespace korvane::app

@@ -1,0 +1,102 @@
+#include "app/acknowledgements_view_model.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QVariantMap>
+
+#include "app/acknowledgements.h"
+#include "core/logger.h"
+
+namespace korvane::app {
+
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+QVariantMap rowMap(const AcknowledgementRow& row) {
+    return {
+        {QStringLiteral("symbol"), qt(row.symbol)},
+        {QStringLiteral("name"), qt(row.name)},
+        {QStringLiteral("detail"), qt(row.detail)},
+        {QStringLiteral("basedOn"), qt(row.basedOn)},
+        {QStringLiteral("licenseName"), qt(row.licenseName)},
+        {QStringLiteral("licenseUrl"), qt(row.licenseUrl)},
+        {QStringLiteral("component"), row.component ? static_cast<int>(*row.component) : -1},
+    };
+}
+
+bool isWebAddress(const QString& url) {
+    return url.startsWith(QLatin1String("https://")) || url.startsWith(QLatin1String("http://"));
+}
+
+}  // namespace
+
+QString readLicenseText(const QString& folder, BundledLicense license) {
+    QFile file(folder + QLatin1Char('/') + qt(bundledLicenseFileName(license)));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) return {};
+    return text;
+}
+
+AcknowledgementsViewModel::AcknowledgementsViewModel(AboutEnvironment environment,
+                                                     std::function<void()> dismiss,
+                                                     QObject* parent)
+    : QObject(parent), environment_(std::move(environment)), dismiss_(std::move(dismiss)) {
+    for (const auto& section :
+         acknowledgementSections(environment_.speechModels(), environment_.polishModels())) {
+        QVariantList rows;
+        for (const auto& row : section.rows) rows.append(rowMap(row));
+        sections_.append(QVariantMap{
+            {QStringLiteral("title"), qt(section.title)},
+            {QStringLiteral("footnote"), qt(section.footnote)},
+            {QStringLiteral("rows"), rows},
+        });
+    }
+}
+
+QString AcknowledgementsViewModel::licenseTitle() const {
+    if (!shownLicense_) return {};
+    return qt(std::string(bundledLicenseInfo(*shownLicense_).name));
+}
+
+QString AcknowledgementsViewModel::homePageUrl() const {
+    if (!shownLicense_) return {};
+    return qt(std::string(bundledLicenseInfo(*shownLicense_).homePage));
+}
+
+QString AcknowledgementsViewModel::homePageLabel() const {
+    if (!shownLicense_) return {};
+    const auto address = bundledLicenseInfo(*shownLicense_).homePage;
+    return address.empty() ? QString() : qt(webAddressLabel(address));
+}
+
+void AcknowledgementsViewModel::viewLicense(int index) {
+    if (index < 0 || index >= static_cast<int>(kAllBundledLicenses.size())) return;
+    shownLicense_ = kAllBundledLicenses[static_cast<std::size_t>(index)];
+    licenseText_ = readLicenseText(qt(environment_.licenseFolder), *shownLicense_);
+    Q_EMIT pageChanged();
+}
+
+void AcknowledgementsViewModel::back() {
+    if (!shownLicense_) return;
+    shownLicense_.reset();
+    licenseText_.clear();
+    Q_EMIT pageChanged();
+}
+
+void AcknowledgementsViewModel::done() {
+    if (dismiss_) dismiss_();
+}
+
+void AcknowledgementsViewModel::openLink(const QString& url) {
+    if (!isWebAddress(url)) return;
+    if (auto opened = environment_.workspace.open(url.toStdString()); !opened) {
+        Logger("app", "Acknowledgements")
+            .warning("Could not open a link: {}", opened.error().message);
+    }
+}
+
+}  // namespace korvane::app

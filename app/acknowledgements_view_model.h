@@ -1,0 +1,67 @@
+#pragma once
+
+// AcknowledgementsViewModel: the Acknowledgements sheet over the About window. It has two pages,
+// the list and the licence text of one component; it always starts on the list. "Done" on either
+// page calls the dismiss action the presenter gave it. Main thread.
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
+
+#include "app/about_environment.h"
+#include "app/bundled_license.h"
+
+namespace korvane::app {
+
+class AcknowledgementsViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the About window")
+
+    // [{title, footnote, rows: [{symbol, name, detail, basedOn, licenseName, licenseUrl,
+    //   component}]}]; component is the component's index for "View license", or -1 for a model.
+    Q_PROPERTY(QVariantList sections READ sections CONSTANT)
+    Q_PROPERTY(bool showingLicense READ showingLicense NOTIFY pageChanged)
+    Q_PROPERTY(QString licenseTitle READ licenseTitle NOTIFY pageChanged)
+    Q_PROPERTY(QString licenseText READ licenseText NOTIFY pageChanged)
+    // The component's home page and its link label; empty when it has none.
+    Q_PROPERTY(QString homePageUrl READ homePageUrl NOTIFY pageChanged)
+    Q_PROPERTY(QString homePageLabel READ homePageLabel NOTIFY pageChanged)
+
+public:
+    AcknowledgementsViewModel(AboutEnvironment environment, std::function<void()> dismiss,
+                              QObject* parent = nullptr);
+
+    QVariantList sections() const { return sections_; }
+    bool showingLicense() const { return shownLicense_.has_value(); }
+    QString licenseTitle() const;
+    QString licenseText() const { return licenseText_; }
+    QString homePageUrl() const;
+    QString homePageLabel() const;
+    std::optional<BundledLicense> shownLicense() const { return shownLicense_; }
+
+    // Shows the licence page of component `index` (its place in the component list).
+    Q_INVOKABLE void viewLicense(int index);
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void done();
+    // Opens a licence or home page in the user's browser; only web addresses are opened.
+    Q_INVOKABLE void openLink(const QString& url);
+
+Q_SIGNALS:
+    void pageChanged();
+
+private:
+    AboutEnvironment environment_;
+    std::function<void()> dismiss_;
+    QVariantList sections_;
+    std::optional<BundledLicense> shownLicense_;
+    QString licenseText_;
+};
+
+// The licence text of a component from `folder`: empty when the file is missing or not UTF-8.
+QString readLicenseText(const QString& folder, BundledLicense license);
+
+}  // namespace korvane::app

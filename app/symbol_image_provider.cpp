@@ -1,0 +1,51 @@
+#include "app/symbol_image_provider.h"
+
+#include <QColor>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "core/logger.h"
+
+namespace korvane::app {
+
+SymbolImageProvider::SymbolImageProvider(SymbolMap map, QString iconFolder)
+    : QQuickImageProvider(QQuickImageProvider::Image),
+      map_(std::move(map)),
+      iconFolder_(std::move(iconFolder)) {}
+
+QImage SymbolImageProvider::requestImage(const QString& id, QSize* size,
+                                         const QSize& requestedSize) {
+    const QString name = id.section(QLatin1Char('/'), 0, 0);
+    const QColor colour(QLatin1Char('#') + id.section(QLatin1Char('/'), 1, 1));
+    const QSize pixels(requestedSize.width() > 0 ? requestedSize.width() : 24,
+                       requestedSize.height() > 0 ? requestedSize.height() : 24);
+    if (size) *size = pixels;
+
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const auto path = map_.svgPath(name.toStdString(), iconFolder_.toStdString());
+    if (!path) return image;
+    QFile file(QString::fromStdString(*path));
+    if (!file.open(QIODevice::ReadOnly)) return image;
+    QByteArray svg = file.readAll();
+    // Tabler icons stroke in "currentColor"; give it the colour the view asked for.
+    svg.replace("currentColor", (colour.isValid() ? colour : QColor(Qt::black)).name().toUtf8());
+    QSvgRenderer renderer(svg);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+SymbolMap SymbolImageProvider::programSymbolMap() {
+    QFile file(QStringLiteral(":/korvane/symbol_map.json"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    auto map = SymbolMap::parse(file.readAll().toStdString());
+    if (!map) {
+        Logger("app", "symbols").error("The symbol map does not parse: {}", map.error().message);
+        return {};
+    }
+    return std::move(*map);
+}
+
+}  // namespace korvane::app
