@@ -1,0 +1,196 @@
+#include "platform/ml/model.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <mutex>
+
+#include "core/logger.h"
+#include "platform/ml/compiled_model_folder.h"
+#include "platform/ml/dictionary_feature_provider.h"
+#include "platform/ml/model_error.h"
+#include "platform/ml/test_model_backend.h"
+
+namespace korvane::platform::ml {
+
+namespace {
+
+const Logger& logger() {
+    static const Logger instance("com.korvane.platform", "MLModel");
+    return instance;
+}
+
+std::mutex& runtimeMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+RuntimeBackendFactory& installedRuntime() {
+    static RuntimeBackendFactory factory;
+    return factory;
+}
+
+Unexpected<Error> predictionFailed(std::string message) {
+    return fail(modelError(ModelErrorKind::predictionFailed, std::move(message)));
+}
+
+// Copies `source` into `backing` element by element (a block move when both are dense).
+void copyInto(const MultiArray& source, MultiArray& backing) {
+    if (source.isDense() && backing.isDense()) {
+        std::memcpy(backing.data(), source.data(),
+                    static_cast<std::size_t>(source.count()) * source.elementSize());
+        return;
+    }
+    for (std::int64_t i = 0; i < source.count(); ++i) {
+        const auto from = source.offsetOfLinear(i);
+        const auto to = backing.offsetOfLinear(i);
+        if (from && to)
+            backing.setValueAtOffset(*to, source.valueAtOffset(*from));
+    }
+}
+
+}  // namespace
+
+void setRuntimeBackendFactory(RuntimeBackendFactory factory) {
+    std::lock_guard lock(runtimeMutex());
+    installedRuntime() = std::move(factory);
+}
+
+RuntimeBackendFactory runtimeBackendFactory() {
+    std::lock_guard lock(runtimeMutex());
+    return installedRuntime();
+}
+
+Model::Model(std::filesystem::path folder, ModelConfiguration configuration,
+             ModelDescription description, std::shared_ptr<ModelBackend> backend)
+    : folder_(std::move(folder)),
+      configuration_(std::move(configuration)),
+      description_(std::move(description)),
+      backend_(std::move(backend)) {}
+
+Result<std::shared_ptr<Model>> Model::load(const std::filesystem::path& folder,
+                                           const ModelConfiguration& configuration) {
+    auto opened = CompiledModelFolder::open(folder);
+    if (!opened) {
+        logger().error("Cannot load the model at {}: {}", privateValue(folder.string()),
+                       opened.error().message);
+        return fail(opened.error());
+    }
+    std::shared_ptr<ModelBackend> backend;
+    if (opened->testProgram) {
+        backend = makeTestModelBackend(*opened->testProgram);
+        if (!backend) {
+            return fail(modelError(ModelErrorKind::runtimeUnavailable,
+                                   fmt::format("The model at {} names the test program \"{}\", "
+                                               "which is not registered.",
+                                               folder.string(), *opened->testProgram)));
+        }
+    } else if (auto factory = runtimeBackendFactory()) {
+        auto made = factory(*opened, configuration);
+        if (!made)
+            return fail(made.error());
+        backend = std::move(*made);
+    } else {
+        return fail(modelError(ModelErrorKind::runtimeUnavailable,
+                               fmt::format("The model at {} cannot run: no model runtime is "
+                                           "available in this build.",
+                                           folder.string())));
+    }
+    // The program's own signature is authoritative; the folder adds its user metadata.
+    ModelDescription description = backend->description();
+    for (const auto& [key, value] : opened->description.userMetadata)
+        description.userMetadata.emplace(key, value);
+    logger().info("Loaded model {} (compute units {} requested; running on the CPU)",
+                  folder.filename().string(), computeUnitsName(configuration.computeUnits));
+    return std::make_shared<Model>(folder, configuration, std::move(description),
+                                   std::move(backend));
+}
+
+Model::PredictionResult Model::prediction(const FeatureProvider& input,
+                                          const PredictionOptions& options) const {
+    return run(input, nullptr, options);
+}
+
+Model::PredictionResult Model::prediction(const FeatureProvider& input, ModelState& state,
+                                          const PredictionOptions& options) const {
+    return run(input, &state, options);
+}
+
+Model::PredictionResult Model::run(const FeatureProvider& input, ModelState* state,
+                                   const PredictionOptions& options) const {
+    auto valid = validateInput(description_, input);
+    if (!valid)
+        return fail(valid.error());
+    if (!description_.states.empty()) {
+        // A stateful program reads its buffers; without the right state it would read nothing.
+        const bool fits = state && state->withBuffers([&](const ModelState::Buffers& buffers) {
+            for (const FeatureDescription& declared : description_.states) {
+                const auto found = buffers.find(declared.name);
+                if (found == buffers.end() || found->second->shape() != declared.shape)
+                    return false;
+            }
+            return true;
+        });
+        if (!fits) {
+            return fail(modelError(ModelErrorKind::invalidInput,
+                                   "The model keeps state: pass a state made by its makeState()."));
+        }
+    }
+    for (const auto& [name, backing] : options.outputBackings) {
+        if (!description_.output(name) || !backing) {
+            return fail(modelError(ModelErrorKind::invalidInput,
+                                   fmt::format("The output backing \"{}\" names no output of the "
+                                               "model.",
+                                               name)));
+        }
+    }
+    auto outputs = backend_->predict(input, state);
+    if (!outputs)
+        return fail(outputs.error());
+    DictionaryFeatureProvider::Features features;
+    for (const std::string& name : (*outputs)->featureNames())
+        features.emplace(name, *(*outputs)->featureValue(name));
+    for (const FeatureDescription& output : description_.outputs) {
+        if (features.find(output.name) == features.end())
+            return predictionFailed(fmt::format("The model gave no output \"{}\".", output.name));
+    }
+    for (const auto& [name, backing] : options.outputBackings) {
+        auto& value = features.find(name)->second;
+        const auto& produced = value.multiArrayValue();
+        if (!produced || produced->shape() != backing->shape() ||
+            produced->dataType() != backing->dataType()) {
+            return predictionFailed(
+                fmt::format("The output backing \"{}\" does not match the "
+                            "output's shape or element type.",
+                            name));
+        }
+        if (produced != backing)
+            copyInto(*produced, *backing);
+        value = FeatureValue::fromMultiArray(backing);
+    }
+    return std::shared_ptr<FeatureProvider>(
+        std::make_shared<DictionaryFeatureProvider>(std::move(features)));
+}
+
+void Model::predictAsync(std::shared_ptr<const FeatureProvider> input, PredictionOptions options,
+                         Executor& worker, Executor& replyTo, PredictionCallback callback,
+                         CancellationToken cancellation, std::shared_ptr<ModelState> state) const {
+    worker.post([self = shared_from_this(), input = std::move(input), options = std::move(options),
+                 &replyTo, callback = std::move(callback), cancellation = std::move(cancellation),
+                 state = std::move(state)]() mutable {
+        PredictionResult result =
+            cancellation.cancelled()
+                ? PredictionResult(
+                      fail(modelError(ModelErrorKind::cancelled, "The prediction was cancelled.")))
+                : self->run(*input, state.get(), options);
+        replyTo.post([callback = std::move(callback), result = std::move(result)]() mutable {
+            callback(std::move(result));
+        });
+    });
+}
+
+Result<std::shared_ptr<ModelState>> Model::makeState() const {
+    return ModelState::make(description_);
+}
+
+}  // namespace korvane::platform::ml

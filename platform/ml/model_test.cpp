@@ -1,0 +1,335 @@
+#include "platform/ml/model.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "core/manual_scheduler.h"
+#include "core/serial_queue.h"
+#include "platform/ml/dictionary_feature_provider.h"
+#include "platform/ml/model_error.h"
+#include "platform/ml/test_model_backend.h"
+#include "platform/testing/model_folder_fixture.h"
+#include "platform/testing/temp_folder.h"
+
+namespace korvane::platform::ml {
+namespace {
+
+namespace fs = std::filesystem;
+using Features = DictionaryFeatureProvider::Features;
+
+std::shared_ptr<MultiArray> floats(std::vector<std::int64_t> shape, std::vector<float> values) {
+    auto array = MultiArray::create(std::move(shape), MultiArrayDataType::Float32).value();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_TRUE(array->setValue(static_cast<std::int64_t>(i), values[i]).ok());
+    return array;
+}
+
+std::vector<double> valuesOf(const FeatureProvider& provider, const std::string& name) {
+    const auto value = provider.featureValue(name);
+    std::vector<double> out;
+    if (!value || !value->multiArrayValue())
+        return out;
+    for (std::int64_t i = 0; i < value->multiArrayValue()->count(); ++i)
+        out.push_back(value->multiArrayValue()->value(i).value());
+    return out;
+}
+
+FeatureDescription floatFeature(std::string name, std::vector<std::int64_t> shape) {
+    FeatureDescription feature;
+    feature.name = std::move(name);
+    feature.dataType = MultiArrayDataType::Float32;
+    feature.shape = std::move(shape);
+    return feature;
+}
+
+ModelDescription describe(std::vector<FeatureDescription> inputs,
+                          std::vector<FeatureDescription> outputs,
+                          std::vector<FeatureDescription> states = {}) {
+    ModelDescription description;
+    description.inputs = std::move(inputs);
+    description.outputs = std::move(outputs);
+    description.states = std::move(states);
+    return description;
+}
+
+// y = 2x + 1 over a [1, 4] input; "length" (optional) is an int.
+void registerAffine() {
+    ModelDescription description =
+        describe({floatFeature("x", {1, 4})}, {floatFeature("y", {1, 4})});
+    registerTestModelForTest(
+        "affine", description,
+        [](const FeatureProvider& input, ModelState::Buffers&) -> Result<Features> {
+            const auto& x = input.featureValue("x")->multiArrayValue();
+            auto y = MultiArray::create(x->shape(), MultiArrayDataType::Float32).value();
+            for (std::int64_t i = 0; i < x->count(); ++i)
+                (void)y->setValue(i, 2 * x->value(i).value() + 1);
+            return Features{{"y", FeatureValue::fromMultiArray(y)}};
+        });
+}
+
+// A running sum kept in the state "acc": y = acc + x, then acc = y.
+void registerAccumulator() {
+    FeatureDescription acc = floatFeature("acc", {1});
+    acc.type = FeatureType::state;
+    ModelDescription description =
+        describe({floatFeature("x", {1})}, {floatFeature("y", {1})}, {acc});
+    registerTestModelForTest(
+        "accumulator", description,
+        [](const FeatureProvider& input, ModelState::Buffers& state) -> Result<Features> {
+            const double x = input.featureValue("x")->multiArrayValue()->value(0).value();
+            auto& sum = *state.at("acc");
+            const double y = sum.value(0).value() + x;
+            (void)sum.setValue(0, y);
+            return Features{{"y", FeatureValue::fromMultiArray(floats({1}, {float(y)}))}};
+        });
+}
+
+class ModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerAffine();
+        registerAccumulator();
+    }
+    void TearDown() override {
+        unregisterTestModelForTest("affine");
+        unregisterTestModelForTest("accumulator");
+    }
+
+    std::shared_ptr<Model> load(const std::string& program, ModelConfiguration configuration = {}) {
+        const fs::path folder = temp_.path() / (program + ".mlmodelc");
+        testing::writeCompiledModelFolder(
+            folder, testing::metadataFor(program, {{"com.example.author", "tests"}}));
+        auto model = Model::load(folder, configuration);
+        EXPECT_TRUE(model.ok()) << model.error().message;
+        return model.ok() ? *model : nullptr;
+    }
+
+    static DictionaryFeatureProvider input(std::shared_ptr<MultiArray> x) {
+        return DictionaryFeatureProvider(Features{{"x", FeatureValue::fromMultiArray(x)}});
+    }
+
+    testing::TempFolder temp_;
+};
+
+TEST_F(ModelTest, TestProgramPredictsKnownOutputsSynchronously) {
+    ModelConfiguration configuration;
+    configuration.computeUnits = ComputeUnits::cpuAndNeuralEngine;
+    const auto model = load("affine", configuration);
+    ASSERT_TRUE(model);
+
+    const auto output = model->prediction(input(floats({1, 4}, {0, 1, -2, 0.5})));
+
+    ASSERT_TRUE(output.ok()) << output.error().message;
+    EXPECT_EQ(valuesOf(**output, "y"), (std::vector<double>{1, 3, -3, 2}));
+    EXPECT_EQ(model->configuration().computeUnits, ComputeUnits::cpuAndNeuralEngine);
+    EXPECT_EQ(model->modelDescription().inputs[0].name, "x");
+    EXPECT_EQ(model->modelDescription().userMetadata.at("com.example.author"), "tests");
+}
+
+TEST_F(ModelTest, SoundFolderWithoutRunnableProgramIsRuntimeUnavailableNotDamaged) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> program;
+    };
+    for (const Case& c : {Case{"real-program", std::nullopt}, Case{"unknown", "not-registered"}}) {
+        const fs::path folder = temp_.path() / (std::string(c.name) + ".mlmodelc");
+        testing::writeCompiledModelFolder(folder, testing::metadataFor(c.program));
+
+        const auto model = Model::load(folder);
+
+        ASSERT_FALSE(model.ok()) << c.name;
+        EXPECT_TRUE(isModelError(model.error(), ModelErrorKind::runtimeUnavailable)) << c.name;
+        EXPECT_FALSE(isDamagedModelError(model.error())) << c.name;
+    }
+}
+
+TEST_F(ModelTest, DamagedFolderFailsToLoadAsDamagedEvenWhenItNamesATestProgram) {
+    const fs::path folder = temp_.path() / "affine.mlmodelc";
+    testing::writeCompiledModelFolder(folder, testing::metadataFor("affine"));
+    fs::resize_file(folder / "weights" / "weight.bin", 100);
+
+    const auto model = Model::load(folder);
+
+    ASSERT_FALSE(model.ok());
+    EXPECT_TRUE(isModelError(model.error(), ModelErrorKind::damagedFile));
+}
+
+TEST_F(ModelTest, InstalledRuntimeIsChosenForFoldersWithoutTestProgram) {
+    std::vector<fs::path> asked;
+    setRuntimeBackendFactory(
+        [&](const CompiledModelFolder& folder,
+            const ModelConfiguration&) -> Result<std::shared_ptr<ModelBackend>> {
+            asked.push_back(folder.root);
+            return makeTestModelBackend("affine");
+        });
+    const fs::path folder = temp_.path() / "Real.mlmodelc";
+    testing::writeCompiledModelFolder(folder, testing::metadataFor(std::nullopt));
+
+    const auto model = Model::load(folder);
+    setRuntimeBackendFactory(nullptr);
+
+    ASSERT_TRUE(model.ok()) << model.error().message;
+    EXPECT_EQ(asked, std::vector<fs::path>{folder});
+}
+
+TEST_F(ModelTest, InputsAreCheckedAgainstTheDescriptionBeforeTheProgramRuns) {
+    const auto model = load("affine");
+    ASSERT_TRUE(model);
+    auto ints = MultiArray::create({1, 4}, MultiArrayDataType::Int32).value();
+    struct Case {
+        const char* name;
+        Features features;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"missing", {}, "missing"},
+        {"wrong kind", {{"x", FeatureValue::fromDouble(1)}}, "kind"},
+        {"wrong element type", {{"x", FeatureValue::fromMultiArray(ints)}}, "int32"},
+        {"wrong shape", {{"x", FeatureValue::fromMultiArray(floats({1, 5}, {}))}}, "[1, 5]"},
+    };
+    for (const Case& c : cases) {
+        const auto output = model->prediction(DictionaryFeatureProvider(c.features));
+        ASSERT_FALSE(output.ok()) << c.name;
+        EXPECT_TRUE(isModelError(output.error(), ModelErrorKind::invalidInput)) << c.name;
+        EXPECT_NE(output.error().message.find(c.mentions), std::string::npos)
+            << c.name << ": " << output.error().message;
+    }
+}
+
+TEST_F(ModelTest, ProgramThatLeavesOutAnOutputFailsThePrediction) {
+    registerTestModelForTest("silent", describe({}, {floatFeature("y", {1})}),
+                             [](const FeatureProvider&, ModelState::Buffers&) -> Result<Features> {
+                                 return Features{};
+                             });
+    const auto model = load("silent");
+    ASSERT_TRUE(model);
+
+    const auto output = model->prediction(DictionaryFeatureProvider({}));
+    unregisterTestModelForTest("silent");
+
+    ASSERT_FALSE(output.ok());
+    EXPECT_TRUE(isModelError(output.error(), ModelErrorKind::predictionFailed));
+}
+
+TEST_F(ModelTest, OutputBackingReceivesTheOutputAndIsServedBack) {
+    const auto model = load("affine");
+    ASSERT_TRUE(model);
+    // A padded backing (row stride 16) still receives the values in element order.
+    auto backing =
+        MultiArray::create({1, 4}, MultiArrayDataType::Float32, std::vector<std::int64_t>{16, 1})
+            .value();
+
+    const auto output = model->prediction(input(floats({1, 4}, {1, 2, 3, 4})),
+                                          {.outputBackings = {{"y", backing}}});
+
+    ASSERT_TRUE(output.ok()) << output.error().message;
+    EXPECT_EQ((*output)->featureValue("y")->multiArrayValue(), backing);
+    EXPECT_EQ(valuesOf(**output, "y"), (std::vector<double>{3, 5, 7, 9}));
+}
+
+TEST_F(ModelTest, MismatchedOrUnknownOutputBackingIsRefused) {
+    const auto model = load("affine");
+    ASSERT_TRUE(model);
+    const auto x = floats({1, 4}, {1, 2, 3, 4});
+
+    const auto wrongShape =
+        model->prediction(input(x), {.outputBackings = {{"y", floats({1, 3}, {})}}});
+    const auto unknown =
+        model->prediction(input(x), {.outputBackings = {{"z", floats({1, 4}, {})}}});
+
+    ASSERT_FALSE(wrongShape.ok());
+    EXPECT_TRUE(isModelError(wrongShape.error(), ModelErrorKind::predictionFailed));
+    ASSERT_FALSE(unknown.ok());
+    EXPECT_TRUE(isModelError(unknown.error(), ModelErrorKind::invalidInput));
+}
+
+TEST_F(ModelTest, AsynchronousPredictionRunsOnTheWorkerAndReportsOnTheReplyQueue) {
+    const auto model = load("affine");
+    ASSERT_TRUE(model);
+    ManualScheduler main;
+    std::vector<std::vector<double>> results;
+    int cancelled = 0;
+    {
+        SerialQueue worker("com.korvane.test.ml");
+        CancellationSource source;
+        source.cancel();
+        model->predictAsync(
+            std::make_shared<DictionaryFeatureProvider>(input(floats({1, 4}, {1, 1, 1, 1}))), {},
+            worker, main, [&](Model::PredictionResult result) {
+                ASSERT_TRUE(result.ok()) << result.error().message;
+                results.push_back(valuesOf(**result, "y"));
+            });
+        model->predictAsync(
+            std::make_shared<DictionaryFeatureProvider>(input(floats({1, 4}, {}))), {}, worker,
+            main,
+            [&](Model::PredictionResult result) {
+                cancelled +=
+                    !result.ok() && isModelError(result.error(), ModelErrorKind::cancelled);
+            },
+            source.token());
+    }  // Destroying the queue runs its tasks and joins the worker.
+    EXPECT_TRUE(results.empty()) << "callbacks run only on the reply queue";
+
+    main.runPending();
+
+    EXPECT_EQ(results, (std::vector<std::vector<double>>{{3, 3, 3, 3}}));
+    EXPECT_EQ(cancelled, 1);
+}
+
+TEST_F(ModelTest, EachStateCarriesItsOwnStreamAcrossPredictions) {
+    const auto model = load("accumulator");
+    ASSERT_TRUE(model);
+    auto first = model->makeState().value();
+    auto second = model->makeState().value();
+
+    auto step = [&](ModelState& state, float x) {
+        auto output = model->prediction(input(floats({1}, {x})), state);
+        EXPECT_TRUE(output.ok()) << output.error().message;
+        return output.ok() ? valuesOf(**output, "y").at(0) : -1.0;
+    };
+
+    EXPECT_EQ(step(*first, 1), 1);
+    EXPECT_EQ(step(*first, 2), 3);
+    EXPECT_EQ(step(*second, 10), 10);
+    EXPECT_EQ(step(*first, 4), 7);
+    // The caller may read and reset a buffer between predictions.
+    double held = 0;
+    EXPECT_TRUE(first->withMultiArray("acc", [&](MultiArray& acc) {
+        held = acc.value(0).value();
+        (void)acc.setValue(0, 0);
+    }));
+    EXPECT_EQ(held, 7);
+    EXPECT_EQ(step(*first, 5), 5);
+    EXPECT_FALSE(first->withMultiArray("nothing", [](MultiArray&) {}));
+}
+
+TEST_F(ModelTest, StatefulModelRefusesPredictionWithoutItsState) {
+    const auto model = load("accumulator");
+    const auto stateless = load("affine");
+    ASSERT_TRUE(model && stateless);
+    auto foreign = stateless->makeState().value();
+
+    const auto withoutState = model->prediction(input(floats({1}, {1})));
+    const auto withForeignState = model->prediction(input(floats({1}, {1})), *foreign);
+
+    ASSERT_FALSE(withoutState.ok());
+    EXPECT_TRUE(isModelError(withoutState.error(), ModelErrorKind::invalidInput));
+    ASSERT_FALSE(withForeignState.ok());
+    EXPECT_TRUE(isModelError(withForeignState.error(), ModelErrorKind::invalidInput));
+}
+
+TEST_F(ModelTest, StatelessModelGivesAnEmptyStateThatPredictionsAccept) {
+    const auto model = load("affine");
+    ASSERT_TRUE(model);
+    auto state = model->makeState();
+    ASSERT_TRUE(state.ok());
+
+    const auto output = model->prediction(input(floats({1, 4}, {0, 0, 0, 0})), **state);
+
+    ASSERT_TRUE(output.ok());
+    EXPECT_EQ(valuesOf(**output, "y"), (std::vector<double>{1, 1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace korvane::platform::ml

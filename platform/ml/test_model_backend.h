@@ -1,0 +1,36 @@
+#pragma once
+
+// Test programs: small deterministic models written in C++ by tests, standing in for a compiled
+// folder's program. A test registers a program under a name with its description (inputs,
+// outputs, states) and a predict function; a compiled folder whose metadata.json user metadata
+// names it (kTestProgramMetadataKey) then loads through Model::load and predicts through that
+// function. The folder's layout is checked exactly as for any model. Nothing here claims a real
+// model ran: only folders that name a registered program load this way.
+//
+// The registry is process-wide and guarded by a lock; a predict function may be called from
+// several threads at once and must be safe for that.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/result.h"
+#include "platform/ml/dictionary_feature_provider.h"
+#include "platform/ml/model_backend.h"
+
+namespace korvane::platform::ml {
+
+// Reads the input (already checked against the description) and the state buffers (empty for a
+// stateless call), returns the outputs.
+using TestProgramFunction = std::function<Result<DictionaryFeatureProvider::Features>(
+    const FeatureProvider& input, ModelState::Buffers& state)>;
+
+// Registers (or replaces) the program `name`.
+void registerTestModelForTest(const std::string& name, ModelDescription description,
+                              TestProgramFunction predict);
+void unregisterTestModelForTest(const std::string& name);
+
+// The backend for a registered program, or none when no program has that name.
+std::shared_ptr<ModelBackend> makeTestModelBackend(const std::string& name);
+
+}  // namespace korvane::platform::ml

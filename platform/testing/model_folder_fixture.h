@@ -1,0 +1,94 @@
+#pragma once
+
+// Builders of model folders on disk for tests: compiled folders ("Name.mlmodelc") with
+// coremldata.bin, metadata.json, model.mil and weights/weight.bin, and weight files in the
+// blob-storage layout, so that loading is tested against real files. Test code only.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ml/compiled_model_folder.h"
+
+namespace korvane::platform::testing {
+
+// A weight file holding one blob per entry (each `bytes` long, filled with `fill`), laid out as the
+// blob storage writes it: a 64-byte header (count, version 2), then per blob a 64-byte record
+// (sentinel, type code, size, data offset) followed by its data, each record on a 64-byte boundary.
+// The record offsets (what a program refers to) are 64, then the following boundaries.
+inline std::string weightFileBytes(const std::vector<std::size_t>& blobSizes,
+                                   std::vector<std::uint64_t>* recordOffsets = nullptr) {
+    auto putU32 = [](std::string& out, std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    auto putU64 = [](std::string& out, std::size_t at, std::uint64_t value) {
+        for (int i = 0; i < 8; ++i)
+            out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    std::string out(64, '\0');
+    putU32(out, 0, static_cast<std::uint32_t>(blobSizes.size()));
+    putU32(out, 4, 2);
+    for (const std::size_t size : blobSizes) {
+        const std::size_t record = (out.size() + 63) / 64 * 64;
+        out.resize(record + 64 + size, '\0');
+        putU32(out, record, 0xDEADBEEF);
+        putU32(out, record + 4, 2);
+        putU64(out, record + 8, size);
+        putU64(out, record + 16, record + 64);
+        for (std::size_t i = 0; i < size; ++i)
+            out[record + 64 + i] = static_cast<char>(0x11);
+        if (recordOffsets)
+            recordOffsets->push_back(record);
+    }
+    return out;
+}
+
+// A model.mil text whose constants refer to the given weight-file offsets.
+inline std::string programText(const std::vector<std::uint64_t>& blobOffsets,
+                               const std::string& path = "@model_path/weights/weight.bin") {
+    std::string text = "program(1.3)\n{\n    func main<ios18>(tensor<fp32, [1, 4]> x) {\n";
+    int index = 0;
+    for (const std::uint64_t offset : blobOffsets) {
+        text += "        tensor<fp32, [16]> w" + std::to_string(index++) +
+                " = const()[name = string(\"w\"), val = tensor<fp32, [16]>(BLOBFILE(path = "
+                "string(\"" +
+                path + "\"), offset = uint64(" + std::to_string(offset) + ")))];\n";
+    }
+    text += "    } -> (x);\n}\n";
+    return text;
+}
+
+// metadata.json naming a registered test program, with optional schemas.
+inline nlohmann::json metadataFor(const std::optional<std::string>& testProgram,
+                                  nlohmann::json extraUserMetadata = nlohmann::json::object()) {
+    nlohmann::json user = std::move(extraUserMetadata);
+    if (testProgram)
+        user[std::string(ml::kTestProgramMetadataKey)] = *testProgram;
+    return nlohmann::json::array({{{"metadataOutputVersion", "3.0"},
+                                   {"modelType", {{"name", "MLModelType_mlProgram"}}},
+                                   {"inputSchema", nlohmann::json::array()},
+                                   {"outputSchema", nlohmann::json::array()},
+                                   {"userDefinedMetadata", user}}});
+}
+
+inline void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A complete compiled folder at `folder`: one 64-byte weight blob referred to by model.mil.
+inline void writeCompiledModelFolder(const std::filesystem::path& folder,
+                                     const nlohmann::json& metadata) {
+    std::vector<std::uint64_t> offsets;
+    writeBytes(folder / "coremldata.bin", std::string(32, '\x01'));
+    writeBytes(folder / "metadata.json", metadata.dump(2));
+    writeBytes(folder / "weights" / "weight.bin", weightFileBytes({64}, &offsets));
+    writeBytes(folder / "model.mil", programText(offsets));
+}
+
+}  // namespace korvane::platform::testing
