@@ -96,7 +96,9 @@ TEST(AboutPillarTest, ExcludedPagesAndToolsNeverAppearAndIdentitiesAreUnique) {
         std::set<std::string> ids;
         for (const auto& feature : aboutPillarFeatures(pillar, {true, true})) {
             EXPECT_TRUE(ids.insert(feature.id()).second) << feature.id();
-            if (pillar == AboutPillar::island) EXPECT_FALSE(never.count(feature.title)) << feature.title;
+            if (pillar == AboutPillar::island) {
+                EXPECT_FALSE(never.count(feature.title)) << feature.title;
+            }
         }
     }
     const auto island = titles(aboutPillarFeatures(AboutPillar::island, {true, true}));

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
 #include <unicode/locid.h>
 
 #include "app/testing/test_application.h"
@@ -99,7 +98,8 @@ TEST_F(AboutViewModelTest, LinuxOffersNoUpdateCheck) {
 
 TEST_F(AboutViewModelTest, CopiedMarkClearsOnePointSixSecondsAfterTheFirstCopy) {
     AboutViewModel model(environment());
-    QSignalSpy changes(&model, &AboutViewModel::copiedChanged);
+    int changes = 0;
+    QObject::connect(&model, &AboutViewModel::copiedChanged, [&] { ++changes; });
 
     model.copyDiagnostics();
     EXPECT_TRUE(model.copied());
@@ -117,7 +117,7 @@ TEST_F(AboutViewModelTest, CopiedMarkClearsOnePointSixSecondsAfterTheFirstCopy) 
     EXPECT_EQ(model.copySymbol(), "doc.on.doc");
     EXPECT_EQ(model.copyTooltip(), "Copy version and system details for support");
     scheduler.advanceBy(seconds(5));
-    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(AboutViewModelTest, SupportDetailsFromTheHostAndTheMailLinkCarriesThem) {
