@@ -1,0 +1,44 @@
+#pragma once
+
+// StringUtils::editDistance: the Levenshtein distance with unit costs, used by the package's
+// vocabulary rescoring. Texts are compared as user-perceived characters (grapheme clusters), two
+// characters being equal when canonically equivalent (a precomposed "é" equals "e" + U+0301);
+// lists of words or other elements are compared element by element. Pure functions.
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane::speech::StringUtils {
+
+// The grapheme clusters of a UTF-8 text, each in canonical composed form (NFC).
+std::vector<std::string> characters(std::string_view text);
+
+template <class T>
+std::size_t editDistance(const std::vector<T>& a, const std::vector<T>& b) {
+    const std::size_t m = a.size();
+    const std::size_t n = b.size();
+    if (m == 0)
+        return n;
+    if (n == 0)
+        return m;
+    std::vector<std::vector<std::size_t>> d(m + 1, std::vector<std::size_t>(n + 1));
+    for (std::size_t j = 0; j <= n; ++j)
+        d[0][j] = j;
+    for (std::size_t i = 1; i <= m; ++i) {
+        d[i][0] = i;
+        for (std::size_t j = 1; j <= n; ++j) {
+            const std::size_t substitution = d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, substitution});
+        }
+    }
+    return d[m][n];
+}
+
+inline std::size_t editDistance(std::string_view a, std::string_view b) {
+    return editDistance(characters(a), characters(b));
+}
+
+}  // namespace korvane::speech::StringUtils
