@@ -60,7 +60,7 @@ void registerAffine() {
     registerTestModelForTest(
         "affine", description,
         [](const FeatureProvider& input, ModelState::Buffers&) -> Result<Features> {
-            const auto& x = input.featureValue("x")->multiArrayValue();
+            const auto x = input.featureValue("x")->multiArrayValue();
             auto y = MultiArray::create(x->shape(), MultiArrayDataType::Float32).value();
             for (std::int64_t i = 0; i < x->count(); ++i)
                 (void)y->setValue(i, 2 * x->value(i).value() + 1);
