@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/logger.h"
 #include "settings/shortcut_storage.h"
 
 namespace korvane {
@@ -125,6 +126,13 @@ std::optional<std::vector<double>> SettingsReader::numberList(std::string_view k
 
 std::optional<platform::PlistData> SettingsReader::data(std::string_view key) const {
     return defaults_.dataFor(key);
+}
+
+void SettingsReader::reportUndecodable(std::string_view key, const Error& error) {
+    static const Logger logger("app.korvane", "AppSettings");
+    logger.warning(
+        "The stored value of {} cannot be read ({}); the setting starts from its default", key,
+        error.message);
 }
 
 std::optional<Shortcut> SettingsReader::shortcut(std::string_view key) const {

@@ -45,15 +45,18 @@ public:
         return raw ? parse(*raw) : std::nullopt;
     }
 
-    // Data holding the JSON form of T; undecodable data gives none.
+    // Data holding the JSON form of T; undecodable data gives none (and a warning in the log, since
+    // the next assignment of the setting replaces what is stored).
     template <class T>
     std::optional<T> json(std::string_view key) const {
         const auto bytes = data(key);
         if (!bytes)
             return std::nullopt;
         auto decoded = decodeJsonData<T>(*bytes);
-        if (!decoded)
+        if (!decoded) {
+            reportUndecodable(key, decoded.error());
             return std::nullopt;
+        }
         return std::move(decoded).value();
     }
 
@@ -61,6 +64,8 @@ public:
     std::optional<Shortcut> shortcut(std::string_view key) const;
 
 private:
+    static void reportUndecodable(std::string_view key, const Error& error);
+
     const platform::DefaultsReader& defaults_;
 };
 
