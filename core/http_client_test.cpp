@@ -1,4 +1,5 @@
 #include "core/http_client.h"
+#include "core/testing/loopback_http_server.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -27,52 +28,7 @@ using Clock = std::chrono::steady_clock;
 // longer than libcurl's own short timers, so only a prompt wake-up passes.
 constexpr auto kSettle = 300ms;
 
-// A real HTTP server on 127.0.0.1 with a free port, serving on its own threads. Handlers that
-// must hang (slow servers) wait on release(), which teardown calls, so the test never waits out
-// their full time.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        // Without it, a response written in two parts waits out the client's delayed ACK.
-        server_.set_tcp_nodelay(true);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // stop() is ignored until the server loop runs, so wait for it before anything can stop.
-        while (!server_.is_running())
-            std::this_thread::yield();
-    }
-    ~LoopbackServer() {
-        release();
-        server_.stop();
-        thread_.join();
-    }
-
-    httplib::Server& operator->() { return server_; }
-    httplib::Server& server() { return server_; }
-    int port() const { return port_; }
-    std::string url(std::string_view path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
-    }
-
-    void release() {
-        std::lock_guard guard(mutex_);
-        released_ = true;
-        changed_.notify_all();
-    }
-    // Waits until release() or until `limit` passes; true when released.
-    bool waitForRelease(std::chrono::milliseconds limit) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, limit, [this] { return released_; });
-    }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool released_ = false;
-};
+using LoopbackServer = testing::LoopbackHttpServer;
 
 // A port on loopback that refuses connections: bound, never listening, held until destroyed.
 class ClosedPort {

@@ -1,4 +1,5 @@
 #include "speech/asset_downloader.h"
+#include "core/testing/loopback_http_server.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -24,47 +25,7 @@ using Mode = AssetDownloader::TransferMode::Kind;
 
 const std::string kLexicon = "abandon\t@b{nd@n\nabbey\t{bi\n";
 
-// A real HTTP server on 127.0.0.1 with a free port, on its own threads. Handlers that must hang
-// wait on release(), which teardown also calls, so no test waits out a slow handler.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        server_.set_tcp_nodelay(true);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::yield();
-    }
-    ~LoopbackServer() {
-        release();
-        server_.stop();
-        thread_.join();
-    }
-
-    httplib::Server& server() { return server_; }
-    std::string url(std::string_view path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
-    }
-    int port() const { return port_; }
-
-    void release() {
-        std::lock_guard guard(mutex_);
-        released_ = true;
-        changed_.notify_all();
-    }
-    void waitForRelease() {
-        std::unique_lock lock(mutex_);
-        changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
-    }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool released_ = false;
-};
+using LoopbackServer = testing::LoopbackHttpServer;
 
 // Collects the lines the downloader writes under its caller's category.
 struct CapturingSink : LogSink {
