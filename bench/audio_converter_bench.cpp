@@ -6,22 +6,15 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/test_signals.h"
 #include "speech/audio_converter.h"
 #include "speech/pcm_buffer.h"
 
 namespace {
 
+using korvane::bench::tone;
 using korvane::speech::AudioConverter;
 using korvane::speech::PcmBuffer;
-
-std::vector<float> tone(double rate, std::size_t count) {
-    std::vector<float> samples(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        samples[i] =
-            0.3f * static_cast<float>(std::sin(2.0 * M_PI * 440.0 * static_cast<double>(i) / rate));
-    }
-    return samples;
-}
 
 // One second of 48 kHz stereo to 16 kHz mono per call (libsoxr, high quality).
 void BM_Resample48kStereoTo16kMono(benchmark::State& state) {
