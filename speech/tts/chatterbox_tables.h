@@ -1,0 +1,52 @@
+#pragma once
+
+// ChatterboxTables: the multilingual Chatterbox back end's four embedding tables (text and speech
+// tokens, text and speech positions) and its built-in voice (conditioning embedding, prompt
+// tokens with their mel features, speaker embedding), loaded from safetensors files, and the
+// dimension check the back end runs on the pair before building a model bundle. Loads stop at the
+// first failing tensor; their errors are those of SafetensorsFile. Plain values, read-only once
+// loaded; the functions are safe from any thread.
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "core/result.h"
+#include "speech/tts/chatterbox_table.h"
+
+namespace korvane::speech {
+
+struct ChatterboxTables {
+    using Table = ChatterboxTable;
+
+    struct Voice {
+        Table condEmb;
+        std::vector<std::int32_t> promptTokens;
+        Table promptFeat;
+        std::vector<float> embedding;
+
+        // Reads "t3_cond_emb", "prompt_feat", "prompt_token" (I32) and "embedding", in this
+        // order.
+        static Result<Voice> load(const std::filesystem::path& file);
+
+        bool operator==(const Voice&) const = default;
+    };
+
+    Table textEmb;
+    Table speechEmb;
+    Table textPos;
+    Table speechPos;
+
+    // Reads "text_emb", "speech_emb", "text_pos_emb" and "speech_pos_emb", in this order.
+    static Result<ChatterboxTables> load(const std::filesystem::path& file);
+
+    // Every table 1024 wide with at least 2454 text, 8194 speech, 256 text-position and 1024
+    // speech-position rows ("tables dimensions mismatch"); then a 1024-wide conditioning
+    // embedding, 80-wide prompt features with at most 1000 rows and two rows per prompt token,
+    // and a 192-value speaker embedding ("voice dimensions mismatch").
+    static Result<void> validateDimensions(const ChatterboxTables& tables, const Voice& voice);
+
+    bool operator==(const ChatterboxTables&) const = default;
+};
+
+}  // namespace korvane::speech
