@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "core/logger.h"
+#include "core/testing/log_capture.h"
 
 namespace korvane {
 namespace {
@@ -49,19 +50,6 @@ public:
 private:
     int socket_ = -1;
     int port_ = 0;
-};
-
-struct CapturingSink : LogSink {
-    std::mutex mutex;
-    std::vector<std::string> lines;
-    void write(LogLevel, std::string_view, std::string_view, std::string_view message) override {
-        std::lock_guard guard(mutex);
-        lines.emplace_back(message);
-    }
-    std::vector<std::string> snapshot() {
-        std::lock_guard guard(mutex);
-        return lines;
-    }
 };
 
 // An executor the test thread drains, waiting (not sleeping) for work posted from other threads.
@@ -98,11 +86,9 @@ std::string text(std::span<const std::byte> chunk) {
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousSink_ = setLogSink(logs_);
         setMinimumLogLevel(LogLevel::Debug);
     }
     void TearDown() override {
-        setLogSink(previousSink_);
         setMinimumLogLevel(LogLevel::Info);
     }
 
@@ -114,8 +100,7 @@ protected:
 
     LoopbackServer server_;
     HttpClient client_{"test.http"};
-    std::shared_ptr<CapturingSink> logs_ = std::make_shared<CapturingSink>();
-    std::shared_ptr<LogSink> previousSink_;
+    testing::LogCapture logs_;
 };
 
 TEST_F(HttpClientTest, GetSendsTheCallersHeadersAndReadsRepeatedResponseHeaders) {
@@ -488,7 +473,7 @@ TEST_F(HttpClientTest, ProxyCredentialsNeverAppearInErrorsOrLogs) {
             EXPECT_EQ(proxiedHost, "example.test");
         }
     }
-    const auto lines = logs_->snapshot();
+    const auto lines = logs_.messages();
     EXPECT_GE(lines.size(), std::size(cases));
     for (const auto& line : lines) {
         for (const char* secret : {"alice", "s3cret", "k123"}) {

@@ -7,23 +7,11 @@
 #include <regex>
 #include <vector>
 
+#include "core/testing/log_capture.h"
 #include "speech/text_normalizer.h"
 
 namespace korvane::speech {
 namespace {
-
-struct CapturingSink : LogSink {
-    struct Line {
-        LogLevel level;
-        std::string subsystem, category, message;
-    };
-    std::vector<Line> lines;
-    void write(LogLevel level, std::string_view subsystem, std::string_view category,
-               std::string_view message) override {
-        lines.push_back(
-            {level, std::string(subsystem), std::string(category), std::string(message)});
-    }
-};
 
 // A pipe standing in for standard error and standard output of the console mirror.
 class Pipe {
@@ -58,7 +46,6 @@ private:
 class AppLoggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousSink_ = setLogSink(sink_);
         setMinimumLogLevel(LogLevel::Debug);
         AppLogger::setConsoleDescriptorsForTest(error_.writeEnd(), output_.writeEnd());
     }
@@ -67,11 +54,9 @@ protected:
         AppLogger::setMinimumLevel(AppLogger::Level::debug);
         AppLogger::setMirrorsToConsole(true);
         setMinimumLogLevel(LogLevel::Info);
-        setLogSink(previousSink_);
     }
 
-    std::shared_ptr<CapturingSink> sink_ = std::make_shared<CapturingSink>();
-    std::shared_ptr<LogSink> previousSink_;
+    korvane::testing::LogCapture logs_;
     Pipe error_;
     Pipe output_;
 };
@@ -101,13 +86,13 @@ TEST_F(AppLoggerTest, MinimumLevelAndMirrorDecideBothOutputs) {
     };
     const AppLogger logger("AudioConverter");
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "minimum " << static_cast<int>(c.minimum) << " level "
+        SCOPED_TRACE(::testing::Message() << "minimum " << static_cast<int>(c.minimum) << " level "
                                         << static_cast<int>(c.level) << " mirrors " << c.mirrors);
-        sink_->lines.clear();
+        logs_.clear();
         AppLogger::setMinimumLevel(c.minimum);
         AppLogger::setMirrorsToConsole(c.mirrors);
         logger.log(c.level, "converted 3 buffers");
-        EXPECT_EQ(sink_->lines.size(), c.logged ? 1u : 0u);
+        EXPECT_EQ(logs_.lines().size(), c.logged ? 1u : 0u);
         const std::string console = error_.drain();
         if (!c.consoleName) {
             EXPECT_EQ(console, "");
@@ -123,12 +108,12 @@ TEST_F(AppLoggerTest, WritesSubsystemCategoryAndLevelToTheCoreLog) {
     const AppLogger logger("com.tamberlune.tts", "G2PModel");
     logger.warning("vocabulary missing");
     logger.notice("loaded");
-    ASSERT_EQ(sink_->lines.size(), 2u);
-    EXPECT_EQ(sink_->lines[0].level, LogLevel::Warning);
-    EXPECT_EQ(sink_->lines[0].subsystem, "com.tamberlune.tts");
-    EXPECT_EQ(sink_->lines[0].category, "G2PModel");
-    EXPECT_EQ(sink_->lines[0].message, "vocabulary missing");
-    EXPECT_EQ(sink_->lines[1].level, LogLevel::Notice);
+    ASSERT_EQ(logs_.lines().size(), 2u);
+    EXPECT_EQ(logs_.lines()[0].level, LogLevel::Warning);
+    EXPECT_EQ(logs_.lines()[0].subsystem, "com.tamberlune.tts");
+    EXPECT_EQ(logs_.lines()[0].category, "G2PModel");
+    EXPECT_EQ(logs_.lines()[0].message, "vocabulary missing");
+    EXPECT_EQ(logs_.lines()[1].level, LogLevel::Notice);
     // The console prefix is the package's, whatever the subsystem.
     EXPECT_NE(error_.drain().find("] [WARN] [Tamberlune.G2PModel] vocabulary missing\n"),
               std::string::npos);
@@ -142,7 +127,7 @@ TEST_F(AppLoggerTest, MessagesAreWrittenAsIsWithOneLineFeedAdded) {
     // A message that looks like a format string is not expanded.
     logger.error("{} %s");
     EXPECT_TRUE(error_.drain().ends_with("{} %s\n"));
-    EXPECT_EQ(sink_->lines.back().message, "{} %s");
+    EXPECT_EQ(logs_.lines().back().message, "{} %s");
 }
 
 TEST_F(AppLoggerTest, DefaultSubsystemAppliesOnlyToLaterLoggers) {
@@ -159,15 +144,15 @@ TEST_F(AppLoggerTest, FailedConsoleWriteIsReportedOnStandardOutput) {
     AppLogger::setConsoleDescriptorsForTest(error_.readEnd(), output_.writeEnd());
     AppLogger("Diarizer").fault("lost");
     EXPECT_EQ(output_.drain(), "Failed to write to stderr: Bad file descriptor\n");
-    ASSERT_EQ(sink_->lines.size(), 1u);
+    ASSERT_EQ(logs_.lines().size(), 1u);
 }
 
 TEST_F(AppLoggerTest, TextNormalizerWarnsOnEveryIgnoredRule) {
     EXPECT_FALSE(TextNormalizer::shared().isNativeAvailable());
     TextNormalizer::shared().addRule("twenty -> 20");
     TextNormalizer().addRule("");
-    ASSERT_EQ(sink_->lines.size(), 2u);
-    for (const auto& line : sink_->lines) {
+    ASSERT_EQ(logs_.lines().size(), 2u);
+    for (const auto& line : logs_.lines()) {
         EXPECT_EQ(line.level, LogLevel::Warning);
         EXPECT_EQ(line.category, "ITN");
         EXPECT_EQ(line.message, "addRule ignored: NemoTextProcessing engine not linked");

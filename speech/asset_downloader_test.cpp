@@ -15,6 +15,7 @@
 #include "core/atomic_file.h"
 #include "core/http_client.h"
 #include "core/logger.h"
+#include "core/testing/log_capture.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::speech {
@@ -27,27 +28,9 @@ const std::string kLexicon = "abandon\t@b{nd@n\nabbey\t{bi\n";
 
 using LoopbackServer = testing::LoopbackHttpServer;
 
-// Collects the lines the downloader writes under its caller's category.
-struct CapturingSink : LogSink {
-    std::mutex mutex;
-    std::vector<std::string> lines;
-    void write(LogLevel, std::string_view, std::string_view category,
-               std::string_view message) override {
-        if (category != "AssetDownloaderTest")
-            return;
-        std::lock_guard guard(mutex);
-        lines.emplace_back(message);
-    }
-    std::vector<std::string> snapshot() {
-        std::lock_guard guard(mutex);
-        return lines;
-    }
-};
-
 class AssetDownloaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousSink_ = setLogSink(sink_);
         setMinimumLogLevel(LogLevel::Debug);
         auto& s = server_.server();
         s.Get("/lexicon.txt", [this](const httplib::Request&, httplib::Response& response) {
@@ -98,7 +81,6 @@ protected:
         });
     }
     void TearDown() override {
-        setLogSink(previousSink_);
         setMinimumLogLevel(LogLevel::Info);
     }
 
@@ -133,8 +115,7 @@ protected:
     HttpClient client_;
     DownloadSession session_{client_};
     AppLogger logger_{"AssetDownloaderTest"};
-    std::shared_ptr<CapturingSink> sink_ = std::make_shared<CapturingSink>();
-    std::shared_ptr<LogSink> previousSink_;
+    korvane::testing::LogCapture logs_{"AssetDownloaderTest"};
 };
 
 class AssetDownloaderModeTest : public AssetDownloaderTest,
@@ -155,7 +136,7 @@ TEST_P(AssetDownloaderModeTest, FetchesIntoNewFoldersAndLogsTheTwoLines) {
     EXPECT_EQ(fs::status(wanted.destinationURL).permissions() & fs::perms::all, fs::perms(0644));
     EXPECT_EQ(entries(wanted.destinationURL.parent_path()),
               std::vector<std::string>{"lexicon.txt"});
-    EXPECT_EQ(sink_->snapshot(), (std::vector<std::string>{"Downloading English lexicon…",
+    EXPECT_EQ(logs_.messages(), (std::vector<std::string>{"Downloading English lexicon…",
                                                            "Cached English lexicon at " +
                                                                wanted.destinationURL.string()}));
 }
@@ -190,7 +171,7 @@ TEST_P(AssetDownloaderModeTest, SkipsAPresentFileWithoutAnyRequestOrLogLine) {
     EXPECT_EQ(*result, wanted.destinationURL);
     EXPECT_EQ(readFile(wanted.destinationURL).value(), "kept");
     EXPECT_EQ(requests_, 0);
-    EXPECT_TRUE(sink_->snapshot().empty());
+    EXPECT_TRUE(logs_.messages().empty());
 
     // With nothing there yet, skipping does not apply.
     const auto absent = descriptor("/lexicon.txt", GetParam(), true, folder_.path() / "new.txt");
@@ -203,7 +184,7 @@ TEST_P(AssetDownloaderModeTest, AnswersOutsideTheSuccessRangeFailAndKeepTheOldFi
         SCOPED_TRACE(status);
         const auto wanted = descriptor("/status/" + std::to_string(status), GetParam());
         ASSERT_TRUE(writeFileAtomically(wanted.destinationURL, "previous").ok());
-        sink_->lines.clear();
+        logs_.clear();
 
         auto result = download(wanted);
         ASSERT_FALSE(result.ok());
@@ -214,7 +195,7 @@ TEST_P(AssetDownloaderModeTest, AnswersOutsideTheSuccessRangeFailAndKeepTheOldFi
         EXPECT_EQ(readFile(wanted.destinationURL).value(), "previous");
         EXPECT_EQ(entries(wanted.destinationURL.parent_path()),
                   std::vector<std::string>{"lexicon.txt"});
-        EXPECT_EQ(sink_->snapshot(), std::vector<std::string>{"Downloading English lexicon…"});
+        EXPECT_EQ(logs_.messages(), std::vector<std::string>{"Downloading English lexicon…"});
     }
 }
 
@@ -258,7 +239,7 @@ TEST_P(AssetDownloaderModeTest, ABodyCutShortFailsAndLeavesNoPartialFile) {
     EXPECT_EQ(readFile(wanted.destinationURL).value(), "previous");
     EXPECT_EQ(entries(wanted.destinationURL.parent_path()),
               std::vector<std::string>{"lexicon.txt"});
-    EXPECT_EQ(sink_->snapshot(), std::vector<std::string>{"Downloading English lexicon…"});
+    EXPECT_EQ(logs_.messages(), std::vector<std::string>{"Downloading English lexicon…"});
 }
 
 TEST_P(AssetDownloaderModeTest, CancellingMidTransferLeavesNoPartialFile) {
@@ -298,7 +279,7 @@ TEST_P(AssetDownloaderModeTest, AParentFolderThatCannotBeMadeFailsBeforeAnyReque
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().code, "io");
     EXPECT_EQ(requests_, 0);
-    EXPECT_TRUE(sink_->snapshot().empty());
+    EXPECT_TRUE(logs_.messages().empty());
 }
 
 TEST_F(AssetDownloaderTest, TheCallersActionsReceiveTheBytesAndTheirErrorsComeBack) {
@@ -317,7 +298,7 @@ TEST_F(AssetDownloaderTest, TheCallersActionsReceiveTheBytesAndTheirErrorsComeBa
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error(), refused);
     EXPECT_EQ(seenBody, kLexicon);
-    EXPECT_EQ(sink_->snapshot(), std::vector<std::string>{"Downloading G2P asset…"});
+    EXPECT_EQ(logs_.messages(), std::vector<std::string>{"Downloading G2P asset…"});
 
     // A file action gets the complete temporary file beside the destination; one it leaves
     // behind (it copied instead of moving) is removed afterwards.
@@ -353,7 +334,7 @@ TEST_F(AssetDownloaderTest, FetchDataReturnsTheBodyWritesNothingAndLogsOnlyTheOr
     ASSERT_TRUE(body.ok()) << body.error().message;
     EXPECT_EQ(*body, kLexicon);
     EXPECT_TRUE(entries(folder_.path()).empty());
-    EXPECT_EQ(sink_->snapshot(),
+    EXPECT_EQ(logs_.messages(),
               std::vector<std::string>{"Fetching Mandarin dictionary from http://127.0.0.1:" +
                                        std::to_string(server_.port())});
 

@@ -8,6 +8,7 @@
 
 #include "core/http_client.h"
 #include "core/logger.h"
+#include "core/testing/log_capture.h"
 #include "speech/download_config.h"
 #include "speech/internal/hub_test_server.h"
 
@@ -15,18 +16,6 @@ namespace korvane::speech {
 namespace {
 
 using testing::HubTestServer;
-
-struct ListerSink : LogSink {
-    std::mutex mutex;
-    std::vector<std::string> lines;
-    void write(LogLevel, std::string_view, std::string_view category,
-               std::string_view message) override {
-        if (category != "HFTreeLister")
-            return;
-        std::lock_guard guard(mutex);
-        lines.emplace_back(message);
-    }
-};
 
 // A hub whose tree pages are served from a table: request path -> (status, body, Link header).
 class HubTreeListerTest : public ::testing::Test {
@@ -38,7 +27,6 @@ protected:
     };
 
     void SetUp() override {
-        previous_ = setLogSink(sink_);
         registry_.setBaseURL(hub_.base());
         context_.registry = &registry_;
         context_.session = &session_;
@@ -60,7 +48,6 @@ protected:
             response.set_content(found->second.body, "application/json");
         });
     }
-    void TearDown() override { setLogSink(previous_); }
 
     void page(const std::string& key, Page page) {
         std::lock_guard guard(mutex_);
@@ -81,8 +68,7 @@ protected:
     std::map<std::string, Page> pages_;
     HubTestServer hub_;
     HubTestServer elsewhere_;
-    std::shared_ptr<ListerSink> sink_ = std::make_shared<ListerSink>();
-    std::shared_ptr<LogSink> previous_;
+    korvane::testing::LogCapture logs_{"HFTreeLister"};
     ModelRegistry registry_{fixedEnvironment({})};
     HttpClient client_;
     DownloadSession session_{client_};
@@ -94,7 +80,7 @@ TEST_F(HubTreeListerTest, EmptyFolderGivesAnEmptyList) {
     auto files = list();
     ASSERT_TRUE(files) << files.error().description();
     EXPECT_TRUE(files->empty());
-    EXPECT_TRUE(sink_->lines.empty());
+    EXPECT_TRUE(logs_.messages().empty());
 }
 
 TEST_F(HubTreeListerTest, DescendsDepthFirstAndReadsSizes) {
@@ -128,7 +114,7 @@ TEST_F(HubTreeListerTest, UnsafePathsAreSkipped) {
     auto files = list();
     ASSERT_TRUE(files);
     EXPECT_EQ(*files, (std::vector<RemoteFile>{{"ok/file", 1}}));
-    EXPECT_EQ(sink_->lines.size(), 5u);
+    EXPECT_EQ(logs_.messages().size(), 5u);
 }
 
 TEST_F(HubTreeListerTest, FollowsNextLinksAndStopsOnARepeatedCursor) {
@@ -141,8 +127,8 @@ TEST_F(HubTreeListerTest, FollowsNextLinksAndStopsOnARepeatedCursor) {
     auto files = list();
     ASSERT_TRUE(files) << files.error().description();
     EXPECT_EQ(files->size(), 2u);
-    ASSERT_EQ(sink_->lines.size(), 1u);
-    EXPECT_EQ(sink_->lines[0],
+    ASSERT_EQ(logs_.messages().size(), 1u);
+    EXPECT_EQ(logs_.messages()[0],
               "Pagination cursor for repo root repeats " + a + "; stopping after 2 page(s).");
 }
 

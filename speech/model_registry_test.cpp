@@ -9,28 +9,14 @@
 #include <thread>
 #include <vector>
 
+#include "core/testing/log_capture.h"
+
 namespace korvane::speech {
 namespace {
-
-struct CapturingSink : LogSink {
-    struct Line {
-        LogLevel level;
-        std::string category;
-        std::string message;
-    };
-    std::mutex mutex;
-    std::vector<Line> lines;
-    void write(LogLevel level, std::string_view, std::string_view category,
-               std::string_view message) override {
-        std::lock_guard guard(mutex);
-        lines.push_back({level, std::string(category), std::string(message)});
-    }
-};
 
 class ModelRegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousSink_ = setLogSink(sink_);
         setMinimumLogLevel(LogLevel::Debug);
         devNull_ = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
         AppLogger::setConsoleDescriptorsForTest(devNull_, devNull_);
@@ -39,11 +25,9 @@ protected:
         AppLogger::setConsoleDescriptorsForTest(-1, -1);
         ::close(devNull_);
         setMinimumLogLevel(LogLevel::Info);
-        setLogSink(previousSink_);
     }
 
-    std::shared_ptr<CapturingSink> sink_ = std::make_shared<CapturingSink>();
-    std::shared_ptr<LogSink> previousSink_;
+    korvane::testing::LogCapture logs_;
     int devNull_ = -1;
 };
 
@@ -188,13 +172,12 @@ TEST_F(ModelRegistryTest, InvalidProxyIsReportedAndTheOtherSchemeStillApplies) {
     EXPECT_EQ(configuration->https, (ProxySettings{ProxyScheme::https, "secure.example", 8443}));
     EXPECT_EQ(configuration->http, std::nullopt);
 
-    std::lock_guard guard(sink_->mutex);
-    ASSERT_EQ(sink_->lines.size(), 2u);
-    EXPECT_EQ(sink_->lines[0].level, LogLevel::Info);
-    EXPECT_EQ(sink_->lines[0].message, "Configured HTTPS proxy: secure.example:8443");
-    EXPECT_EQ(sink_->lines[1].level, LogLevel::Warning);
-    EXPECT_EQ(sink_->lines[1].message, "Invalid HTTP proxy URL: http://plain.example");
-    EXPECT_EQ(sink_->lines[1].category, "ModelRegistry");
+    ASSERT_EQ(logs_.lines().size(), 2u);
+    EXPECT_EQ(logs_.lines()[0].level, LogLevel::Info);
+    EXPECT_EQ(logs_.lines()[0].message, "Configured HTTPS proxy: secure.example:8443");
+    EXPECT_EQ(logs_.lines()[1].level, LogLevel::Warning);
+    EXPECT_EQ(logs_.lines()[1].message, "Invalid HTTP proxy URL: http://plain.example");
+    EXPECT_EQ(logs_.lines()[1].category, "ModelRegistry");
 }
 
 TEST_F(ModelRegistryTest, ProxyConfigurationReadsOnlyLowerCaseVariables) {
@@ -218,15 +201,14 @@ TEST_F(ModelRegistryTest, CredentialsInAProxyAddressNeverReachTheLog) {
     ModelRegistry registry(fixedEnvironment({}));
     for (const char* value : values)
         registry.proxySettings(value, ProxyScheme::https);
-    std::lock_guard guard(sink_->mutex);
-    ASSERT_EQ(sink_->lines.size(), std::size(values));
-    for (const auto& line : sink_->lines) {
+    ASSERT_EQ(logs_.lines().size(), std::size(values));
+    for (const auto& line : logs_.lines()) {
         EXPECT_EQ(line.message.find("hunter2"), std::string::npos) << line.message;
         EXPECT_EQ(line.message.find("hun/ter2"), std::string::npos) << line.message;
         EXPECT_EQ(line.message.find("alice"), std::string::npos) << line.message;
     }
-    EXPECT_EQ(sink_->lines[0].message, "Invalid HTTPS proxy URL: http://<redacted>@proxy.example");
-    EXPECT_EQ(sink_->lines[4].message, "Configured HTTPS proxy: proxy.example:3128");
+    EXPECT_EQ(logs_.lines()[0].message, "Invalid HTTPS proxy URL: http://<redacted>@proxy.example");
+    EXPECT_EQ(logs_.lines()[4].message, "Configured HTTPS proxy: proxy.example:3128");
 }
 
 TEST_F(ModelRegistryTest, OverrideTablesCanBeReplacedWhileDownloadsReadThem) {

@@ -7,26 +7,13 @@
 #include <vector>
 
 #include "core/logger.h"
+#include "core/testing/log_capture.h"
 
 namespace korvane::speech {
 namespace {
 
-struct WarningSink : LogSink {
-    std::mutex mutex;
-    std::vector<std::string> lines;
-    void write(LogLevel, std::string_view, std::string_view category,
-               std::string_view message) override {
-        if (category != "RetryPolicyTest")
-            return;
-        std::lock_guard guard(mutex);
-        lines.emplace_back(message);
-    }
-};
-
 class RetryLoopTest : public ::testing::Test {
 protected:
-    void SetUp() override { previous_ = setLogSink(sink_); }
-    void TearDown() override { setLogSink(previous_); }
 
     // Runs the loop over a scripted list of attempt results; records the waits instead of
     // sleeping.
@@ -54,8 +41,7 @@ protected:
         return retryAfter ? error.withRetryAfter(*retryAfter) : error;
     }
 
-    std::shared_ptr<WarningSink> sink_ = std::make_shared<WarningSink>();
-    std::shared_ptr<LogSink> previous_;
+    korvane::testing::LogCapture logs_{"RetryPolicyTest"};
     AppLogger logger_{"RetryPolicyTest"};
     std::vector<int> attempts_;
     std::vector<double> waits_;
@@ -67,8 +53,8 @@ TEST_F(RetryLoopTest, BacksOffOneTwoFourThenReturnsTheLastError) {
     EXPECT_EQ(result.error(), status(502));
     EXPECT_EQ(attempts_, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(waits_, (std::vector<double>{1, 2, 4}));
-    ASSERT_EQ(sink_->lines.size(), 3u);
-    EXPECT_EQ(sink_->lines[0],
+    ASSERT_EQ(logs_.messages().size(), 3u);
+    EXPECT_EQ(logs_.messages()[0],
               "Download attempt 1 for model.bin failed: Failed to download model.bin: HTTP error "
               "502. Retrying in 1.0s.");
 }
@@ -85,7 +71,7 @@ TEST_F(RetryLoopTest, ServerRetryAfterRaisesTheWaitUpToThirtySeconds) {
     for (const auto& c : cases) {
         attempts_.clear();
         waits_.clear();
-        sink_->lines.clear();
+        logs_.clear();
         std::vector<std::optional<HubError>> script(static_cast<std::size_t>(c.failingAttempts),
                                                     busy(c.retryAfter));
         script.push_back(std::nullopt);
@@ -94,7 +80,7 @@ TEST_F(RetryLoopTest, ServerRetryAfterRaisesTheWaitUpToThirtySeconds) {
         EXPECT_EQ(*result, 7);
         ASSERT_FALSE(waits_.empty());
         EXPECT_EQ(waits_.back(), c.expectedLastWait) << c.retryAfter;
-        const auto& line = sink_->lines.back();
+        const auto line = logs_.messages().back();
         EXPECT_EQ(line.find(" (server Retry-After).") != std::string::npos, c.suffix) << line;
         EXPECT_NE(line.find(fmt::format("Retrying in {:.1f}s", c.expectedLastWait)),
                   std::string::npos);
@@ -117,7 +103,7 @@ TEST_F(RetryLoopTest, PermanentErrorsEndAtOnceWithoutWarning) {
         EXPECT_EQ(result.error(), error);
         EXPECT_EQ(attempts_.size(), 1u);
     }
-    EXPECT_TRUE(sink_->lines.empty());
+    EXPECT_TRUE(logs_.messages().empty());
 }
 
 TEST_F(RetryLoopTest, CancelledWaitEndsTheLoop) {

@@ -8,18 +8,12 @@
 #include <vector>
 
 #include "core/logger.h"
+#include "core/testing/log_capture.h"
 
 namespace korvane::platform {
 namespace {
 
 constexpr std::string_view kSecret = "sk-do-not-log-0123456789";
-
-struct CapturingSink : LogSink {
-    std::vector<std::string> lines;
-    void write(LogLevel, std::string_view, std::string_view, std::string_view message) override {
-        lines.emplace_back(message);
-    }
-};
 
 // Whether org.freedesktop.secrets is running or can be started on the session bus.
 bool secretServiceOnBus() {
@@ -52,18 +46,15 @@ bool secretServiceOnBus() {
 
 class SecretStoreLibsecretTest : public ::testing::Test {
 protected:
-    void SetUp() override { previous_ = setLogSink(sink_); }
-    void TearDown() override { setLogSink(previous_); }
 
     void expectSecretNeverLogged() const {
-        for (const auto& line : sink_->lines) {
+        for (const auto& line : logs_.messages()) {
             EXPECT_EQ(line.find(kSecret), std::string::npos) << line;
         }
     }
 
     SecretStoreLibsecret store_;
-    std::shared_ptr<CapturingSink> sink_ = std::make_shared<CapturingSink>();
-    std::shared_ptr<LogSink> previous_;
+    korvane::testing::LogCapture logs_;
 };
 
 TEST_F(SecretStoreLibsecretTest, ReportsEveryCallAsFailedWhenNoSecretServiceRuns) {
