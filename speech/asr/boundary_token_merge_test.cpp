@@ -3,23 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "core/logger.h"
+#include "core/testing/log_capture.h"
 #include "speech/app_logger.h"
 
 namespace korvane::speech::BoundaryTokenMerge {
 namespace {
 
 using ::testing::ElementsAre;
-
-struct CapturingSink : LogSink {
-    std::vector<std::string> lines;
-    void write(LogLevel, std::string_view, std::string_view, std::string_view message) override {
-        lines.emplace_back(message);
-    }
-};
 
 TokenMatcher withTolerance(int tolerance) {
     return [tolerance](const TimedToken& a, const TimedToken& b) {
@@ -114,17 +107,10 @@ TEST(BoundaryTokenMergeTest, DuplicateRunSearchLimitCountsTokenPositions) {
 
 class MergeBoundaryTokensTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousSink_ = setLogSink(sink_);
-        setMinimumLogLevel(LogLevel::Debug);
-    }
-    void TearDown() override {
-        setMinimumLogLevel(LogLevel::Info);
-        setLogSink(previousSink_);
-    }
+    void SetUp() override { setMinimumLogLevel(LogLevel::Debug); }
+    void TearDown() override { setMinimumLogLevel(LogLevel::Info); }
 
-    std::shared_ptr<CapturingSink> sink_ = std::make_shared<CapturingSink>();
-    std::shared_ptr<LogSink> previousSink_;
+    korvane::testing::LogCapture log_{"ASR"};
     AppLogger logger_{"ASR"};
 };
 
@@ -232,7 +218,7 @@ TEST_F(MergeBoundaryTokensTest, RemovesRepeatedLeadingTokens) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        sink_->lines.clear();
+        log_.clear();
         const auto previousFrames =
             c.previousFrames ? std::optional<std::span<const std::int64_t>>(*c.previousFrames)
                              : std::nullopt;
@@ -240,9 +226,9 @@ TEST_F(MergeBoundaryTokensTest, RemovesRepeatedLeadingTokens) {
                                                 c.stateReset, {kFullStop}, c.searchLimit, logger_);
         EXPECT_EQ(merged, c.expected);
         if (std::string(c.debugLine).empty())
-            EXPECT_THAT(sink_->lines, ::testing::IsEmpty());
+            EXPECT_THAT(log_.messages(), ::testing::IsEmpty());
         else
-            EXPECT_THAT(sink_->lines, ElementsAre(c.debugLine));
+            EXPECT_THAT(log_.messages(), ElementsAre(c.debugLine));
     }
 }
 
