@@ -1,0 +1,14 @@
+// libFuzzer target for the model loader's parsers: model.mil text and weight files. Build it
+// with fuzz/CMakeLists.txt (clang, -fsanitize=fuzzer,address,undefined) and run
+//   build/fuzz/mil_loader_fuzz fuzz/corpus -max_total_time=60
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/ml/runtime/testing/mil_fuzz_entry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    volatile double sink = korvane::platform::ml::runtime::testing::fuzzMilInput(data, size);
+    (void)sink;
+    return 0;
+}

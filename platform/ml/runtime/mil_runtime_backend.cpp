@@ -1,0 +1,241 @@
+#include "platform/ml/runtime/mil_runtime_backend.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <map>
+#include <mutex>
+
+#include "core/atomic_file.h"
+#include "core/logger.h"
+#include "platform/ml/dictionary_feature_provider.h"
+#include "platform/ml/model_error.h"
+#include "platform/ml/runtime/interpreter.h"
+#include "platform/ml/runtime/mil_parser.h"
+#include "platform/ml/runtime/multi_array_conversion.h"
+#include "platform/ml/runtime/program_description.h"
+#include "platform/ml/runtime/weight_blob_file.h"
+
+namespace korvane::platform::ml::runtime {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const Logger& logger() {
+    static const Logger instance("com.korvane.platform", "MLRuntime");
+    return instance;
+}
+
+Unexpected<Error> unavailable(const fs::path& root, std::string_view why) {
+    return fail(modelError(
+        ModelErrorKind::runtimeUnavailable,
+        fmt::format("The model {} cannot run here: {}.", root.filename().string(), why)));
+}
+
+Unexpected<Error> damagedProgram(std::string_view why) {
+    return fail(modelError(ModelErrorKind::damagedFile,
+                           fmt::format("The model file model.mil is damaged: {}.", why)));
+}
+
+// The weight files of one model, each mapped on first use. A program names them
+// "@model_path/<path inside the folder>"; anything else, or a path leaving the folder, is refused.
+class WeightFiles {
+public:
+    explicit WeightFiles(fs::path root) : root_(std::move(root)) {}
+
+    Result<Tensor> load(const BlobFileReference& reference, DType type, const Shape& shape) {
+        constexpr std::string_view kModelPath = "@model_path/";
+        const std::string_view path = reference.path;
+        const fs::path relative = path.starts_with(kModelPath)
+                                      ? fs::path(path.substr(kModelPath.size())).lexically_normal()
+                                      : fs::path();
+        if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") {
+            return fail(modelError(ModelErrorKind::damagedFile,
+                                   "The model file model.mil is damaged: a weight reference "
+                                   "points outside the model."));
+        }
+        std::lock_guard lock(mutex_);
+        auto& file = files_[relative];
+        if (!file) {
+            auto opened = WeightBlobFile::open(root_ / relative, relative.string());
+            if (!opened)
+                return fail(opened.error());
+            file = std::move(*opened);
+        }
+        return file->tensor(reference.offset, type, shape);
+    }
+
+private:
+    fs::path root_;
+    std::mutex mutex_;
+    std::map<fs::path, std::shared_ptr<WeightBlobFile>> files_;
+};
+
+// A prediction's view of its ModelState buffers (held under the state's lock).
+class BufferStateAccess : public StateAccess {
+public:
+    explicit BufferStateAccess(ModelState::Buffers& buffers) : buffers_(buffers) {}
+
+    Result<Tensor> read(std::string_view name) override {
+        auto buffer = find(name);
+        if (!buffer)
+            return fail(buffer.error());
+        auto view = tensorFromMultiArray(*buffer);
+        if (!view)
+            return fail(view.error());
+        // A copy: a later write to the buffer must not change what was read.
+        auto copy = Tensor::zeros(view->dtype(), view->shape());
+        if (!copy)
+            return fail(copy.error());
+        if (view->byteSize())
+            std::memcpy(copy->mutableBytes().data(), view->bytes(), view->byteSize());
+        return std::move(*copy);
+    }
+
+    Result<void> write(std::string_view name, const Tensor& value) override {
+        auto buffer = find(name);
+        if (!buffer)
+            return fail(buffer.error());
+        if (Shape((*buffer)->shape().begin(), (*buffer)->shape().end()) != value.shape()) {
+            return fail(Error{std::string(kInvalidInputError),
+                              fmt::format("the state \"{}\" cannot take a value of shape {}", name,
+                                          shapeText(value.shape()))});
+        }
+        return copyIntoMultiArray(value, **buffer);
+    }
+
+private:
+    Result<std::shared_ptr<MultiArray>> find(std::string_view name) {
+        const auto found = buffers_.find(name);
+        if (found == buffers_.end() || !found->second) {
+            return fail(Error{std::string(kFunctionInputError),
+                              fmt::format("the state has no buffer \"{}\"", name)});
+        }
+        return found->second;
+    }
+
+    ModelState::Buffers& buffers_;
+};
+
+class MilRuntimeBackend : public ModelBackend {
+public:
+    MilRuntimeBackend(ModelDescription description, std::shared_ptr<const Interpreter> interpreter)
+        : description_(std::move(description)), interpreter_(std::move(interpreter)) {}
+
+    const ModelDescription& description() const override { return description_; }
+
+    Result<std::shared_ptr<FeatureProvider>> predict(const FeatureProvider& input,
+                                                     ModelState* state) const override {
+        Interpreter::Values inputs;
+        for (const NamedType& parameter : interpreter_->function().inputs) {
+            if (parameter.type.kind == ValueType::Kind::state)
+                continue;
+            const auto value = input.featureValue(parameter.name);
+            if (!value || !value->multiArrayValue()) {
+                return fail(modelError(ModelErrorKind::invalidInput,
+                                       fmt::format("The input \"{}\" is missing or is no "
+                                                   "multi-array.",
+                                                   parameter.name)));
+            }
+            auto tensor = tensorFromMultiArray(value->multiArrayValue());
+            if (!tensor)
+                return fail(modelError(ModelErrorKind::invalidInput, tensor.error().message));
+            // Scalars arrive as one-element arrays.
+            if (parameter.type.isTensor() && parameter.type.dims.empty() && tensor->count() == 1 &&
+                tensor->rank() != 0) {
+                tensor = tensor->reshaped({});
+            }
+            inputs.emplace(parameter.name, std::move(*tensor));
+        }
+        Result<Interpreter::Values> outputs =
+            state ? state->withBuffers([&](ModelState::Buffers& buffers) {
+                BufferStateAccess access(buffers);
+                return interpreter_->run(inputs, &access);
+            })
+                  : interpreter_->run(inputs, nullptr);
+        if (!outputs) {
+            const bool badInput = outputs.error().code == kFunctionInputError;
+            return fail(modelError(
+                badInput ? ModelErrorKind::invalidInput : ModelErrorKind::predictionFailed,
+                fmt::format("The model's program failed: {}.", outputs.error().message)));
+        }
+        DictionaryFeatureProvider::Features features;
+        for (const auto& [name, tensor] : *outputs) {
+            auto array = multiArrayFromTensor(tensor);
+            if (!array) {
+                return fail(modelError(ModelErrorKind::predictionFailed,
+                                       fmt::format("The output \"{}\" cannot be returned: {}.",
+                                                   name, array.error().message)));
+            }
+            features.emplace(name, FeatureValue::fromMultiArray(std::move(*array)));
+        }
+        return std::shared_ptr<FeatureProvider>(
+            std::make_shared<DictionaryFeatureProvider>(std::move(features)));
+    }
+
+private:
+    ModelDescription description_;
+    std::shared_ptr<const Interpreter> interpreter_;
+};
+
+std::string chooseFunction(const Program& program, const ModelConfiguration& configuration) {
+    if (configuration.functionName)
+        return *configuration.functionName;
+    if (program.function("main") || program.functions.size() != 1)
+        return "main";
+    return program.functions.front().name;
+}
+
+}  // namespace
+
+Result<std::shared_ptr<ModelBackend>> makeMilRuntimeBackend(
+    const CompiledModelFolder& folder, const ModelConfiguration& configuration) {
+    if (folder.programFile.filename() != "model.mil") {
+        return unavailable(folder.root,
+                           "its program is stored as model.mlmodel, which this runtime does not "
+                           "read");
+    }
+    auto text = readFile(folder.programFile);
+    if (!text)
+        return damagedProgram("it cannot be read");
+    auto parsed = parseMilProgram(*text, "model.mil");
+    if (!parsed) {
+        if (parsed.error().code == kMilUnsupportedError)
+            return unavailable(folder.root, parsed.error().message);
+        return damagedProgram(parsed.error().message);
+    }
+    auto program = std::make_shared<const Program>(std::move(*parsed));
+    const std::string functionName = chooseFunction(*program, configuration);
+    if (!program->function(functionName)) {
+        return unavailable(folder.root,
+                           fmt::format("it has no function \"{}\" (it has: {})", functionName,
+                                       fmt::join(program->functionNames(), ", ")));
+    }
+    auto weights = std::make_shared<WeightFiles>(folder.root);
+    auto interpreter = Interpreter::prepare(
+        program, functionName, OpRegistry::builtin(),
+        [weights](const BlobFileReference& reference, DType type, const Shape& shape) {
+            return weights->load(reference, type, shape);
+        });
+    if (!interpreter) {
+        // Damaged weight files keep their kind; everything else means this runtime cannot run
+        // the program, which a new download would not change.
+        if (isDamagedModelError(interpreter.error()))
+            return fail(interpreter.error());
+        return unavailable(folder.root, interpreter.error().message);
+    }
+    const Function& function = (*interpreter)->function();
+    ModelDescription description = describeFunction(function, folder.description);
+    logger().info("Prepared the function \"{}\" ({}, {} operations) of {}", function.name,
+                  function.opsetName, function.block.operations.size(),
+                  folder.root.filename().string());
+    return std::shared_ptr<ModelBackend>(
+        std::make_shared<MilRuntimeBackend>(std::move(description), std::move(*interpreter)));
+}
+
+void installMilRuntime() {
+    setRuntimeBackendFactory(makeMilRuntimeBackend);
+}
+
+}  // namespace korvane::platform::ml::runtime
