@@ -174,7 +174,50 @@ public:
     Result<std::vector<TimedToken>> repairSeamGaps(std::vector<TimedToken> tokens,
                                                    const SeamGapRepairContext& context) const;
 
+    // --- Dual-decode arbitration (dual_decode_arbitration.cpp) ---
+    enum class DualDecodePlan { a, b, c };
+    struct DualDecodeDecision {
+        DualDecodePlan plan = DualDecodePlan::a;
+        float confidenceA = 0, confidenceB = 0, confidenceC = 0;
+        float ratioB = 1, ratioC = 1, agreement = 1;
+    };
+    // Plan A (quiet-point starts), B (with warm-up prefixes) or C (the grid) from the probe's
+    // token counts and confidence sums; `agreement` is C's agreement with A.
+    static DualDecodeDecision decideDualDecodePlan(std::size_t countA, std::size_t countB,
+                                                   std::size_t countC, float sumA, float sumB,
+                                                   float sumC, float agreement);
+    // Share of A's probe tokens that C also has (same id, frames within `tolerance`).
+    static float probeAgreement(const std::vector<std::vector<TimedToken>>& probeA,
+                                const std::vector<std::vector<TimedToken>>& probeC,
+                                std::int64_t tolerance);
+    // Decodes a whole recording chunk by chunk, one at a time on worker 0, following whichever
+    // plan a probe of the first chunks favours.
+    Result<ASRResult> processDualDecode(ChunkRecognizer& manager, ChunkWorkerPool& pool,
+                                        MonotonicTime startTime,
+                                        const ProgressHandler& progressHandler,
+                                        std::optional<Language> language,
+                                        const CancellationToken& cancel) const;
+    // One chunk of the dual-decode road: a window of 239360 samples from `start` with up to
+    // `warmupSamples` of look-back, the last window backfilled and cut at `speechEnd`.
+    Result<std::vector<TimedToken>> transcribeChunkWindow(
+        std::int64_t start, std::int64_t warmupSamples, std::int64_t speechEnd,
+        ChunkRecognizer& manager, int decoderLayers, std::optional<Language> language,
+        const CancellationToken& cancel) const;
+
 private:
+    // The decoded columns as timed tokens; "Token, timestamp, and confidence arrays are
+    // misaligned" when ids, frames and confidences differ in length. Durations of another length
+    // become zeros.
+    static Result<std::vector<TimedToken>> timedTokens(const DecodedWindow& decoded);
+    // Wanted overlap in samples for a window: whole frames, at most half the window.
+    std::int64_t overlapSamples(std::int64_t window) const;
+    // The result of a finished token list.
+    ASRResult buildResult(ChunkRecognizer& manager, const std::vector<TimedToken>& tokens,
+                          MonotonicTime startTime) const;
+    Result<ASRResult> assemble(ChunkRecognizer& manager, ChunkWorkerPool& pool,
+                               std::vector<std::vector<TimedToken>> chunks, MonotonicTime startTime,
+                               std::optional<Language> language,
+                               const CancellationToken& cancel) const;
     // RMS of samples [from, to), clamped to the recording; 0 for an empty range.
     double rms(std::int64_t from, std::int64_t to) const;
     std::vector<float> read(std::int64_t from, std::int64_t to) const;
