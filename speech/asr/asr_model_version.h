@@ -44,9 +44,8 @@ std::string localFolderName(AsrModelVersion version);
 
 // Encoder, decoder, joint and vocabulary file names; the precision picks the v3 encoder and is
 // ignored by the other versions.
-AsrModelFileNames fileNames(AsrModelVersion version,
-                            ParakeetEncoderPrecision encoderPrecision =
-                                ParakeetEncoderPrecision::int8);
+AsrModelFileNames fileNames(AsrModelVersion version, ParakeetEncoderPrecision encoderPrecision =
+                                                         ParakeetEncoderPrecision::int8);
 
 // The variant text the hub receives for a version: the precision's text for v3, else none.
 std::optional<std::string> hubVariant(AsrModelVersion version,

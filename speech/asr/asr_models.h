@@ -12,9 +12,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/result.h"
 #include "platform/ml/model.h"
@@ -24,8 +27,12 @@
 #include "speech/asr/asr_model_version.h"
 #include "speech/asr/asr_models_error.h"
 #include "speech/asr/vocabulary_json.h"
+#include "speech/download_config.h"
+#include "speech/download_progress.h"
 #include "speech/environment.h"
+#include "speech/hub_http.h"
 #include "speech/model_file_set.h"
+#include "speech/model_hub.h"
 #include "speech/repo.h"
 
 namespace korvane::speech {
@@ -64,9 +71,9 @@ struct AsrModels {
     // The v2 files: preprocessor, encoder, decoder, "JointDecision.mlmodelc".
     static const ModelFileSet& requiredModels();
     // Preprocessor, the encoder when the version has one (v3: of the precision), decoder, joint.
-    static ModelFileSet requiredModelNames(AsrModelVersion version,
-                                           ParakeetEncoderPrecision encoderPrecision =
-                                               ParakeetEncoderPrecision::int8);
+    static ModelFileSet requiredModelNames(
+        AsrModelVersion version,
+        ParakeetEncoderPrecision encoderPrecision = ParakeetEncoderPrecision::int8);
 
     // applicationSupport/Tamberlune/Models/<local folder of the version>.
     static std::filesystem::path defaultCacheDirectory(
@@ -76,8 +83,7 @@ struct AsrModels {
     // to `folder` (its parent joined with the local folder; the last component of `folder` is not
     // used). Nothing is opened.
     static bool exists(const std::filesystem::path& folder, AsrModelVersion version,
-                       ParakeetEncoderPrecision encoderPrecision =
-                           ParakeetEncoderPrecision::int8);
+                       ParakeetEncoderPrecision encoderPrecision = ParakeetEncoderPrecision::int8);
     // The version named by the folder's path (first match of tdtCtc110m, v2, v3, redux, ultra,
     // tdtJa local folders, case-insensitive; else v3), then exists() with int8.
     static bool modelsExist(const std::filesystem::path& folder);
@@ -119,6 +125,87 @@ struct AsrModels {
 
     // The bundle's logger (category "AsrModels").
     static const AppLogger& logger();
+
+    // ---- Download and loading (asr_models_loading.cpp). All block; run them on a worker. ----
+    // Every hub request loads one group of files through ModelHub::loadModels (cache check,
+    // repository download, one recovery by deleting the repository folder) into the version's
+    // local folder under the parent of the given folder. Errors: the hub's, the model layer's and
+    // the file system's as they come, and AsrModelsError::toError() values.
+
+    using ProgressHandler = DownloadProgressHandler;
+
+    // The hub request every loading step makes: ModelHub::loadModels with these arguments.
+    using HubModelRequest = std::function<HubResult<LoadedModels>(
+        Repo repo, const std::vector<std::string>& modelNames,
+        const std::filesystem::path& modelsRoot, platform::ml::ComputeUnits computeUnits,
+        std::optional<std::string_view> variant, const DownloadConfig& config,
+        const ProgressHandler& progressHandler, const HubContext& context)>;
+    // Replaces the hub request process-wide (null restores ModelHub::loadModels), so that tests
+    // can answer without a model the hub would always deliver.
+    static void setHubModelRequestForTest(HubModelRequest request);
+
+    // Puts the version into <parent of folder>/<local folder> and returns `folder`. Without force
+    // a complete folder returns at once; with force `folder` is removed first. Each model is
+    // opened once with the units it is later loaded with, then the vocabulary is fetched directly
+    // when the repository download did not bring it.
+    static Result<std::filesystem::path> download(const std::filesystem::path& folder, bool force,
+                                                  AsrModelVersion version,
+                                                  ParakeetEncoderPrecision encoderPrecision,
+                                                  const ProgressHandler& progressHandler = {},
+                                                  const HubContext& context = {});
+
+    // Fetches the version's vocabulary file from the hub (revision "main") into
+    // baseFolder/<local folder> when it is not there yet.
+    static Result<void> ensureVocabulary(AsrModelVersion version,
+                                         ParakeetEncoderPrecision encoderPrecision,
+                                         const std::filesystem::path& baseFolder,
+                                         const HubContext& context = {});
+
+    // Loads the bundle group by group through the hub: front end, decoder, joint, the CTC head
+    // (tdtCtc110m only; its absence never fails the load), then the vocabulary.
+    static Result<AsrModels> load(
+        const std::filesystem::path& folder,
+        std::optional<platform::ml::ModelConfiguration> configuration, AsrModelVersion version,
+        ParakeetEncoderPrecision encoderPrecision,
+        std::optional<platform::ml::ComputeUnits> encoderComputeUnits = std::nullopt,
+        const ProgressHandler& progressHandler = {}, const HubContext& context = {});
+
+    // download() without force, then load() from the folder it returned.
+    static Result<AsrModels> downloadAndLoad(
+        const std::filesystem::path& folder,
+        std::optional<platform::ml::ModelConfiguration> configuration, AsrModelVersion version,
+        ParakeetEncoderPrecision encoderPrecision,
+        std::optional<platform::ml::ComputeUnits> encoderComputeUnits = std::nullopt,
+        const ProgressHandler& progressHandler = {}, const HubContext& context = {});
+
+    // load() from the version's default folder with precision int8.
+    static Result<AsrModels> loadFromCache(
+        const std::filesystem::path& applicationSupport,
+        std::optional<platform::ml::ModelConfiguration> configuration, AsrModelVersion version,
+        std::optional<platform::ml::ComputeUnits> encoderComputeUnits = std::nullopt,
+        const ProgressHandler& progressHandler = {}, const HubContext& context = {});
+
+    // load() of v3 (int8) from `folder`, or from the v3 default folder when none is given.
+    static Result<AsrModels> loadV3(
+        const std::optional<std::filesystem::path>& folder,
+        const std::filesystem::path& applicationSupport,
+        std::optional<platform::ml::ModelConfiguration> configuration,
+        std::optional<platform::ml::ComputeUnits> encoderComputeUnits = std::nullopt,
+        const ProgressHandler& progressHandler = {}, const HubContext& context = {});
+
+    // Loads a bundle from a folder that holds every file itself, without the hub. The vocabulary
+    // must hold every id below the version's blank id; it is checked before any model opens.
+    static Result<AsrModels> loadFromDirectory(
+        const std::filesystem::path& folder, AsrModelVersion version,
+        std::optional<platform::ml::ModelConfiguration> configuration,
+        ParakeetEncoderPrecision encoderPrecision,
+        std::optional<platform::ml::ComputeUnits> encoderComputeUnits = std::nullopt);
+
+    // Opens folder/fileName with the given units and the configuration's low-precision flag;
+    // modelNotFound when nothing is there.
+    static Result<std::shared_ptr<platform::ml::Model>> loadModel(
+        std::string_view fileName, platform::ml::ComputeUnits computeUnits,
+        const std::filesystem::path& folder, const platform::ml::ModelConfiguration& configuration);
 };
 
 }  // namespace korvane::speech
