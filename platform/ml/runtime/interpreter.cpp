@@ -218,7 +218,16 @@ private:
                               "while_loop needs a condition block and a body block"});
         }
         std::vector<OpValue> values(vars->begin(), vars->end());
-        while (true) {
+        // A loop whose condition never turns false would hold the prediction (and its state)
+        // forever; no model needs this many iterations.
+        constexpr std::int64_t kMaxIterations = std::int64_t{1} << 24;
+        for (std::int64_t iteration = 0;; ++iteration) {
+            if (iteration == kMaxIterations) {
+                return fail(Error{std::string(kInvalidInputError),
+                                  fmt::format("while_loop ran {} iterations without its condition "
+                                              "turning false",
+                                              kMaxIterations)});
+            }
             auto condition = runBlock(operation.blocks[0], scope, values);
             if (!condition)
                 return fail(condition.error());

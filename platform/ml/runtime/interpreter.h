@@ -17,9 +17,10 @@
 // float32 and stored as fp16); one whose known dimensions differ is an error naming the op.
 // Intermediate values are released after their last use. The interpreter itself runs:
 //   cond (the block the rank-0 `pred` selects), while_loop (condition block, then body, while
-//   the condition holds; the loop variables are block inputs), read_state / write_state /
-//   coreml_update_state (through StateAccess, in program order), make_list and list_length,
-//   list_read, list_write, list_gather, list_scatter (lists are vectors of tensors).
+//   the condition holds; the loop variables are block inputs; a loop still running after 2^24
+//   iterations is stopped with an error rather than hanging the prediction), read_state /
+//   write_state / coreml_update_state (through StateAccess, in program order), make_list and
+//   list_length, list_read, list_write, list_gather, list_scatter (lists are vectors of tensors).
 //
 // A prepared interpreter is immutable: run() may be called from several threads at once (each
 // call keeps its values to itself; states must not be shared between concurrent calls).
