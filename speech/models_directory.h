@@ -15,4 +15,8 @@ namespace korvane::speech {
 std::filesystem::path defaultModelsDirectory(const std::filesystem::path& applicationSupport,
                                              std::optional<Repo> repo = std::nullopt);
 
+// The speech package's models root: defaultModelsDirectory(applicationSupport), or the temporary
+// folder + "Tamberlune/Models" when the platform names no Application Support folder (empty).
+std::filesystem::path defaultModelsRootDirectory(const std::filesystem::path& applicationSupport);
+
 }  // namespace korvane::speech
