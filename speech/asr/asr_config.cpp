@@ -33,4 +33,16 @@ ASRConfig ASRConfig::withDecoder(TdtConfig tdtConfig, int encoderHiddenSize) con
     return copy;
 }
 
+ASRConfig ASRConfig::withV2BlankId() const {
+    constexpr int kV2BlankId = 1024;
+    if (tdtConfig_.blankId == kV2BlankId)
+        return *this;
+    ASRConfig copy = *this;
+    copy.tdtConfig_.blankId = kV2BlankId;
+    copy.parallelChunkConcurrency_ = std::max(1, parallelChunkConcurrency_);
+    copy.seamGapRepair_ = true;
+    copy.seamGapRepairMinGapSeconds_ = 1.5;
+    return copy;
+}
+
 }  // namespace korvane::speech

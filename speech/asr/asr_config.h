@@ -42,6 +42,11 @@ public:
     // loaded model version).
     ASRConfig withDecoder(TdtConfig tdtConfig, int encoderHiddenSize) const;
 
+    // The configuration for the model versions whose blank id is 1024: unchanged when the blank id
+    // already is 1024, else a copy with that blank id, seam-gap repair on with a 1.5 s minimum gap
+    // and at least one parallel chunk; every other field kept.
+    ASRConfig withV2BlankId() const;
+
     bool operator==(const ASRConfig&) const = default;
 
 private:

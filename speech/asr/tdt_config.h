@@ -3,7 +3,10 @@
 // TdtConfig: the settings of the token-and-duration decoder. The defaults are the decoder's own;
 // the window decode replaces blankId by the loaded model version's blank id. Plain value.
 
+#include <cstdint>
 #include <vector>
+
+#include "core/result.h"
 
 namespace korvane::speech {
 
@@ -16,6 +19,11 @@ struct TdtConfig {
     int boundarySearchFrames = 20;
     int maxTokensPerChunk = 150;
     int consecutiveBlankLimit = 5;
+
+    // durationBins[index]: the frames of advance for a duration index of the joint network. An
+    // index outside the bins fails with ASRError::processingFailed "Duration bin index out of
+    // range: <index>".
+    Result<int> durationBinValue(std::int64_t index) const;
 
     bool operator==(const TdtConfig&) const = default;
 };

@@ -35,6 +35,14 @@
 namespace korvane::speech::testing {
 
 struct TinyToken {
+    TinyToken() = default;
+    TinyToken(std::int64_t token, std::int64_t durationIndex = 1, float probability = 0.9f,
+              std::optional<std::int64_t> alternative = std::nullopt)
+        : token(token),
+          durationIndex(durationIndex),
+          probability(probability),
+          alternative(alternative) {}
+
     std::int64_t token = 0;
     std::int64_t durationIndex = 1;
     float probability = 0.9f;
