@@ -143,5 +143,21 @@ TEST_F(DualDecodeRoadTest, LongRecordingIsProbedThenDecodedOneChunkAtATime) {
     EXPECT_LE(fractions.back(), 1.0);
 }
 
+TEST_F(DualDecodeRoadTest, CancellationBeforeTheProbeEndsTheCall) {
+    CancellationSource source;
+    shared->hook = [&source](int, const ChunkWindowRequest&) -> Result<void> {
+        source.cancel();
+        return {};
+    };
+    ArrayAudioSampleSource samples{testing::chunkSpeech(1600 * 1280)};
+    const ChunkProcessor processor{samples, samples.sampleCount()};
+    const auto result = processor.process(manager, std::chrono::steady_clock::now(), {},
+                                          std::nullopt, source.token());
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().code, "cancelled");
+    EXPECT_EQ(shared->decodes, 1);  // chunk 0 only
+    EXPECT_TRUE(probeLines().empty());
+}
+
 }  // namespace
 }  // namespace korvane::speech
