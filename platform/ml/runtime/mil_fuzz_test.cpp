@@ -95,6 +95,7 @@ TEST(MilFuzzTest, MutatedProgramsAndWeightFilesLoadOrFailCleanly) {
                 continue;
             }
             EXPECT_TRUE(result.error().code == kMilSyntaxError ||
+                        result.error().code == kMilTruncatedError ||
                         result.error().code == kMilUnsupportedError)
                 << result.error().code;
         } else {

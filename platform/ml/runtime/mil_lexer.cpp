@@ -180,7 +180,12 @@ private:
         advance(1);
         std::string text;
         while (true) {
-            if (at_ >= source_.size() || source_[at_] == '\n')
+            if (at_ >= source_.size()) {
+                Error error = milSyntaxError(sourceName_, line, column, "unterminated string");
+                error.code = std::string(kMilTruncatedError);
+                return fail(std::move(error));
+            }
+            if (source_[at_] == '\n')
                 return fail(milSyntaxError(sourceName_, line, column, "unterminated string"));
             const char c = source_[at_];
             if (c == '"') {

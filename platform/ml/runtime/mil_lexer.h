@@ -37,8 +37,10 @@ struct MilToken {
     }
 };
 
-// Error code of every lexing and parsing failure of a program text.
+// Error codes of lexing and parsing failures: text that does not follow the grammar, and text
+// that stops before the program is complete (a cut-off file).
 inline constexpr std::string_view kMilSyntaxError = "ml.mil.syntax";
+inline constexpr std::string_view kMilTruncatedError = "ml.mil.truncated";
 
 // Tokenises `source`; the list always ends with one `end` token. `sourceName` (e.g. "model.mil")
 // starts every error message.

@@ -57,7 +57,7 @@ TEST(MilLexerTest, RejectsMalformedTokensWithTheirPlace) {
         const char* message;
     } cases[] = {
         {"a = $b", "line 1, column 5: unexpected character '$'"},
-        {"x\n  \"open", "line 2, column 3: unterminated string"},
+        {"x\n  \"open\nx", "line 2, column 3: unterminated string"},
         {"\"bad \\q escape\"", "unknown escape"},
         {"12abc", "unexpected character 'a' in a number"},
         {"-foo", "'foo' after a sign is not a number"},

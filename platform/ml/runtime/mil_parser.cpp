@@ -109,8 +109,12 @@ private:
         return true;
     }
 
+    // An error at the end of the text means the text stops early: a cut-off file.
     Unexpected<Error> error(const MilToken& at, std::string_view what) const {
-        return fail(milSyntaxError(sourceName_, at.line, at.column, what));
+        Error error = milSyntaxError(sourceName_, at.line, at.column, what);
+        if (at.kind == MilTokenKind::end)
+            error.code = std::string(kMilTruncatedError);
+        return fail(std::move(error));
     }
 
     Result<void> expect(std::string_view punctuation, std::string_view context) {

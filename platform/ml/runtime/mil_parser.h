@@ -23,7 +23,8 @@
 // blocks see the enclosing values), returned names exist, function names are unique. Opsets it
 // does not know are kept by name (Function::opset is empty) for the loader to refuse.
 //
-// Errors: kMilSyntaxError with "<source> line L, column C: ..." for malformed text;
+// Errors: kMilSyntaxError with "<source> line L, column C: ..." for malformed text,
+// kMilTruncatedError (same message form) when the text ends before the program does;
 // kMilUnsupportedError for a well-formed type name this runtime has no dtype for. Deeply nested
 // text is refused rather than allowed to exhaust the stack. Pure function, safe from any thread.
 

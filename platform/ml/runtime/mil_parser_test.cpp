@@ -326,6 +326,7 @@ struct MalformedCase {
     std::string text;
     int line;
     const char* message;
+    bool truncated = false;
 };
 
 std::string inMain(const std::string& body) {
@@ -376,7 +377,11 @@ TEST(MilParserTest, RefusesMalformedProgramsNamingTheLine) {
          3, "the attribute 'name' is given twice"},
         {"negative dimension", inMain("tensor<fp32, [-2]> y = relu(x = x);"), 3,
          "expected a dimension size or '?'"},
-        {"unclosed block", "program(1.3) {\n func main<ios18>() {\n", 3, "a block is not closed"},
+        {"unclosed block", "program(1.3) {\n func main<ios18>() {\n", 3, "a block is not closed",
+         true},
+        {"cut inside a string",
+         "program(1.3) {\n func main<ios18>() {\n string s = const()[name = string(\"s", 3,
+         "unterminated string", true},
         {"duplicate function",
          "program(1.3) {\n func f<ios18>() { } -> ();\n func f<ios18>() { } -> ();\n}", 3,
          "the function 'f' is defined twice"},
@@ -392,7 +397,7 @@ TEST(MilParserTest, RefusesMalformedProgramsNamingTheLine) {
         SCOPED_TRACE(c.name);
         auto program = parseMilProgram(c.text);
         ASSERT_FALSE(program.ok());
-        EXPECT_EQ(program.error().code, kMilSyntaxError);
+        EXPECT_EQ(program.error().code, c.truncated ? kMilTruncatedError : kMilSyntaxError);
         EXPECT_NE(program.error().message.find("model.mil line " + std::to_string(c.line) + ","),
                   std::string::npos)
             << program.error().message;

@@ -201,9 +201,14 @@ Result<std::shared_ptr<ModelBackend>> makeMilRuntimeBackend(
         return damagedProgram("it cannot be read");
     auto parsed = parseMilProgram(*text, "model.mil");
     if (!parsed) {
-        if (parsed.error().code == kMilUnsupportedError)
-            return unavailable(folder.root, parsed.error().message);
-        return damagedProgram(parsed.error().message);
+        // Only a cut-off text is taken for a damaged download. A complete text that this parser
+        // does not follow is a form it lacks (another download would be the same), so it must
+        // not send the model cache into deleting and fetching the model again and again.
+        if (parsed.error().code == kMilTruncatedError)
+            return damagedProgram(parsed.error().message);
+        return unavailable(folder.root, fmt::format("its program uses a form this runtime does "
+                                                    "not read ({})",
+                                                    parsed.error().message));
     }
     auto program = std::make_shared<const Program>(std::move(*parsed));
     const std::string functionName = chooseFunction(*program, configuration);

@@ -7,9 +7,10 @@
 // The description comes from the program (program_description.h).
 //
 // Load errors keep platform/ml's distinction between a damaged download and a sound model this
-// build cannot run: unreadable program text, a bad weight file or a weight reference leaving the
-// folder are damagedFile; an op, element type or opset the runtime lacks, an unknown function
-// name, or a program form it cannot execute are runtimeUnavailable, whose message names the op.
+// build cannot run: a cut-off or unreadable program text, a bad weight file or a weight reference
+// leaving the folder are damagedFile; an op, element type or opset the runtime lacks, program
+// text in a form the parser does not follow, an unknown function name, or a program it cannot
+// execute are runtimeUnavailable, whose message names the op or the line.
 // Predictions: inputs that do not fit are invalidInput, failures while running predictionFailed.
 //
 // A backend is immutable; predictions may run from several threads at once. Predictions that

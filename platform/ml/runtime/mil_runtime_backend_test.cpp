@@ -161,6 +161,10 @@ TEST_F(MilRuntimeBackendTest, SeparatesDamagedFilesFromProgramsItCannotRun) {
         {"cut-off program text",
          std::string(kLinearProgram.substr(0, kLinearProgram.find("string to16"))), true,
          "model.mil is damaged: model.mil line"},
+        {"program text in a form the parser does not follow",
+         "program(1.3) {\n func main<ios18>(tensor<fp32, [1]> x) {\n"
+         "  tensor<fp32, [1]> y = relu(x = x) @ gpu;\n } -> (y);\n}",
+         false, "its program uses a form this runtime does not read (model.mil line 3"},
         {"weight declared with another type",
          std::string("program(1.3) {\n func main<ios18>(tensor<fp32, [1]> x) {\n"
                      "  tensor<fp32, [6]> w = const()[name = string(\"w\"), val = tensor<fp32, "
