@@ -1,0 +1,187 @@
+// Activations: elementwise rules with scalar parameters, the per-channel prelu and
+// softplus_parametric, gelu's three modes and softmax along an axis (max-subtracted for
+// stability). All compute in float32 and return the dtype of x.
+
+#include <cmath>
+#include <fmt/format.h>
+
+#include "platform/ml/runtime/ops/builtin_ops.h"
+#include "platform/ml/runtime/ops/elementwise_map.h"
+#include "platform/ml/runtime/ops/kernel_support.h"
+#include "platform/ml/runtime/parallel.h"
+
+namespace korvane::platform::ml::runtime::ops {
+
+namespace {
+
+float sigmoid(float v) { return 1.0f / (1.0f + std::exp(-v)); }
+
+// An activation whose rule reads up to two scalar parameters.
+struct ScalarActivation {
+    const char* name;
+    const char* first;   // parameter names, null when unused
+    const char* second;
+    float (*fn)(float x, float alpha, float beta);
+};
+
+const ScalarActivation kActivations[] = {
+    {"relu", nullptr, nullptr, [](float x, float, float) { return x > 0.0f ? x : 0.0f; }},
+    {"relu6", nullptr, nullptr,
+     [](float x, float, float) { return std::min(std::max(x, 0.0f), 6.0f); }},
+    {"leaky_relu", "alpha", nullptr,
+     [](float x, float a, float) { return x >= 0.0f ? x : a * x; }},
+    {"elu", "alpha", nullptr,
+     [](float x, float a, float) { return x > 0.0f ? x : a * (std::exp(x) - 1.0f); }},
+    {"sigmoid", nullptr, nullptr, [](float x, float, float) { return sigmoid(x); }},
+    {"sigmoid_hard", "alpha", "beta",
+     [](float x, float a, float b) { return std::min(std::max(a * x + b, 0.0f), 1.0f); }},
+    {"silu", nullptr, nullptr, [](float x, float, float) { return x * sigmoid(x); }},
+    {"softplus", nullptr, nullptr,
+     [](float x, float, float) { return std::log1p(std::exp(-std::fabs(x))) + std::max(x, 0.0f); }},
+    {"softsign", nullptr, nullptr, [](float x, float, float) { return x / (1.0f + std::fabs(x)); }},
+    {"scaled_tanh", "alpha", "beta",
+     [](float x, float a, float b) { return a * std::tanh(b * x); }},
+    {"linear_activation", "alpha", "beta", [](float x, float a, float b) { return a * x + b; }},
+    {"clamped_relu", "alpha", "beta",
+     [](float x, float a, float b) { return std::min(b, x >= 0.0f ? x : a * x); }},
+    {"thresholded_relu", "alpha", nullptr,
+     [](float x, float a, float) { return x >= a ? x : 0.0f; }},
+};
+
+Result<Outputs> runScalarActivation(const OpCall& call, const ScalarActivation& op) {
+    KORVANE_TRY(x, floatInput(call, "x"));
+    float alpha = 0.0f;
+    float beta = 0.0f;
+    if (op.first != nullptr) {
+        KORVANE_TRY(value, call.number(op.first));
+        alpha = value;
+    }
+    if (op.second != nullptr) {
+        KORVANE_TRY(value, call.number(op.second));
+        beta = value;
+    }
+    const auto fn = op.fn;
+    KORVANE_TRY(out, mapFloat(x, [=](float v, std::int64_t) { return fn(v, alpha, beta); }));
+    return Outputs{std::move(out)};
+}
+
+Result<Outputs> runGelu(const OpCall& call) {
+    KORVANE_TRY(x, floatInput(call, "x"));
+    KORVANE_TRY(mode, call.string("mode", "EXACT"));
+    float (*fn)(float) = nullptr;
+    if (mode == "EXACT") {
+        fn = [](float v) { return 0.5f * v * (1.0f + std::erf(v / std::sqrt(2.0f))); };
+    } else if (mode == "TANH_APPROXIMATION") {
+        fn = [](float v) {
+            const float k = std::sqrt(2.0f / static_cast<float>(M_PI));
+            return 0.5f * v * (1.0f + std::tanh(k * (v + 0.044715f * v * v * v)));
+        };
+    } else if (mode == "SIGMOID_APPROXIMATION") {
+        fn = [](float v) { return v * sigmoid(1.702f * v); };
+    } else {
+        return fail(call.invalid(fmt::format("unknown mode \"{}\"", mode)));
+    }
+    KORVANE_TRY(out, mapFloat(x, [fn](float v, std::int64_t) { return fn(v); }));
+    return Outputs{std::move(out)};
+}
+
+// Per-channel parameters along axis 1, checked to have length C.
+Result<std::vector<float>> channelParameter(const OpCall& call, const Tensor& x,
+                                            std::string_view name) {
+    KORVANE_TRY(value, call.tensor(name));
+    if (x.rank() < 2 || value.count() != x.dim(1)) {
+        return fail(call.invalid(fmt::format("\"{}\" needs one value per channel", name)));
+    }
+    return value.toFloatVector();
+}
+
+Result<Outputs> runPrelu(const OpCall& call) {
+    KORVANE_TRY(x, floatInput(call, "x"));
+    if (x.rank() < 3 || x.rank() > 5) {
+        return fail(call.invalid("x must have rank 3, 4 or 5"));
+    }
+    KORVANE_TRY(alpha, channelParameter(call, x, "alpha"));
+    const std::int64_t inner = product(x.shape(), 2, x.shape().size());
+    const std::int64_t channels = x.dim(1);
+    KORVANE_TRY(out, mapFloat(x, [&](float v, std::int64_t i) {
+                    return v > 0.0f ? v : alpha[static_cast<std::size_t>((i / inner) % channels)] * v;
+                }));
+    return Outputs{std::move(out)};
+}
+
+Result<Outputs> runSoftplusParametric(const OpCall& call) {
+    KORVANE_TRY(x, floatInput(call, "x"));
+    if (x.rank() < 3) {
+        return fail(call.invalid("x must have rank 3 or more"));
+    }
+    KORVANE_TRY(alpha, channelParameter(call, x, "alpha"));
+    KORVANE_TRY(beta, channelParameter(call, x, "beta"));
+    const std::int64_t inner = product(x.shape(), 2, x.shape().size());
+    const std::int64_t channels = x.dim(1);
+    KORVANE_TRY(out, mapFloat(x, [&](float v, std::int64_t i) {
+                    const auto c = static_cast<std::size_t>((i / inner) % channels);
+                    const float z = beta[c] * v;
+                    return alpha[c] * (std::log1p(std::exp(-std::fabs(z))) + std::max(z, 0.0f));
+                }));
+    return Outputs{std::move(out)};
+}
+
+}  // namespace
+
+// Softmax over `axis` of a float32 tensor, in place of `out`.
+void softmaxInto(const float* source, float* target, const Shape& shape, std::int64_t axis) {
+    const std::int64_t length = shape[static_cast<std::size_t>(axis)];
+    const std::int64_t inner = product(shape, static_cast<std::size_t>(axis) + 1, shape.size());
+    const std::int64_t outer = product(shape, 0, static_cast<std::size_t>(axis));
+    parallelFor(outer * inner, std::max<std::int64_t>(1, 4096 / std::max<std::int64_t>(length, 1)),
+                [&](std::int64_t begin, std::int64_t end) {
+                    for (std::int64_t line = begin; line < end; ++line) {
+                        const std::int64_t base = (line / inner) * length * inner + line % inner;
+                        float peak = -INFINITY;
+                        for (std::int64_t k = 0; k < length; ++k) {
+                            peak = std::max(peak, source[base + k * inner]);
+                        }
+                        float sum = 0.0f;
+                        for (std::int64_t k = 0; k < length; ++k) {
+                            const float e = std::exp(source[base + k * inner] - peak);
+                            target[base + k * inner] = e;
+                            sum += e;
+                        }
+                        const float scale = 1.0f / sum;
+                        for (std::int64_t k = 0; k < length; ++k) {
+                            target[base + k * inner] *= scale;
+                        }
+                    }
+                });
+}
+
+namespace {
+
+Result<Outputs> runSoftmax(const OpCall& call) {
+    KORVANE_TRY(x, floatInput(call, "x"));
+    KORVANE_TRY(axisValue, call.integer("axis", -1));
+    if (x.rank() == 0) {
+        return fail(call.invalid("x must have rank 1 or more"));
+    }
+    KORVANE_TRY(axis, axisInput(call, axisValue, x.rank()));
+    const Tensor input = x.toFloat32();
+    KORVANE_TRY(out, newFloat(x.shape()));
+    softmaxInto(input.data<float>().data(), out.mutableData<float>().data(), x.shape(), axis);
+    KORVANE_TRY(narrowed, narrowTo(std::move(out), x.dtype()));
+    return Outputs{std::move(narrowed)};
+}
+
+}  // namespace
+
+void registerActivationOps(OpRegistry& registry) {
+    for (const auto& op : kActivations) {
+        registry.add(op.name, Opset::iOS15,
+                     [&op](const OpCall& call) { return runScalarActivation(call, op); });
+    }
+    registry.add("gelu", Opset::iOS15, runGelu);
+    registry.add("prelu", Opset::iOS15, runPrelu);
+    registry.add("softplus_parametric", Opset::iOS15, runSoftplusParametric);
+    registry.add("softmax", Opset::iOS15, runSoftmax);
+}
+
+}  // namespace korvane::platform::ml::runtime::ops

@@ -1,0 +1,240 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "platform/ml/runtime/testing/numpy_reference.h"
+
+namespace korvane::platform::ml::runtime {
+namespace {
+
+using testing::callOp;
+using testing::expectMatchesNumpy;
+using testing::OpCase;
+using testing::randomTensor;
+
+// NumPy references written from the definitions: cross-correlation over explicitly padded input,
+// scatter-form transposed convolution, and windowed pooling.
+constexpr const char* kHelpers = R"(def conv(x, w, b, strides, dil, pads, groups):
+    nd = x.ndim - 2
+    x = np.pad(x.astype(np.float64), [(0, 0), (0, 0)] + pads)
+    N, C = x.shape[:2]; O = w.shape[0]; K = w.shape[2:]
+    cg = C // groups; og = O // groups
+    eff = [(K[i] - 1) * dil[i] + 1 for i in range(nd)]
+    size = [(x.shape[2 + i] - eff[i]) // strides[i] + 1 for i in range(nd)]
+    out = np.zeros((N, O) + tuple(size))
+    for o in np.ndindex(*size):
+        window = tuple(slice(o[i] * strides[i], o[i] * strides[i] + eff[i], dil[i]) for i in range(nd))
+        patch = x[(slice(None), slice(None)) + window]
+        for g in range(groups):
+            p = patch[:, g * cg:(g + 1) * cg].reshape(N, -1)
+            out[(slice(None), slice(g * og, (g + 1) * og)) + o] = p @ w[g * og:(g + 1) * og].reshape(og, -1).T
+    if b is not None:
+        out += b.reshape((1, -1) + (1,) * nd)
+    return out
+def convt(x, w, b, s, d, before, size, groups):
+    N, C = x.shape[:2]; nd = x.ndim - 2; og = w.shape[1]; cg = C // groups
+    out = np.zeros((N, og * groups) + tuple(size))
+    for i in np.ndindex(*x.shape[2:]):
+        for k in np.ndindex(*w.shape[2:]):
+            pos = tuple(i[j] * s[j] + k[j] * d[j] - before[j] for j in range(nd))
+            if all(0 <= pos[j] < size[j] for j in range(nd)):
+                for g in range(groups):
+                    out[(slice(None), slice(g * og, (g + 1) * og)) + pos] += x[(slice(None), slice(g * cg, (g + 1) * cg)) + i] @ w[(slice(g * cg, (g + 1) * cg), slice(None)) + k]
+    if b is not None:
+        out += b.reshape((1, -1) + (1,) * nd)
+    return out
+def pool(x, kind, K, s, pads, size, divisor=None):
+    nd = x.ndim - 2
+    padded = np.pad(x.astype(np.float64), [(0, 0), (0, 0)] + pads, constant_values=np.nan)
+    out = np.zeros(x.shape[:2] + tuple(size))
+    for o in np.ndindex(*size):
+        window = padded[(slice(None), slice(None)) + tuple(slice(o[i] * s[i], o[i] * s[i] + K[i]) for i in range(nd))]
+        flat = window.reshape(window.shape[0], window.shape[1], -1)
+        valid = ~np.isnan(flat)
+        values = np.where(valid, flat, 0)
+        if kind == 'max':
+            r = np.where(valid, flat, -np.inf).max(-1)
+        elif kind == 'l2':
+            r = np.sqrt((values ** 2).sum(-1))
+        elif divisor == 'valid':
+            r = values.sum(-1) / valid.sum(-1)
+        else:
+            r = values.sum(-1) / (divisor or np.prod(K))
+        out[(slice(None), slice(None)) + o] = r
+    return out
+)";
+
+Tensor ints(std::vector<std::int32_t> values) {
+    return Tensor::fromValues<std::int32_t>({static_cast<std::int64_t>(values.size())}, values).value();
+}
+
+std::string python(const std::string& body) { return std::string(kHelpers) + body; }
+
+TEST(ConvolutionOps, ConvMatchesNumpyForPadTypesGroupsStridesAndDilations) {
+    std::mt19937 random(20);
+    struct Case {
+        const char* label;
+        Shape x, w;
+        std::vector<std::int32_t> strides, dilations;
+        const char* padType;
+        std::vector<std::int32_t> pad;
+        std::int32_t groups;
+        const char* pads;  // expected (before, after) per spatial dim
+    };
+    const Case table[] = {
+        {"1d valid", {2, 3, 9}, {4, 3, 3}, {1}, {1}, "valid", {0, 0}, 1, "[(0, 0)]"},
+        {"1d same stride 2, extra pad at the end", {1, 3, 10}, {4, 3, 3}, {2}, {1}, "same", {0, 0}, 1,
+         "[(0, 1)]"},
+        {"1d same_lower, extra pad first", {1, 3, 10}, {4, 3, 3}, {2}, {1}, "same_lower", {0, 0}, 1,
+         "[(1, 0)]"},
+        {"1d depthwise dilated", {2, 4, 12}, {4, 1, 3}, {1}, {2}, "same", {0, 0}, 4, "[(2, 2)]"},
+        {"1d pointwise", {2, 6, 7}, {5, 6, 1}, {1}, {1}, "valid", {0, 0}, 1, "[(0, 0)]"},
+        {"2d custom grouped", {1, 4, 6, 7}, {6, 2, 3, 2}, {2, 1}, {1, 2}, "custom", {1, 0, 2, 1}, 2,
+         "[(1, 0), (2, 1)]"},
+        {"2d same stride 2", {1, 3, 9, 9}, {2, 3, 3, 3}, {2, 2}, {1, 1}, "same", {0, 0, 0, 0}, 1,
+         "[(1, 1), (1, 1)]"},
+        {"3d valid", {1, 2, 4, 5, 4}, {3, 2, 2, 3, 2}, {1, 2, 1}, {1, 1, 1}, "valid",
+         {0, 0, 0, 0, 0, 0}, 1, "[(0, 0), (0, 0), (0, 0)]"},
+    };
+    std::vector<OpCase> cases;
+    for (const auto& c : table) {
+        const Tensor x = randomTensor(random, DType::Float32, c.x);
+        const Tensor w = randomTensor(random, DType::Float32, c.w);
+        const Tensor b = randomTensor(random, DType::Float32, {c.w[0]});
+        cases.push_back({c.label, "conv",
+                         {{"x", x}, {"weight", w}, {"bias", b},
+                          {"strides", ints(c.strides)}, {"dilations", ints(c.dilations)},
+                          {"pad_type", Tensor::stringScalar(c.padType)}, {"pad", ints(c.pad)},
+                          {"groups", Tensor::scalar<std::int32_t>(c.groups)}},
+                         python(fmt::format("out = conv(x, weight, bias, [{}], [{}], {}, {})",
+                                            fmt::join(c.strides, ","), fmt::join(c.dilations, ","),
+                                            c.pads, c.groups)),
+                         1e-4, 1e-4});
+    }
+    cases.push_back({"fp16 activations", "conv",
+                     {{"x", randomTensor(random, DType::Float16, {1, 2, 8})},
+                      {"weight", randomTensor(random, DType::Float32, {3, 2, 3})}},
+                     python("out = conv(x.astype(np.float32), weight, None, [1], [1], [(0, 0)], 1)"
+                            ".astype(np.float16)"),
+                     3e-3, 3e-3});
+    expectMatchesNumpy(cases);
+}
+
+TEST(ConvolutionOps, ConvOutputSizeFollowsTheWorkedExample) {
+    const auto out = callOp("conv", {{"x", Tensor::zeros(DType::Float32, {1, 3, 224, 224}).value()},
+                                     {"weight", Tensor::zeros(DType::Float32, {64, 3, 7, 7}).value()},
+                                     {"strides", ints({2, 2})},
+                                     {"pad_type", Tensor::stringScalar("same")}});
+    ASSERT_TRUE(out.ok()) << out.error().message;
+    EXPECT_EQ(out->at(0).shape(), (Shape{1, 64, 112, 112}));
+}
+
+TEST(ConvolutionOps, ConvTransposeMatchesTheScatterDefinition) {
+    std::mt19937 random(21);
+    struct Case {
+        const char* label;
+        Shape x, w;
+        std::vector<std::int32_t> strides, dilations;
+        const char* padType;
+        std::vector<std::int32_t> pad;
+        std::int32_t groups;
+        const char* before;
+        const char* size;
+    };
+    const Case table[] = {
+        {"1d valid stride 2", {2, 3, 5}, {3, 4, 3}, {2}, {1}, "valid", {0, 0}, 1, "[0]", "[11]"},
+        {"1d custom dilated", {1, 2, 6}, {2, 3, 3}, {1}, {2}, "custom", {1, 2}, 1, "[1]", "[7]"},
+        {"1d same", {1, 2, 4}, {2, 2, 4}, {2}, {1}, "same", {0, 0}, 1, "[1]", "[8]"},
+        {"2d grouped", {1, 4, 3, 4}, {4, 2, 2, 3}, {2, 1}, {1, 1}, "valid", {0, 0, 0, 0}, 2,
+         "[0, 0]", "[6, 6]"},
+    };
+    std::vector<OpCase> cases;
+    for (const auto& c : table) {
+        cases.push_back({c.label, "conv_transpose",
+                         {{"x", randomTensor(random, DType::Float32, c.x)},
+                          {"weight", randomTensor(random, DType::Float32, c.w)},
+                          {"bias", randomTensor(random, DType::Float32, {c.w[1] * c.groups})},
+                          {"strides", ints(c.strides)}, {"dilations", ints(c.dilations)},
+                          {"pad_type", Tensor::stringScalar(c.padType)}, {"pad", ints(c.pad)},
+                          {"groups", Tensor::scalar<std::int32_t>(c.groups)}},
+                         python(fmt::format("out = convt(x, weight, bias, [{}], [{}], {}, {}, {})",
+                                            fmt::join(c.strides, ","), fmt::join(c.dilations, ","),
+                                            c.before, c.size, c.groups)),
+                         1e-4, 1e-4});
+    }
+    // An explicit output shape longer than the natural size keeps zeros (plus bias) at the end.
+    cases.push_back({"output_shape", "conv_transpose",
+                     {{"x", randomTensor(random, DType::Float32, {1, 2, 4})},
+                      {"weight", randomTensor(random, DType::Float32, {2, 3, 3})},
+                      {"strides", ints({2})},
+                      {"output_shape", ints({1, 3, 10})}},
+                     python("out = convt(x, weight, None, [2], [1], [0], [10], 1)"), 1e-4, 1e-4});
+    expectMatchesNumpy(cases);
+}
+
+TEST(ConvolutionOps, PoolingMatchesNumpyWithPaddingCeilModeAndDivisors) {
+    std::mt19937 random(22);
+    const Tensor x1 = randomTensor(random, DType::Float32, {2, 3, 11});
+    const Tensor x2 = randomTensor(random, DType::Float32, {1, 2, 7, 8});
+    auto pool = [&](const char* label, const char* op, const Tensor& x,
+                    std::vector<std::int32_t> kernel, std::vector<std::int32_t> strides,
+                    const char* padType, std::vector<std::int32_t> pad, bool ceil, bool exclude,
+                    std::string body) {
+        return OpCase{label, op,
+                      {{"x", x}, {"kernel_sizes", ints(kernel)}, {"strides", ints(strides)},
+                       {"pad_type", Tensor::stringScalar(padType)}, {"pad", ints(pad)},
+                       {"ceil_mode", Tensor::scalar(ceil)},
+                       {"exclude_padding_from_average", Tensor::scalar(exclude)}},
+                      python(body), 1e-5, 1e-5};
+    };
+    std::vector<OpCase> cases = {
+        pool("max 1d valid", "max_pool", x1, {3}, {2}, "valid", {0, 0}, false, false,
+             "out = pool(x, 'max', [3], [2], [(0, 0)], [5])"),
+        pool("max 1d same", "max_pool", x1, {4}, {3}, "same", {0, 0}, false, false,
+             "out = pool(x, 'max', [4], [3], [(1, 1)], [4])"),
+        pool("avg 1d custom counting padding", "avg_pool", x1, {3}, {2}, "custom", {1, 1}, false,
+             false, "out = pool(x, 'avg', [3], [2], [(1, 1)], [6])"),
+        pool("avg 1d custom excluding padding", "avg_pool", x1, {3}, {2}, "custom", {1, 1}, false,
+             true, "out = pool(x, 'avg', [3], [2], [(1, 1)], [6], 'valid')"),
+        pool("avg 2d same_lower", "avg_pool", x2, {2, 3}, {2, 2}, "same_lower", {0, 0, 0, 0}, false,
+             true, "out = pool(x, 'avg', [2, 3], [2, 2], [(1, 0), (1, 0)], [4, 4], 'valid')"),
+        pool("l2 2d valid", "l2_pool", x2, {3, 3}, {2, 3}, "valid", {0, 0, 0, 0}, false, false,
+             "out = pool(x, 'l2', [3, 3], [2, 3], [(0, 0), (0, 0)], [3, 2])"),
+        // Ceil mode adds a last window that runs past the end (28 windows instead of 27).
+        pool("max 1d ceil mode", "max_pool", x2.reshaped({1, 2, 56}).value(), {3}, {2}, "valid",
+             {0, 0}, true, false, "out = pool(x, 'max', [3], [2], [(0, 1)], [28])"),
+    };
+    expectMatchesNumpy(cases);
+}
+
+TEST(ConvolutionOps, InvalidGeometryIsAnErrorNotACrash) {
+    const Tensor x = Tensor::zeros(DType::Float32, {1, 4, 5}).value();
+    struct Bad {
+        const char* label;
+        std::map<std::string, OpValue, std::less<>> inputs;
+    };
+    const Bad cases[] = {
+        {"groups do not divide", {{"x", x}, {"weight", Tensor::zeros(DType::Float32, {3, 2, 3}).value()},
+                                  {"groups", Tensor::scalar<std::int32_t>(3)}}},
+        {"kernel larger than input", {{"x", x}, {"weight", Tensor::zeros(DType::Float32, {2, 4, 9}).value()}}},
+        {"zero stride", {{"x", x}, {"weight", Tensor::zeros(DType::Float32, {2, 4, 3}).value()},
+                         {"strides", ints({0})}}},
+        {"pad of wrong length", {{"x", x}, {"weight", Tensor::zeros(DType::Float32, {2, 4, 3}).value()},
+                                 {"pad_type", Tensor::stringScalar("custom")}, {"pad", ints({1})}}},
+        {"unknown pad type", {{"x", x}, {"weight", Tensor::zeros(DType::Float32, {2, 4, 3}).value()},
+                              {"pad_type", Tensor::stringScalar("full")}}},
+    };
+    for (const auto& bad : cases) {
+        const auto out = callOp("conv", bad.inputs);
+        ASSERT_FALSE(out.ok()) << bad.label;
+        EXPECT_EQ(out.error().code, kInvalidInputError) << bad.label;
+    }
+    // same_lower arrived with the iOS16 opset.
+    const auto early = callOp("max_pool",
+                              {{"x", x}, {"kernel_sizes", ints({2})},
+                               {"pad_type", Tensor::stringScalar("same_lower")}},
+                              Opset::iOS15);
+    EXPECT_FALSE(early.ok());
+}
+
+}  // namespace
+}  // namespace korvane::platform::ml::runtime

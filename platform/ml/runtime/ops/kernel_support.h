@@ -1,0 +1,55 @@
+#pragma once
+
+// Helpers the kernel files share: axis normalisation, NumPy broadcasting, row-major strides,
+// float32 compute with results narrowed to the output dtype, and short-hand for failing with an
+// input error. Internal to the runtime's kernels.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/result.h"
+#include "platform/ml/runtime/op_registry.h"
+#include "platform/ml/runtime/tensor.h"
+
+namespace korvane::platform::ml::runtime::ops {
+
+using Outputs = std::vector<Tensor>;
+
+// Returns early from a kernel with the error of a failed Result, else binds its value.
+#define KORVANE_TRY(name, expression)         \
+    auto name##Result = (expression);         \
+    if (!name##Result) {                      \
+        return fail(name##Result.error());    \
+    }                                         \
+    auto name = std::move(name##Result).value()
+
+// `axis` in [-rank, rank-1] mapped to [0, rank); nullopt when out of range.
+std::optional<std::int64_t> normalizeAxis(std::int64_t axis, std::int64_t rank);
+Result<std::int64_t> axisInput(const OpCall& call, std::int64_t axis, std::int64_t rank);
+
+// NumPy broadcast of two shapes; nullopt when they are not compatible.
+std::optional<Shape> broadcastShapes(const Shape& a, const Shape& b);
+
+// Row-major element strides of `shape`.
+std::vector<std::int64_t> stridesOf(const Shape& shape);
+
+// Strides of `shape` right-aligned inside `outShape`, 0 on broadcast dimensions.
+std::vector<std::int64_t> broadcastStrides(const Shape& shape, const Shape& outShape);
+
+// Product of dims [from, to).
+std::int64_t product(const Shape& shape, std::size_t from, std::size_t to);
+
+// A float32 result narrowed to `type` (fp16 results are rounded; fp32 is returned as is).
+Result<Tensor> narrowTo(Tensor result, DType type);
+
+// Float32 storage for a new result.
+Result<Tensor> newFloat(Shape shape);
+
+// Softmax of float32 `source` along `axis` (normalised) into `target` (may be the same memory).
+void softmaxInto(const float* source, float* target, const Shape& shape, std::int64_t axis);
+
+// A required tensor input that must be fp16 or fp32 (or another float dtype).
+Result<Tensor> floatInput(const OpCall& call, std::string_view name);
+
+}  // namespace korvane::platform::ml::runtime::ops

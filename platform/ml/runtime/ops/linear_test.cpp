@@ -1,0 +1,119 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "platform/ml/runtime/testing/numpy_reference.h"
+
+namespace korvane::platform::ml::runtime {
+namespace {
+
+using testing::callOp;
+using testing::expectMatchesNumpy;
+using testing::OpCase;
+using testing::randomTensor;
+
+Tensor flag(bool value) { return Tensor::scalar(value); }
+
+TEST(LinearOps, LinearMatchesNumpyForEveryRankWithAndWithoutBias) {
+    std::mt19937 random(10);
+    const Tensor weight = randomTensor(random, DType::Float32, {5, 7});
+    const Tensor bias = randomTensor(random, DType::Float32, {5});
+    std::vector<OpCase> cases;
+    for (const Shape& shape : {Shape{7}, Shape{3, 7}, Shape{2, 3, 7}, Shape{2, 1, 2, 7}}) {
+        const Tensor x = randomTensor(random, DType::Float32, shape);
+        cases.push_back({"linear " + shapeText(shape), "linear",
+                         {{"x", x}, {"weight", weight}, {"bias", bias}},
+                         "out = x @ weight.T + bias", 1e-5, 1e-5});
+        cases.push_back({"linear without bias " + shapeText(shape), "linear",
+                         {{"x", x}, {"weight", weight}}, "out = x @ weight.T", 1e-5, 1e-5});
+    }
+    // Half-precision activations with single-precision weights (iOS17 parameter domain).
+    cases.push_back({"linear fp16 x", "linear",
+                     {{"x", randomTensor(random, DType::Float16, {4, 7})},
+                      {"weight", weight}, {"bias", bias}},
+                     "out = (x.astype(np.float32) @ weight.T + bias).astype(np.float16)", 2e-3, 2e-3});
+    cases.push_back({"linear int32", "linear",
+                     {{"x", randomTensor(random, DType::Int32, {3, 4}, -50, 50)},
+                      {"weight", randomTensor(random, DType::Int32, {2, 4}, -50, 50)}},
+                     "out = x @ weight.T", 0, 0});
+    expectMatchesNumpy(cases);
+}
+
+TEST(LinearOps, MatmulFollowsNumpyWithTransposesVectorsAndBroadcastBatches) {
+    std::mt19937 random(11);
+    struct Case {
+        Shape x, y;
+        bool tx, ty;
+        const char* python;
+    };
+    const Case table[] = {
+        {{3, 4}, {4, 5}, false, false, "out = x @ y"},
+        {{10, 4, 3}, {5, 10, 3, 2}, false, false, "out = np.matmul(x, y)"},
+        {{4}, {10, 4, 3}, false, false, "out = np.matmul(x, y)"},
+        {{10, 3, 4}, {4}, false, false, "out = np.matmul(x, y)"},
+        {{4}, {4}, false, false, "out = np.matmul(x, y)"},
+        {{2, 4, 3}, {2, 5, 4}, true, true, "out = np.swapaxes(x, -1, -2) @ np.swapaxes(y, -1, -2)"},
+        {{1, 3, 4}, {6, 5, 4}, false, true, "out = x @ np.swapaxes(y, -1, -2)"},
+        {{6, 4, 3}, {4, 2}, true, false, "out = np.swapaxes(x, -1, -2) @ y"},
+        // Many small batched products (attention heads) run across the pool.
+        {{8, 16, 8}, {8, 8, 16}, false, false, "out = x @ y"},
+    };
+    std::vector<OpCase> cases;
+    for (const auto& c : table) {
+        cases.push_back({fmt::format("matmul {} {} {} {}", shapeText(c.x), shapeText(c.y), c.tx, c.ty),
+                         "matmul",
+                         {{"x", randomTensor(random, DType::Float32, c.x)},
+                          {"y", randomTensor(random, DType::Float32, c.y)},
+                          {"transpose_x", flag(c.tx)},
+                          {"transpose_y", flag(c.ty)}},
+                         c.python, 1e-5, 1e-5});
+    }
+    cases.push_back({"matmul int32", "matmul",
+                     {{"x", randomTensor(random, DType::Int32, {2, 3, 4}, -9, 9)},
+                      {"y", randomTensor(random, DType::Int32, {4, 2}, -9, 9)}},
+                     "out = x @ y", 0, 0});
+    expectMatchesNumpy(cases);
+}
+
+TEST(LinearOps, EinsumComputesTheTwoSupportedContractionsWithBroadcastDims) {
+    std::mt19937 random(12);
+    std::vector<OpCase> cases = {
+        {"rank 4", "einsum",
+         {{"values", std::vector<Tensor>{randomTensor(random, DType::Float32, {2, 3, 4, 5}),
+                                         randomTensor(random, DType::Float32, {2, 5, 4, 6})}},
+          {"equation", Tensor::stringScalar("nchw,nwhu->nchu")}},
+         "out = np.einsum('nchw,nwhu->nchu', values_0, values_1)", 1e-5, 1e-5},
+        {"rank 4 renamed letters, broadcast n and h", "einsum",
+         {{"values", std::vector<Tensor>{randomTensor(random, DType::Float32, {1, 3, 4, 5}),
+                                         randomTensor(random, DType::Float32, {2, 5, 1, 6})}},
+          {"equation", Tensor::stringScalar("abcd,adce->abce")}},
+         "a = np.broadcast_to(values_0, (2, 3, 4, 5))\nb = np.broadcast_to(values_1, (2, 5, 4, 6))\n"
+         "out = np.einsum('abcd,adce->abce', a, b)",
+         1e-5, 1e-5},
+        {"rank 3", "einsum",
+         {{"values", std::vector<Tensor>{randomTensor(random, DType::Float32, {3, 4, 5}),
+                                         randomTensor(random, DType::Float32, {5, 4, 2})}},
+          {"equation", Tensor::stringScalar("chw,whr->chr")}},
+         "out = np.einsum('chw,whr->chr', values_0, values_1)", 1e-5, 1e-5},
+    };
+    expectMatchesNumpy(cases);
+}
+
+TEST(LinearOps, MismatchedInnerDimensionsAndUnsupportedEquationsAreErrors) {
+    const Tensor a = Tensor::zeros(DType::Float32, {3, 4}).value();
+    const Tensor b = Tensor::zeros(DType::Float32, {5, 2}).value();
+    EXPECT_EQ(callOp("matmul", {{"x", a}, {"y", b}}).error().code, kInvalidInputError);
+    EXPECT_EQ(callOp("linear", {{"x", a}, {"weight", b}}).error().code, kInvalidInputError);
+    EXPECT_EQ(callOp("linear", {{"x", a},
+                                {"weight", Tensor::zeros(DType::Float32, {2, 4}).value()},
+                                {"bias", Tensor::zeros(DType::Float32, {3}).value()}})
+                  .error()
+                  .code,
+              kInvalidInputError);
+    const Tensor c = Tensor::zeros(DType::Float32, {2, 3, 4}).value();
+    EXPECT_FALSE(callOp("einsum", {{"values", std::vector<Tensor>{c, c}},
+                                   {"equation", Tensor::stringScalar("abc,abd->acd")}})
+                     .ok());
+}
+
+}  // namespace
+}  // namespace korvane::platform::ml::runtime

@@ -1,0 +1,268 @@
+// Normalisations: batch_norm (given statistics), instance_norm (per sample and channel),
+// layer_norm (over any set of axes, gamma/beta laid over those axes), l2_norm (over the last
+// three dims) and local_response_norm (across channels, axis 1). Biased variances, epsilon inside
+// the square root; float32 compute, x's dtype out.
+
+#include <cmath>
+#include <fmt/format.h>
+#include <numeric>
+
+#include "platform/ml/runtime/ops/builtin_ops.h"
+#include "platform/ml/runtime/ops/kernel_support.h"
+#include "platform/ml/runtime/parallel.h"
+
+namespace korvane::platform::ml::runtime::ops {
+
+namespace {
+
+// An optional per-channel parameter (absent: `fallback` for every channel).
+Result<std::vector<float>> channelValues(const OpCall& call, std::string_view name,
+                                         std::int64_t channels, std::optional<float> fallback) {
+    const auto value = call.optionalTensor(name);
+    if (!value) {
+        if (!fallback) {
+            return fail(call.invalid(fmt::format("missing input \"{}\"", name)));
+        }
+        return std::vector<float>(static_cast<std::size_t>(channels), *fallback);
+    }
+    if (value->count() != channels) {
+        return fail(call.invalid(fmt::format("\"{}\" needs {} values, has {}", name, channels,
+                                             value->count())));
+    }
+    return value->toFloatVector();
+}
+
+Result<Outputs> finishFloat(Tensor out, DType type) {
+    KORVANE_TRY(narrowed, narrowTo(std::move(out), type));
+    return Outputs{std::move(narrowed)};
+}
+
+Result<Outputs> runBatchNorm(const OpCall& call) {
+    KORVANE_TRY(x, floatInput(call, "x"));
+    if (x.rank() < 2) {
+        return fail(call.invalid("x must have a channel axis"));
+    }
+    const std::int64_t channels = x.dim(1);
+    KORVANE_TRY(mean, channelValues(call, "mean", channels, std::nullopt));
+    KORVANE_TRY(variance, channelValues(call, "variance", channels, std::nullopt));
+    KORVANE_TRY(gamma, channelValues(call, "gamma", channels, 1.0f));
+    KORVANE_TRY(beta, channelValues(call, "beta", channels, 0.0f));
+    KORVANE_TRY(epsilon, call.number("epsilon", 1e-5f));
+    const std::int64_t inner = product(x.shape(), 2, x.shape().size());
+    const Tensor input = x.toFloat32();
+    KORVANE_TRY(out, newFloat(x.shape()));
+    const float* source = input.data<float>().data();
+    float* target = out.mutableData<float>().data();
+    for (std::int64_t i = 0; i < x.count(); ++i) {
+        const auto c = static_cast<std::size_t>((i / inner) % channels);
+        target[i] = gamma[c] * (source[i] - mean[c]) / std::sqrt(variance[c] + epsilon) + beta[c];
+    }
+    return finishFloat(std::move(out), x.dtype());
+}
+
+// Normalises each of `groups` contiguous runs of `length` values (mean 0, variance 1).
+void normalizeRuns(const float* source, float* target, std::int64_t groups, std::int64_t length,
+                   float epsilon) {
+    parallelFor(groups, std::max<std::int64_t>(1, 4096 / std::max<std::int64_t>(length, 1)),
+                [&](std::int64_t begin, std::int64_t end) {
+        for (std::int64_t g = begin; g < end; ++g) {
+            const float* run = source + g * length;
+            double sum = 0.0;
+            for (std::int64_t i = 0; i < length; ++i) {
+                sum += run[i];
+            }
+            const double mean = sum / static_cast<double>(length);
+            double squares = 0.0;
+            for (std::int64_t i = 0; i < length; ++i) {
+                const double d = run[i] - mean;
+                squares += d * d;
+            }
+            const float scale =
+                static_cast<float>(1.0 / std::sqrt(squares / static_cast<double>(length) + epsilon));
+            for (std::int64_t i = 0; i < length; ++i) {
+                target[g * length + i] = (run[i] - static_cast<float>(mean)) * scale;
+            }
+        }
+    });
+}
+
+Result<Outputs> runInstanceNorm(const OpCall& call) {
+    KORVANE_TRY(x, floatInput(call, "x"));
+    if (x.rank() < 3) {
+        return fail(call.invalid("x must have rank 3 or more"));
+    }
+    const std::int64_t channels = x.dim(1);
+    KORVANE_TRY(gamma, channelValues(call, "gamma", channels, 1.0f));
+    KORVANE_TRY(beta, channelValues(call, "beta", channels, 0.0f));
+    KORVANE_TRY(epsilon, call.number("epsilon", 1e-5f));
+    const std::int64_t inner = product(x.shape(), 2, x.shape().size());
+    const Tensor input = x.toFloat32();
+    KORVANE_TRY(out, newFloat(x.shape()));
+    float* target = out.mutableData<float>().data();
+    normalizeRuns(input.data<float>().data(), target, x.dim(0) * channels, inner, epsilon);
+    for (std::int64_t i = 0; i < x.count(); ++i) {
+        const auto c = static_cast<std::size_t>((i / inner) % channels);
+        target[i] = target[i] * gamma[c] + beta[c];
+    }
+    return finishFloat(std::move(out), x.dtype());
+}
+
+Result<Outputs> runLayerNorm(const OpCall& call) {
+    KORVANE_TRY(x, floatInput(call, "x"));
+    const std::int64_t rank = x.rank();
+    std::vector<std::int64_t> all(static_cast<std::size_t>(rank));
+    std::iota(all.begin(), all.end(), 0);
+    KORVANE_TRY(axesIn, call.integers("axes", all));
+    KORVANE_TRY(epsilon, call.number("epsilon", 1e-5f));
+    std::vector<bool> normalized(static_cast<std::size_t>(rank), false);
+    for (const auto axis : axesIn) {
+        KORVANE_TRY(a, axisInput(call, axis, rank));
+        normalized[static_cast<std::size_t>(a)] = true;
+    }
+    // Move the normalised axes last: a permutation whose inverse restores the layout.
+    std::vector<std::int64_t> order;
+    Shape paramShape;
+    for (std::int64_t a = 0; a < rank; ++a) {
+        if (!normalized[static_cast<std::size_t>(a)]) {
+            order.push_back(a);
+        }
+    }
+    for (std::int64_t a = 0; a < rank; ++a) {
+        if (normalized[static_cast<std::size_t>(a)]) {
+            order.push_back(a);
+            paramShape.push_back(x.dim(a));
+        }
+    }
+    const std::int64_t length = elementCount(paramShape);
+    auto parameter = [&](std::string_view name, float fallback) -> Result<std::vector<float>> {
+        const auto value = call.optionalTensor(name);
+        if (!value) {
+            return std::vector<float>(static_cast<std::size_t>(length), fallback);
+        }
+        if (value->count() != length) {
+            return fail(call.invalid(fmt::format("\"{}\" has shape {}, the axes span {}", name,
+                                                 shapeText(value->shape()), shapeText(paramShape))));
+        }
+        return value->toFloatVector();
+    };
+    KORVANE_TRY(gamma, parameter("gamma", 1.0f));
+    KORVANE_TRY(beta, parameter("beta", 0.0f));
+    const Tensor input = x.toFloat32();
+    const bool trailing = std::is_sorted(order.begin(), order.end());
+    // Gather into [groups, length] order when the axes are not already the trailing ones.
+    const auto strides = stridesOf(x.shape());
+    Shape permutedShape;
+    for (const auto a : order) {
+        permutedShape.push_back(x.dim(a));
+    }
+    std::vector<std::int64_t> gatherIndex;
+    if (!trailing) {
+        gatherIndex.resize(static_cast<std::size_t>(x.count()));
+        std::vector<std::int64_t> index(order.size(), 0);
+        for (std::int64_t flat = 0; flat < x.count(); ++flat) {
+            std::int64_t offset = 0;
+            for (std::size_t d = 0; d < order.size(); ++d) {
+                offset += index[d] * strides[static_cast<std::size_t>(order[d])];
+            }
+            gatherIndex[static_cast<std::size_t>(flat)] = offset;
+            for (std::size_t d = order.size(); d-- > 0;) {
+                if (++index[d] < permutedShape[d]) {
+                    break;
+                }
+                index[d] = 0;
+            }
+        }
+    }
+    std::vector<float> work(static_cast<std::size_t>(x.count()));
+    const float* source = input.data<float>().data();
+    if (!trailing) {
+        for (std::size_t i = 0; i < work.size(); ++i) {
+            work[i] = source[gatherIndex[i]];
+        }
+        source = work.data();
+    }
+    KORVANE_TRY(out, newFloat(x.shape()));
+    float* target = out.mutableData<float>().data();
+    std::vector<float> normalizedValues(static_cast<std::size_t>(x.count()));
+    if (length > 0) {
+        normalizeRuns(source, normalizedValues.data(), x.count() / length, length, epsilon);
+    }
+    for (std::size_t i = 0; i < normalizedValues.size(); ++i) {
+        const std::size_t p = i % static_cast<std::size_t>(length);
+        const float value = normalizedValues[i] * gamma[p] + beta[p];
+        target[trailing ? static_cast<std::int64_t>(i) : gatherIndex[i]] = value;
+    }
+    return finishFloat(std::move(out), x.dtype());
+}
+
+Result<Outputs> runL2Norm(const OpCall& call) {
+    KORVANE_TRY(x, floatInput(call, "x"));
+    KORVANE_TRY(epsilon, call.number("epsilon", 1e-6f));
+    if (x.rank() < 3) {
+        return fail(call.invalid("x must have rank 3 or more"));
+    }
+    const std::int64_t length = product(x.shape(), x.shape().size() - 3, x.shape().size());
+    const Tensor input = x.toFloat32();
+    KORVANE_TRY(out, newFloat(x.shape()));
+    const float* source = input.data<float>().data();
+    float* target = out.mutableData<float>().data();
+    for (std::int64_t g = 0; length > 0 && g < x.count() / length; ++g) {
+        double squares = 0.0;
+        for (std::int64_t i = 0; i < length; ++i) {
+            squares += static_cast<double>(source[g * length + i]) * source[g * length + i];
+        }
+        const float scale = static_cast<float>(1.0 / std::sqrt(squares + epsilon));
+        for (std::int64_t i = 0; i < length; ++i) {
+            target[g * length + i] = source[g * length + i] * scale;
+        }
+    }
+    return finishFloat(std::move(out), x.dtype());
+}
+
+// Channels on axis 1 for every rank (PyTorch's layout; the device's choice for ranks 3 and 5 is
+// not documented).
+Result<Outputs> runLocalResponseNorm(const OpCall& call) {
+    KORVANE_TRY(x, floatInput(call, "x"));
+    KORVANE_TRY(size, call.integer("size"));
+    KORVANE_TRY(alpha, call.number("alpha", 1e-4f));
+    KORVANE_TRY(beta, call.number("beta", 0.75f));
+    KORVANE_TRY(k, call.number("k", 1.0f));
+    if (x.rank() < 3 || size < 1) {
+        return fail(call.invalid("x must have rank 3 or more and size must be positive"));
+    }
+    const std::int64_t channels = x.dim(1);
+    const std::int64_t inner = product(x.shape(), 2, x.shape().size());
+    const Tensor input = x.toFloat32();
+    KORVANE_TRY(out, newFloat(x.shape()));
+    const float* source = input.data<float>().data();
+    float* target = out.mutableData<float>().data();
+    for (std::int64_t n = 0; n < x.dim(0); ++n) {
+        for (std::int64_t c = 0; c < channels; ++c) {
+            const std::int64_t first = std::max<std::int64_t>(0, c - size / 2);
+            const std::int64_t last = std::min(channels - 1, c + (size - 1) / 2);
+            for (std::int64_t i = 0; i < inner; ++i) {
+                float squares = 0.0f;
+                for (std::int64_t j = first; j <= last; ++j) {
+                    const float v = source[(n * channels + j) * inner + i];
+                    squares += v * v;
+                }
+                const std::int64_t at = (n * channels + c) * inner + i;
+                target[at] = source[at] /
+                             std::pow(k + alpha / static_cast<float>(size) * squares, beta);
+            }
+        }
+    }
+    return finishFloat(std::move(out), x.dtype());
+}
+
+}  // namespace
+
+void registerNormalizationOps(OpRegistry& registry) {
+    registry.add("batch_norm", Opset::iOS15, runBatchNorm);
+    registry.add("instance_norm", Opset::iOS15, runInstanceNorm);
+    registry.add("layer_norm", Opset::iOS15, runLayerNorm);
+    registry.add("l2_norm", Opset::iOS15, runL2Norm);
+    registry.add("local_response_norm", Opset::iOS15, runLocalResponseNorm);
+}
+
+}  // namespace korvane::platform::ml::runtime::ops

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "platform/ml/runtime/testing/numpy_reference.h"
+
+namespace korvane::platform::ml::runtime {
+namespace {
+
+using testing::callOp;
+using testing::expectMatchesNumpy;
+using testing::OpCase;
+using testing::randomTensor;
+
+Tensor ints(std::vector<std::int32_t> values) {
+    return Tensor::fromValues<std::int32_t>({static_cast<std::int64_t>(values.size())}, values).value();
+}
+
+TEST(NormalizationOps, NormalisationsMatchNumpy) {
+    std::mt19937 random(30);
+    const Tensor x = randomTensor(random, DType::Float32, {2, 3, 4, 5}, -3, 3);
+    const Tensor c3 = randomTensor(random, DType::Float32, {3}, 0.5, 2);
+    const Tensor g = randomTensor(random, DType::Float32, {4, 5}, 0.5, 2);
+    const Tensor b = randomTensor(random, DType::Float32, {4, 5});
+    const Tensor gOuter = randomTensor(random, DType::Float32, {2, 5}, 0.5, 2);
+    std::vector<OpCase> cases = {
+        {"batch_norm", "batch_norm",
+         {{"x", x}, {"mean", c3}, {"variance", c3}, {"gamma", c3}, {"beta", c3},
+          {"epsilon", Tensor::scalar(1e-3f)}},
+         "r = lambda v: v.reshape(1, 3, 1, 1)\n"
+         "out = r(gamma) * (x - r(mean)) / np.sqrt(r(variance) + 1e-3) + r(beta)", 1e-5, 1e-5},
+        {"instance_norm", "instance_norm", {{"x", x}, {"gamma", c3}, {"beta", c3}},
+         "m = x.mean((2, 3), keepdims=True)\nv = x.var((2, 3), keepdims=True)\n"
+         "out = gamma.reshape(1, 3, 1, 1) * (x - m) / np.sqrt(v + 1e-5) + beta.reshape(1, 3, 1, 1)",
+         1e-4, 1e-4},
+        {"layer_norm trailing axes", "layer_norm",
+         {{"x", x}, {"axes", ints({2, -1})}, {"gamma", g}, {"beta", b}},
+         "m = x.mean((2, 3), keepdims=True)\nv = x.var((2, 3), keepdims=True)\n"
+         "out = (x - m) / np.sqrt(v + 1e-5) * gamma + beta", 1e-4, 1e-4},
+        {"layer_norm non-trailing axes", "layer_norm",
+         {{"x", x}, {"axes", ints({0, 3})}, {"gamma", gOuter}, {"epsilon", Tensor::scalar(0.1f)}},
+         "m = x.mean((0, 3), keepdims=True)\nv = x.var((0, 3), keepdims=True)\n"
+         "out = (x - m) / np.sqrt(v + 0.1) * gamma.reshape(2, 1, 1, 5)", 1e-4, 1e-4},
+        {"layer_norm all axes, fp16", "layer_norm", {{"x", x.castTo(DType::Float16).value()}},
+         "x = x.astype(np.float32)\nout = ((x - x.mean()) / np.sqrt(x.var() + 1e-5)).astype(np.float16)",
+         3e-3, 3e-3},
+        {"l2_norm", "l2_norm", {{"x", x}},
+         "out = x / np.sqrt((x ** 2).sum((1, 2, 3), keepdims=True) + 1e-6)", 1e-5, 1e-5},
+        {"local_response_norm", "local_response_norm", {{"x", x}, {"size", Tensor::scalar<std::int32_t>(3)}},
+         "sq = np.pad(x ** 2, [(0, 0), (1, 1), (0, 0), (0, 0)])\n"
+         "s = sq[:, 0:3] + sq[:, 1:4] + sq[:, 2:5]\n"
+         "out = x / (1.0 + 1e-4 / 3 * s) ** 0.75", 1e-5, 1e-5},
+    };
+    expectMatchesNumpy(cases);
+}
+
+TEST(NormalizationOps, InstanceNormMatchesTheKnownValue) {
+    const Tensor x = Tensor::fromValues<float>({1, 1, 4}, {-16, 13, 11, 16}).value();
+    const auto out = callOp("instance_norm", {{"x", x}, {"epsilon", Tensor::scalar(0.01f)}});
+    ASSERT_TRUE(out.ok());
+    EXPECT_NEAR(out->at(0).floatAt(0), -1.71525f, 1e-4f);
+}
+
+TEST(NormalizationOps, ParameterShapesAreChecked) {
+    const Tensor x = Tensor::zeros(DType::Float32, {2, 3, 4}).value();
+    EXPECT_FALSE(callOp("layer_norm", {{"x", x}, {"axes", ints({-1})},
+                                       {"gamma", Tensor::zeros(DType::Float32, {3}).value()}})
+                     .ok());
+    EXPECT_FALSE(callOp("batch_norm", {{"x", x}, {"mean", Tensor::zeros(DType::Float32, {2}).value()},
+                                       {"variance", Tensor::zeros(DType::Float32, {3}).value()}})
+                     .ok());
+    EXPECT_FALSE(callOp("layer_norm", {{"x", x}, {"axes", ints({3})}}).ok());
+}
+
+}  // namespace
+}  // namespace korvane::platform::ml::runtime

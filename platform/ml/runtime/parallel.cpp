@@ -1,0 +1,138 @@
+#include "platform/ml/runtime/parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace korvane::platform::ml::runtime {
+
+namespace {
+
+thread_local bool insideChunk = false;
+
+// One parallelFor call: chunks are claimed through an atomic counter by whoever gets there first
+// (the caller or any worker); the caller waits until every claimed chunk has finished.
+struct Job {
+    const std::function<void(std::int64_t, std::int64_t)>* body = nullptr;
+    std::int64_t count = 0;
+    std::int64_t chunk = 0;
+    std::int64_t chunks = 0;
+    std::atomic<std::int64_t> next{0};
+    std::atomic<std::int64_t> done{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+
+    // Runs chunks until none is left; returns when this thread has no more to take.
+    void work() {
+        const bool wasInside = insideChunk;
+        insideChunk = true;
+        for (;;) {
+            const std::int64_t index = next.fetch_add(1);
+            if (index >= chunks) {
+                break;
+            }
+            const std::int64_t begin = index * chunk;
+            (*body)(begin, std::min(count, begin + chunk));
+            if (done.fetch_add(1) + 1 == chunks) {
+                std::lock_guard lock(mutex);
+                finished.notify_all();
+            }
+        }
+        insideChunk = wasInside;
+    }
+};
+
+class Pool {
+public:
+    Pool() {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 1; i < cores; ++i) {
+            workers_.emplace_back([this] { loop(); });
+        }
+    }
+    ~Pool() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (auto& worker : workers_) {
+            worker.join();
+        }
+    }
+
+    int threads() const { return static_cast<int>(workers_.size()) + 1; }
+
+    void submit(const std::shared_ptr<Job>& job, std::int64_t helpers) {
+        {
+            std::lock_guard lock(mutex_);
+            for (std::int64_t i = 0; i < helpers; ++i) {
+                queue_.push_back(job);
+            }
+        }
+        wake_.notify_all();
+    }
+
+private:
+    void loop() {
+        for (;;) {
+            std::shared_ptr<Job> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (stopping_) {
+                    return;
+                }
+                job = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            job->work();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<Job>> queue_;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+Pool& pool() {
+    static Pool shared;
+    return shared;
+}
+
+}  // namespace
+
+int parallelThreadCount() { return pool().threads(); }
+
+void parallelFor(std::int64_t count, std::int64_t grain,
+                 const std::function<void(std::int64_t, std::int64_t)>& body) {
+    if (count <= 0) {
+        return;
+    }
+    grain = std::max<std::int64_t>(grain, 1);
+    const std::int64_t threads = parallelThreadCount();
+    if (insideChunk || threads == 1 || count <= grain) {
+        body(0, count);
+        return;
+    }
+    auto job = std::make_shared<Job>();
+    job->body = &body;
+    job->count = count;
+    // A few chunks per thread evens out uneven chunk costs.
+    const std::int64_t wanted = std::min(count / grain, threads * 4);
+    job->chunk = (count + wanted - 1) / wanted;
+    job->chunks = (count + job->chunk - 1) / job->chunk;
+    pool().submit(job, std::min(threads - 1, job->chunks - 1));
+    job->work();
+    std::unique_lock lock(job->mutex);
+    job->finished.wait(lock, [&] { return job->done.load() == job->chunks; });
+}
+
+}  // namespace korvane::platform::ml::runtime
