@@ -112,7 +112,8 @@ TEST_F(AsrManagerLifecycle, AvailabilityNeedsEveryModelOfTheVersion) {
 
 TEST_F(AsrManagerLifecycle, LoadingTakesTheVocabularyAndItsPunctuation) {
     TinyParakeetOptions options;
-    options.vocabulary = {{5, "\u2581a"}, {6, "."}, {7, "\u2581?"}, {8, " !"}, {9, "\u2581\u2581."}};
+    options.vocabulary = {
+        {5, "\u2581a"}, {6, "."}, {7, "\u2581?"}, {8, " !"}, {9, "\u2581\u2581."}};
     const auto bundle = makeBundle(options);
     auto manager = makeManager(std::nullopt);
     LogCapture log("ASR");
@@ -123,7 +124,8 @@ TEST_F(AsrManagerLifecycle, LoadingTakesTheVocabularyAndItsPunctuation) {
     EXPECT_EQ(manager->punctuationTokenIds(), (std::set<std::int64_t>{6, 7, 8}));
     EXPECT_EQ(manager->vocabulary().at(5), "\u2581a");
     EXPECT_TRUE(log.contains(LogLevel::Info, "Loading AsrManager with provided models"));
-    EXPECT_TRUE(log.contains(LogLevel::Info, "AsrManager loaded successfully with provided models"));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Info, "AsrManager loaded successfully with provided models"));
 }
 
 TEST_F(AsrManagerLifecycle, CleanupReleasesTheModelsUntilTheNextLoad) {
@@ -173,12 +175,10 @@ TEST_F(AsrManagerLifecycle, TokensToText) {
         std::string text;
     };
     const Case cases[] = {
-        {{}, ""},
-        {{1, 2}, "Hello"},
-        {{1, 3}, "Hel lo"},
-        {{1, 99, 4, 2}, "Hello"},  // unknown ids and empty pieces are skipped
-        {{3}, "lo"},               // a leading marker leaves no leading space
-        {{5}, "x"},                // spaces and tabs trimmed
+        {{}, ""},           {{1, 2}, "Hello"},
+        {{1, 3}, "Hel lo"}, {{1, 99, 4, 2}, "Hello"},  // unknown ids and empty pieces are skipped
+        {{3}, "lo"},                                   // a leading marker leaves no leading space
+        {{5}, "x"},                                    // spaces and tabs trimmed
     };
     for (const Case& c : cases)
         EXPECT_EQ(manager->tokensToText(c.ids), c.text) << c.text;

@@ -74,7 +74,8 @@ std::vector<TokenTiming> AsrManager::makeTokenTimings(const TokenVocabulary& voc
         const double start = startOf(entry.frame);
         double end = 0;
         if (hasDurations && entry.duration > 0) {
-            end = start + std::max(static_cast<double>(entry.duration) * kSecondsPerFrame, kSecondsPerFrame);
+            end = start + std::max(static_cast<double>(entry.duration) * kSecondsPerFrame,
+                                   kSecondsPerFrame);
         } else if (i + 1 < entries.size()) {
             end = std::max(start + kSecondsPerFrame, startOf(entries[i + 1].frame));
         } else {

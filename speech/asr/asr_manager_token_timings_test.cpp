@@ -96,8 +96,8 @@ TEST(AsrManagerTokenTimings, TimingTable) {
 }
 
 TEST(AsrManagerTokenTimings, MismatchedConfidencesGiveNoTimings) {
-    const auto timings = AsrManager::makeTokenTimings(kVocabulary, fixedEnvironment({}), {1, 2},
-                                                      {1, 2}, {}, {0.9f});
+    const auto timings =
+        AsrManager::makeTokenTimings(kVocabulary, fixedEnvironment({}), {1, 2}, {1, 2}, {}, {0.9f});
     EXPECT_TRUE(timings.empty());
 }
 

@@ -196,8 +196,7 @@ public:
     std::size_t leftovers() const {
         std::size_t count = 0;
         std::error_code ignored;
-        for (const auto& entry :
-             std::filesystem::recursive_directory_iterator(path_, ignored)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored)) {
             count += entry.is_regular_file() ? 1 : 0;
         }
         return count;
@@ -241,8 +240,8 @@ TEST_F(AsrManagerTranscription, LongFilesTakeTheDiskBackedRoad) {
 TEST_F(AsrManagerTranscription, DiskBackedRoad) {
     RuntimeDirectory runtime(temp_.path() / "runtime");
     const auto longFile = temp_.path() / "long.wav";
-    ASSERT_TRUE(testing::writeAudioFile(longFile, 16000, SF_FORMAT_WAV | SF_FORMAT_FLOAT,
-                                        {longSpeech()}));
+    ASSERT_TRUE(
+        testing::writeAudioFile(longFile, 16000, SF_FORMAT_WAV | SF_FORMAT_FLOAT, {longSpeech()}));
     const auto stream = manager_->progress();
 
     const auto result = manager_->transcribeDiskBacked(longFile);

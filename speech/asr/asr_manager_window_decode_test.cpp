@@ -278,8 +278,7 @@ TEST_F(AsrManagerWindowDecode, EncoderInputsMissingFromThePreprocessorOutputCome
     const auto bundle = makeBundle(options);
     auto manager = makeManager(bundle.models());
     auto state = freshState();
-    const auto result =
-        decode(*manager, padded(tinySpeech({12, 13})), {}, Policy::actual(), state);
+    const auto result = decode(*manager, padded(tinySpeech({12, 13})), {}, Policy::actual(), state);
     ASSERT_TRUE(result.ok()) << result.error().message;
     EXPECT_EQ(result->hypothesis.ySequence.size(), 2u);
 
@@ -304,8 +303,8 @@ TEST_F(AsrManagerWindowDecode, CancelledPassStopsBeforeThePreprocessor) {
     CancellationSource source;
     source.cancel();
     auto state = freshState();
-    const auto result = manager->decodeWindow(padded(tinySpeech({12})), {}, Policy::actual(),
-                                              state, source.token());
+    const auto result = manager->decodeWindow(padded(tinySpeech({12})), {}, Policy::actual(), state,
+                                              source.token());
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().code, "cancelled");
     EXPECT_TRUE(bundle.encoderCalls().empty());
@@ -334,14 +333,25 @@ TEST_F(AsrManagerWindowDecode, EmptyDecodeRecovery) {
     const TinyEncoderBehaviour two{2, 0.8f};
     const TinyEncoderBehaviour unsure{2, 0.5f};
     const Case cases[] = {
-        {"first retry wins", AsrModelVersion::v3, {none, two}, 2, 2,
+        {"first retry wins",
+         AsrModelVersion::v3,
+         {none, two},
+         2,
+         2,
          "Empty decode of 2.5 s of speech recovered with the encoderFull length policy (#909): 2 "
          "tokens"},
-        {"one token is not enough", AsrModelVersion::ultra, {none, one, two}, 3, 2,
+        {"one token is not enough",
+         AsrModelVersion::ultra,
+         {none, one, two},
+         3,
+         2,
          "Empty decode of 2.5 s of speech recovered with the preprocessorFull length policy "
          "(#909): 2 tokens"},
-        {"low confidence is not enough", AsrModelVersion::redux, {none, unsure, unsure, unsure, two},
-         5, 2,
+        {"low confidence is not enough",
+         AsrModelVersion::redux,
+         {none, unsure, unsure, unsure, two},
+         5,
+         2,
          "Empty decode of 2.5 s of speech recovered with the encoderFull+trimmedTail length "
          "policy (#909): 2 tokens"},
         {"no retry convinces", AsrModelVersion::v3, {none, one}, 6, 0, std::nullopt},

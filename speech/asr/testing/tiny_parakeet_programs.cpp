@@ -100,8 +100,12 @@ struct TinyParakeet::Shared {
         TinyEncoderCall call;
         {
             std::lock_guard lock(mutex);
-            call = {static_cast<int>(calls.size()), lastAudioLength, lastAudioSamples, melLength,
-                    melFrames, lastSignalSum};
+            call = {static_cast<int>(calls.size()),
+                    lastAudioLength,
+                    lastAudioSamples,
+                    melLength,
+                    melFrames,
+                    lastSignalSum};
             calls.push_back(call);
         }
         const TinyEncoderBehaviour behaviour =

@@ -34,12 +34,12 @@ namespace korvane::speech::testing {
 
 // One encoder pass as the models saw it.
 struct TinyEncoderCall {
-    int index = 0;                 // 0 for the first pass of this bundle
-    std::int64_t audioLength = 0;  // valid samples the preprocessor was told
-    std::int64_t audioSamples = 0; // samples in the preprocessor's buffer
-    std::int64_t melLength = 0;    // valid mel frames the encoder was told
-    std::int64_t melFrames = 0;    // mel frames of the whole buffer
-    double signalSum = 0;          // sum of every sample of the preprocessor's buffer
+    int index = 0;                  // 0 for the first pass of this bundle
+    std::int64_t audioLength = 0;   // valid samples the preprocessor was told
+    std::int64_t audioSamples = 0;  // samples in the preprocessor's buffer
+    std::int64_t melLength = 0;     // valid mel frames the encoder was told
+    std::int64_t melFrames = 0;     // mel frames of the whole buffer
+    double signalSum = 0;           // sum of every sample of the preprocessor's buffer
 };
 
 // What the encoder makes of one pass.
@@ -76,7 +76,8 @@ public:
 
 private:
     TinyParakeet(TinyTransducer transducer, AsrModels models, std::shared_ptr<Shared> shared)
-        : transducer_(std::move(transducer)), models_(std::move(models)),
+        : transducer_(std::move(transducer)),
+          models_(std::move(models)),
           shared_(std::move(shared)) {}
 
     TinyTransducer transducer_;
