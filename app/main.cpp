@@ -16,6 +16,7 @@
 #include "app/program_platform.h"
 #include "platform/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
+#include "platform/ml/runtime/mil_runtime_backend.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
 
@@ -31,6 +32,8 @@ int main(int argc, char* argv[]) {
     const auto& ports = platform->ports();
     korvane::platform::installPlatformPorts(&ports);
     korvane::app::installSharedSettings(ports);
+    // Speech models run on the CPU through the program runtime.
+    korvane::platform::ml::runtime::installMilRuntime();
 
     std::unique_ptr<QTranslator> translator;
     if (auto language =
