@@ -1,5 +1,6 @@
-// Model-file download over loopback: throughput of a fresh streamed download, and of a download
-// resumed from half a partial file (checked byte for byte against the served content).
+// Model-file download over loopback: throughput of a fresh streamed download, of a download
+// resumed from half a partial file (checked byte for byte against the served content), and of a
+// folder of 16 files fetched one or four at a time.
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -12,6 +13,8 @@
 #include "core/http_client.h"
 #include "speech/hub_artifact.h"
 #include "speech/hub_file_download.h"
+#include "speech/internal/hub_repository_server.h"
+#include "speech/model_hub.h"
 
 namespace {
 
@@ -114,7 +117,50 @@ void BM_HubDownloadResumedFromHalf(benchmark::State& state) {
     runDownload(state, true);
 }
 
+// 16 files of 4 MiB below "voices", fetched into a fresh folder per iteration.
+void BM_HubFolderDownload(benchmark::State& state) {
+    testing::HubRepositoryServer hub;
+    constexpr int kFiles = 16;
+    const std::string_view bytes = std::string_view(content()).substr(0, 4u << 20);
+    for (int i = 0; i < kFiles; ++i)
+        hub.put("Tamberforge/campplus-coreml", "voices/v" + std::to_string(i) + ".bin",
+                std::string(bytes));
+    ModelRegistry registry{fixedEnvironment({})};
+    registry.setBaseURL(hub.base());
+    HttpClient client;
+    DownloadSession session{client};
+    HubContext context;
+    context.registry = &registry;
+    context.session = &session;
+    context.environment = fixedEnvironment({});
+    DownloadConfig config;
+    config.maxConcurrentFiles = static_cast<int>(state.range(0));
+    const auto folder = fs::temp_directory_path() / "korvane-hub-folder-bench";
+
+    std::int64_t mismatches = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(folder);
+        state.ResumeTiming();
+        auto done = ModelHub::downloadFolder(Repo::campPlus, "voices", folder, config, {}, {},
+                                             context);
+        state.PauseTiming();
+        for (int i = 0; i < kFiles; ++i) {
+            if (!done || readFile(folder / "voices" / ("v" + std::to_string(i) + ".bin"))
+                                 .valueOr("") != bytes) {
+                ++mismatches;
+            }
+        }
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * kFiles * bytes.size()));
+    state.counters["mismatches"] = static_cast<double>(mismatches);
+    fs::remove_all(folder);
+}
+
 BENCHMARK(BM_HubDownloadFresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HubDownloadResumedFromHalf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HubFolderDownload)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
