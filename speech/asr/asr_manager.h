@@ -34,10 +34,12 @@
 #include "speech/asr/asr_config.h"
 #include "speech/asr/asr_models.h"
 #include "speech/asr/asr_result.h"
+#include "speech/asr/boundary_token_merge.h"
 #include "speech/asr/chunk_recognizer.h"
 #include "speech/asr/inference_length_policy.h"
 #include "speech/asr/tdt_decoder_state.h"
 #include "speech/asr/tdt_hypothesis.h"
+#include "speech/asr/window_seam_reconciliation.h"
 #include "speech/audio_converter.h"
 #include "speech/audio_sample_source.h"
 #include "speech/environment.h"
@@ -143,6 +145,43 @@ public:
     Result<std::shared_ptr<platform::ml::DictionaryFeatureProvider>> preparePreprocessorInput(
         std::span<const float> samples, std::optional<std::int64_t> actualLength);
     void returnPreprocessorInput(const platform::ml::FeatureProvider& input);
+
+    // The sliding-window step: one window of a stream transcribed in overlapping windows,
+    // reconciled with the tokens the caller accumulated (ids with global frames). The caller
+    // removes dropPrevious tokens from the end of what it accumulated, then appends the tokens;
+    // frames are window-local. With accumulated frames the decoder state is reset every window.
+    struct SlidingWindowStep {
+        std::vector<std::int64_t> tokens;
+        std::vector<std::int64_t> frames;
+        std::vector<float> confidences;
+        std::int64_t encoderFrameCount = 0;
+        int dropPrevious = 0;
+    };
+    Result<SlidingWindowStep> transcribeWindow(
+        std::span<const float> samples, TdtDecoderState& decoderState,
+        std::span<const std::int64_t> previousTokens,
+        std::optional<std::span<const std::int64_t>> previousTimestamps,
+        std::int64_t globalFrameOffset, bool isLastChunk, std::optional<Language> language,
+        const CancellationToken& cancel = {});
+
+    // The token merge and word-seam helpers of the sliding-window step, under the recogniser's
+    // names (boundary_token_merge.h, window_seam_reconciliation.h). Their timed token stays
+    // BoundaryTokenMerge::TimedToken: TimedToken here is the chunker's.
+    static constexpr auto& makeTimedTokens = BoundaryTokenMerge::makeTimedTokens;
+    static constexpr auto& tokensMatch = BoundaryTokenMerge::tokensMatch;
+    static constexpr auto& findExactSuffixPrefixOverlap =
+        BoundaryTokenMerge::findExactSuffixPrefixOverlap;
+    static constexpr auto& findDuplicateSequence = BoundaryTokenMerge::findDuplicateSequence;
+    static constexpr auto& mergeBoundaryTokens = BoundaryTokenMerge::mergeBoundaryTokens;
+    static constexpr auto& reconcileWindowSeam = WindowSeam::reconcileWindowSeam;
+    static constexpr auto& lastWordStartIndex = WindowSeam::lastWordStartIndex;
+    static constexpr auto& isWordStart = WindowSeam::isWordStart;
+    static constexpr auto& wordEnd = WindowSeam::wordEnd;
+    static constexpr auto& normalizedWord = WindowSeam::normalizedWord;
+    static constexpr auto& extractWords = WindowSeam::extractWords;
+    static constexpr auto& firstWordPieces = WindowSeam::firstWordPieces;
+    static constexpr auto& isPunctuationOnlyPiece = WindowSeam::isPunctuationOnlyPiece;
+    static constexpr auto& containsNonPunctuation = WindowSeam::containsNonPunctuation;
 
     // Pure helpers shared with the other decoding roads.
     static Result<std::shared_ptr<platform::ml::DictionaryFeatureProvider>> makeFeatureProvider(
