@@ -142,19 +142,19 @@ void BM_HubFolderDownload(benchmark::State& state) {
         state.PauseTiming();
         fs::remove_all(folder);
         state.ResumeTiming();
-        auto done = ModelHub::downloadFolder(Repo::campPlus, "voices", folder, config, {}, {},
-                                             context);
+        auto done =
+            ModelHub::downloadFolder(Repo::campPlus, "voices", folder, config, {}, {}, context);
         state.PauseTiming();
         for (int i = 0; i < kFiles; ++i) {
-            if (!done || readFile(folder / "voices" / ("v" + std::to_string(i) + ".bin"))
-                                 .valueOr("") != bytes) {
+            if (!done ||
+                readFile(folder / "voices" / ("v" + std::to_string(i) + ".bin")).valueOr("") !=
+                    bytes) {
                 ++mismatches;
             }
         }
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(
-        static_cast<std::int64_t>(state.iterations() * kFiles * bytes.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFiles * bytes.size()));
     state.counters["mismatches"] = static_cast<double>(mismatches);
     fs::remove_all(folder);
 }

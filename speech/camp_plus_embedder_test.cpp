@@ -66,9 +66,8 @@ void registerPrograms() {
             }
             if (waveform->count() == 0)
                 high = low = 0;
-            return Result<Features>(
-                Features{{"features", ml::FeatureValue::fromMultiArray(
-                                          floats({1, 3}, {sum, high, low}))}});
+            return Result<Features>(Features{
+                {"features", ml::FeatureValue::fromMultiArray(floats({1, 3}, {sum, high, low}))}});
         });
     ml::ModelDescription plus;
     plus.inputs = {floatFeature("feats", {1, 3})};
@@ -78,9 +77,10 @@ void registerPrograms() {
             const auto feats = input.featureValue("feats")->multiArrayValue();
             std::vector<float> values(192);
             for (std::size_t k = 0; k < values.size(); ++k)
-                values[k] = static_cast<float>(feats->value(static_cast<std::int64_t>(k % 3)).value());
-            return Result<Features>(
-                Features{{"embedding", ml::FeatureValue::fromMultiArray(floats({1, 192}, values))}});
+                values[k] =
+                    static_cast<float>(feats->value(static_cast<std::int64_t>(k % 3)).value());
+            return Result<Features>(Features{
+                {"embedding", ml::FeatureValue::fromMultiArray(floats({1, 192}, values))}});
         });
     ml::ModelDescription silent;
     silent.inputs = {floatFeature("waveform", {1, 1}, true)};
@@ -96,25 +96,24 @@ void registerPrograms() {
 void writePackage(const fs::path& package, const std::string& program) {
     using platform::testing::writeBytes;
     const fs::path data = package / "Data" / "com.apple.CoreML";
-    const nlohmann::json manifest = {
-        {"fileFormatVersion", "1.0.0"},
-        {"rootModelIdentifier", "A-1"},
-        {"itemInfoEntries",
-         {{"A-1",
-           {{"author", "com.apple.CoreML"},
-            {"description", "CoreML Model Specification"},
-            {"name", "model.mlmodel"},
-            {"path", "com.apple.CoreML/model.mlmodel"}}},
-          {"A-2",
-           {{"author", "com.apple.CoreML"},
-            {"description", "CoreML Model Weights"},
-            {"name", "weights"},
-            {"path", "com.apple.CoreML/weights"}}},
-          {"A-3",
-           {{"author", "com.apple.CoreML"},
-            {"description", "External Metadata Overlay"},
-            {"name", "Metadata.json"},
-            {"path", "com.apple.CoreML/Metadata.json"}}}}}};
+    const nlohmann::json manifest = {{"fileFormatVersion", "1.0.0"},
+                                     {"rootModelIdentifier", "A-1"},
+                                     {"itemInfoEntries",
+                                      {{"A-1",
+                                        {{"author", "com.apple.CoreML"},
+                                         {"description", "CoreML Model Specification"},
+                                         {"name", "model.mlmodel"},
+                                         {"path", "com.apple.CoreML/model.mlmodel"}}},
+                                       {"A-2",
+                                        {{"author", "com.apple.CoreML"},
+                                         {"description", "CoreML Model Weights"},
+                                         {"name", "weights"},
+                                         {"path", "com.apple.CoreML/weights"}}},
+                                       {"A-3",
+                                        {{"author", "com.apple.CoreML"},
+                                         {"description", "External Metadata Overlay"},
+                                         {"name", "Metadata.json"},
+                                         {"path", "com.apple.CoreML/Metadata.json"}}}}}};
     writeBytes(package / "Manifest.json", manifest.dump());
     writeBytes(data / "model.mlmodel", std::string("\x08\x09", 2));
     writeBytes(data / "weights" / "weight.bin", platform::testing::weightFileBytes({32}));

@@ -97,8 +97,8 @@ Result<std::shared_ptr<ml::Model>> CampPlusModels::loadModel(
         return ml::Model::load(compiled, configuration);
     const fs::path package = folder / (std::string(name) + ".mlpackage");
     if (!fs::exists(package, error))
-        return fail(ASRError::processingFailed("CAM++ model not found: " + std::string(name))
-                        .toError());
+        return fail(
+            ASRError::processingFailed("CAM++ model not found: " + std::string(name)).toError());
     auto temporary = makePrivateTemporaryFolder();
     if (!temporary)
         return fail(temporary.error());

@@ -151,8 +151,7 @@ public:
     // whether local files are shorter than the published sizes or all match. Never fails; silent
     // while offline; a failed listing gives one warning.
     static void diagnoseLoadFailure(Repo repo, const std::filesystem::path& modelsRoot,
-                                    const ModelFileSet& modelNames,
-                                    const HubContext& context = {});
+                                    const ModelFileSet& modelNames, const HubContext& context = {});
     // The diagnosis listing predicate: descends towards and into each of `paths`.
     static bool matchesRequiredPath(std::string_view path, bool isDirectory,
                                     const std::vector<std::string>& paths);

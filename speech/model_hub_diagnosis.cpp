@@ -67,9 +67,8 @@ void ModelHub::diagnoseLoadFailure(Repo repo, const fs::path& modelsRoot,
     for (const auto& name : modelNames)
         paths.push_back(hasSubPath ? std::string(*sub) + "/" + name : name);
 
-    auto listed = listTree(repositoryId(repo), repoRevision,
-                           hasSubPath ? *sub : std::string_view(), context,
-                           [&](std::string_view path, bool isDirectory) {
+    auto listed = listTree(repositoryId(repo), repoRevision, hasSubPath ? *sub : std::string_view(),
+                           context, [&](std::string_view path, bool isDirectory) {
                                return matchesRequiredPath(path, isDirectory, paths);
                            });
     if (!listed) {

@@ -95,8 +95,8 @@ HubResult<void> ModelHub::downloadRepo(Repo repo, const fs::path& modelsRoot,
                                        const DownloadProgressHandler& progressHandler,
                                        const HubContext& context) {
     auto lock = lockRepository(modelsRoot / folderName(repo));
-    return downloadRepoLocked(repo, modelsRoot, variant, additionalModels, config,
-                              progressHandler, context);
+    return downloadRepoLocked(repo, modelsRoot, variant, additionalModels, config, progressHandler,
+                              context);
 }
 
 HubResult<void> ModelHub::downloadRepoLocked(Repo repo, const fs::path& modelsRoot,
@@ -145,11 +145,10 @@ HubResult<void> ModelHub::downloadRepoLocked(Repo repo, const fs::path& modelsRo
             ModelFileSet wanted;
             for (const auto& name : missing)
                 wanted.emplace(lastComponent(name));
-            auto rootFiles = listTree(repoID, repoRevision, "", context,
-                                      [&](std::string_view path, bool isDirectory) {
-                                          return !isDirectory &&
-                                                 wanted.contains(lastComponent(path));
-                                      });
+            auto rootFiles = listTree(
+                repoID, repoRevision, "", context, [&](std::string_view path, bool isDirectory) {
+                    return !isDirectory && wanted.contains(lastComponent(path));
+                });
             if (!rootFiles)
                 return fail(rootFiles.error());
             files.insert(files.end(), rootFiles->begin(), rootFiles->end());
@@ -187,8 +186,7 @@ HubResult<void> ModelHub::downloadRepoLocked(Repo repo, const fs::path& modelsRo
             const ProgressReporter reporter{progressHandler, 0.5};
             request.progress = [reporter, bytesDone, total, i, fileCount](std::int64_t written,
                                                                           std::int64_t) {
-                reportSequentialDownloadProgress(written, bytesDone, total, i, fileCount,
-                                                 reporter);
+                reportSequentialDownloadProgress(written, bytesDone, total, i, fileCount, reporter);
             };
         }
         auto outcome = downloadHubFile(request, context);

@@ -111,13 +111,13 @@ TEST_F(ModelHubDownloadTest, ResumesAPartialFileLeftByAnEarlierRun) {
     const fs::path destination = campFolder_ / "CamPlusPlus.mlmodelc/weights/weight.bin";
     std::atomic<bool> cut{true};
     // The first transfer of the big file breaks off half way with a transient error.
-    hub_.setOverride([&](const std::string& path, const httplib::Request&,
-                         httplib::Response& response) {
-        if (path != "CamPlusPlus.mlmodelc/weights/weight.bin" || !cut.exchange(false))
-            return false;
-        response.status = 500;
-        return true;
-    });
+    hub_.setOverride(
+        [&](const std::string& path, const httplib::Request&, httplib::Response& response) {
+            if (path != "CamPlusPlus.mlmodelc/weights/weight.bin" || !cut.exchange(false))
+                return false;
+            response.status = 500;
+            return true;
+        });
     ASSERT_TRUE(downloadCampPlus());
     EXPECT_EQ(hub_.fileRequests("CamPlusPlus.mlmodelc/weights/weight.bin"), 2);
     EXPECT_EQ(waits_, (std::vector<double>{1.0}));

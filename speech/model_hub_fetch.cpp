@@ -7,8 +7,7 @@
 
 namespace korvane::speech {
 
-HubResult<HttpResponse> ModelHub::fetchWithAuth(const std::string& url,
-                                                const HubContext& context) {
+HubResult<HttpResponse> ModelHub::fetchWithAuth(const std::string& url, const HubContext& context) {
     return authorizedHubGet(url, "fetchWithAuth(" + url + ")", context);
 }
 

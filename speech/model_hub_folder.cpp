@@ -45,8 +45,7 @@ HubResult<void> ModelHub::downloadFolder(Repo repo, std::string_view path,
     for (const auto& file : files)
         total += std::max<std::int64_t>(file.size, 0);
     if (progressHandler) {
-        progressHandler(
-            {fileCount == 0 ? 1.0 : 0.0, DownloadPhase::downloading(0, fileCount)});
+        progressHandler({fileCount == 0 ? 1.0 : 0.0, DownloadPhase::downloading(0, fileCount)});
     }
     ConcurrentProgress progress(ProgressReporter{progressHandler, 1.0}, total, fileCount);
 
@@ -93,8 +92,8 @@ HubResult<void> ModelHub::downloadFolder(Repo repo, std::string_view path,
             const int finished = progress.fileCompleted(i, file.size);
             if (*outcome != FileDownloadOutcome::alreadyPresent &&
                 (finished % 5 == 0 || finished == fileCount)) {
-                logger().info(fmt::format("Downloaded {}/{} {} files", finished, fileCount,
-                                          folderPath));
+                logger().info(
+                    fmt::format("Downloaded {}/{} {} files", finished, fileCount, folderPath));
             }
         }
     };

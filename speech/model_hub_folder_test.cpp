@@ -93,10 +93,10 @@ TEST_F(ModelHubFolderTest, TwelveFilesFourAtATimeWithCountLines) {
     }
     EXPECT_LE(peak_.load(), 4);
     EXPECT_GE(peak_.load(), 2);
-    EXPECT_EQ(downloadedLines(), (std::vector<std::string>{"Downloaded 5/12 voices files",
-                                                           "Downloaded 10/12 voices files",
-                                                           "Downloaded 12/12 voices files",
-                                                           "Downloaded voices from campplus"}));
+    EXPECT_EQ(downloadedLines(),
+              (std::vector<std::string>{
+                  "Downloaded 5/12 voices files", "Downloaded 10/12 voices files",
+                  "Downloaded 12/12 voices files", "Downloaded voices from campplus"}));
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.front(), (DownloadProgress{0.0, DownloadPhase::listing()}));
     EXPECT_DOUBLE_EQ(reports.back().fractionCompleted, 1.0);
@@ -129,17 +129,16 @@ TEST_F(ModelHubFolderTest, EmptyFolderReportsCompletion) {
 
 TEST_F(ModelHubFolderTest, OneFailingFileStopsTheDownloadWithItsError) {
     putFiles(8);
-    hub_.setOverride([](const std::string& path, const httplib::Request&,
-                        httplib::Response& response) {
-        if (path != "voices/v10.bin")
-            return false;
-        response.status = 404;
-        return true;
-    });
+    hub_.setOverride(
+        [](const std::string& path, const httplib::Request&, httplib::Response& response) {
+            if (path != "voices/v10.bin")
+                return false;
+            response.status = 404;
+            return true;
+        });
     auto done = download();
     ASSERT_FALSE(done);
-    ASSERT_TRUE(done.error().is(DownloadError::Kind::downloadFailed))
-        << done.error().description();
+    ASSERT_TRUE(done.error().is(DownloadError::Kind::downloadFailed)) << done.error().description();
     EXPECT_EQ(done.error().download()->underlying->code, 404);
 }
 
@@ -161,8 +160,8 @@ TEST_F(ModelHubFolderTest, OfflineAndSkip) {
 }
 
 TEST_F(ModelHubFolderTest, FetchWithAuthReturnsAnyAnswer) {
-    auto answer = ModelHub::fetchWithAuth(hub_.base() + "/" + kRepo + "/resolve/main/nothing",
-                                          context_);
+    auto answer =
+        ModelHub::fetchWithAuth(hub_.base() + "/" + kRepo + "/resolve/main/nothing", context_);
     ASSERT_TRUE(answer) << answer.error().description();
     EXPECT_EQ(answer->status, 404);
     EXPECT_EQ(hub_.hub().seen().back().authorization, "Bearer secret");
@@ -176,8 +175,7 @@ TEST_F(ModelHubFolderTest, FetchWithAuthReturnsAnyAnswer) {
 TEST_F(ModelHubFolderTest, FetchFileRetriesTransientFailures) {
     hub_.put(kRepo, "vocab.json", "{\"0\":\"a\"}");
     std::atomic<int> calls{0};
-    hub_.setOverride([&](const std::string&, const httplib::Request&,
-                         httplib::Response& response) {
+    hub_.setOverride([&](const std::string&, const httplib::Request&, httplib::Response& response) {
         if (++calls > 2)
             return false;
         response.status = 502;
@@ -191,8 +189,8 @@ TEST_F(ModelHubFolderTest, FetchFileRetriesTransientFailures) {
 
     // A missing file is no transient failure: one attempt, its error.
     waits_.clear();
-    auto missing = ModelHub::fetchFile(hub_.base() + "/" + kRepo + "/resolve/main/absent",
-                                       "absent", 4, 1.0, context_);
+    auto missing = ModelHub::fetchFile(hub_.base() + "/" + kRepo + "/resolve/main/absent", "absent",
+                                       4, 1.0, context_);
     ASSERT_FALSE(missing);
     EXPECT_TRUE(missing.error().is(DownloadError::Kind::downloadFailed));
     EXPECT_TRUE(waits_.empty());

@@ -74,9 +74,10 @@ bool preservesCache(const HubError& error) {
         return true;
     }
     if (RetryPolicy::isTransient(error)) {
-        log.warning("Load failed with transient network error; preserving model cache for "
-                    "resume. " +
-                    description);
+        log.warning(
+            "Load failed with transient network error; preserving model cache for "
+            "resume. " +
+            description);
         return true;
     }
     // Sound files that no backend here can execute: a fresh download would be the same bytes.
@@ -187,8 +188,8 @@ HubResult<LoadedModels> ModelHub::prepareAndLoadModels(
     std::error_code error;
     fs::create_directories(modelsRoot, error);
     if (error) {
-        return fail(HubError(Error{"io", fmt::format("Could not create {}: {}",
-                                                     modelsRoot.string(), error.message())}));
+        return fail(HubError(Error{
+            "io", fmt::format("Could not create {}: {}", modelsRoot.string(), error.message())}));
     }
     const std::string folder = folderName(repo);
     const fs::path repoFolder = modelsRoot / folder;
@@ -238,8 +239,8 @@ HubResult<LoadedModels> ModelHub::prepareAndLoadModels(
         if (auto valid = validateCompiledModel(*bundle, name); !valid)
             return fail(HubError(valid.error()));
         if (progressHandler) {
-            progressHandler({0.5 + static_cast<double>(i) * 0.5 / count,
-                             DownloadPhase::compiling(name)});
+            progressHandler(
+                {0.5 + static_cast<double>(i) * 0.5 / count, DownloadPhase::compiling(name)});
         }
         const auto started = std::chrono::steady_clock::now();
         auto model = platform::ml::Model::load(*bundle, configuration);

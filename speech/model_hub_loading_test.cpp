@@ -88,14 +88,13 @@ protected:
         }
     }
     HubResult<LoadedModels> loadBoth(const DownloadProgressHandler& progress = {}) {
-        return ModelHub::loadModels(Repo::campPlus, {kPre, kPlus}, root_,
-                                    ml::ComputeUnits::cpuOnly, std::nullopt,
-                                    DownloadConfig::defaults(), progress, context_);
+        return ModelHub::loadModels(Repo::campPlus, {kPre, kPlus}, root_, ml::ComputeUnits::cpuOnly,
+                                    std::nullopt, DownloadConfig::defaults(), progress, context_);
     }
     HubResult<int> loadGeneric(const std::function<Result<int>()>& load) {
         return ModelHub::loadWithRecovery<int>(Repo::campPlus, makeModelFileSet({kPre}), root_,
-                                               std::nullopt, DownloadConfig::defaults(), {},
-                                               load, context_);
+                                               std::nullopt, DownloadConfig::defaults(), {}, load,
+                                               context_);
     }
     bool logged(std::string_view prefix) const {
         for (const auto& message : logs_.messages()) {
@@ -177,8 +176,7 @@ TEST_F(ModelHubLoadingTest, FailuresThatSayNothingAboutTheFilesKeepTheCache) {
     };
     const Case cases[] = {
         {"cancelled", {"cancelled", "The request was cancelled."}, "Load cancelled; preserving"},
-        {"model cancelled",
-         ml::modelError(ml::ModelErrorKind::cancelled, "stopped"),
+        {"model cancelled", ml::modelError(ml::ModelErrorKind::cancelled, "stopped"),
          "Load cancelled; preserving"},
         {"timeout", {"timeout", "timed out"}, "Load failed with transient network error"},
         {"runtime unavailable",
@@ -232,8 +230,7 @@ TEST_F(ModelHubLoadingTest, OfflineWorksFromTheCacheAndRefusesAnIncompleteOne) {
         return 1;
     });
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error(),
-              HubError(DownloadError::modelMissing("campplus", {kPre})));
+    EXPECT_EQ(result.error(), HubError(DownloadError::modelMissing("campplus", {kPre})));
     EXPECT_EQ(loads, 0);
     EXPECT_TRUE(logged("Offline mode: required models missing or incomplete at " +
                        repoFolder_.string() + ": [\"" + kPre + "\"]"));
@@ -289,9 +286,9 @@ TEST_F(ModelHubLoadingTest, DiagnosisHelpers) {
 
     platform::testing::writeBytes(repoFolder_ / "a.bin", std::string(5, 'a'));
     platform::testing::writeBytes(repoFolder_ / "big.bin", std::string(50, 'b'));
-    const std::vector<RemoteFile> files = {
-        {"160ms/a.bin", 8}, {"160ms/big.bin", 20}, {"160ms/none.bin", 3},
-        {"160ms/unsized.bin", -1}, {"160ms/empty.bin", 0}, {"../x.bin", 4}};
+    const std::vector<RemoteFile> files = {{"160ms/a.bin", 8},     {"160ms/big.bin", 20},
+                                           {"160ms/none.bin", 3},  {"160ms/unsized.bin", -1},
+                                           {"160ms/empty.bin", 0}, {"../x.bin", 4}};
     EXPECT_EQ(ModelHub::truncatedFiles(files, repoFolder_, "160ms"),
               (std::vector<std::string>{"../x.bin (0/4 bytes)", "a.bin (5/8 bytes)",
                                         "none.bin (0/3 bytes)"}));

@@ -25,15 +25,15 @@ public:
                                         httplib::Response& response)>;
 
     HubRepositoryServer() {
-        hub_.server().Get("/api/models/(.*)", [this](const httplib::Request& request,
-                                                     httplib::Response& response) {
-            listing(request.matches[1].str(), response);
-        });
-        hub_.server().Get("/(.*)/resolve/([^/]+)/(.*)", [this](const httplib::Request& request,
-                                                               httplib::Response& response) {
-            resolve(request.matches[1].str(), request.matches[2].str(),
-                    request.matches[3].str(), request, response);
-        });
+        hub_.server().Get("/api/models/(.*)",
+                          [this](const httplib::Request& request, httplib::Response& response) {
+                              listing(request.matches[1].str(), response);
+                          });
+        hub_.server().Get("/(.*)/resolve/([^/]+)/(.*)",
+                          [this](const httplib::Request& request, httplib::Response& response) {
+                              resolve(request.matches[1].str(), request.matches[2].str(),
+                                      request.matches[3].str(), request, response);
+                          });
     }
 
     HubTestServer& hub() { return hub_; }
@@ -114,12 +114,11 @@ private:
                 continue;
             }
             const auto published = publishedSizes_.find(key(repo, revision) + "/" + path);
-            entries.push_back(
-                {{"type", "file"},
-                 {"path", path},
-                 {"size", published != publishedSizes_.end()
-                              ? published->second
-                              : static_cast<std::int64_t>(content.size())}});
+            entries.push_back({{"type", "file"},
+                               {"path", path},
+                               {"size", published != publishedSizes_.end()
+                                            ? published->second
+                                            : static_cast<std::int64_t>(content.size())}});
         }
         for (const auto& directory : directories)
             entries.push_back({{"type", "directory"}, {"path", directory}});
