@@ -97,6 +97,33 @@ Result<Outputs> runGather(const OpCall& call) {
     return one(copyOffsets(x, shape, offsets));
 }
 
+// Flat offsets into `source` of every element of `indicesTensor` (same rank as the source): the
+// element's own coordinates, with the one on `axis` replaced by the index it holds.
+Result<std::vector<std::int64_t>> offsetsAlongAxis(const Tensor& source,
+                                                   const Tensor& indicesTensor, std::int64_t axis,
+                                                   const IndexRule& rule) {
+    const auto indices = indicesTensor.toInt64Vector();
+    const auto strides = stridesOf(source.shape());
+    const Shape& shape = indicesTensor.shape();
+    std::vector<std::int64_t> offsets(indices.size());
+    std::vector<std::int64_t> index(shape.size(), 0);
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        KORVANE_TRY(i, rule(indices[k], source.dim(axis)));
+        std::int64_t offset = 0;
+        for (std::size_t d = 0; d < shape.size(); ++d) {
+            offset += (static_cast<std::int64_t>(d) == axis ? i : index[d]) * strides[d];
+        }
+        offsets[k] = offset;
+        for (std::size_t d = shape.size(); d-- > 0;) {
+            if (++index[d] < shape[d]) {
+                break;
+            }
+            index[d] = 0;
+        }
+    }
+    return offsets;
+}
+
 Result<Outputs> runGatherAlongAxis(const OpCall& call) {
     KORVANE_TRY(x, call.tensor("x"));
     KORVANE_TRY(indicesTensor, call.tensor("indices"));
@@ -111,26 +138,8 @@ Result<Outputs> runGatherAlongAxis(const OpCall& call) {
             return fail(call.invalid("indices and x differ off the axis"));
         }
     }
-    const auto indices = indicesTensor.toInt64Vector();
-    const auto strides = stridesOf(x.shape());
-    const Shape& shape = indicesTensor.shape();
-    std::vector<std::int64_t> offsets(indices.size());
-    std::vector<std::int64_t> index(shape.size(), 0);
-    for (std::size_t k = 0; k < indices.size(); ++k) {
-        KORVANE_TRY(i, rule(indices[k], x.dim(axis)));
-        std::int64_t offset = 0;
-        for (std::size_t d = 0; d < shape.size(); ++d) {
-            offset += (static_cast<std::int64_t>(d) == axis ? i : index[d]) * strides[d];
-        }
-        offsets[k] = offset;
-        for (std::size_t d = shape.size(); d-- > 0;) {
-            if (++index[d] < shape[d]) {
-                break;
-            }
-            index[d] = 0;
-        }
-    }
-    return one(copyOffsets(x, shape, offsets));
+    KORVANE_TRY(offsets, offsetsAlongAxis(x, indicesTensor, axis, rule));
+    return one(copyOffsets(x, indicesTensor.shape(), offsets));
 }
 
 Result<Outputs> runGatherNd(const OpCall& call) {
@@ -284,25 +293,7 @@ Result<Outputs> runScatterAlongAxis(const OpCall& call) {
             return fail(call.invalid("indices and data differ off the axis"));
         }
     }
-    const auto indices = indicesTensor.toInt64Vector();
-    const auto strides = stridesOf(data.shape());
-    const Shape& shape = indicesTensor.shape();
-    std::vector<std::int64_t> targets(indices.size());
-    std::vector<std::int64_t> index(shape.size(), 0);
-    for (std::size_t k = 0; k < indices.size(); ++k) {
-        KORVANE_TRY(i, rule(indices[k], data.dim(axis)));
-        std::int64_t offset = 0;
-        for (std::size_t d = 0; d < shape.size(); ++d) {
-            offset += (static_cast<std::int64_t>(d) == axis ? i : index[d]) * strides[d];
-        }
-        targets[k] = offset;
-        for (std::size_t d = shape.size(); d-- > 0;) {
-            if (++index[d] < shape[d]) {
-                break;
-            }
-            index[d] = 0;
-        }
-    }
+    KORVANE_TRY(targets, offsetsAlongAxis(data, indicesTensor, axis, rule));
     return applyScatter(call, data, updates, targets, mode);
 }
 
