@@ -11,6 +11,8 @@
 #include "speech/asr/asr_models.h"
 #include "speech/asr/testing/tiny_parakeet_bundle.h"
 #include "speech/download_session.h"
+#include "speech/asr/testing/parakeet_hub_fixture.h"
+#include "speech/environment.h"
 #include "speech/internal/hub_repository_server.h"
 
 namespace korvane::speech {
@@ -34,27 +36,9 @@ int indexOf(const std::vector<std::string>& lines, std::string_view text) {
     return it == lines.end() ? -1 : static_cast<int>(it - lines.begin());
 }
 
-class AsrModelsLoadingTest : public ::testing::Test {
+class AsrModelsLoadingTest : public testing::ParakeetHubFixture {
 protected:
-    void SetUp() override {
-        platform::ml::registerTestModelForTest(
-            kProgram, {},
-            [](const platform::ml::FeatureProvider&, platform::ml::ModelState::Buffers&)
-                -> Result<platform::ml::DictionaryFeatureProvider::Features> {
-                return platform::ml::DictionaryFeatureProvider::Features{};
-            });
-        registry_.setBaseURL(hub_.base());
-        context_.registry = &registry_;
-        context_.session = &session_;
-        context_.environment = fixedEnvironment({});
-        context_.sleeper = [](Duration, const CancellationToken&) { return true; };
-        setHubOfflineMode(false);
-    }
-    void TearDown() override {
-        setHubOfflineMode(false);
-        AsrModels::setHubModelRequestForTest(nullptr);
-        platform::ml::unregisterTestModelForTest(kProgram);
-    }
+    AsrModelsLoadingTest() : ParakeetHubFixture(kProgram) {}
 
     static TinyParakeetBundleOptions options(
         AsrModelVersion version,
@@ -70,12 +54,7 @@ protected:
     fs::path publish(TinyParakeetBundleOptions bundle) {
         const fs::path staging = temp_.path() / "staging";
         const fs::path folder = testing::writeTinyParakeetBundle(staging, bundle);
-        const std::string repoId = repositoryId(repo(bundle.version));
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file())
-                hub_.put(repoId, fs::relative(entry.path(), folder).generic_string(),
-                         readFile(entry.path()).value());
-        }
+        serveFolder(repositoryId(repo(bundle.version)), folder);
         return folder;
     }
 
@@ -83,48 +62,7 @@ protected:
         return root_ / fs::path(localFolderName(version));
     }
 
-    // Records the hub requests and answers each from the tiny models on disk (missing names
-    // are left out of the answer, the way a hub that lost a file would answer).
-    struct Request {
-        Repo repo;
-        std::vector<std::string> names;
-        ComputeUnits units;
-        std::optional<std::string> variant;
-    };
-    void recordRequests(std::set<std::string> withheld = {}) {
-        AsrModels::setHubModelRequestForTest(
-            [this, withheld](
-                Repo repo, const std::vector<std::string>& names, const fs::path& modelsRoot,
-                ComputeUnits units, std::optional<std::string_view> variant, const DownloadConfig&,
-                const AsrModels::ProgressHandler&, const HubContext&) -> HubResult<LoadedModels> {
-                requests_.push_back(
-                    {repo, names, units,
-                     variant ? std::optional<std::string>(*variant) : std::nullopt});
-                LoadedModels models;
-                for (const auto& name : names) {
-                    if (withheld.contains(name))
-                        continue;
-                    ModelConfiguration configuration;
-                    configuration.computeUnits = units;
-                    auto model = platform::ml::Model::load(
-                        modelsRoot / fs::path(folderName(repo)) / name, configuration);
-                    if (!model)
-                        return fail(HubError(model.error()));
-                    models.emplace(name, model.value());
-                }
-                return models;
-            });
-    }
-
-    platform::testing::TempFolder temp_;
-    fs::path root_ = temp_.path() / "Models";
-    HubRepositoryServer hub_;
-    ModelRegistry registry_{fixedEnvironment({})};
-    HttpClient client_;
-    DownloadSession session_{client_};
-    HubContext context_;
     korvane::testing::LogCapture logs_{"AsrModels"};
-    std::vector<Request> requests_;
 };
 
 // ---- Download ----

@@ -11,6 +11,8 @@
 #include "speech/asr/asr_models.h"
 #include "speech/asr/testing/tiny_parakeet_bundle.h"
 #include "speech/download_session.h"
+#include "speech/asr/testing/parakeet_hub_fixture.h"
+#include "speech/environment.h"
 #include "speech/internal/hub_repository_server.h"
 
 namespace korvane::speech {
@@ -47,27 +49,9 @@ ParakeetLanguageModelConfig plainConfig() {
     return config;
 }
 
-class ParakeetLanguageModelsTest : public ::testing::Test {
+class ParakeetLanguageModelsTest : public testing::ParakeetHubFixture {
 protected:
-    void SetUp() override {
-        platform::ml::registerTestModelForTest(
-            kProgram, {},
-            [](const platform::ml::FeatureProvider&, platform::ml::ModelState::Buffers&)
-                -> Result<platform::ml::DictionaryFeatureProvider::Features> {
-                return platform::ml::DictionaryFeatureProvider::Features{};
-            });
-        registry_.setBaseURL(hub_.base());
-        context_.registry = &registry_;
-        context_.session = &session_;
-        context_.environment = fixedEnvironment({});
-        context_.sleeper = [](Duration, const CancellationToken&) { return true; };
-        setHubOfflineMode(false);
-    }
-    void TearDown() override {
-        setHubOfflineMode(false);
-        AsrModels::setHubModelRequestForTest(nullptr);
-        platform::ml::unregisterTestModelForTest(kProgram);
-    }
+    ParakeetLanguageModelsTest() : ParakeetHubFixture(kProgram) {}
 
     // Writes every file of the configuration (both encoders) into `folder`.
     static void writeSet(const ParakeetLanguageModelConfig& config, const fs::path& folder) {
@@ -86,52 +70,11 @@ protected:
     void publish(const ParakeetLanguageModelConfig& config) {
         const fs::path staging = temp_.path() / "staging";
         writeSet(config, staging);
-        for (const auto& entry : fs::recursive_directory_iterator(staging)) {
-            if (entry.is_regular_file())
-                hub_.put(repositoryId(config.repo),
-                         fs::relative(entry.path(), staging).generic_string(),
-                         readFile(entry.path()).value());
-        }
+        serveFolder(repositoryId(config.repo), staging);
     }
 
-    struct Request {
-        Repo repo;
-        std::vector<std::string> names;
-        fs::path modelsRoot;
-        ComputeUnits units;
-        bool hasVariant;
-    };
-    void recordRequests(std::set<std::string> withheld = {}) {
-        AsrModels::setHubModelRequestForTest(
-            [this, withheld](
-                Repo repo, const std::vector<std::string>& names, const fs::path& modelsRoot,
-                ComputeUnits units, std::optional<std::string_view> variant, const DownloadConfig&,
-                const DownloadProgressHandler&, const HubContext&) -> HubResult<LoadedModels> {
-                requests_.push_back({repo, names, modelsRoot, units, variant.has_value()});
-                LoadedModels models;
-                for (const auto& name : names) {
-                    if (withheld.contains(name))
-                        continue;
-                    auto model =
-                        platform::ml::Model::load(modelsRoot / fs::path(folderName(repo)) / name);
-                    if (!model)
-                        return fail(HubError(model.error()));
-                    models.emplace(name, model.value());
-                }
-                return models;
-            });
-    }
-
-    platform::testing::TempFolder temp_;
-    fs::path root_ = temp_.path() / "Models";
     fs::path folder_ = root_ / "parakeet-ja";
-    testing::HubRepositoryServer hub_;
-    ModelRegistry registry_{fixedEnvironment({})};
-    HttpClient client_;
-    DownloadSession session_{client_};
-    HubContext context_;
     korvane::testing::LogCapture logs_{"ParakeetJaModels"};
-    std::vector<Request> requests_;
 };
 
 TEST_F(ParakeetLanguageModelsTest, EncoderRuleAndPrecisionLabel) {
@@ -263,7 +206,7 @@ TEST_F(ParakeetLanguageModelsTest, DownloadListHoldsBothEncodersFp32First) {
     EXPECT_EQ(requests_[0].repo, Repo::parakeetJa);
     EXPECT_EQ(requests_[0].modelsRoot, root_);
     EXPECT_EQ(requests_[0].units, ComputeUnits::cpuAndNeuralEngine);
-    EXPECT_FALSE(requests_[0].hasVariant);
+    EXPECT_FALSE(requests_[0].variant.has_value());
     EXPECT_EQ(requests_[0].names,
               (std::vector<std::string>{"Preprocessor.mlmodelc", "Decoderv2.mlmodelc",
                                         "Encoder_fp32.mlmodelc", "Encoder.mlmodelc",
