@@ -1,7 +1,7 @@
-// A deterministic mutation run over the fuzzing entry of the model.mil parser and the weight-file
-// reader, so the unit tests (built with AddressSanitizer) exercise malformed input on every run;
-// the libFuzzer target in fuzz/ explores further. Every mutated input must either load or fail
-// with the reader's own error kinds.
+// A deterministic mutation run over the fuzzing entry of the model.mil parser, the weight-file
+// reader and the protobuf model reader, so the unit tests (built with AddressSanitizer) exercise
+// malformed input on every run; the libFuzzer target in fuzz/ explores further. Every mutated
+// input must either load or fail with the reader's own error kinds.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "platform/ml/model_error.h"
 #include "platform/ml/runtime/testing/mil_fuzz_entry.h"
+#include "platform/ml/runtime/testing/ml_model_writer.h"
 #include "platform/ml/runtime/testing/weight_file_builder.h"
 
 namespace korvane::platform::ml::runtime {
@@ -81,13 +82,31 @@ TEST(MilFuzzTest, MutatedProgramsAndWeightFilesLoadOrFailCleanly) {
     for (const std::byte b : builder.bytes())
         weights.push_back(std::to_integer<std::uint8_t>(b));
 
+    auto seedProgram = parseMilProgram(kSeedProgram);
+    ASSERT_TRUE(seedProgram.ok()) << seedProgram.error().message;
+    const std::string modelBytes = testing::serializeMlModel(*seedProgram);
+    std::vector<std::uint8_t> model{2};
+    model.insert(model.end(), modelBytes.begin(), modelBytes.end());
+
     std::mt19937 random(2024);
     int parsed = 0;
-    for (int i = 0; i < 1000; ++i) {
-        const auto input = mutate(i % 2 ? weights : program, random);
+    int modelsRead = 0;
+    for (int i = 0; i < 1500; ++i) {
+        const auto input = mutate(i % 3 == 0 ? program : i % 3 == 1 ? weights : model, random);
         // Must neither crash nor read out of bounds (the sanitizers watch).
         testing::fuzzMilInput(input.data(), input.size());
-        if (input[0] % 2 == 0) {
+        if (input[0] % 3 == 2) {
+            auto result = readMlModel(
+                std::span(reinterpret_cast<const std::byte*>(input.data() + 1), input.size() - 1));
+            if (result) {
+                ++modelsRead;
+                continue;
+            }
+            EXPECT_TRUE(result.error().code == kMlModelDamagedError ||
+                        result.error().code == kMlModelInvalidError ||
+                        result.error().code == kMilUnsupportedError)
+                << result.error().code;
+        } else if (input[0] % 3 == 0) {
             auto result = parseMilProgram(std::string_view(
                 reinterpret_cast<const char*>(input.data() + 1), input.size() - 1));
             if (result) {
@@ -113,6 +132,8 @@ TEST(MilFuzzTest, MutatedProgramsAndWeightFilesLoadOrFailCleanly) {
     // The mutations are small: some programs still parse, most do not.
     EXPECT_GT(parsed, 0);
     EXPECT_LT(parsed, 500);
+    EXPECT_GT(modelsRead, 0);
+    EXPECT_LT(modelsRead, 500);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ml/model_error.h"
 #include "platform/ml/runtime/interpreter.h"
 #include "platform/ml/runtime/mil_parser.h"
+#include "platform/ml/runtime/ml_model_reader.h"
 #include "platform/ml/runtime/multi_array_conversion.h"
 #include "platform/ml/runtime/program_description.h"
 #include "platform/ml/runtime/weight_blob_file.h"
@@ -33,16 +34,18 @@ Unexpected<Error> unavailable(const fs::path& root, std::string_view why) {
         fmt::format("The model {} cannot run here: {}.", root.filename().string(), why)));
 }
 
-Unexpected<Error> damagedProgram(std::string_view why) {
-    return fail(modelError(ModelErrorKind::damagedFile,
-                           fmt::format("The model file model.mil is damaged: {}.", why)));
+Unexpected<Error> damagedProgram(const fs::path& file, std::string_view why) {
+    return fail(modelError(
+        ModelErrorKind::damagedFile,
+        fmt::format("The model file {} is damaged: {}.", file.filename().string(), why)));
 }
 
 // The weight files of one model, each mapped on first use. A program names them
 // "@model_path/<path inside the folder>"; anything else, or a path leaving the folder, is refused.
 class WeightFiles {
 public:
-    explicit WeightFiles(fs::path root) : root_(std::move(root)) {}
+    WeightFiles(fs::path root, std::string programName)
+        : root_(std::move(root)), programName_(std::move(programName)) {}
 
     Result<Tensor> load(const BlobFileReference& reference, DType type, const Shape& shape) {
         constexpr std::string_view kModelPath = "@model_path/";
@@ -52,8 +55,9 @@ public:
                                       : fs::path();
         if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") {
             return fail(modelError(ModelErrorKind::damagedFile,
-                                   "The model file model.mil is damaged: a weight reference "
-                                   "points outside the model."));
+                                   fmt::format("The model file {} is damaged: a weight reference "
+                                               "points outside the model.",
+                                               programName_)));
         }
         std::lock_guard lock(mutex_);
         auto& file = files_[relative];
@@ -68,6 +72,7 @@ public:
 
 private:
     fs::path root_;
+    std::string programName_;
     std::mutex mutex_;
     std::map<fs::path, std::shared_ptr<WeightBlobFile>> files_;
 };
@@ -179,9 +184,67 @@ private:
     std::shared_ptr<const Interpreter> interpreter_;
 };
 
-std::string chooseFunction(const Program& program, const ModelConfiguration& configuration) {
+// A program as read from the folder, with what its file says about it beyond the program.
+struct LoadedProgram {
+    std::shared_ptr<const Program> program;
+    // The description the file gives (a package's protobuf), else the folder's metadata.json.
+    ModelDescription description;
+    std::optional<std::string> defaultFunction;
+};
+
+Result<LoadedProgram> loadMilText(const CompiledModelFolder& folder) {
+    auto text = readFile(folder.programFile);
+    if (!text)
+        return damagedProgram(folder.programFile, "it cannot be read");
+    auto parsed = parseMilProgram(*text, "model.mil");
+    if (!parsed) {
+        // Only a cut-off text is taken for a damaged download. A complete text that this parser
+        // does not follow is a form it lacks (another download would be the same), so it must
+        // not send the model cache into deleting and fetching the model again and again.
+        if (parsed.error().code == kMilTruncatedError)
+            return damagedProgram(folder.programFile, parsed.error().message);
+        return unavailable(folder.root, fmt::format("its program uses a form this runtime does "
+                                                    "not read ({})",
+                                                    parsed.error().message));
+    }
+    return LoadedProgram{std::make_shared<const Program>(std::move(*parsed)), folder.description,
+                         std::nullopt};
+}
+
+// A compiled package: the program and its description from the protobuf model file. The
+// folder's metadata.json (empty unless the package carried a metadata overlay) adds its user
+// metadata on top.
+Result<LoadedProgram> loadMlModel(const CompiledModelFolder& folder,
+                                  const ModelConfiguration& configuration) {
+    auto bytes = readFile(folder.programFile);
+    if (!bytes)
+        return damagedProgram(folder.programFile, "it cannot be read");
+    auto read =
+        readMlModel(std::as_bytes(std::span(bytes->data(), bytes->size())), "model.mlmodel");
+    if (!read) {
+        // As with the text: only bytes that are no readable model mean a damaged download.
+        if (read.error().code == kMlModelDamagedError)
+            return damagedProgram(folder.programFile, read.error().message);
+        return unavailable(folder.root, fmt::format("its program uses a form this runtime does "
+                                                    "not read ({})",
+                                                    read.error().message));
+    }
+    const std::string function = configuration.functionName ? *configuration.functionName
+                                 : read->defaultFunction    ? *read->defaultFunction
+                                                            : std::string("main");
+    ModelDescription description = read->descriptionOf(function);
+    for (const auto& [key, value] : folder.description.userMetadata)
+        description.userMetadata[key] = value;
+    return LoadedProgram{std::make_shared<const Program>(std::move(read->program)),
+                         std::move(description), std::move(read->defaultFunction)};
+}
+
+std::string chooseFunction(const Program& program, const ModelConfiguration& configuration,
+                           const std::optional<std::string>& defaultFunction) {
     if (configuration.functionName)
         return *configuration.functionName;
+    if (defaultFunction)
+        return *defaultFunction;
     if (program.function("main") || program.functions.size() != 1)
         return "main";
     return program.functions.front().name;
@@ -191,33 +254,23 @@ std::string chooseFunction(const Program& program, const ModelConfiguration& con
 
 Result<std::shared_ptr<ModelBackend>> makeMilRuntimeBackend(
     const CompiledModelFolder& folder, const ModelConfiguration& configuration) {
-    if (folder.programFile.filename() != "model.mil") {
-        return unavailable(folder.root,
-                           "its program is stored as model.mlmodel, which this runtime does not "
-                           "read");
-    }
-    auto text = readFile(folder.programFile);
-    if (!text)
-        return damagedProgram("it cannot be read");
-    auto parsed = parseMilProgram(*text, "model.mil");
-    if (!parsed) {
-        // Only a cut-off text is taken for a damaged download. A complete text that this parser
-        // does not follow is a form it lacks (another download would be the same), so it must
-        // not send the model cache into deleting and fetching the model again and again.
-        if (parsed.error().code == kMilTruncatedError)
-            return damagedProgram(parsed.error().message);
-        return unavailable(folder.root, fmt::format("its program uses a form this runtime does "
-                                                    "not read ({})",
-                                                    parsed.error().message));
-    }
-    auto program = std::make_shared<const Program>(std::move(*parsed));
-    const std::string functionName = chooseFunction(*program, configuration);
+    // A folder holds its program as model.mil text, or (compiled from a package) as the
+    // package's protobuf model.mlmodel; CompiledModelFolder prefers the text when both are there.
+    auto loaded = folder.programFile.filename() == "model.mlmodel"
+                      ? loadMlModel(folder, configuration)
+                      : loadMilText(folder);
+    if (!loaded)
+        return fail(loaded.error());
+    const std::shared_ptr<const Program>& program = loaded->program;
+    const std::string functionName =
+        chooseFunction(*program, configuration, loaded->defaultFunction);
     if (!program->function(functionName)) {
         return unavailable(folder.root,
                            fmt::format("it has no function \"{}\" (it has: {})", functionName,
                                        fmt::join(program->functionNames(), ", ")));
     }
-    auto weights = std::make_shared<WeightFiles>(folder.root);
+    auto weights =
+        std::make_shared<WeightFiles>(folder.root, folder.programFile.filename().string());
     auto interpreter = Interpreter::prepare(
         program, functionName, OpRegistry::builtin(),
         [weights](const BlobFileReference& reference, DType type, const Shape& shape) {
@@ -231,7 +284,7 @@ Result<std::shared_ptr<ModelBackend>> makeMilRuntimeBackend(
         return unavailable(folder.root, interpreter.error().message);
     }
     const Function& function = (*interpreter)->function();
-    ModelDescription description = describeFunction(function, folder.description);
+    ModelDescription description = describeFunction(function, loaded->description);
     logger().info("Prepared the function \"{}\" ({}, {} operations) of {}", function.name,
                   function.opsetName, function.block.operations.size(),
                   folder.root.filename().string());

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <random>
 #include <thread>
 
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model.h"
+#include "platform/ml/model_compiler.h"
 #include "platform/ml/model_error.h"
+#include "platform/ml/runtime/mil_parser.h"
+#include "platform/ml/runtime/testing/ml_model_writer.h"
+#include "platform/ml/runtime/testing/sample_programs.h"
 #include "platform/ml/runtime/testing/weight_file_builder.h"
 #include "platform/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
@@ -273,6 +278,196 @@ TEST_F(MilRuntimeBackendTest, ServesPredictionsFromSeveralThreads) {
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(wrong.load(), 0);
+}
+
+// ----- model packages: the protobuf form of the same programs -----
+
+class ModelPackageTest : public MilRuntimeBackendTest {
+protected:
+    // `text` as a model package (program and description in the protobuf) compiled with
+    // compileModel; returns the compiled folder.
+    std::filesystem::path compilePackage(std::string_view text,
+                                         const testing::WeightFileBuilder& weights,
+                                         const ModelDescription& description = {}) {
+        auto program = parseMilProgram(text);
+        EXPECT_TRUE(program.ok()) << (program.ok() ? "" : program.error().message);
+        testing::WeightFileBuilder copy = weights;
+        return compileBytes(
+            testing::serializeMlModel(program.ok() ? *program : Program{}, description),
+            copy.bytes());
+    }
+
+    std::filesystem::path compileBytes(const std::string& modelBytes,
+                                       std::span<const std::byte> weights) {
+        const auto package =
+            testing::writeModelPackage(folder_.path(), "Sample", modelBytes, weights);
+        auto compiled = compileModel(package, folder_.path() / "compiled");
+        EXPECT_TRUE(compiled.ok()) << (compiled.ok() ? "" : compiled.error().message);
+        return compiled.ok() ? *compiled : std::filesystem::path();
+    }
+};
+
+// Random inputs for everything the description lists, of its element type and shape.
+DictionaryFeatureProvider::Features randomInputs(const ModelDescription& description,
+                                                 std::mt19937& random) {
+    std::uniform_real_distribution<double> values(-1, 1);
+    DictionaryFeatureProvider::Features features;
+    for (const FeatureDescription& input : description.inputs) {
+        auto made = MultiArray::create(input.shape, *input.dataType);
+        for (std::int64_t i = 0; i < (*made)->count(); ++i)
+            (void)(*made)->setValue(i, values(random));
+        features.emplace(input.name, FeatureValue::fromMultiArray(*made));
+    }
+    return features;
+}
+
+TEST_F(ModelPackageTest, WholeProgramsGiveIdenticalOutputsAsTextAndAsPackage) {
+    std::mt19937 random(7);
+    const struct {
+        const char* name;
+        testing::SampleProgram sample;
+    } cases[] = {
+        {"LSTM transducer step", testing::lstmTransducerStep(random)},
+        {"convolution and attention block", testing::convolutionAttentionBlock(random)},
+        {"stateful cache update", testing::statefulCacheUpdate()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto fromText = Model::load(
+            writeModel(c.sample.text, c.sample.weights, platform::testing::metadataFor({})));
+        ASSERT_TRUE(fromText.ok()) << fromText.error().message;
+        auto fromPackage = Model::load(compilePackage(c.sample.text, c.sample.weights));
+        ASSERT_TRUE(fromPackage.ok()) << fromPackage.error().message;
+        const ModelDescription& description = (*fromText)->modelDescription();
+        EXPECT_EQ((*fromPackage)->modelDescription(), description);
+
+        // States persist across the steps, so each step also checks what the last one left.
+        std::shared_ptr<ModelState> textState, packageState;
+        if (!description.states.empty()) {
+            textState = *(*fromText)->makeState();
+            packageState = *(*fromPackage)->makeState();
+        }
+        for (int step = 0; step < 3; ++step) {
+            const DictionaryFeatureProvider input(randomInputs(description, random));
+            auto expected = textState ? (*fromText)->prediction(input, *textState)
+                                      : (*fromText)->prediction(input);
+            auto actual = packageState ? (*fromPackage)->prediction(input, *packageState)
+                                       : (*fromPackage)->prediction(input);
+            ASSERT_TRUE(expected.ok()) << expected.error().message;
+            ASSERT_TRUE(actual.ok()) << actual.error().message;
+            for (const FeatureDescription& output : description.outputs) {
+                const auto want = valuesOf(**expected, output.name);
+                ASSERT_FALSE(want.empty()) << output.name;
+                // Doubles hold fp16 and fp32 values exactly: equal means bit-identical.
+                EXPECT_EQ(valuesOf(**actual, output.name), want) << output.name << " " << step;
+            }
+        }
+    }
+}
+
+TEST_F(ModelPackageTest, TakesTheDescriptionFromTheProtobuf) {
+    ModelDescription description;
+    description.inputs.push_back(FeatureDescription{"x",
+                                                    FeatureType::multiArray,
+                                                    MultiArrayDataType::Float32,
+                                                    {1, 3},
+                                                    {{1, 1}, {1, 8}},
+                                                    {},
+                                                    false});
+    description.userMetadata["com.github.apple.coremltools.version"] = "8.0";
+    auto model = Model::load(compilePackage(R"(program(1.0) {
+    func main<ios16>(tensor<fp32, [1, ?]> x) {
+        tensor<fp32, [1, ?]> y = add(x = x, y = x)[name = tensor<string, []>("twice")];
+    } -> (y);
+})",
+                                            {}, description));
+    ASSERT_TRUE(model.ok()) << model.error().message;
+    const ModelDescription& described = (*model)->modelDescription();
+    ASSERT_EQ(described.inputs.size(), 1u);
+    EXPECT_EQ(described.inputs[0].shape, (std::vector<std::int64_t>{1, 3}));
+    EXPECT_EQ(described.inputs[0].shapeRanges, (std::vector<SizeRange>{{1, 1}, {1, 8}}));
+    EXPECT_EQ(described.userMetadata.at("com.github.apple.coremltools.version"), "8.0");
+    for (const std::int64_t width : {1, 8}) {
+        const DictionaryFeatureProvider input(
+            {{"x", FeatureValue::fromMultiArray(array(
+                       {1, width}, std::vector<float>(static_cast<std::size_t>(width), 2)))}});
+        auto outputs = (*model)->prediction(input);
+        ASSERT_TRUE(outputs.ok()) << outputs.error().message;
+        EXPECT_EQ(valuesOf(**outputs, "y"),
+                  std::vector<double>(static_cast<std::size_t>(width), 4));
+    }
+    const DictionaryFeatureProvider tooWide(
+        {{"x", FeatureValue::fromMultiArray(array({1, 9}, std::vector<float>(9, 1)))}});
+    EXPECT_FALSE((*model)->prediction(tooWide).ok());
+}
+
+TEST_F(ModelPackageTest, RunsTheDefaultFunctionThePackageNames) {
+    auto program = parseMilProgram(kTwoFunctions);
+    ASSERT_TRUE(program.ok());
+    CoreML::Specification::Model proto = testing::mlModelFor(*program);
+    for (const char* function : {"double", "triple"})
+        testing::describeInProto({}, function, *proto.mutable_description()->add_functions());
+    proto.mutable_description()->set_defaultfunctionname("triple");
+    const auto compiled = compileBytes(proto.SerializeAsString(), {});
+    const DictionaryFeatureProvider input(
+        {{"x", FeatureValue::fromMultiArray(array({2}, {1, 2}))}});
+    const struct {
+        std::optional<std::string> configured;
+        std::vector<double> expected;
+    } cases[] = {{std::nullopt, {3, 6}}, {"double", {2, 4}}};
+    for (const auto& c : cases) {
+        ModelConfiguration configuration;
+        configuration.functionName = c.configured;
+        auto model = Model::load(compiled, configuration);
+        ASSERT_TRUE(model.ok()) << model.error().message;
+        auto outputs = (*model)->prediction(input);
+        ASSERT_TRUE(outputs.ok()) << outputs.error().message;
+        EXPECT_EQ(valuesOf(**outputs, "y"), c.expected);
+    }
+}
+
+TEST_F(ModelPackageTest, SeparatesDamagedPackagesFromProgramsItCannotRun) {
+    auto programBytes = [](std::string_view text) {
+        auto program = parseMilProgram(text);
+        EXPECT_TRUE(program.ok());
+        return testing::serializeMlModel(program.ok() ? *program : Program{});
+    };
+    const std::string linear = programBytes(kLinearProgram);
+    CoreML::Specification::Model neuralNetwork;
+    neuralNetwork.set_specificationversion(4);
+    neuralNetwork.mutable_neuralnetwork();
+    std::string outside(kLinearProgram);
+    outside.replace(outside.find("@model_path/weights"), 19, "@model_path/../../weights");
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool damaged;
+        const char* message;
+    } cases[] = {
+        {"cut-off model file", linear.substr(0, linear.size() / 2), true,
+         "model.mlmodel is damaged: model.mlmodel is not a readable model file"},
+        {"another kind of model", neuralNetwork.SerializeAsString(), false,
+         "a model of the neural network kind"},
+        {"op the runtime lacks",
+         programBytes("program(1.3) {\n func main<ios18>(tensor<fp32, [1, 3]> x) {\n"
+                      "  tensor<fp32, [1, 3]> y = hyperbolic_frobnicate(x = x)[name = "
+                      "string(\"f\")];\n } -> (y);\n}"),
+         false, "hyperbolic_frobnicate"},
+        {"weight reference leaving the folder", programBytes(outside), true,
+         "model.mlmodel is damaged: a weight reference points outside the model"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::WeightFileBuilder weights = linearWeights();
+        auto model = Model::load(compileBytes(c.bytes, weights.bytes()));
+        ASSERT_FALSE(model.ok());
+        EXPECT_EQ(isDamagedModelError(model.error()), c.damaged) << model.error().code;
+        if (!c.damaged) {
+            EXPECT_TRUE(isModelError(model.error(), ModelErrorKind::runtimeUnavailable));
+        }
+        EXPECT_NE(model.error().message.find(c.message), std::string::npos)
+            << model.error().message;
+    }
 }
 
 }  // namespace

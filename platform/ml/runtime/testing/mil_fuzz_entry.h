@@ -1,8 +1,9 @@
 #pragma once
 
 // The fuzzing entry shared by the libFuzzer target (fuzz/mil_loader_fuzz.cpp) and the
-// mutation test run with the unit tests: feeds arbitrary bytes to the model.mil parser or to the
-// weight-file reader. The first byte picks which; the rest is the input. For a weight file every
+// mutation test run with the unit tests: feeds arbitrary bytes to the model.mil parser, to the
+// weight-file reader or to the protobuf model reader. The first byte picks which (its value
+// modulo 3: text, weights, protobuf); the rest is the input. For a weight file every
 // record position is read and every element of what it yields is touched, so that a reader
 // handing out a view past the data shows under AddressSanitizer. Nothing may crash or hang;
 // errors are the expected outcome for most inputs. Test code only.
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/ml/runtime/mil_parser.h"
+#include "platform/ml/runtime/ml_model_reader.h"
 #include "platform/ml/runtime/weight_blob_file.h"
 
 namespace korvane::platform::ml::runtime::testing {
@@ -60,10 +62,16 @@ inline double fuzzMilInput(const std::uint8_t* data, std::size_t size) {
         return 0;
     double sum = 0;
     const auto* rest = reinterpret_cast<const char*>(data + 1);
-    if (data[0] % 2 == 0) {
+    if (data[0] % 3 == 0) {
         auto program = parseMilProgram(std::string_view(rest, size - 1));
         if (program)
             sum += static_cast<double>(program->functions.size());
+        return sum;
+    }
+    if (data[0] % 3 == 2) {
+        auto model = readMlModel(std::span(reinterpret_cast<const std::byte*>(data + 1), size - 1));
+        if (model)
+            sum += static_cast<double>(model->program.functions.size());
         return sum;
     }
     std::vector<std::byte> bytes(reinterpret_cast<const std::byte*>(data + 1),
