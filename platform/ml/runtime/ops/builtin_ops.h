@@ -19,6 +19,10 @@ void registerShapeOps(OpRegistry& registry);
 void registerIndexingOps(OpRegistry& registry);
 void registerRecurrentOps(OpRegistry& registry);
 void registerCompressionOps(OpRegistry& registry);
+void registerSpaceRearrangementOps(OpRegistry& registry);
+void registerImageResizingOps(OpRegistry& registry);
+void registerCropResizeOps(OpRegistry& registry);
+void registerGridSamplingOps(OpRegistry& registry);
 
 inline void registerBuiltinOps(OpRegistry& registry) {
     registerElementwiseBinaryOps(registry);
@@ -33,6 +37,10 @@ inline void registerBuiltinOps(OpRegistry& registry) {
     registerIndexingOps(registry);
     registerRecurrentOps(registry);
     registerCompressionOps(registry);
+    registerSpaceRearrangementOps(registry);
+    registerImageResizingOps(registry);
+    registerCropResizeOps(registry);
+    registerGridSamplingOps(registry);
 }
 
 }  // namespace korvane::platform::ml::runtime::ops
