@@ -169,7 +169,9 @@ Result<Outputs> runCropResize(const OpCall& call) {
     KORVANE_TRY(th, call.integer("target_height", 1));
     KORVANE_TRY(tw, call.integer("target_width", 1));
     if (th < 1 || tw < 1) {
-        return fail(call.invalid(fmt::format("target size {}x{} is empty", th, tw)));
+        return fail(call.invalid(fmt::format(
+            "inputs \"target_height\" and \"target_width\" must be at least 1, are {} and {}", th,
+            tw)));
     }
     KORVANE_TRY(normalized, call.flag("normalized_coordinates", false));
     KORVANE_TRY(spatialScale, call.number("spatial_scale", 1.0f));

@@ -268,7 +268,9 @@ Result<Outputs> runAffine(const OpCall& call) {
                                      x.dim(0), shapeText(matrix.shape()))));
     }
     if (outH < 1 || outW < 1) {
-        return fail(call.invalid(fmt::format("output size {}x{} is empty", outH, outW)));
+        return fail(call.invalid(fmt::format(
+            "inputs \"output_height\" and \"output_width\" must be at least 1, are {} and {}", outH,
+            outW)));
     }
     const std::vector<float> m = matrix.toFloatVector();
     const bool shared = matrix.dim(0) == 1;
