@@ -605,7 +605,8 @@ std::vector<std::int64_t> Tensor::toInt64Vector() const {
 
 std::vector<float> Tensor::toFloatVector() const {
     std::vector<float> out(static_cast<std::size_t>(count_));
-    if (type_ == DType::String) {
+    // An empty tensor has no storage to copy from (memcpy from null is undefined even for 0 bytes).
+    if (type_ == DType::String || out.empty()) {
         return out;
     }
     if (type_ == DType::Float32) {
