@@ -184,6 +184,17 @@ private:
     std::shared_ptr<const Interpreter> interpreter_;
 };
 
+std::string chooseFunction(const Program& program, const ModelConfiguration& configuration,
+                           const std::optional<std::string>& defaultFunction) {
+    if (configuration.functionName)
+        return *configuration.functionName;
+    if (defaultFunction)
+        return *defaultFunction;
+    if (program.function("main") || program.functions.size() != 1)
+        return "main";
+    return program.functions.front().name;
+}
+
 // A program as read from the folder, with what its file says about it beyond the program.
 struct LoadedProgram {
     std::shared_ptr<const Program> program;
@@ -229,25 +240,13 @@ Result<LoadedProgram> loadMlModel(const CompiledModelFolder& folder,
                                                     "not read ({})",
                                                     read.error().message));
     }
-    const std::string function = configuration.functionName ? *configuration.functionName
-                                 : read->defaultFunction    ? *read->defaultFunction
-                                                            : std::string("main");
+    const std::string function =
+        chooseFunction(read->program, configuration, read->defaultFunction);
     ModelDescription description = read->descriptionOf(function);
     for (const auto& [key, value] : folder.description.userMetadata)
         description.userMetadata[key] = value;
     return LoadedProgram{std::make_shared<const Program>(std::move(read->program)),
                          std::move(description), std::move(read->defaultFunction)};
-}
-
-std::string chooseFunction(const Program& program, const ModelConfiguration& configuration,
-                           const std::optional<std::string>& defaultFunction) {
-    if (configuration.functionName)
-        return *configuration.functionName;
-    if (defaultFunction)
-        return *defaultFunction;
-    if (program.function("main") || program.functions.size() != 1)
-        return "main";
-    return program.functions.front().name;
 }
 
 }  // namespace

@@ -405,8 +405,15 @@ TEST_F(ModelPackageTest, RunsTheDefaultFunctionThePackageNames) {
     auto program = parseMilProgram(kTwoFunctions);
     ASSERT_TRUE(program.ok());
     CoreML::Specification::Model proto = testing::mlModelFor(*program);
-    for (const char* function : {"double", "triple"})
-        testing::describeInProto({}, function, *proto.mutable_description()->add_functions());
+    // Each function has its own description: only triple's input is optional.
+    ModelDescription optionalInput;
+    FeatureDescription x;
+    x.name = "x";
+    x.isOptional = true;
+    optionalInput.inputs.push_back(x);
+    testing::describeInProto({}, "double", *proto.mutable_description()->add_functions());
+    testing::describeInProto(optionalInput, "triple",
+                             *proto.mutable_description()->add_functions());
     proto.mutable_description()->set_defaultfunctionname("triple");
     const auto compiled = compileBytes(proto.SerializeAsString(), {});
     const DictionaryFeatureProvider input(
@@ -414,12 +421,14 @@ TEST_F(ModelPackageTest, RunsTheDefaultFunctionThePackageNames) {
     const struct {
         std::optional<std::string> configured;
         std::vector<double> expected;
-    } cases[] = {{std::nullopt, {3, 6}}, {"double", {2, 4}}};
+        bool optionalInput;
+    } cases[] = {{std::nullopt, {3, 6}, true}, {"double", {2, 4}, false}};
     for (const auto& c : cases) {
         ModelConfiguration configuration;
         configuration.functionName = c.configured;
         auto model = Model::load(compiled, configuration);
         ASSERT_TRUE(model.ok()) << model.error().message;
+        EXPECT_EQ((*model)->modelDescription().inputs.at(0).isOptional, c.optionalInput);
         auto outputs = (*model)->prediction(input);
         ASSERT_TRUE(outputs.ok()) << outputs.error().message;
         EXPECT_EQ(valuesOf(**outputs, "y"), c.expected);
