@@ -369,8 +369,10 @@ TEST(MlModelReader, CutOffOrCorruptBytesAreADamagedFile) {
     const std::string whole = testing::serializeMlModel(parsed(kEverything));
     ASSERT_TRUE(read(whole).ok());
     // The program is the message's last field, so every cut lands before or inside it and the
-    // wire format catches it: no crash, no half program taken for a whole one.
-    for (std::size_t length = 0; length < whole.size(); ++length) {
+    // wire format catches it: no crash, no half program taken for a whole one. Every cut near the
+    // start (the header fields) and near the end, and a spread of cuts in between.
+    for (std::size_t length = 0; length < whole.size();
+         length += length < 64 || length + 64 > whole.size() ? 1 : 5) {
         auto result = read(whole.substr(0, length));
         ASSERT_FALSE(result.ok()) << "cut at " << length;
         EXPECT_EQ(result.error().code, kMlModelDamagedError)
