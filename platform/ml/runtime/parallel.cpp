@@ -1,5 +1,8 @@
 #include "platform/ml/runtime/parallel.h"
 
+#include <cblas.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -14,6 +17,24 @@ namespace korvane::platform::ml::runtime {
 namespace {
 
 thread_local bool insideChunk = false;
+
+// Cores this process may run on (its affinity mask, which taskset and container CPU sets narrow),
+// else the machine's core count.
+int coreBudget() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0) {
+        return CPU_COUNT(&set);
+    }
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// OpenBLAS gets the same thread budget as the pool, set when the library is loaded so that the
+// first product already uses it (see parallel.h for why both use every core).
+[[maybe_unused]] const bool blasThreadsSet = [] {
+    openblas_set_num_threads(coreBudget());
+    return true;
+}();
 
 // One parallelFor call: chunks are claimed through an atomic counter by whoever gets there first
 // (the caller or any worker); the caller waits until every claimed chunk has finished.
@@ -50,8 +71,8 @@ struct Job {
 class Pool {
 public:
     Pool() {
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        for (unsigned i = 1; i < cores; ++i) {
+        const int cores = coreBudget();
+        for (int i = 1; i < cores; ++i) {
             workers_.emplace_back([this] { loop(); });
         }
     }
@@ -109,7 +130,9 @@ Pool& pool() {
 
 }  // namespace
 
-int parallelThreadCount() { return pool().threads(); }
+int parallelThreadCount() {
+    return pool().threads();
+}
 
 void parallelFor(std::int64_t count, std::int64_t grain,
                  const std::function<void(std::int64_t, std::int64_t)>& body) {

@@ -1,13 +1,18 @@
 // conv and conv_transpose over 1 to 3 spatial dims with groups, strides, dilations and the pad
-// types. conv unfolds each group's input windows into columns (im2col) and multiplies them with
-// OpenBLAS sgemm; depthwise convolutions (one channel per group) run a direct loop instead, and
-// unit kernels without padding or stride skip the unfolding. conv_transpose multiplies first and
-// scatters the columns back (col2im). Everything computes in float32 and returns x's dtype.
+// types. conv unfolds each group's input windows into columns (im2col), a tile of output
+// positions at a time into one reused buffer, and multiplies them with OpenBLAS sgemm; the unfold
+// copies whole runs of input rows per kernel tap and runs on the worker pool. Depthwise
+// convolutions (one channel per group) run a direct loop instead, and unit kernels without
+// padding or stride skip the unfolding. conv_transpose multiplies a tile of input positions first
+// and scatters the columns back (col2im). 1-D and 3-D windows take the same roads as 2-D ones
+// (missing leading dims have size 1). Everything computes in float32 and returns x's dtype.
 
 #include <cblas.h>
-
-#include <array>
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/kernel_support.h"
@@ -39,121 +44,247 @@ struct Geometry3 {
     std::int64_t outSize() const { return out[0] * out[1] * out[2]; }
 };
 
-// Unfolds `channels` channels of one image into col[channels * K, outSize].
-void im2col(const float* image, std::int64_t channels, const Geometry3& g, float* col) {
+// Output positions o along one axis whose input position o * stride + offset lies in [0, size),
+// clipped to [0, count): the positions of one kernel tap that read the image, not the padding.
+struct Span {
+    std::int64_t begin = 0;
+    std::int64_t end = 0;
+};
+
+Span insideSpan(std::int64_t offset, std::int64_t stride, std::int64_t size, std::int64_t count) {
+    const std::int64_t begin = offset >= 0 ? 0 : (stride - 1 - offset) / stride;
+    const std::int64_t end = size - 1 - offset < 0 ? 0 : (size - 1 - offset) / stride + 1;
+    const std::int64_t clippedBegin = std::min(begin, count);
+    return {clippedBegin, std::clamp(end, clippedBegin, count)};
+}
+
+// Rows of the unfolded matrix (one per channel and kernel tap) split into the tap's coordinates.
+struct Tap {
+    std::int64_t channel, k0, k1, k2;
+};
+
+Tap tapOf(std::int64_t row, const Geometry3& g) {
+    std::int64_t k = row % g.kernelSize();
+    const std::int64_t k2 = k % g.kernel[2];
+    k /= g.kernel[2];
+    return {row / g.kernelSize(), k / g.kernel[1], k % g.kernel[1], k2};
+}
+
+// The unfolded matrix is built a tile of output positions at a time so that its buffer stays
+// near this size whatever the image (a 256-channel 3x3 convolution over 500 x 40 would otherwise
+// unfold into 46 MB). Narrower tiles cost speed: every sgemm call re-packs the weights and
+// synchronises OpenBLAS's threads, and at 8 MB tiles that shape ran 2-4x slower than one call.
+constexpr std::int64_t kTileBytes = std::int64_t{16} << 20;
+constexpr std::int64_t kMinTileWidth = 256;
+
+// The calling thread's unfold buffer, kept from call to call: fresh memory costs a page fault
+// per 4 KiB on first touch, which for a large convolution cost as much as the multiplication.
+// Bounded by the tile size above.
+float* scratch(std::int64_t floats) {
+    thread_local std::vector<float> buffer;
+    if (buffer.size() < static_cast<std::size_t>(floats)) {
+        buffer = std::vector<float>(static_cast<std::size_t>(floats));
+    }
+    return buffer.data();
+}
+
+std::int64_t tileWidth(std::int64_t rows, std::int64_t positions) {
+    const std::int64_t fit = kTileBytes / (static_cast<std::int64_t>(sizeof(float)) * rows);
+    return std::clamp<std::int64_t>(fit / 16 * 16, kMinTileWidth,
+                                    std::max<std::int64_t>(positions, 1));
+}
+
+// Rows per parallel chunk so that each chunk moves at least ~16K values.
+std::int64_t rowGrain(std::int64_t width) {
+    return std::max<std::int64_t>(1, 16384 / std::max<std::int64_t>(width, 1));
+}
+
+// Calls line(o0, o1, from, to, at) for every output line (fixed o0, o1) that meets the flat
+// output positions [p0, p1): [from, to) is the part of the line inside that range and `at` the
+// index of its first position counted from p0.
+template <class Line>
+void forEachLine(const Geometry3& g, std::int64_t p0, std::int64_t p1, Line line) {
+    const std::int64_t length = g.out[2];
+    std::int64_t index = p0 / length;
+    std::int64_t o1 = index % g.out[1];
+    std::int64_t o0 = index / g.out[1];
+    for (; index * length < p1; ++index) {
+        const std::int64_t start = index * length;
+        const std::int64_t from = std::max(p0, start) - start;
+        line(o0, o1, from, std::min(p1, start + length) - start, start + from - p0);
+        if (++o1 == g.out[1]) {
+            o1 = 0;
+            ++o0;
+        }
+    }
+}
+
+// Padding runs are a few values long: a plain loop, not a call to memset per run.
+inline void zero(float* target, std::int64_t count) {
+    for (std::int64_t j = 0; j < count; ++j) {
+        target[j] = 0.0f;
+    }
+}
+
+// Unfolds `channels` channels of one image for the flat output positions [p0, p1) into
+// col[channels * K, p1 - p0]. Each row is one channel and kernel tap; along a line it is a
+// contiguous (or, with a stride, evenly spaced) run of the input row between zero padding.
+void im2col(const float* image, std::int64_t channels, const Geometry3& g, std::int64_t p0,
+            std::int64_t p1, float* col) {
+    const std::int64_t width = p1 - p0;
+    const std::int64_t stride2 = g.stride[2];
+    parallelFor(
+        channels * g.kernelSize(), rowGrain(width), [&](std::int64_t begin, std::int64_t end) {
+            for (std::int64_t row = begin; row < end; ++row) {
+                const Tap tap = tapOf(row, g);
+                const float* plane = image + tap.channel * g.inSize();
+                const std::int64_t offset0 = tap.k0 * g.dilation[0] - g.before[0];
+                const std::int64_t offset1 = tap.k1 * g.dilation[1] - g.before[1];
+                const std::int64_t offset2 = tap.k2 * g.dilation[2] - g.before[2];
+                const Span inside = insideSpan(offset2, stride2, g.in[2], g.out[2]);
+                float* target = col + row * width;
+                forEachLine(g, p0, p1,
+                            [&](std::int64_t o0, std::int64_t o1, std::int64_t from,
+                                std::int64_t to, std::int64_t at) {
+                                // line[o2 - from] holds output position o2 of this line.
+                                float* line = target + at;
+                                const std::int64_t i0 = o0 * g.stride[0] + offset0;
+                                const std::int64_t i1 = o1 * g.stride[1] + offset1;
+                                if (i0 < 0 || i0 >= g.in[0] || i1 < 0 || i1 >= g.in[1]) {
+                                    zero(line, to - from);
+                                    return;
+                                }
+                                const std::int64_t lo = std::clamp(inside.begin, from, to);
+                                const std::int64_t hi = std::clamp(inside.end, lo, to);
+                                zero(line, lo - from);
+                                zero(line + (hi - from), to - hi);
+                                if (hi == lo) {
+                                    return;
+                                }
+                                const float* source =
+                                    plane + (i0 * g.in[1] + i1) * g.in[2] + lo * stride2 + offset2;
+                                float* copy = line + (lo - from);
+                                const std::int64_t count = hi - lo;
+                                if (stride2 == 1) {
+                                    std::copy(source, source + count, copy);
+                                } else {
+                                    for (std::int64_t j = 0; j < count; ++j) {
+                                        copy[j] = source[j * stride2];
+                                    }
+                                }
+                            });
+            }
+        });
+}
+
+// Adds col[channels * K, p1 - p0] (the input positions [p0, p1) of every channel and kernel tap)
+// into an image of `g.out`: the inverse of im2col with the roles of input and output swapped
+// (`g.in` is the input of conv_transpose). Channels run in parallel; the taps of one channel
+// write to the same plane and run one after another.
+void col2im(const float* col, std::int64_t channels, const Geometry3& g, std::int64_t p0,
+            std::int64_t p1, float* image) {
+    const std::int64_t width = p1 - p0;
     const std::int64_t kernelSize = g.kernelSize();
-    const std::int64_t outSize = g.outSize();
-    parallelFor(channels * kernelSize, std::max<std::int64_t>(1, 8192 / std::max<std::int64_t>(outSize, 1)),
+    const std::int64_t stride2 = g.stride[2];
+    // forEachLine walks the lines of `g.out`; here the lines are those of the input.
+    Geometry3 inputLines = g;
+    inputLines.out = g.in;
+    parallelFor(channels, std::max<std::int64_t>(1, rowGrain(width * kernelSize)),
                 [&](std::int64_t begin, std::int64_t end) {
-        for (std::int64_t row = begin; row < end; ++row) {
-            const std::int64_t c = row / kernelSize;
-            std::int64_t k = row % kernelSize;
-            const std::int64_t k2 = k % g.kernel[2];
-            k /= g.kernel[2];
-            const std::int64_t k1 = k % g.kernel[1];
-            const std::int64_t k0 = k / g.kernel[1];
-            const float* plane = image + c * g.inSize();
-            float* target = col + row * outSize;
-            for (std::int64_t o0 = 0; o0 < g.out[0]; ++o0) {
-                const std::int64_t i0 = o0 * g.stride[0] + k0 * g.dilation[0] - g.before[0];
-                for (std::int64_t o1 = 0; o1 < g.out[1]; ++o1) {
-                    const std::int64_t i1 = o1 * g.stride[1] + k1 * g.dilation[1] - g.before[1];
-                    float* line = target + (o0 * g.out[1] + o1) * g.out[2];
-                    if (i0 < 0 || i0 >= g.in[0] || i1 < 0 || i1 >= g.in[1]) {
-                        std::fill(line, line + g.out[2], 0.0f);
-                        continue;
-                    }
-                    const float* source = plane + (i0 * g.in[1] + i1) * g.in[2];
-                    for (std::int64_t o2 = 0; o2 < g.out[2]; ++o2) {
-                        const std::int64_t i2 = o2 * g.stride[2] + k2 * g.dilation[2] - g.before[2];
-                        line[o2] = (i2 >= 0 && i2 < g.in[2]) ? source[i2] : 0.0f;
-                    }
-                }
-            }
-        }
-    });
-}
-
-// Scatters col[channels * K, inSize] back into an image of `g.out` (adds).
-void col2im(const float* col, std::int64_t channels, const Geometry3& g, float* image) {
-    const std::int64_t kernelSize = g.kernelSize();
-    const std::int64_t inSize = g.inSize();
-    const std::int64_t outSize = g.outSize();
-    parallelFor(channels, 1, [&](std::int64_t begin, std::int64_t end) {
-        for (std::int64_t c = begin; c < end; ++c) {
-            float* plane = image + c * outSize;
-            for (std::int64_t k = 0; k < kernelSize; ++k) {
-                const std::int64_t k2 = k % g.kernel[2];
-                const std::int64_t k1 = (k / g.kernel[2]) % g.kernel[1];
-                const std::int64_t k0 = k / (g.kernel[2] * g.kernel[1]);
-                const float* source = col + (c * kernelSize + k) * inSize;
-                for (std::int64_t i0 = 0; i0 < g.in[0]; ++i0) {
-                    const std::int64_t o0 = i0 * g.stride[0] + k0 * g.dilation[0] - g.before[0];
-                    if (o0 < 0 || o0 >= g.out[0]) {
-                        continue;
-                    }
-                    for (std::int64_t i1 = 0; i1 < g.in[1]; ++i1) {
-                        const std::int64_t o1 = i1 * g.stride[1] + k1 * g.dilation[1] - g.before[1];
-                        if (o1 < 0 || o1 >= g.out[1]) {
-                            continue;
-                        }
-                        const float* line = source + (i0 * g.in[1] + i1) * g.in[2];
-                        float* target = plane + (o0 * g.out[1] + o1) * g.out[2];
-                        for (std::int64_t i2 = 0; i2 < g.in[2]; ++i2) {
-                            const std::int64_t o2 =
-                                i2 * g.stride[2] + k2 * g.dilation[2] - g.before[2];
-                            if (o2 >= 0 && o2 < g.out[2]) {
-                                target[o2] += line[i2];
-                            }
+                    for (std::int64_t c = begin; c < end; ++c) {
+                        float* plane = image + c * g.outSize();
+                        for (std::int64_t k = 0; k < kernelSize; ++k) {
+                            const Tap tap = tapOf(c * kernelSize + k, g);
+                            const std::int64_t offset0 = tap.k0 * g.dilation[0] - g.before[0];
+                            const std::int64_t offset1 = tap.k1 * g.dilation[1] - g.before[1];
+                            const std::int64_t offset2 = tap.k2 * g.dilation[2] - g.before[2];
+                            const Span inside = insideSpan(offset2, stride2, g.out[2], g.in[2]);
+                            const float* source = col + (c * kernelSize + k) * width;
+                            forEachLine(
+                                inputLines, p0, p1,
+                                [&](std::int64_t i0, std::int64_t i1, std::int64_t from,
+                                    std::int64_t to, std::int64_t at) {
+                                    const std::int64_t o0 = i0 * g.stride[0] + offset0;
+                                    const std::int64_t o1 = i1 * g.stride[1] + offset1;
+                                    if (o0 < 0 || o0 >= g.out[0] || o1 < 0 || o1 >= g.out[1]) {
+                                        return;
+                                    }
+                                    const std::int64_t lo = std::clamp(inside.begin, from, to);
+                                    const std::int64_t hi = std::clamp(inside.end, lo, to);
+                                    if (hi == lo) {
+                                        return;
+                                    }
+                                    const float* line = source + at + (lo - from);
+                                    float* target = plane + (o0 * g.out[1] + o1) * g.out[2] +
+                                                    lo * stride2 + offset2;
+                                    const std::int64_t count = hi - lo;
+                                    if (stride2 == 1) {
+                                        for (std::int64_t j = 0; j < count; ++j) {
+                                            target[j] += line[j];
+                                        }
+                                    } else {
+                                        for (std::int64_t j = 0; j < count; ++j) {
+                                            target[j * stride2] += line[j];
+                                        }
+                                    }
+                                });
                         }
                     }
-                }
-            }
-        }
-    });
+                });
 }
 
-// Direct depthwise convolution: output channel c reads input channel c only.
+// Direct depthwise convolution: output channel c reads input channel c only. Each kernel tap adds
+// its weight times a (strided) run of an input row to the output line, over the span of output
+// positions where the tap reads the image; the rest of the line only sees padding.
 void depthwise(const float* x, const float* w, std::int64_t batch, std::int64_t channels,
                const Geometry3& g, float* out) {
-    parallelFor(batch * channels, 1, [&](std::int64_t begin, std::int64_t end) {
-        for (std::int64_t nc = begin; nc < end; ++nc) {
-            const std::int64_t c = nc % channels;
-            const float* plane = x + nc * g.inSize();
-            const float* kernel = w + c * g.kernelSize();
-            float* target = out + nc * g.outSize();
-            for (std::int64_t o0 = 0; o0 < g.out[0]; ++o0) {
-                for (std::int64_t o1 = 0; o1 < g.out[1]; ++o1) {
-                    for (std::int64_t o2 = 0; o2 < g.out[2]; ++o2) {
-                        float sum = 0.0f;
-                        for (std::int64_t k0 = 0; k0 < g.kernel[0]; ++k0) {
-                            const std::int64_t i0 = o0 * g.stride[0] + k0 * g.dilation[0] - g.before[0];
-                            if (i0 < 0 || i0 >= g.in[0]) {
+    const std::int64_t stride2 = g.stride[2];
+    parallelFor(batch * channels, rowGrain(g.outSize() * g.kernelSize()),
+                [&](std::int64_t begin, std::int64_t end) {
+                    for (std::int64_t nc = begin; nc < end; ++nc) {
+                        const float* plane = x + nc * g.inSize();
+                        const float* kernel = w + (nc % channels) * g.kernelSize();
+                        float* target = out + nc * g.outSize();
+                        std::fill(target, target + g.outSize(), 0.0f);
+                        for (std::int64_t k = 0; k < g.kernelSize(); ++k) {
+                            const Tap tap = tapOf(k, g);
+                            const float weight = kernel[k];
+                            const std::int64_t offset2 = tap.k2 * g.dilation[2] - g.before[2];
+                            const Span inside = insideSpan(offset2, stride2, g.in[2], g.out[2]);
+                            const std::int64_t count = inside.end - inside.begin;
+                            if (count == 0) {
                                 continue;
                             }
-                            for (std::int64_t k1 = 0; k1 < g.kernel[1]; ++k1) {
-                                const std::int64_t i1 =
-                                    o1 * g.stride[1] + k1 * g.dilation[1] - g.before[1];
-                                if (i1 < 0 || i1 >= g.in[1]) {
+                            for (std::int64_t o0 = 0; o0 < g.out[0]; ++o0) {
+                                const std::int64_t i0 =
+                                    o0 * g.stride[0] + tap.k0 * g.dilation[0] - g.before[0];
+                                if (i0 < 0 || i0 >= g.in[0]) {
                                     continue;
                                 }
-                                const float* row = plane + (i0 * g.in[1] + i1) * g.in[2];
-                                const float* taps = kernel + (k0 * g.kernel[1] + k1) * g.kernel[2];
-                                for (std::int64_t k2 = 0; k2 < g.kernel[2]; ++k2) {
-                                    const std::int64_t i2 =
-                                        o2 * g.stride[2] + k2 * g.dilation[2] - g.before[2];
-                                    if (i2 >= 0 && i2 < g.in[2]) {
-                                        sum += row[i2] * taps[k2];
+                                for (std::int64_t o1 = 0; o1 < g.out[1]; ++o1) {
+                                    const std::int64_t i1 =
+                                        o1 * g.stride[1] + tap.k1 * g.dilation[1] - g.before[1];
+                                    if (i1 < 0 || i1 >= g.in[1]) {
+                                        continue;
+                                    }
+                                    const float* source = plane + (i0 * g.in[1] + i1) * g.in[2] +
+                                                          inside.begin * stride2 + offset2;
+                                    float* line =
+                                        target + (o0 * g.out[1] + o1) * g.out[2] + inside.begin;
+                                    if (stride2 == 1) {
+                                        for (std::int64_t j = 0; j < count; ++j) {
+                                            line[j] += weight * source[j];
+                                        }
+                                    } else {
+                                        for (std::int64_t j = 0; j < count; ++j) {
+                                            line[j] += weight * source[j * stride2];
+                                        }
                                     }
                                 }
                             }
                         }
-                        target[(o0 * g.out[1] + o1) * g.out[2] + o2] = sum;
                     }
-                }
-            }
-        }
-    });
+                });
 }
 
 void addBias(float* out, const std::optional<Tensor>& bias, std::int64_t batch,
@@ -163,15 +294,15 @@ void addBias(float* out, const std::optional<Tensor>& bias, std::int64_t batch,
     }
     const Tensor b = bias->toFloat32();
     const float* values = b.data<float>().data();
-    for (std::int64_t n = 0; n < batch; ++n) {
-        for (std::int64_t c = 0; c < channels; ++c) {
-            float* target = out + (n * channels + c) * plane;
-            const float value = values[c];
+    parallelFor(batch * channels, rowGrain(plane), [&](std::int64_t begin, std::int64_t end) {
+        for (std::int64_t nc = begin; nc < end; ++nc) {
+            float* target = out + nc * plane;
+            const float value = values[nc % channels];
             for (std::int64_t i = 0; i < plane; ++i) {
                 target[i] += value;
             }
         }
-    }
+    });
 }
 
 Result<Outputs> runConv(const OpCall& call) {
@@ -188,15 +319,16 @@ Result<Outputs> runConv(const OpCall& call) {
     const std::int64_t outChannels = weight.dim(0);
     if (groups < 1 || inChannels % groups != 0 || outChannels % groups != 0 ||
         weight.dim(1) != inChannels / groups) {
-        return fail(call.invalid(fmt::format("weight {} does not fit {} input channels in {} groups",
-                                             shapeText(weight.shape()), inChannels, groups)));
+        return fail(
+            call.invalid(fmt::format("weight {} does not fit {} input channels in {} groups",
+                                     shapeText(weight.shape()), inChannels, groups)));
     }
     if (bias && bias->count() != outChannels) {
         return fail(call.invalid("bias needs one value per output channel"));
     }
     KORVANE_TRY(window, resolveWindow(call, Shape(x.shape().begin() + 2, x.shape().end()),
-                                      Shape(weight.shape().begin() + 2, weight.shape().end()),
-                                      true, "valid"));
+                                      Shape(weight.shape().begin() + 2, weight.shape().end()), true,
+                                      "valid"));
     const Geometry3 g(window);
     Shape outShape = {batch, outChannels};
     outShape.insert(outShape.end(), window.output.begin(), window.output.end());
@@ -217,25 +349,32 @@ Result<Outputs> runConv(const OpCall& call) {
     if (groupIn == 1 && groupOut == 1) {
         depthwise(xd, wd, batch, inChannels, g, target);
     } else {
-        const bool direct = kernelSize == 1 && g.inSize() == outSize && g.before == std::array<std::int64_t, 3>{0, 0, 0} &&
+        const bool direct = kernelSize == 1 && g.inSize() == outSize &&
+                            g.before == std::array<std::int64_t, 3>{0, 0, 0} &&
                             g.stride == std::array<std::int64_t, 3>{1, 1, 1};
-        std::vector<float> col(direct ? 0 : static_cast<std::size_t>(groupIn * kernelSize * outSize));
+        const std::int64_t rows = groupIn * kernelSize;
+        const std::int64_t tile = direct ? outSize : tileWidth(rows, outSize);
+        float* col = direct ? nullptr : scratch(rows * tile);
         for (std::int64_t n = 0; n < batch; ++n) {
             for (std::int64_t group = 0; group < groups; ++group) {
                 const float* image = xd + (n * inChannels + group * groupIn) * g.inSize();
-                const float* columns = image;
-                if (!direct) {
-                    im2col(image, groupIn, g, col.data());
-                    columns = col.data();
+                const float* weights = wd + group * groupOut * rows;
+                float* result = target + (n * outChannels + group * groupOut) * outSize;
+                for (std::int64_t p0 = 0; p0 < outSize; p0 += tile) {
+                    const std::int64_t p1 = std::min(outSize, p0 + tile);
+                    const float* columns = image + p0;
+                    std::int64_t ldb = outSize;
+                    if (!direct) {
+                        im2col(image, groupIn, g, p0, p1, col);
+                        columns = col;
+                        ldb = p1 - p0;
+                    }
+                    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans,
+                                static_cast<blasint>(groupOut), static_cast<blasint>(p1 - p0),
+                                static_cast<blasint>(rows), 1.0f, weights,
+                                static_cast<blasint>(rows), columns, static_cast<blasint>(ldb),
+                                0.0f, result + p0, static_cast<blasint>(outSize));
                 }
-                cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans,
-                            static_cast<blasint>(groupOut), static_cast<blasint>(outSize),
-                            static_cast<blasint>(groupIn * kernelSize), 1.0f,
-                            wd + group * groupOut * groupIn * kernelSize,
-                            static_cast<blasint>(groupIn * kernelSize), columns,
-                            static_cast<blasint>(outSize), 0.0f,
-                            target + (n * outChannels + group * groupOut) * outSize,
-                            static_cast<blasint>(outSize));
             }
         }
     }
@@ -255,8 +394,9 @@ Result<Outputs> runConvTranspose(const OpCall& call) {
     const std::int64_t batch = x.dim(0);
     const std::int64_t inChannels = x.dim(1);
     if (groups < 1 || inChannels % groups != 0 || weight.dim(0) != inChannels) {
-        return fail(call.invalid(fmt::format("weight {} does not fit {} input channels in {} groups",
-                                             shapeText(weight.shape()), inChannels, groups)));
+        return fail(
+            call.invalid(fmt::format("weight {} does not fit {} input channels in {} groups",
+                                     shapeText(weight.shape()), inChannels, groups)));
     }
     const std::int64_t groupIn = inChannels / groups;
     const std::int64_t groupOut = weight.dim(1);
@@ -336,20 +476,23 @@ Result<Outputs> runConvTranspose(const OpCall& call) {
     const float* wd = kernels.data<float>().data();
     const std::int64_t kernelSize = g.kernelSize();
     const std::int64_t inSize = g.inSize();
-    std::vector<float> col(static_cast<std::size_t>(groupOut * kernelSize * inSize));
-    if (!col.empty() && groupIn > 0) {
+    const std::int64_t rows = groupOut * kernelSize;
+    if (rows > 0 && inSize > 0 && groupIn > 0) {
+        const std::int64_t tile = tileWidth(rows, inSize);
+        float* col = scratch(rows * tile);
         for (std::int64_t n = 0; n < batch; ++n) {
             for (std::int64_t group = 0; group < groups; ++group) {
-                cblas_sgemm(CblasRowMajor, CblasTrans, CblasNoTrans,
-                            static_cast<blasint>(groupOut * kernelSize),
-                            static_cast<blasint>(inSize), static_cast<blasint>(groupIn), 1.0f,
-                            wd + group * groupIn * groupOut * kernelSize,
-                            static_cast<blasint>(groupOut * kernelSize),
-                            xd + (n * inChannels + group * groupIn) * inSize,
-                            static_cast<blasint>(inSize), 0.0f, col.data(),
-                            static_cast<blasint>(inSize));
-                col2im(col.data(), groupOut, g,
-                       target + (n * outChannels + group * groupOut) * g.outSize());
+                const float* image = xd + (n * inChannels + group * groupIn) * inSize;
+                float* result = target + (n * outChannels + group * groupOut) * g.outSize();
+                for (std::int64_t p0 = 0; p0 < inSize; p0 += tile) {
+                    const std::int64_t p1 = std::min(inSize, p0 + tile);
+                    cblas_sgemm(CblasRowMajor, CblasTrans, CblasNoTrans, static_cast<blasint>(rows),
+                                static_cast<blasint>(p1 - p0), static_cast<blasint>(groupIn), 1.0f,
+                                wd + group * groupIn * rows, static_cast<blasint>(rows), image + p0,
+                                static_cast<blasint>(inSize), 0.0f, col,
+                                static_cast<blasint>(p1 - p0));
+                    col2im(col, groupOut, g, p0, p1, result);
+                }
             }
         }
     }

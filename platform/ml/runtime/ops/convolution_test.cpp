@@ -64,10 +64,13 @@ def pool(x, kind, K, s, pads, size, divisor=None):
 )";
 
 Tensor ints(std::vector<std::int32_t> values) {
-    return Tensor::fromValues<std::int32_t>({static_cast<std::int64_t>(values.size())}, values).value();
+    return Tensor::fromValues<std::int32_t>({static_cast<std::int64_t>(values.size())}, values)
+        .value();
 }
 
-std::string python(const std::string& body) { return std::string(kHelpers) + body; }
+std::string python(const std::string& body) {
+    return std::string(kHelpers) + body;
+}
 
 TEST(ConvolutionOps, ConvMatchesNumpyForPadTypesGroupsStridesAndDilations) {
     std::mt19937 random(20);
@@ -82,48 +85,140 @@ TEST(ConvolutionOps, ConvMatchesNumpyForPadTypesGroupsStridesAndDilations) {
     };
     const Case table[] = {
         {"1d valid", {2, 3, 9}, {4, 3, 3}, {1}, {1}, "valid", {0, 0}, 1, "[(0, 0)]"},
-        {"1d same stride 2, extra pad at the end", {1, 3, 10}, {4, 3, 3}, {2}, {1}, "same", {0, 0}, 1,
+        {"1d same stride 2, extra pad at the end",
+         {1, 3, 10},
+         {4, 3, 3},
+         {2},
+         {1},
+         "same",
+         {0, 0},
+         1,
          "[(0, 1)]"},
-        {"1d same_lower, extra pad first", {1, 3, 10}, {4, 3, 3}, {2}, {1}, "same_lower", {0, 0}, 1,
+        {"1d same_lower, extra pad first",
+         {1, 3, 10},
+         {4, 3, 3},
+         {2},
+         {1},
+         "same_lower",
+         {0, 0},
+         1,
          "[(1, 0)]"},
         {"1d depthwise dilated", {2, 4, 12}, {4, 1, 3}, {1}, {2}, "same", {0, 0}, 4, "[(2, 2)]"},
         {"1d pointwise", {2, 6, 7}, {5, 6, 1}, {1}, {1}, "valid", {0, 0}, 1, "[(0, 0)]"},
-        {"2d custom grouped", {1, 4, 6, 7}, {6, 2, 3, 2}, {2, 1}, {1, 2}, "custom", {1, 0, 2, 1}, 2,
+        {"2d custom grouped",
+         {1, 4, 6, 7},
+         {6, 2, 3, 2},
+         {2, 1},
+         {1, 2},
+         "custom",
+         {1, 0, 2, 1},
+         2,
          "[(1, 0), (2, 1)]"},
-        {"2d same stride 2", {1, 3, 9, 9}, {2, 3, 3, 3}, {2, 2}, {1, 1}, "same", {0, 0, 0, 0}, 1,
+        {"2d same stride 2",
+         {1, 3, 9, 9},
+         {2, 3, 3, 3},
+         {2, 2},
+         {1, 1},
+         "same",
+         {0, 0, 0, 0},
+         1,
          "[(1, 1), (1, 1)]"},
-        {"3d valid", {1, 2, 4, 5, 4}, {3, 2, 2, 3, 2}, {1, 2, 1}, {1, 1, 1}, "valid",
-         {0, 0, 0, 0, 0, 0}, 1, "[(0, 0), (0, 0), (0, 0)]"},
+        {"3d valid",
+         {1, 2, 4, 5, 4},
+         {3, 2, 2, 3, 2},
+         {1, 2, 1},
+         {1, 1, 1},
+         "valid",
+         {0, 0, 0, 0, 0, 0},
+         1,
+         "[(0, 0), (0, 0), (0, 0)]"},
+        {"3d custom, strided and dilated",
+         {1, 2, 5, 6, 7},
+         {3, 2, 2, 2, 3},
+         {1, 2, 2},
+         {2, 1, 2},
+         "custom",
+         {1, 0, 0, 1, 2, 2},
+         1,
+         "[(1, 0), (0, 1), (2, 2)]"},
+        {"1d stride 3 dilated, uneven custom pad",
+         {2, 3, 20},
+         {2, 3, 4},
+         {3},
+         {2},
+         "custom",
+         {3, 1},
+         1,
+         "[(3, 1)]"},
+        // Taps at both ends read nothing but padding for some outputs.
+        {"1d padding wider than the kernel",
+         {1, 2, 3},
+         {2, 2, 3},
+         {1},
+         {1},
+         "custom",
+         {4, 4},
+         1,
+         "[(4, 4)]"},
+        {"2d depthwise strided with padding",
+         {1, 3, 7, 9},
+         {3, 1, 3, 3},
+         {2, 2},
+         {1, 1},
+         "same",
+         {0, 0, 0, 0},
+         3,
+         "[(1, 1), (1, 1)]"},
+        // Large enough (2304 unfolded rows x 2304 positions) that the unfolded input is built in
+        // two tiles of the 16 MB budget, the second starting inside an output row.
+        {"2d strided along rows, unfolded in tiles",
+         {1, 256, 64, 72},
+         {2, 256, 3, 3},
+         {1, 2},
+         {1, 1},
+         "same",
+         {0, 0, 0, 0},
+         1,
+         "[(1, 1), (0, 1)]"},
     };
     std::vector<OpCase> cases;
     for (const auto& c : table) {
         const Tensor x = randomTensor(random, DType::Float32, c.x);
         const Tensor w = randomTensor(random, DType::Float32, c.w);
         const Tensor b = randomTensor(random, DType::Float32, {c.w[0]});
-        cases.push_back({c.label, "conv",
-                         {{"x", x}, {"weight", w}, {"bias", b},
-                          {"strides", ints(c.strides)}, {"dilations", ints(c.dilations)},
-                          {"pad_type", Tensor::stringScalar(c.padType)}, {"pad", ints(c.pad)},
+        cases.push_back({c.label,
+                         "conv",
+                         {{"x", x},
+                          {"weight", w},
+                          {"bias", b},
+                          {"strides", ints(c.strides)},
+                          {"dilations", ints(c.dilations)},
+                          {"pad_type", Tensor::stringScalar(c.padType)},
+                          {"pad", ints(c.pad)},
                           {"groups", Tensor::scalar<std::int32_t>(c.groups)}},
                          python(fmt::format("out = conv(x, weight, bias, [{}], [{}], {}, {})",
                                             fmt::join(c.strides, ","), fmt::join(c.dilations, ","),
                                             c.pads, c.groups)),
-                         1e-4, 1e-4});
+                         1e-4,
+                         1e-4});
     }
-    cases.push_back({"fp16 activations", "conv",
+    cases.push_back({"fp16 activations",
+                     "conv",
                      {{"x", randomTensor(random, DType::Float16, {1, 2, 8})},
                       {"weight", randomTensor(random, DType::Float32, {3, 2, 3})}},
                      python("out = conv(x.astype(np.float32), weight, None, [1], [1], [(0, 0)], 1)"
                             ".astype(np.float16)"),
-                     3e-3, 3e-3});
+                     3e-3,
+                     3e-3});
     expectMatchesNumpy(cases);
 }
 
 TEST(ConvolutionOps, ConvOutputSizeFollowsTheWorkedExample) {
-    const auto out = callOp("conv", {{"x", Tensor::zeros(DType::Float32, {1, 3, 224, 224}).value()},
-                                     {"weight", Tensor::zeros(DType::Float32, {64, 3, 7, 7}).value()},
-                                     {"strides", ints({2, 2})},
-                                     {"pad_type", Tensor::stringScalar("same")}});
+    const auto out =
+        callOp("conv", {{"x", Tensor::zeros(DType::Float32, {1, 3, 224, 224}).value()},
+                        {"weight", Tensor::zeros(DType::Float32, {64, 3, 7, 7}).value()},
+                        {"strides", ints({2, 2})},
+                        {"pad_type", Tensor::stringScalar("same")}});
     ASSERT_TRUE(out.ok()) << out.error().message;
     EXPECT_EQ(out->at(0).shape(), (Shape{1, 64, 112, 112}));
 }
@@ -144,30 +239,67 @@ TEST(ConvolutionOps, ConvTransposeMatchesTheScatterDefinition) {
         {"1d valid stride 2", {2, 3, 5}, {3, 4, 3}, {2}, {1}, "valid", {0, 0}, 1, "[0]", "[11]"},
         {"1d custom dilated", {1, 2, 6}, {2, 3, 3}, {1}, {2}, "custom", {1, 2}, 1, "[1]", "[7]"},
         {"1d same", {1, 2, 4}, {2, 2, 4}, {2}, {1}, "same", {0, 0}, 1, "[1]", "[8]"},
-        {"2d grouped", {1, 4, 3, 4}, {4, 2, 2, 3}, {2, 1}, {1, 1}, "valid", {0, 0, 0, 0}, 2,
-         "[0, 0]", "[6, 6]"},
+        {"2d grouped",
+         {1, 4, 3, 4},
+         {4, 2, 2, 3},
+         {2, 1},
+         {1, 1},
+         "valid",
+         {0, 0, 0, 0},
+         2,
+         "[0, 0]",
+         "[6, 6]"},
+        {"3d custom, strided and dilated",
+         {1, 2, 3, 2, 3},
+         {2, 2, 2, 2, 2},
+         {2, 1, 2},
+         {1, 2, 1},
+         "custom",
+         {1, 0, 0, 1, 1, 1},
+         1,
+         "[1, 0, 1]",
+         "[5, 3, 4]"},
+        // Enough columns (720 rows x 6000 input positions) that they are computed in two tiles
+        // of the 16 MB budget, the second starting inside a row.
+        {"2d strided along rows, in tiles",
+         {1, 2, 60, 100},
+         {2, 80, 3, 3},
+         {1, 2},
+         {1, 1},
+         "valid",
+         {0, 0, 0, 0},
+         1,
+         "[0, 0]",
+         "[62, 201]"},
     };
     std::vector<OpCase> cases;
     for (const auto& c : table) {
-        cases.push_back({c.label, "conv_transpose",
+        cases.push_back({c.label,
+                         "conv_transpose",
                          {{"x", randomTensor(random, DType::Float32, c.x)},
                           {"weight", randomTensor(random, DType::Float32, c.w)},
                           {"bias", randomTensor(random, DType::Float32, {c.w[1] * c.groups})},
-                          {"strides", ints(c.strides)}, {"dilations", ints(c.dilations)},
-                          {"pad_type", Tensor::stringScalar(c.padType)}, {"pad", ints(c.pad)},
+                          {"strides", ints(c.strides)},
+                          {"dilations", ints(c.dilations)},
+                          {"pad_type", Tensor::stringScalar(c.padType)},
+                          {"pad", ints(c.pad)},
                           {"groups", Tensor::scalar<std::int32_t>(c.groups)}},
                          python(fmt::format("out = convt(x, weight, bias, [{}], [{}], {}, {}, {})",
                                             fmt::join(c.strides, ","), fmt::join(c.dilations, ","),
                                             c.before, c.size, c.groups)),
-                         1e-4, 1e-4});
+                         1e-4,
+                         1e-4});
     }
     // An explicit output shape longer than the natural size keeps zeros (plus bias) at the end.
-    cases.push_back({"output_shape", "conv_transpose",
+    cases.push_back({"output_shape",
+                     "conv_transpose",
                      {{"x", randomTensor(random, DType::Float32, {1, 2, 4})},
                       {"weight", randomTensor(random, DType::Float32, {2, 3, 3})},
                       {"strides", ints({2})},
                       {"output_shape", ints({1, 3, 10})}},
-                     python("out = convt(x, weight, None, [2], [1], [0], [10], 1)"), 1e-4, 1e-4});
+                     python("out = convt(x, weight, None, [2], [1], [0], [10], 1)"),
+                     1e-4,
+                     1e-4});
     expectMatchesNumpy(cases);
 }
 
@@ -179,12 +311,18 @@ TEST(ConvolutionOps, PoolingMatchesNumpyWithPaddingCeilModeAndDivisors) {
                     std::vector<std::int32_t> kernel, std::vector<std::int32_t> strides,
                     const char* padType, std::vector<std::int32_t> pad, bool ceil, bool exclude,
                     std::string body) {
-        return OpCase{label, op,
-                      {{"x", x}, {"kernel_sizes", ints(kernel)}, {"strides", ints(strides)},
-                       {"pad_type", Tensor::stringScalar(padType)}, {"pad", ints(pad)},
+        return OpCase{label,
+                      op,
+                      {{"x", x},
+                       {"kernel_sizes", ints(kernel)},
+                       {"strides", ints(strides)},
+                       {"pad_type", Tensor::stringScalar(padType)},
+                       {"pad", ints(pad)},
                        {"ceil_mode", Tensor::scalar(ceil)},
                        {"exclude_padding_from_average", Tensor::scalar(exclude)}},
-                      python(body), 1e-5, 1e-5};
+                      python(body),
+                      1e-5,
+                      1e-5};
     };
     std::vector<OpCase> cases = {
         pool("max 1d valid", "max_pool", x1, {3}, {2}, "valid", {0, 0}, false, false,
@@ -213,15 +351,25 @@ TEST(ConvolutionOps, InvalidGeometryIsAnErrorNotACrash) {
         std::map<std::string, OpValue, std::less<>> inputs;
     };
     const Bad cases[] = {
-        {"groups do not divide", {{"x", x}, {"weight", Tensor::zeros(DType::Float32, {3, 2, 3}).value()},
-                                  {"groups", Tensor::scalar<std::int32_t>(3)}}},
-        {"kernel larger than input", {{"x", x}, {"weight", Tensor::zeros(DType::Float32, {2, 4, 9}).value()}}},
-        {"zero stride", {{"x", x}, {"weight", Tensor::zeros(DType::Float32, {2, 4, 3}).value()},
-                         {"strides", ints({0})}}},
-        {"pad of wrong length", {{"x", x}, {"weight", Tensor::zeros(DType::Float32, {2, 4, 3}).value()},
-                                 {"pad_type", Tensor::stringScalar("custom")}, {"pad", ints({1})}}},
-        {"unknown pad type", {{"x", x}, {"weight", Tensor::zeros(DType::Float32, {2, 4, 3}).value()},
-                              {"pad_type", Tensor::stringScalar("full")}}},
+        {"groups do not divide",
+         {{"x", x},
+          {"weight", Tensor::zeros(DType::Float32, {3, 2, 3}).value()},
+          {"groups", Tensor::scalar<std::int32_t>(3)}}},
+        {"kernel larger than input",
+         {{"x", x}, {"weight", Tensor::zeros(DType::Float32, {2, 4, 9}).value()}}},
+        {"zero stride",
+         {{"x", x},
+          {"weight", Tensor::zeros(DType::Float32, {2, 4, 3}).value()},
+          {"strides", ints({0})}}},
+        {"pad of wrong length",
+         {{"x", x},
+          {"weight", Tensor::zeros(DType::Float32, {2, 4, 3}).value()},
+          {"pad_type", Tensor::stringScalar("custom")},
+          {"pad", ints({1})}}},
+        {"unknown pad type",
+         {{"x", x},
+          {"weight", Tensor::zeros(DType::Float32, {2, 4, 3}).value()},
+          {"pad_type", Tensor::stringScalar("full")}}},
     };
     for (const auto& bad : cases) {
         const auto out = callOp("conv", bad.inputs);
@@ -229,10 +377,10 @@ TEST(ConvolutionOps, InvalidGeometryIsAnErrorNotACrash) {
         EXPECT_EQ(out.error().code, kInvalidInputError) << bad.label;
     }
     // same_lower arrived with the iOS16 opset.
-    const auto early = callOp("max_pool",
-                              {{"x", x}, {"kernel_sizes", ints({2})},
-                               {"pad_type", Tensor::stringScalar("same_lower")}},
-                              Opset::iOS15);
+    const auto early = callOp(
+        "max_pool",
+        {{"x", x}, {"kernel_sizes", ints({2})}, {"pad_type", Tensor::stringScalar("same_lower")}},
+        Opset::iOS15);
     EXPECT_FALSE(early.ok());
 }
 
