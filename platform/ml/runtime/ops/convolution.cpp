@@ -12,8 +12,11 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <type_traits>
 #include <vector>
 
+#include "platform/ml/float16.h"
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/kernel_support.h"
 #include "platform/ml/runtime/ops/spatial_padding.h"
@@ -129,7 +132,9 @@ inline void zero(float* target, std::int64_t count) {
 // Unfolds `channels` channels of one image for the flat output positions [p0, p1) into
 // col[channels * K, p1 - p0]. Each row is one channel and kernel tap; along a line it is a
 // contiguous (or, with a stride, evenly spaced) run of the input row between zero padding.
-void im2col(const float* image, std::int64_t channels, const Geometry3& g, std::int64_t p0,
+// Half-precision images are widened here, run by run, rather than copied to float32 whole first.
+template <class T>
+void im2col(const T* image, std::int64_t channels, const Geometry3& g, std::int64_t p0,
             std::int64_t p1, float* col) {
     const std::int64_t width = p1 - p0;
     const std::int64_t stride2 = g.stride[2];
@@ -137,7 +142,7 @@ void im2col(const float* image, std::int64_t channels, const Geometry3& g, std::
         channels * g.kernelSize(), rowGrain(width), [&](std::int64_t begin, std::int64_t end) {
             for (std::int64_t row = begin; row < end; ++row) {
                 const Tap tap = tapOf(row, g);
-                const float* plane = image + tap.channel * g.inSize();
+                const T* plane = image + tap.channel * g.inSize();
                 const std::int64_t offset0 = tap.k0 * g.dilation[0] - g.before[0];
                 const std::int64_t offset1 = tap.k1 * g.dilation[1] - g.before[1];
                 const std::int64_t offset2 = tap.k2 * g.dilation[2] - g.before[2];
@@ -161,15 +166,24 @@ void im2col(const float* image, std::int64_t channels, const Geometry3& g, std::
                                 if (hi == lo) {
                                     return;
                                 }
-                                const float* source =
+                                const T* source =
                                     plane + (i0 * g.in[1] + i1) * g.in[2] + lo * stride2 + offset2;
                                 float* copy = line + (lo - from);
                                 const std::int64_t count = hi - lo;
-                                if (stride2 == 1) {
-                                    std::copy(source, source + count, copy);
+                                if constexpr (std::is_same_v<T, float>) {
+                                    if (stride2 == 1) {
+                                        std::copy(source, source + count, copy);
+                                    } else {
+                                        for (std::int64_t j = 0; j < count; ++j) {
+                                            copy[j] = source[j * stride2];
+                                        }
+                                    }
+                                } else if (stride2 == 1) {
+                                    const auto n = static_cast<std::size_t>(count);
+                                    convertToFloat32(std::span(source, n), std::span(copy, n));
                                 } else {
                                     for (std::int64_t j = 0; j < count; ++j) {
-                                        copy[j] = source[j * stride2];
+                                        copy[j] = source[j * stride2].toFloat();
                                     }
                                 }
                             });
@@ -287,6 +301,50 @@ void depthwise(const float* x, const float* w, std::int64_t batch, std::int64_t 
                 });
 }
 
+// The GEMM road: per image and group, unfold a tile of output positions and multiply the
+// group's weights with it, straight into the output. Unit kernels over float32 input without
+// padding or stride multiply the image itself.
+template <class T>
+void multiplyUnfolded(const T* xd, const float* wd, std::int64_t batch, std::int64_t inChannels,
+                      std::int64_t outChannels, std::int64_t groups, const Geometry3& g,
+                      float* target) {
+    const std::int64_t groupIn = inChannels / groups;
+    const std::int64_t groupOut = outChannels / groups;
+    const std::int64_t outSize = g.outSize();
+    const bool direct = std::is_same_v<T, float> && g.kernelSize() == 1 && g.inSize() == outSize &&
+                        g.before == std::array<std::int64_t, 3>{0, 0, 0} &&
+                        g.stride == std::array<std::int64_t, 3>{1, 1, 1};
+    const std::int64_t rows = groupIn * g.kernelSize();
+    const std::int64_t tile = direct ? outSize : tileWidth(rows, outSize);
+    float* col = direct ? nullptr : scratch(rows * tile);
+    for (std::int64_t n = 0; n < batch; ++n) {
+        for (std::int64_t group = 0; group < groups; ++group) {
+            const T* image = xd + (n * inChannels + group * groupIn) * g.inSize();
+            const float* weights = wd + group * groupOut * rows;
+            float* result = target + (n * outChannels + group * groupOut) * outSize;
+            for (std::int64_t p0 = 0; p0 < outSize; p0 += tile) {
+                const std::int64_t p1 = std::min(outSize, p0 + tile);
+                const float* columns = col;
+                std::int64_t ldb = p1 - p0;
+                if constexpr (std::is_same_v<T, float>) {
+                    if (direct) {
+                        columns = image + p0;
+                        ldb = outSize;
+                    }
+                }
+                if (!direct) {
+                    im2col(image, groupIn, g, p0, p1, col);
+                }
+                cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans,
+                            static_cast<blasint>(groupOut), static_cast<blasint>(p1 - p0),
+                            static_cast<blasint>(rows), 1.0f, weights, static_cast<blasint>(rows),
+                            columns, static_cast<blasint>(ldb), 0.0f, result + p0,
+                            static_cast<blasint>(outSize));
+            }
+        }
+    }
+}
+
 void addBias(float* out, const std::optional<Tensor>& bias, std::int64_t batch,
              std::int64_t channels, std::int64_t plane) {
     if (!bias) {
@@ -334,51 +392,26 @@ Result<Outputs> runConv(const OpCall& call) {
     outShape.insert(outShape.end(), window.output.begin(), window.output.end());
     KORVANE_TRY(out, newFloat(outShape));
     float* target = out.mutableData<float>().data();
-    const Tensor input = x.toFloat32();
     const Tensor kernels = weight.toFloat32();
-    const float* xd = input.data<float>().data();
     const float* wd = kernels.data<float>().data();
     const std::int64_t groupIn = inChannels / groups;
     const std::int64_t groupOut = outChannels / groups;
-    const std::int64_t kernelSize = g.kernelSize();
-    const std::int64_t outSize = g.outSize();
     if (out.count() == 0) {
         KORVANE_TRY(narrowed, narrowTo(std::move(out), x.dtype()));
         return Outputs{std::move(narrowed)};
     }
     if (groupIn == 1 && groupOut == 1) {
-        depthwise(xd, wd, batch, inChannels, g, target);
+        const Tensor input = x.toFloat32();
+        depthwise(input.data<float>().data(), wd, batch, inChannels, g, target);
+    } else if (x.dtype() == DType::Float16) {
+        multiplyUnfolded(x.data<Float16>().data(), wd, batch, inChannels, outChannels, groups, g,
+                         target);
     } else {
-        const bool direct = kernelSize == 1 && g.inSize() == outSize &&
-                            g.before == std::array<std::int64_t, 3>{0, 0, 0} &&
-                            g.stride == std::array<std::int64_t, 3>{1, 1, 1};
-        const std::int64_t rows = groupIn * kernelSize;
-        const std::int64_t tile = direct ? outSize : tileWidth(rows, outSize);
-        float* col = direct ? nullptr : scratch(rows * tile);
-        for (std::int64_t n = 0; n < batch; ++n) {
-            for (std::int64_t group = 0; group < groups; ++group) {
-                const float* image = xd + (n * inChannels + group * groupIn) * g.inSize();
-                const float* weights = wd + group * groupOut * rows;
-                float* result = target + (n * outChannels + group * groupOut) * outSize;
-                for (std::int64_t p0 = 0; p0 < outSize; p0 += tile) {
-                    const std::int64_t p1 = std::min(outSize, p0 + tile);
-                    const float* columns = image + p0;
-                    std::int64_t ldb = outSize;
-                    if (!direct) {
-                        im2col(image, groupIn, g, p0, p1, col);
-                        columns = col;
-                        ldb = p1 - p0;
-                    }
-                    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans,
-                                static_cast<blasint>(groupOut), static_cast<blasint>(p1 - p0),
-                                static_cast<blasint>(rows), 1.0f, weights,
-                                static_cast<blasint>(rows), columns, static_cast<blasint>(ldb),
-                                0.0f, result + p0, static_cast<blasint>(outSize));
-                }
-            }
-        }
+        const Tensor input = x.toFloat32();
+        multiplyUnfolded(input.data<float>().data(), wd, batch, inChannels, outChannels, groups, g,
+                         target);
     }
-    addBias(target, bias, batch, outChannels, outSize);
+    addBias(target, bias, batch, outChannels, g.outSize());
     KORVANE_TRY(narrowed, narrowTo(std::move(out), x.dtype()));
     return Outputs{std::move(narrowed)};
 }

@@ -210,6 +210,26 @@ TEST(ConvolutionOps, ConvMatchesNumpyForPadTypesGroupsStridesAndDilations) {
                             ".astype(np.float16)"),
                      3e-3,
                      3e-3});
+    // fp16 input is widened while it is unfolded: strided runs, and unit kernels (which take
+    // the unfolding road for fp16 instead of multiplying the image in place).
+    cases.push_back({"fp16 activations, 2d strided with padding",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {1, 3, 7, 9})},
+                      {"weight", randomTensor(random, DType::Float32, {4, 3, 3, 3})},
+                      {"strides", ints({2, 2})},
+                      {"pad_type", Tensor::stringScalar("same")}},
+                     python("out = conv(x.astype(np.float32), weight, None, [2, 2], [1, 1], "
+                            "[(1, 1), (1, 1)], 1).astype(np.float16)"),
+                     3e-3,
+                     3e-3});
+    cases.push_back({"fp16 activations, pointwise",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {2, 4, 6})},
+                      {"weight", randomTensor(random, DType::Float32, {3, 4, 1})}},
+                     python("out = conv(x.astype(np.float32), weight, None, [1], [1], [(0, 0)], 1)"
+                            ".astype(np.float16)"),
+                     3e-3,
+                     3e-3});
     expectMatchesNumpy(cases);
 }
 

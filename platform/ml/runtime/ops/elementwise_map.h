@@ -2,8 +2,14 @@
 
 // mapFloat: applies `fn(value, index)` to every element of a floating point tensor in float32 and
 // returns the result in the input's dtype, spreading large tensors over the worker pool.
+// Half-precision tensors are widened and narrowed a block at a time, so the map holds no float32
+// copy of the whole tensor: a 10 MB fp16 activation would otherwise take 40 MB more at its peak.
 // Internal to the kernels.
 
+#include <algorithm>
+#include <span>
+
+#include "platform/ml/float16.h"
 #include "platform/ml/runtime/ops/kernel_support.h"
 #include "platform/ml/runtime/parallel.h"
 
@@ -11,6 +17,24 @@ namespace korvane::platform::ml::runtime::ops {
 
 template <class Fn>
 Result<Tensor> mapFloat(const Tensor& x, Fn fn) {
+    if (x.dtype() == DType::Float16) {
+        KORVANE_TRY(out, Tensor::zeros(DType::Float16, x.shape()));
+        const Float16* source = x.data<Float16>().data();
+        Float16* target = out.mutableData<Float16>().data();
+        parallelFor(x.count(), 1 << 14, [&](std::int64_t begin, std::int64_t end) {
+            constexpr std::int64_t kBlock = 512;
+            float block[kBlock];
+            for (std::int64_t at = begin; at < end; at += kBlock) {
+                const auto n = static_cast<std::size_t>(std::min(kBlock, end - at));
+                convertToFloat32(std::span(source + at, n), std::span(block, n));
+                for (std::size_t i = 0; i < n; ++i) {
+                    block[i] = fn(block[i], at + static_cast<std::int64_t>(i));
+                }
+                convertToFloat16(std::span<const float>(block, n), std::span(target + at, n));
+            }
+        });
+        return out;
+    }
     const Tensor input = x.toFloat32();
     KORVANE_TRY(out, newFloat(x.shape()));
     const float* source = input.data<float>().data();

@@ -171,6 +171,23 @@ TEST(ElementwiseOps, ActivationsMatchNumpy) {
          "out = (e / e.sum(0, keepdims=True)).astype(np.float16)",
          1e-3, 1e-3},
     };
+    // fp16 activations large enough to run in several chunks on the pool, each widened and
+    // narrowed block by block (lengths not multiples of the block), with per-channel slopes
+    // checking that every element keeps its own index.
+    const Tensor half = randomTensor(random, DType::Float16, {1, 3, 71, 101}, -4, 4);
+    const Tensor slopes = Tensor::fromValues<float>({3}, {0.1f, 0.2f, 0.3f}).value();
+    for (OpCase c : std::vector<OpCase>{
+             {"silu fp16", "silu", {{"x", half}},
+              "x = x.astype(np.float32)\nout = (x / (1 + np.exp(-x))).astype(np.float16)"},
+             {"relu fp16", "relu", {{"x", half}}, "out = np.maximum(x, 0)"},
+             {"prelu fp16", "prelu", {{"x", half}, {"alpha", slopes}},
+              "x = x.astype(np.float32)\n"
+              "out = np.where(x > 0, x, alpha.reshape(1, 3, 1, 1) * x).astype(np.float16)"},
+         }) {
+        c.rtol = 1e-3;
+        c.atol = 1e-3;
+        cases.push_back(std::move(c));
+    }
     expectMatchesNumpy(cases);
 }
 
