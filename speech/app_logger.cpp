@@ -116,6 +116,14 @@ void AppLogger::log(Level level, std::string_view message) const {
     }
 }
 
+bool AppLogger::isEnabled(Level level) {
+    const Configuration config = configurationSnapshot();
+    if (level < config.minimumLevel)
+        return false;
+    return Logger::enabled(coreLevel(level)) ||
+           (level >= Level::warning && config.mirrorsToConsole);
+}
+
 AppLogger::Level AppLogger::minimumLevel() {
     return configurationSnapshot().minimumLevel;
 }

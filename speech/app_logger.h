@@ -41,6 +41,9 @@ public:
     const std::string& category() const { return logger_.category(); }
 
     // Process-wide settings, each read or written under the configuration lock.
+    // True when a message of `level` would be written anywhere, so that a caller can skip
+    // composing one that nobody reads.
+    static bool isEnabled(Level level);
     static Level minimumLevel();
     static void setMinimumLevel(Level level);
     static bool mirrorsToConsole();

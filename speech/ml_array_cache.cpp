@@ -12,26 +12,39 @@ MLArrayCache& MLArrayCache::shared() {
 }
 
 Result<std::shared_ptr<platform::ml::MultiArray>> MLArrayCache::getArray(
-    const std::vector<std::int64_t>& shape, MultiArrayDataType dataType) {
-    std::lock_guard lock(mutex_);
-    const auto found = cache_.find(CacheKey{shape, dataType});
-    if (found != cache_.end() && !found->second.empty()) {
-        auto array = std::move(found->second.back());
-        found->second.pop_back();
-        return array;
+    std::span<const std::int64_t> shape, MultiArrayDataType dataType) {
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = cache_.find(KeyView{shape, dataType});
+        if (found != cache_.end() && !found->second.empty()) {
+            auto array = std::move(found->second.back());
+            found->second.pop_back();
+            return array;
+        }
     }
-    return ANEMemoryUtils::createAlignedArray(shape, dataType, /*zeroClear=*/true);
+    return ANEMemoryUtils::createAlignedArray(std::vector<std::int64_t>(shape.begin(), shape.end()),
+                                              dataType, /*zeroClear=*/true);
+}
+
+Result<MLArrayCache::Borrowed> MLArrayCache::borrow(std::span<const std::int64_t> shape,
+                                                    MultiArrayDataType dataType) {
+    auto array = getArray(shape, dataType);
+    if (!array)
+        return fail(array.error());
+    return Borrowed(*this, std::move(*array));
 }
 
 void MLArrayCache::returnArray(std::shared_ptr<MultiArray> array) {
     if (!array)
         return;
     std::lock_guard lock(mutex_);
-    CacheKey key{array->shape(), array->dataType()};
     // Keys present now; a key seen for the first time is not counted yet.
     const std::size_t keys = cache_.size();
     const std::size_t limit = keys >= 2 ? maxCacheSize_ / keys : maxCacheSize_;
-    auto& pool = cache_[std::move(key)];
+    auto found = cache_.find(KeyView{array->shape(), array->dataType()});
+    if (found == cache_.end())
+        found = cache_.emplace(CacheKey{array->shape(), array->dataType()}, PoolList{}).first;
+    auto& pool = found->second;
     if (pool.size() < limit)
         pool.push_back(std::move(array));
 }
@@ -64,10 +77,10 @@ void MLArrayCache::clear() {
     cache_.clear();
 }
 
-std::size_t MLArrayCache::pooledCount(const std::vector<std::int64_t>& shape,
+std::size_t MLArrayCache::pooledCount(std::span<const std::int64_t> shape,
                                       MultiArrayDataType dataType) const {
     std::lock_guard lock(mutex_);
-    const auto found = cache_.find(CacheKey{shape, dataType});
+    const auto found = cache_.find(KeyView{shape, dataType});
     return found == cache_.end() ? 0 : found->second.size();
 }
 

@@ -35,6 +35,41 @@ TEST(MLArrayCache, PoolIsLastInFirstOut) {
     EXPECT_EQ(cache.getArray({4}, MultiArrayDataType::Int32).value(), first);
 }
 
+TEST(MLArrayCache, ShapesThatExtendOneAnotherAreDistinctKeys) {
+    MLArrayCache cache;
+    const Shape shapes[] = {{1}, {1, 1}, {1, 1, 1}, {2}, {1, 2}};
+    std::vector<std::shared_ptr<platform::ml::MultiArray>> arrays;
+    for (const Shape& shape : shapes) {
+        arrays.push_back(cache.getArray(shape, MultiArrayDataType::Int32).value());
+        cache.returnArray(arrays.back());
+    }
+    EXPECT_EQ(cache.keyCount(), std::size(shapes));
+    for (std::size_t i = 0; i < std::size(shapes); ++i) {
+        EXPECT_EQ(cache.pooledCount(shapes[i], MultiArrayDataType::Int32), 1u) << i;
+        EXPECT_EQ(cache.getArray(shapes[i], MultiArrayDataType::Int32).value(), arrays[i]) << i;
+    }
+}
+
+TEST(MLArrayCache, BorrowedArrayGoesBackUnlessReleased) {
+    MLArrayCache cache;
+    std::shared_ptr<platform::ml::MultiArray> lent;
+    {
+        auto borrowed = cache.borrow({3}, MultiArrayDataType::Float32).value();
+        lent = borrowed.get();
+        auto moved = std::move(borrowed);
+        EXPECT_EQ(moved.get(), lent);
+        EXPECT_EQ(cache.pooledCount({3}, MultiArrayDataType::Float32), 0u);
+    }
+    EXPECT_EQ(cache.pooledCount({3}, MultiArrayDataType::Float32), 1u) << "given back once";
+    {
+        auto borrowed = cache.borrow({3}, MultiArrayDataType::Float32).value();
+        EXPECT_EQ(borrowed.get(), lent);
+        EXPECT_EQ(borrowed.release(), lent);
+    }
+    EXPECT_EQ(cache.pooledCount({3}, MultiArrayDataType::Float32), 0u)
+        << "a released array stays out";
+}
+
 TEST(MLArrayCache, BudgetIsDividedAmongTheKeysPresent) {
     MLArrayCache cache;
     const Shape keys[] = {{1}, {2}, {3}};

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -144,9 +145,25 @@ Model::PredictionResult Model::run(const FeatureProvider& input, ModelState* sta
                                                name)));
         }
     }
-    auto outputs = backend_->predict(input, state);
+    auto outputs = backend_->predictInto(input, state, options);
     if (!outputs)
         return fail(outputs.error());
+    // Outputs that are complete and already sit in their backings are served as they are, so a
+    // caller that reuses its backings gets a result without a second dictionary.
+    const auto inBacking = [&](const std::string& name,
+                               const std::shared_ptr<MultiArray>& backing) {
+        const auto value = (*outputs)->featureValue(name);
+        return value && value->multiArrayValue() == backing;
+    };
+    const bool complete = std::all_of(description_.outputs.begin(), description_.outputs.end(),
+                                      [&](const FeatureDescription& output) {
+                                          return (*outputs)->featureValue(output.name).has_value();
+                                      });
+    if (complete &&
+        std::all_of(options.outputBackings.begin(), options.outputBackings.end(),
+                    [&](const auto& entry) { return inBacking(entry.first, entry.second); })) {
+        return std::move(*outputs);
+    }
     DictionaryFeatureProvider::Features features;
     for (const std::string& name : (*outputs)->featureNames())
         features.emplace(name, *(*outputs)->featureValue(name));

@@ -17,6 +17,7 @@
 #include "platform/ml/model_configuration.h"
 #include "platform/ml/model_description.h"
 #include "platform/ml/model_state.h"
+#include "platform/ml/prediction_options.h"
 
 namespace korvane::platform::ml {
 
@@ -29,6 +30,14 @@ public:
     // Runs the program once. `state` is null for a prediction without state.
     virtual Result<std::shared_ptr<FeatureProvider>> predict(const FeatureProvider& input,
                                                              ModelState* state) const = 0;
+    // The same, given the caller's output backings (already checked to name declared outputs). A
+    // backend that writes an output straight into its backing returns that very array, so Model
+    // has nothing to copy; the default runs predict() and leaves the copying to Model.
+    virtual Result<std::shared_ptr<FeatureProvider>> predictInto(
+        const FeatureProvider& input, ModelState* state, const PredictionOptions& options) const {
+        (void)options;
+        return predict(input, state);
+    }
 };
 
 // Makes the backend of the real runtime for a validated folder. Installed once by the runtime's

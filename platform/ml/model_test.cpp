@@ -228,6 +228,55 @@ TEST_F(ModelTest, OutputBackingReceivesTheOutputAndIsServedBack) {
     EXPECT_EQ(valuesOf(**output, "y"), (std::vector<double>{3, 5, 7, 9}));
 }
 
+// Counts owned array allocations while a test runs.
+std::atomic<int> arraysMade{0};
+bool countArray(std::size_t) {
+    ++arraysMade;
+    return true;
+}
+
+TEST_F(ModelTest, ProgramWritingIntoTheBackingMakesNoArrayOfItsOwn) {
+    // y = x + 10, written into the caller's backing when there is one.
+    registerTestModelForTest(
+        "shift", describe({floatFeature("x", {1, 4})}, {floatFeature("y", {1, 4})}),
+        [](const FeatureProvider& input, ModelState::Buffers&,
+           const PredictionOptions& options) -> Result<Features> {
+            const auto x = input.featureValue("x")->multiArrayValue();
+            auto y = testProgramOutputArray(options, "y", x->shape(), x->dataType());
+            if (!y)
+                return fail(y.error());
+            for (std::int64_t i = 0; i < x->count(); ++i)
+                (void)(*y)->setValue(i, x->value(i).value() + 10);
+            return Features{{"y", FeatureValue::fromMultiArray(*y)}};
+        });
+    const auto model = load("shift");
+    ASSERT_TRUE(model);
+    const auto x = floats({1, 4}, {1, 2, 3, 4});
+    const auto dense = floats({1, 4}, {});
+    const auto padded =
+        MultiArray::create({1, 4}, MultiArrayDataType::Float32, std::vector<std::int64_t>{16, 1})
+            .value();
+    const DictionaryFeatureProvider features = input(x);
+
+    for (const auto& backing : {dense, padded}) {
+        arraysMade = 0;
+        internal::setAllocationHookForTest(&countArray);
+        const auto output = model->prediction(features, {.outputBackings = {{"y", backing}}});
+        internal::setAllocationHookForTest(nullptr);
+
+        ASSERT_TRUE(output.ok()) << output.error().message;
+        EXPECT_EQ((*output)->featureValue("y")->multiArrayValue(), backing);
+        EXPECT_EQ(valuesOf(**output, "y"), (std::vector<double>{11, 12, 13, 14}));
+        EXPECT_EQ(arraysMade.load(), 0) << "the output went straight into the backing";
+    }
+    const auto own = model->prediction(features);
+    unregisterTestModelForTest("shift");
+    ASSERT_TRUE(own.ok()) << own.error().message;
+    EXPECT_NE((*own)->featureValue("y")->multiArrayValue(), dense)
+        << "without a backing the program makes its own array";
+    EXPECT_EQ(valuesOf(**own, "y"), (std::vector<double>{11, 12, 13, 14}));
+}
+
 TEST_F(ModelTest, MismatchedOrUnknownOutputBackingIsRefused) {
     const auto model = load("affine");
     ASSERT_TRUE(model);

@@ -239,8 +239,18 @@ MultiArray::~MultiArray() {
 }
 
 bool MultiArray::isDense() const {
-    const auto dense = denseStrides(shape_);
-    return dense && *dense == strides_;
+    // The same answer as comparing with denseStrides(), without building that list: bulk fills
+    // and copies ask on every call.
+    std::int64_t running = 1;
+    for (std::size_t i = shape_.size(); i-- > 0;) {
+        if (shape_[i] < 0 || strides_[i] != running)
+            return false;
+        const auto next = multiply(running, std::max<std::int64_t>(shape_[i], 1));
+        if (!next)
+            return false;
+        running = *next;
+    }
+    return true;
 }
 
 Result<std::int64_t> MultiArray::offsetOf(std::span<const std::int64_t> index) const {

@@ -1,5 +1,6 @@
 #include "platform/ml/test_model_backend.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -9,7 +10,7 @@ namespace {
 
 struct TestProgram {
     ModelDescription description;
-    TestProgramFunction predict;
+    TestProgramWithOptionsFunction predict;
 };
 
 class TestModelBackend final : public ModelBackend {
@@ -21,8 +22,16 @@ public:
 
     Result<std::shared_ptr<FeatureProvider>> predict(const FeatureProvider& input,
                                                      ModelState* state) const override {
+        return predictInto(input, state, PredictionOptions{});
+    }
+
+    Result<std::shared_ptr<FeatureProvider>> predictInto(
+        const FeatureProvider& input, ModelState* state,
+        const PredictionOptions& options) const override {
         ModelState::Buffers none;
-        auto run = [&](ModelState::Buffers& buffers) { return program_->predict(input, buffers); };
+        auto run = [&](ModelState::Buffers& buffers) {
+            return program_->predict(input, buffers, options);
+        };
         auto outputs = state ? state->withBuffers(run) : run(none);
         if (!outputs)
             return fail(outputs.error());
@@ -48,6 +57,15 @@ std::map<std::string, std::shared_ptr<const TestProgram>>& registry() {
 
 void registerTestModelForTest(const std::string& name, ModelDescription description,
                               TestProgramFunction predict) {
+    registerTestModelForTest(name, std::move(description),
+                             TestProgramWithOptionsFunction(
+                                 [predict = std::move(predict)](
+                                     const FeatureProvider& input, ModelState::Buffers& state,
+                                     const PredictionOptions&) { return predict(input, state); }));
+}
+
+void registerTestModelForTest(const std::string& name, ModelDescription description,
+                              TestProgramWithOptionsFunction predict) {
     auto program = std::make_shared<const TestProgram>(
         TestProgram{std::move(description), std::move(predict)});
     std::lock_guard lock(registryMutex());
@@ -65,6 +83,20 @@ std::shared_ptr<ModelBackend> makeTestModelBackend(const std::string& name) {
     if (found == registry().end())
         return nullptr;
     return std::make_shared<TestModelBackend>(found->second);
+}
+
+Result<std::shared_ptr<MultiArray>> testProgramOutputArray(const PredictionOptions& options,
+                                                           const std::string& name,
+                                                           std::span<const std::int64_t> shape,
+                                                           MultiArrayDataType type) {
+    const auto found = options.outputBackings.find(name);
+    if (found != options.outputBackings.end() && found->second &&
+        found->second->dataType() == type &&
+        std::equal(shape.begin(), shape.end(), found->second->shape().begin(),
+                   found->second->shape().end())) {
+        return found->second;
+    }
+    return MultiArray::create(std::vector<std::int64_t>(shape.begin(), shape.end()), type);
 }
 
 }  // namespace korvane::platform::ml

@@ -10,13 +10,16 @@
 // The registry is process-wide and guarded by a lock; a predict function may be called from
 // several threads at once and must be safe for that.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "core/result.h"
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model_backend.h"
+#include "platform/ml/prediction_options.h"
 
 namespace korvane::platform::ml {
 
@@ -24,10 +27,24 @@ namespace korvane::platform::ml {
 // stateless call), returns the outputs.
 using TestProgramFunction = std::function<Result<DictionaryFeatureProvider::Features>(
     const FeatureProvider& input, ModelState::Buffers& state)>;
+// The same, also given the caller's prediction options, so that the program can write an output
+// into the caller's backing (testProgramOutputArray) and return that very array.
+using TestProgramWithOptionsFunction = std::function<Result<DictionaryFeatureProvider::Features>(
+    const FeatureProvider& input, ModelState::Buffers& state, const PredictionOptions& options)>;
 
 // Registers (or replaces) the program `name`.
 void registerTestModelForTest(const std::string& name, ModelDescription description,
                               TestProgramFunction predict);
+void registerTestModelForTest(const std::string& name, ModelDescription description,
+                              TestProgramWithOptionsFunction predict);
+
+// The array a test program writes its output `name` into: the caller's backing when it has
+// exactly this shape and element type (its old contents kept: the program overwrites what it
+// uses), else a new zero-filled array.
+Result<std::shared_ptr<MultiArray>> testProgramOutputArray(const PredictionOptions& options,
+                                                           const std::string& name,
+                                                           std::span<const std::int64_t> shape,
+                                                           MultiArrayDataType type);
 void unregisterTestModelForTest(const std::string& name);
 
 // The backend for a registered program, or none when no program has that name.

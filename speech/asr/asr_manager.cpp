@@ -107,6 +107,8 @@ void AsrManager::cleanup() {
         released->punctuationTokenIds = loaded_->punctuationTokenIds;
         loaded_ = std::move(released);
     }
+    outputBackings_.clear();
+    workingArrays_.clear();
     background().post([cache = &arrayCache()] { cache->clear(); });
     logger_.info("AsrManager resources cleaned up");
 }
@@ -195,18 +197,39 @@ std::string AsrManager::tokensToText(const std::vector<std::int64_t>& tokenIds) 
     if (tokenIds.empty())
         return {};
     const auto loaded = snapshot();
-    std::string joined;
+    // One buffer: the pieces joined, each word-start marker replaced by a space in place (the
+    // text only shrinks), then trimmed.
+    std::size_t size = 0;
     for (const std::int64_t id : tokenIds) {
         const auto found = loaded->vocabulary->find(id);
         if (found != loaded->vocabulary->end())
-            joined += found->second;
+            size += found->second.size();
     }
-    const std::string text = replacingWordBoundaries(joined);
+    std::string text;
+    text.reserve(size);
+    for (const std::int64_t id : tokenIds) {
+        const auto found = loaded->vocabulary->find(id);
+        if (found != loaded->vocabulary->end())
+            text += found->second;
+    }
+    const std::string_view marker = ASRConstants::wordBoundary;
+    std::size_t out = 0;
+    for (std::size_t in = 0; in < text.size();) {
+        if (std::string_view(text).substr(in).starts_with(marker)) {
+            text[out++] = ' ';
+            in += marker.size();
+        } else {
+            text[out++] = text[in++];
+        }
+    }
+    text.resize(out);
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos)
         return {};
     const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
+    text.resize(last + 1);
+    text.erase(0, first);
+    return text;
 }
 
 }  // namespace korvane::speech

@@ -37,6 +37,7 @@
 #include "speech/asr/boundary_token_merge.h"
 #include "speech/asr/chunk_recognizer.h"
 #include "speech/asr/inference_length_policy.h"
+#include "speech/asr/internal/pooled_output_backings.h"
 #include "speech/asr/tdt_decoder_state.h"
 #include "speech/asr/tdt_hypothesis.h"
 #include "speech/asr/window_seam_reconciliation.h"
@@ -191,8 +192,11 @@ public:
         const platform::ml::Model& encoder,
         const std::shared_ptr<platform::ml::FeatureProvider>& preprocessorOutput,
         const platform::ml::FeatureProvider& fallback);
+    // `lengthArray`, when it has mel_length's shape and element type, receives the full length
+    // instead of a new array.
     static Result<std::shared_ptr<platform::ml::FeatureProvider>> withFullMelLength(
-        const std::shared_ptr<platform::ml::FeatureProvider>& features);
+        const std::shared_ptr<platform::ml::FeatureProvider>& features,
+        const std::shared_ptr<platform::ml::MultiArray>& lengthArray = nullptr);
     // At least 2 s of valid audio whose RMS is at least 0.003.
     static bool isRecoveryEligible(std::span<const float> samples, std::int64_t length);
     // More than one token and a mean confidence of at least 0.7.
@@ -237,6 +241,8 @@ public:
     std::unique_ptr<ChunkRecognizer> makeWorker() const override;
 
 private:
+    static constexpr std::size_t kWorkingArrayBudget = 100;
+
     // What loadModels() and cleanup() change together.
     struct Loaded {
         std::optional<AsrModels> models;
@@ -272,6 +278,11 @@ private:
     AsrManagerEnvironment environment_;
     std::shared_ptr<ProgressEmitter> progressEmitter_ = std::make_shared<ProgressEmitter>();
     const platform::ml::PredictionOptions predictionOptions_{};
+    // This recogniser's own pool for the arrays a window pass writes model outputs into (the
+    // features, encoder frames and decoder steps), apart from the shared pool of model inputs so
+    // that their keys do not thin out its budget; and the output shapes it has seen.
+    MLArrayCache workingArrays_{kWorkingArrayBudget};
+    internal::PooledOutputBackings outputBackings_{workingArrays_};
 
     mutable std::mutex mutex_;
     std::shared_ptr<const Loaded> loaded_;

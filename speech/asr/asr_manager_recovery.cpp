@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "speech/asr/asr_manager.h"
+#include "speech/multi_array_fill.h"
 
 namespace korvane::speech {
 namespace {
@@ -78,10 +79,21 @@ Result<AsrManager::WindowResult> AsrManager::decodeWindowWithRecovery(
         options.actualLength.value_or(static_cast<std::int64_t>(samples.size()));
 
     // The copy is made only when a retry could happen, so ordinary windows pay nothing for it.
+    // Its arrays are borrowed from the shared pool (prewarmed with the recurrent state's shape)
+    // and given back when the pass ends.
+    MLArrayCache& pool = arrayCache();
     std::optional<TdtDecoderState> startingState;
+    struct GiveBack {
+        MLArrayCache& pool;
+        std::optional<TdtDecoderState>& state;
+        ~GiveBack() {
+            if (state)
+                state->returnArrays(pool);
+        }
+    } giveBackStartingState{pool, startingState};
     if (loaded->models && isV3Family(loaded->models->version) &&
         isRecoveryEligible(samples, effectiveLength)) {
-        auto copy = TdtDecoderState::deepCopy(decoderState);
+        auto copy = TdtDecoderState::deepCopy(decoderState, &pool);
         if (!copy)
             return fail(copy.error());
         startingState = std::move(*copy);
@@ -96,20 +108,41 @@ Result<AsrManager::WindowResult> AsrManager::decodeWindowWithRecovery(
         return first;
 
     for (const InferenceLengthPolicy policy : InferenceLengthPolicy::recoveryOrder()) {
-        auto retryState = TdtDecoderState::deepCopy(*startingState);
+        auto retryState = TdtDecoderState::deepCopy(*startingState, &pool);
         if (!retryState)
             return fail(retryState.error());
         auto retry = decodeWindow(*loaded, samples, options, policy, *retryState, cancel);
-        if (!retry)
-            return retry;
-        if (!isAcceptableRecovery(retry->hypothesis))
+        if (!retry || !isAcceptableRecovery(retry->hypothesis)) {
+            // The failed retry's hypothesis may still name the copy's arrays; the pool takes
+            // them back only once nothing refers to them.
+            if (retry)
+                retry->hypothesis.decState.reset();
+            retryState->returnArrays(pool);
+            if (!retry)
+                return retry;
             continue;
+        }
         logger_.info(fmt::format(
             "Empty decode of {:.1f} s of speech recovered with the {} length policy (#909): {} "
             "tokens",
             static_cast<double>(effectiveLength) / 16000.0, policy.description(),
             retry->hypothesis.ySequence.size()));
-        decoderState = std::move(*retryState);
+        // The caller's state takes the retry's: its recurrent values go into the caller's own
+        // arrays (written in place, as every prediction-network call does), so the pool gets its
+        // copies back.
+        auto hidden = copy(*decoderState.hiddenState, *retryState->hiddenState);
+        auto cell = copy(*decoderState.cellState, *retryState->cellState);
+        if (!hidden || !cell) {
+            retry->hypothesis.decState.reset();
+            retryState->returnArrays(pool);
+            return fail(!hidden ? hidden.error() : cell.error());
+        }
+        TdtDecoderState adopted = *retryState;
+        adopted.hiddenState = decoderState.hiddenState;
+        adopted.cellState = decoderState.cellState;
+        retryState->returnArrays(pool);
+        decoderState = std::move(adopted);
+        retry->hypothesis.decState = decoderState;
         return retry;
     }
     return first;

@@ -137,12 +137,16 @@ Result<std::shared_ptr<FeatureProvider>> AsrManager::bindEncoderInputs(
 }
 
 Result<std::shared_ptr<FeatureProvider>> AsrManager::withFullMelLength(
-    const std::shared_ptr<FeatureProvider>& features) {
+    const std::shared_ptr<FeatureProvider>& features,
+    const std::shared_ptr<MultiArray>& lengthArray) {
     const auto mel = multiArrayFeature(*features, "mel");
     const auto melLength = multiArrayFeature(*features, "mel_length");
     if (!mel || mel->shape().size() != 3 || !melLength)
         return features;
-    auto fullLength = MultiArray::create(melLength->shape(), melLength->dataType());
+    auto fullLength = lengthArray && lengthArray->shape() == melLength->shape() &&
+                              lengthArray->dataType() == melLength->dataType()
+                          ? Result<std::shared_ptr<MultiArray>>(lengthArray)
+                          : MultiArray::create(melLength->shape(), melLength->dataType());
     if (!fullLength)
         return fail(fullLength.error());
     if (auto set = (*fullLength)->setValue(0, static_cast<double>(mel->shape()[2])); !set)
@@ -201,7 +205,13 @@ Result<AsrManager::WindowResult> AsrManager::decodeWindow(const Loaded& loaded,
         return fail(ASRError::notInitialized().toError());
     if (cancel.cancelled())
         return fail(cancelledError());
-    auto preprocessed = loaded.preprocessor->prediction(input.get(), predictionOptions_);
+    // The outputs land in pooled arrays (known shapes for this window size), held until the pass
+    // ends.
+    internal::PooledOutputBackings::Lease preprocessorOutputs;
+    internal::PooledOutputBackings::Lease encoderOutputs;
+    MLArrayCache::Borrowed fullMelLength;
+    auto preprocessed =
+        outputBackings_.predict(loaded.preprocessor, sampleCount, input.get(), preprocessorOutputs);
     if (!preprocessed)
         return fail(preprocessed.error());
 
@@ -211,13 +221,21 @@ Result<AsrManager::WindowResult> AsrManager::decodeWindow(const Loaded& loaded,
         if (!bound)
             return fail(bound.error());
         if (lengthPolicy.contains(InferenceLengthPolicy::encoderFull())) {
-            bound = withFullMelLength(*bound);
+            const auto melLength = multiArrayFeature(**bound, "mel_length");
+            if (melLength) {
+                auto array = workingArrays_.borrow(melLength->shape(), melLength->dataType());
+                if (!array)
+                    return fail(array.error());
+                fullMelLength = std::move(*array);
+            }
+            bound = withFullMelLength(*bound, fullMelLength.get());
             if (!bound)
                 return fail(bound.error());
         }
         if (cancel.cancelled())
             return fail(cancelledError());
-        auto prediction = loaded.encoder->prediction(**bound, predictionOptions_);
+        auto prediction =
+            outputBackings_.predict(loaded.encoder, sampleCount, **bound, encoderOutputs);
         if (!prediction)
             return fail(prediction.error());
         encoded = *prediction;
@@ -273,7 +291,7 @@ Result<AsrManager::WindowResult> AsrManager::decodeWindow(const Loaded& loaded,
     decodeOptions.startFrameOverride = options.startFrameOverride;
     decodeOptions.cancellation = cancel;
 
-    TdtDecoderV3 decoder(std::move(decoderConfig));
+    TdtDecoderV3 decoder(std::move(decoderConfig), &workingArrays_);
     auto hypothesis =
         decoder.greedyDecode(encoderOutput, sequenceLength, validFrames, *loaded.decoder,
                              *loaded.joint, decoderState, decodeOptions);

@@ -20,13 +20,17 @@ Result<std::shared_ptr<MultiArray>> makeZeroedLstmArray(std::int64_t layerCount)
     return array;
 }
 
-Result<std::shared_ptr<MultiArray>> copyOf(const MultiArray& source) {
-    auto array = MultiArray::create(source.shape(), MultiArrayDataType::Float32);
+Result<std::shared_ptr<MultiArray>> copyOf(const MultiArray& source, MLArrayCache* pool) {
+    auto array = pool ? pool->getArray(source.shape(), MultiArrayDataType::Float32)
+                      : MultiArray::create(source.shape(), MultiArrayDataType::Float32);
     if (!array)
         return array;
     auto copied = copy(**array, source);
-    if (!copied)
+    if (!copied) {
+        if (pool)
+            pool->returnArray(std::move(*array));
         return fail(copied.error());
+    }
     return array;
 }
 
@@ -56,23 +60,34 @@ Result<TdtDecoderState> TdtDecoderState::makeOrStop(std::int64_t layerCount) {
     return state;
 }
 
-Result<TdtDecoderState> TdtDecoderState::deepCopy(const TdtDecoderState& source) {
+Result<TdtDecoderState> TdtDecoderState::deepCopy(const TdtDecoderState& source,
+                                                  MLArrayCache* pool) {
     if (!source.hiddenState || !source.cellState) {
         return fail(Error{std::string(platform::ml::kInvalidShapeError),
                           "The decoder state to copy has no LSTM arrays."});
     }
-    auto hidden = copyOf(*source.hiddenState);
+    auto hidden = copyOf(*source.hiddenState, pool);
     if (!hidden)
         return fail(hidden.error());
-    auto cell = copyOf(*source.cellState);
-    if (!cell)
+    auto cell = copyOf(*source.cellState, pool);
+    if (!cell) {
+        if (pool)
+            pool->returnArray(std::move(*hidden));
         return fail(cell.error());
+    }
     TdtDecoderState state;
     state.hiddenState = std::move(*hidden);
     state.cellState = std::move(*cell);
     state.lastToken = source.lastToken;
     state.timeJump = source.timeJump;
     return state;
+}
+
+void TdtDecoderState::returnArrays(MLArrayCache& pool) {
+    pool.returnArray(std::move(hiddenState));
+    pool.returnArray(std::move(cellState));
+    hiddenState.reset();
+    cellState.reset();
 }
 
 void TdtDecoderState::updateFromOutputs(const platform::ml::FeatureProvider& outputs) {

@@ -13,6 +13,7 @@
 #include "core/result.h"
 #include "platform/ml/feature_provider.h"
 #include "platform/ml/multi_array.h"
+#include "speech/ml_array_cache.h"
 
 namespace korvane::speech {
 
@@ -45,8 +46,14 @@ struct TdtDecoderState {
 
     // A deep copy: new dense Float32 arrays of the same shapes holding the same values, the same
     // last token and time jump, and no cached prediction-network output (so the copy's first decode
-    // step runs the network on the copied last token). Fails with the allocation error.
-    static Result<TdtDecoderState> deepCopy(const TdtDecoderState& source);
+    // step runs the network on the copied last token). Fails with the allocation error. With a
+    // pool the two arrays are borrowed from it (a warm pool allocates nothing); give them back
+    // with returnArrays() unless the copy is kept for good.
+    static Result<TdtDecoderState> deepCopy(const TdtDecoderState& source,
+                                            MLArrayCache* pool = nullptr);
+
+    // Gives the hidden and cell arrays to `pool` and leaves this state without them.
+    void returnArrays(MLArrayCache& pool);
 
     // Takes "h_out" as hiddenState and "c_out" as cellState, each only when the result has it.
     void updateFromOutputs(const platform::ml::FeatureProvider& outputs);

@@ -41,42 +41,80 @@ Error cancelledError() {
     return Error{std::string(kTdtCancelledError), "The decode was cancelled."};
 }
 
-// The arrays one decode makes once and reuses for every model call.
+// An array for one decode: borrowed from the pool when there is one, else allocated.
+Result<MLArrayCache::Borrowed> decodeArray(MLArrayCache* pool,
+                                           std::initializer_list<std::int64_t> shape,
+                                           MultiArrayDataType type) {
+    if (pool)
+        return pool->borrow(shape, type);
+    auto made = ANEMemoryUtils::createAlignedArray(shape, type, /*zeroClear=*/true);
+    if (!made)
+        return fail(made.error());
+    return MLArrayCache::Borrowed(std::move(*made));
+}
+
+// The arrays one decode takes once and reuses for every model call; pooled ones go back to the
+// pool when the decode ends, except the prediction network's output that the state keeps.
 struct DecodeArrays {
-    std::shared_ptr<MultiArray> targets;       // Int32 [1, 1]
-    std::shared_ptr<MultiArray> targetLength;  // Int32 [1], always 1
-    std::shared_ptr<ReusableJointInputProvider> jointInput;
+    MLArrayCache::Borrowed targets;       // Int32 [1, 1]
+    MLArrayCache::Borrowed targetLength;  // Int32 [1], always 1
+    MLArrayCache::Borrowed encoderStep;   // Float32 [1, H, 1]
+    MLArrayCache::Borrowed decoderStep;   // Float32 [1, 640, 1]
+    MLArrayCache::Borrowed tokenId;       // Int32 [1, 1, 1]
+    MLArrayCache::Borrowed probability;   // Float32 [1, 1, 1]
+    MLArrayCache::Borrowed duration;      // Int32 [1, 1, 1]
+    // Receives the prediction network's "decoder" output when its shape is declared.
+    MLArrayCache::Borrowed decoderOutput;
+    std::optional<ReusableJointInputProvider> jointInput;
     TdtJointOutputs jointOutputs;
 
-    static Result<DecodeArrays> make(std::int64_t encoderHiddenSize) {
-        auto targets = MultiArray::create({1, 1}, MultiArrayDataType::Int32);
-        if (!targets)
-            return fail(targets.error());
-        auto targetLength = MultiArray::create({1}, MultiArrayDataType::Int32);
-        if (!targetLength)
-            return fail(targetLength.error());
-        (*targetLength)->setValueAtOffset(0, 1);
-        auto encoderStep = ANEMemoryUtils::createAlignedArray({1, encoderHiddenSize, 1},
-                                                              MultiArrayDataType::Float32, true);
-        if (!encoderStep)
-            return fail(encoderStep.error());
-        auto decoderStep = ANEMemoryUtils::createAlignedArray({1, TdtDecoderState::kHiddenSize, 1},
-                                                              MultiArrayDataType::Float32, true);
-        if (!decoderStep)
-            return fail(decoderStep.error());
-        auto outputs = TdtJointOutputs::make();
-        if (!outputs)
-            return fail(outputs.error());
-        return DecodeArrays{std::move(*targets), std::move(*targetLength),
-                            std::make_shared<ReusableJointInputProvider>(std::move(*encoderStep),
-                                                                         std::move(*decoderStep)),
-                            std::move(*outputs)};
+    Result<void> take(MLArrayCache* pool, std::int64_t encoderHiddenSize,
+                      const Model& decoderModel) {
+        const auto take = [pool](MLArrayCache::Borrowed& into,
+                                 std::initializer_list<std::int64_t> shape,
+                                 MultiArrayDataType type) -> Result<void> {
+            auto array = decodeArray(pool, shape, type);
+            if (!array)
+                return fail(array.error());
+            into = std::move(*array);
+            return {};
+        };
+        constexpr auto kInt32 = MultiArrayDataType::Int32;
+        constexpr auto kFloat32 = MultiArrayDataType::Float32;
+        Result<void> taken = take(targets, {1, 1}, kInt32);
+        if (taken)
+            taken = take(targetLength, {1}, kInt32);
+        if (taken)
+            taken = take(encoderStep, {1, encoderHiddenSize, 1}, kFloat32);
+        if (taken)
+            taken = take(decoderStep, {1, TdtDecoderState::kHiddenSize, 1}, kFloat32);
+        if (taken)
+            taken = take(tokenId, {1, 1, 1}, kInt32);
+        if (taken)
+            taken = take(probability, {1, 1, 1}, kFloat32);
+        if (taken)
+            taken = take(duration, {1, 1, 1}, kInt32);
+        if (!taken)
+            return taken;
+        targetLength->setValueAtOffset(0, 1);
+        // Only an output of one fixed shape can be backed; others come from the model.
+        const auto* output = decoderModel.modelDescription().output(tdt_features::kDecoder);
+        if (pool && output && output->dataType && !output->hasShapeFlexibility() &&
+            !output->shape.empty()) {
+            auto array = pool->borrow(output->shape, *output->dataType);
+            if (!array)
+                return fail(array.error());
+            decoderOutput = std::move(*array);
+        }
+        jointInput.emplace(encoderStep.get(), decoderStep.get());
+        jointOutputs = TdtJointOutputs{tokenId.get(), probability.get(), duration.get()};
+        return {};
     }
 };
-
 }  // namespace
 
-TdtDecoderV3::TdtDecoderV3(ASRConfig config) : logger_("TDT"), config_(std::move(config)) {}
+TdtDecoderV3::TdtDecoderV3(ASRConfig config, MLArrayCache* arrayPool)
+    : logger_("TDT"), config_(std::move(config)), arrayPool_(arrayPool) {}
 
 Result<TdtHypothesis> TdtDecoderV3::greedyDecode(
     const std::shared_ptr<const MultiArray>& encoderOutput, std::int64_t encoderSequenceLength,
@@ -115,11 +153,16 @@ Result<TdtHypothesis> TdtDecoderV3::greedyDecode(
     const std::int64_t frameLimit = std::min(actualAudioFrames, encoderSequenceLength);
     if (t >= frameLimit)
         return emptyHypothesis();
-    auto arrays = DecodeArrays::make(config_.encoderHiddenSize());
-    if (!arrays)
-        return fail(arrays.error());
-    MultiArray& targets = *arrays->targets;
-    const ReusableJointInputProvider& jointInput = *arrays->jointInput;
+    DecodeArrays arrays;
+    // Runs before the arrays go back to their pool, however the decode ends.
+    struct ReleaseCalls {
+        TdtModelInference& inference;
+        ~ReleaseCalls() { inference.releaseArrays(); }
+    } releaseCalls{modelInference_};
+    if (auto taken = arrays.take(arrayPool_, config_.encoderHiddenSize(), decoderModel); !taken)
+        return fail(taken.error());
+    MultiArray& targets = *arrays.targets;
+    const ReusableJointInputProvider& jointInput = *arrays.jointInput;
     std::int64_t copyFrame = std::min(frameLimit - 1, t);
 
     // The working state shares the caller's LSTM arrays, which every prediction-network call
@@ -131,8 +174,9 @@ Result<TdtHypothesis> TdtDecoderV3::greedyDecode(
 
     const auto runPredictionNetwork = [&](std::int64_t token) -> Result<void> {
         targets.setValueAtOffset(0, static_cast<double>(token));
-        auto output = modelInference_.runDecoder(decoderModel, arrays->targets,
-                                                 arrays->targetLength, working);
+        auto output = modelInference_.runDecoder(decoderModel, arrays.targets.get(),
+                                                 arrays.targetLength.get(), working,
+                                                 arrays.decoderOutput.get());
         if (!output)
             return fail(output.error());
         predictorOutput = std::move(*output);
@@ -172,7 +216,7 @@ Result<TdtHypothesis> TdtDecoderV3::greedyDecode(
     // in the final flush) and the duration from the bins.
     const auto decide = [&](std::int64_t frame, bool filter) -> Result<Decision> {
         auto joint = modelInference_.runJoint(frame, frames, jointModel, jointInput,
-                                              arrays->jointOutputs, readTopK);
+                                              arrays.jointOutputs, readTopK);
         if (!joint)
             return fail(joint.error());
         Decision decision{joint->tokenId, clampedProbability(joint->probability), 0};
@@ -332,12 +376,16 @@ Result<TdtHypothesis> TdtDecoderV3::greedyDecode(
         options.punctuationTokenIds ? *options.punctuationTokenIds : builtInPunctuationTokenIds();
     if (state.lastToken && punctuation.contains(*state.lastToken))
         state.predictorOutput = nullptr;
+    // The state now owns the output it keeps; that array does not go back to the pool.
+    if (state.predictorOutput && state.predictorOutput == arrays.decoderOutput.get())
+        (void)arrays.decoderOutput.release();
     state.timeJump =
         options.isLastChunk ? std::nullopt : std::optional<std::int64_t>(t - frameLimit);
     hypothesis.decState = state;
-    logger_.debug(fmt::format("Decoded {} tokens ({} set aside) up to frame {} of {}",
-                              hypothesis.ySequence.size(), hypothesis.suppressedTokens.size(), t,
-                              frameLimit));
+    if (AppLogger::isEnabled(AppLogger::Level::debug))
+        logger_.debug(fmt::format("Decoded {} tokens ({} set aside) up to frame {} of {}",
+                                  hypothesis.ySequence.size(), hypothesis.suppressedTokens.size(),
+                                  t, frameLimit));
     return hypothesis;
 }
 

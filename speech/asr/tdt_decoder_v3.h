@@ -29,6 +29,7 @@
 #include "speech/asr/tdt_hypothesis.h"
 #include "speech/asr/tdt_model_inference.h"
 #include "speech/language.h"
+#include "speech/ml_array_cache.h"
 
 namespace korvane::speech {
 
@@ -61,8 +62,11 @@ struct TdtDecodeOptions {
 class TdtDecoderV3 {
 public:
     // Reads tdtConfig() (blankId, maxSymbolsPerStep, durationBins, maxTokensPerChunk,
-    // consecutiveBlankLimit) and encoderHiddenSize().
-    explicit TdtDecoderV3(ASRConfig config);
+    // consecutiveBlankLimit) and encoderHiddenSize(). With `arrayPool` (not owned; must outlive
+    // the decoder) the per-decode model arrays are borrowed from it and given back when each
+    // decode ends, so a warm pool makes a decode allocate no arrays; without one they are
+    // allocated per decode.
+    explicit TdtDecoderV3(ASRConfig config, MLArrayCache* arrayPool = nullptr);
 
     // Decodes the frames from the start frame up to min(actualAudioFrames, encoderSequenceLength)
     // of `encoderOutput` (the encoder's "encoder" output) with the prediction network
@@ -80,6 +84,7 @@ public:
 private:
     AppLogger logger_;
     ASRConfig config_;
+    MLArrayCache* arrayPool_;
     TdtModelInference modelInference_;
 };
 

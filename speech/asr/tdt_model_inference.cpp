@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "platform/ml/dictionary_feature_provider.h"
@@ -47,16 +49,56 @@ int dataTypeCode(MultiArrayDataType type) {
     return 0;
 }
 
+// One wished-for output backing.
+struct Backing {
+    const char* name;
+    const std::shared_ptr<MultiArray>* array;
+};
+
 // Backs an output with a caller array only where the model declares that output with the array's
 // exact shape and element type; otherwise the model layer would refuse the whole call, and the
 // output is read from what the model returns instead.
-void addBackingIfDeclared(platform::ml::PredictionOptions& options, const Model& model,
-                          const std::string& name, const std::shared_ptr<MultiArray>& array) {
-    const platform::ml::FeatureDescription* output = model.modelDescription().output(name);
-    if (array && output && output->dataType == array->dataType() &&
-        output->shape == array->shape()) {
-        options.outputBackings[name] = array;
+bool isDeclaredBacking(const Model& model, const Backing& backing) {
+    const std::shared_ptr<MultiArray>& array = *backing.array;
+    const platform::ml::FeatureDescription* output = model.modelDescription().output(backing.name);
+    return array && output && output->dataType == array->dataType() &&
+           output->shape == array->shape();
+}
+
+// Sets the options' backings to the declared ones among `backings`. A decode hands the same
+// arrays to every call, so the map is left alone when it already holds exactly them.
+template <std::size_t N>
+void useBackings(platform::ml::PredictionOptions& options, const Model& model,
+                 const std::array<Backing, N>& backings) {
+    std::size_t declared = 0;
+    bool same = true;
+    for (const Backing& backing : backings) {
+        if (!isDeclaredBacking(model, backing))
+            continue;
+        ++declared;
+        const auto found = options.outputBackings.find(backing.name);
+        same = same && found != options.outputBackings.end() && found->second == *backing.array;
     }
+    if (same && declared == options.outputBackings.size())
+        return;
+    options.outputBackings.clear();
+    for (const Backing& backing : backings) {
+        if (isDeclaredBacking(model, backing))
+            options.outputBackings.emplace(backing.name, *backing.array);
+    }
+}
+
+// True when `provider` serves exactly these arrays under these names.
+template <std::size_t N>
+bool serves(const DictionaryFeatureProvider& provider, const std::array<Backing, N>& features) {
+    if (provider.features().size() != N)
+        return false;
+    for (const Backing& feature : features) {
+        const auto found = provider.features().find(std::string_view(feature.name));
+        if (found == provider.features().end() || found->second.multiArrayValue() != *feature.array)
+            return false;
+    }
+    return true;
 }
 
 template <class T>
@@ -99,21 +141,34 @@ Result<TdtJointOutputs> TdtJointOutputs::make() {
 
 Result<std::shared_ptr<MultiArray>> TdtModelInference::runDecoder(
     const Model& decoderModel, const std::shared_ptr<MultiArray>& targets,
-    const std::shared_ptr<MultiArray>& targetLength, TdtDecoderState& state) {
-    const DictionaryFeatureProvider input({
-        {"targets", FeatureValue::fromMultiArray(targets)},
-        {"target_length", FeatureValue::fromMultiArray(targetLength)},
-        {"h_in", FeatureValue::fromMultiArray(state.hiddenState)},
-        {"c_in", FeatureValue::fromMultiArray(state.cellState)},
-    });
-    predictionOptions_.outputBackings.clear();
-    addBackingIfDeclared(predictionOptions_, decoderModel, "h_out", state.hiddenState);
-    addBackingIfDeclared(predictionOptions_, decoderModel, "c_out", state.cellState);
-    auto outputs = decoderModel.prediction(input, predictionOptions_);
+    const std::shared_ptr<MultiArray>& targetLength, TdtDecoderState& state,
+    const std::shared_ptr<MultiArray>& decoderOutput) {
+    using namespace tdt_features;
+    const std::array<Backing, 4> inputs{
+        Backing{kTargets, &targets}, Backing{kTargetLength, &targetLength},
+        Backing{kHiddenIn, &state.hiddenState}, Backing{kCellIn, &state.cellState}};
+    // Every step of a decode feeds the same four arrays (their contents change in place).
+    if (!decoderInput_ || !serves(*decoderInput_, inputs)) {
+        DictionaryFeatureProvider::Features features;
+        for (const Backing& input : inputs)
+            features.emplace(input.name, FeatureValue::fromMultiArray(*input.array));
+        decoderInput_.emplace(std::move(features));
+    }
+    useBackings(decoderOptions_, decoderModel,
+                std::array<Backing, 3>{Backing{kHiddenOut, &state.hiddenState},
+                                       Backing{kCellOut, &state.cellState},
+                                       Backing{kDecoder, &decoderOutput}});
+    auto outputs = decoderModel.prediction(*decoderInput_, decoderOptions_);
     if (!outputs)
         return fail(outputs.error());
     state.updateFromOutputs(**outputs);
-    return multiArrayOutput(**outputs, "decoder", "Invalid decoder output");
+    return multiArrayOutput(**outputs, kDecoder, "Invalid decoder output");
+}
+
+void TdtModelInference::releaseArrays() {
+    decoderInput_.reset();
+    decoderOptions_.outputBackings.clear();
+    jointOptions_.outputBackings.clear();
 }
 
 Result<TdtJointDecision> TdtModelInference::runJoint(
@@ -126,24 +181,24 @@ Result<TdtJointDecision> TdtModelInference::runJoint(
     if (!copied)
         return fail(copied.error());
 
-    predictionOptions_.outputBackings.clear();
-    addBackingIfDeclared(predictionOptions_, jointModel, "token_id", outputs.tokenId);
-    addBackingIfDeclared(predictionOptions_, jointModel, "token_prob", outputs.probability);
-    addBackingIfDeclared(predictionOptions_, jointModel, "duration", outputs.duration);
-    auto result = jointModel.prediction(provider, predictionOptions_);
+    using namespace tdt_features;
+    useBackings(jointOptions_, jointModel,
+                std::array<Backing, 3>{Backing{kTokenId, &outputs.tokenId},
+                                       Backing{kTokenProbability, &outputs.probability},
+                                       Backing{kDuration, &outputs.duration}});
+    auto result = jointModel.prediction(provider, jointOptions_);
     if (!result)
         return fail(result.error());
     const FeatureProvider& decision = **result;
 
-    auto tokenId = multiArrayOutput(decision, "token_id", "Joint decision output missing token_id");
+    auto tokenId = multiArrayOutput(decision, kTokenId, "Joint decision output missing token_id");
     if (!tokenId)
         return fail(tokenId.error());
     auto probability =
-        multiArrayOutput(decision, "token_prob", "Joint decision output missing token_prob");
+        multiArrayOutput(decision, kTokenProbability, "Joint decision output missing token_prob");
     if (!probability)
         return fail(probability.error());
-    auto duration =
-        multiArrayOutput(decision, "duration", "Joint decision output missing duration");
+    auto duration = multiArrayOutput(decision, kDuration, "Joint decision output missing duration");
     if (!duration)
         return fail(duration.error());
     if ((*tokenId)->count() != 1 || (*probability)->count() != 1 || (*duration)->count() != 1)
@@ -157,10 +212,10 @@ Result<TdtJointDecision> TdtModelInference::runJoint(
     if (!readTopK)
         return joint;
 
-    auto ids = readInt32Output(decision, "top_k_ids");
+    auto ids = readInt32Output(decision, kTopKIds);
     if (!ids)
         return fail(ids.error());
-    auto logits = readFloat32Output(decision, "top_k_logits");
+    auto logits = readFloat32Output(decision, kTopKLogits);
     if (!logits)
         return fail(logits.error());
     if (ids->has_value() != logits->has_value()) {
@@ -205,16 +260,17 @@ Result<std::shared_ptr<MultiArray>> TdtModelInference::prepareDecoderStep(
             fmt::format("Decoder projection time axis must be 1: [{}]", fmt::join(shape, ", "))));
     }
 
-    const std::vector<std::int64_t> stepShape{1, kDecoderHiddenSize, 1};
+    static constexpr std::array<std::int64_t, 3> stepShape{1, kDecoderHiddenSize, 1};
     if (destination) {
         if (destination->dataType() != MultiArrayDataType::Float32 ||
-            destination->shape() != stepShape) {
+            !std::equal(stepShape.begin(), stepShape.end(), destination->shape().begin(),
+                        destination->shape().end())) {
             return fail(processingFailed(fmt::format("Prepared decoder step shape mismatch: {}",
                                                      fmt::join(destination->shape(), "x"))));
         }
     } else {
-        auto made =
-            ANEMemoryUtils::createAlignedArray(stepShape, MultiArrayDataType::Float32, true);
+        auto made = ANEMemoryUtils::createAlignedArray({stepShape.begin(), stepShape.end()},
+                                                       MultiArrayDataType::Float32, true);
         if (!made)
             return fail(made.error());
         destination = std::move(*made);

@@ -4,8 +4,8 @@
 // "target_length", "h_in", "c_in" in; "decoder", "h_out", "c_out" out) runs once per fed token;
 // the joint network ("encoder_step", "decoder_step" in; one-element "token_id", "token_prob",
 // "duration" out, optionally "top_k_ids" and "top_k_logits") once per visited frame. One value
-// belongs to one decode: its prediction options are rewritten before every call, so two decodes
-// must not share one.
+// belongs to one decode: it keeps one set of prediction options per network, rewritten only when
+// a call brings other output arrays, so two decodes must not share one.
 //
 // Failures of malformed outputs are ASRError::processingFailed errors with fixed texts (listed at
 // each operation); errors of the model layer and of the frame view pass through unchanged.
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/result.h"
+#include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/feature_provider.h"
 #include "platform/ml/model.h"
 #include "platform/ml/multi_array.h"
@@ -49,16 +50,34 @@ struct TdtJointOutputs {
     static Result<TdtJointOutputs> make();
 };
 
+// Output and input names of the two networks.
+namespace tdt_features {
+inline constexpr const char* kTargets = "targets";
+inline constexpr const char* kTargetLength = "target_length";
+inline constexpr const char* kHiddenIn = "h_in";
+inline constexpr const char* kCellIn = "c_in";
+inline constexpr const char* kDecoder = "decoder";
+inline constexpr const char* kHiddenOut = "h_out";
+inline constexpr const char* kCellOut = "c_out";
+inline constexpr const char* kTokenId = "token_id";
+inline constexpr const char* kTokenProbability = "token_prob";
+inline constexpr const char* kDuration = "duration";
+inline constexpr const char* kTopKIds = "top_k_ids";
+inline constexpr const char* kTopKLogits = "top_k_logits";
+}  // namespace tdt_features
+
 class TdtModelInference {
 public:
     // Runs the prediction network on `targets` (Int32 [1, 1], element 0 already set to the fed
     // token) and `targetLength` (Int32 [1]) with the state's arrays; "h_out" and "c_out" are
     // written into the state's own arrays and taken by TdtDecoderState::updateFromOutputs.
-    // Returns the "decoder" output ("Invalid decoder output" when missing).
+    // Returns the "decoder" output ("Invalid decoder output" when missing), written into
+    // `decoderOutput` when that has the output's declared shape and element type.
     Result<std::shared_ptr<platform::ml::MultiArray>> runDecoder(
         const platform::ml::Model& decoderModel,
         const std::shared_ptr<platform::ml::MultiArray>& targets,
-        const std::shared_ptr<platform::ml::MultiArray>& targetLength, TdtDecoderState& state);
+        const std::shared_ptr<platform::ml::MultiArray>& targetLength, TdtDecoderState& state,
+        const std::shared_ptr<platform::ml::MultiArray>& decoderOutput = nullptr);
 
     // Copies encoder frame `frameIndex` into the provider's encoder step (stride along its axis
     // 1), runs the joint network on the provider with the output arrays as backings, and reads the
@@ -96,10 +115,17 @@ public:
         const platform::ml::FeatureProvider& provider, std::string_view name,
         std::string_view errorText);
 
-    const platform::ml::PredictionOptions& predictionOptions() const { return predictionOptions_; }
+    // Drops the arrays the last calls' options and input refer to (a decode does so when it ends
+    // and gives its arrays back to their pool).
+    void releaseArrays();
 
 private:
-    platform::ml::PredictionOptions predictionOptions_;
+    // The options of the last call of each network, so that a decode whose output arrays stay the
+    // same reuses them without rebuilding the backing map.
+    platform::ml::PredictionOptions decoderOptions_;
+    platform::ml::PredictionOptions jointOptions_;
+    // The input of the prediction network, rebuilt only when its arrays change.
+    std::optional<platform::ml::DictionaryFeatureProvider> decoderInput_;
 };
 
 }  // namespace korvane::speech

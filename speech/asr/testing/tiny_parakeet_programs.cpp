@@ -40,9 +40,13 @@ FeatureDescription lengthFeature(std::string name) {
     return arrayFeature(std::move(name), MultiArrayDataType::Int32, {{1, 1}});
 }
 
-std::shared_ptr<MultiArray> lengthArray(std::int64_t value) {
-    auto array = MultiArray::create({1}, MultiArrayDataType::Int32).value();
-    array->dataAs<std::int32_t>()[0] = static_cast<std::int32_t>(value);
+// The length output `name` (the caller's backing when it fits) holding `value`.
+Result<std::shared_ptr<MultiArray>> lengthArray(const ml::PredictionOptions& prediction,
+                                                const std::string& name, std::int64_t value) {
+    static constexpr std::int64_t kShape[] = {1};
+    auto array = ml::testProgramOutputArray(prediction, name, kShape, MultiArrayDataType::Int32);
+    if (array)
+        (*array)->dataAs<std::int32_t>()[0] = static_cast<std::int32_t>(value);
     return array;
 }
 
@@ -62,6 +66,9 @@ struct TinyParakeet::Shared {
     double lastSignalSum = 0;
     std::string preprocessorName;
     std::string encoderName;
+    // A fused program's internal mel features, reused from pass to pass.
+    std::mutex scratchMutex;
+    std::shared_ptr<MultiArray> fusedMel;
 
     ~Shared() {
         ml::unregisterTestModelForTest(preprocessorName);
@@ -71,14 +78,20 @@ struct TinyParakeet::Shared {
 
     // The mel-like features: every bin of hop f holds the RMS of samples [160f, 160f + 160)
     // below the valid length.
-    Result<std::shared_ptr<MultiArray>> mel(const MultiArray& signal, std::int64_t length) const {
+    Result<std::shared_ptr<MultiArray>> mel(const MultiArray& signal, std::int64_t length,
+                                            const ml::PredictionOptions& prediction) const {
         const std::int64_t samples = signal.shape()[1];
         const std::int64_t frames = samples / kHop + 1;
-        auto mel = MultiArray::create({1, kMelBins, frames}, MultiArrayDataType::Float32);
+        const std::int64_t shape[] = {1, kMelBins, frames};
+        auto mel =
+            ml::testProgramOutputArray(prediction, "mel", shape, MultiArrayDataType::Float32);
         if (!mel)
             return mel;
         const float* audio = signal.dataAs<float>();
         float* out = (*mel)->dataAs<float>();
+        // A pooled backing may pad its rows.
+        const std::int64_t binStride = (*mel)->strides()[1];
+        const std::int64_t frameStride = (*mel)->strides()[2];
         const std::int64_t valid = std::min(length, samples);
         for (std::int64_t f = 0; f < frames; ++f) {
             double sum = 0;
@@ -88,14 +101,14 @@ struct TinyParakeet::Shared {
                 sum += static_cast<double>(audio[i]) * audio[i];
             const auto rms = static_cast<float>(std::sqrt(sum / kHop));
             for (std::int64_t b = 0; b < kMelBins; ++b)
-                out[b * frames + f] = rms;
+                out[b * binStride + f * frameStride] = rms;
         }
         return mel;
     }
 
     // Encoder frames from mel features, recording the pass.
-    Result<ml::DictionaryFeatureProvider::Features> encode(const MultiArray& mel,
-                                                           std::int64_t melLength) {
+    Result<ml::DictionaryFeatureProvider::Features> encode(
+        const MultiArray& mel, std::int64_t melLength, const ml::PredictionOptions& prediction) {
         const std::int64_t melFrames = mel.shape()[2];
         TinyEncoderCall call;
         {
@@ -112,31 +125,43 @@ struct TinyParakeet::Shared {
             options.behaviour ? options.behaviour(call) : TinyEncoderBehaviour{};
 
         const std::int64_t frames = (melFrames + kMelPerFrame - 1) / kMelPerFrame;
+        const std::int64_t hidden = encoderHiddenSize(options.version);
+        const std::int64_t shape[] = {1, hidden, frames};
+        auto output =
+            ml::testProgramOutputArray(prediction, "encoder", shape, MultiArrayDataType::Float32);
+        if (!output)
+            return fail(output.error());
+        const std::vector<std::int64_t>& strides = (*output)->strides();
+        float* encoded = (*output)->dataAs<float>();
         const float* values = mel.dataAs<float>();  // bin 0 is the first row
-        std::vector<TinyFrame> encoded(static_cast<std::size_t>(frames));
+        const std::int64_t melFrameStride = mel.strides()[2];
         int previousLevel = 0;
         int emitted = 0;
         for (std::int64_t e = 0; e < frames; ++e) {
             double sum = 0;
             for (std::int64_t f = e * kMelPerFrame; f < (e + 1) * kMelPerFrame; ++f) {
                 if (f < std::min(melLength, melFrames))
-                    sum += values[f];
+                    sum += values[f * melFrameStride];
             }
             const int level = static_cast<int>(std::lround(100.0 * sum / kMelPerFrame));
-            if (level > options.silenceLevel && level != previousLevel &&
-                emitted < behaviour.maxTokens) {
-                encoded[e].tokens.push_back({level, 1, behaviour.probability, std::nullopt});
+            const bool emits = level > options.silenceLevel && level != previousLevel &&
+                               emitted < behaviour.maxTokens;
+            const TinyToken token{level, 1, behaviour.probability, std::nullopt};
+            const TinyFrame blank;
+            writeTinyFrame(std::span<const TinyToken>(&token, emits ? 1 : 0),
+                           blank.blankDurationIndex, blank.blankProbability, hidden,
+                           encoded + e * strides[2], strides[1]);
+            if (emits)
                 ++emitted;
-            }
             previousLevel = level > options.silenceLevel ? level : 0;
         }
-        auto output = makeTinyEncoderOutput(encoded, encoderHiddenSize(options.version));
-        if (!output)
-            return fail(output.error());
         const std::int64_t validFrames = (melLength + kMelPerFrame - 1) / kMelPerFrame;
+        auto length = lengthArray(prediction, "encoder_length", validFrames);
+        if (!length)
+            return fail(length.error());
         return ml::DictionaryFeatureProvider::Features{
             {"encoder", FeatureValue::fromMultiArray(*output)},
-            {"encoder_length", FeatureValue::fromMultiArray(lengthArray(validFrames))}};
+            {"encoder_length", FeatureValue::fromMultiArray(*length)}};
     }
 };
 
@@ -178,8 +203,9 @@ Result<TinyParakeet> TinyParakeet::create(const std::filesystem::path& folder,
     }
     ml::registerTestModelForTest(
         shared->preprocessorName, preprocessor,
-        [weak, fused](const FeatureProvider& input,
-                      ml::ModelState::Buffers&) -> Result<ml::DictionaryFeatureProvider::Features> {
+        [weak, fused](const FeatureProvider& input, ml::ModelState::Buffers&,
+                      const ml::PredictionOptions& prediction)
+            -> Result<ml::DictionaryFeatureProvider::Features> {
             auto self = weak.lock();
             if (!self)
                 return fail("gone", "The tiny bundle was released");
@@ -194,15 +220,29 @@ Result<TinyParakeet> TinyParakeet::create(const std::filesystem::path& folder,
                 for (std::int64_t i = 0; i < signal->count(); ++i)
                     self->lastSignalSum += audio[i];
             }
-            auto mel = self->mel(*signal, length);
+            const std::int64_t melLength = length / kHop + 1;
+            if (fused) {
+                // The mel features stay inside a fused program, in one scratch array reused by
+                // its passes (one at a time).
+                std::lock_guard scratch(self->scratchMutex);
+                ml::PredictionOptions inside;
+                if (self->fusedMel)
+                    inside.outputBackings.emplace("mel", self->fusedMel);
+                auto mel = self->mel(*signal, length, inside);
+                if (!mel)
+                    return fail(mel.error());
+                self->fusedMel = *mel;
+                return self->encode(**mel, melLength, prediction);
+            }
+            auto mel = self->mel(*signal, length, prediction);
             if (!mel)
                 return fail(mel.error());
-            const std::int64_t melLength = length / kHop + 1;
-            if (fused)
-                return self->encode(**mel, melLength);
+            auto melLengthArray = lengthArray(prediction, "mel_length", melLength);
+            if (!melLengthArray)
+                return fail(melLengthArray.error());
             return ml::DictionaryFeatureProvider::Features{
                 {"mel", FeatureValue::fromMultiArray(*mel)},
-                {"mel_length", FeatureValue::fromMultiArray(lengthArray(melLength))}};
+                {"mel_length", FeatureValue::fromMultiArray(*melLengthArray)}};
         });
     platform::testing::writeCompiledModelFolder(
         folder / "Preprocessor.mlmodelc", platform::testing::metadataFor(shared->preprocessorName));
@@ -217,16 +257,17 @@ Result<TinyParakeet> TinyParakeet::create(const std::filesystem::path& folder,
         encoder.outputs = {
             arrayFeature("encoder", MultiArrayDataType::Float32, {{1, 1}, {hidden, hidden}, any}),
             lengthFeature("encoder_length")};
-        ml::registerTestModelForTest(
-            shared->encoderName, encoder,
-            [weak](const FeatureProvider& input,
-                   ml::ModelState::Buffers&) -> Result<ml::DictionaryFeatureProvider::Features> {
-                auto self = weak.lock();
-                if (!self)
-                    return fail("gone", "The tiny bundle was released");
-                return self->encode(*input.featureValue("mel")->multiArrayValue(),
-                                    scalar(input, "mel_length"));
-            });
+        ml::registerTestModelForTest(shared->encoderName, encoder,
+                                     [weak](const FeatureProvider& input, ml::ModelState::Buffers&,
+                                            const ml::PredictionOptions& prediction)
+                                         -> Result<ml::DictionaryFeatureProvider::Features> {
+                                         auto self = weak.lock();
+                                         if (!self)
+                                             return fail("gone", "The tiny bundle was released");
+                                         return self->encode(
+                                             *input.featureValue("mel")->multiArrayValue(),
+                                             scalar(input, "mel_length"), prediction);
+                                     });
         platform::testing::writeCompiledModelFolder(
             folder / "Encoder.mlmodelc", platform::testing::metadataFor(shared->encoderName));
     }

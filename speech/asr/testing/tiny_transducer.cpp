@@ -1,6 +1,7 @@
 #include "speech/asr/testing/tiny_transducer.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/ml/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"
@@ -19,6 +20,7 @@ using platform::ml::ModelDescription;
 using platform::ml::ModelState;
 using platform::ml::MultiArray;
 using platform::ml::MultiArrayDataType;
+using platform::ml::PredictionOptions;
 
 constexpr std::int64_t kLstmWidth = 640;
 constexpr std::int64_t kHeaderValues = 3;
@@ -43,10 +45,13 @@ Result<std::shared_ptr<MultiArray>> inputArray(const FeatureProvider& input,
     return value->multiArrayValue();
 }
 
-// An array of `shape` and `type` whose every element is `value`.
-Result<std::shared_ptr<MultiArray>> filled(std::vector<std::int64_t> shape, MultiArrayDataType type,
-                                           double value) {
-    auto array = MultiArray::create(std::move(shape), type);
+// The output `name` of `shape` and `type` (the caller's backing when it fits) with every element
+// set to `value`.
+Result<std::shared_ptr<MultiArray>> filled(const PredictionOptions& prediction,
+                                           const std::string& name,
+                                           std::span<const std::int64_t> shape,
+                                           MultiArrayDataType type, double value) {
+    auto array = platform::ml::testProgramOutputArray(prediction, name, shape, type);
     if (!array)
         return array;
     fill(**array, value);
@@ -71,24 +76,33 @@ std::int64_t tinyFrameCapacity(std::int64_t hiddenSize) {
     return std::max<std::int64_t>(0, (hiddenSize - kHeaderValues) / kValuesPerToken);
 }
 
+void writeTinyFrame(std::span<const TinyToken> tokens, std::int64_t blankDurationIndex,
+                    float blankProbability, std::int64_t hiddenSize, float* destination,
+                    std::int64_t stride) {
+    for (std::int64_t h = 0; h < hiddenSize; ++h)
+        destination[h * stride] = 0;
+    if (hiddenSize < kHeaderValues)
+        return;
+    const auto count = std::min<std::int64_t>(static_cast<std::int64_t>(tokens.size()),
+                                              tinyFrameCapacity(hiddenSize));
+    const auto put = [&](std::int64_t at, float value) { destination[at * stride] = value; };
+    put(0, static_cast<float>(count));
+    put(1, static_cast<float>(blankDurationIndex));
+    put(2, blankProbability);
+    for (std::int64_t k = 0; k < count; ++k) {
+        const TinyToken& token = tokens[static_cast<std::size_t>(k)];
+        const std::int64_t at = kHeaderValues + kValuesPerToken * k;
+        put(at, static_cast<float>(token.token));
+        put(at + 1, static_cast<float>(token.durationIndex));
+        put(at + 2, token.probability);
+        put(at + 3, token.alternative ? static_cast<float>(*token.alternative) : kNoAlternative);
+    }
+}
+
 std::vector<float> tinyFrameVector(const TinyFrame& frame, std::int64_t hiddenSize) {
     std::vector<float> values(static_cast<std::size_t>(std::max<std::int64_t>(hiddenSize, 0)), 0);
-    if (hiddenSize < kHeaderValues)
-        return values;
-    const auto count = std::min<std::int64_t>(static_cast<std::int64_t>(frame.tokens.size()),
-                                              tinyFrameCapacity(hiddenSize));
-    values[0] = static_cast<float>(count);
-    values[1] = static_cast<float>(frame.blankDurationIndex);
-    values[2] = frame.blankProbability;
-    for (std::int64_t k = 0; k < count; ++k) {
-        const TinyToken& token = frame.tokens[static_cast<std::size_t>(k)];
-        const auto at = static_cast<std::size_t>(kHeaderValues + kValuesPerToken * k);
-        values[at] = static_cast<float>(token.token);
-        values[at + 1] = static_cast<float>(token.durationIndex);
-        values[at + 2] = token.probability;
-        values[at + 3] =
-            token.alternative ? static_cast<float>(*token.alternative) : kNoAlternative;
-    }
+    writeTinyFrame(frame.tokens, frame.blankDurationIndex, frame.blankProbability, hiddenSize,
+                   values.data(), 1);
     return values;
 }
 
@@ -109,12 +123,11 @@ Result<std::shared_ptr<MultiArray>> makeTinyEncoderOutput(const std::vector<Tiny
         return array;
     const std::int64_t timeStride = hiddenMajor ? 1 : inner;
     const std::int64_t hiddenStride = hiddenMajor ? inner : 1;
+    float* data = (*array)->dataAs<float>();
     for (std::int64_t f = 0; f < frameCount; ++f) {
-        const std::vector<float> values =
-            tinyFrameVector(frames[static_cast<std::size_t>(f)], hiddenSize);
-        for (std::int64_t h = 0; h < hiddenSize; ++h)
-            (*array)->setValueAtOffset(f * timeStride + h * hiddenStride,
-                                       values[static_cast<std::size_t>(h)]);
+        const TinyFrame& frame = frames[static_cast<std::size_t>(f)];
+        writeTinyFrame(frame.tokens, frame.blankDurationIndex, frame.blankProbability, hiddenSize,
+                       data + f * timeStride, hiddenStride);
     }
     return array;
 }
@@ -143,8 +156,8 @@ Result<TinyTransducer> TinyTransducer::create(const std::filesystem::path& folde
     platform::ml::registerTestModelForTest(
         registration->decoderProgram, decoder,
         [options, calls = registration->decoderCalls](
-            const FeatureProvider& input,
-            ModelState::Buffers&) -> Result<DictionaryFeatureProvider::Features> {
+            const FeatureProvider& input, ModelState::Buffers&,
+            const PredictionOptions& prediction) -> Result<DictionaryFeatureProvider::Features> {
             ++*calls;
             auto targets = inputArray(input, "targets");
             auto hIn = inputArray(input, "h_in");
@@ -152,25 +165,30 @@ Result<TinyTransducer> TinyTransducer::create(const std::filesystem::path& folde
             if (!targets || !hIn || !cIn)
                 return fail("tiny.missing-input", "The tiny prediction network lacks an input.");
             const double token = (*targets)->valueAtOffset(0);
-            auto hOut = MultiArray::create((*hIn)->shape(), MultiArrayDataType::Float32);
-            auto cOut = MultiArray::create((*cIn)->shape(), MultiArrayDataType::Float32);
+            const double count = (*hIn)->valueAtOffset(0) + 1;
+            const double cellSum = (*cIn)->valueAtOffset(0) + token;
+            // The outputs go into the caller's backings, which may be the input arrays themselves
+            // (a state updated in place): every input value is read above, before any write.
+            auto hOut = platform::ml::testProgramOutputArray(prediction, "h_out", (*hIn)->shape(),
+                                                             MultiArrayDataType::Float32);
+            auto cOut = platform::ml::testProgramOutputArray(prediction, "c_out", (*cIn)->shape(),
+                                                             MultiArrayDataType::Float32);
             if (!hOut || !cOut)
                 return fail("tiny.allocation", "The tiny prediction network cannot allocate.");
-            if (!copy(**hOut, **hIn) || !copy(**cOut, **cIn))
+            if ((*hOut != *hIn && !copy(**hOut, **hIn)) || (*cOut != *cIn && !copy(**cOut, **cIn)))
                 return fail("tiny.copy", "The tiny prediction network cannot copy its state.");
-            const double count = (*hIn)->valueAtOffset(0) + 1;
             (*hOut)->setValueAtOffset(0, count);
             for (std::int64_t layer = 0; layer < options.layers; ++layer) {
                 const std::int64_t index[] = {layer, 0, 1};
                 (void)(*hOut)->setValue(index, token);
             }
-            (*cOut)->setValueAtOffset(0, (*cIn)->valueAtOffset(0) + token);
+            (*cOut)->setValueAtOffset(0, cellSum);
             DictionaryFeatureProvider::Features outputs{
                 {"h_out", FeatureValue::fromMultiArray(*hOut)},
                 {"c_out", FeatureValue::fromMultiArray(*cOut)}};
             if (options.decoderGivesOutput) {
-                auto projection =
-                    filled(options.decoderOutputShape, MultiArrayDataType::Float32, 0);
+                auto projection = filled(prediction, "decoder", options.decoderOutputShape,
+                                         MultiArrayDataType::Float32, 0);
                 if (!projection)
                     return fail(projection.error());
                 (void)(*projection)->setValue(0, token);
@@ -209,8 +227,8 @@ Result<TinyTransducer> TinyTransducer::create(const std::filesystem::path& folde
     platform::ml::registerTestModelForTest(
         registration->jointProgram, joint,
         [options, givesIds, givesLogits, idType, calls = registration->jointCalls](
-            const FeatureProvider& input,
-            ModelState::Buffers&) -> Result<DictionaryFeatureProvider::Features> {
+            const FeatureProvider& input, ModelState::Buffers&,
+            const PredictionOptions& prediction) -> Result<DictionaryFeatureProvider::Features> {
             ++*calls;
             auto encoderStep = inputArray(input, "encoder_step");
             auto decoderStep = inputArray(input, "decoder_step");
@@ -240,11 +258,12 @@ Result<TinyTransducer> TinyTransducer::create(const std::filesystem::path& folde
             }
 
             DictionaryFeatureProvider::Features outputs;
-            const auto put = [&](const std::string& name, std::vector<std::int64_t> shape,
+            static constexpr std::int64_t kScalar[] = {1, 1, 1};
+            const auto put = [&](const std::string& name, std::span<const std::int64_t> shape,
                                  MultiArrayDataType type, double value) -> Result<void> {
                 if (options.jointOmits == name)
                     return {};
-                auto array = filled(std::move(shape), type, value);
+                auto array = filled(prediction, name, shape, type, value);
                 if (!array)
                     return fail(array.error());
                 outputs.emplace(name, FeatureValue::fromMultiArray(*array));
@@ -252,10 +271,12 @@ Result<TinyTransducer> TinyTransducer::create(const std::filesystem::path& folde
             };
             if (!put("token_id", options.tokenIdShape, MultiArrayDataType::Int32,
                      static_cast<double>(token)) ||
-                !put("token_prob", {1, 1, 1}, MultiArrayDataType::Float32, probability) ||
-                !put("duration", {1, 1, 1}, MultiArrayDataType::Int32, durationIndex)) {
+                !put("token_prob", kScalar, MultiArrayDataType::Float32, probability) ||
+                !put("duration", kScalar, MultiArrayDataType::Int32, durationIndex)) {
                 return fail("tiny.allocation", "The tiny joint network cannot allocate.");
             }
+            if (!givesIds && !givesLogits)
+                return outputs;
 
             std::vector<double> ids;
             std::vector<double> logits;

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,10 @@ struct TinyTransducerOptions {
 std::int64_t tinyFrameCapacity(std::int64_t hiddenSize);
 // The hidden vector that encodes `frame` (hiddenSize values); tokens beyond the capacity are cut.
 std::vector<float> tinyFrameVector(const TinyFrame& frame, std::int64_t hiddenSize);
+// Writes that vector for a frame of `tokens` into hiddenSize elements `stride` apart.
+void writeTinyFrame(std::span<const TinyToken> tokens, std::int64_t blankDurationIndex,
+                    float blankProbability, std::int64_t hiddenSize, float* destination,
+                    std::int64_t stride);
 
 enum class TinyEncoderLayout {
     hiddenMajor,  // [1, hidden, time]

@@ -1,0 +1,111 @@
+// What a warm recogniser allocates per window: every model array of a window pass (inputs,
+// preprocessor and encoder outputs, the decoder's step arrays and the recovery copy of its state)
+// comes from a pool once the first windows have run.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "platform/ml/multi_array.h"
+#include "speech/asr/asr_manager.h"
+#include "speech/asr/testing/asr_manager_test_support.h"
+
+namespace korvane::speech {
+namespace {
+
+namespace ml = platform::ml;
+using testing::RecogniserTest;
+using testing::TinyEncoderBehaviour;
+using testing::TinyEncoderCall;
+using testing::TinyParakeetOptions;
+using testing::tinySpeech;
+
+std::atomic<int> arraysMade{0};
+
+bool countArray(std::size_t) {
+    ++arraysMade;
+    return true;
+}
+
+// Counts the model arrays made while it lives.
+class ArrayCount {
+public:
+    ArrayCount() {
+        arraysMade = 0;
+        ml::internal::setAllocationHookForTest(&countArray);
+    }
+    ~ArrayCount() { ml::internal::setAllocationHookForTest(nullptr); }
+    ArrayCount(const ArrayCount&) = delete;
+    ArrayCount& operator=(const ArrayCount&) = delete;
+    int made() const { return arraysMade.load(); }
+};
+
+class AsrManagerSteadyState : public RecogniserTest {};
+
+TEST_F(AsrManagerSteadyState, WarmWindowsAllocateNoModelArrays) {
+    struct Case {
+        const char* label;
+        AsrModelVersion version;
+        // Full-window speech, or 2.5 s that the first pass loses and the encoderFull retry
+        // recovers (the road with the recovery copy of the decoder state).
+        bool recovered;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"v3, one pass", AsrModelVersion::v3, false, "hello world. good"},
+        {"v3, recovered by a retry", AsrModelVersion::v3, true, "hello world"},
+        {"v2", AsrModelVersion::v2, false, "hello world. good"},
+        {"fused encoder, one decoder layer", AsrModelVersion::tdtCtc110m, false,
+         "hello world. good"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TinyParakeetOptions options;
+        options.version = c.version;
+        if (c.recovered) {
+            // The encoderFull pass is the one told every mel frame.
+            options.behaviour = [](const TinyEncoderCall& call) {
+                return call.melLength == call.melFrames ? TinyEncoderBehaviour{2, 0.8f}
+                                                        : TinyEncoderBehaviour{0, 0.9f};
+            };
+        }
+        const auto bundle = makeBundle(std::move(options));
+        auto manager = makeManager(bundle.models());
+        background_.runAll();
+        std::vector<float> samples =
+            c.recovered ? tinySpeech({12, 13}, 10, 5, 2) : tinySpeech({12, 13, 14, 20});
+        samples.resize(c.recovered ? 40000 : 240000, 0.0f);
+        const int layers = decoderLayers(c.version);
+
+        for (int warm = 0; warm < 2; ++warm) {
+            auto state = freshState(layers);
+            const auto result = manager->transcribe(samples, state);
+            ASSERT_TRUE(result.ok()) << result.error().message;
+            EXPECT_EQ(result->text, c.text);
+        }
+        auto state = freshState(layers);
+        std::vector<std::string> texts;
+        {
+            const ArrayCount count;
+            for (int window = 0; window < 3; ++window) {
+                state.lastToken.reset();
+                state.predictorOutput.reset();
+                const auto result = manager->transcribe(samples, state);
+                ASSERT_TRUE(result.ok()) << result.error().message;
+                texts.push_back(result->text);
+            }
+            EXPECT_EQ(count.made(), 0) << "model arrays made by three warm windows";
+        }
+        EXPECT_EQ(texts, std::vector<std::string>(3, c.text));
+        // The shared pool got back everything it lent.
+        EXPECT_EQ(cache_.pooledCount({1, 240000}, ml::MultiArrayDataType::Float32), 5u);
+        EXPECT_EQ(cache_.pooledCount({1}, ml::MultiArrayDataType::Int32), 5u);
+        EXPECT_EQ(cache_.pooledCount({2, 1, 640}, ml::MultiArrayDataType::Float32), 5u);
+        EXPECT_EQ(cache_.keyCount(), 3u) << "the window's output arrays stay off the shared pool";
+        manager.reset();
+        cache_.clear();
+    }
+}
+
+}  // namespace
+}  // namespace korvane::speech

@@ -1,0 +1,107 @@
+#include "speech/asr/internal/pooled_output_backings.h"
+
+#include <algorithm>
+
+#include "platform/ml/model_error.h"
+
+namespace korvane::speech::internal {
+
+using platform::ml::FeatureProvider;
+using platform::ml::Model;
+
+PooledOutputBackings::Entry* PooledOutputBackings::find(const Model& model,
+                                                        std::int64_t inputSize) {
+    for (Entry& entry : entries_) {
+        if (entry.inputSize != inputSize)
+            continue;
+        // A dead model's entry never matches: its address may belong to a new model by now.
+        if (const auto alive = entry.model.lock(); alive.get() == &model)
+            return &entry;
+    }
+    return nullptr;
+}
+
+PooledOutputBackings::Lease PooledOutputBackings::borrow(const std::shared_ptr<Model>& model,
+                                                         std::int64_t inputSize) {
+    Lease lease;
+    if (!model)
+        return lease;
+    std::lock_guard lock(mutex_);
+    const Entry* entry = find(*model, inputSize);
+    if (!entry)
+        return lease;
+    std::size_t next = 0;
+    for (const Output& output : entry->outputs) {
+        auto array = pool_.borrow(output.shape, output.dataType);
+        if (!array) {
+            // Without every backing the model makes the rest itself; no harm beyond allocating.
+            continue;
+        }
+        lease.options_.outputBackings.emplace(output.name, array->get());
+        lease.arrays_[next++] = std::move(*array);
+    }
+    return lease;
+}
+
+void PooledOutputBackings::learn(const std::shared_ptr<Model>& model, std::int64_t inputSize,
+                                 const FeatureProvider& outputs) {
+    if (!model)
+        return;
+    std::lock_guard lock(mutex_);
+    if (find(*model, inputSize))
+        return;
+    Entry entry{model, inputSize, {}};
+    for (const auto& declared : model->modelDescription().outputs) {
+        if (entry.outputs.size() == kMaxOutputs)
+            break;
+        const auto value = outputs.featureValue(declared.name);
+        if (!value || !value->multiArrayValue())
+            continue;
+        const auto& array = *value->multiArrayValue();
+        entry.outputs.push_back({declared.name, array.shape(), array.dataType()});
+    }
+    if (entries_.size() == kMaxEntries)
+        entries_.erase(entries_.begin());
+    entries_.push_back(std::move(entry));
+}
+
+void PooledOutputBackings::forget(const std::shared_ptr<Model>& model, std::int64_t inputSize) {
+    if (!model)
+        return;
+    std::lock_guard lock(mutex_);
+    std::erase_if(entries_, [&](const Entry& entry) {
+        const auto alive = entry.model.lock();
+        return !alive || (alive.get() == model.get() && entry.inputSize == inputSize);
+    });
+}
+
+void PooledOutputBackings::clear() {
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+}
+
+Model::PredictionResult PooledOutputBackings::predict(const std::shared_ptr<Model>& model,
+                                                      std::int64_t inputSize,
+                                                      const FeatureProvider& input, Lease& lease) {
+    lease = borrow(model, inputSize);
+    if (lease.empty()) {
+        auto result = model->prediction(input);
+        if (result)
+            learn(model, inputSize, **result);
+        return result;
+    }
+    auto result = model->prediction(input, lease.options());
+    if (result ||
+        !platform::ml::isModelError(result.error(), platform::ml::ModelErrorKind::predictionFailed))
+        return result;
+    // The remembered shapes no longer fit this model's outputs: run once more without backings
+    // and learn the new shapes.
+    lease = Lease();
+    forget(model, inputSize);
+    result = model->prediction(input);
+    if (result)
+        learn(model, inputSize, **result);
+    return result;
+}
+
+}  // namespace korvane::speech::internal
