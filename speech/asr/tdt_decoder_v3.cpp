@@ -242,6 +242,15 @@ Result<TdtHypothesis> TdtDecoderV3::greedyDecode(
     const auto record = [&](std::int64_t token, float probability, std::int64_t globalFrame,
                             std::int64_t duration) -> Result<void> {
         if (!options.suppressBeforeFrame || globalFrame >= *options.suppressBeforeFrame) {
+            if (hypothesis.ySequence.empty()) {
+                // Room for a token per remaining frame (the usual most) at once, not by doubling.
+                const auto room = static_cast<std::size_t>(std::clamp<std::int64_t>(
+                    frameLimit - t + 1, 1, std::max<std::int64_t>(tdt.maxTokensPerChunk, 1)));
+                hypothesis.ySequence.reserve(room);
+                hypothesis.timestamps.reserve(room);
+                hypothesis.tokenConfidences.reserve(room);
+                hypothesis.tokenDurations.reserve(room);
+            }
             hypothesis.ySequence.push_back(token);
             hypothesis.timestamps.push_back(globalFrame);
             hypothesis.tokenConfidences.push_back(probability);

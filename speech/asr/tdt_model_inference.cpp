@@ -66,21 +66,26 @@ bool isDeclaredBacking(const Model& model, const Backing& backing) {
 }
 
 // Sets the options' backings to the declared ones among `backings`. A decode hands the same
-// arrays to every call, so the map is left alone when it already holds exactly them.
+// arrays to every call, and the next decode other arrays under the same names, so the map keeps
+// its entries and only their arrays change while the names stay the same.
 template <std::size_t N>
 void useBackings(platform::ml::PredictionOptions& options, const Model& model,
                  const std::array<Backing, N>& backings) {
     std::size_t declared = 0;
-    bool same = true;
+    bool sameNames = true;
     for (const Backing& backing : backings) {
         if (!isDeclaredBacking(model, backing))
             continue;
         ++declared;
-        const auto found = options.outputBackings.find(backing.name);
-        same = same && found != options.outputBackings.end() && found->second == *backing.array;
+        sameNames = sameNames && options.outputBackings.contains(backing.name);
     }
-    if (same && declared == options.outputBackings.size())
+    if (sameNames && declared == options.outputBackings.size()) {
+        for (const Backing& backing : backings) {
+            if (isDeclaredBacking(model, backing))
+                options.outputBackings.find(backing.name)->second = *backing.array;
+        }
         return;
+    }
     options.outputBackings.clear();
     for (const Backing& backing : backings) {
         if (isDeclaredBacking(model, backing))
@@ -167,8 +172,11 @@ Result<std::shared_ptr<MultiArray>> TdtModelInference::runDecoder(
 
 void TdtModelInference::releaseArrays() {
     decoderInput_.reset();
-    decoderOptions_.outputBackings.clear();
-    jointOptions_.outputBackings.clear();
+    // The names stay for the next decode; a call always sets their arrays first.
+    for (auto* options : {&decoderOptions_, &jointOptions_}) {
+        for (auto& entry : options->outputBackings)
+            entry.second.reset();
+    }
 }
 
 Result<TdtJointDecision> TdtModelInference::runJoint(
