@@ -302,12 +302,14 @@ void depthwise(const float* x, const float* w, std::int64_t batch, std::int64_t 
 }
 
 // The GEMM road: per image and group, unfold a tile of output positions and multiply the
-// group's weights with it, straight into the output. Unit kernels over float32 input without
-// padding or stride multiply the image itself.
+// group's weights with it. Unit kernels over float32 input without padding or stride multiply the
+// image itself. float32 products go straight into the output (the bias is added afterwards);
+// fp16 ones go to a tile buffer and are narrowed into the fp16 output with their bias at once,
+// so no float32 copy of the whole output exists.
 template <class T>
-void multiplyUnfolded(const T* xd, const float* wd, std::int64_t batch, std::int64_t inChannels,
-                      std::int64_t outChannels, std::int64_t groups, const Geometry3& g,
-                      float* target) {
+void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int64_t batch,
+                      std::int64_t inChannels, std::int64_t outChannels, std::int64_t groups,
+                      const Geometry3& g, T* target) {
     const std::int64_t groupIn = inChannels / groups;
     const std::int64_t groupOut = outChannels / groups;
     const std::int64_t outSize = g.outSize();
@@ -315,13 +317,18 @@ void multiplyUnfolded(const T* xd, const float* wd, std::int64_t batch, std::int
                         g.before == std::array<std::int64_t, 3>{0, 0, 0} &&
                         g.stride == std::array<std::int64_t, 3>{1, 1, 1};
     const std::int64_t rows = groupIn * g.kernelSize();
-    const std::int64_t tile = direct ? outSize : tileWidth(rows, outSize);
-    float* col = direct ? nullptr : scratch(rows * tile);
+    // The fp16 road keeps a product tile beside the unfolded one; both share the budget.
+    const std::int64_t tile =
+        direct ? outSize : tileWidth(std::is_same_v<T, float> ? rows : rows + groupOut, outSize);
+    // fp16: [unfolded tile | product tile] in one buffer.
+    float* col =
+        direct ? nullptr : scratch((std::is_same_v<T, float> ? rows : rows + groupOut) * tile);
+    float* product = std::is_same_v<T, float> ? nullptr : col + rows * tile;
     for (std::int64_t n = 0; n < batch; ++n) {
         for (std::int64_t group = 0; group < groups; ++group) {
             const T* image = xd + (n * inChannels + group * groupIn) * g.inSize();
             const float* weights = wd + group * groupOut * rows;
-            float* result = target + (n * outChannels + group * groupOut) * outSize;
+            T* result = target + (n * outChannels + group * groupOut) * outSize;
             for (std::int64_t p0 = 0; p0 < outSize; p0 += tile) {
                 const std::int64_t p1 = std::min(outSize, p0 + tile);
                 const float* columns = col;
@@ -335,11 +342,35 @@ void multiplyUnfolded(const T* xd, const float* wd, std::int64_t batch, std::int
                 if (!direct) {
                     im2col(image, groupIn, g, p0, p1, col);
                 }
-                cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans,
-                            static_cast<blasint>(groupOut), static_cast<blasint>(p1 - p0),
-                            static_cast<blasint>(rows), 1.0f, weights, static_cast<blasint>(rows),
-                            columns, static_cast<blasint>(ldb), 0.0f, result + p0,
-                            static_cast<blasint>(outSize));
+                if constexpr (std::is_same_v<T, float>) {
+                    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans,
+                                static_cast<blasint>(groupOut), static_cast<blasint>(p1 - p0),
+                                static_cast<blasint>(rows), 1.0f, weights,
+                                static_cast<blasint>(rows), columns, static_cast<blasint>(ldb),
+                                0.0f, result + p0, static_cast<blasint>(outSize));
+                } else {
+                    const std::int64_t width = p1 - p0;
+                    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans,
+                                static_cast<blasint>(groupOut), static_cast<blasint>(width),
+                                static_cast<blasint>(rows), 1.0f, weights,
+                                static_cast<blasint>(rows), columns, static_cast<blasint>(ldb),
+                                0.0f, product, static_cast<blasint>(width));
+                    parallelFor(groupOut, rowGrain(width),
+                                [&](std::int64_t begin, std::int64_t end) {
+                                    for (std::int64_t r = begin; r < end; ++r) {
+                                        float* values = product + r * width;
+                                        if (bias != nullptr) {
+                                            const float b = bias[group * groupOut + r];
+                                            for (std::int64_t j = 0; j < width; ++j) {
+                                                values[j] += b;
+                                            }
+                                        }
+                                        const auto n = static_cast<std::size_t>(width);
+                                        convertToFloat16(std::span<const float>(values, n),
+                                                         std::span(result + r * outSize + p0, n));
+                                    }
+                                });
+                }
             }
         }
     }
@@ -390,26 +421,36 @@ Result<Outputs> runConv(const OpCall& call) {
     const Geometry3 g(window);
     Shape outShape = {batch, outChannels};
     outShape.insert(outShape.end(), window.output.begin(), window.output.end());
-    KORVANE_TRY(out, newFloat(outShape));
-    float* target = out.mutableData<float>().data();
     const Tensor kernels = weight.toFloat32();
     const float* wd = kernels.data<float>().data();
     const std::int64_t groupIn = inChannels / groups;
     const std::int64_t groupOut = outChannels / groups;
+    const bool depthwiseRoad = groupIn == 1 && groupOut == 1;
+    if (x.dtype() == DType::Float16 && !depthwiseRoad) {
+        KORVANE_TRY(half, Tensor::zeros(DType::Float16, outShape));
+        if (half.count() > 0) {
+            const std::optional<Tensor> biasValues =
+                bias ? std::optional<Tensor>(bias->toFloat32()) : std::nullopt;
+            multiplyUnfolded(x.data<Float16>().data(), wd,
+                             biasValues ? biasValues->data<float>().data() : nullptr, batch,
+                             inChannels, outChannels, groups, g,
+                             half.mutableData<Float16>().data());
+        }
+        return Outputs{std::move(half)};
+    }
+    KORVANE_TRY(out, newFloat(outShape));
+    float* target = out.mutableData<float>().data();
     if (out.count() == 0) {
         KORVANE_TRY(narrowed, narrowTo(std::move(out), x.dtype()));
         return Outputs{std::move(narrowed)};
     }
-    if (groupIn == 1 && groupOut == 1) {
+    if (depthwiseRoad) {
         const Tensor input = x.toFloat32();
         depthwise(input.data<float>().data(), wd, batch, inChannels, g, target);
-    } else if (x.dtype() == DType::Float16) {
-        multiplyUnfolded(x.data<Float16>().data(), wd, batch, inChannels, outChannels, groups, g,
-                         target);
     } else {
         const Tensor input = x.toFloat32();
-        multiplyUnfolded(input.data<float>().data(), wd, batch, inChannels, outChannels, groups, g,
-                         target);
+        multiplyUnfolded(input.data<float>().data(), wd, nullptr, batch, inChannels, outChannels,
+                         groups, g, target);
     }
     addBias(target, bias, batch, outChannels, g.outSize());
     KORVANE_TRY(narrowed, narrowTo(std::move(out), x.dtype()));

@@ -212,14 +212,16 @@ TEST(ConvolutionOps, ConvMatchesNumpyForPadTypesGroupsStridesAndDilations) {
                      3e-3});
     // fp16 input is widened while it is unfolded: strided runs, and unit kernels (which take
     // the unfolding road for fp16 instead of multiplying the image in place).
-    cases.push_back({"fp16 activations, 2d strided with padding",
+    cases.push_back({"fp16 activations, 2d strided and grouped with padding and bias",
                      "conv",
-                     {{"x", randomTensor(random, DType::Float16, {1, 3, 7, 9})},
-                      {"weight", randomTensor(random, DType::Float32, {4, 3, 3, 3})},
+                     {{"x", randomTensor(random, DType::Float16, {1, 4, 7, 9})},
+                      {"weight", randomTensor(random, DType::Float32, {4, 2, 3, 3})},
+                      {"bias", randomTensor(random, DType::Float32, {4})},
                       {"strides", ints({2, 2})},
+                      {"groups", Tensor::scalar<std::int32_t>(2)},
                       {"pad_type", Tensor::stringScalar("same")}},
-                     python("out = conv(x.astype(np.float32), weight, None, [2, 2], [1, 1], "
-                            "[(1, 1), (1, 1)], 1).astype(np.float16)"),
+                     python("out = conv(x.astype(np.float32), weight, bias, [2, 2], [1, 1], "
+                            "[(1, 1), (1, 1)], 2).astype(np.float16)"),
                      3e-3,
                      3e-3});
     cases.push_back({"fp16 activations, pointwise",
