@@ -9,6 +9,8 @@
 // Reported: time per second of audio (the input is 10 s of mel frames), load time, and peak
 // resident memory (VmHWM) against the weight file size; the goal is at most 1.3x for fp16 weights.
 // Weights are mapped, so they count once in resident memory, as file pages, once they are read.
+// glibc keeps freed tensor memory in the heap after its mmap threshold has grown, which adds to
+// the peak; GLIBC_TUNABLES=glibc.malloc.mmap_threshold=131072 shows the runtime's own peak.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
