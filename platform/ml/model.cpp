@@ -117,8 +117,19 @@ Model::PredictionResult Model::prediction(const FeatureProvider& input, ModelSta
     return run(input, &state, options);
 }
 
-Model::PredictionResult Model::run(const FeatureProvider& input, ModelState* state,
-                                   const PredictionOptions& options) const {
+Result<void> Model::predictInto(const FeatureProvider& input,
+                                const PredictionOptions& options) const {
+    return runInto(input, nullptr, options);
+}
+
+Result<void> Model::predictInto(const FeatureProvider& input, ModelState& state,
+                                const PredictionOptions& options) const {
+    return runInto(input, &state, options);
+}
+
+Result<std::shared_ptr<FeatureProvider>> Model::execute(const FeatureProvider& input,
+                                                        ModelState* state,
+                                                        const PredictionOptions& options) const {
     auto valid = validateInput(description_, input);
     if (!valid)
         return fail(valid.error());
@@ -145,9 +156,55 @@ Model::PredictionResult Model::run(const FeatureProvider& input, ModelState* sta
                                                name)));
         }
     }
-    auto outputs = backend_->predictInto(input, state, options);
+    return backend_->predictInto(input, state, options);
+}
+
+Result<void> Model::runInto(const FeatureProvider& input, ModelState* state,
+                            const PredictionOptions& options) const {
+    for (const FeatureDescription& output : description_.outputs) {
+        if (options.outputBackings.find(output.name) == options.outputBackings.end()) {
+            return fail(modelError(ModelErrorKind::invalidInput,
+                                   fmt::format("The output \"{}\" has no backing to be written "
+                                               "into.",
+                                               output.name)));
+        }
+    }
+    auto outputs = execute(input, state, options);
     if (!outputs)
         return fail(outputs.error());
+    if (!*outputs)
+        return {};
+    for (const auto& [name, backing] : options.outputBackings) {
+        const auto value = (*outputs)->featureValue(name);
+        if (!value)
+            return predictionFailed(fmt::format("The model gave no output \"{}\".", name));
+        const auto& produced = value->multiArrayValue();
+        if (!produced || produced->shape() != backing->shape() ||
+            produced->dataType() != backing->dataType()) {
+            return predictionFailed(
+                fmt::format("The output backing \"{}\" does not match the "
+                            "output's shape or element type.",
+                            name));
+        }
+        if (produced != backing)
+            copyInto(*produced, *backing);
+    }
+    return {};
+}
+
+Model::PredictionResult Model::run(const FeatureProvider& input, ModelState* state,
+                                   const PredictionOptions& options) const {
+    auto outputs = execute(input, state, options);
+    if (!outputs)
+        return fail(outputs.error());
+    if (!*outputs) {
+        // Every output sits in its backing: serve the backings.
+        DictionaryFeatureProvider::Features features;
+        for (const auto& [name, backing] : options.outputBackings)
+            features.emplace(name, FeatureValue::fromMultiArray(backing));
+        return std::shared_ptr<FeatureProvider>(
+            std::make_shared<DictionaryFeatureProvider>(std::move(features)));
+    }
     // Outputs that are complete and already sit in their backings are served as they are, so a
     // caller that reuses its backings gets a result without a second dictionary.
     const auto inBacking = [&](const std::string& name,

@@ -46,6 +46,14 @@ public:
     PredictionResult prediction(const FeatureProvider& input, ModelState& state,
                                 const PredictionOptions& options = {}) const;
 
+    // Runs the model once, synchronously, with every output written into its backing in
+    // `options` (each declared output needs one, else ModelErrorKind::invalidInput). Nothing new
+    // is returned: a caller that keeps its input provider and backings from call to call predicts
+    // without making new objects when the backend writes its outputs in place.
+    Result<void> predictInto(const FeatureProvider& input, const PredictionOptions& options) const;
+    Result<void> predictInto(const FeatureProvider& input, ModelState& state,
+                             const PredictionOptions& options) const;
+
     // Runs the prediction as a task on `worker` (a SerialQueue) and posts the result to `replyTo`
     // (the main queue). A request cancelled before it starts reports ModelErrorKind::cancelled
     // without running. The model, input and state are kept alive until the callback has run.
@@ -64,6 +72,12 @@ public:
 private:
     PredictionResult run(const FeatureProvider& input, ModelState* state,
                          const PredictionOptions& options) const;
+    Result<void> runInto(const FeatureProvider& input, ModelState* state,
+                         const PredictionOptions& options) const;
+    // Checks the call and runs the backend; a null provider: every output is in its backing.
+    Result<std::shared_ptr<FeatureProvider>> execute(const FeatureProvider& input,
+                                                     ModelState* state,
+                                                     const PredictionOptions& options) const;
 
     std::filesystem::path folder_;
     ModelConfiguration configuration_;

@@ -32,7 +32,9 @@ public:
                                                              ModelState* state) const = 0;
     // The same, given the caller's output backings (already checked to name declared outputs). A
     // backend that writes an output straight into its backing returns that very array, so Model
-    // has nothing to copy; the default runs predict() and leaves the copying to Model.
+    // has nothing to copy; the default runs predict() and leaves the copying to Model. A null
+    // provider means that every declared output was written into its backing and nothing else was
+    // made, so a caller that keeps its backings gets no new object per prediction.
     virtual Result<std::shared_ptr<FeatureProvider>> predictInto(
         const FeatureProvider& input, ModelState* state, const PredictionOptions& options) const {
         (void)options;

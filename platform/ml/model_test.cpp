@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 
 #include "core/manual_scheduler.h"
 #include "core/serial_queue.h"
@@ -275,6 +276,107 @@ TEST_F(ModelTest, ProgramWritingIntoTheBackingMakesNoArrayOfItsOwn) {
     EXPECT_NE((*own)->featureValue("y")->multiArrayValue(), dense)
         << "without a backing the program makes its own array";
     EXPECT_EQ(valuesOf(**own, "y"), (std::vector<double>{11, 12, 13, 14}));
+}
+
+// y = x + 10 and z = -x, each written through the outputs into the caller's backing when there is
+// one; with `leaveOutZ` the program gives no z at all.
+void registerShiftInto(const std::string& name, bool leaveOutZ) {
+    registerTestModelIntoForTest(name,
+                                 describe({floatFeature("x", {1, 4})},
+                                          {floatFeature("y", {1, 4}), floatFeature("z", {1, 4})}),
+                                 [leaveOutZ](const FeatureProvider& input, ModelState::Buffers&,
+                                             TestProgramOutputs& outputs) -> Result<void> {
+                                     const auto x = input.featureValue("x")->multiArrayValue();
+                                     auto y = outputs.array("y", x->shape(), x->dataType());
+                                     if (!y)
+                                         return fail(y.error());
+                                     for (std::int64_t i = 0; i < x->count(); ++i)
+                                         (void)(*y)->setValue(i, x->value(i).value() + 10);
+                                     if (leaveOutZ)
+                                         return {};
+                                     auto z = outputs.array("z", x->shape(), x->dataType());
+                                     if (!z)
+                                         return fail(z.error());
+                                     for (std::int64_t i = 0; i < x->count(); ++i)
+                                         (void)(*z)->setValue(i, -x->value(i).value());
+                                     return {};
+                                 });
+}
+
+TEST_F(ModelTest, PredictionIntoBackingsFillsEveryOutputOrFails) {
+    registerShiftInto("shift-into", false);
+    registerShiftInto("shift-into-without-z", true);
+    const auto x = floats({1, 4}, {1, 2, 3, 4});
+    const DictionaryFeatureProvider features = input(x);
+    struct Case {
+        const char* program;
+        bool backZ;
+        std::optional<ModelErrorKind> error;
+    };
+    const Case cases[] = {
+        {"shift-into", true, std::nullopt},
+        // Every output needs a backing: a missing one is refused before the program runs.
+        {"shift-into", false, ModelErrorKind::invalidInput},
+        // A program that leaves out an output does not pass off stale backing contents.
+        {"shift-into-without-z", true, ModelErrorKind::predictionFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + (c.backZ ? ", z backed" : ", z unbacked"));
+        const auto model = load(c.program);
+        ASSERT_TRUE(model);
+        const auto y = floats({1, 4}, {});
+        const auto z = floats({1, 4}, {7, 7, 7, 7});
+        PredictionOptions options{.outputBackings = {{"y", y}}};
+        if (c.backZ)
+            options.outputBackings.emplace("z", z);
+
+        arraysMade = 0;
+        internal::setAllocationHookForTest(&countArray);
+        const auto ran = model->predictInto(features, options);
+        internal::setAllocationHookForTest(nullptr);
+
+        if (c.error) {
+            ASSERT_FALSE(ran.ok());
+            EXPECT_TRUE(isModelError(ran.error(), *c.error)) << ran.error().message;
+            continue;
+        }
+        ASSERT_TRUE(ran.ok()) << ran.error().message;
+        EXPECT_EQ(arraysMade.load(), 0);
+        for (std::int64_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(y->value(i).value(), i + 11);
+            EXPECT_EQ(z->value(i).value(), -(i + 1));
+        }
+
+        // The usual prediction serves the same backings, or arrays of the program's own.
+        const auto served = model->prediction(features, options);
+        ASSERT_TRUE(served.ok()) << served.error().message;
+        EXPECT_EQ((*served)->featureValue("z")->multiArrayValue(), z);
+        const auto own = model->prediction(features);
+        ASSERT_TRUE(own.ok()) << own.error().message;
+        EXPECT_NE((*own)->featureValue("y")->multiArrayValue(), y);
+        EXPECT_EQ(valuesOf(**own, "z"), (std::vector<double>{-1, -2, -3, -4}));
+    }
+    unregisterTestModelForTest("shift-into");
+    unregisterTestModelForTest("shift-into-without-z");
+}
+
+TEST_F(ModelTest, PredictionIntoBackingsCopiesOutputsTheProgramMadeItself) {
+    const auto model = load("affine");
+    ASSERT_TRUE(model);
+    const auto padded =
+        MultiArray::create({1, 4}, MultiArrayDataType::Float32, std::vector<std::int64_t>{16, 1})
+            .value();
+
+    const auto ran = model->predictInto(input(floats({1, 4}, {1, 2, 3, 4})),
+                                        {.outputBackings = {{"y", padded}}});
+    const auto wrongShape = model->predictInto(input(floats({1, 4}, {1, 2, 3, 4})),
+                                               {.outputBackings = {{"y", floats({1, 3}, {})}}});
+
+    ASSERT_TRUE(ran.ok()) << ran.error().message;
+    for (std::int64_t i = 0; i < 4; ++i)
+        EXPECT_EQ(padded->value(i).value(), 2 * (i + 1) + 1);
+    ASSERT_FALSE(wrongShape.ok());
+    EXPECT_TRUE(isModelError(wrongShape.error(), ModelErrorKind::predictionFailed));
 }
 
 TEST_F(ModelTest, MismatchedOrUnknownOutputBackingIsRefused) {

@@ -1,6 +1,8 @@
 #include "platform/ml/test_model_backend.h"
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -10,7 +12,7 @@ namespace {
 
 struct TestProgram {
     ModelDescription description;
-    TestProgramWithOptionsFunction predict;
+    TestProgramIntoFunction predict;
 };
 
 class TestModelBackend final : public ModelBackend {
@@ -22,21 +24,30 @@ public:
 
     Result<std::shared_ptr<FeatureProvider>> predict(const FeatureProvider& input,
                                                      ModelState* state) const override {
-        return predictInto(input, state, PredictionOptions{});
+        auto outputs = predictInto(input, state, PredictionOptions{});
+        if (outputs && !*outputs) {
+            // A program without outputs: still a provider, an empty one.
+            return std::shared_ptr<FeatureProvider>(
+                std::make_shared<DictionaryFeatureProvider>(DictionaryFeatureProvider::Features{}));
+        }
+        return outputs;
     }
 
     Result<std::shared_ptr<FeatureProvider>> predictInto(
         const FeatureProvider& input, ModelState* state,
         const PredictionOptions& options) const override {
+        TestProgramOutputs outputs(options);
         ModelState::Buffers none;
         auto run = [&](ModelState::Buffers& buffers) {
-            return program_->predict(input, buffers, options);
+            return program_->predict(input, buffers, outputs);
         };
-        auto outputs = state ? state->withBuffers(run) : run(none);
-        if (!outputs)
-            return fail(outputs.error());
+        auto ran = state ? state->withBuffers(run) : run(none);
+        if (!ran)
+            return fail(ran.error());
+        if (outputs.allInBackings(program_->description.outputs.size()))
+            return std::shared_ptr<FeatureProvider>();
         return std::shared_ptr<FeatureProvider>(
-            std::make_shared<DictionaryFeatureProvider>(std::move(*outputs)));
+            std::make_shared<DictionaryFeatureProvider>(outputs.take()));
     }
 
 private:
@@ -66,6 +77,21 @@ void registerTestModelForTest(const std::string& name, ModelDescription descript
 
 void registerTestModelForTest(const std::string& name, ModelDescription description,
                               TestProgramWithOptionsFunction predict) {
+    registerTestModelIntoForTest(
+        name, std::move(description),
+        [predict = std::move(predict)](const FeatureProvider& input, ModelState::Buffers& state,
+                                       TestProgramOutputs& outputs) -> Result<void> {
+            auto given = predict(input, state, outputs.options());
+            if (!given)
+                return fail(given.error());
+            for (auto& [output, value] : *given)
+                outputs.set(output, std::move(value));
+            return {};
+        });
+}
+
+void registerTestModelIntoForTest(const std::string& name, ModelDescription description,
+                                  TestProgramIntoFunction predict) {
     auto program = std::make_shared<const TestProgram>(
         TestProgram{std::move(description), std::move(predict)});
     std::lock_guard lock(registryMutex());
@@ -97,6 +123,49 @@ Result<std::shared_ptr<MultiArray>> testProgramOutputArray(const PredictionOptio
         return found->second;
     }
     return MultiArray::create(std::vector<std::int64_t>(shape.begin(), shape.end()), type);
+}
+
+Result<std::shared_ptr<MultiArray>> TestProgramOutputs::array(const std::string& name,
+                                                              std::span<const std::int64_t> shape,
+                                                              MultiArrayDataType type) {
+    auto array = testProgramOutputArray(options_, name, shape, type);
+    if (array)
+        set(name, FeatureValue::fromMultiArray(*array));
+    return array;
+}
+
+void TestProgramOutputs::set(const std::string& name, FeatureValue value) {
+    const auto found = options_.outputBackings.find(name);
+    const bool backed = found != options_.outputBackings.end() &&
+                        value.multiArrayValue() == found->second &&
+                        std::distance(options_.outputBackings.begin(), found) < 64;
+    if (found != options_.outputBackings.end() &&
+        std::distance(options_.outputBackings.begin(), found) < 64) {
+        const std::uint64_t bit = std::uint64_t{1}
+                                  << std::distance(options_.outputBackings.begin(), found);
+        backed_ = backed ? (backed_ | bit) : (backed_ & ~bit);
+    }
+    if (backed)
+        others_.erase(name);
+    else
+        others_.insert_or_assign(name, std::move(value));
+}
+
+bool TestProgramOutputs::allInBackings(std::size_t outputCount) const {
+    return others_.empty() && static_cast<std::size_t>(std::popcount(backed_)) == outputCount;
+}
+
+DictionaryFeatureProvider::Features TestProgramOutputs::take() {
+    DictionaryFeatureProvider::Features features = std::move(others_);
+    std::size_t index = 0;
+    for (const auto& [name, backing] : options_.outputBackings) {
+        if (index < 64 && (backed_ >> index & 1) != 0)
+            features.insert_or_assign(name, FeatureValue::fromMultiArray(backing));
+        ++index;
+    }
+    others_.clear();
+    backed_ = 0;
+    return features;
 }
 
 }  // namespace korvane::platform::ml

@@ -32,11 +32,48 @@ using TestProgramFunction = std::function<Result<DictionaryFeatureProvider::Feat
 using TestProgramWithOptionsFunction = std::function<Result<DictionaryFeatureProvider::Features>(
     const FeatureProvider& input, ModelState::Buffers& state, const PredictionOptions& options)>;
 
+// Where a program puts its outputs during one prediction. An output written into the caller's
+// backing is only marked as given; any other output goes into a dictionary made on first use. A
+// program that writes every output into its backing thus makes no new object at all.
+class TestProgramOutputs {
+public:
+    explicit TestProgramOutputs(const PredictionOptions& options) : options_(options) {}
+    TestProgramOutputs(const TestProgramOutputs&) = delete;
+    TestProgramOutputs& operator=(const TestProgramOutputs&) = delete;
+
+    // The array to write output `name` into (testProgramOutputArray), given as that output.
+    Result<std::shared_ptr<MultiArray>> array(const std::string& name,
+                                              std::span<const std::int64_t> shape,
+                                              MultiArrayDataType type);
+    // Gives output `name` (replacing an earlier value of that name).
+    void set(const std::string& name, FeatureValue value);
+
+    // True when exactly `outputCount` outputs were given, every one in its backing.
+    bool allInBackings(std::size_t outputCount) const;
+    // Every output given, backed ones included.
+    DictionaryFeatureProvider::Features take();
+
+    // The caller's options, for a program that picks its own output arrays.
+    const PredictionOptions& options() const { return options_; }
+
+private:
+    const PredictionOptions& options_;
+    // Bit i: the i-th backing (in the map's order) holds its output.
+    std::uint64_t backed_ = 0;
+    DictionaryFeatureProvider::Features others_;
+};
+
+// Reads the input and the state buffers and gives every output through `outputs`.
+using TestProgramIntoFunction = std::function<Result<void>(
+    const FeatureProvider& input, ModelState::Buffers& state, TestProgramOutputs& outputs)>;
+
 // Registers (or replaces) the program `name`.
 void registerTestModelForTest(const std::string& name, ModelDescription description,
                               TestProgramFunction predict);
 void registerTestModelForTest(const std::string& name, ModelDescription description,
                               TestProgramWithOptionsFunction predict);
+void registerTestModelIntoForTest(const std::string& name, ModelDescription description,
+                                  TestProgramIntoFunction predict);
 
 // The array a test program writes its output `name` into: the caller's backing when it has
 // exactly this shape and element type (its old contents kept: the program overwrites what it

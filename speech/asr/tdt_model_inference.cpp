@@ -163,6 +163,14 @@ Result<std::shared_ptr<MultiArray>> TdtModelInference::runDecoder(
                 std::array<Backing, 3>{Backing{kHiddenOut, &state.hiddenState},
                                        Backing{kCellOut, &state.cellState},
                                        Backing{kDecoder, &decoderOutput}});
+    if (decoderOptions_.outputBackings.size() == decoderModel.modelDescription().outputs.size() &&
+        decoderOptions_.outputBackings.contains(kDecoder)) {
+        // Every output lands in the state's own arrays and the step's projection array.
+        auto ran = decoderModel.predictInto(*decoderInput_, decoderOptions_);
+        if (!ran)
+            return fail(ran.error());
+        return decoderOutput;
+    }
     auto outputs = decoderModel.prediction(*decoderInput_, decoderOptions_);
     if (!outputs)
         return fail(outputs.error());
@@ -194,6 +202,19 @@ Result<TdtJointDecision> TdtModelInference::runJoint(
                 std::array<Backing, 3>{Backing{kTokenId, &outputs.tokenId},
                                        Backing{kTokenProbability, &outputs.probability},
                                        Backing{kDuration, &outputs.duration}});
+    if (jointOptions_.outputBackings.size() == 3 &&
+        jointModel.modelDescription().outputs.size() == 3) {
+        // The three decision outputs are all the model declares (no top-K lists to read), and
+        // they land in the caller's arrays.
+        auto ran = jointModel.predictInto(provider, jointOptions_);
+        if (!ran)
+            return fail(ran.error());
+        TdtJointDecision joint;
+        joint.tokenId = static_cast<std::int64_t>(outputs.tokenId->valueAtOffset(0));
+        joint.probability = static_cast<float>(outputs.probability->valueAtOffset(0));
+        joint.durationIndex = static_cast<std::int64_t>(outputs.duration->valueAtOffset(0));
+        return joint;
+    }
     auto result = jointModel.prediction(provider, jointOptions_);
     if (!result)
         return fail(result.error());

@@ -41,10 +41,10 @@ FeatureDescription lengthFeature(std::string name) {
 }
 
 // The length output `name` (the caller's backing when it fits) holding `value`.
-Result<std::shared_ptr<MultiArray>> lengthArray(const ml::PredictionOptions& prediction,
+Result<std::shared_ptr<MultiArray>> lengthArray(ml::TestProgramOutputs& outputs,
                                                 const std::string& name, std::int64_t value) {
     static constexpr std::int64_t kShape[] = {1};
-    auto array = ml::testProgramOutputArray(prediction, name, kShape, MultiArrayDataType::Int32);
+    auto array = outputs.array(name, kShape, MultiArrayDataType::Int32);
     if (array)
         (*array)->dataAs<std::int32_t>()[0] = static_cast<std::int32_t>(value);
     return array;
@@ -66,9 +66,9 @@ struct TinyParakeet::Shared {
     double lastSignalSum = 0;
     std::string preprocessorName;
     std::string encoderName;
-    // A fused program's internal mel features, reused from pass to pass.
+    // A fused program's internal mel features, reused from pass to pass (the only backing).
     std::mutex scratchMutex;
-    std::shared_ptr<MultiArray> fusedMel;
+    ml::PredictionOptions fusedMel;
 
     ~Shared() {
         ml::unregisterTestModelForTest(preprocessorName);
@@ -79,12 +79,11 @@ struct TinyParakeet::Shared {
     // The mel-like features: every bin of hop f holds the RMS of samples [160f, 160f + 160)
     // below the valid length.
     Result<std::shared_ptr<MultiArray>> mel(const MultiArray& signal, std::int64_t length,
-                                            const ml::PredictionOptions& prediction) const {
+                                            ml::TestProgramOutputs& outputs) const {
         const std::int64_t samples = signal.shape()[1];
         const std::int64_t frames = samples / kHop + 1;
         const std::int64_t shape[] = {1, kMelBins, frames};
-        auto mel =
-            ml::testProgramOutputArray(prediction, "mel", shape, MultiArrayDataType::Float32);
+        auto mel = outputs.array("mel", shape, MultiArrayDataType::Float32);
         if (!mel)
             return mel;
         const float* audio = signal.dataAs<float>();
@@ -107,8 +106,8 @@ struct TinyParakeet::Shared {
     }
 
     // Encoder frames from mel features, recording the pass.
-    Result<ml::DictionaryFeatureProvider::Features> encode(
-        const MultiArray& mel, std::int64_t melLength, const ml::PredictionOptions& prediction) {
+    Result<void> encode(const MultiArray& mel, std::int64_t melLength,
+                        ml::TestProgramOutputs& outputs) {
         const std::int64_t melFrames = mel.shape()[2];
         TinyEncoderCall call;
         {
@@ -127,8 +126,7 @@ struct TinyParakeet::Shared {
         const std::int64_t frames = (melFrames + kMelPerFrame - 1) / kMelPerFrame;
         const std::int64_t hidden = encoderHiddenSize(options.version);
         const std::int64_t shape[] = {1, hidden, frames};
-        auto output =
-            ml::testProgramOutputArray(prediction, "encoder", shape, MultiArrayDataType::Float32);
+        auto output = outputs.array("encoder", shape, MultiArrayDataType::Float32);
         if (!output)
             return fail(output.error());
         const std::vector<std::int64_t>& strides = (*output)->strides();
@@ -156,12 +154,10 @@ struct TinyParakeet::Shared {
             previousLevel = level > options.silenceLevel ? level : 0;
         }
         const std::int64_t validFrames = (melLength + kMelPerFrame - 1) / kMelPerFrame;
-        auto length = lengthArray(prediction, "encoder_length", validFrames);
+        auto length = lengthArray(outputs, "encoder_length", validFrames);
         if (!length)
             return fail(length.error());
-        return ml::DictionaryFeatureProvider::Features{
-            {"encoder", FeatureValue::fromMultiArray(*output)},
-            {"encoder_length", FeatureValue::fromMultiArray(*length)}};
+        return {};
     }
 };
 
@@ -201,11 +197,10 @@ Result<TinyParakeet> TinyParakeet::create(const std::filesystem::path& folder,
             arrayFeature("mel", MultiArrayDataType::Float32, {{1, 1}, {kMelBins, kMelBins}, any}),
             lengthFeature("mel_length")};
     }
-    ml::registerTestModelForTest(
+    ml::registerTestModelIntoForTest(
         shared->preprocessorName, preprocessor,
         [weak, fused](const FeatureProvider& input, ml::ModelState::Buffers&,
-                      const ml::PredictionOptions& prediction)
-            -> Result<ml::DictionaryFeatureProvider::Features> {
+                      ml::TestProgramOutputs& outputs) -> Result<void> {
             auto self = weak.lock();
             if (!self)
                 return fail("gone", "The tiny bundle was released");
@@ -225,24 +220,23 @@ Result<TinyParakeet> TinyParakeet::create(const std::filesystem::path& folder,
                 // The mel features stay inside a fused program, in one scratch array reused by
                 // its passes (one at a time).
                 std::lock_guard scratch(self->scratchMutex);
-                ml::PredictionOptions inside;
-                if (self->fusedMel)
-                    inside.outputBackings.emplace("mel", self->fusedMel);
+                ml::TestProgramOutputs inside(self->fusedMel);
                 auto mel = self->mel(*signal, length, inside);
                 if (!mel)
                     return fail(mel.error());
-                self->fusedMel = *mel;
-                return self->encode(**mel, melLength, prediction);
+                if (self->fusedMel.outputBackings.empty())
+                    self->fusedMel.outputBackings.emplace("mel", *mel);
+                else
+                    self->fusedMel.outputBackings.begin()->second = *mel;
+                return self->encode(**mel, melLength, outputs);
             }
-            auto mel = self->mel(*signal, length, prediction);
+            auto mel = self->mel(*signal, length, outputs);
             if (!mel)
                 return fail(mel.error());
-            auto melLengthArray = lengthArray(prediction, "mel_length", melLength);
+            auto melLengthArray = lengthArray(outputs, "mel_length", melLength);
             if (!melLengthArray)
                 return fail(melLengthArray.error());
-            return ml::DictionaryFeatureProvider::Features{
-                {"mel", FeatureValue::fromMultiArray(*mel)},
-                {"mel_length", FeatureValue::fromMultiArray(*melLengthArray)}};
+            return {};
         });
     platform::testing::writeCompiledModelFolder(
         folder / "Preprocessor.mlmodelc", platform::testing::metadataFor(shared->preprocessorName));
@@ -257,17 +251,16 @@ Result<TinyParakeet> TinyParakeet::create(const std::filesystem::path& folder,
         encoder.outputs = {
             arrayFeature("encoder", MultiArrayDataType::Float32, {{1, 1}, {hidden, hidden}, any}),
             lengthFeature("encoder_length")};
-        ml::registerTestModelForTest(shared->encoderName, encoder,
-                                     [weak](const FeatureProvider& input, ml::ModelState::Buffers&,
-                                            const ml::PredictionOptions& prediction)
-                                         -> Result<ml::DictionaryFeatureProvider::Features> {
-                                         auto self = weak.lock();
-                                         if (!self)
-                                             return fail("gone", "The tiny bundle was released");
-                                         return self->encode(
-                                             *input.featureValue("mel")->multiArrayValue(),
-                                             scalar(input, "mel_length"), prediction);
-                                     });
+        ml::registerTestModelIntoForTest(
+            shared->encoderName, encoder,
+            [weak](const FeatureProvider& input, ml::ModelState::Buffers&,
+                   ml::TestProgramOutputs& outputs) -> Result<void> {
+                auto self = weak.lock();
+                if (!self)
+                    return fail("gone", "The tiny bundle was released");
+                return self->encode(*input.featureValue("mel")->multiArrayValue(),
+                                    scalar(input, "mel_length"), outputs);
+            });
         platform::testing::writeCompiledModelFolder(
             folder / "Encoder.mlmodelc", platform::testing::metadataFor(shared->encoderName));
     }

@@ -20,7 +20,6 @@ using platform::ml::ModelDescription;
 using platform::ml::ModelState;
 using platform::ml::MultiArray;
 using platform::ml::MultiArrayDataType;
-using platform::ml::PredictionOptions;
 
 constexpr std::int64_t kLstmWidth = 640;
 constexpr std::int64_t kHeaderValues = 3;
@@ -47,11 +46,11 @@ Result<std::shared_ptr<MultiArray>> inputArray(const FeatureProvider& input,
 
 // The output `name` of `shape` and `type` (the caller's backing when it fits) with every element
 // set to `value`.
-Result<std::shared_ptr<MultiArray>> filled(const PredictionOptions& prediction,
+Result<std::shared_ptr<MultiArray>> filled(platform::ml::TestProgramOutputs& outputs,
                                            const std::string& name,
                                            std::span<const std::int64_t> shape,
                                            MultiArrayDataType type, double value) {
-    auto array = platform::ml::testProgramOutputArray(prediction, name, shape, type);
+    auto array = outputs.array(name, shape, type);
     if (!array)
         return array;
     fill(**array, value);
@@ -153,11 +152,11 @@ Result<TinyTransducer> TinyTransducer::create(const std::filesystem::path& folde
     decoder.outputs.push_back(multiArrayFeature("h_out", MultiArrayDataType::Float32, lstmShape));
     decoder.outputs.push_back(multiArrayFeature("c_out", MultiArrayDataType::Float32, lstmShape));
 
-    platform::ml::registerTestModelForTest(
+    platform::ml::registerTestModelIntoForTest(
         registration->decoderProgram, decoder,
         [options, calls = registration->decoderCalls](
             const FeatureProvider& input, ModelState::Buffers&,
-            const PredictionOptions& prediction) -> Result<DictionaryFeatureProvider::Features> {
+            platform::ml::TestProgramOutputs& outputs) -> Result<void> {
             ++*calls;
             auto targets = inputArray(input, "targets");
             auto hIn = inputArray(input, "h_in");
@@ -169,10 +168,8 @@ Result<TinyTransducer> TinyTransducer::create(const std::filesystem::path& folde
             const double cellSum = (*cIn)->valueAtOffset(0) + token;
             // The outputs go into the caller's backings, which may be the input arrays themselves
             // (a state updated in place): every input value is read above, before any write.
-            auto hOut = platform::ml::testProgramOutputArray(prediction, "h_out", (*hIn)->shape(),
-                                                             MultiArrayDataType::Float32);
-            auto cOut = platform::ml::testProgramOutputArray(prediction, "c_out", (*cIn)->shape(),
-                                                             MultiArrayDataType::Float32);
+            auto hOut = outputs.array("h_out", (*hIn)->shape(), MultiArrayDataType::Float32);
+            auto cOut = outputs.array("c_out", (*cIn)->shape(), MultiArrayDataType::Float32);
             if (!hOut || !cOut)
                 return fail("tiny.allocation", "The tiny prediction network cannot allocate.");
             if ((*hOut != *hIn && !copy(**hOut, **hIn)) || (*cOut != *cIn && !copy(**cOut, **cIn)))
@@ -183,19 +180,15 @@ Result<TinyTransducer> TinyTransducer::create(const std::filesystem::path& folde
                 (void)(*hOut)->setValue(index, token);
             }
             (*cOut)->setValueAtOffset(0, cellSum);
-            DictionaryFeatureProvider::Features outputs{
-                {"h_out", FeatureValue::fromMultiArray(*hOut)},
-                {"c_out", FeatureValue::fromMultiArray(*cOut)}};
             if (options.decoderGivesOutput) {
-                auto projection = filled(prediction, "decoder", options.decoderOutputShape,
+                auto projection = filled(outputs, "decoder", options.decoderOutputShape,
                                          MultiArrayDataType::Float32, 0);
                 if (!projection)
                     return fail(projection.error());
                 (void)(*projection)->setValue(0, token);
                 (void)(*projection)->setValue(1, count);
-                outputs.emplace("decoder", FeatureValue::fromMultiArray(*projection));
             }
-            return outputs;
+            return {};
         });
 
     const std::int64_t hidden = options.encoderHiddenSize;
@@ -224,11 +217,11 @@ Result<TinyTransducer> TinyTransducer::create(const std::filesystem::path& folde
     if (givesLogits)
         joint.outputs.push_back(multiArrayFeature("top_k_logits", MultiArrayDataType::Float32, {}));
 
-    platform::ml::registerTestModelForTest(
+    platform::ml::registerTestModelIntoForTest(
         registration->jointProgram, joint,
         [options, givesIds, givesLogits, idType, calls = registration->jointCalls](
             const FeatureProvider& input, ModelState::Buffers&,
-            const PredictionOptions& prediction) -> Result<DictionaryFeatureProvider::Features> {
+            platform::ml::TestProgramOutputs& outputs) -> Result<void> {
             ++*calls;
             auto encoderStep = inputArray(input, "encoder_step");
             auto decoderStep = inputArray(input, "decoder_step");
@@ -257,16 +250,14 @@ Result<TinyTransducer> TinyTransducer::create(const std::filesystem::path& folde
                     alternative = static_cast<std::int64_t>(read(at + 3));
             }
 
-            DictionaryFeatureProvider::Features outputs;
             static constexpr std::int64_t kScalar[] = {1, 1, 1};
             const auto put = [&](const std::string& name, std::span<const std::int64_t> shape,
                                  MultiArrayDataType type, double value) -> Result<void> {
                 if (options.jointOmits == name)
                     return {};
-                auto array = filled(prediction, name, shape, type, value);
+                auto array = filled(outputs, name, shape, type, value);
                 if (!array)
                     return fail(array.error());
-                outputs.emplace(name, FeatureValue::fromMultiArray(*array));
                 return {};
             };
             if (!put("token_id", options.tokenIdShape, MultiArrayDataType::Int32,
@@ -276,7 +267,7 @@ Result<TinyTransducer> TinyTransducer::create(const std::filesystem::path& folde
                 return fail("tiny.allocation", "The tiny joint network cannot allocate.");
             }
             if (!givesIds && !givesLogits)
-                return outputs;
+                return {};
 
             std::vector<double> ids;
             std::vector<double> logits;
@@ -308,15 +299,15 @@ Result<TinyTransducer> TinyTransducer::create(const std::filesystem::path& folde
                 auto array = list(ids, idType);
                 if (!array)
                     return fail(array.error());
-                outputs.emplace("top_k_ids", FeatureValue::fromMultiArray(*array));
+                outputs.set("top_k_ids", FeatureValue::fromMultiArray(*array));
             }
             if (givesLogits) {
                 auto array = list(logits, MultiArrayDataType::Float32);
                 if (!array)
                     return fail(array.error());
-                outputs.emplace("top_k_logits", FeatureValue::fromMultiArray(*array));
+                outputs.set("top_k_logits", FeatureValue::fromMultiArray(*array));
             }
-            return outputs;
+            return {};
         });
 
     const std::filesystem::path decoderFolder = folder / "Decoder.mlmodelc";
