@@ -39,6 +39,7 @@
 #include "speech/asr/inference_length_policy.h"
 #include "speech/asr/internal/pooled_output_backings.h"
 #include "speech/asr/tdt_decoder_state.h"
+#include "speech/asr/tdt_decoder_v3.h"
 #include "speech/asr/tdt_hypothesis.h"
 #include "speech/asr/window_seam_reconciliation.h"
 #include "speech/audio_converter.h"
@@ -264,8 +265,7 @@ private:
     const Clock& clock() const;
     // Runs the chunker over a source and builds its result (the core's and the disk road's).
     Result<ASRResult> runChunked(const AudioSampleSource& source, MonotonicTime start,
-                                 std::optional<Language> language,
-                                 const CancellationToken& cancel);
+                                 std::optional<Language> language, const CancellationToken& cancel);
     Result<WindowResult> decodeWindow(const Loaded& loaded, std::span<const float> samples,
                                       const WindowOptions& options,
                                       InferenceLengthPolicy lengthPolicy,
@@ -283,6 +283,11 @@ private:
     // that their keys do not thin out its budget; and the output shapes it has seen.
     MLArrayCache workingArrays_{kWorkingArrayBudget};
     internal::PooledOutputBackings outputBackings_{workingArrays_};
+    // A decoder kept from one window to the next (its call options, input provider and the
+    // names of its backings stay), lent to one window at a time; a window that finds it lent
+    // makes its own. Declared after the pool its decodes borrow from, so it goes first.
+    std::mutex spareDecoderMutex_;
+    std::unique_ptr<TdtDecoderV3> spareDecoder_;
 
     mutable std::mutex mutex_;
     std::shared_ptr<const Loaded> loaded_;

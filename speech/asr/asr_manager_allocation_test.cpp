@@ -1,14 +1,63 @@
 // What a warm recogniser allocates per window: every model array of a window pass (inputs,
 // preprocessor and encoder outputs, the decoder's step arrays and the recovery copy of its state)
-// comes from a pool once the first windows have run.
+// comes from a pool once the first windows have run, and the model calls make no result objects,
+// so only a few heap allocations per window remain.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <new>
 
 #include "platform/ml/multi_array.h"
 #include "speech/asr/asr_manager.h"
 #include "speech/asr/testing/asr_manager_test_support.h"
+
+// Every heap allocation of this test binary is counted: its operator new is replaced by one
+// that counts and takes its memory from malloc (which the sanitizers still watch).
+namespace {
+std::atomic<long> heapAllocations{0};
+
+void* countedAllocation(std::size_t size) noexcept {
+    heapAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* memory = countedAllocation(size))
+        return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    if (void* memory = countedAllocation(size))
+        return memory;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return countedAllocation(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return countedAllocation(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
 
 namespace korvane::speech {
 namespace {
@@ -50,13 +99,18 @@ TEST_F(AsrManagerSteadyState, WarmWindowsAllocateNoModelArrays) {
         // recovers (the road with the recovery copy of the decoder state).
         bool recovered;
         const char* text;
+        // Heap allocations per warm window. What remains: the preprocessor input's dictionary
+        // (three), the map of each pass's pooled output backings (two per model pass), the
+        // hypothesis lists the decoder hands back (four), the window's result (its text and
+        // token timings) and the decoder's debug log lines. The retry runs a second pass.
+        long heapLimit;
     };
     const Case cases[] = {
-        {"v3, one pass", AsrModelVersion::v3, false, "hello world. good"},
-        {"v3, recovered by a retry", AsrModelVersion::v3, true, "hello world"},
-        {"v2", AsrModelVersion::v2, false, "hello world. good"},
+        {"v3, one pass", AsrModelVersion::v3, false, "hello world. good", 18},
+        {"v3, recovered by a retry", AsrModelVersion::v3, true, "hello world", 33},
+        {"v2", AsrModelVersion::v2, false, "hello world. good", 18},
         {"fused encoder, one decoder layer", AsrModelVersion::tdtCtc110m, false,
-         "hello world. good"},
+         "hello world. good", 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -85,8 +139,10 @@ TEST_F(AsrManagerSteadyState, WarmWindowsAllocateNoModelArrays) {
         }
         auto state = freshState(layers);
         std::vector<std::string> texts;
+        texts.reserve(3);
         {
             const ArrayCount count;
+            const long heapBefore = heapAllocations.load();
             for (int window = 0; window < 3; ++window) {
                 state.lastToken.reset();
                 state.predictorOutput.reset();
@@ -94,7 +150,9 @@ TEST_F(AsrManagerSteadyState, WarmWindowsAllocateNoModelArrays) {
                 ASSERT_TRUE(result.ok()) << result.error().message;
                 texts.push_back(result->text);
             }
+            const long heapPerWindow = (heapAllocations.load() - heapBefore) / 3;
             EXPECT_EQ(count.made(), 0) << "model arrays made by three warm windows";
+            EXPECT_LE(heapPerWindow, c.heapLimit) << "heap allocations per warm window";
         }
         EXPECT_EQ(texts, std::vector<std::string>(3, c.text));
         // The shared pool got back everything it lent.

@@ -258,13 +258,33 @@ Result<AsrManager::WindowResult> AsrManager::decodeWindow(const Loaded& loaded,
 
     const auto versionBlank = static_cast<int>(blankId(version));
     const int versionWidth = encoderHiddenSize(version);
-    ASRConfig decoderConfig = config_;
-    if (config_.tdtConfig().blankId != versionBlank ||
-        config_.encoderHiddenSize() != versionWidth) {
-        TdtConfig tdt = config_.tdtConfig();
-        tdt.blankId = versionBlank;
-        decoderConfig = config_.withDecoder(std::move(tdt), versionWidth);
+    // The recogniser's configuration never changes, so a kept decoder fits when it was made for
+    // the same blank id and encoder width.
+    std::unique_ptr<TdtDecoderV3> decoder;
+    {
+        std::lock_guard lock(spareDecoderMutex_);
+        decoder = std::move(spareDecoder_);
     }
+    if (!decoder || decoder->config().tdtConfig().blankId != versionBlank ||
+        decoder->config().encoderHiddenSize() != versionWidth) {
+        ASRConfig decoderConfig = config_;
+        if (config_.tdtConfig().blankId != versionBlank ||
+            config_.encoderHiddenSize() != versionWidth) {
+            TdtConfig tdt = config_.tdtConfig();
+            tdt.blankId = versionBlank;
+            decoderConfig = config_.withDecoder(std::move(tdt), versionWidth);
+        }
+        decoder = std::make_unique<TdtDecoderV3>(std::move(decoderConfig), &workingArrays_);
+    }
+    // Given back for the next window however this one ends.
+    struct KeepDecoder {
+        AsrManager& manager;
+        std::unique_ptr<TdtDecoderV3>& decoder;
+        ~KeepDecoder() {
+            std::lock_guard lock(manager.spareDecoderMutex_);
+            manager.spareDecoder_ = std::move(decoder);
+        }
+    } keepDecoder{*this, decoder};
 
     std::optional<Language> language = options.language;
     if (language && version == AsrModelVersion::tdtJa) {
@@ -291,10 +311,9 @@ Result<AsrManager::WindowResult> AsrManager::decodeWindow(const Loaded& loaded,
     decodeOptions.startFrameOverride = options.startFrameOverride;
     decodeOptions.cancellation = cancel;
 
-    TdtDecoderV3 decoder(std::move(decoderConfig), &workingArrays_);
     auto hypothesis =
-        decoder.greedyDecode(encoderOutput, sequenceLength, validFrames, *loaded.decoder,
-                             *loaded.joint, decoderState, decodeOptions);
+        decoder->greedyDecode(encoderOutput, sequenceLength, validFrames, *loaded.decoder,
+                              *loaded.joint, decoderState, decodeOptions);
     if (!hypothesis)
         return fail(hypothesis.error());
     return WindowResult{std::move(*hypothesis), sequenceLength};

@@ -6,11 +6,12 @@
 // time by its duration. A TdtDecoderState carries the prediction network's state, the last fed
 // token, its cached output and the time jump from one chunk to the next.
 //
-// Make one decoder per decode (the recogniser does, with the window's adapted configuration); it
-// runs synchronously on the calling thread and checks the cancellation token at every step.
-// Failures leave at once with the error, returning no partial hypothesis: the frame view's and the
-// model calls' errors (tdt_model_inference.h), "Duration bin index out of range: i", the model
-// layer's errors unchanged, and Error{"cancelled", ...} when the token fires.
+// A decoder runs one decode at a time and may run decode after decode (the recogniser keeps one,
+// made with the window's adapted configuration, from window to window); it runs synchronously on
+// the calling thread and checks the cancellation token at every step. Failures leave at once with
+// the error, returning no partial hypothesis: the frame view's and the model calls' errors
+// (tdt_model_inference.h), "Duration bin index out of range: i", the model layer's errors
+// unchanged, and Error{"cancelled", ...} when the token fires.
 
 #include <cstdint>
 #include <map>

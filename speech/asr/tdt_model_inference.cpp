@@ -93,19 +93,6 @@ void useBackings(platform::ml::PredictionOptions& options, const Model& model,
     }
 }
 
-// True when `provider` serves exactly these arrays under these names.
-template <std::size_t N>
-bool serves(const DictionaryFeatureProvider& provider, const std::array<Backing, N>& features) {
-    if (provider.features().size() != N)
-        return false;
-    for (const Backing& feature : features) {
-        const auto found = provider.features().find(std::string_view(feature.name));
-        if (found == provider.features().end() || found->second.multiArrayValue() != *feature.array)
-            return false;
-    }
-    return true;
-}
-
 template <class T>
 Result<std::optional<std::vector<T>>> readOutput(const FeatureProvider& provider,
                                                  std::string_view name, MultiArrayDataType expected,
@@ -149,15 +136,10 @@ Result<std::shared_ptr<MultiArray>> TdtModelInference::runDecoder(
     const std::shared_ptr<MultiArray>& targetLength, TdtDecoderState& state,
     const std::shared_ptr<MultiArray>& decoderOutput) {
     using namespace tdt_features;
-    const std::array<Backing, 4> inputs{
-        Backing{kTargets, &targets}, Backing{kTargetLength, &targetLength},
-        Backing{kHiddenIn, &state.hiddenState}, Backing{kCellIn, &state.cellState}};
     // Every step of a decode feeds the same four arrays (their contents change in place).
-    if (!decoderInput_ || !serves(*decoderInput_, inputs)) {
-        DictionaryFeatureProvider::Features features;
-        for (const Backing& input : inputs)
-            features.emplace(input.name, FeatureValue::fromMultiArray(*input.array));
-        decoderInput_.emplace(std::move(features));
+    if (!decoderInput_.serves(targets.get(), targetLength.get(), state.hiddenState.get(),
+                              state.cellState.get())) {
+        decoderInput_.set(targets, targetLength, state.hiddenState, state.cellState);
     }
     useBackings(decoderOptions_, decoderModel,
                 std::array<Backing, 3>{Backing{kHiddenOut, &state.hiddenState},
@@ -166,12 +148,12 @@ Result<std::shared_ptr<MultiArray>> TdtModelInference::runDecoder(
     if (decoderOptions_.outputBackings.size() == decoderModel.modelDescription().outputs.size() &&
         decoderOptions_.outputBackings.contains(kDecoder)) {
         // Every output lands in the state's own arrays and the step's projection array.
-        auto ran = decoderModel.predictInto(*decoderInput_, decoderOptions_);
+        auto ran = decoderModel.predictInto(decoderInput_, decoderOptions_);
         if (!ran)
             return fail(ran.error());
         return decoderOutput;
     }
-    auto outputs = decoderModel.prediction(*decoderInput_, decoderOptions_);
+    auto outputs = decoderModel.prediction(decoderInput_, decoderOptions_);
     if (!outputs)
         return fail(outputs.error());
     state.updateFromOutputs(**outputs);
@@ -179,7 +161,7 @@ Result<std::shared_ptr<MultiArray>> TdtModelInference::runDecoder(
 }
 
 void TdtModelInference::releaseArrays() {
-    decoderInput_.reset();
+    decoderInput_.clear();
     // The names stay for the next decode; a call always sets their arrays first.
     for (auto* options : {&decoderOptions_, &jointOptions_}) {
         for (auto& entry : options->outputBackings)

@@ -25,6 +25,7 @@
 #include "platform/ml/multi_array.h"
 #include "platform/ml/prediction_options.h"
 #include "speech/asr/encoder_frame_view.h"
+#include "speech/asr/reusable_decoder_input_provider.h"
 #include "speech/asr/reusable_joint_input_provider.h"
 #include "speech/asr/tdt_decoder_state.h"
 
@@ -124,8 +125,8 @@ private:
     // same reuses them without rebuilding the backing map.
     platform::ml::PredictionOptions decoderOptions_;
     platform::ml::PredictionOptions jointOptions_;
-    // The input of the prediction network, rebuilt only when its arrays change.
-    std::optional<platform::ml::DictionaryFeatureProvider> decoderInput_;
+    // The input of the prediction network, its arrays set anew only when they change.
+    ReusableDecoderInputProvider decoderInput_;
 };
 
 }  // namespace korvane::speech

@@ -9,6 +9,22 @@ namespace korvane::speech::internal {
 using platform::ml::FeatureProvider;
 using platform::ml::Model;
 
+std::set<std::string> PooledOutputBackings::Lease::featureNames() const {
+    std::set<std::string> names;
+    for (const auto& entry : options_.outputBackings)
+        names.insert(entry.first);
+    return names;
+}
+
+std::optional<platform::ml::FeatureValue> PooledOutputBackings::Lease::featureValue(
+    std::string_view name) const {
+    for (const auto& [output, backing] : options_.outputBackings) {
+        if (output == name)
+            return platform::ml::FeatureValue::fromMultiArray(backing);
+    }
+    return std::nullopt;
+}
+
 PooledOutputBackings::Entry* PooledOutputBackings::find(const Model& model,
                                                         std::int64_t inputSize) {
     for (Entry& entry : entries_) {
@@ -90,7 +106,16 @@ Model::PredictionResult PooledOutputBackings::predict(const std::shared_ptr<Mode
             learn(model, inputSize, **result);
         return result;
     }
-    auto result = model->prediction(input, lease.options());
+    const auto run = [&]() -> Model::PredictionResult {
+        if (lease.options().outputBackings.size() != model->modelDescription().outputs.size())
+            return model->prediction(input, lease.options());
+        // Every output has its backing: nothing new is made, and the lease serves the outputs.
+        auto ran = model->predictInto(input, lease.options());
+        if (!ran)
+            return fail(ran.error());
+        return std::shared_ptr<FeatureProvider>(std::shared_ptr<void>(), &lease);
+    };
+    auto result = run();
     if (result ||
         !platform::ml::isModelError(result.error(), platform::ml::ModelErrorKind::predictionFailed))
         return result;

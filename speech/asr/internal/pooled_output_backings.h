@@ -16,7 +16,10 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/result.h"
@@ -32,11 +35,16 @@ public:
     // Outputs backed per prediction; a model with more is backed for its first ones only.
     static constexpr std::size_t kMaxOutputs = 4;
 
-    // The backings of one prediction, given back to the pool when this goes.
-    class Lease {
+    // The backings of one prediction, given back to the pool when this goes. It also serves them
+    // as the prediction's outputs when the model wrote every output into its backing.
+    class Lease final : public platform::ml::FeatureProvider {
     public:
         const platform::ml::PredictionOptions& options() const { return options_; }
         bool empty() const { return options_.outputBackings.empty(); }
+
+        std::set<std::string> featureNames() const override;
+        std::optional<platform::ml::FeatureValue> featureValue(
+            std::string_view name) const override;
 
     private:
         friend class PooledOutputBackings;
@@ -63,7 +71,8 @@ public:
 
     // Runs `model` on `input` with pooled backings where the shapes are known, learning them
     // otherwise. Backings the model refuses (its outputs changed shape) are forgotten and the
-    // prediction runs again without them. `lease` must outlive the use of the outputs.
+    // prediction runs again without them. `lease` must outlive the use of the outputs: when every
+    // output went into its backing, the result is the lease itself (not owned by the result).
     platform::ml::Model::PredictionResult predict(const std::shared_ptr<platform::ml::Model>& model,
                                                   std::int64_t inputSize,
                                                   const platform::ml::FeatureProvider& input,
