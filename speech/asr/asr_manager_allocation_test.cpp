@@ -13,8 +13,9 @@
 #include "speech/asr/asr_manager.h"
 #include "speech/asr/testing/asr_manager_test_support.h"
 
-// Every heap allocation of this test binary is counted: its operator new is replaced by one
-// that counts and takes its memory from malloc (which the sanitizers still watch).
+// Every heap allocation of this test binary (built on its own for that reason) is counted: its
+// operator new is replaced by one that counts and takes its memory from malloc (which the
+// sanitizers still watch).
 namespace {
 std::atomic<long> heapAllocations{0};
 
