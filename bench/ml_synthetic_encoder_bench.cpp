@@ -443,6 +443,9 @@ void BM_SyntheticEncoder(benchmark::State& state) {
     state.counters["rss_before_load_MiB"] = residentBeforeLoad;
     state.counters["peak_rss_MiB"] = peakMiB;
     state.counters["peak_over_weights"] = peakMiB / weightMiB;
+    // What the model adds to the process: the peak less what was resident before loading it
+    // (the program, its libraries and the benchmark itself).
+    state.counters["model_peak_over_weights"] = (peakMiB - residentBeforeLoad) / weightMiB;
     state.counters["load_s"] = loadSeconds;
     state.counters["first_prediction_s"] = firstSeconds;
     // Resident now: file pages (the mapped weights) and anonymous memory (tensors, heap).
