@@ -19,16 +19,16 @@ Tensor bools(std::vector<bool> values) {
     return Tensor::fromBools({static_cast<std::int64_t>(values.size())}, values).value();
 }
 
-struct Spec {
+struct SliceCase {
     const char* label;
     Shape x;
     std::vector<std::int32_t> begin, end, stride;
     std::vector<bool> beginMask, endMask, squeezeMask;
-    Shape update;        // what slice_by_index returns for the spec
+    Shape update;        // what slice_by_index returns for this slice
     const char* python;  // the same slice as a NumPy index
 };
 
-std::map<std::string, OpValue, std::less<>> specInputs(const Spec& s, Tensor x, Tensor update) {
+std::map<std::string, OpValue, std::less<>> caseInputs(const SliceCase& s, Tensor x, Tensor update) {
     return {{"x", std::move(x)},
             {"update", std::move(update)},
             {"begin", ints(s.begin)},
@@ -39,7 +39,7 @@ std::map<std::string, OpValue, std::less<>> specInputs(const Spec& s, Tensor x, 
             {"squeeze_mask", bools(s.squeezeMask)}};
 }
 
-const Spec kSpecs[] = {
+const SliceCase kSliceCases[] = {
     {"reverse through start", {5}, {-1}, {0}, {-1}, {false}, {true}, {false}, {5}, "::-1"},
     {"stride 2", {5}, {1}, {-1}, {2}, {false}, {false}, {false}, {2}, "1:-1:2"},
     {"negative stride 2", {5}, {4}, {0}, {-2}, {false}, {false}, {false}, {2}, "4:0:-2"},
@@ -108,20 +108,20 @@ const Spec kSpecs[] = {
 TEST(SliceUpdateOps, OverwritesExactlyWhatSliceByIndexSelects) {
     std::mt19937 random(80);
     std::vector<OpCase> cases;
-    for (const auto& s : kSpecs) {
+    for (const auto& s : kSliceCases) {
         for (const DType type : {DType::Float32, DType::Int32}) {
             const Tensor x = randomTensor(random, type, s.x, -9, 9);
             const Tensor update = randomTensor(random, type, s.update, 10, 20);
             cases.push_back({fmt::format("{} {}", s.label, dtypeName(type)), "slice_update",
-                             specInputs(s, x, update),
+                             caseInputs(s, x, update),
                              fmt::format("out = x.copy()\nout[{}] = update", s.python), 0, 0});
         }
     }
     // The other dtypes the op takes: half precision, bool and 8-bit integers.
-    const Spec& rows = kSpecs[5];
+    const SliceCase& rows = kSliceCases[5];
     for (const DType type : {DType::Float16, DType::Bool, DType::Int8, DType::UInt8}) {
         cases.push_back({fmt::format("{} {}", rows.label, dtypeName(type)), "slice_update",
-                         specInputs(rows, randomTensor(random, type, rows.x, 0, 100),
+                         caseInputs(rows, randomTensor(random, type, rows.x, 0, 100),
                                     randomTensor(random, type, rows.update, 0, 100)),
                          fmt::format("out = x.copy()\nout[{}] = update", rows.python), 0, 0});
     }
@@ -140,13 +140,13 @@ std::vector<float> valuesOf(const Tensor& t) {
 
 TEST(SliceUpdateOps, TheSliceOfTheResultIsTheUpdateAndXIsUnchanged) {
     std::mt19937 random(81);
-    for (const auto& s : kSpecs) {
+    for (const auto& s : kSliceCases) {
         const Tensor x = randomTensor(random, DType::Float32, s.x);
         const auto before = valuesOf(x);
         const Tensor update = randomTensor(random, DType::Float32, s.update, 5, 6);
-        const auto out = callOp("slice_update", specInputs(s, x, update), Opset::iOS18);
+        const auto out = callOp("slice_update", caseInputs(s, x, update), Opset::iOS18);
         ASSERT_TRUE(out.ok()) << s.label << ": " << out.error().message;
-        auto sliceInputs = specInputs(s, out->at(0), update);
+        auto sliceInputs = caseInputs(s, out->at(0), update);
         sliceInputs.erase("update");
         const auto slice = callOp("slice_by_index", sliceInputs);
         ASSERT_TRUE(slice.ok()) << s.label;
@@ -157,7 +157,7 @@ TEST(SliceUpdateOps, TheSliceOfTheResultIsTheUpdateAndXIsUnchanged) {
 }
 
 TEST(SliceUpdateOps, UpdatesThatDoNotFitTheSliceAreInvalidInputErrors) {
-    const Spec& rows = kSpecs[5];  // x (4, 6), slice (2, 3)
+    const SliceCase& rows = kSliceCases[5];  // x (4, 6), slice (2, 3)
     const Tensor x = Tensor::zeros(DType::Float32, rows.x).value();
     auto zeros = [](DType type, Shape shape) { return Tensor::zeros(type, shape).value(); };
     struct Bad {
@@ -165,17 +165,17 @@ TEST(SliceUpdateOps, UpdatesThatDoNotFitTheSliceAreInvalidInputErrors) {
         std::map<std::string, OpValue, std::less<>> inputs;
     };
     auto withBegin = [&](std::vector<std::int32_t> begin, std::vector<bool> squeeze) {
-        auto inputs = specInputs(rows, x, zeros(DType::Float32, {}));
+        auto inputs = caseInputs(rows, x, zeros(DType::Float32, {}));
         inputs["begin"] = ints(begin);
         inputs["squeeze_mask"] = bools(squeeze);
         return inputs;
     };
-    auto withStride = specInputs(rows, x, zeros(DType::Float32, {2, 3}));
+    auto withStride = caseInputs(rows, x, zeros(DType::Float32, {2, 3}));
     withStride["stride"] = ints({1, 0});
     const Bad table[] = {
-        {"wrong shape", specInputs(rows, x, zeros(DType::Float32, {3, 2}))},
-        {"squeezed dims kept", specInputs(rows, x, zeros(DType::Float32, {1, 2, 3}))},
-        {"dtype differs", specInputs(rows, x, zeros(DType::Float16, {2, 3}))},
+        {"wrong shape", caseInputs(rows, x, zeros(DType::Float32, {3, 2}))},
+        {"squeezed dims kept", caseInputs(rows, x, zeros(DType::Float32, {1, 2, 3}))},
+        {"dtype differs", caseInputs(rows, x, zeros(DType::Float16, {2, 3}))},
         {"scalar update", withBegin({1, 2}, {true, true})},
         {"squeezed index outside x", withBegin({4, 0}, {true, false})},
         {"zero stride", withStride},

@@ -24,7 +24,7 @@ struct StridedSlice {
     std::int64_t base = 0;
 };
 
-// Reads the spec for `x` from `call`. Fails with kInvalidInputError (naming the op) when begin,
+// Reads the slice of `x` that `call` describes. Fails with kInvalidInputError (naming the op) when begin,
 // end or stride do not have one entry per dim, a stride is 0 or a squeezed index is outside its
 // dim.
 Result<StridedSlice> readStridedSlice(const OpCall& call, const Tensor& x);
