@@ -101,17 +101,16 @@ TEST_F(AsrManagerSteadyState, WarmWindowsAllocateNoModelArrays) {
         bool recovered;
         const char* text;
         // Heap allocations per warm window. What remains: the preprocessor input's dictionary
-        // (three), the map of each pass's pooled output backings (two per model pass), the
-        // hypothesis lists the decoder hands back (four), the window's result (its text and
-        // token timings) and the decoder's debug log lines. The retry runs a second pass.
+        // (three), the hypothesis lists the decoder hands back (four), the window's result (its
+        // text and token timings) and the decoder's debug log lines. The retry runs a second pass.
         long heapLimit;
     };
     const Case cases[] = {
-        {"v3, one pass", AsrModelVersion::v3, false, "hello world. good", 18},
-        {"v3, recovered by a retry", AsrModelVersion::v3, true, "hello world", 33},
-        {"v2", AsrModelVersion::v2, false, "hello world. good", 18},
+        {"v3, one pass", AsrModelVersion::v3, false, "hello world. good", 14},
+        {"v3, recovered by a retry", AsrModelVersion::v3, true, "hello world", 25},
+        {"v2", AsrModelVersion::v2, false, "hello world. good", 14},
         {"fused encoder, one decoder layer", AsrModelVersion::tdtCtc110m, false,
-         "hello world. good", 16},
+         "hello world. good", 14},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -1,6 +1,8 @@
 #include "speech/asr/internal/pooled_output_backings.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 #include "platform/ml/model_error.h"
 
@@ -25,6 +27,46 @@ std::optional<platform::ml::FeatureValue> PooledOutputBackings::Lease::featureVa
     return std::nullopt;
 }
 
+PooledOutputBackings::Lease& PooledOutputBackings::Lease::operator=(Lease&& other) noexcept {
+    if (this != &other) {
+        release();
+        take(other);
+    }
+    return *this;
+}
+
+void PooledOutputBackings::Lease::take(Lease& other) noexcept {
+    arrays_ = std::move(other.arrays_);
+    options_ = std::move(other.options_);
+    other.options_.outputBackings.clear();
+    owner_ = std::exchange(other.owner_, nullptr);
+    model_ = std::exchange(other.model_, nullptr);
+    inputSize_ = other.inputSize_;
+}
+
+void PooledOutputBackings::Lease::release() noexcept {
+    auto& backings = options_.outputBackings;
+    // The map lets go of the arrays before they go back to the pool.
+    for (auto& entry : backings)
+        entry.second.reset();
+    if (owner_ && model_ && !backings.empty())
+        owner_->keepBackings(model_, inputSize_, backings);
+    backings.clear();
+    owner_ = nullptr;
+    model_ = nullptr;
+    for (auto& array : arrays_)
+        array.giveBack();
+}
+
+void PooledOutputBackings::keepBackings(
+    const Model* model, std::int64_t inputSize,
+    std::map<std::string, std::shared_ptr<platform::ml::MultiArray>>& backings) {
+    std::lock_guard lock(mutex_);
+    Entry* entry = find(*model, inputSize);
+    if (entry && entry->spareBackings.empty())
+        entry->spareBackings.swap(backings);
+}
+
 PooledOutputBackings::Entry* PooledOutputBackings::find(const Model& model,
                                                         std::int64_t inputSize) {
     for (Entry& entry : entries_) {
@@ -43,17 +85,36 @@ PooledOutputBackings::Lease PooledOutputBackings::borrow(const std::shared_ptr<M
     if (!model)
         return lease;
     std::lock_guard lock(mutex_);
-    const Entry* entry = find(*model, inputSize);
+    Entry* entry = find(*model, inputSize);
     if (!entry)
         return lease;
+    lease.owner_ = this;
+    lease.model_ = model.get();
+    lease.inputSize_ = inputSize;
+    // The kept map serves when it names exactly these outputs; otherwise a new one is built.
+    auto& backings = lease.options_.outputBackings;
+    if (entry->spareBackings.size() == entry->outputs.size())
+        backings.swap(entry->spareBackings);
+    entry->spareBackings.clear();
+    const bool reused =
+        !backings.empty() &&
+        std::all_of(entry->outputs.begin(), entry->outputs.end(),
+                    [&](const Output& output) { return backings.contains(output.name); });
+    if (!reused)
+        backings.clear();
     std::size_t next = 0;
     for (const Output& output : entry->outputs) {
         auto array = pool_.borrow(output.shape, output.dataType);
         if (!array) {
             // Without every backing the model makes the rest itself; no harm beyond allocating.
+            if (reused)
+                backings.erase(output.name);
             continue;
         }
-        lease.options_.outputBackings.emplace(output.name, array->get());
+        if (reused)
+            backings.find(output.name)->second = array->get();
+        else
+            backings.emplace(output.name, array->get());
         lease.arrays_[next++] = std::move(*array);
     }
     return lease;
@@ -66,7 +127,7 @@ void PooledOutputBackings::learn(const std::shared_ptr<Model>& model, std::int64
     std::lock_guard lock(mutex_);
     if (find(*model, inputSize))
         return;
-    Entry entry{model, inputSize, {}};
+    Entry entry{model, inputSize, {}, {}};
     for (const auto& declared : model->modelDescription().outputs) {
         if (entry.outputs.size() == kMaxOutputs)
             break;

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,6 +40,11 @@ public:
     // as the prediction's outputs when the model wrote every output into its backing.
     class Lease final : public platform::ml::FeatureProvider {
     public:
+        Lease() = default;
+        Lease(Lease&& other) noexcept { take(other); }
+        Lease& operator=(Lease&& other) noexcept;
+        ~Lease() override { release(); }
+
         const platform::ml::PredictionOptions& options() const { return options_; }
         bool empty() const { return options_.outputBackings.empty(); }
 
@@ -48,8 +54,16 @@ public:
 
     private:
         friend class PooledOutputBackings;
+        void take(Lease& other) noexcept;
+        // Gives the backing map (its arrays let go) back to its owner for the next lease of the
+        // same model and size, then the arrays back to the pool.
+        void release() noexcept;
+
         std::array<MLArrayCache::Borrowed, kMaxOutputs> arrays_;
         platform::ml::PredictionOptions options_;
+        PooledOutputBackings* owner_ = nullptr;
+        const platform::ml::Model* model_ = nullptr;
+        std::int64_t inputSize_ = 0;
     };
 
     explicit PooledOutputBackings(MLArrayCache& pool) : pool_(pool) {}
@@ -88,11 +102,16 @@ private:
         std::weak_ptr<const platform::ml::Model> model;
         std::int64_t inputSize = 0;
         std::vector<Output> outputs;
+        // The backing map of the last lease, its names kept and its arrays let go, lent to the
+        // next lease so a warm prediction builds no map.
+        std::map<std::string, std::shared_ptr<platform::ml::MultiArray>> spareBackings;
     };
     // At most this many models and sizes are remembered; the oldest goes first.
     static constexpr std::size_t kMaxEntries = 8;
 
     Entry* find(const platform::ml::Model& model, std::int64_t inputSize);
+    void keepBackings(const platform::ml::Model* model, std::int64_t inputSize,
+                      std::map<std::string, std::shared_ptr<platform::ml::MultiArray>>& backings);
 
     MLArrayCache& pool_;
     std::mutex mutex_;
