@@ -40,7 +40,7 @@ void setEscapeAction(AppSettings& settings, DictationEscapeAction action) {
         settings.processAudioAfterEsc.set(*flags.processAudioAfterEsc);
 }
 
-std::vector<ShortcutBinding> allShortcutBindings(const AppSettings& settings) {
+std::vector<OwnedShortcut> allShortcutBindings(const AppSettings& settings) {
     ShortcutBindingInputs inputs;
     inputs.recording = settings.shortcut.get();
     inputs.assistant = settings.assistantShortcut.get();

@@ -38,7 +38,7 @@ DictationEscapeAction escapeAction(const AppSettings& settings);
 void setEscapeAction(AppSettings& settings, DictationEscapeAction action);
 
 // The active bindings, in the order the conflict check walks them.
-std::vector<ShortcutBinding> allShortcutBindings(const AppSettings& settings);
+std::vector<OwnedShortcut> allShortcutBindings(const AppSettings& settings);
 // The title of the first other owner whose shortcut clashes with `candidate`, or none.
 std::optional<std::string> shortcutConflict(const AppSettings& settings, const Shortcut& candidate,
                                             const ShortcutOwner& excluding);

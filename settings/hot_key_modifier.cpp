@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/key_codes.h"
+
 namespace korvane {
 namespace {
 
@@ -13,11 +15,14 @@ struct ModifierFacts {
     std::int64_t rightKeyCode;
 };
 
+namespace flag = platform::modifier_flag;
+namespace code = platform::key_code;
+
 constexpr std::array<ModifierFacts, 4> kFacts{{
-    {HotKeyModifier::control, "\u2303", 0x40000, 59, 62},
-    {HotKeyModifier::option, "\u2325", 0x80000, 58, 61},
-    {HotKeyModifier::shift, "\u21E7", 0x20000, 56, 60},
-    {HotKeyModifier::command, "\u2318", 0x100000, 55, 54},
+    {HotKeyModifier::control, "\u2303", flag::control, code::leftControl, code::rightControl},
+    {HotKeyModifier::option, "\u2325", flag::option, code::leftOption, code::rightOption},
+    {HotKeyModifier::shift, "\u21E7", flag::shift, code::leftShift, code::rightShift},
+    {HotKeyModifier::command, "\u2318", flag::command, code::leftCommand, code::rightCommand},
 }};
 
 const ModifierFacts& factsOf(HotKeyModifier modifier) {

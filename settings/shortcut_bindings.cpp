@@ -4,9 +4,9 @@
 
 namespace korvane {
 
-std::vector<ShortcutBinding> allShortcutBindings(const ShortcutBindingInputs& inputs) {
+std::vector<OwnedShortcut> allShortcutBindings(const ShortcutBindingInputs& inputs) {
     using Kind = ShortcutOwner::Kind;
-    std::vector<ShortcutBinding> bindings{
+    std::vector<OwnedShortcut> bindings{
         {Kind::recording, inputs.recording},       {Kind::assistant, inputs.assistant},
         {Kind::openSettings, inputs.openSettings}, {Kind::askBar, inputs.askBar},
         {Kind::quickPanel, inputs.quickPanel},     {Kind::island, inputs.island},
@@ -55,7 +55,7 @@ bool shortcutsClash(const Shortcut& bound, const Shortcut& candidate) {
     return bound.doubleTapModifier == candidate.doubleTapModifier && sidesOverlap;
 }
 
-std::optional<std::string> shortcutConflict(const std::vector<ShortcutBinding>& bindings,
+std::optional<std::string> shortcutConflict(const std::vector<OwnedShortcut>& bindings,
                                             const Shortcut& candidate,
                                             const ShortcutOwner& excluding) {
     for (const auto& binding : bindings) {

@@ -16,11 +16,13 @@
 
 namespace korvane {
 
-struct ShortcutBinding {
+// One active binding of the settings: which owner a shortcut belongs to. (The hot-key manager's
+// live binding state is the separate ShortcutBinding of dictation/hotkeys.)
+struct OwnedShortcut {
     ShortcutOwner owner;
     Shortcut shortcut;
 
-    bool operator==(const ShortcutBinding&) const = default;
+    bool operator==(const OwnedShortcut&) const = default;
 };
 
 // The shortcut settings the binding list reads.
@@ -54,7 +56,7 @@ struct ShortcutBindingInputs {
 // The active bindings, in order: the six always-present owners, translate when set, the three
 // selection actions when switched on, the ten optional owners when set, then the fifteen panel
 // actions (override or default). Between 21 and 35 entries.
-std::vector<ShortcutBinding> allShortcutBindings(const ShortcutBindingInputs& inputs);
+std::vector<OwnedShortcut> allShortcutBindings(const ShortcutBindingInputs& inputs);
 
 // Whether `bound` and `candidate` would fire together: same mode, and for a key combination the
 // same non-negative key code with the same set of modifiers (order and repeats do not count, the
@@ -64,7 +66,7 @@ bool shortcutsClash(const Shortcut& bound, const Shortcut& candidate);
 
 // The title of the first binding's owner, skipping the owner being edited, whose shortcut clashes
 // with `candidate`; none when nothing clashes.
-std::optional<std::string> shortcutConflict(const std::vector<ShortcutBinding>& bindings,
+std::optional<std::string> shortcutConflict(const std::vector<OwnedShortcut>& bindings,
                                             const Shortcut& candidate,
                                             const ShortcutOwner& excluding);
 

@@ -1,0 +1,252 @@
+#include "dictation/hotkeys/hot_key_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/manual_scheduler.h"
+#include "core/testing/log_capture.h"
+#include "platform/key_codes.h"
+#include "platform/sim/key_event_tap_sim.h"
+#include "settings/default_shortcuts.h"
+
+namespace korvane {
+namespace {
+
+using platform::ClaimableKey;
+using platform::KeyEvent;
+using platform::KeyEventType;
+namespace code = platform::key_code;
+namespace flag = platform::modifier_flag;
+
+constexpr std::int64_t kKeyH = 4;
+constexpr std::int64_t kKeyC = 8;
+constexpr std::int64_t kKeyR = 15;
+constexpr std::uint64_t kCommandOption = flag::command | flag::option;
+
+Shortcut combo(std::int64_t keyCode, std::vector<HotKeyModifier> modifiers) {
+    return Shortcut{ShortcutMode::keyCombo, keyCode, std::move(modifiers), "",
+                    HotKeyModifier::command, ModifierSide::either};
+}
+
+class HotKeyManagerTest : public ::testing::Test {
+protected:
+    HotKeyManagerTest() {
+        manager.onToggle = [this] { fired.push_back("toggle"); };
+        manager.onAssistantToggle = [this] { fired.push_back("assistant"); };
+        manager.onQuickPanelToggle = [this] { fired.push_back("quickPanel"); };
+        manager.onScreenshot = [this] { fired.push_back("screenshot"); };
+        manager.onReminderToggle = [this] { fired.push_back("reminder"); };
+        manager.onReminderHoldEnd = [this] { fired.push_back("reminderHoldEnd"); };
+        manager.onHoldBegin = [this] { fired.push_back("holdBegin"); };
+        manager.onEscape = [this] { fired.push_back("escape"); };
+        manager.onForeignInput = [this] { fired.push_back("foreign"); };
+    }
+
+    bool keyDown(std::int64_t keyCode, std::uint64_t flags, std::int64_t userData = 0,
+                 bool isRepeat = false) {
+        return tap.post({KeyEventType::keyDown, keyCode, flags, userData, isRepeat});
+    }
+    bool keyUp(std::int64_t keyCode, std::uint64_t flags) {
+        return tap.post({KeyEventType::keyUp, keyCode, flags, 0, false});
+    }
+    bool modifier(std::int64_t keyCode, std::uint64_t flagsAfter) {
+        return tap.post({KeyEventType::flagsChanged, keyCode, flagsAfter, 0, false});
+    }
+    void enableReminder() {
+        manager.reminderShortcut = DefaultShortcuts::reminder();
+        manager.reminderReady = true;
+        manager.syncReminderBinding();
+    }
+
+    ManualScheduler scheduler;
+    platform::KeyEventTapSim tap;
+    HotKeyManager manager{tap, scheduler};
+    std::vector<std::string> fired;
+};
+
+TEST_F(HotKeyManagerTest, StartsWithTheDefaultShortcutsAndOnlyTheAlwaysOnBindingsEnabled) {
+    EXPECT_EQ(manager.correctSelectionShortcut, DefaultShortcuts::correctSelection());
+    EXPECT_EQ(manager.askBarShortcut, DefaultShortcuts::askBar());
+    EXPECT_EQ(manager.assistant.shortcut(), DefaultShortcuts::assistant());
+    EXPECT_EQ(manager.assistantShortcut.keyCode, kKeyH);
+    EXPECT_EQ(manager.openSettingsShortcut.keyDisplay, "D");
+    EXPECT_EQ(manager.askBar.shortcut(), DefaultShortcuts::askBar());
+    for (auto* binding : {&manager.recording, &manager.assistant, &manager.askBar,
+                          &manager.quickPanel, &manager.island, &manager.openSettings}) {
+        EXPECT_TRUE(binding->isEnabled());
+    }
+    for (auto* binding : {&manager.translate, &manager.correct, &manager.reminder,
+                          &manager.screenshot, &manager.microphoneMute}) {
+        EXPECT_FALSE(binding->isEnabled());
+    }
+    EXPECT_TRUE(manager.reminder.holdsCombo);
+    EXPECT_FALSE(manager.translateShortcut.has_value());
+    EXPECT_EQ(tap.claimableKeys(),
+              (std::set<ClaimableKey>{{2, kCommandOption}, {kKeyH, kCommandOption},
+                                      {kKeyC, kCommandOption}, {34, kCommandOption}}));
+}
+
+TEST_F(HotKeyManagerTest, InstallsOneTapAndLogsWhetherItCouldBeMade) {
+    testing::LogCapture log("HotKey");
+    EXPECT_TRUE(manager.installEventTap());
+    EXPECT_TRUE(manager.installEventTap());
+    EXPECT_EQ(tap.installCount(), 1);
+    EXPECT_EQ(log.messages(), std::vector<std::string>{"Event tap installed"});
+
+    manager.removeEventTap();
+    EXPECT_FALSE(tap.isInstalled());
+    tap.refuseInstall(true);
+    EXPECT_FALSE(manager.installEventTap());
+    EXPECT_EQ(log.messages().back(),
+              "Failed to create event tap (Accessibility permission likely missing).");
+    EXPECT_FALSE(keyDown(kKeyH, kCommandOption)) << "no tap, no shortcut";
+    EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(HotKeyManagerTest, DisabledTapIsSwitchedBackOn) {
+    manager.installEventTap();
+    tap.setEnabled(false);
+    manager.handleEvent(KeyEventType::tapDisabledByTimeout, 0, 0, 0, false);
+    EXPECT_TRUE(tap.isEnabled());
+}
+
+TEST_F(HotKeyManagerTest, EscapeGoesToTheInterceptorThenToTheConsumerThenToTheBindings) {
+    int consumerAsked = 0;
+    bool intercept = true, consume = false;
+    manager.escapeInterceptor = [&] { return intercept; };
+    manager.shouldConsumeEscape = [&] {
+        ++consumerAsked;
+        return consume;
+    };
+    manager.installEventTap();
+    EXPECT_TRUE(tap.claimableKeys().contains(ClaimableKey{code::escape, std::nullopt}))
+        << "Escape is watched whatever the modifiers";
+
+    EXPECT_TRUE(keyDown(code::escape, 0));
+    EXPECT_EQ(consumerAsked, 0);
+    EXPECT_TRUE(fired.empty());
+
+    intercept = false;
+    consume = true;
+    EXPECT_TRUE(keyDown(code::escape, flag::shift));
+    EXPECT_EQ(fired, std::vector<std::string>{"escape"});
+
+    consume = false;
+    fired.clear();
+    EXPECT_FALSE(keyDown(code::escape, 0));
+    EXPECT_EQ(fired, std::vector<std::string>{"foreign"});
+}
+
+TEST_F(HotKeyManagerTest, TaggedEventsMatchBindingsButAreNoForeignInput) {
+    manager.installEventTap();
+    EXPECT_TRUE(keyDown(kKeyH, kCommandOption, platform::kSyntheticEventTag));
+    EXPECT_FALSE(keyDown(kKeyR, 0, platform::kSyntheticEventTag));
+    EXPECT_EQ(fired, std::vector<std::string>{"assistant"});
+
+    EXPECT_FALSE(keyDown(kKeyR, 0));
+    EXPECT_FALSE(tap.post({KeyEventType::otherMouseDown, 0, 0, 0, false}));
+    EXPECT_FALSE(tap.post({KeyEventType::leftMouseDown, 0, 0, platform::kSyntheticEventTag}));
+    EXPECT_FALSE(keyUp(kKeyR, 0));
+    EXPECT_FALSE(modifier(code::leftShift, flag::shift));
+    EXPECT_EQ(fired, (std::vector<std::string>{"assistant", "foreign", "foreign"}));
+}
+
+TEST_F(HotKeyManagerTest, EarlierBindingWinsAndRepeatsFireAgain) {
+    manager.quickPanelShortcut = combo(kKeyH, {HotKeyModifier::option, HotKeyModifier::command});
+    manager.quickPanel.setShortcut(manager.quickPanelShortcut);
+    manager.installEventTap();
+    EXPECT_TRUE(keyDown(kKeyH, kCommandOption));
+    EXPECT_TRUE(keyDown(kKeyH, kCommandOption, 0, /*isRepeat=*/true));
+    EXPECT_EQ(fired, (std::vector<std::string>{"assistant", "assistant"}));
+    EXPECT_FALSE(keyUp(kKeyH, kCommandOption)) << "the key-up is not the assistant's to claim";
+}
+
+TEST_F(HotKeyManagerTest, ReminderHoldsItsCombinationAndClaimsItsKeyUp) {
+    enableReminder();
+    manager.installEventTap();
+    const auto reminderFlags = flag::control | flag::option | flag::command;
+    EXPECT_TRUE(tap.claimableKeys().contains(ClaimableKey{kKeyR, reminderFlags}));
+    EXPECT_TRUE(keyDown(kKeyR, reminderFlags));
+    scheduler.advanceBy(seconds(0.3));
+    EXPECT_TRUE(keyDown(kKeyR, reminderFlags, 0, /*isRepeat=*/true));
+    scheduler.advanceBy(seconds(0.3));
+    EXPECT_TRUE(keyUp(kKeyR, reminderFlags));
+    EXPECT_EQ(fired, (std::vector<std::string>{"reminder", "reminderHoldEnd"}));
+}
+
+TEST_F(HotKeyManagerTest, ModifierGesturesAreNeverSwallowedAndAnyKeyBreaksThem) {
+    manager.installEventTap();
+    // The recording binding starts as a double tap of Command on either side.
+    EXPECT_FALSE(modifier(code::leftCommand, flag::command));
+    modifier(code::leftCommand, 0);
+    keyDown(kKeyC, flag::command);  // Command, C, Command
+    scheduler.advanceBy(seconds(0.1));
+    EXPECT_FALSE(modifier(code::leftCommand, flag::command));
+    modifier(code::leftCommand, 0);
+    EXPECT_EQ(fired, std::vector<std::string>{"foreign"});
+
+    scheduler.advanceBy(seconds(0.1));
+    EXPECT_FALSE(modifier(code::rightCommand, flag::command)) << "completes the double tap";
+    EXPECT_EQ(fired.back(), "toggle");
+
+    manager.recording.setShortcut(
+        Shortcut{ShortcutMode::hold, -1, {}, "", HotKeyModifier::command, ModifierSide::either});
+    fired.clear();
+    modifier(code::leftCommand, flag::command);
+    scheduler.advanceBy(seconds(0.2));
+    keyDown(kKeyC, flag::command);  // Ctrl-C during the grace time
+    scheduler.advanceBy(seconds(0.5));
+    EXPECT_EQ(fired, std::vector<std::string>{"foreign"}) << "no hold began";
+}
+
+TEST_F(HotKeyManagerTest, SyncOperationsFollowShortcutsAndReadiness) {
+    manager.onTranslateToggle = [this] { fired.push_back("translate"); };
+    manager.installEventTap();
+    manager.translateShortcut = combo(kKeyC, {HotKeyModifier::shift, HotKeyModifier::command});
+    manager.syncTranslateBinding();
+    EXPECT_FALSE(manager.translate.isEnabled()) << "the model is not ready";
+    manager.translateModelReady = true;
+    manager.syncTranslateBinding();
+    EXPECT_TRUE(tap.claimableKeys().contains(ClaimableKey{kKeyC, flag::shift | flag::command}));
+    EXPECT_TRUE(keyDown(kKeyC, flag::shift | flag::command));
+    EXPECT_EQ(fired, std::vector<std::string>{"translate"});
+
+    manager.translateShortcut.reset();
+    manager.syncTranslateBinding();
+    EXPECT_EQ(manager.translate.shortcut(), ShortcutBinding::emptyShortcut());
+    EXPECT_FALSE(tap.claimableKeys().contains(ClaimableKey{kKeyC, flag::shift | flag::command}));
+
+    manager.correctSelectionShortcut = combo(kKeyR, {HotKeyModifier::command});
+    manager.correctSelectionEnabled = true;
+    manager.syncCorrectSelectionBinding();
+    EXPECT_FALSE(manager.correct.isEnabled());
+    manager.correctModelReady = true;
+    manager.syncCorrectSelectionBinding();
+    EXPECT_TRUE(manager.correct.isEnabled());
+    EXPECT_EQ(manager.correct.shortcut(), manager.correctSelectionShortcut);
+
+    manager.screenshot.update(combo(kKeyR, {HotKeyModifier::option}));
+    EXPECT_TRUE(keyDown(kKeyR, flag::option));
+    EXPECT_EQ(fired.back(), "screenshot");
+}
+
+TEST_F(HotKeyManagerTest, CombinationHeldByAnotherApplicationIsLoggedOnce) {
+    testing::LogCapture log("HotKey");
+    const ClaimableKey screenshotKey{kKeyR, flag::shift | flag::command};
+    tap.takenByOtherApplication(screenshotKey);
+    manager.installEventTap();
+    manager.screenshot.update(combo(kKeyR, {HotKeyModifier::shift, HotKeyModifier::command}));
+    manager.screenRecording.update(combo(kKeyC, {HotKeyModifier::shift, HotKeyModifier::command}));
+    EXPECT_EQ(log.messages(), (std::vector<std::string>{
+                                  "Event tap installed",
+                                  "The screenshot shortcut can't be used: held by another "
+                                  "application.",
+                              }));
+    EXPECT_FALSE(tap.claimableKeys().contains(screenshotKey));
+    EXPECT_TRUE(tap.claimableKeys().contains(ClaimableKey{kKeyC, flag::shift | flag::command}));
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,90 @@
+#pragma once
+
+// KeyEventTap: the one global tap on the user's keyboard and mouse that global shortcuts are read
+// from. It hands every key-down, key-up, modifier change and mouse-down on the desktop to one
+// handler, on the main thread, before the focused application gets it; the handler answers true
+// to swallow the event. Key codes are the program's canonical virtual key codes and flags its
+// canonical modifier bits (see settings/hot_key_modifier.h); the adapter maps the platform's own.
+//
+// A tap can only swallow key-downs it was told about in advance (`setClaimableKeys`): everything
+// else is reported and passes on. Events the program posted itself (through the synthetic-event
+// path of its text injector) carry `kSyntheticEventTag` in `userData`.
+//
+// Main thread only. An adapter that cannot make a tap says so from install().
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvane::platform {
+
+// The tag of every keyboard event the program posts itself: "KRVN".
+inline constexpr std::int64_t kSyntheticEventTag = 0x4B52564E;
+
+enum class KeyEventType {
+    leftMouseDown,
+    rightMouseDown,
+    otherMouseDown,
+    keyDown,
+    keyUp,
+    // A modifier key went down or up; `flags` hold the modifiers after the change.
+    flagsChanged,
+    // The system switched the tap off; the handler may switch it on again (setEnabled).
+    tapDisabledByTimeout,
+    tapDisabledByUserInput,
+};
+
+struct KeyEvent {
+    KeyEventType type = KeyEventType::keyDown;
+    std::int64_t keyCode = 0;
+    std::uint64_t flags = 0;
+    std::int64_t userData = 0;
+    // A key-down produced by holding the key.
+    bool isRepeat = false;
+
+    bool operator==(const KeyEvent&) const = default;
+};
+
+// A key-down the handler may claim: the key with exactly the modifiers `flags` held (bits of
+// modifier_flag::all; caps lock and the other bits never matter), or with any modifiers when
+// `flags` is none.
+struct ClaimableKey {
+    std::int64_t keyCode = -1;
+    std::optional<std::uint64_t> flags;
+
+    bool operator==(const ClaimableKey&) const = default;
+    auto operator<=>(const ClaimableKey&) const = default;
+};
+
+// A claimable key the tap could not take, with the reason in words for the log.
+struct UnclaimableKey {
+    ClaimableKey key;
+    std::string reason;
+
+    bool operator==(const UnclaimableKey&) const = default;
+};
+
+class KeyEventTap {
+public:
+    // Returns true to swallow the event.
+    using Handler = std::function<bool(const KeyEvent&)>;
+
+    virtual ~KeyEventTap() = default;
+
+    // Starts handing events to `handler`. False (with the reason logged by the adapter) when the
+    // tap cannot be made; a second install replaces the handler of the first.
+    virtual bool install(Handler handler) = 0;
+    // Stops the tap and forgets the handler; nothing when none is installed.
+    virtual void remove() = 0;
+    virtual bool isInstalled() const = 0;
+    // Switches an installed tap back on after the system switched it off.
+    virtual void setEnabled(bool enabled) = 0;
+
+    // Replaces the set of key-downs that may be swallowed. Keys another application holds cannot
+    // be taken; they are returned (and the rest still work). Kept across remove() and install().
+    virtual std::vector<UnclaimableKey> setClaimableKeys(std::vector<ClaimableKey> keys) = 0;
+};
+
+}  // namespace korvane::platform
