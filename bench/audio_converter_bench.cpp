@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bench/test_signals.h"
-#include "speech/audio_converter.h"
-#include "speech/pcm_buffer.h"
+#include "speech/audio/audio_converter.h"
+#include "speech/audio/pcm_buffer.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <thread>
 
-#include "speech/asr/chunk_processor.h"
+#include "speech/asr/chunking/chunk_processor.h"
 #include "speech/asr/testing/chunk_speech.h"
 #include "speech/asr/testing/fake_chunk_recognizer.h"
-#include "speech/audio_source_factory.h"
+#include "speech/audio/audio_source_factory.h"
 
 namespace {
 

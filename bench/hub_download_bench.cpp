@@ -11,10 +11,10 @@
 
 #include "core/atomic_file.h"
 #include "core/http_client.h"
-#include "speech/hub_artifact.h"
-#include "speech/hub_file_download.h"
-#include "speech/internal/hub_repository_server.h"
-#include "speech/model_hub.h"
+#include "speech/hub/hub_artifact.h"
+#include "speech/hub/hub_file_download.h"
+#include "speech/hub/testing/hub_repository_server.h"
+#include "speech/models/model_hub.h"
 
 namespace {
 

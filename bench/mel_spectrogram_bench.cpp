@@ -8,7 +8,7 @@
 
 #include "bench/allocation_counter.h"
 #include "bench/test_signals.h"
-#include "speech/audio_mel_spectrogram.h"
+#include "speech/audio/audio_mel_spectrogram.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "speech/script_token_match.h"
+#include "speech/asr/decode/script_token_match.h"
 
 namespace korvane::speech {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "speech/asr/tdt_config.h"
+#include "speech/asr/decode/tdt_config.h"
 
 namespace korvane::speech {
 

@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "core/serial_queue.h"
+#include "speech/asr/asr_constants.h"
 #include "speech/asr/asr_error.h"
-#include "speech/asr_constants.h"
 
 namespace korvane::speech {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "speech/asr/asr_constants.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/asr_manager.h"
-#include "speech/asr/chunk_processor.h"
-#include "speech/asr_constants.h"
+#include "speech/asr/chunking/chunk_processor.h"
 
 namespace korvane::speech {
 namespace {

@@ -8,7 +8,7 @@
 #include <numeric>
 
 #include "speech/asr/asr_manager.h"
-#include "speech/multi_array_fill.h"
+#include "speech/ml/multi_array_fill.h"
 
 namespace korvane::speech {
 namespace {

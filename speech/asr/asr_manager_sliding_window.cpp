@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "speech/asr/asr_constants.h"
 #include "speech/asr/asr_manager.h"
-#include "speech/asr/boundary_token_merge.h"
-#include "speech/asr/window_seam_reconciliation.h"
-#include "speech/asr_constants.h"
+#include "speech/asr/merge/boundary_token_merge.h"
+#include "speech/asr/merge/window_seam_reconciliation.h"
 
 namespace korvane::speech {
 

@@ -4,7 +4,7 @@
 
 #include "speech/asr/asr_error.h"
 #include "speech/asr/testing/asr_manager_test_support.h"
-#include "speech/pcm_buffer.h"
+#include "speech/audio/pcm_buffer.h"
 
 namespace korvane::speech {
 namespace {

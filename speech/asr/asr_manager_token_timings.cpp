@@ -5,8 +5,8 @@
 #include <charconv>
 #include <numeric>
 
+#include "speech/asr/asr_constants.h"
 #include "speech/asr/asr_manager.h"
-#include "speech/asr_constants.h"
 
 namespace korvane::speech {
 namespace {

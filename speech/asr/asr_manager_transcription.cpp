@@ -6,10 +6,10 @@
 
 #include <cmath>
 
+#include "speech/asr/asr_constants.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/asr_manager.h"
-#include "speech/asr_constants.h"
-#include "speech/audio_source_factory.h"
+#include "speech/audio/audio_source_factory.h"
 
 namespace korvane::speech {
 namespace {

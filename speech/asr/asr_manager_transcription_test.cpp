@@ -5,7 +5,7 @@
 #include "speech/asr/asr_error.h"
 #include "speech/asr/asr_manager.h"
 #include "speech/asr/testing/asr_manager_test_support.h"
-#include "speech/internal/audio_test_fixtures.h"
+#include "speech/audio/testing/audio_test_fixtures.h"
 
 namespace korvane::speech {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "speech/asr/asr_error.h"
 #include "speech/asr/asr_manager.h"
-#include "speech/asr/tdt_decoder_v3.h"
-#include "speech/multi_array_samples.h"
+#include "speech/asr/decode/tdt_decoder_v3.h"
+#include "speech/ml/multi_array_samples.h"
 
 namespace korvane::speech {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/result.h"
-#include "speech/asr_performance_metrics.h"
+#include "speech/asr/asr_performance_metrics.h"
 
 namespace korvane::speech {
 

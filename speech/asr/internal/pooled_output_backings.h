@@ -27,7 +27,7 @@
 #include "platform/ml/feature_provider.h"
 #include "platform/ml/model.h"
 #include "platform/ml/prediction_options.h"
-#include "speech/ml_array_cache.h"
+#include "speech/ml/ml_array_cache.h"
 
 namespace korvane::speech::internal {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "speech/asr/timed_token.h"
+#include "speech/asr/chunking/timed_token.h"
 
 namespace korvane::speech::testing {
 

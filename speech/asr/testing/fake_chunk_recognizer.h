@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "speech/asr/chunk_recognizer.h"
+#include "speech/asr/chunking/chunk_recognizer.h"
 
 namespace korvane::speech::testing {
 

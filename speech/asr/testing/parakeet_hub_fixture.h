@@ -18,12 +18,12 @@
 #include "platform/ml/model.h"
 #include "platform/ml/test_model_backend.h"
 #include "platform/testing/temp_folder.h"
-#include "speech/asr/asr_models.h"
-#include "speech/download_config.h"
-#include "speech/download_session.h"
+#include "speech/asr/models/asr_models.h"
 #include "speech/environment.h"
-#include "speech/internal/hub_repository_server.h"
-#include "speech/model_hub.h"
+#include "speech/hub/download_config.h"
+#include "speech/hub/download_session.h"
+#include "speech/hub/testing/hub_repository_server.h"
+#include "speech/models/model_hub.h"
 
 namespace korvane::speech::testing {
 

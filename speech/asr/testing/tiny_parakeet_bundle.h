@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "speech/asr/asr_models.h"
+#include "speech/asr/models/asr_models.h"
 
 namespace korvane::speech::testing {
 

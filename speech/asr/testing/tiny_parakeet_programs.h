@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "core/result.h"
-#include "speech/asr/asr_models.h"
+#include "speech/asr/models/asr_models.h"
 #include "speech/asr/testing/tiny_transducer.h"
 
 namespace korvane::speech::testing {

@@ -5,7 +5,7 @@
 
 #include "platform/ml/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"
-#include "speech/multi_array_fill.h"
+#include "speech/ml/multi_array_fill.h"
 
 namespace korvane::speech::testing {
 

@@ -1,0 +1,282 @@
+#include "speech/audio/audio_converter.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "speech/audio/internal/soxr_resampler.h"
+
+namespace korvane::speech {
+
+namespace {
+
+using Kind = AudioConverterError::Kind;
+
+AudioConverterError errorOf(Kind kind, std::optional<std::string> underlying = std::nullopt) {
+    return {kind, std::move(underlying), 0};
+}
+
+struct SndfileCloser {
+    void operator()(SNDFILE* file) const { sf_close(file); }
+};
+
+// Largest up-front reservation for a file's samples: a header may claim any length, so the
+// claimed length is only a hint and the vector grows past this as real frames arrive.
+constexpr sf_count_t kMaxReservedFrames = sf_count_t{1} << 24;
+
+}  // namespace
+
+std::string AudioConverterError::description() const {
+    switch (kind) {
+        case Kind::conversionFailed:
+            return "Audio conversion failed: " + underlying.value_or("Unknown error");
+        case Kind::sampleBufferCopyFailed:
+            return "Failed to copy samples from CMSampleBuffer (status: " + std::to_string(status) +
+                   ")";
+        case Kind::failedToCreateConverter:
+            return "Failed to create audio converter";
+        case Kind::failedToCreateBuffer:
+            return "Failed to create conversion buffer";
+        case Kind::sampleBufferFormatMissing:
+            return "Sample buffer is missing a valid audio format description.";
+        case Kind::failedToCreateSourceFormat:
+            return "Failed to create a source audio format description for CMSampleBuffer.";
+        case Kind::fileError:
+            return "Could not read the audio file: " + underlying.value_or("Unknown error");
+    }
+    return "Audio conversion failed: Unknown error";
+}
+
+Error AudioConverterError::toError() const {
+    return Error{"audio-conversion", description()};
+}
+
+AudioConverter::AudioConverter(std::optional<AudioFormat> targetFormat, bool debug)
+    : logger_("AudioConverter"),
+      targetFormat_(targetFormat.value_or(AudioFormat::floatMono(16000.0))),
+      debug_(debug) {}
+
+AudioConverter AudioConverter::withSampleRate(double sampleRate, bool debug) {
+    return AudioConverter(AudioFormat::floatMono(sampleRate), debug);
+}
+
+ConversionResult<Samples> AudioConverter::resampleBuffer(const PcmBuffer& buffer) const {
+    if (matchesTargetFormat(buffer.format()))
+        return floatSamples(buffer);
+    return convert(buffer, targetFormat_);
+}
+
+ConversionResult<Samples> AudioConverter::resample(std::span<const float> samples,
+                                                   double sourceRate) const {
+    if (samples.empty())
+        return Samples{};
+    if (sourceRate == targetFormat_.sampleRate)
+        return Samples(samples.begin(), samples.end());
+    return resample(samples, sourceRate, targetFormat_.sampleRate);
+}
+
+ConversionResult<Samples> AudioConverter::resample(std::span<const float> samples,
+                                                   double sourceRate,
+                                                   double destinationRate) const {
+    if (!AudioFormat::floatMono(sourceRate).isValid() ||
+        !AudioFormat::floatMono(destinationRate).isValid()) {
+        return fail(errorOf(Kind::failedToCreateSourceFormat));
+    }
+    if (samples.size() > UINT32_MAX)
+        return fail(errorOf(Kind::failedToCreateBuffer));
+    return resampleMono(samples, sourceRate, destinationRate);
+}
+
+ConversionResult<Samples> AudioConverter::convert(const PcmBuffer& buffer,
+                                                  const AudioFormat& outputFormat) const {
+    const AudioFormat& input = buffer.format();
+    if (input.channelCount > 2)
+        return convertManually(buffer, outputFormat.sampleRate);
+    if (!outputFormat.isValid())
+        return fail(errorOf(Kind::failedToCreateConverter));
+
+    Samples mono;
+    if (outputFormat.channelCount >= 2 || input.channelCount == 1) {
+        mono = buffer.channelSamples(0);
+    } else {
+        mono.resize(buffer.frameLength());
+        for (std::uint32_t i = 0; i < buffer.frameLength(); ++i) {
+            mono[i] = (buffer.sample(0, i) + buffer.sample(1, i)) * 0.5f;
+        }
+    }
+    return resampleMono(mono, input.sampleRate, outputFormat.sampleRate);
+}
+
+ConversionResult<Samples> AudioConverter::resampleMono(std::span<const float> mono,
+                                                       double inputRate, double outputRate) const {
+    // The output's frame count is a 32-bit field: an estimate beyond it is an error, not a
+    // wrapped (and far too small) buffer.
+    const double estimate = std::ceil(outputRate / inputRate * static_cast<double>(mono.size()));
+    if (!(estimate <= static_cast<double>(UINT32_MAX))) {
+        return fail(errorOf(Kind::failedToCreateBuffer));
+    }
+    Samples output;
+    if (inputRate == outputRate) {
+        output.assign(mono.begin(), mono.end());
+    } else if (!mono.empty()) {
+        auto resampler = internal::SoxrResampler::create(inputRate, outputRate);
+        if (!resampler)
+            return fail(errorOf(Kind::failedToCreateConverter));
+        output.reserve(static_cast<std::size_t>(estimate) + 4096);
+        if (auto done = resampler->process(mono, output); !done) {
+            return fail(errorOf(Kind::conversionFailed, done.error()));
+        }
+        if (auto done = resampler->flush(output); !done) {
+            return fail(errorOf(Kind::conversionFailed, done.error()));
+        }
+    }
+    if (debug_) {
+        const double ratio =
+            mono.empty() ? 0.0
+                         : static_cast<double>(output.size()) / static_cast<double>(mono.size());
+        logger_.debug(fmt::format("Audio conversion: {} samples → {} samples, ratio: {}",
+                                  mono.size(), output.size(), ratio));
+    }
+    return output;
+}
+
+ConversionResult<Samples> AudioConverter::convertManually(const PcmBuffer& buffer,
+                                                          double outputRate) const {
+    const AudioFormat& input = buffer.format();
+    if (input.sampleFormat != SampleFormat::Float32) {
+        return fail(errorOf(Kind::failedToCreateBuffer));
+    }
+    const std::uint32_t frames = buffer.frameLength();
+    const int channels = input.channelCount;
+    const float scale = 1.0f / static_cast<float>(channels);
+    Samples mono(frames);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        float sum = 0.0f;
+        for (int c = 0; c < channels; ++c)
+            sum += buffer.sample(c, i);
+        mono[i] = scale * sum;
+    }
+    if (input.sampleRate == outputRate)
+        return mono;
+    if (!AudioFormat::floatMono(outputRate).isValid()) {
+        return fail(errorOf(Kind::failedToCreateConverter));
+    }
+
+    const double ratio = input.sampleRate / outputRate;
+    const double count = std::trunc(static_cast<double>(frames) / ratio);
+    if (!(count <= static_cast<double>(UINT32_MAX))) {
+        return fail(errorOf(Kind::failedToCreateBuffer));
+    }
+    Samples output(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < output.size(); ++i) {
+        const double position = ratio * static_cast<double>(i);
+        const auto k = static_cast<std::uint64_t>(position);
+        const auto f = static_cast<float>(position - static_cast<double>(k));
+        if (k + 1 < frames) {
+            output[i] = (1.0f - f) * mono[k] + f * mono[k + 1];
+        } else if (k < frames) {
+            output[i] = mono[k];
+        }
+    }
+    if (debug_) {
+        logger_.debug(fmt::format("Manual resampling: {} channels → mono, {:.1f}Hz → {:.1f}Hz",
+                                  channels, input.sampleRate, outputRate));
+    }
+    return output;
+}
+
+ConversionResult<Samples> AudioConverter::resampleAudioFile(
+    const std::filesystem::path& path) const {
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
+    if (!file)
+        return fail(errorOf(Kind::fileError, std::string(sf_strerror(nullptr))));
+    if (info.channels < 1 || info.samplerate < 1) {
+        return fail(errorOf(Kind::fileError, std::string("The file has no audio channels")));
+    }
+    const sf_count_t totalFrames = std::max<sf_count_t>(info.frames, 0);
+    const double fileRate = info.samplerate;
+
+    Samples gathered;
+    gathered.reserve(static_cast<std::size_t>(std::min(totalFrames, kMaxReservedFrames)));
+    const sf_count_t blockFrames = std::max<sf_count_t>(4096, info.samplerate);
+    std::vector<float> block;
+    sf_count_t position = 0;
+    while (position < totalFrames) {
+        const sf_count_t wanted = std::min(totalFrames - position, blockFrames);
+        block.resize(static_cast<std::size_t>(wanted * info.channels));
+        const sf_count_t read = sf_readf_float(file.get(), block.data(), wanted);
+        if (read < 0 || sf_error(file.get()) != SF_ERR_NO_ERROR) {
+            if (gathered.empty()) {
+                return fail(errorOf(Kind::fileError, std::string(sf_strerror(file.get()))));
+            }
+            break;
+        }
+        if (read == 0)
+            break;
+        const std::size_t start = gathered.size();
+        gathered.resize(start + static_cast<std::size_t>(read));
+        internal::mixInterleavedToMono(
+            std::span<const float>(block.data(), static_cast<std::size_t>(read * info.channels)),
+            info.channels, gathered.data() + start);
+        position += read;
+    }
+    if (gathered.empty())
+        return Samples{};
+    if (fileRate != targetFormat_.sampleRate) {
+        return resample(gathered, fileRate, targetFormat_.sampleRate);
+    }
+    return gathered;
+}
+
+ConversionResult<PcmBuffer> AudioConverter::makePCMBuffer(const AudioSampleBuffer& sampleBuffer) {
+    if (!sampleBuffer.format)
+        return fail(errorOf(Kind::sampleBufferFormatMissing));
+    const AudioFormat& format = *sampleBuffer.format;
+    if (!format.isValid())
+        return fail(errorOf(Kind::failedToCreateSourceFormat));
+    // The frame count must fit a signed 32-bit field; larger counts are refused, not wrapped.
+    if (sampleBuffer.sampleCount < 0 || sampleBuffer.sampleCount > INT32_MAX) {
+        return fail(errorOf(Kind::failedToCreateBuffer));
+    }
+    const auto frames = static_cast<std::uint32_t>(sampleBuffer.sampleCount);
+    auto buffer = PcmBuffer::make(format, frames);
+    if (!buffer)
+        return fail(errorOf(Kind::failedToCreateBuffer));
+    buffer->setFrameLength(frames);
+    if (frames == 0)
+        return std::move(*buffer);
+
+    const std::size_t needed = static_cast<std::size_t>(frames) *
+                               static_cast<std::size_t>(format.channelCount) *
+                               static_cast<std::size_t>(format.bytesPerSample());
+    if (sampleBuffer.bytes.size() < needed) {
+        return fail(AudioConverterError{Kind::sampleBufferCopyFailed, std::nullopt,
+                                        kShortSampleDataStatus});
+    }
+    void* destination = format.sampleFormat == SampleFormat::Float32
+                            ? static_cast<void*>(buffer->floatData().data())
+                            : static_cast<void*>(buffer->int16Data().data());
+    std::memcpy(destination, sampleBuffer.bytes.data(), needed);
+    return std::move(*buffer);
+}
+
+ConversionResult<Samples> AudioConverter::resampleSampleBuffer(
+    const AudioSampleBuffer& sampleBuffer) const {
+    auto buffer = makePCMBuffer(sampleBuffer);
+    if (!buffer)
+        return fail(buffer.error());
+    return convert(*buffer, targetFormat_);
+}
+
+Samples AudioConverter::floatSamples(const PcmBuffer& buffer) {
+    if (buffer.format().sampleFormat != SampleFormat::Float32 || buffer.frameLength() == 0) {
+        return {};
+    }
+    return buffer.channelSamples(0);
+}
+
+}  // namespace korvane::speech

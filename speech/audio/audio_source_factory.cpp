@@ -1,0 +1,249 @@
+#include "speech/audio/audio_source_factory.h"
+
+#include <fcntl.h>
+#include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/uuid.h"
+#include "speech/audio/internal/soxr_resampler.h"
+
+namespace korvane::speech {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr sf_count_t kBlockFrames = 16384;
+// An output block beyond this many frames means a rate pair no sane file has; refuse it rather
+// than try to allocate it.
+constexpr double kMaxOutputBlockFrames = 1 << 26;
+
+struct SndfileCloser {
+    void operator()(SNDFILE* file) const { sf_close(file); }
+};
+
+AudioSourceError processingFailed(std::string message) {
+    return {std::move(message)};
+}
+
+std::string newFileName() {
+    return "tamberlune-streaming-" + Uuid::random().toString() + ".raw";
+}
+
+// Owns the temporary file until the operation succeeds: closes the handle on every path and
+// removes the file unless released.
+class TemporaryFile {
+public:
+    TemporaryFile(fs::path path, int fd) : path_(std::move(path)), fd_(fd) {}
+    ~TemporaryFile() {
+        closeHandle();
+        if (!released_)
+            ::unlink(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+    Result<void, std::string> write(const float* samples, std::size_t count) {
+        const auto* bytes = reinterpret_cast<const char*>(samples);
+        std::size_t left = count * sizeof(float);
+        while (left > 0) {
+            const ssize_t written = ::write(fd_, bytes, left);
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                return fail(std::string(std::strerror(errno)));
+            }
+            bytes += written;
+            left -= static_cast<std::size_t>(written);
+        }
+        return {};
+    }
+
+    Result<void, std::string> syncAndClose() {
+        if (::fsync(fd_) != 0)
+            return fail(std::string(std::strerror(errno)));
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0)
+            return fail(std::string(std::strerror(errno)));
+        return {};
+    }
+
+    void release() { released_ = true; }
+
+private:
+    void closeHandle() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+    fs::path path_;
+    int fd_;
+    bool released_ = false;
+};
+
+}  // namespace
+
+AudioSourceFactory::AudioSourceFactory(std::string category) : logger_(std::move(category)) {}
+
+Result<fs::path, AudioSourceError> AudioSourceFactory::temporaryDirectory() {
+    fs::path folder;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime != nullptr && *runtime != '\0') {
+        folder = fs::path(runtime) / "korvane";
+    } else {
+        std::error_code error;
+        fs::path base = fs::temp_directory_path(error);
+        if (error)
+            base = "/tmp";
+        folder = base / ("korvane-" + std::to_string(::getuid()));
+    }
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        return fail(processingFailed("Failed to create temporary folder at " + folder.string()));
+    }
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid() || (info.st_mode & 077) != 0) {
+        return fail(processingFailed("Temporary folder is not private: " + folder.string()));
+    }
+    return folder;
+}
+
+Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSource(
+    const fs::path& audioFile, std::int64_t targetSampleRate) const {
+    const auto start = std::chrono::steady_clock::now();
+    auto failWith = [this](std::string message) -> Unexpected<AudioSourceError> {
+        logger_.error("Streaming audio source creation failed: " + message);
+        return fail(processingFailed("Streaming audio source creation failed: " + message));
+    };
+
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, SndfileCloser> input(sf_open(audioFile.c_str(), SFM_READ, &info));
+    if (!input)
+        return failWith(sf_strerror(nullptr));
+
+    auto folder = temporaryDirectory();
+    if (!folder)
+        return fail(folder.error());
+    const fs::path path = *folder / newFileName();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        return fail(
+            processingFailed("Failed to create temporary audio buffer at " + path.string()));
+    }
+    TemporaryFile file(path, fd);
+
+    const double inputRate = info.samplerate;
+    const auto outputRate = static_cast<double>(targetSampleRate);
+    const int channels = info.channels;
+    std::optional<internal::SoxrResampler> resampler;
+    if (channels >= 1 && inputRate > 0 && outputRate > 0 && inputRate != outputRate) {
+        auto made = internal::SoxrResampler::create(inputRate, outputRate);
+        if (made)
+            resampler.emplace(std::move(*made));
+    }
+    if (channels < 1 || inputRate <= 0 || outputRate <= 0 ||
+        (inputRate != outputRate && !resampler)) {
+        return fail(processingFailed(
+            fmt::format("Unsupported audio format {:.1f} Hz, {} ch; failed to create converter",
+                        inputRate, channels)));
+    }
+    logger_.debug(fmt::format("Streaming conversion {:.1f}Hz×{}ch → {:.1f}Hz×1ch", inputRate,
+                              channels, outputRate));
+
+    // Convert and write, one block of input at a time.
+    auto convertAndWrite = [&]() -> Result<std::int64_t, AudioSourceError> {
+        const double room = std::ceil(outputRate * static_cast<double>(kBlockFrames) / inputRate);
+        if (room > kMaxOutputBlockFrames) {
+            return fail(processingFailed(
+                fmt::format("Failed to allocate output buffer ({} frames)", room)));
+        }
+        std::vector<float> interleaved(static_cast<std::size_t>(kBlockFrames * channels));
+        std::vector<float> mono(static_cast<std::size_t>(kBlockFrames));
+        std::vector<float> output;
+        output.reserve(std::max<std::size_t>(1024, static_cast<std::size_t>(room)) + 4096);
+        std::int64_t total = 0;
+        auto writeOutput = [&]() -> Result<void, AudioSourceError> {
+            if (output.empty())
+                return {};
+            if (auto written = file.write(output.data(), output.size()); !written) {
+                return fail(
+                    processingFailed("Streaming audio source creation failed: " + written.error()));
+            }
+            total += static_cast<std::int64_t>(output.size());
+            output.clear();
+            return {};
+        };
+        for (;;) {
+            const sf_count_t read = sf_readf_float(input.get(), interleaved.data(), kBlockFrames);
+            if (read < 0 || sf_error(input.get()) != SF_ERR_NO_ERROR) {
+                return fail(processingFailed(std::string("Failed while reading audio: ") +
+                                             sf_strerror(input.get())));
+            }
+            if (read == 0)
+                break;
+            const auto frames = static_cast<std::size_t>(read);
+            internal::mixInterleavedToMono(
+                std::span<const float>(interleaved.data(),
+                                       frames * static_cast<std::size_t>(channels)),
+                channels, mono.data());
+            if (resampler) {
+                if (auto done = resampler->process({mono.data(), frames}, output); !done) {
+                    return fail(processingFailed("Audio conversion failed: " + done.error()));
+                }
+            } else {
+                output.assign(mono.begin(), mono.begin() + static_cast<std::ptrdiff_t>(frames));
+            }
+            if (auto written = writeOutput(); !written)
+                return fail(written.error());
+        }
+        if (resampler) {
+            if (auto done = resampler->flush(output); !done) {
+                return fail(processingFailed("Audio conversion failed: " + done.error()));
+            }
+        }
+        if (auto written = writeOutput(); !written)
+            return fail(written.error());
+        return total;
+    };
+    auto total = convertAndWrite();
+    if (!total) {
+        logger_.error("Streaming conversion failed before file mapping: " +
+                      total.error().description());
+        return fail(total.error());
+    }
+    if (auto closed = file.syncAndClose(); !closed)
+        return failWith(closed.error());
+
+    struct stat fileInfo {};
+    if (::stat(path.c_str(), &fileInfo) == 0) {
+        logger_.debug(fmt::format("Streaming audio temp file size={} bytes", fileInfo.st_size));
+    }
+    logger_.debug(fmt::format("Streaming audio total samples={}", *total));
+
+    auto source = DiskBackedAudioSampleSource::open(path);
+    if (!source)
+        return failWith(source.error().message);
+    if (source->sampleCount() != *total) {
+        logger_.warning(
+            fmt::format("Mapped sample count mismatch (reported={}, tracked={}); continuing",
+                        source->sampleCount(), *total));
+    }
+    file.release();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return DiskBackedSource{std::move(*source), seconds};
+}
+
+}  // namespace korvane::speech

@@ -1,0 +1,150 @@
+#include "speech/hub/hub_http.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+#include "core/http_client.h"
+#include "core/url_origin.h"
+#include "speech/hub/download_config.h"
+
+namespace korvane::speech {
+
+namespace {
+
+struct UrlDeleter {
+    void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+};
+using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
+
+UrlHandle parseUrl(const std::string& text) {
+    UrlHandle handle(curl_url());
+    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
+        return nullptr;
+    return handle;
+}
+
+std::optional<std::string> urlPart(CURLU* handle, CURLUPart which) {
+    char* value = nullptr;
+    if (curl_url_get(handle, which, &value, 0) != CURLUE_OK || !value)
+        return std::nullopt;
+    std::string copy(value);
+    curl_free(value);
+    return copy;
+}
+
+// `location` (absolute or relative) read against `base`.
+std::optional<std::string> resolveLocation(const std::string& base, const std::string& location) {
+    auto handle = parseUrl(base);
+    if (!handle)
+        return std::nullopt;
+    if (curl_url_set(handle.get(), CURLUPART_URL, location.c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
+    return urlPart(handle.get(), CURLUPART_URL);
+}
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool startsWithScheme(std::string_view url, std::string_view scheme) {
+    if (url.size() < scheme.size() + 3)
+        return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i])
+            return false;
+    }
+    return url.substr(scheme.size(), 3) == "://";
+}
+
+}  // namespace
+
+std::optional<std::string> hubAccessToken(const Environment& environment) {
+    for (const char* name : {"HF_TOKEN", "HUGGING_FACE_HUB_TOKEN", "HUGGINGFACEHUB_API_TOKEN"}) {
+        if (auto value = environment(name))
+            return value;
+    }
+    return std::nullopt;
+}
+
+const DownloadSession& sharedHubSession() {
+    static HttpClient* client = new HttpClient("com.tamberlune.hub");
+    static DownloadSession* session =
+        new DownloadSession(*client, ModelRegistry::shared().proxyConfiguration());
+    return *session;
+}
+
+const ModelRegistry& HubContext::hubRegistry() const {
+    return registry ? *registry : ModelRegistry::shared();
+}
+
+const DownloadSession& HubContext::hubSession() const {
+    return session ? *session : sharedHubSession();
+}
+
+std::optional<std::string> HubContext::accessToken() const {
+    return hubAccessToken(environment ? environment : processEnvironment());
+}
+
+const RetrySleeper& HubContext::retrySleeper() const {
+    static const RetrySleeper real = realRetrySleeper();
+    return sleeper ? sleeper : real;
+}
+
+bool isRegistryOrigin(std::string_view url, const ModelRegistry& registry) {
+    const auto target = urlOrigin(url);
+    const auto own = urlOrigin(registry.baseURL());
+    return target && own && *target == *own;
+}
+
+std::string urlPathOf(std::string_view url) {
+    auto handle = parseUrl(std::string(url));
+    if (!handle)
+        return std::string(url);
+    return urlPart(handle.get(), CURLUPART_PATH).value_or(std::string(url));
+}
+
+HubResult<HttpResponse> performHubRequest(HttpRequest request, const HubContext& context) {
+    const auto token = context.accessToken();
+    const auto& registry = context.hubRegistry();
+    const auto& session = context.hubSession();
+    request.followRedirects = false;
+    for (int hop = 0;; ++hop) {
+        // The token goes to the registry alone; a hop to a file store or another host goes bare.
+        if (token && isRegistryOrigin(request.url, registry))
+            request.headers.set("Authorization", "Bearer " + *token);
+        else
+            request.headers.remove("Authorization");
+        request.proxy = session.proxyFor(request.url);
+
+        auto response = session.client().perform(request, context.cancellation);
+        if (!response)
+            return fail(HubError(response.error()));
+        const auto location = response->headers.value("Location");
+        if (!isRedirect(response->status) || !location)
+            return std::move(response).value();
+        if (hop >= kHubMaxRedirects)
+            return fail(HubError(Error{"redirect", "The hub redirected too many times."}));
+        auto next = resolveLocation(request.url, *location);
+        if (!next || !(startsWithScheme(*next, "http") || startsWithScheme(*next, "https")))
+            return fail(HubError(Error{"redirect", "The hub redirected to an unusable address."}));
+        if (startsWithScheme(request.url, "https") && !startsWithScheme(*next, "https"))
+            return fail(HubError(Error{"redirect", "The hub redirected to an insecure address."}));
+        if (response->status == 303)
+            request.method = HttpMethod::Get;
+        request.url = std::move(*next);
+    }
+}
+
+HubResult<HttpResponse> authorizedHubGet(const std::string& url, const std::string& operation,
+                                         const HubContext& context) {
+    if (hubOfflineMode())
+        return fail(HubError(DownloadError::networkDisabled(operation)));
+    HttpRequest request;
+    request.url = url;
+    request.totalTimeout =
+        std::chrono::milliseconds(static_cast<long long>(kHubRequestTimeout * 1000));
+    return performHubRequest(std::move(request), context);
+}
+
+}  // namespace korvane::speech

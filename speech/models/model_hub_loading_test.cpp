@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "core/atomic_file.h"
+#include "core/http_client.h"
+#include "core/testing/log_capture.h"
+#include "platform/ml/model_error.h"
+#include "platform/ml/test_model_backend.h"
+#include "platform/testing/model_folder_fixture.h"
+#include "platform/testing/temp_folder.h"
+#include "speech/hub/testing/hub_repository_server.h"
+#include "speech/models/model_hub.h"
+
+namespace korvane::speech {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ml = platform::ml;
+using testing::HubRepositoryServer;
+
+const std::string kCampPlus = "Tamberforge/campplus-coreml";
+const std::string kPre = "CamPlusPreprocessor.mlmodelc";
+const std::string kPlus = "CamPlusPlus.mlmodelc";
+constexpr const char* kProgram = "hub_loading_identity";
+
+void registerIdentity() {
+    ml::FeatureDescription x;
+    x.name = "x";
+    x.dataType = ml::MultiArrayDataType::Float32;
+    x.shape = {1};
+    ml::ModelDescription description;
+    description.inputs = {x};
+    description.outputs = {x};
+    ml::registerTestModelForTest(
+        kProgram, description,
+        [](const ml::FeatureProvider& input,
+           ml::ModelState::Buffers&) -> Result<ml::DictionaryFeatureProvider::Features> {
+            return ml::DictionaryFeatureProvider::Features{{"x", *input.featureValue("x")}};
+        });
+}
+
+// The files of a sound compiled folder of the identity program, by path inside the folder.
+std::map<std::string, std::string> compiledFolderFiles(const fs::path& scratch) {
+    fs::remove_all(scratch);
+    platform::testing::writeCompiledModelFolder(scratch, platform::testing::metadataFor(kProgram));
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(scratch)) {
+        if (entry.is_regular_file())
+            files[entry.path().lexically_relative(scratch).generic_string()] =
+                *readFile(entry.path());
+    }
+    return files;
+}
+
+class ModelHubLoadingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerIdentity();
+        registry_.setBaseURL(hub_.base());
+        context_.registry = &registry_;
+        context_.session = &session_;
+        context_.environment = fixedEnvironment({});
+        context_.sleeper = [](Duration, const CancellationToken&) { return true; };
+        setHubOfflineMode(false);
+        bundle_ = compiledFolderFiles(folder_.path() / "scratch.mlmodelc");
+    }
+    void TearDown() override {
+        setHubOfflineMode(false);
+        ml::unregisterTestModelForTest(kProgram);
+    }
+
+    // Both CAM++ bundles on the hub; `metadata` replaces metadata.json when given (damage).
+    void publish(std::optional<std::string> metadata = std::nullopt) {
+        for (const auto& bundle : {kPre, kPlus}) {
+            for (const auto& [path, content] : bundle_) {
+                hub_.put(kCampPlus, bundle + "/" + path,
+                         path == "metadata.json" && metadata ? *metadata : content);
+            }
+        }
+    }
+    void writeLocal(const std::string& bundle, bool damaged) {
+        for (const auto& [path, content] : bundle_) {
+            platform::testing::writeBytes(
+                repoFolder_ / bundle / path,
+                path == "metadata.json" && damaged ? std::string("{broken") : content);
+        }
+    }
+    HubResult<LoadedModels> loadBoth(const DownloadProgressHandler& progress = {}) {
+        return ModelHub::loadModels(Repo::campPlus, {kPre, kPlus}, root_, ml::ComputeUnits::cpuOnly,
+                                    std::nullopt, DownloadConfig::defaults(), progress, context_);
+    }
+    HubResult<int> loadGeneric(const std::function<Result<int>()>& load) {
+        return ModelHub::loadWithRecovery<int>(Repo::campPlus, makeModelFileSet({kPre}), root_,
+                                               std::nullopt, DownloadConfig::defaults(), {}, load,
+                                               context_);
+    }
+    bool logged(std::string_view prefix) const {
+        for (const auto& message : logs_.messages()) {
+            if (message.starts_with(prefix))
+                return true;
+        }
+        return false;
+    }
+
+    platform::testing::TempFolder folder_;
+    fs::path root_ = folder_.path() / "Models";
+    fs::path repoFolder_ = root_ / "campplus";
+    std::map<std::string, std::string> bundle_;
+    HubRepositoryServer hub_;
+    korvane::testing::LogCapture logs_{"DownloadUtils"};
+    ModelRegistry registry_{fixedEnvironment({})};
+    HttpClient client_;
+    DownloadSession session_{client_};
+    HubContext context_;
+};
+
+TEST_F(ModelHubLoadingTest, DownloadsWhatIsMissingAndLoadsInOrderWithProgress) {
+    publish();
+    std::vector<DownloadProgress> reports;
+    auto models = loadBoth([&](const DownloadProgress& p) { reports.push_back(p); });
+    ASSERT_TRUE(models) << models.error().description();
+    ASSERT_EQ(models->size(), 2u);
+    EXPECT_EQ(models->at(kPre)->configuration().computeUnits, ml::ComputeUnits::cpuOnly);
+    EXPECT_TRUE(models->at(kPlus)->configuration().allowLowPrecisionAccumulationOnGPU);
+    EXPECT_TRUE(logged("Models not found in cache at " + repoFolder_.string()));
+    EXPECT_TRUE(logged("Compiled model " + kPlus + " in "));
+    ASSERT_GE(reports.size(), 3u);
+    EXPECT_EQ(reports.back(), (DownloadProgress{1.0, DownloadPhase::compiling("")}));
+
+    // Everything cached: no request at all, and the fixed progress steps of the loading half.
+    const int requests = hub_.totalFileRequests();
+    const int listings = hub_.listingRequests();
+    reports.clear();
+    models = loadBoth([&](const DownloadProgress& p) { reports.push_back(p); });
+    ASSERT_TRUE(models);
+    EXPECT_EQ(hub_.totalFileRequests(), requests);
+    EXPECT_EQ(hub_.listingRequests(), listings);
+    EXPECT_EQ(reports, (std::vector<DownloadProgress>{
+                           {0.5, DownloadPhase::downloading(0, 0)},
+                           {0.5, DownloadPhase::compiling(kPre)},
+                           {0.75, DownloadPhase::compiling(kPlus)},
+                           {1.0, DownloadPhase::compiling("")},
+                       }));
+}
+
+TEST_F(ModelHubLoadingTest, DamagedCacheIsDeletedDownloadedAndLoadedAgain) {
+    publish();
+    writeLocal(kPre, false);
+    writeLocal(kPlus, true);  // present, so the cache check passes; the load then fails
+    auto models = loadBoth();
+    ASSERT_TRUE(models) << models.error().description();
+    EXPECT_TRUE(logged("First load failed: "));
+    EXPECT_TRUE(logged("Deleting cache and re-downloading"));
+    EXPECT_TRUE(logged("Successfully deleted corrupted cache at "));
+    EXPECT_EQ(*readFile(repoFolder_ / kPlus / "metadata.json"), bundle_.at("metadata.json"));
+    EXPECT_EQ(hub_.fileRequests(kPre + "/metadata.json"), 1);  // fetched afresh after deletion
+}
+
+TEST_F(ModelHubLoadingTest, SecondFailureIsDiagnosedAgainstPublishedSizes) {
+    publish("{broken");  // the hub itself serves a damaged model
+    auto models = loadBoth();
+    ASSERT_FALSE(models);
+    EXPECT_TRUE(ml::isModelError(*models.error().general(), ml::ModelErrorKind::damagedFile));
+    EXPECT_EQ(hub_.fileRequests(kPlus + "/metadata.json"), 2);  // one deletion, one retry
+    EXPECT_TRUE(logged("Load still failing but all " + std::to_string(2 * bundle_.size()) +
+                       " required campplus files match their published HuggingFace sizes"));
+}
+
+TEST_F(ModelHubLoadingTest, FailuresThatSayNothingAboutTheFilesKeepTheCache) {
+    struct Case {
+        std::string name;
+        Error error;
+        std::string logPrefix;
+    };
+    const Case cases[] = {
+        {"cancelled", {"cancelled", "The request was cancelled."}, "Load cancelled; preserving"},
+        {"model cancelled", ml::modelError(ml::ModelErrorKind::cancelled, "stopped"),
+         "Load cancelled; preserving"},
+        {"timeout", {"timeout", "timed out"}, "Load failed with transient network error"},
+        {"runtime unavailable",
+         ml::modelError(ml::ModelErrorKind::runtimeUnavailable, "no runtime"),
+         "Load failed because the model cannot run here"},
+    };
+    publish();
+    writeLocal(kPre, false);
+    for (const auto& c : cases) {
+        logs_.clear();
+        int loads = 0;
+        auto result = loadGeneric([&]() -> Result<int> {
+            ++loads;
+            return fail(c.error);
+        });
+        ASSERT_FALSE(result) << c.name;
+        EXPECT_EQ(result.error(), HubError(c.error)) << c.name;
+        EXPECT_EQ(loads, 1) << c.name;
+        EXPECT_TRUE(logged(c.logPrefix)) << c.name;
+        EXPECT_TRUE(fs::exists(repoFolder_ / kPre / "metadata.json")) << c.name;
+    }
+    EXPECT_EQ(hub_.totalFileRequests(), 0);
+}
+
+TEST_F(ModelHubLoadingTest, GenericLoadRetriesOnceAfterDamage) {
+    publish();
+    writeLocal(kPre, false);
+    int loads = 0;
+    auto result = loadGeneric([&]() -> Result<int> {
+        if (++loads == 1)
+            return fail(ml::modelError(ml::ModelErrorKind::damagedFile, "bad"));
+        return 7;
+    });
+    ASSERT_TRUE(result) << result.error().description();
+    EXPECT_EQ(*result, 7);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(hub_.fileRequests(kPre + "/metadata.json"), 1);
+}
+
+TEST_F(ModelHubLoadingTest, OfflineWorksFromTheCacheAndRefusesAnIncompleteOne) {
+    publish();
+    writeLocal(kPre, false);
+    writeLocal(kPlus, false);
+    setHubOfflineMode(true);
+    ASSERT_TRUE(loadBoth());
+
+    platform::testing::writeBytes(repoFolder_ / kPre / "weights" / "weight.bin.partial", "x");
+    int loads = 0;
+    auto result = loadGeneric([&]() -> Result<int> {
+        ++loads;
+        return 1;
+    });
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), HubError(DownloadError::modelMissing("campplus", {kPre})));
+    EXPECT_EQ(loads, 0);
+    EXPECT_TRUE(logged("Offline mode: required models missing or incomplete at " +
+                       repoFolder_.string() + ": [\"" + kPre + "\"]"));
+    EXPECT_EQ(hub_.listingRequests(), 0);
+}
+
+TEST_F(ModelHubLoadingTest, TwoLoadsOfOneRepositoryAtOnceShareOneDownload) {
+    publish();
+    HubResult<LoadedModels> first = fail(HubError(DownloadError::invalidResponse()));
+    HubResult<LoadedModels> second = fail(HubError(DownloadError::invalidResponse()));
+    std::thread a([&] { first = loadBoth(); });
+    std::thread b([&] { second = loadBoth(); });
+    a.join();
+    b.join();
+    ASSERT_TRUE(first) << first.error().description();
+    ASSERT_TRUE(second) << second.error().description();
+    // Without the repository lock both would see the files missing and fetch (and overwrite)
+    // every one of them.
+    for (const auto& [path, content] : bundle_) {
+        EXPECT_EQ(hub_.fileRequests(kPre + "/" + path), 1) << path;
+        EXPECT_EQ(hub_.fileRequests(kPlus + "/" + path), 1) << path;
+    }
+}
+
+TEST_F(ModelHubLoadingTest, DiagnosisReportsTruncatedFiles) {
+    hub_.put(kCampPlus, kPlus + "/weights/weight.bin", std::string(1000, 'w'));
+    hub_.put(kCampPlus, kPlus + "/coremldata.bin", "abc");
+    hub_.put(kCampPlus, "Other.mlmodelc/coremldata.bin", "zzz");
+    platform::testing::writeBytes(repoFolder_ / kPlus / "weights" / "weight.bin",
+                                  std::string(10, 'w'));
+    platform::testing::writeBytes(repoFolder_ / kPlus / "coremldata.bin", "abcdef");
+    ModelHub::diagnoseLoadFailure(Repo::campPlus, root_, makeModelFileSet({kPlus}), context_);
+    const auto messages = logs_.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].starts_with("Load still failing and 1 campplus file(s) are smaller"));
+    EXPECT_TRUE(messages[0].ends_with(": " + kPlus + "/weights/weight.bin (10/1000 bytes)"));
+
+    logs_.clear();
+    setHubOfflineMode(true);
+    ModelHub::diagnoseLoadFailure(Repo::campPlus, root_, makeModelFileSet({kPlus}), context_);
+    EXPECT_TRUE(logs_.messages().empty());
+}
+
+TEST_F(ModelHubLoadingTest, DiagnosisHelpers) {
+    const std::vector<std::string> paths = {"160ms/Encoder.mlmodelc", "vocab.json"};
+    EXPECT_TRUE(ModelHub::matchesRequiredPath("160ms", true, paths));
+    EXPECT_TRUE(ModelHub::matchesRequiredPath("160ms/Encoder.mlmodelc", true, paths));
+    EXPECT_TRUE(ModelHub::matchesRequiredPath("160ms/Encoder.mlmodelc/weights", true, paths));
+    EXPECT_FALSE(ModelHub::matchesRequiredPath("160ms/Decoder.mlmodelc", true, paths));
+    EXPECT_FALSE(ModelHub::matchesRequiredPath("160ms", false, paths));
+    EXPECT_TRUE(ModelHub::matchesRequiredPath("vocab.json", false, paths));
+    EXPECT_FALSE(ModelHub::matchesRequiredPath("vocab.json.bak", false, paths));
+
+    platform::testing::writeBytes(repoFolder_ / "a.bin", std::string(5, 'a'));
+    platform::testing::writeBytes(repoFolder_ / "big.bin", std::string(50, 'b'));
+    const std::vector<RemoteFile> files = {{"160ms/a.bin", 8},     {"160ms/big.bin", 20},
+                                           {"160ms/none.bin", 3},  {"160ms/unsized.bin", -1},
+                                           {"160ms/empty.bin", 0}, {"../x.bin", 4}};
+    EXPECT_EQ(ModelHub::truncatedFiles(files, repoFolder_, "160ms"),
+              (std::vector<std::string>{"../x.bin (0/4 bytes)", "a.bin (5/8 bytes)",
+                                        "none.bin (0/3 bytes)"}));
+}
+
+}  // namespace
+}  // namespace korvane::speech

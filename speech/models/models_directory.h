@@ -1,0 +1,22 @@
+#pragma once
+
+// The folder speech models are cached in: the Application Support folder (on Linux
+// $XDG_DATA_HOME, default ~/.local/share), then "Tamberlune", then "Models", then a repository's
+// local folder when one is given (a "/" in it makes nested folders). The caller passes the
+// Application Support folder (platform::Paths::dataHome()). Creates nothing on disk.
+
+#include <filesystem>
+#include <optional>
+
+#include "speech/models/repo.h"
+
+namespace korvane::speech {
+
+std::filesystem::path defaultModelsDirectory(const std::filesystem::path& applicationSupport,
+                                             std::optional<Repo> repo = std::nullopt);
+
+// The speech package's models root: defaultModelsDirectory(applicationSupport), or the temporary
+// folder + "Tamberlune/Models" when the platform names no Application Support folder (empty).
+std::filesystem::path defaultModelsRootDirectory(const std::filesystem::path& applicationSupport);
+
+}  // namespace korvane::speech
