@@ -68,23 +68,25 @@ TEST_F(ChunkWorkerPoolTest, CompletionsArriveInFinishingOrderWithTheirErrors) {
     ChunkWorkerPool pool(caller, 2, logger);
     std::mutex mutex;
     std::condition_variable changed;
-    bool secondDone = false;
+    // The first job finishes only after the second one's completion has been collected, so
+    // the order does not depend on which thread the scheduler runs first.
+    bool firstCollected = false;
     ASSERT_TRUE(
         pool.start([&](ChunkRecognizer&, std::size_t) -> Result<ChunkProcessor::TaskResult> {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return secondDone; });
+            changed.wait(lock, [&] { return firstCollected; });
             return fail(Error{"model", "failed"});
         }));
     ASSERT_TRUE(
         pool.start([&](ChunkRecognizer&, std::size_t index) -> Result<ChunkProcessor::TaskResult> {
-            {
-                std::lock_guard lock(mutex);
-                secondDone = true;
-            }
-            changed.notify_all();
             return ChunkProcessor::TaskResult{7, {}, index};
         }));
     const auto first = pool.collect();
+    {
+        std::lock_guard lock(mutex);
+        firstCollected = true;
+    }
+    changed.notify_all();
     ASSERT_TRUE(first && first->result.ok());
     EXPECT_EQ(first->result->index, 7u);
     const auto second = pool.collect();
