@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 
@@ -234,7 +235,12 @@ TEST_F(ChunkProcessorTest, EndTrimmingSkipsTrailingSilenceAndTheLastChunkReaches
     const auto result = run(samples);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(idsAndFrames(*result), testing::expectedTokens(0, speechFrames));
-    const ChunkWindowRequest& last = shared->requests.back();
+    // Two workers record their requests in finishing order: the last chunk starts latest.
+    const ChunkWindowRequest& last = *std::max_element(
+        shared->requests.begin(), shared->requests.end(),
+        [](const ChunkWindowRequest& a, const ChunkWindowRequest& b) {
+            return a.globalFrameOffset < b.globalFrameOffset;
+        });
     // The window ends where speech ends (so it is not flagged as reaching the recording's end) and
     // is filled with earlier audio, frame-aligned.
     EXPECT_EQ(last.actualLength, 239360 / 1280 * 1280);
