@@ -87,7 +87,7 @@ void ModelHub::diagnoseLoadFailure(Repo repo, const fs::path& modelsRoot,
     logger().error(fmt::format(
         "Load still failing but all {} required {} files match their published HuggingFace sizes "
         "— the download is intact and re-downloading cannot fix this. The model likely cannot "
-        "run on this hardware/OS (see issue #828); try a different precision or variant.",
+        "run on this hardware/OS; try a different precision or variant.",
         listed->size(), folder));
 }
 
