@@ -15,7 +15,7 @@ using ::testing::IsEmpty;
 constexpr std::size_t kSamplesPerFrame = 1280;
 
 // The tiny bundle's vocabulary plus a word the previous window cut short.
-AsrVocabulary slidingVocabulary() {
+TokenVocabulary slidingVocabulary() {
     auto vocabulary = tinyVocabulary();
     vocabulary[40] = "\u2581hel";
     vocabulary[41] = "\u2581hello";

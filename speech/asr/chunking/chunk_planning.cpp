@@ -228,7 +228,7 @@ std::vector<ChunkProcessor::ChunkStartDecision> ChunkProcessor::planChunkStarts(
     return decisions;
 }
 
-void ChunkProcessor::enforceMonotonicFrames(std::vector<TimedToken>& tokens) {
+void ChunkProcessor::enforceMonotonicFrames(std::vector<TokenRecord>& tokens) {
     for (std::size_t i = 1; i < tokens.size(); ++i) {
         tokens[i].frame = std::max(tokens[i].frame, tokens[i - 1].frame);
     }

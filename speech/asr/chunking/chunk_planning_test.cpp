@@ -157,7 +157,7 @@ TEST(ChunkScanTest, SpeechFollowsLooksTwoHundredthsOfASecondAhead) {
 }
 
 TEST(ChunkScanTest, MonotonicFramesNeverGoBack) {
-    std::vector<TimedToken> tokens{{1, 5, 1, 1}, {2, 3, 1, 1}, {3, 7, 1, 1}, {4, 6, 1, 1}};
+    std::vector<TokenRecord> tokens{{1, 5, 1, 1}, {2, 3, 1, 1}, {3, 7, 1, 1}, {4, 6, 1, 1}};
     ChunkProcessor::enforceMonotonicFrames(tokens);
     EXPECT_EQ(tokens[1].frame, 5);
     EXPECT_EQ(tokens[3].frame, 7);

@@ -38,7 +38,7 @@ ChunkProcessor::ChunkProcessor(const AudioSampleSource& sampleSource, std::int64
       melContextSamples_(std::max<std::int64_t>(melContextSamples, 0)),
       noMelWarmupPrefixFrames_(std::max(noMelWarmupPrefixFrames, 0)) {}
 
-Result<std::vector<TimedToken>> ChunkProcessor::timedTokens(const DecodedWindow& decoded) {
+Result<std::vector<TokenRecord>> ChunkProcessor::timedTokens(const DecodedWindow& decoded) {
     const std::size_t count = decoded.tokenIds.size();
     if (decoded.frames.size() != count || decoded.confidences.size() != count) {
         return fail(
@@ -46,7 +46,7 @@ Result<std::vector<TimedToken>> ChunkProcessor::timedTokens(const DecodedWindow&
                 .toError());
     }
     const bool durationsFit = decoded.durations.size() == count;
-    std::vector<TimedToken> tokens;
+    std::vector<TokenRecord> tokens;
     tokens.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         tokens.push_back({decoded.tokenIds[i], decoded.frames[i], decoded.confidences[i],
@@ -125,7 +125,7 @@ Result<ASRResult> ChunkProcessor::process(ChunkRecognizer& manager, MonotonicTim
     const std::int64_t effectiveEnd = endTrimming ? trailingSpeechEnd() : totalSamples_;
     const int layers = manager.decoderLayerCount();
 
-    std::vector<std::optional<std::vector<TimedToken>>> slots;
+    std::vector<std::optional<std::vector<TokenRecord>>> slots;
     std::optional<Error> failure;
     const auto collectOne = [&] {
         auto completion = pool.collect();
@@ -235,7 +235,7 @@ Result<ASRResult> ChunkProcessor::process(ChunkRecognizer& manager, MonotonicTim
         return fail(cancelledError());
     }
 
-    std::vector<std::vector<TimedToken>> chunks;
+    std::vector<std::vector<TokenRecord>> chunks;
     for (auto& slot : slots) {
         if (slot) {
             chunks.push_back(std::move(*slot));
@@ -245,11 +245,11 @@ Result<ASRResult> ChunkProcessor::process(ChunkRecognizer& manager, MonotonicTim
 }
 
 Result<ASRResult> ChunkProcessor::assemble(ChunkRecognizer& manager, ChunkWorkerPool& pool,
-                                           std::vector<std::vector<TimedToken>> chunks,
+                                           std::vector<std::vector<TokenRecord>> chunks,
                                            MonotonicTime startTime,
                                            std::optional<Language> language,
                                            const CancellationToken& cancel) const {
-    std::vector<TimedToken> tokens;
+    std::vector<TokenRecord> tokens;
     if (chunks.size() == 1) {
         tokens = std::move(chunks.front());
         enforceMonotonicFrames(tokens);
@@ -285,14 +285,14 @@ Result<ASRResult> ChunkProcessor::assemble(ChunkRecognizer& manager, ChunkWorker
 }
 
 ASRResult ChunkProcessor::buildResult(ChunkRecognizer& manager,
-                                      const std::vector<TimedToken>& tokens,
+                                      const std::vector<TokenRecord>& tokens,
                                       MonotonicTime startTime) const {
     std::vector<std::int64_t> ids;
     std::vector<std::int64_t> frames;
     std::vector<std::int64_t> durations;
     std::vector<float> confidences;
-    for (const TimedToken& token : tokens) {
-        ids.push_back(token.tokenId);
+    for (const TokenRecord& token : tokens) {
+        ids.push_back(token.token);
         frames.push_back(token.frame);
         durations.push_back(token.duration);
         confidences.push_back(token.confidence);

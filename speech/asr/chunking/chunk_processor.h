@@ -29,8 +29,9 @@
 #include "speech/app_logger.h"
 #include "speech/asr/asr_result.h"
 #include "speech/asr/chunking/chunk_recognizer.h"
-#include "speech/asr/chunking/timed_token.h"
+#include "speech/asr/decode/token_record.h"
 #include "speech/asr/merge/sequence_alignment.h"
+#include "speech/asr/token_vocabulary.h"
 #include "speech/audio/audio_sample_source.h"
 #include "speech/language.h"
 
@@ -80,14 +81,14 @@ public:
 
     struct TaskResult {
         std::size_t index = 0;
-        std::vector<TimedToken> tokens;
+        std::vector<TokenRecord> tokens;
         std::size_t workerIndex = 0;
     };
 
     // A token with its place in its list and its time span (frame x 0.08 s, + 0.08 s).
     struct IndexedToken {
         std::size_t index = 0;
-        TimedToken token;
+        TokenRecord token;
         double start = 0;
         double end = 0;
     };
@@ -131,7 +132,7 @@ public:
     double meanSquareEnergy(std::int64_t position, std::int64_t halfWidth) const;
     // End of the last 1280-sample block with RMS >= 0.0005; totalSamples when all is quiet.
     std::int64_t trailingSpeechEnd() const;
-    static void enforceMonotonicFrames(std::vector<TimedToken>& tokens);
+    static void enforceMonotonicFrames(std::vector<TokenRecord>& tokens);
 
     // --- One chunk on one worker (chunk_processor.cpp) ---
     static Result<TaskResult> transcribeChunk(const ChunkTask& task, ChunkRecognizer& worker,
@@ -139,8 +140,8 @@ public:
                                               const CancellationToken& cancel);
 
     // --- Chunk token merge (chunk_token_merge.cpp) ---
-    std::vector<TimedToken> mergeChunks(const std::vector<TimedToken>& left,
-                                        const std::vector<TimedToken>& right,
+    std::vector<TokenRecord> mergeChunks(const std::vector<TokenRecord>& left,
+                                        const std::vector<TokenRecord>& right,
                                         const std::optional<WordBoundarySet>& wordBoundaryIds,
                                         const std::optional<CaseFoldMap>& caseFoldMap) const;
     // Absent for an empty vocabulary.
@@ -152,26 +153,26 @@ public:
     static bool tokensMatch(const IndexedToken& a, const IndexedToken& b, double tolerance,
                             const std::optional<CaseFoldMap>& caseFoldMap);
     // Anchors are (left overlap position, right overlap position) pairs in ascending order.
-    static std::vector<TimedToken> mergeAtAnchors(
+    static std::vector<TokenRecord> mergeAtAnchors(
         const std::vector<std::pair<std::size_t, std::size_t>>& anchors,
         const std::vector<IndexedToken>& leftOverlap, const std::vector<IndexedToken>& rightOverlap,
-        const std::vector<TimedToken>& left, const std::vector<TimedToken>& right,
+        const std::vector<TokenRecord>& left, const std::vector<TokenRecord>& right,
         const std::optional<WordBoundarySet>& wordBoundaryIds);
-    static std::optional<std::size_t> lastWordStart(const std::vector<TimedToken>& tokens,
+    static std::optional<std::size_t> lastWordStart(const std::vector<TokenRecord>& tokens,
                                                     std::size_t atOrBefore,
                                                     const std::optional<WordBoundarySet>& ids);
     // Removes the output from its last word-boundary token on; false (nothing removed) when it
     // has none.
-    static bool dropTrailingPartialWord(std::vector<TimedToken>& tokens,
+    static bool dropTrailingPartialWord(std::vector<TokenRecord>& tokens,
                                         const std::optional<WordBoundarySet>& ids);
 
     // --- Seam words and gaps (overlapping_word_merge.cpp, seam_gap_repair.cpp) ---
     // Drops case-variant duplicates of one word heard at a seam.
-    std::vector<TimedToken> mergeOverlappingWords(const std::vector<TimedToken>& tokens,
+    std::vector<TokenRecord> mergeOverlappingWords(const std::vector<TokenRecord>& tokens,
                                                   const TokenVocabulary& vocabulary) const;
     float speechThreshold() const;
     double speechSeconds(std::int64_t from, std::int64_t to, float threshold) const;
-    Result<std::vector<TimedToken>> repairSeamGaps(std::vector<TimedToken> tokens,
+    Result<std::vector<TokenRecord>> repairSeamGaps(std::vector<TokenRecord> tokens,
                                                    const SeamGapRepairContext& context) const;
 
     // --- Dual-decode arbitration (dual_decode_arbitration.cpp) ---
@@ -187,8 +188,8 @@ public:
                                                    std::size_t countC, float sumA, float sumB,
                                                    float sumC, float agreement);
     // Share of A's probe tokens that C also has (same id, frames within `tolerance`).
-    static float probeAgreement(const std::vector<std::vector<TimedToken>>& probeA,
-                                const std::vector<std::vector<TimedToken>>& probeC,
+    static float probeAgreement(const std::vector<std::vector<TokenRecord>>& probeA,
+                                const std::vector<std::vector<TokenRecord>>& probeC,
                                 std::int64_t tolerance);
     // Decodes a whole recording chunk by chunk, one at a time on worker 0, following whichever
     // plan a probe of the first chunks favours.
@@ -199,7 +200,7 @@ public:
                                         const CancellationToken& cancel) const;
     // One chunk of the dual-decode road: a window of 239360 samples from `start` with up to
     // `warmupSamples` of look-back, the last window backfilled and cut at `speechEnd`.
-    Result<std::vector<TimedToken>> transcribeChunkWindow(
+    Result<std::vector<TokenRecord>> transcribeChunkWindow(
         std::int64_t start, std::int64_t warmupSamples, std::int64_t speechEnd,
         ChunkRecognizer& manager, int decoderLayers, std::optional<Language> language,
         const CancellationToken& cancel) const;
@@ -208,14 +209,14 @@ private:
     // The decoded columns as timed tokens; "Token, timestamp, and confidence arrays are
     // misaligned" when ids, frames and confidences differ in length. Durations of another length
     // become zeros.
-    static Result<std::vector<TimedToken>> timedTokens(const DecodedWindow& decoded);
+    static Result<std::vector<TokenRecord>> timedTokens(const DecodedWindow& decoded);
     // Wanted overlap in samples for a window: whole frames, at most half the window.
     std::int64_t overlapSamples(std::int64_t window) const;
     // The result of a finished token list.
-    ASRResult buildResult(ChunkRecognizer& manager, const std::vector<TimedToken>& tokens,
+    ASRResult buildResult(ChunkRecognizer& manager, const std::vector<TokenRecord>& tokens,
                           MonotonicTime startTime) const;
     Result<ASRResult> assemble(ChunkRecognizer& manager, ChunkWorkerPool& pool,
-                               std::vector<std::vector<TimedToken>> chunks, MonotonicTime startTime,
+                               std::vector<std::vector<TokenRecord>> chunks, MonotonicTime startTime,
                                std::optional<Language> language,
                                const CancellationToken& cancel) const;
     // RMS of samples [from, to), clamped to the recording; 0 for an empty range.

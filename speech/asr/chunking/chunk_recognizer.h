@@ -15,7 +15,8 @@
 #include "core/result.h"
 #include "speech/asr/asr_config.h"
 #include "speech/asr/asr_result.h"
-#include "speech/asr/chunking/timed_token.h"
+#include "speech/asr/decode/token_record.h"
+#include "speech/asr/token_vocabulary.h"
 #include "speech/language.h"
 
 namespace korvane::speech {

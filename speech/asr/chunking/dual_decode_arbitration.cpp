@@ -45,14 +45,14 @@ char planLetter(ChunkProcessor::DualDecodePlan plan) {
 }
 
 struct ProbeTally {
-    std::vector<std::vector<TimedToken>> lists;
+    std::vector<std::vector<TokenRecord>> lists;
     std::size_t count = 0;
     float sum = 0;
 
-    void add(const std::vector<TimedToken>& tokens) {
+    void add(const std::vector<TokenRecord>& tokens) {
         lists.push_back(tokens);
         count += tokens.size();
-        for (const TimedToken& t : tokens) {
+        for (const TokenRecord& t : tokens) {
             sum += t.confidence;
         }
     }
@@ -60,7 +60,7 @@ struct ProbeTally {
 
 }  // namespace
 
-Result<std::vector<TimedToken>> ChunkProcessor::transcribeChunkWindow(
+Result<std::vector<TokenRecord>> ChunkProcessor::transcribeChunkWindow(
     std::int64_t start, std::int64_t warmupSamples, std::int64_t speechEnd,
     ChunkRecognizer& manager, int decoderLayers, std::optional<Language> language,
     const CancellationToken& cancel) const {
@@ -78,11 +78,11 @@ Result<std::vector<TimedToken>> ChunkProcessor::transcribeChunkWindow(
     }
     const std::int64_t end = start + std::max(dualWindow - lookBack, frame);
     if (start >= std::min(end, total)) {
-        return std::vector<TimedToken>{};
+        return std::vector<TokenRecord>{};
     }
     const std::int64_t readEnd = end < total ? end : std::min(speechEnd, total);
     if (start >= readEnd) {
-        return std::vector<TimedToken>{};
+        return std::vector<TokenRecord>{};
     }
     const std::int64_t readStart = start - lookBack;
 
@@ -109,18 +109,18 @@ Result<std::vector<TimedToken>> ChunkProcessor::transcribeChunkWindow(
     return timedTokens(*decoded);
 }
 
-float ChunkProcessor::probeAgreement(const std::vector<std::vector<TimedToken>>& probeA,
-                                     const std::vector<std::vector<TimedToken>>& probeC,
+float ChunkProcessor::probeAgreement(const std::vector<std::vector<TokenRecord>>& probeA,
+                                     const std::vector<std::vector<TokenRecord>>& probeC,
                                      std::int64_t tolerance) {
     std::size_t countA = 0;
     std::size_t agreeing = 0;
     for (std::size_t j = 0; j < probeA.size(); ++j) {
-        static const std::vector<TimedToken> none;
+        static const std::vector<TokenRecord> none;
         const auto& other = j < probeC.size() ? probeC[j] : none;
-        for (const TimedToken& a : probeA[j]) {
+        for (const TokenRecord& a : probeA[j]) {
             ++countA;
-            const bool found = std::any_of(other.begin(), other.end(), [&](const TimedToken& c) {
-                return c.tokenId == a.tokenId && std::abs(c.frame - a.frame) <= tolerance;
+            const bool found = std::any_of(other.begin(), other.end(), [&](const TokenRecord& c) {
+                return c.token == a.token && std::abs(c.frame - a.frame) <= tolerance;
             });
             agreeing += found ? 1 : 0;
         }
@@ -181,7 +181,7 @@ Result<ASRResult> ChunkProcessor::processDualDecode(ChunkRecognizer& manager, Ch
         }
     };
 
-    std::vector<std::vector<TimedToken>> chunks;
+    std::vector<std::vector<TokenRecord>> chunks;
     chunks.reserve(planA.size());
     auto first = decode(planA.front().start, 0);
     if (!first) {
@@ -206,7 +206,7 @@ Result<ASRResult> ChunkProcessor::processDualDecode(ChunkRecognizer& manager, Ch
         }
         tallyA.add(*resultA);
 
-        std::vector<TimedToken> listB = *resultA;
+        std::vector<TokenRecord> listB = *resultA;
         if (s < planB.size()) {
             const ChunkStartDecision& b = planB[s];
             const bool sameAsA =
@@ -222,7 +222,7 @@ Result<ASRResult> ChunkProcessor::processDualDecode(ChunkRecognizer& manager, Ch
         }
         tallyB.add(listB);
 
-        std::vector<TimedToken> listC = *resultA;
+        std::vector<TokenRecord> listC = *resultA;
         if (s < planC.size() && planC[s].start != a.start) {
             auto resultC = decode(planC[s].start, 0);
             if (!resultC) {
@@ -271,8 +271,8 @@ Result<ASRResult> ChunkProcessor::processDualDecode(ChunkRecognizer& manager, Ch
         report(i + 1);
     }
 
-    const auto byFrame = [](const TimedToken& x, const TimedToken& y) { return x.frame < y.frame; };
-    std::vector<TimedToken> tokens = std::move(chunks.front());
+    const auto byFrame = [](const TokenRecord& x, const TokenRecord& y) { return x.frame < y.frame; };
+    std::vector<TokenRecord> tokens = std::move(chunks.front());
     if (chunks.size() == 1) {
         std::stable_sort(tokens.begin(), tokens.end(), byFrame);
     } else {

@@ -1,8 +1,9 @@
 #pragma once
 
-// TokenRecord: one decoded token as the chunk transcription collects it (id, global encoder frame,
-// confidence, duration in frames), with a stable sort by frame and column extraction. Plain values
-// and pure functions.
+// TokenRecord: one decoded token as it travels through long-audio chunking, the chunk merge and
+// the seam repairs: its vocabulary id, its global encoder frame (0.08 s each, counted from the
+// start of the recording), the decoder's confidence and its duration in frames; with a stable
+// sort by frame and column extraction. Plain values and pure functions.
 
 #include <cstdint>
 #include <vector>

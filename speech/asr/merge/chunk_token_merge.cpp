@@ -14,19 +14,19 @@ namespace {
 
 constexpr double secondsPerFrame = 0.08;
 
-double startOf(const TimedToken& token) {
+double startOf(const TokenRecord& token) {
     return static_cast<double>(token.frame) * secondsPerFrame;
 }
-double endOf(const TimedToken& token) {
+double endOf(const TokenRecord& token) {
     return startOf(token) + secondsPerFrame;
 }
 
-bool isBoundary(const TimedToken& token, const ChunkProcessor::WordBoundarySet& ids) {
-    return ids.contains(token.tokenId);
+bool isBoundary(const TokenRecord& token, const ChunkProcessor::WordBoundarySet& ids) {
+    return ids.contains(token.token);
 }
 
 // Appends tokens[from ..< to] (nothing when the bounds do not increase).
-void appendRange(std::vector<TimedToken>& out, const std::vector<TimedToken>& tokens,
+void appendRange(std::vector<TokenRecord>& out, const std::vector<TokenRecord>& tokens,
                  std::size_t from, std::size_t to) {
     to = std::min(to, tokens.size());
     if (from < to) {
@@ -36,7 +36,7 @@ void appendRange(std::vector<TimedToken>& out, const std::vector<TimedToken>& to
 }
 
 // The first position >= from holding a word-boundary token.
-std::optional<std::size_t> firstBoundaryFrom(const std::vector<TimedToken>& tokens,
+std::optional<std::size_t> firstBoundaryFrom(const std::vector<TokenRecord>& tokens,
                                              std::size_t from,
                                              const ChunkProcessor::WordBoundarySet& ids) {
     for (std::size_t i = from; i < tokens.size(); ++i) {
@@ -104,10 +104,10 @@ std::optional<ChunkProcessor::CaseFoldMap> ChunkProcessor::caseFoldMap(
 
 bool ChunkProcessor::tokensMatch(const IndexedToken& a, const IndexedToken& b, double tolerance,
                                  const std::optional<CaseFoldMap>& caseFoldMap) {
-    bool sameToken = a.token.tokenId == b.token.tokenId;
+    bool sameToken = a.token.token == b.token.token;
     if (!sameToken && caseFoldMap) {
-        const auto left = caseFoldMap->find(a.token.tokenId);
-        const auto right = caseFoldMap->find(b.token.tokenId);
+        const auto left = caseFoldMap->find(a.token.token);
+        const auto right = caseFoldMap->find(b.token.token);
         sameToken = left != caseFoldMap->end() && right != caseFoldMap->end() &&
                     left->second == right->second;
     }
@@ -115,7 +115,7 @@ bool ChunkProcessor::tokensMatch(const IndexedToken& a, const IndexedToken& b, d
 }
 
 std::optional<std::size_t> ChunkProcessor::lastWordStart(
-    const std::vector<TimedToken>& tokens, std::size_t atOrBefore,
+    const std::vector<TokenRecord>& tokens, std::size_t atOrBefore,
     const std::optional<WordBoundarySet>& ids) {
     if (!ids || tokens.empty()) {
         return std::nullopt;
@@ -128,7 +128,7 @@ std::optional<std::size_t> ChunkProcessor::lastWordStart(
     return std::nullopt;
 }
 
-bool ChunkProcessor::dropTrailingPartialWord(std::vector<TimedToken>& tokens,
+bool ChunkProcessor::dropTrailingPartialWord(std::vector<TokenRecord>& tokens,
                                              const std::optional<WordBoundarySet>& ids) {
     if (tokens.empty()) {
         return false;
@@ -141,13 +141,13 @@ bool ChunkProcessor::dropTrailingPartialWord(std::vector<TimedToken>& tokens,
     return true;
 }
 
-std::vector<TimedToken> ChunkProcessor::mergeAtAnchors(
+std::vector<TokenRecord> ChunkProcessor::mergeAtAnchors(
     const std::vector<std::pair<std::size_t, std::size_t>>& anchors,
     const std::vector<IndexedToken>& leftOverlap, const std::vector<IndexedToken>& rightOverlap,
-    const std::vector<TimedToken>& left, const std::vector<TimedToken>& right,
+    const std::vector<TokenRecord>& left, const std::vector<TokenRecord>& right,
     const std::optional<WordBoundarySet>& wordBoundaryIds) {
     if (anchors.empty()) {
-        std::vector<TimedToken> out = left;
+        std::vector<TokenRecord> out = left;
         out.insert(out.end(), right.begin(), right.end());
         return out;
     }
@@ -157,7 +157,7 @@ std::vector<TimedToken> ChunkProcessor::mergeAtAnchors(
         positions.emplace_back(leftOverlap.at(l).index, rightOverlap.at(r).index);
     }
 
-    std::vector<TimedToken> out;
+    std::vector<TokenRecord> out;
     appendRange(out, left, 0, positions.front().first);
     for (std::size_t k = 0; k < positions.size(); ++k) {
         const auto [a, b] = positions[k];
@@ -198,8 +198,8 @@ std::vector<TimedToken> ChunkProcessor::mergeAtAnchors(
     return out;
 }
 
-std::vector<TimedToken> ChunkProcessor::mergeChunks(
-    const std::vector<TimedToken>& left, const std::vector<TimedToken>& right,
+std::vector<TokenRecord> ChunkProcessor::mergeChunks(
+    const std::vector<TokenRecord>& left, const std::vector<TokenRecord>& right,
     const std::optional<WordBoundarySet>& wordBoundaryIds,
     const std::optional<CaseFoldMap>& caseFoldMap) const {
     if (left.empty()) {
@@ -211,7 +211,7 @@ std::vector<TimedToken> ChunkProcessor::mergeChunks(
     const double leftEnd = endOf(left.back());
     const double rightStart = startOf(right.front());
     if (leftEnd <= rightStart) {
-        std::vector<TimedToken> out = left;
+        std::vector<TokenRecord> out = left;
         out.insert(out.end(), right.begin(), right.end());
         return out;
     }
@@ -274,8 +274,8 @@ std::vector<TimedToken> ChunkProcessor::mergeChunks(
 
     // No alignment: cut both lists in the middle of the overlap, at word boundaries.
     const double middle = (leftEnd + rightStart) / 2;
-    const auto firstAtOrAfter = [middle](const std::vector<TimedToken>& tokens) {
-        const auto it = std::find_if(tokens.begin(), tokens.end(), [middle](const TimedToken& t) {
+    const auto firstAtOrAfter = [middle](const std::vector<TokenRecord>& tokens) {
+        const auto it = std::find_if(tokens.begin(), tokens.end(), [middle](const TokenRecord& t) {
             return startOf(t) >= middle;
         });
         return static_cast<std::size_t>(it - tokens.begin());
@@ -290,7 +290,7 @@ std::vector<TimedToken> ChunkProcessor::mergeChunks(
             cutRight = firstBoundaryFrom(right, cutRight, *wordBoundaryIds).value_or(cutRight);
         }
     }
-    std::vector<TimedToken> out;
+    std::vector<TokenRecord> out;
     appendRange(out, left, 0, cutLeft);
     appendRange(out, right, cutRight, right.size());
     return out;

@@ -11,15 +11,15 @@ const TokenVocabulary vocabulary{{1, "\u2581the"}, {2, "\u2581cat"}, {3, "\u2581
                                  {7, "."},         {8, "\u2581on"},  {9, "\u2581mat"},
                                  {10, "\u2581a"},  {11, "\u2581c"},  {12, "\u2581dog"}};
 
-TimedToken tok(std::int64_t id, std::int64_t frame) {
+TokenRecord tok(std::int64_t id, std::int64_t frame) {
     return {id, frame, 0.9f, 1};
 }
 
 std::vector<std::pair<std::int64_t, std::int64_t>> idsAndFrames(
-    const std::vector<TimedToken>& tokens) {
+    const std::vector<TokenRecord>& tokens) {
     std::vector<std::pair<std::int64_t, std::int64_t>> out;
-    for (const TimedToken& t : tokens) {
-        out.emplace_back(t.tokenId, t.frame);
+    for (const TokenRecord& t : tokens) {
+        out.emplace_back(t.token, t.frame);
     }
     return out;
 }
@@ -35,9 +35,9 @@ protected:
 
 struct MergeCase {
     const char* name;
-    std::vector<TimedToken> left;
-    std::vector<TimedToken> right;
-    std::vector<TimedToken> expected;
+    std::vector<TokenRecord> left;
+    std::vector<TokenRecord> right;
+    std::vector<TokenRecord> expected;
 };
 
 TEST_F(ChunkTokenMergeTest, JoinsOverlappingChunksOnce) {
@@ -90,8 +90,8 @@ TEST_F(ChunkTokenMergeTest, WithoutCaseFoldTheTwinsDoNotAlignAndTheWordIsLost) {
 
 TEST_F(ChunkTokenMergeTest, StitchInsideAWordTakesTheWholeWordFromTheNextChunk) {
     // Anchor "sat" at right position 1; the next right token "s" continues the word.
-    const std::vector<TimedToken> left{tok(1, 100), tok(2, 104), tok(3, 108)};
-    const std::vector<TimedToken> right{tok(2, 104), tok(3, 108), tok(4, 109), tok(8, 112)};
+    const std::vector<TokenRecord> left{tok(1, 100), tok(2, 104), tok(3, 108)};
+    const std::vector<TokenRecord> right{tok(2, 104), tok(3, 108), tok(4, 109), tok(8, 112)};
     const std::vector<ChunkProcessor::IndexedToken> leftOverlap{{2, left[2], 8.64, 8.72}};
     const std::vector<ChunkProcessor::IndexedToken> rightOverlap{{1, right[1], 8.64, 8.72}};
     const auto merged = ChunkProcessor::mergeAtAnchors({{0, 0}}, leftOverlap, rightOverlap, left,
@@ -103,8 +103,8 @@ TEST_F(ChunkTokenMergeTest, StitchInsideAWordTakesTheWholeWordFromTheNextChunk) 
 TEST_F(ChunkTokenMergeTest, StitchInsideAWordWithoutAWordStartCompletesItFromTheLeft) {
     // The right list holds no word start up to the anchor "s", so the word is finished with the
     // accumulated side's pieces and the next chunk resumes at its first word start.
-    const std::vector<TimedToken> left{tok(11, 107), tok(4, 108), tok(5, 109), tok(9, 112)};
-    const std::vector<TimedToken> right{tok(4, 108), tok(4, 110), tok(8, 113)};
+    const std::vector<TokenRecord> left{tok(11, 107), tok(4, 108), tok(5, 109), tok(9, 112)};
+    const std::vector<TokenRecord> right{tok(4, 108), tok(4, 110), tok(8, 113)};
     const std::vector<ChunkProcessor::IndexedToken> leftOverlap{{1, left[1], 8.64, 8.72}};
     const std::vector<ChunkProcessor::IndexedToken> rightOverlap{{0, right[0], 8.64, 8.72}};
     const auto merged = ChunkProcessor::mergeAtAnchors({{0, 0}}, leftOverlap, rightOverlap, left,

@@ -11,7 +11,7 @@ namespace korvane::speech {
 namespace {
 
 struct Word {
-    std::vector<TimedToken> tokens;
+    std::vector<TokenRecord> tokens;
     std::string core;
     std::int64_t startTimestamp = 0;
     bool endsSentence = false;
@@ -24,8 +24,8 @@ std::string pieceOf(const TokenVocabulary& vocabulary, std::int64_t id) {
 
 }  // namespace
 
-std::vector<TimedToken> ChunkProcessor::mergeOverlappingWords(
-    const std::vector<TimedToken>& tokens, const TokenVocabulary& vocabulary) const {
+std::vector<TokenRecord> ChunkProcessor::mergeOverlappingWords(
+    const std::vector<TokenRecord>& tokens, const TokenVocabulary& vocabulary) const {
     if (vocabulary.empty() || tokens.size() <= 1) {
         return tokens;
     }
@@ -34,7 +34,7 @@ std::vector<TimedToken> ChunkProcessor::mergeOverlappingWords(
     std::vector<Word> words;
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const std::string piece = pieceOf(vocabulary, tokens[i].tokenId);
+        const std::string piece = pieceOf(vocabulary, tokens[i].token);
         if (i == 0 || internal::hasWordStartMarker(piece)) {
             words.push_back({{}, {}, tokens[i].frame, false});
             texts.emplace_back();
@@ -76,7 +76,7 @@ std::vector<TimedToken> ChunkProcessor::mergeOverlappingWords(
         previous = current;
     }
 
-    std::vector<TimedToken> out;
+    std::vector<TokenRecord> out;
     out.reserve(tokens.size());
     for (std::size_t w = 0; w < words.size(); ++w) {
         if (kept[w]) {

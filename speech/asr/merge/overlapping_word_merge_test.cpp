@@ -10,14 +10,14 @@ const TokenVocabulary vocabulary{{1, "\u2581The"},  {2, "\u2581the"}, {3, "\u258
                                  {7, "\u2581a"},    {8, "\u25812nd"}, {9, "\u25812ND"},
                                  {10, "\u2581dog"}, {11, "s"},        {12, "\u2581Dog"}};
 
-TimedToken tok(std::int64_t id, std::int64_t frame) {
+TokenRecord tok(std::int64_t id, std::int64_t frame) {
     return {id, frame, 0.9f, 1};
 }
 
 struct WordCase {
     const char* name;
-    std::vector<TimedToken> tokens;
-    std::vector<TimedToken> expected;
+    std::vector<TokenRecord> tokens;
+    std::vector<TokenRecord> expected;
 };
 
 TEST(OverlappingWordMergeTest, DropsCaseVariantTwinsAtSeams) {
@@ -60,7 +60,7 @@ TEST(OverlappingWordMergeTest, DropsCaseVariantTwinsAtSeams) {
 TEST(OverlappingWordMergeTest, WithoutVocabularyNothingChanges) {
     ArrayAudioSampleSource source{std::vector<float>(1280, 0.0f)};
     const ChunkProcessor processor{source, 1280};
-    const std::vector<TimedToken> tokens{tok(1, 10), tok(2, 12)};
+    const std::vector<TokenRecord> tokens{tok(1, 10), tok(2, 12)};
     EXPECT_EQ(processor.mergeOverlappingWords(tokens, {}), tokens);
 }
 

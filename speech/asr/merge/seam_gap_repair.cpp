@@ -30,8 +30,8 @@ std::string pieceOf(const TokenVocabulary& vocabulary, std::int64_t id) {
     return it == vocabulary.end() ? std::string() : it->second;
 }
 
-bool isPunctuationOnly(const TokenVocabulary& vocabulary, const TimedToken& token) {
-    const std::string piece = pieceOf(vocabulary, token.tokenId);
+bool isPunctuationOnly(const TokenVocabulary& vocabulary, const TokenRecord& token) {
+    const std::string piece = pieceOf(vocabulary, token.token);
     return !piece.empty() && !internal::hasWordContent(piece);
 }
 
@@ -90,24 +90,24 @@ double ChunkProcessor::speechSeconds(std::int64_t from, std::int64_t to, float t
     return count * 0.08;
 }
 
-Result<std::vector<TimedToken>> ChunkProcessor::repairSeamGaps(
-    std::vector<TimedToken> tokens, const SeamGapRepairContext& context) const {
+Result<std::vector<TokenRecord>> ChunkProcessor::repairSeamGaps(
+    std::vector<TokenRecord> tokens, const SeamGapRepairContext& context) const {
     const std::int64_t minimumGap =
         std::max<std::int64_t>(2, static_cast<std::int64_t>(context.minGapSeconds / 0.08));
     const TokenVocabulary& vocabulary = context.vocabulary;
     const auto& boundaries = context.wordBoundaryIds;
-    const auto repeats = [&](const TimedToken& a, const TimedToken& b) {
-        return (a.tokenId == b.tokenId ||
-                internal::lowercased(pieceOf(vocabulary, a.tokenId)) ==
-                    internal::lowercased(pieceOf(vocabulary, b.tokenId))) &&
+    const auto repeats = [&](const TokenRecord& a, const TokenRecord& b) {
+        return (a.token == b.token ||
+                internal::lowercased(pieceOf(vocabulary, a.token)) ==
+                    internal::lowercased(pieceOf(vocabulary, b.token))) &&
                std::abs(a.frame - b.frame) <= repeatDistanceFrames;
     };
-    const auto isBoundary = [&](const TimedToken& t) { return boundaries->contains(t.tokenId); };
+    const auto isBoundary = [&](const TokenRecord& t) { return boundaries->contains(t.token); };
 
     // One attempt at the gap after token i: the tokens recovered, possibly none.
-    const auto attempt = [&](const std::vector<TimedToken>& list, std::size_t i,
+    const auto attempt = [&](const std::vector<TokenRecord>& list, std::size_t i,
                              std::int64_t gapStart, std::int64_t next,
-                             std::int64_t gapEnd) -> Result<std::vector<TimedToken>> {
+                             std::int64_t gapEnd) -> Result<std::vector<TokenRecord>> {
         std::size_t before = i;
         while (before > 0 && isPunctuationOnly(vocabulary, list[before])) {
             --before;
@@ -146,8 +146,8 @@ Result<std::vector<TimedToken>> ChunkProcessor::repairSeamGaps(
             if (!window) {
                 return fail(window.error());
             }
-            std::vector<TimedToken> found;
-            for (const TimedToken& t : *window) {
+            std::vector<TokenRecord> found;
+            for (const TokenRecord& t : *window) {
                 if (t.frame > gapStart && t.frame < next - 1) {
                     found.push_back(t);
                 }
@@ -167,7 +167,7 @@ Result<std::vector<TimedToken>> ChunkProcessor::repairSeamGaps(
             }
             if (boundaries) {
                 while (first != last && !(isBoundary(*first) && internal::hasWordContent(pieceOf(
-                                                                    vocabulary, first->tokenId)))) {
+                                                                    vocabulary, first->token)))) {
                     ++first;
                 }
             }
@@ -177,15 +177,15 @@ Result<std::vector<TimedToken>> ChunkProcessor::repairSeamGaps(
             logger_.info(fmt::format(
                 "Seam-gap repair: recovered {} tokens in {:.2f}s\u2013{:.2f}s gap", last - first,
                 static_cast<double>(gapStart) * 0.08, static_cast<double>(next) * 0.08));
-            return std::vector<TimedToken>(first, last);
+            return std::vector<TokenRecord>(first, last);
         }
-        return std::vector<TimedToken>{};
+        return std::vector<TokenRecord>{};
     };
 
     std::set<std::int64_t> processed;
     int attempts = 0;
     for (int pass = 0; pass < maximumPasses; ++pass) {
-        std::vector<TimedToken> repairs;
+        std::vector<TokenRecord> repairs;
         for (std::size_t i = 0; i + 1 < tokens.size() && attempts < maximumAttempts; ++i) {
             const std::int64_t gapStart =
                 tokens[i].frame + std::max<std::int64_t>(tokens[i].duration, 1);
@@ -211,7 +211,7 @@ Result<std::vector<TimedToken>> ChunkProcessor::repairSeamGaps(
         tokens.insert(tokens.end(), repairs.begin(), repairs.end());
         std::stable_sort(
             tokens.begin(), tokens.end(),
-            [](const TimedToken& a, const TimedToken& b) { return a.frame < b.frame; });
+            [](const TokenRecord& a, const TokenRecord& b) { return a.frame < b.frame; });
     }
     return tokens;
 }

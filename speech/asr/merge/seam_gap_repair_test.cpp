@@ -10,15 +10,15 @@ namespace {
 using testing::FakeChunkRecognizer;
 constexpr std::int64_t frame = 1280;
 
-TimedToken tok(std::int64_t id, std::int64_t f) {
+TokenRecord tok(std::int64_t id, std::int64_t f) {
     return {id, f, 0.9f, 1};
 }
 
 std::vector<std::pair<std::int64_t, std::int64_t>> idsAndFrames(
-    const std::vector<TimedToken>& tokens) {
+    const std::vector<TokenRecord>& tokens) {
     std::vector<std::pair<std::int64_t, std::int64_t>> out;
-    for (const TimedToken& t : tokens) {
-        out.emplace_back(t.tokenId, t.frame);
+    for (const TokenRecord& t : tokens) {
+        out.emplace_back(t.token, t.frame);
     }
     return out;
 }
@@ -83,8 +83,8 @@ protected:
         return samples;
     }
 
-    Result<std::vector<TimedToken>> repair(const std::vector<float>& samples,
-                                           std::vector<TimedToken> tokens) {
+    Result<std::vector<TokenRecord>> repair(const std::vector<float>& samples,
+                                           std::vector<TokenRecord> tokens) {
         ArrayAudioSampleSource source{samples};
         const ChunkProcessor processor{source, source.sampleCount()};
         const ChunkProcessor::SeamGapRepairContext context{
@@ -92,14 +92,14 @@ protected:
         return processor.repairSeamGaps(std::move(tokens), context);
     }
 
-    TimedToken spoken(std::int64_t f) { return tok(std::lround(testing::frameLevel(f) * 100), f); }
+    TokenRecord spoken(std::int64_t f) { return tok(std::lround(testing::frameLevel(f) * 100), f); }
 };
 
 TEST_F(SeamGapRepairTest, SpeechInAGapIsDecodedAgainAndInserted) {
     const auto samples = recording({{100, 101}, {140, 150}, {300, 301}});
     const auto repaired = repair(samples, {spoken(100), spoken(300)});
     ASSERT_TRUE(repaired.ok());
-    std::vector<TimedToken> expected{spoken(100)};
+    std::vector<TokenRecord> expected{spoken(100)};
     for (std::int64_t f = 140; f < 150; ++f) {
         expected.push_back(spoken(f));
     }
@@ -116,7 +116,7 @@ TEST_F(SeamGapRepairTest, GapsWithoutEnoughSpeechOrTooShortAreNotAttempted) {
     struct Case {
         const char* name;
         std::vector<float> samples;
-        std::vector<TimedToken> tokens;
+        std::vector<TokenRecord> tokens;
     };
     const Case cases[] = {
         // 12 frames (0.96 s) between tokens, below the 1.5 s minimum.
@@ -140,10 +140,10 @@ TEST_F(SeamGapRepairTest, RecoveredRepeatsOfTheNeighbouringWordsAreDiscarded) {
     // The gap's decode finds only the words just before and after it again (within 6 frames).
     shared->decoder = [this](const ChunkWindowRequest&) {
         DecodedWindow w;
-        const TimedToken repeats[] = {
-            spoken(100), {spoken(100).tokenId, 104, 0.9f, 1}, {spoken(200).tokenId, 196, 0.9f, 1}};
-        for (const TimedToken& t : repeats) {
-            w.tokenIds.push_back(t.tokenId);
+        const TokenRecord repeats[] = {
+            spoken(100), {spoken(100).token, 104, 0.9f, 1}, {spoken(200).token, 196, 0.9f, 1}};
+        for (const TokenRecord& t : repeats) {
+            w.tokenIds.push_back(t.token);
             w.frames.push_back(t.frame);
             w.confidences.push_back(t.confidence);
             w.durations.push_back(1);
@@ -172,7 +172,7 @@ TEST_F(SeamGapRepairTest, AttemptsAreCappedPerRequest) {
     // 40 gaps, each with speech; every decode yields nothing, so each gap costs one attempt.
     shared->decoder = [](const ChunkWindowRequest&) { return DecodedWindow{}; };
     std::vector<float> samples(40 * 30 * frame + frame, 0.0001f);
-    std::vector<TimedToken> tokens;
+    std::vector<TokenRecord> tokens;
     for (std::int64_t g = 0; g <= 40; ++g) {
         tokens.push_back(tok(5, g * 30));
     }

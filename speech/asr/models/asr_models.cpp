@@ -106,7 +106,7 @@ bool AsrModels::isModelValid(AsrModelVersion version, ParakeetEncoderPrecision e
     return true;
 }
 
-Result<AsrVocabulary, AsrModelsError> AsrModels::loadVocabulary(const fs::path& file) {
+Result<TokenVocabulary, AsrModelsError> AsrModels::loadVocabulary(const fs::path& file) {
     const std::string fileName = file.filename().string();
     if (!itemExists(file)) {
         logger().warning("Vocabulary file not found at " + file.string() +
@@ -132,7 +132,7 @@ Result<AsrVocabulary, AsrModelsError> AsrModels::loadVocabulary(const fs::path& 
     return std::move(vocabulary).value();
 }
 
-Result<AsrVocabulary, AsrModelsError> AsrModels::loadVocabulary(AsrModelVersion version,
+Result<TokenVocabulary, AsrModelsError> AsrModels::loadVocabulary(AsrModelVersion version,
                                                                 const fs::path& directory) {
     const fs::path file = directory.parent_path() / fs::path(localFolderName(version)) /
                           fileNames(version).vocabulary;

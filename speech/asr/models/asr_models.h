@@ -61,7 +61,7 @@ struct AsrModels {
     // Present only when the loading route found one.
     std::shared_ptr<platform::ml::Model> ctcHead;
     platform::ml::ModelConfiguration configuration;
-    AsrVocabulary vocabulary;
+    TokenVocabulary vocabulary;
     AsrModelVersion version = AsrModelVersion::v3;
 
     // False only for tdtCtc110m (the preprocessor runs the encoder).
@@ -99,9 +99,9 @@ struct AsrModels {
     // values whose decimal-integer keys are the ids (other keys skipped). Errors: modelNotFound
     // (nothing at the path), loadingFailed "Vocabulary parsing failed" (unreadable or not JSON),
     // loadingFailed "Vocabulary file has unexpected format" (any other JSON).
-    static Result<AsrVocabulary, AsrModelsError> loadVocabulary(const std::filesystem::path& file);
+    static Result<TokenVocabulary, AsrModelsError> loadVocabulary(const std::filesystem::path& file);
     // The version's vocabulary file from its local folder next to `directory`.
-    static Result<AsrVocabulary, AsrModelsError> loadVocabulary(
+    static Result<TokenVocabulary, AsrModelsError> loadVocabulary(
         AsrModelVersion version, const std::filesystem::path& directory);
 
     // The shared default configuration with cpuAndNeuralEngine, or cpuOnly when the environment

@@ -57,7 +57,7 @@ std::shared_ptr<Model> modelNamed(const LoadedModels& models, std::string_view n
 }
 
 // True when the vocabulary has a piece for every id from 0 up to blankId - 1.
-bool coversEveryIdBelow(const AsrVocabulary& vocabulary, std::int64_t blankId) {
+bool coversEveryIdBelow(const TokenVocabulary& vocabulary, std::int64_t blankId) {
     const auto first = vocabulary.lower_bound(0);
     const auto end = vocabulary.lower_bound(blankId);
     return std::distance(first, end) == blankId;

@@ -371,7 +371,7 @@ TEST_F(AsrModelsLoadingTest, LocalFolderLoadOpensEveryFileItself) {
 TEST_F(AsrModelsLoadingTest, LocalFolderLoadChecksTheVocabularyBeforeAnyModel) {
     const struct {
         const char* name;
-        AsrVocabulary vocabulary;
+        TokenVocabulary vocabulary;
     } rows[] = {
         {"one id short", testing::completeTinyVocabulary(8191)},
         {"empty", {}},

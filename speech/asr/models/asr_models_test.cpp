@@ -137,21 +137,21 @@ TEST(AsrModelsErrorTest, DescriptionsAndCodes) {
 struct VocabularyCase {
     const char* name;
     std::string content;
-    std::optional<AsrVocabulary> expected;
+    std::optional<TokenVocabulary> expected;
     const char* errorMessage = nullptr;
 };
 
 const VocabularyCase kVocabularyCases[] = {
-    {"array", R"(["a","b"])", AsrVocabulary{{0, "a"}, {1, "b"}}},
+    {"array", R"(["a","b"])", TokenVocabulary{{0, "a"}, {1, "b"}}},
     {"object skips non-integer keys", R"({"0":"a","+2":"c","x":"y"})",
-     AsrVocabulary{{0, "a"}, {2, "c"}}},
+     TokenVocabulary{{0, "a"}, {2, "c"}}},
     {"negative and signed keys", R"({"-1":"m","007":"s","+":"p","1.5":"f"," 3":"w"})",
-     AsrVocabulary{{-1, "m"}, {7, "s"}}},
+     TokenVocabulary{{-1, "m"}, {7, "s"}}},
     {"keys at the 64-bit limits",
      R"({"9223372036854775807":"max","-9223372036854775808":"min",
         "9223372036854775808":"over","-9223372036854775809":"under"})",
-     AsrVocabulary{{INT64_MAX, "max"}, {INT64_MIN, "min"}}},
-    {"empty array", "[]", AsrVocabulary{}},
+     TokenVocabulary{{INT64_MAX, "max"}, {INT64_MIN, "min"}}},
+    {"empty array", "[]", TokenVocabulary{}},
     {"array holding a number", R"(["a",1])", std::nullopt, "Vocabulary file has unexpected format"},
     {"object holding a number", R"({"0":"a","1":2})", std::nullopt,
      "Vocabulary file has unexpected format"},
@@ -217,7 +217,7 @@ TEST(AsrModelsVocabularyTest, VersionVocabularyIsReadFromTheVersionFolderNextToT
     platform::testing::writeBytes(temp.path() / "parakeet-ja" / "vocab.json", R"(["a"])");
     auto vocabulary = AsrModels::loadVocabulary(AsrModelVersion::tdtJa, temp.path() / "elsewhere");
     ASSERT_TRUE(vocabulary.ok());
-    EXPECT_EQ(vocabulary.value(), (AsrVocabulary{{0, "a"}}));
+    EXPECT_EQ(vocabulary.value(), (TokenVocabulary{{0, "a"}}));
 }
 
 // ---- Presence ----

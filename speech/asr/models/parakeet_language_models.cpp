@@ -171,7 +171,7 @@ Result<ParakeetLanguageModels> ParakeetLanguageModels::downloadAndLoad(
                 context);
 }
 
-Result<AsrVocabulary> ParakeetLanguageModels::loadVocabulary(
+Result<TokenVocabulary> ParakeetLanguageModels::loadVocabulary(
     const ParakeetLanguageModelConfig& config, const fs::path& folder) {
     const fs::path file = folder / config.vocabularyFileName;
     if (!fileExists(file))

@@ -60,7 +60,7 @@ struct ParakeetLanguageModels {
     // Null when the configuration names no joint file.
     std::shared_ptr<platform::ml::Model> joint;
     platform::ml::ModelConfiguration configuration;
-    AsrVocabulary vocabulary;
+    TokenVocabulary vocabulary;
     std::int64_t blankId = 0;
 
     // Low-precision accumulation on, cpuAndNeuralEngine.
@@ -97,7 +97,7 @@ struct ParakeetLanguageModels {
     // folder/<vocabulary file>: a JSON array of strings or an object of string values keyed by
     // decimal ids. A missing file is modelNotFound naming "vocab.json"; any other shape is
     // loadingFailed; a read error passes through.
-    static Result<AsrVocabulary> loadVocabulary(const ParakeetLanguageModelConfig& config,
+    static Result<TokenVocabulary> loadVocabulary(const ParakeetLanguageModelConfig& config,
                                                 const std::filesystem::path& folder);
 };
 

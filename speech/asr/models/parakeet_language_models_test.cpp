@@ -95,10 +95,10 @@ TEST_F(ParakeetLanguageModelsTest, EncoderRuleAndPrecisionLabel) {
 TEST_F(ParakeetLanguageModelsTest, ReadsVocabularyArraysAndObjects) {
     const struct {
         const char* content;
-        std::optional<AsrVocabulary> expected;
+        std::optional<TokenVocabulary> expected;
     } rows[] = {
-        {R"(["a","b"])", AsrVocabulary{{0, "a"}, {1, "b"}}},
-        {R"({"5":"x","-1":"y","a":"z"})", AsrVocabulary{{5, "x"}, {-1, "y"}}},
+        {R"(["a","b"])", TokenVocabulary{{0, "a"}, {1, "b"}}},
+        {R"({"5":"x","-1":"y","a":"z"})", TokenVocabulary{{5, "x"}, {-1, "y"}}},
         {R"(["a",3])", std::nullopt},
         {R"({"1":["a"]})", std::nullopt},
         {"not json", std::nullopt},

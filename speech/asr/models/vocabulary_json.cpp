@@ -32,12 +32,12 @@ std::optional<std::int64_t> vocabularyKeyId(std::string_view key) {
     return -value;
 }
 
-Result<AsrVocabulary, VocabularyParseFailure> parseVocabularyJson(std::string_view text) {
+Result<TokenVocabulary, VocabularyParseFailure> parseVocabularyJson(std::string_view text) {
     auto parsed = parseJson(text);
     if (!parsed)
         return fail(VocabularyParseFailure::notJson);
     const nlohmann::json& root = parsed.value();
-    AsrVocabulary vocabulary;
+    TokenVocabulary vocabulary;
     if (root.is_array()) {
         std::int64_t id = 0;
         for (const auto& element : root) {

@@ -6,16 +6,13 @@
 // range) is a token id and any other key is skipped. Pure functions, safe from any thread.
 
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "core/result.h"
+#include "speech/asr/token_vocabulary.h"
 
 namespace korvane::speech {
-
-using AsrVocabulary = std::map<std::int64_t, std::string>;
 
 enum class VocabularyParseFailure {
     // The text is not JSON.
@@ -24,7 +21,7 @@ enum class VocabularyParseFailure {
     unexpectedShape,
 };
 
-Result<AsrVocabulary, VocabularyParseFailure> parseVocabularyJson(std::string_view text);
+Result<TokenVocabulary, VocabularyParseFailure> parseVocabularyJson(std::string_view text);
 
 // The id a vocabulary object key stands for, or none when the key is not a decimal integer that
 // fits a signed 64-bit value.

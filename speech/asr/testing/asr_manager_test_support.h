@@ -20,7 +20,7 @@
 namespace korvane::speech::testing {
 
 // Pieces of the tiny bundle's tokens: tinySpeech({12, 13, 14}) reads "hello world.".
-inline AsrVocabulary tinyVocabulary() {
+inline TokenVocabulary tinyVocabulary() {
     return {{12, "\u2581hello"}, {13, "\u2581world"}, {14, "."},         {20, "\u2581good"},
             {21, "bye"},         {30, "\u2581one"},   {31, "\u2581two"}, {32, "\u2581three"},
             {33, "\u2581four"},  {34, "\u2581five"},  {35, "\u2581six"}};

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "speech/asr/chunking/timed_token.h"
+#include "speech/asr/decode/token_record.h"
+#include "speech/asr/token_vocabulary.h"
 
 namespace korvane::speech::testing {
 

@@ -14,15 +14,15 @@ void writeTinyCompiledModel(const fs::path& folder, const std::string& program) 
         platform::testing::metadataFor(program.empty() ? std::nullopt : std::optional(program)));
 }
 
-std::string vocabularyJson(const AsrVocabulary& vocabulary) {
+std::string vocabularyJson(const TokenVocabulary& vocabulary) {
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [id, piece] : vocabulary)
         object[std::to_string(id)] = piece;
     return object.dump();
 }
 
-AsrVocabulary completeTinyVocabulary(std::int64_t blankId) {
-    AsrVocabulary vocabulary;
+TokenVocabulary completeTinyVocabulary(std::int64_t blankId) {
+    TokenVocabulary vocabulary;
     for (std::int64_t id = 0; id < blankId; ++id)
         vocabulary.emplace(id, (id == 0 ? "\u2581t" : "t") + std::to_string(id));
     return vocabulary;

@@ -34,7 +34,7 @@ struct TinyParakeetBundleOptions {
     TinyParakeetPrograms programs;
     // None: every id below the version's blank id maps to "t<id>" (the first id with a leading
     // word marker).
-    std::optional<AsrVocabulary> vocabulary;
+    std::optional<TokenVocabulary> vocabulary;
     bool writeVocabulary = true;
     bool writeCtcHead = false;
 };
@@ -47,9 +47,9 @@ std::filesystem::path writeTinyParakeetBundle(const std::filesystem::path& model
 void writeTinyCompiledModel(const std::filesystem::path& folder, const std::string& program);
 
 // The vocabulary as a JSON object of id keys and piece values, as the hub serves it.
-std::string vocabularyJson(const AsrVocabulary& vocabulary);
+std::string vocabularyJson(const TokenVocabulary& vocabulary);
 
 // "t<id>" for every id below `blankId`.
-AsrVocabulary completeTinyVocabulary(std::int64_t blankId);
+TokenVocabulary completeTinyVocabulary(std::int64_t blankId);
 
 }  // namespace korvane::speech::testing

@@ -51,7 +51,7 @@ struct TinyEncoderBehaviour {
 
 struct TinyParakeetOptions {
     AsrModelVersion version = AsrModelVersion::v3;
-    AsrVocabulary vocabulary;
+    TokenVocabulary vocabulary;
     // Levels at or below this are silence.
     int silenceLevel = 1;
     // Null: every pass decodes everything with probability 0.9.
