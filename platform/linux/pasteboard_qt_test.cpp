@@ -1,10 +1,6 @@
 #include "platform/linux/pasteboard_qt.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QClipboard>
 #include <QDeadlineTimer>
@@ -15,9 +11,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
-extern char** environ;
+#include "platform/testing/private_display.h"
 
 namespace korvane::platform {
 namespace {
@@ -25,45 +20,8 @@ namespace {
 constexpr const char* kOwnerVariable = "KORVANE_PASTEBOARD_TEST_OWNER";
 
 // The clipboard is one per X server and tests run side by side, so each test process starts an X
-// server of its own (Xvfb, as the test X server is) when the test display is available.
-class PrivateDisplay {
-public:
-    PrivateDisplay() {
-        int pipe[2];
-        if (::pipe(pipe) != 0)
-            return;
-        const auto fd = std::to_string(pipe[1]);
-        std::string program = "Xvfb";
-        std::vector<std::string> arguments{program, "-displayfd", fd,          "-screen",
-                                           "0",     "640x480x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (auto& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        const bool started =
-            ::posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, argv.data(), environ) == 0;
-        ::close(pipe[1]);
-        std::string number;
-        char c = 0;
-        // Xvfb writes the display number once it accepts clients.
-        while (started && ::read(pipe[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        ::close(pipe[0]);
-        if (!number.empty())
-            name_ = ":" + number;
-    }
-    ~PrivateDisplay() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& name() const { return name_; }
-
-private:
-    pid_t pid_ = 0;
-    std::string name_;
-};
+// server of its own when the test display is available.
+using testing::PrivateDisplay;
 
 // Points Qt at an X server: the one a parent test process gave (`inherited`), else a private one.
 bool useTestDisplay(bool inherited = false) {

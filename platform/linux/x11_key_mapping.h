@@ -1,0 +1,33 @@
+#pragma once
+
+// Key numbering between X11 and the program: an X keysym (the symbol on a key's first level) maps
+// to the program's canonical virtual key code (platform/key_codes.h), and a modifier keysym to
+// the canonical modifier it stands for. Ctrl keys are Command, Super keys Control, Alt keys Option
+// (the right Alt key stays right Option where the layout makes it AltGr), Shift is Shift, left and
+// right apart. Pure functions, safe from any thread; shortcut recording and the key tap use the
+// same mapping so that a recorded shortcut fires.
+
+#include <cstdint>
+#include <optional>
+
+namespace korvane::platform {
+
+// Keysyms are X11 `KeySym` values (unsigned long).
+using X11KeySym = unsigned long;
+
+// Canonical codes of keys that have no place on the ANSI keyboard are above this base, made from
+// the X keycode, so such keys still have a stable code of their own.
+inline constexpr std::int64_t kX11OnlyKeyCodeBase = 0x10000;
+
+// The canonical key code of a keysym; none for a keysym the table does not know.
+std::optional<std::int64_t> canonicalKeyCode(X11KeySym keysym);
+
+// What a modifier key stands for: its canonical modifier flag bit and canonical key code. Caps
+// Lock is reported with no flag bit (it changes no shortcut modifier); other keysyms give none.
+struct X11ModifierKey {
+    std::uint64_t flag = 0;
+    std::int64_t keyCode = 0;
+};
+std::optional<X11ModifierKey> modifierKey(X11KeySym keysym);
+
+}  // namespace korvane::platform
