@@ -4,18 +4,22 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Korvane.App
+import Korvane.Ui
 
 Rectangle {
     id: row
 
     // {pillar, title, subtitle, symbol, tint, features: [{id, title, symbol}]}
     required property var pillar
-    readonly property color primary: "#1d1d1f"
+    readonly property int badgeSize: 28
+    // Where the row's text starts: the dividers between rows are indented to it.
+    readonly property real textIndent: content.anchors.leftMargin + badgeSize + content.spacing
 
     signal activated
 
-    implicitHeight: content.implicitHeight + 18
-    color: hover.hovered ? Qt.rgba(primary.r, primary.g, primary.b, 0.05) : "transparent"
+    implicitHeight: content.implicitHeight + 2 * Theme.spacingM
+    radius: Theme.radiusMedium
+    color: hover.hovered ? Theme.hoverFill : "transparent"
 
     HoverHandler {
         id: hover
@@ -30,53 +34,62 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        spacing: 10
+        anchors.leftMargin: Theme.spacingXl
+        anchors.rightMargin: Theme.spacingXl
+        spacing: Theme.spacingL
 
+        // The badge: the pillar's tint, lit towards the top. The light is a second rounded
+        // rectangle over a plain one, since a gradient-filled rounded rectangle loses its
+        // antialiased corners in the software renderer.
         Rectangle {
-            Layout.preferredWidth: 28
-            Layout.preferredHeight: 28
+            Layout.preferredWidth: row.badgeSize
+            Layout.preferredHeight: row.badgeSize
             Layout.alignment: Qt.AlignVCenter
-            radius: 7
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.lighter(row.pillar.tint, 1.25) }
-                GradientStop { position: 1; color: row.pillar.tint }
-            }
+            radius: Theme.radiusSmall
+            color: row.pillar.tint
 
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.badgeLight }
+                    GradientStop { position: 1; color: "transparent" }
+                }
+            }
             SymbolIcon {
                 anchors.centerIn: parent
                 symbol: row.pillar.symbol
-                color: "white"
-                size: 15
+                color: Theme.onAccent
+                size: 17
+                weight: Font.DemiBold
             }
         }
 
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: Theme.spacingXxs
 
             Text {
                 Layout.fillWidth: true
                 text: row.pillar.title
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
                 font.weight: Font.DemiBold
-                color: row.primary
+                color: Theme.textPrimary
             }
             Text {
                 Layout.fillWidth: true
                 text: row.pillar.subtitle
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                font.pixelSize: 11
-                color: "#6e6e73"
+                font.pixelSize: Theme.fontSubheadline
+                color: Theme.textSecondary
             }
             AboutStrip {
                 Layout.fillWidth: true
-                Layout.topMargin: 4
-                spacing: 6
-                lineSpacing: 4
+                Layout.topMargin: Theme.spacingXs
+                spacing: Theme.spacingS
+                lineSpacing: Theme.spacingXs
 
                 Repeater {
                     model: row.pillar.features
@@ -85,8 +98,8 @@ Rectangle {
                         required property var modelData
 
                         symbol: modelData.symbol
-                        size: 13
-                        color: "#6e6e73"
+                        size: 17
+                        color: Theme.textSecondary
                         Accessible.name: modelData.title
                         ToolTip.text: modelData.title
                         ToolTip.visible: featureHover.hovered
@@ -100,12 +113,15 @@ Rectangle {
             }
         }
 
+        // Tabler's chevron fills only the middle quarter of its square, so it is drawn larger
+        // than its 7-pixel frame, which it overhangs with transparent margins only.
         SymbolIcon {
             Layout.preferredWidth: 7
             Layout.alignment: Qt.AlignVCenter
             symbol: "chevron.right"
-            size: 10
-            color: "#aeaeb2"
+            size: 20
+            weight: Font.DemiBold
+            color: Theme.textTertiary
         }
     }
 }

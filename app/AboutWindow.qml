@@ -1,122 +1,122 @@
 // The About card: who the program is and what it does, with the support details to copy, the
 // product's links and the entry to the Acknowledgements, which open as a sheet over the window.
+// Everything is centred on the window: the header and footer items sit straight in the card's
+// column, each centred on its full width.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Korvane.App
+import Korvane.Ui
 
 Rectangle {
     id: root
 
     required property AboutViewModel viewModel
-    readonly property color primary: "#1d1d1f"
-    readonly property color secondary: "#6e6e73"
-    readonly property color tertiary: "#aeaeb2"
 
     width: 400
     height: 688
-    color: "#f5f5f7"
+    color: Theme.windowBackground
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.topMargin: 20
-        anchors.leftMargin: 22
-        anchors.rightMargin: 22
-        anchors.bottomMargin: 16
+        anchors.topMargin: Theme.spacingXxxl
+        anchors.leftMargin: Theme.spacingXxxl
+        anchors.rightMargin: Theme.spacingXxxl
+        anchors.bottomMargin: Theme.spacingXxl
         spacing: 0
 
         // Header: icon, name, version and the update line.
-        ColumnLayout {
+        Image {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 64
+            Layout.preferredHeight: 64
+            source: root.viewModel.iconSource
+            sourceSize: Qt.size(128, 128)
+            smooth: true
+        }
+        Text {
             Layout.fillWidth: true
-            spacing: 3
+            Layout.topMargin: Theme.spacingXs
+            text: root.viewModel.productName
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+            color: Theme.textPrimary
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spacingXxs
+            spacing: Theme.spacingXs
 
-            // The application's icon; the program has none yet, so the place stays empty.
-            Item {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 64
-                Layout.preferredHeight: 64
+            TextEdit {
+                text: root.viewModel.versionText
+                textFormat: TextEdit.PlainText
+                readOnly: true
+                selectByMouse: true
+                font.pixelSize: Theme.fontCallout
+                color: Theme.textSecondary
             }
+            SymbolIcon {
+                symbol: root.viewModel.copySymbol
+                size: 15
+                color: Theme.textSecondary
+                Accessible.role: Accessible.Button
+                Accessible.name: root.viewModel.copyTooltip
+                ToolTip.text: root.viewModel.copyTooltip
+                ToolTip.visible: copyHover.hovered
+                ToolTip.delay: 500
+
+                HoverHandler {
+                    id: copyHover
+                }
+                TapHandler {
+                    onTapped: root.viewModel.copyDiagnostics()
+                }
+            }
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spacingXxs
+            visible: root.viewModel.updateLineVisible
+            spacing: Theme.spacingS
+
             Text {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 2
-                text: "Korvane"
-                font.pixelSize: 22
-                font.bold: true
-                color: root.primary
+                visible: text !== ""
+                text: root.viewModel.updateText
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.fontSubheadline
+                color: Theme.textSecondary
             }
-            RowLayout {
-                Layout.alignment: Qt.AlignHCenter
-                spacing: 5
-
-                TextEdit {
-                    text: root.viewModel.versionText
-                    textFormat: TextEdit.PlainText
-                    readOnly: true
-                    selectByMouse: true
-                    font.pixelSize: 12
-                    color: root.secondary
-                }
-                SymbolIcon {
-                    symbol: root.viewModel.copySymbol
-                    size: 12
-                    color: root.secondary
-                    Accessible.role: Accessible.Button
-                    Accessible.name: root.viewModel.copyTooltip
-                    ToolTip.text: root.viewModel.copyTooltip
-                    ToolTip.visible: copyHover.hovered
-                    ToolTip.delay: 500
-
-                    HoverHandler {
-                        id: copyHover
-                    }
-                    TapHandler {
-                        onTapped: root.viewModel.copyDiagnostics()
-                    }
-                }
-            }
-            RowLayout {
-                Layout.alignment: Qt.AlignHCenter
-                visible: root.viewModel.updateLineVisible
-                spacing: 6
-
-                Text {
-                    visible: text !== ""
-                    text: root.viewModel.updateText
-                    textFormat: Text.PlainText
-                    font.pixelSize: 11
-                    color: root.secondary
-                }
-                LinkText {
-                    visible: text !== ""
-                    text: root.viewModel.updateButtonText
-                    font.pixelSize: 11
-                    onActivated: root.viewModel.checkForUpdates()
-                }
+            LinkText {
+                visible: text !== ""
+                text: root.viewModel.updateButtonText
+                font.pixelSize: Theme.fontSubheadline
+                onActivated: root.viewModel.checkForUpdates()
             }
         }
 
         Text {
             Layout.fillWidth: true
-            Layout.topMargin: 10
+            Layout.topMargin: Theme.spacingL
             text: root.viewModel.tagline
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 13
-            color: root.secondary
+            font.pixelSize: Theme.fontBody
+            color: Theme.textSecondary
         }
 
         // The three pillars.
         Rectangle {
             Layout.fillWidth: true
-            Layout.topMargin: 12
+            Layout.topMargin: Theme.spacingXl
             implicitHeight: pillarColumn.implicitHeight
-            radius: 10
-            color: Qt.rgba(root.primary.r, root.primary.g, root.primary.b, 0.035)
+            radius: Theme.radiusMedium
+            color: Theme.groupFill
             border.width: 1
-            border.color: Qt.rgba(root.primary.r, root.primary.g, root.primary.b, 0.08)
-            clip: true
+            border.color: Theme.groupEdge
 
             Column {
                 id: pillarColumn
@@ -134,17 +134,19 @@ Rectangle {
 
                         width: pillarColumn.width
 
+                        // Indented to the text, past the badge.
                         Rectangle {
                             visible: pillarEntry.index > 0
-                            x: 50
-                            width: parent.width - 50
+                            x: pillarRow.textIndent
+                            width: parent.width - x
                             height: 1
-                            color: Qt.rgba(root.primary.r, root.primary.g, root.primary.b, 0.1)
+                            color: Theme.separator
                         }
                         AboutPillarRow {
+                            id: pillarRow
+
                             width: parent.width
                             pillar: pillarEntry.modelData
-                            radius: 10
                             onActivated: root.viewModel.open(pillarEntry.modelData.pillar)
                         }
                     }
@@ -155,27 +157,27 @@ Rectangle {
         // Privacy.
         RowLayout {
             Layout.fillWidth: true
-            Layout.topMargin: 12
-            spacing: 8
+            Layout.topMargin: Theme.spacingXl
+            spacing: Theme.spacingM
 
             SymbolIcon {
                 Layout.preferredWidth: 16
                 Layout.alignment: Qt.AlignTop
                 symbol: "lock.shield.fill"
-                size: 14
-                color: "#28a745"
+                size: 15
+                color: Theme.success
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 3
+                spacing: Theme.spacingXxs
 
                 Text {
                     Layout.fillWidth: true
                     text: root.viewModel.localSpeechText
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font.pixelSize: 11
-                    color: root.primary
+                    font.pixelSize: Theme.fontSubheadline
+                    color: Theme.textPrimary
                 }
                 Text {
                     Layout.fillWidth: true
@@ -183,14 +185,14 @@ Rectangle {
                     text: root.viewModel.privacySummary
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font.pixelSize: 11
-                    color: root.secondary
+                    font.pixelSize: Theme.fontSubheadline
+                    color: Theme.textSecondary
                 }
                 LinkText {
-                    Layout.topMargin: 1
+                    Layout.topMargin: Theme.spacingHairline
                     visible: root.viewModel.privacyDetailsAvailable
-                    text: "Privacy Details\u2026"
-                    font.pixelSize: 11
+                    text: qsTr("Privacy Details\u2026")
+                    font.pixelSize: Theme.fontSubheadline
                     onActivated: root.viewModel.showPrivacyDetails()
                 }
             }
@@ -198,73 +200,70 @@ Rectangle {
 
         Item {
             Layout.fillHeight: true
-            Layout.minimumHeight: 10
+            Layout.minimumHeight: Theme.spacingL
         }
 
         // Footer: links and the legal notice.
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.topMargin: 8
-            spacing: 5
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spacingM
+            spacing: Theme.spacingS
 
-            RowLayout {
-                Layout.alignment: Qt.AlignHCenter
-                spacing: 6
-
-                LinkText {
-                    text: root.viewModel.webDomain
-                    font.pixelSize: 10
-                    onActivated: root.viewModel.openLink(root.viewModel.webSiteUrl)
-                }
-                Text {
-                    text: "\u00b7"
-                    font.pixelSize: 10
-                    color: root.tertiary
-                }
-                LinkText {
-                    text: root.viewModel.supportAddress
-                    font.pixelSize: 10
-                    onActivated: root.viewModel.openLink(root.viewModel.supportMailUrl)
-                }
-            }
-            RowLayout {
-                Layout.alignment: Qt.AlignHCenter
-                spacing: 6
-
-                LinkText {
-                    text: "Privacy Policy"
-                    font.pixelSize: 10
-                    onActivated: root.viewModel.openLink(root.viewModel.privacyPolicyUrl)
-                }
-                Text {
-                    text: "\u00b7"
-                    font.pixelSize: 10
-                    color: root.tertiary
-                }
-                LinkText {
-                    text: "Terms"
-                    font.pixelSize: 10
-                    onActivated: root.viewModel.openLink(root.viewModel.termsUrl)
-                }
-                Text {
-                    text: "\u00b7"
-                    font.pixelSize: 10
-                    color: root.tertiary
-                }
-                LinkText {
-                    text: "Acknowledgements"
-                    font.pixelSize: 10
-                    onActivated: root.viewModel.showAcknowledgements()
-                }
+            LinkText {
+                text: root.viewModel.webDomain
+                font.pixelSize: Theme.fontCaption
+                onActivated: root.viewModel.openWebSite()
             }
             Text {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 2
-                text: root.viewModel.legalNotice
-                textFormat: Text.PlainText
-                font.pixelSize: 10
-                color: root.tertiary
+                text: "\u00b7"
+                font.pixelSize: Theme.fontCaption
+                color: Theme.textTertiary
             }
+            LinkText {
+                text: root.viewModel.supportAddress
+                font.pixelSize: Theme.fontCaption
+                onActivated: root.viewModel.mailSupport()
+            }
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spacingXs
+            spacing: Theme.spacingS
+
+            LinkText {
+                text: qsTr("Privacy Policy")
+                font.pixelSize: Theme.fontCaption
+                onActivated: root.viewModel.openPrivacyPolicy()
+            }
+            Text {
+                text: "\u00b7"
+                font.pixelSize: Theme.fontCaption
+                color: Theme.textTertiary
+            }
+            LinkText {
+                text: qsTr("Terms")
+                font.pixelSize: Theme.fontCaption
+                onActivated: root.viewModel.openTerms()
+            }
+            Text {
+                text: "\u00b7"
+                font.pixelSize: Theme.fontCaption
+                color: Theme.textTertiary
+            }
+            LinkText {
+                text: qsTr("Acknowledgements")
+                font.pixelSize: Theme.fontCaption
+                onActivated: root.viewModel.showAcknowledgements()
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spacingS
+            text: root.viewModel.legalNotice
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.fontCaption
+            color: Theme.textTertiary
         }
     }
 
@@ -278,7 +277,7 @@ Rectangle {
             transientParent: root.Window.window
             modality: Qt.WindowModal
             flags: Qt.Dialog
-            title: "Acknowledgements"
+            title: qsTr("Acknowledgements")
             width: 460
             height: 540
             minimumWidth: 460

@@ -4,18 +4,16 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Korvane.App
+import Korvane.Ui
 
 Rectangle {
     id: sheet
 
     required property AcknowledgementsViewModel viewModel
-    readonly property color primary: "#1d1d1f"
-    readonly property color secondary: "#6e6e73"
-    readonly property color tertiary: "#aeaeb2"
 
     width: 460
     height: 540
-    color: "#f5f5f7"
+    color: Theme.windowBackground
 
     // The list page.
     ColumnLayout {
@@ -25,26 +23,26 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: 16
+            Layout.margins: Theme.spacingXxl
 
             Text {
-                text: "Acknowledgements"
-                font.pixelSize: 13
+                text: qsTr("Acknowledgements")
+                font.pixelSize: Theme.fontBody
                 font.weight: Font.DemiBold
-                color: sheet.primary
+                color: Theme.textPrimary
             }
             Item {
                 Layout.fillWidth: true
             }
             Button {
-                text: "Done"
+                text: qsTr("Done")
                 onClicked: sheet.viewModel.done()
             }
         }
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: Qt.rgba(0, 0, 0, 0.1)
+            color: Theme.separator
         }
         ScrollView {
             id: listScroll
@@ -56,7 +54,7 @@ Rectangle {
 
             ColumnLayout {
                 width: listScroll.availableWidth
-                spacing: 22
+                spacing: 0
 
                 Repeater {
                     model: sheet.viewModel.sections
@@ -68,18 +66,16 @@ Rectangle {
                         required property int index
 
                         Layout.fillWidth: true
-                        Layout.leftMargin: 20
-                        Layout.rightMargin: 20
-                        Layout.topMargin: index === 0 ? 20 : 0
-                        Layout.bottomMargin: index === sheet.viewModel.sections.length - 1 ? 20 : 0
-                        spacing: 10
+                        Layout.margins: Theme.spacingXxxl
+                        Layout.bottomMargin: 0
+                        spacing: Theme.spacingL
 
                         Text {
                             text: section.modelData.title
                             textFormat: Text.PlainText
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSubheadline
                             font.weight: Font.DemiBold
-                            color: sheet.secondary
+                            color: Theme.textSecondary
                         }
                         Repeater {
                             model: section.modelData.rows
@@ -88,69 +84,65 @@ Rectangle {
                                 id: entry
 
                                 required property var modelData
+                                required property int index
 
                                 Layout.fillWidth: true
-                                spacing: 12
+                                spacing: Theme.spacingXl
 
                                 SymbolIcon {
                                     Layout.preferredWidth: 22
                                     symbol: entry.modelData.symbol
-                                    size: 15
-                                    color: sheet.secondary
+                                    size: 19
+                                    color: Theme.textSecondary
                                 }
                                 ColumnLayout {
                                     Layout.fillWidth: true
-                                    spacing: 1
+                                    spacing: Theme.spacingHairline
 
                                     Text {
                                         Layout.fillWidth: true
                                         text: entry.modelData.name
                                         textFormat: Text.PlainText
                                         elide: Text.ElideRight
-                                        font.pixelSize: 13
+                                        font.pixelSize: Theme.fontBody
                                         font.weight: Font.Medium
-                                        color: sheet.primary
+                                        color: Theme.textPrimary
                                     }
                                     Text {
                                         Layout.fillWidth: true
                                         text: entry.modelData.detail
                                         textFormat: Text.PlainText
                                         elide: Text.ElideRight
-                                        font.pixelSize: 10
-                                        color: sheet.secondary
+                                        font.pixelSize: Theme.fontCaption
+                                        color: Theme.textSecondary
                                     }
                                     Text {
                                         Layout.fillWidth: true
                                         visible: text !== ""
                                         text: entry.modelData.basedOn
                                         textFormat: Text.PlainText
-                                        font.pixelSize: 10
-                                        color: sheet.secondary
+                                        font.pixelSize: Theme.fontCaption
+                                        color: Theme.textSecondary
                                     }
                                 }
                                 ColumnLayout {
-                                    spacing: 1
+                                    spacing: Theme.spacingHairline
 
                                     Text {
                                         Layout.alignment: Qt.AlignRight
                                         visible: text !== ""
                                         text: entry.modelData.licenseName
                                         textFormat: Text.PlainText
-                                        font.pixelSize: 10
-                                        color: sheet.secondary
+                                        font.pixelSize: Theme.fontCaption
+                                        color: Theme.textSecondary
                                     }
                                     LinkText {
                                         Layout.alignment: Qt.AlignRight
-                                        visible: entry.modelData.component >= 0
-                                                 || entry.modelData.licenseUrl !== ""
-                                        text: "View license"
-                                        font.pixelSize: 10
-                                        onActivated: {
-                                            if (entry.modelData.component >= 0)
-                                                sheet.viewModel.viewLicense(entry.modelData.component)
-                                            else
-                                                sheet.viewModel.openLink(entry.modelData.licenseUrl)
-                                        }
+                                        visible: entry.modelData.hasLicenseLink
+                                        text: qsTr("View license")
+                                        font.pixelSize: Theme.fontCaption
+                                        onActivated: sheet.viewModel.openLicense(section.index,
+                                                                                 entry.index)
                                     }
                                 }
                             }
@@ -161,10 +153,14 @@ Rectangle {
                             text: section.modelData.footnote
                             textFormat: Text.PlainText
                             wrapMode: Text.WordWrap
-                            font.pixelSize: 10
-                            color: sheet.tertiary
+                            font.pixelSize: Theme.fontCaption
+                            color: Theme.textTertiary
                         }
                     }
+                }
+                // The list's bottom padding.
+                Item {
+                    implicitHeight: Theme.spacingXxxl
                 }
             }
         }
@@ -178,7 +174,7 @@ Rectangle {
 
         Item {
             Layout.fillWidth: true
-            Layout.margins: 16
+            Layout.margins: Theme.spacingXxl
             implicitHeight: Math.max(backButton.implicitHeight, doneButton.implicitHeight)
 
             Button {
@@ -186,31 +182,31 @@ Rectangle {
 
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Back"
-                icon.source: "image://symbol/chevron.left/1d1d1f"
+                text: qsTr("Back")
+                icon.source: "image://symbol/chevron.left/" + Theme.textPrimary.toString().substring(1)
                 onClicked: sheet.viewModel.back()
             }
             Text {
                 anchors.centerIn: parent
                 text: sheet.viewModel.licenseTitle
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
                 font.weight: Font.DemiBold
-                color: sheet.primary
+                color: Theme.textPrimary
             }
             Button {
                 id: doneButton
 
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Done"
+                text: qsTr("Done")
                 onClicked: sheet.viewModel.done()
             }
         }
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: Qt.rgba(0, 0, 0, 0.1)
+            color: Theme.separator
         }
         ScrollView {
             id: licenseScroll
@@ -222,30 +218,28 @@ Rectangle {
 
             ColumnLayout {
                 width: licenseScroll.availableWidth
-                spacing: 14
+                spacing: Theme.spacingXl
 
                 LinkText {
-                    Layout.leftMargin: 20
-                    Layout.topMargin: 20
+                    Layout.leftMargin: Theme.spacingXxxl
+                    Layout.topMargin: Theme.spacingXxxl
                     visible: sheet.viewModel.homePageUrl !== ""
                     text: sheet.viewModel.homePageLabel
-                    font.pixelSize: 10
-                    onActivated: sheet.viewModel.openLink(sheet.viewModel.homePageUrl)
+                    font.pixelSize: Theme.fontCaption
+                    onActivated: sheet.viewModel.openHomePage()
                 }
                 TextEdit {
                     Layout.fillWidth: true
-                    Layout.leftMargin: 20
-                    Layout.rightMargin: 20
-                    Layout.bottomMargin: 20
-                    Layout.topMargin: sheet.viewModel.homePageUrl !== "" ? 0 : 20
+                    Layout.margins: Theme.spacingXxxl
+                    Layout.topMargin: sheet.viewModel.homePageUrl !== "" ? 0 : Theme.spacingXxxl
                     text: sheet.viewModel.licenseText
                     textFormat: TextEdit.PlainText
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.Wrap
-                    font.family: "JetBrains Mono"
-                    font.pixelSize: 11
-                    color: sheet.primary
+                    font.family: Theme.monospaceFamily
+                    font.pixelSize: Theme.fontSubheadline
+                    color: Theme.textPrimary
                 }
             }
         }

@@ -6,10 +6,28 @@
 #include <cmath>
 #include <memory>
 
+#include "core/localized.h"
+
 namespace korvane::app {
 
+std::string AboutProduct::legalNotice() {
+    return localized("AboutProduct", "© 2026 Korvane. All rights reserved.");
+}
+
+std::string AboutProduct::tagline() {
+    return localized(
+        "AboutProduct",
+        "Speak anywhere you can type. Get help on any call. Keep everyday tools in your ridud.");
+}
+
+std::string AboutProduct::localSpeech() {
+    return localized("AboutProduct",
+                     "Speech is recognized on this computer. Your voice is never uploaded.");
+}
+
 std::string aboutVersionText(const Bundle& bundle) {
-    return fmt::format("Version {} ({})", bundleShortVersion(bundle), bundleBuildVersion(bundle));
+    return fmt::format(fmt::runtime(localized("AboutCard", "Version {} ({})")),
+                       bundleShortVersion(bundle), bundleBuildVersion(bundle));
 }
 
 AboutUpdate aboutUpdateStatus(const std::optional<std::string>& availableVersion,
@@ -23,11 +41,16 @@ AboutUpdateLine aboutUpdateLine(bool updatesSupported, const AboutUpdate& update
     if (!updatesSupported) return {};
     switch (update.kind) {
         case AboutUpdate::Kind::available:
-            return {true, {}, fmt::format("Korvane {} is ready to install.", update.version)};
+            return {true, {},
+                    fmt::format(fmt::runtime(localized("AboutCard", "Korvane {} is ready to install.")),
+                                update.version)};
         case AboutUpdate::Kind::checked:
-            return {true, "Checked " + relativeDateText(update.checkedAt, now),
-                    "Check for Updates\u2026"};
-        case AboutUpdate::Kind::unknown: return {true, {}, "Check for Updates\u2026"};
+            return {true,
+                    fmt::format(fmt::runtime(localized("AboutCard", "Checked {}")),
+                                relativeDateText(update.checkedAt, now)),
+                    localized("AboutCard", "Check for Updates\u2026")};
+        case AboutUpdate::Kind::unknown:
+            return {true, {}, localized("AboutCard", "Check for Updates\u2026")};
     }
     return {};
 }

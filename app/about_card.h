@@ -13,18 +13,19 @@
 
 namespace korvane::app {
 
-// The product's own addresses and texts, fixed when the program is built.
+// The product's own name, addresses and texts, fixed when the program is built. The texts are in
+// the interface language.
 struct AboutProduct {
+    static constexpr std::string_view kName = "Korvane";
     static constexpr std::string_view kSupportAddress = "support@korvane.app";
     static constexpr std::string_view kWebSite = "https://korvane.app";
     static constexpr std::string_view kWebDomain = "korvane.app";
     static constexpr std::string_view kPrivacyPage = "https://korvane.app/privacy";
     static constexpr std::string_view kTermsPage = "https://korvane.app/terms";
-    static constexpr std::string_view kLegalNotice = "© 2026 Korvane. All rights reserved.";
-    static constexpr std::string_view kTagline =
-        "Speak anywhere you can type. Get help on any call. Keep everyday tools in your ridud.";
-    static constexpr std::string_view kLocalSpeech =
-        "Speech is recognized on this computer. Your voice is never uploaded.";
+
+    static std::string legalNotice();
+    static std::string tagline();
+    static std::string localSpeech();
 };
 
 // "Version <short version> (<build>)".

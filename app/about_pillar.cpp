@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/localized.h"
 #include "dictation/quick_control.h"
 #include "island/island_tab.h"
 #include "island/island_tool.h"
@@ -98,18 +99,21 @@ std::optional<AboutPillar> aboutPillarFromRawValue(std::string_view raw) {
 
 std::string aboutPillarTitle(AboutPillar pillar) {
     switch (pillar) {
-        case AboutPillar::voice: return "Voice";
-        case AboutPillar::ai: return "AI";
-        case AboutPillar::island: return "Ridud";
+        case AboutPillar::voice: return localized("AboutPillar", "Voice");
+        case AboutPillar::ai: return localized("AboutPillar", "AI");
+        case AboutPillar::island: return localized("AboutPillar", "Ridud");
     }
     return {};
 }
 
 std::string aboutPillarSubtitle(AboutPillar pillar) {
     switch (pillar) {
-        case AboutPillar::voice: return "Dictate, translate and fix text in any app";
-        case AboutPillar::ai: return "An assistant for calls, meeting notes and chat";
-        case AboutPillar::island: return "Everyday desktop tools at the top of your screen";
+        case AboutPillar::voice:
+            return localized("AboutPillar", "Dictate, translate and fix text in any app");
+        case AboutPillar::ai:
+            return localized("AboutPillar", "An assistant for calls, meeting notes and chat");
+        case AboutPillar::island:
+            return localized("AboutPillar", "Everyday desktop tools at the top of your screen");
     }
     return {};
 }
@@ -144,9 +148,9 @@ std::vector<AboutFeature> aboutPillarFeatures(AboutPillar pillar, const IslandFe
             return features;
         }
         case AboutPillar::ai:
-            return {{"Assist", "wand.and.stars"},
-                    {"Meeting Notes", "list.clipboard"},
-                    {"Chat", "text.bubble"}};
+            return {{localized("AboutPillar", "Assist"), "wand.and.stars"},
+                    {localized("AboutPillar", "Meeting Notes"), "list.clipboard"},
+                    {localized("AboutPillar", "Chat"), "text.bubble"}};
         case AboutPillar::island: return islandFeatures(available);
     }
     return {};

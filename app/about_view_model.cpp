@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 #include "app/about_card.h"
+#include "core/localized.h"
 #include "core/logger.h"
 
 namespace korvane::app {
@@ -85,18 +86,17 @@ QString AboutViewModel::copySymbol() const {
 }
 
 QString AboutViewModel::copyTooltip() const {
-    return copied_ ? QStringLiteral("Copied")
-                   : QStringLiteral("Copy version and system details for support");
+    return qt(copied_ ? localized("AboutViewModel", "Copied")
+                      : localized("AboutViewModel", "Copy version and system details for support"));
 }
 
+QString AboutViewModel::productName() const { return qt(AboutProduct::kName); }
+QUrl AboutViewModel::iconSource() const { return QUrl(QStringLiteral("qrc:/korvane/app_icon.svg")); }
 QString AboutViewModel::supportAddress() const { return qt(AboutProduct::kSupportAddress); }
 QString AboutViewModel::webDomain() const { return qt(AboutProduct::kWebDomain); }
-QString AboutViewModel::webSiteUrl() const { return qt(AboutProduct::kWebSite); }
-QString AboutViewModel::privacyPolicyUrl() const { return qt(AboutProduct::kPrivacyPage); }
-QString AboutViewModel::termsUrl() const { return qt(AboutProduct::kTermsPage); }
-QString AboutViewModel::tagline() const { return qt(AboutProduct::kTagline); }
-QString AboutViewModel::localSpeechText() const { return qt(AboutProduct::kLocalSpeech); }
-QString AboutViewModel::legalNotice() const { return qt(AboutProduct::kLegalNotice); }
+QString AboutViewModel::tagline() const { return qt(AboutProduct::tagline()); }
+QString AboutViewModel::localSpeechText() const { return qt(AboutProduct::localSpeech()); }
+QString AboutViewModel::legalNotice() const { return qt(AboutProduct::legalNotice()); }
 
 void AboutViewModel::copyDiagnostics() {
     environment_.pasteboard.clear();
@@ -147,6 +147,11 @@ void AboutViewModel::dismissAcknowledgements() {
     if (auto* sheet = acknowledgements_.release()) sheet->deleteLater();
     Q_EMIT sheetChanged();
 }
+
+void AboutViewModel::openWebSite() { openLink(qt(AboutProduct::kWebSite)); }
+void AboutViewModel::mailSupport() { openLink(supportMailUrl_); }
+void AboutViewModel::openPrivacyPolicy() { openLink(qt(AboutProduct::kPrivacyPage)); }
+void AboutViewModel::openTerms() { openLink(qt(AboutProduct::kTermsPage)); }
 
 void AboutViewModel::openLink(const QString& url) {
     if (!isCardLink(url)) return;

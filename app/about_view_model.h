@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -26,6 +27,9 @@ class AboutViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the About window controller")
 
+    Q_PROPERTY(QString productName READ productName CONSTANT)
+    // The application's icon, 64 pixels square in the card.
+    Q_PROPERTY(QUrl iconSource READ iconSource CONSTANT)
     Q_PROPERTY(QString versionText READ versionText NOTIFY cardChanged)
     Q_PROPERTY(bool updateLineVisible READ updateLineVisible NOTIFY cardChanged)
     Q_PROPERTY(QString updateText READ updateText NOTIFY cardChanged)
@@ -37,12 +41,8 @@ class AboutViewModel : public QObject {
     Q_PROPERTY(bool copied READ copied NOTIFY copiedChanged)
     Q_PROPERTY(QString copySymbol READ copySymbol NOTIFY copiedChanged)
     Q_PROPERTY(QString copyTooltip READ copyTooltip NOTIFY copiedChanged)
-    Q_PROPERTY(QString supportMailUrl READ supportMailUrl NOTIFY cardChanged)
     Q_PROPERTY(QString supportAddress READ supportAddress CONSTANT)
     Q_PROPERTY(QString webDomain READ webDomain CONSTANT)
-    Q_PROPERTY(QString webSiteUrl READ webSiteUrl CONSTANT)
-    Q_PROPERTY(QString privacyPolicyUrl READ privacyPolicyUrl CONSTANT)
-    Q_PROPERTY(QString termsUrl READ termsUrl CONSTANT)
     Q_PROPERTY(QString tagline READ tagline CONSTANT)
     Q_PROPERTY(QString localSpeechText READ localSpeechText CONSTANT)
     Q_PROPERTY(QString legalNotice READ legalNotice CONSTANT)
@@ -53,6 +53,8 @@ public:
     explicit AboutViewModel(AboutEnvironment environment, QObject* parent = nullptr);
     ~AboutViewModel() override;
 
+    QString productName() const;
+    QUrl iconSource() const;
     QString versionText() const { return versionText_; }
     bool updateLineVisible() const { return updateLine_.visible; }
     QString updateText() const { return QString::fromStdString(updateLine_.text); }
@@ -66,9 +68,6 @@ public:
     QString supportMailUrl() const { return supportMailUrl_; }
     QString supportAddress() const;
     QString webDomain() const;
-    QString webSiteUrl() const;
-    QString privacyPolicyUrl() const;
-    QString termsUrl() const;
     QString tagline() const;
     QString localSpeechText() const;
     QString legalNotice() const;
@@ -86,8 +85,13 @@ public:
     Q_INVOKABLE void open(const QString& pillar);
     Q_INVOKABLE void showPrivacyDetails();
     Q_INVOKABLE void showAcknowledgements();
-    // Opens one of the card's links (web pages and the support mail) with the desktop's handler.
-    Q_INVOKABLE void openLink(const QString& url);
+    // The footer's links, opened with the desktop's handler.
+    Q_INVOKABLE void openWebSite();
+    Q_INVOKABLE void mailSupport();
+    Q_INVOKABLE void openPrivacyPolicy();
+    Q_INVOKABLE void openTerms();
+    // Opens a web page or mail link with the desktop's handler; any other address is refused.
+    void openLink(const QString& url);
 
 Q_SIGNALS:
     void cardChanged();

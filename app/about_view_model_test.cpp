@@ -4,18 +4,18 @@
 
 #include <unicode/locid.h>
 
-#include "app/testing/test_application.h"
 #include "core/manual_scheduler.h"
 #include "platform/sim/host_info_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/workspace_sim.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane::app {
 namespace {
 
 class AboutViewModelTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { testing::testApplication(); }
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
 
     AboutEnvironment environment() {
         AboutEnvironment env{scheduler, pasteboard, workspace, host};
@@ -177,14 +177,20 @@ TEST_F(AboutViewModelTest, AcknowledgementsAlwaysOpenOnTheirList) {
     EXPECT_FALSE(sheet->showingLicense());
 }
 
-TEST_F(AboutViewModelTest, OpensOnlyWebAndMailLinks) {
+// Each footer link opens its own address; nothing but web pages and mail links is ever opened.
+TEST_F(AboutViewModelTest, FooterLinksOpenTheirAddressesAndOnlyWebAndMailLinks) {
     AboutViewModel model(environment());
-    model.openLink(model.webSiteUrl());
-    model.openLink(model.supportMailUrl());
+    model.openWebSite();
+    model.mailSupport();
+    model.openPrivacyPolicy();
+    model.openTerms();
     model.openLink(QStringLiteral("file:///home/user/.ssh/id_rsa"));
-    ASSERT_EQ(workspace.opened().size(), 2u);
+    ASSERT_EQ(workspace.opened().size(), 4u);
     EXPECT_EQ(workspace.opened()[0], "https://korvane.app");
+    EXPECT_EQ(workspace.opened()[1], model.supportMailUrl().toStdString());
     EXPECT_EQ(workspace.opened()[1].rfind("mailto:support@korvane.app?subject=", 0), 0u);
+    EXPECT_EQ(workspace.opened()[2], "https://korvane.app/privacy");
+    EXPECT_EQ(workspace.opened()[3], "https://korvane.app/terms");
 }
 
 }  // namespace

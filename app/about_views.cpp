@@ -37,6 +37,15 @@ void registerAboutViews(ViewRegistry& registry) {
                            aboutEnvironment(services), [] {});
                    },
                    QSize(460, 540)});
+    // The sheet's second page: the licence text of one component.
+    add(registry, {"AcknowledgementsLicense", appView("AcknowledgementsSheet.qml"),
+                   [](const ViewServices& services) -> std::unique_ptr<QObject> {
+                       auto sheet = std::make_unique<AcknowledgementsViewModel>(
+                           aboutEnvironment(services), [] {});
+                       sheet->viewLicense(static_cast<int>(BundledLicense::qt));
+                       return sheet;
+                   },
+                   QSize(460, 540)});
 }
 
 }  // namespace korvane::app

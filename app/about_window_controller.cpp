@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "app/about_view_model.h"
+#include "core/localized.h"
 #include "core/logger.h"
 
 namespace korvane::app {
@@ -28,7 +29,7 @@ void AboutWindowController::show() {
     if (!window_) {
         viewModel_ = std::make_unique<AboutViewModel>(environment_);
         window_ = std::make_unique<QQuickView>(&engine_, nullptr);
-        window_->setTitle(QStringLiteral("About Korvane"));
+        window_->setTitle(QString::fromStdString(localized("AboutWindowController", "About Korvane")));
         window_->setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         window_->setMinimumSize(kWindowSize);
         window_->setMaximumSize(kWindowSize);

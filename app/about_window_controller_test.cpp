@@ -7,18 +7,18 @@
 #include <QQuickView>
 #include <QScreen>
 
-#include "app/testing/test_application.h"
 #include "app/view_loader.h"
 #include "core/manual_scheduler.h"
 #include "platform/sim/host_info_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/workspace_sim.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane::app {
 namespace {
 
 TEST(AboutWindowControllerTest, ShowMakesOneWindowAndCentresItEachTime) {
-    testing::testApplication();
+    ui::testing::testApplication();
     QQmlEngine engine;
     configureQmlEngine(engine);
     ManualScheduler scheduler;

@@ -1,17 +1,10 @@
 #include "app/acknowledgements.h"
 
+#include <fmt/format.h>
+
+#include "core/localized.h"
+
 namespace korvane::app {
-
-namespace {
-
-constexpr const char* kSpeechFootnote =
-    "Downloaded as conversions by Tamberforge and run entirely on this computer. Each remains "
-    "under its own license.";
-constexpr const char* kLanguageFootnote =
-    "Downloaded as GGUF quantizations published by Unsloth and run entirely on this computer. "
-    "Each remains under its own license.";
-
-}  // namespace
 
 std::optional<std::string> polishModelVersion(const std::optional<std::string>& installedRevision) {
     if (!installedRevision || *installedRevision == "adopted" || *installedRevision == "unknown") {
@@ -23,25 +16,43 @@ std::optional<std::string> polishModelVersion(const std::optional<std::string>& 
 std::vector<AcknowledgementSection> acknowledgementSections(
     const std::vector<SpeechModelCredit>& speechModels,
     const std::vector<PolishModelCredit>& polishModels) {
-    AcknowledgementSection speech{"Speech Recognition Models", {}, kSpeechFootnote};
+    AcknowledgementSection speech{
+        localized("Acknowledgements", "Speech Recognition Models"),
+        {},
+        localized("Acknowledgements",
+                  "Downloaded as conversions by Tamberforge and run entirely on this computer. "
+                  "Each remains under its own license.")};
     for (const auto& model : speechModels) {
         if (!model.license) continue;
-        speech.rows.push_back({"waveform", model.name, model.vendor,
-                               model.basedOn ? "Based on " + *model.basedOn : std::string(),
-                               *model.license, model.licenseUrl.value_or(""), std::nullopt});
+        std::string basedOn;
+        if (model.basedOn) {
+            basedOn = fmt::format(fmt::runtime(localized("Acknowledgements", "Based on {}")),
+                                  *model.basedOn);
+        }
+        speech.rows.push_back({"waveform", model.name, model.vendor, basedOn, *model.license,
+                               model.licenseUrl.value_or(""), std::nullopt});
     }
 
-    AcknowledgementSection language{"Language Models", {}, kLanguageFootnote};
+    AcknowledgementSection language{
+        localized("Acknowledgements", "Language Models"),
+        {},
+        localized("Acknowledgements",
+                  "Downloaded as GGUF quantizations published by Unsloth and run entirely on this "
+                  "computer. Each remains under its own license.")};
     for (const auto& model : polishModels) {
         std::string detail = model.vendor;
         if (const auto version = polishModelVersion(model.installedRevision)) {
-            detail += " \u00b7 Version " + *version;
+            detail += " \u00b7 " + fmt::format(fmt::runtime(localized("Acknowledgements",
+                                                                      "Version {}")),
+                                               *version);
         }
         language.rows.push_back({model.symbol, model.name, detail, {}, model.license,
                                  model.licenseUrl.value_or(""), std::nullopt});
     }
 
-    AcknowledgementSection components{"Open-Source Components", {}, {}};
+    AcknowledgementSection components{localized("Acknowledgements", "Open-Source Components"),
+                                      {},
+                                      {}};
     for (BundledLicense license : kAllBundledLicenses) {
         const auto& info = bundledLicenseInfo(license);
         components.rows.push_back({std::string(info.symbol), std::string(info.name),

@@ -8,11 +8,11 @@
 #include <set>
 
 #include "app/acknowledgements_view_model.h"
-#include "app/testing/test_application.h"
+#include "core/manual_scheduler.h"
 #include "platform/sim/host_info_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/workspace_sim.h"
-#include "core/manual_scheduler.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane::app {
 namespace {
@@ -112,7 +112,7 @@ TEST(BundledLicenseTest, WebAddressLabels) {
 
 // The texts built into the program: one per component, the component's own licence, in UTF-8.
 TEST(BundledLicenseTest, EveryComponentCarriesItsLicenceText) {
-    testing::testApplication();
+    ui::testing::testApplication();
     const std::pair<BundledLicense, const char*> expectedWords[] = {
         {BundledLicense::jsonForModernCpp, "Niels Lohmann"},
         {BundledLicense::qt, "GNU LESSER GENERAL PUBLIC LICENSE"},
@@ -132,7 +132,7 @@ TEST(BundledLicenseTest, EveryComponentCarriesItsLicenceText) {
 
 class AcknowledgementsViewModelTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { testing::testApplication(); }
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
 
     AboutEnvironment environment() {
         AboutEnvironment env{scheduler, pasteboard, workspace, host};
@@ -184,6 +184,44 @@ TEST_F(AcknowledgementsViewModelTest, MissingOrBrokenLicenceShowsAnEmptyText) {
     sheet.viewLicense(-1);  // not a component: stays where it is
     EXPECT_EQ(sheet.licenseTitle(), "libcurl");
     EXPECT_EQ(sheet.homePageLabel(), "curl.se");
+}
+
+// "View license" is shown where a row has a licence to show, and each kind of row runs its own
+// action: a component's licence page in the sheet, a model's licence on the web.
+TEST_F(AcknowledgementsViewModelTest, ViewLicenseRunsTheActionOfItsRow) {
+    AboutEnvironment env = environment();
+    env.speechModels = [] {
+        return std::vector<SpeechModelCredit>{
+            {"Parakeet", "NVIDIA", std::nullopt, "CC-BY-4.0", "https://example.org/licence"},
+            {"Whisper", "OpenAI", std::nullopt, "MIT", std::nullopt},
+        };
+    };
+    AcknowledgementsViewModel sheet(env, [] {});
+    const auto rows = [&](int section) {
+        return sheet.sections()[section].toMap()[QStringLiteral("rows")].toList();
+    };
+    ASSERT_EQ(sheet.sections().size(), 2);
+    EXPECT_TRUE(rows(0)[0].toMap()[QStringLiteral("hasLicenseLink")].toBool());
+    EXPECT_FALSE(rows(0)[1].toMap()[QStringLiteral("hasLicenseLink")].toBool());
+    EXPECT_TRUE(rows(1)[0].toMap()[QStringLiteral("hasLicenseLink")].toBool());
+
+    sheet.openLicense(0, 1);  // no licence address: nothing happens
+    sheet.openLicense(0, 0);
+    EXPECT_EQ(workspace.opened(), std::vector<std::string>{"https://example.org/licence"});
+    EXPECT_FALSE(sheet.showingLicense());
+
+    const int qtRow = static_cast<int>(BundledLicense::qt);
+    sheet.openLicense(1, qtRow);
+    EXPECT_TRUE(sheet.showingLicense());
+    EXPECT_EQ(sheet.licenseTitle(), "Qt");
+    sheet.openHomePage();
+    EXPECT_EQ(workspace.opened().back(), "https://www.qt.io");
+
+    for (const auto& [section, row] : {std::pair{-1, 0}, {2, 0}, {0, 2}, {1, -1}}) {
+        sheet.openLicense(section, row);  // no such row: nothing changes
+    }
+    EXPECT_EQ(sheet.licenseTitle(), "Qt");
+    EXPECT_EQ(workspace.opened().size(), 2u);
 }
 
 TEST_F(AcknowledgementsViewModelTest, OnlyWebAddressesAreOpened) {

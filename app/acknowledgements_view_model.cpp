@@ -20,8 +20,7 @@ QVariantMap rowMap(const AcknowledgementRow& row) {
         {QStringLiteral("detail"), qt(row.detail)},
         {QStringLiteral("basedOn"), qt(row.basedOn)},
         {QStringLiteral("licenseName"), qt(row.licenseName)},
-        {QStringLiteral("licenseUrl"), qt(row.licenseUrl)},
-        {QStringLiteral("component"), row.component ? static_cast<int>(*row.component) : -1},
+        {QStringLiteral("hasLicenseLink"), row.component.has_value() || !row.licenseUrl.empty()},
     };
 }
 
@@ -44,12 +43,14 @@ QString readLicenseText(const QString& folder, BundledLicense license) {
 AcknowledgementsViewModel::AcknowledgementsViewModel(AboutEnvironment environment,
                                                      std::function<void()> dismiss,
                                                      QObject* parent)
-    : QObject(parent), environment_(std::move(environment)), dismiss_(std::move(dismiss)) {
-    for (const auto& section :
-         acknowledgementSections(environment_.speechModels(), environment_.polishModels())) {
+    : QObject(parent),
+      environment_(std::move(environment)),
+      dismiss_(std::move(dismiss)),
+      sections_(acknowledgementSections(environment_.speechModels(), environment_.polishModels())) {
+    for (const auto& section : sections_) {
         QVariantList rows;
         for (const auto& row : section.rows) rows.append(rowMap(row));
-        sections_.append(QVariantMap{
+        sectionList_.append(QVariantMap{
             {QStringLiteral("title"), qt(section.title)},
             {QStringLiteral("footnote"), qt(section.footnote)},
             {QStringLiteral("rows"), rows},
@@ -78,6 +79,22 @@ void AcknowledgementsViewModel::viewLicense(int index) {
     shownLicense_ = kAllBundledLicenses[static_cast<std::size_t>(index)];
     licenseText_ = readLicenseText(qt(environment_.licenseFolder), *shownLicense_);
     Q_EMIT pageChanged();
+}
+
+void AcknowledgementsViewModel::openLicense(int section, int row) {
+    if (section < 0 || section >= static_cast<int>(sections_.size())) return;
+    const auto& rows = sections_[static_cast<std::size_t>(section)].rows;
+    if (row < 0 || row >= static_cast<int>(rows.size())) return;
+    const AcknowledgementRow& entry = rows[static_cast<std::size_t>(row)];
+    if (entry.component) {
+        viewLicense(static_cast<int>(*entry.component));
+    } else if (!entry.licenseUrl.empty()) {
+        openLink(qt(entry.licenseUrl));
+    }
+}
+
+void AcknowledgementsViewModel::openHomePage() {
+    if (const QString url = homePageUrl(); !url.isEmpty()) openLink(url);
 }
 
 void AcknowledgementsViewModel::back() {

@@ -10,8 +10,10 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/about_environment.h"
+#include "app/acknowledgements.h"
 #include "app/bundled_license.h"
 
 namespace korvane::app {
@@ -21,8 +23,8 @@ class AcknowledgementsViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the About window")
 
-    // [{title, footnote, rows: [{symbol, name, detail, basedOn, licenseName, licenseUrl,
-    //   component}]}]; component is the component's index for "View license", or -1 for a model.
+    // [{title, footnote, rows: [{symbol, name, detail, basedOn, licenseName, hasLicenseLink}]}];
+    // a row with hasLicenseLink shows "View license", which runs openLicense() with its place.
     Q_PROPERTY(QVariantList sections READ sections CONSTANT)
     Q_PROPERTY(bool showingLicense READ showingLicense NOTIFY pageChanged)
     Q_PROPERTY(QString licenseTitle READ licenseTitle NOTIFY pageChanged)
@@ -35,7 +37,7 @@ public:
     AcknowledgementsViewModel(AboutEnvironment environment, std::function<void()> dismiss,
                               QObject* parent = nullptr);
 
-    QVariantList sections() const { return sections_; }
+    QVariantList sections() const { return sectionList_; }
     bool showingLicense() const { return shownLicense_.has_value(); }
     QString licenseTitle() const;
     QString licenseText() const { return licenseText_; }
@@ -43,12 +45,18 @@ public:
     QString homePageLabel() const;
     std::optional<BundledLicense> shownLicense() const { return shownLicense_; }
 
-    // Shows the licence page of component `index` (its place in the component list).
-    Q_INVOKABLE void viewLicense(int index);
+    // "View license" of row `row` of section `section`: a component's licence page in the
+    // sheet, a model's licence on the web; nothing for a row without a licence link.
+    Q_INVOKABLE void openLicense(int section, int row);
+    // The shown component's home page, in the user's browser.
+    Q_INVOKABLE void openHomePage();
     Q_INVOKABLE void back();
     Q_INVOKABLE void done();
+
+    // Shows the licence page of component `index` (its place in the component list).
+    void viewLicense(int index);
     // Opens a licence or home page in the user's browser; only web addresses are opened.
-    Q_INVOKABLE void openLink(const QString& url);
+    void openLink(const QString& url);
 
 Q_SIGNALS:
     void pageChanged();
@@ -56,7 +64,8 @@ Q_SIGNALS:
 private:
     AboutEnvironment environment_;
     std::function<void()> dismiss_;
-    QVariantList sections_;
+    std::vector<AcknowledgementSection> sections_;
+    QVariantList sectionList_;
     std::optional<BundledLicense> shownLicense_;
     QString licenseText_;
 };

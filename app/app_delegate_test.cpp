@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/menu_bar_controller.h"
-#include "app/testing/test_application.h"
 #include "core/manual_scheduler.h"
 #include "dictation/llama_polish_engine.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/workspace_sim.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane::app {
 namespace {
@@ -69,7 +69,7 @@ private:
 class AppDelegateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::testApplication();
+        ui::testing::testApplication();
         previousSink_ = setLogSink(log_);
     }
     void TearDown() override { setLogSink(previousSink_); }

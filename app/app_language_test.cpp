@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/launch_language.h"
-#include "app/testing/test_application.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/workspace_sim.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane::app {
 namespace {
@@ -135,7 +135,7 @@ TEST(LaunchLanguageTest, ArgumentsWinOverThePreferenceAndOnlyLanguageTagsCount) 
 }
 
 TEST(LaunchLanguageTest, SetsTheIcuDefaultLocale) {
-    testing::testApplication();
+    ui::testing::testApplication();
     const icu::Locale saved = icu::Locale::getDefault();
     const auto translator = useInterfaceLanguage("pt-BR");
     EXPECT_STREQ(icu::Locale::getDefault().getLanguage(), "pt");

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "app/process_setup.h"
-#include "app/testing/test_application.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane::app {
 namespace {
@@ -24,7 +24,7 @@ protected:
     // Each test runs the program from a path of its own, so that the single-instance handover of
     // one test's copy never ends a copy that another test, running at the same time, started.
     void SetUp() override {
-        testing::testApplication();
+        ui::testing::testApplication();
         ASSERT_TRUE(folder.isValid());
         executable = folder.filePath(QStringLiteral("korvane"));
         std::error_code error;

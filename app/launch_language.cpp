@@ -73,7 +73,12 @@ std::optional<std::string> launchLanguage(std::span<const std::string> arguments
     return std::nullopt;
 }
 
-std::unique_ptr<QTranslator> useInterfaceLanguage(const std::string& code) {
+std::string systemLanguage() {
+    return QLocale::system().bcp47Name().toStdString();
+}
+
+std::unique_ptr<QTranslator> useInterfaceLanguage(const std::string& code,
+                                                  std::string_view catalogueFolder) {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale::setDefault(icu::Locale::forLanguageTag(code, status), status);
     if (U_FAILURE(status))
@@ -82,7 +87,8 @@ std::unique_ptr<QTranslator> useInterfaceLanguage(const std::string& code) {
     auto translator = std::make_unique<QTranslator>();
     const QLocale locale(QString::fromStdString(code));
     if (!translator->load(locale, QStringLiteral("korvane"), QStringLiteral("_"),
-                          QStringLiteral(":/i18n"))) {
+                          QString::fromUtf8(catalogueFolder.data(),
+                                            static_cast<qsizetype>(catalogueFolder.size())))) {
         log().info("Interface language {}; no translation, texts stay in English", code);
         return nullptr;
     }

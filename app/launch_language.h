@@ -3,9 +3,11 @@
 // The interface language of a starting instance: the launch arguments "-AppleLanguages" "(code)"
 // when a relaunch passed them, else the first entry of the language preference in the program's
 // own defaults domain (written by AppLanguage::apply), else none: the system's own language.
-// The language becomes the ICU default locale and, when the program ships a translation for it,
-// Qt's translator. Text from the command line or the defaults file is only accepted as a language
-// tag (letters, digits, '-' and '_'), since it names a translation file to load.
+// The language becomes the ICU default locale and, when the program ships a catalogue for it
+// (":/i18n/korvane_<language>.qm", built from the sources, see cmake/KorvaneCatalogues.cmake),
+// Qt's translator, which QML's qsTr and korvane::localized() read. Text from the command line or
+// the defaults file is only accepted as a language tag (letters, digits, '-' and '_'), since it
+// names a translation file to load.
 //
 // Main thread, before any view or formatter is made.
 
@@ -35,9 +37,13 @@ std::optional<std::string> parseLanguageList(std::string_view text);
 std::optional<std::string> launchLanguage(std::span<const std::string> arguments,
                                           const platform::DefaultsReader& defaults);
 
+// The system's own language as a language tag ("de-DE"), for a start without a chosen language.
+std::string systemLanguage();
+
 // Makes `code` the process's language: the ICU default locale, and a Qt translator installed on
-// the application when a translation for it is found (returned; keep it for the life of the
-// application). Null when there is no translation.
-std::unique_ptr<QTranslator> useInterfaceLanguage(const std::string& code);
+// the application when `catalogueFolder` holds a catalogue for it (returned; keep it for the life
+// of the application). Null when there is no catalogue.
+std::unique_ptr<QTranslator> useInterfaceLanguage(const std::string& code,
+                                                  std::string_view catalogueFolder = ":/i18n");
 
 }  // namespace korvane::app

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QTranslator>
 #include <string>
 #include <vector>
@@ -17,8 +18,10 @@
 #include "platform/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
 #include "platform/ml/runtime/mil_runtime_backend.h"
+#include "ui/qt_localizer.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 
 int main(int argc, char* argv[]) {
     korvane::app::prepareProcess();
@@ -26,20 +29,21 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv, argv + argc);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvane/app_icon.svg")));
 
     korvane::platform::QtMainScheduler mainQueue;
     const auto platform = korvane::app::ProgramPlatform::makeLinux(mainQueue);
     const auto& ports = platform->ports();
+    // Every text, in QML and in C++, is read from the catalogue of this language.
+    const auto translator = korvane::app::useInterfaceLanguage(
+        korvane::app::launchLanguage(arguments, ports.defaults.standard())
+            .value_or(korvane::app::systemLanguage()));
+    korvane::ui::installQtLocalizer();
+
     korvane::platform::installPlatformPorts(&ports);
     korvane::app::installSharedSettings(ports);
     // Speech models run on the CPU through the program runtime.
     korvane::platform::ml::runtime::installMilRuntime();
-
-    std::unique_ptr<QTranslator> translator;
-    if (auto language =
-            korvane::app::launchLanguage(arguments, platform->ports().defaults.standard())) {
-        translator = korvane::app::useInterfaceLanguage(*language);
-    }
 
     korvane::app::AppDelegate delegate(mainQueue,
                                        korvane::app::programLaunchServices(platform->ports()),

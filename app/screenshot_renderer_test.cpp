@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "app/sim_view_services.h"
-#include "app/testing/test_application.h"
 #include "app/view_loader.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane::app {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 class ScreenshotRendererTest : public ::testing::Test {
 protected:
     // Before the members: the engine needs the application object.
-    static void SetUpTestSuite() { testing::testApplication(); }
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
     void SetUp() override {
         configureQmlEngine(engine);
         ASSERT_TRUE(registry.add(ViewEntry{

@@ -14,6 +14,7 @@
 #include "app/view_loader.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

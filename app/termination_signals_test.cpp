@@ -7,7 +7,7 @@
 #include <csignal>
 #include <vector>
 
-#include "app/testing/test_application.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane::app {
 namespace {
@@ -17,7 +17,7 @@ void ignoreSignal(int) {}
 class TerminationSignalsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::testApplication();
+        ui::testing::testApplication();
         // A harmless action to come back to, so that a fault here cannot end the test process.
         struct sigaction action {};
         action.sa_handler = ignoreSignal;

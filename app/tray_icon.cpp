@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+#include "core/localized.h"
 #include "core/logger.h"
 
 namespace korvane::app {
@@ -21,7 +22,7 @@ const Logger& log() {
 TrayIcon::TrayIcon(std::function<void()> quit)
     : menu_(std::make_unique<QMenu>()),
       icon_(std::make_unique<QSystemTrayIcon>(QIcon(QStringLiteral(":/korvane/tray_icon.svg")))) {
-    quitAction_ = menu_->addAction(QStringLiteral("Quit Korvane"));
+    quitAction_ = menu_->addAction(QString::fromStdString(localized("TrayIcon", "Quit Korvane")));
     QObject::connect(quitAction_, &QAction::triggered, quitAction_,
                      [quit = std::move(quit)] { quit(); });
     icon_->setToolTip(QStringLiteral("Korvane"));

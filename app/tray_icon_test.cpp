@@ -5,13 +5,13 @@
 #include <QAction>
 #include <QSystemTrayIcon>
 
-#include "app/testing/test_application.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane::app {
 namespace {
 
 TEST(TrayIconTest, ShowsTheMicrophoneIconWithAQuitItem) {
-    testing::testApplication();
+    ui::testing::testApplication();
     int quits = 0;
     TrayIcon tray([&] { ++quits; });
 

@@ -7,7 +7,7 @@
 #include <QVariantMap>
 
 #include "app/qml_warning_collector.h"
-#include "app/symbol_image_provider.h"
+#include "ui/symbol_image_provider.h"
 
 namespace korvane::app {
 
@@ -45,9 +45,10 @@ void configureQmlEngine(QQmlEngine& engine) {
     // Each folder's QML module is compiled into the program under this resource prefix.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Views draw symbols as "image://symbol/<name>/<colour>".
-    engine.addImageProvider(QStringLiteral("symbol"),
-                            new SymbolImageProvider(SymbolImageProvider::programSymbolMap(),
-                                                    SymbolImageProvider::kProgramIconFolder));
+    engine.addImageProvider(
+        QStringLiteral("symbol"),
+        new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                    ui::SymbolImageProvider::kProgramIconFolder));
 }
 
 Result<std::unique_ptr<LoadedView>> loadView(QQmlEngine& engine, const ViewEntry& entry,

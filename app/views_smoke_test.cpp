@@ -7,10 +7,11 @@
 
 #include "app/all_views.h"
 #include "app/sim_view_services.h"
-#include "app/testing/test_application.h"
 #include "app/view_loader.h"
+#include "ui/testing/test_application.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 
 namespace korvane::app {
 namespace {
@@ -32,7 +33,7 @@ ViewEntry fixtureView() {
 class ViewsSmokeTest : public ::testing::Test {
 protected:
     // Before the members: the engine needs the application object.
-    static void SetUpTestSuite() { testing::testApplication(); }
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
     void SetUp() override { configureQmlEngine(engine); }
 
     SimViewServices sim;

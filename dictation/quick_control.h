@@ -7,7 +7,8 @@
 #include <array>
 #include <cstddef>
 #include <string>
-#include <string_view>
+
+#include "core/localized.h"
 
 namespace korvane {
 
@@ -26,13 +27,17 @@ inline constexpr std::array<QuickControl, 6> kAllQuickControls = {
     QuickControl::editSelection, QuickControl::translateSelection,
 };
 
-// The control's display name. The program has no string tables yet, so this is the English text.
+// The control's display name, in the interface language.
 inline std::string quickControlTitle(QuickControl control) {
-    static constexpr std::array<std::string_view, 6> titles = {
-        "Dictate",           "Translate Dictation", "Cleanup",
-        "Correct Selection", "Edit Selection",      "Translate Selection",
+    static constexpr std::array<const char*, 6> titles = {
+        localizable("QuickControl", "Dictate"),
+        localizable("QuickControl", "Translate Dictation"),
+        localizable("QuickControl", "Cleanup"),
+        localizable("QuickControl", "Correct Selection"),
+        localizable("QuickControl", "Edit Selection"),
+        localizable("QuickControl", "Translate Selection"),
     };
-    return std::string(titles[static_cast<std::size_t>(control)]);
+    return localized("QuickControl", titles[static_cast<std::size_t>(control)]);
 }
 
 }  // namespace korvane

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/localized.h"
+
 namespace korvane {
 
 enum class IslandTab {
@@ -45,11 +47,18 @@ inline constexpr std::array<IslandTab, 21> kAllIslandTabs = {
 };
 
 namespace internal {
-inline constexpr std::array<std::string_view, 21> kIslandTabTitles = {
-    "Home",           "Chat",           "Meetings",      "Reminders", "Music",  "Battery",
-    "System Monitor", "Displays",       "Weather",       "Wallpaper", "Colors", "Screenshots",
-    "Timer",          "Clipboard",      "Calculator",    "Emoji",     "Apps",   "Downloads",
-    "Microphone",     "Quick Controls", "Notifications",
+inline constexpr std::array<const char*, 21> kIslandTabTitles = {
+    localizable("IslandTab", "Home"),           localizable("IslandTab", "Chat"),
+    localizable("IslandTab", "Meetings"),       localizable("IslandTab", "Reminders"),
+    localizable("IslandTab", "Music"),          localizable("IslandTab", "Battery"),
+    localizable("IslandTab", "System Monitor"), localizable("IslandTab", "Displays"),
+    localizable("IslandTab", "Weather"),        localizable("IslandTab", "Wallpaper"),
+    localizable("IslandTab", "Colors"),         localizable("IslandTab", "Screenshots"),
+    localizable("IslandTab", "Timer"),          localizable("IslandTab", "Clipboard"),
+    localizable("IslandTab", "Calculator"),     localizable("IslandTab", "Emoji"),
+    localizable("IslandTab", "Apps"),           localizable("IslandTab", "Downloads"),
+    localizable("IslandTab", "Microphone"),     localizable("IslandTab", "Quick Controls"),
+    localizable("IslandTab", "Notifications"),
 };
 inline constexpr std::array<std::string_view, 21> kIslandTabSymbols = {
     "house.fill",
@@ -76,9 +85,9 @@ inline constexpr std::array<std::string_view, 21> kIslandTabSymbols = {
 };
 }  // namespace internal
 
-// The page's display title. The program has no string tables yet, so this is the English text.
+// The page's display title, in the interface language.
 inline std::string islandTabTitle(IslandTab tab) {
-    return std::string(internal::kIslandTabTitles[static_cast<std::size_t>(tab)]);
+    return localized("IslandTab", internal::kIslandTabTitles[static_cast<std::size_t>(tab)]);
 }
 
 // The page's symbol name (resolved to artwork through the symbol map).

@@ -8,7 +8,8 @@
 #include <cstddef>
 #include <span>
 #include <string>
-#include <string_view>
+
+#include "core/localized.h"
 
 namespace korvane {
 
@@ -36,11 +37,15 @@ inline constexpr std::array<IslandToolGroup, 4> kAllIslandToolGroups = {
     IslandToolGroup::sound, IslandToolGroup::time, IslandToolGroup::capture, IslandToolGroup::mac};
 
 namespace internal {
-inline constexpr std::array<std::string_view, 15> kIslandToolTitles = {
-    "Dictate",      "AI Assistant",  "Microphone", "Recognize Song",
-    "Stopwatch",    "Timer",         "Screenshot", "Screen Recording",
-    "Color Picker", "Camera Mirror", "Keep Awake", "Lock Keyboard",
-    "Focus",        "Lock Screen",   "Pin",
+inline constexpr std::array<const char*, 15> kIslandToolTitles = {
+    localizable("IslandTool", "Dictate"),      localizable("IslandTool", "AI Assistant"),
+    localizable("IslandTool", "Microphone"),   localizable("IslandTool", "Recognize Song"),
+    localizable("IslandTool", "Stopwatch"),    localizable("IslandTool", "Timer"),
+    localizable("IslandTool", "Screenshot"),   localizable("IslandTool", "Screen Recording"),
+    localizable("IslandTool", "Color Picker"), localizable("IslandTool", "Camera Mirror"),
+    localizable("IslandTool", "Keep Awake"),   localizable("IslandTool", "Lock Keyboard"),
+    localizable("IslandTool", "Focus"),        localizable("IslandTool", "Lock Screen"),
+    localizable("IslandTool", "Pin"),
 };
 inline constexpr std::array<IslandTool, 3> kSoundTools = {
     IslandTool::dictate, IslandTool::microphone, IslandTool::recognizeSong};
@@ -52,9 +57,9 @@ inline constexpr std::array<IslandTool, 4> kMacTools = {
     IslandTool::keepAwake, IslandTool::keyboardLock, IslandTool::focus, IslandTool::lockScreen};
 }  // namespace internal
 
-// The tool's display name. The program has no string tables yet, so this is the English text.
+// The tool's display name, in the interface language.
 inline std::string islandToolTitle(IslandTool tool) {
-    return std::string(internal::kIslandToolTitles[static_cast<std::size_t>(tool)]);
+    return localized("IslandTool", internal::kIslandToolTitles[static_cast<std::size_t>(tool)]);
 }
 
 // The tools of a group, in the group's order.

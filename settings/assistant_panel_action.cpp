@@ -3,11 +3,13 @@
 #include <array>
 #include <vector>
 
+#include "core/localized.h"
+
 namespace korvane {
 namespace {
 
 struct ActionFacts {
-    std::string_view title;
+    const char* title;
     std::int64_t keyCode;
     std::string_view keyDisplay;
     bool withShift;
@@ -16,21 +18,21 @@ struct ActionFacts {
 
 // In declaration order of the actions. Every default holds Command first, then Shift or Option.
 constexpr std::array<ActionFacts, 15> kFacts{{
-    {"Answer", 36, "\u21A9", false, false},
-    {"Start or stop listening", 37, "L", false, false},
-    {"Capture screen", 40, "K", true, false},
-    {"New conversation", 45, "N", true, false},
-    {"Label session", 37, "L", true, false},
-    {"Copy answer", 8, "C", true, false},
-    {"Previous answer", 33, "[", false, false},
-    {"Next answer", 30, "]", false, false},
-    {"Compact mode", 3, "F", true, false},
-    {"Show or hide sessions", 1, "S", false, true},
-    {"Show or hide the conversation", 17, "T", false, true},
-    {"Close panel", 13, "W", false, false},
-    {"Bigger answer text", 24, "=", false, false},
-    {"Smaller answer text", 27, "-", false, false},
-    {"Reset answer text size", 29, "0", false, false},
+    {localizable("AssistantPanelAction", "Answer"), 36, "\u21A9", false, false},
+    {localizable("AssistantPanelAction", "Start or stop listening"), 37, "L", false, false},
+    {localizable("AssistantPanelAction", "Capture screen"), 40, "K", true, false},
+    {localizable("AssistantPanelAction", "New conversation"), 45, "N", true, false},
+    {localizable("AssistantPanelAction", "Label session"), 37, "L", true, false},
+    {localizable("AssistantPanelAction", "Copy answer"), 8, "C", true, false},
+    {localizable("AssistantPanelAction", "Previous answer"), 33, "[", false, false},
+    {localizable("AssistantPanelAction", "Next answer"), 30, "]", false, false},
+    {localizable("AssistantPanelAction", "Compact mode"), 3, "F", true, false},
+    {localizable("AssistantPanelAction", "Show or hide sessions"), 1, "S", false, true},
+    {localizable("AssistantPanelAction", "Show or hide the conversation"), 17, "T", false, true},
+    {localizable("AssistantPanelAction", "Close panel"), 13, "W", false, false},
+    {localizable("AssistantPanelAction", "Bigger answer text"), 24, "=", false, false},
+    {localizable("AssistantPanelAction", "Smaller answer text"), 27, "-", false, false},
+    {localizable("AssistantPanelAction", "Reset answer text size"), 29, "0", false, false},
 }};
 
 const ActionFacts& factsOf(AssistantPanelAction action) {
@@ -39,8 +41,8 @@ const ActionFacts& factsOf(AssistantPanelAction action) {
 
 }  // namespace
 
-std::string_view title(AssistantPanelAction action) {
-    return factsOf(action).title;
+std::string title(AssistantPanelAction action) {
+    return localized("AssistantPanelAction", factsOf(action).title);
 }
 
 Shortcut defaultShortcut(AssistantPanelAction action) {

@@ -61,7 +61,7 @@ constexpr std::optional<AssistantPanelAction> assistantPanelActionFromRawValue(
 
 // The display name of the action ("Answer", "Start or stop listening", ... "Reset answer text
 // size").
-std::string_view title(AssistantPanelAction action);
+std::string title(AssistantPanelAction action);
 
 // The built-in key combination of the action (Command-Return for answer, Command-L for listen,
 // ...): mode keyCombo, double-tap modifier Command on either side. Equal on every call.

@@ -1,10 +1,13 @@
 #include "settings/shortcut.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <utility>
 
 #include "core/json.h"
+#include "core/localized.h"
 #include "settings/internal/unicode_text.h"
 
 namespace korvane {
@@ -31,16 +34,16 @@ std::optional<E> readCase(const nlohmann::json& object, std::string_view key,
 
 }  // namespace
 
-std::string_view title(ShortcutMode mode) {
+std::string title(ShortcutMode mode) {
     switch (mode) {
         case ShortcutMode::keyCombo:
-            return "Key Combo";
+            return localized("ShortcutMode", "Key Combo");
         case ShortcutMode::doubleTap:
-            return "Double-Tap";
+            return localized("ShortcutMode", "Double-Tap");
         case ShortcutMode::hold:
-            return "Hold";
+            return localized("ShortcutMode", "Hold");
     }
-    return "Key Combo";
+    return localized("ShortcutMode", "Key Combo");
 }
 
 std::vector<std::string> Shortcut::keycaps() const {
@@ -48,7 +51,7 @@ std::vector<std::string> Shortcut::keycaps() const {
         case ShortcutMode::doubleTap:
             return {modifierKeycap(), "\u00D72"};
         case ShortcutMode::hold:
-            return {modifierKeycap(), "Hold"};
+            return {modifierKeycap(), localized("Shortcut", "Hold")};
         case ShortcutMode::keyCombo:
             break;
     }
@@ -80,7 +83,7 @@ std::string Shortcut::keyName(std::int64_t keyCode, std::optional<std::string_vi
     if (characters && !characters->empty() && *characters != " ") {
         return internal::upperCased(*characters);
     }
-    return "Key " + std::to_string(keyCode);
+    return fmt::format(fmt::runtime(localized("Shortcut", "Key {}")), keyCode);
 }
 
 const Shortcut& Shortcut::doubleTapCommand() {

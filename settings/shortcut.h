@@ -44,7 +44,7 @@ constexpr std::optional<ShortcutMode> shortcutModeFromRawValue(std::string_view 
 }
 
 // What a mode picker shows: "Key Combo", "Double-Tap", "Hold".
-std::string_view title(ShortcutMode mode);
+std::string title(ShortcutMode mode);
 
 struct Shortcut {
     ShortcutMode mode = ShortcutMode::keyCombo;

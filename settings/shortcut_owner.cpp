@@ -1,6 +1,8 @@
 #include "settings/shortcut_owner.h"
 
-#include <string_view>
+#include <fmt/format.h>
+
+#include "core/localized.h"
 
 namespace korvane {
 
@@ -8,47 +10,48 @@ std::string ShortcutOwner::title() const {
     using enum Kind;
     switch (kind_) {
         case assistantPanel:
-            return std::string(korvane::title(action_)) + " (in panel)";
+            return fmt::format(fmt::runtime(localized("ShortcutOwner", "{} (in panel)")),
+                               korvane::title(action_));
         case recording:
-            return "Start Recording";
+            return localized("ShortcutOwner", "Start Recording");
         case translate:
-            return "Translate Dictation";
+            return localized("ShortcutOwner", "Translate Dictation");
         case correctSelection:
-            return "Correct Selection";
+            return localized("ShortcutOwner", "Correct Selection");
         case editSelection:
-            return "Edit Selection";
+            return localized("ShortcutOwner", "Edit Selection");
         case translateSelection:
-            return "Translate Selection";
+            return localized("ShortcutOwner", "Translate Selection");
         case assistant:
-            return "AI Assistant";
+            return localized("ShortcutOwner", "AI Assistant");
         case askBar:
-            return "Ask Korvane";
+            return localized("ShortcutOwner", "Ask Korvane");
         case quickPanel:
-            return "Quick Controls";
+            return localized("ShortcutOwner", "Quick Controls");
         case openSettings:
-            return "Open Settings";
+            return localized("ShortcutOwner", "Open Settings");
         case assistantAnswer:
-            return "Assistant: Answer";
+            return localized("ShortcutOwner", "Assistant: Answer");
         case assistantListen:
-            return "Assistant: Listen";
+            return localized("ShortcutOwner", "Assistant: Listen");
         case meetingRecord:
-            return "Record a Meeting";
+            return localized("ShortcutOwner", "Record a Meeting");
         case screenshot:
-            return "Capture Area";
+            return localized("ShortcutOwner", "Capture Area");
         case screenshotText:
-            return "Capture Text";
+            return localized("ShortcutOwner", "Capture Text");
         case screenRecording:
-            return "Start or Stop Screen Recording";
+            return localized("ShortcutOwner", "Start or Stop Screen Recording");
         case colorPicker:
-            return "Pick Color";
+            return localized("ShortcutOwner", "Pick Color");
         case cameraMirror:
-            return "Show Camera Mirror";
+            return localized("ShortcutOwner", "Show Camera Mirror");
         case microphoneMute:
-            return "Mute Microphone";
+            return localized("ShortcutOwner", "Mute Microphone");
         case reminder:
-            return "Add a Reminder";
+            return localized("ShortcutOwner", "Add a Reminder");
         case island:
-            return "Open Ridud";
+            return localized("ShortcutOwner", "Open Ridud");
     }
     return {};
 }

@@ -6,7 +6,7 @@ Text {
 
     signal activated
 
-    color: "#0a64d8"
+    color: Theme.link
     font.underline: area.containsMouse
     textFormat: Text.PlainText
 

@@ -11,7 +11,7 @@
 
 #include "core/result.h"
 
-namespace korvane::app {
+namespace korvane::ui {
 
 class SymbolMap {
 public:
@@ -30,4 +30,4 @@ private:
     std::map<std::string, std::string, std::less<>> entries_;
 };
 
-}  // namespace korvane::app
+}  // namespace korvane::ui

@@ -1,13 +1,20 @@
-#include "app/symbol_image_provider.h"
+#include "ui/symbol_image_provider.h"
 
 #include <QColor>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 #include "core/logger.h"
 
-namespace korvane::app {
+namespace korvane::ui {
+
+namespace {
+
+constexpr int kRegularWeight = 400;
+
+}  // namespace
 
 SymbolImageProvider::SymbolImageProvider(SymbolMap map, QString iconFolder)
     : QQuickImageProvider(QQuickImageProvider::Image),
@@ -18,6 +25,8 @@ QImage SymbolImageProvider::requestImage(const QString& id, QSize* size,
                                          const QSize& requestedSize) {
     const QString name = id.section(QLatin1Char('/'), 0, 0);
     const QColor colour(QLatin1Char('#') + id.section(QLatin1Char('/'), 1, 1));
+    bool weightGiven = false;
+    const int weight = id.section(QLatin1Char('/'), 2, 2).toInt(&weightGiven);
     const QSize pixels(requestedSize.width() > 0 ? requestedSize.width() : 24,
                        requestedSize.height() > 0 ? requestedSize.height() : 24);
     if (size) *size = pixels;
@@ -31,10 +40,18 @@ QImage SymbolImageProvider::requestImage(const QString& id, QSize* size,
     QByteArray svg = file.readAll();
     // Tabler icons stroke in "currentColor"; give it the colour the view asked for.
     svg.replace("currentColor", (colour.isValid() ? colour : QColor(Qt::black)).name().toUtf8());
+    // Tabler draws every icon with one stroke width on its root element.
+    const double stroke = strokeWidthForWeight(weightGiven ? weight : kRegularWeight);
+    svg.replace("stroke-width=\"2\"", "stroke-width=\"" + QByteArray::number(stroke) + '"');
     QSvgRenderer renderer(svg);
     QPainter painter(&image);
     renderer.render(&painter);
     return image;
+}
+
+double SymbolImageProvider::strokeWidthForWeight(int weight) {
+    // Tabler's own width, 2, is the regular weight; each step of 100 adds or takes a quarter.
+    return std::clamp(2.0 + (weight - kRegularWeight) / 400.0, 1.0, 3.0);
 }
 
 SymbolMap SymbolImageProvider::programSymbolMap() {
@@ -48,4 +65,4 @@ SymbolMap SymbolImageProvider::programSymbolMap() {
     return std::move(*map);
 }
 
-}  // namespace korvane::app
+}  // namespace korvane::ui

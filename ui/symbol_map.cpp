@@ -1,10 +1,10 @@
-#include "app/symbol_map.h"
+#include "ui/symbol_map.h"
 
 #include <algorithm>
 
 #include "core/json.h"
 
-namespace korvane::app {
+namespace korvane::ui {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::optional<std::string> SymbolMap::svgPath(std::string_view symbol,
     return std::string(iconFolder) + "/" + *icon + ".svg";
 }
 
-}  // namespace korvane::app
+}  // namespace korvane::ui

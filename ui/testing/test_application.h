@@ -1,23 +1,23 @@
 #pragma once
 
-// The one QApplication of the app test binary, on Qt's offscreen platform with the software scene
+// The one QApplication of a test binary, on Qt's offscreen platform with the software scene
 // graph so that tests never need a display. Call at the start of any test that needs Qt.
 
 #include <QApplication>
 #include <cstdlib>
 
-namespace korvane::app::testing {
+namespace korvane::ui::testing {
 
 inline QApplication& testApplication() {
     static QApplication* application = [] {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("QT_QUICK_BACKEND", "software", 1);
         static int argc = 1;
-        static char name[] = "app_tests";
+        static char name[] = "korvane_tests";
         static char* argv[] = {name, nullptr};
         return new QApplication(argc, argv);
     }();
     return *application;
 }
 
-}  // namespace korvane::app::testing
+}  // namespace korvane::ui::testing

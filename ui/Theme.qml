@@ -1,0 +1,57 @@
+// Theme: the program's look in one place. Every view takes its colours, font sizes, spacing and
+// corner radii from here instead of writing numbers of its own, so that a change of look is one
+// edit and all windows stay alike. Views import Korvane.Ui and write `Theme.textSecondary`.
+//
+// Colours are named by role, not by hue. Font sizes follow the text styles of the program's
+// windows. Spacing is one scale for gaps, margins and padding: pick a step of it; add a step
+// only when a design needs one the scale lacks.
+pragma Singleton
+
+import QtQuick
+
+QtObject {
+    // Surfaces.
+    readonly property color windowBackground: "#f5f5f7"
+    // A group of rows set off from the window (the About window's pillars): a faint fill and edge.
+    readonly property color groupFill: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.035)
+    readonly property color groupEdge: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.08)
+    // The background of a clickable row under the pointer.
+    readonly property color hoverFill: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.05)
+    // Dividers between rows and below headers.
+    readonly property color separator: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.1)
+
+    // Text and symbols.
+    readonly property color textPrimary: "#1d1d1f"
+    readonly property color textSecondary: "#6e6e73"
+    readonly property color textTertiary: "#8e8e93"
+    readonly property color link: "#0a64d8"
+    // Symbols and text drawn on a tinted badge or button.
+    readonly property color onAccent: "#ffffff"
+    // The light laid over a tinted badge towards its top edge, fading out at the bottom.
+    readonly property color badgeLight: Qt.rgba(1, 1, 1, 0.22)
+    // States.
+    readonly property color success: "#28a745"
+
+    // Font sizes of the text styles, in pixels.
+    readonly property int fontTitle: 22
+    readonly property int fontBody: 13
+    readonly property int fontCallout: 12
+    readonly property int fontSubheadline: 11
+    readonly property int fontCaption: 10
+    readonly property string monospaceFamily: "JetBrains Mono"
+
+    // The spacing scale, in pixels.
+    readonly property int spacingHairline: 1
+    readonly property int spacingXxs: 2
+    readonly property int spacingXs: 4
+    readonly property int spacingS: 6
+    readonly property int spacingM: 8
+    readonly property int spacingL: 10
+    readonly property int spacingXl: 12
+    readonly property int spacingXxl: 16
+    readonly property int spacingXxxl: 20
+
+    // Corner radii.
+    readonly property int radiusSmall: 7
+    readonly property int radiusMedium: 10
+}
