@@ -111,6 +111,346 @@ struct DecodeArrays {
         return {};
     }
 };
+
+// One joint decision: the token, its clamped probability and its duration in frames.
+struct Decision {
+    std::int64_t token = 0;
+    float probability = 0;
+    std::int64_t duration = 0;
+};
+
+// One greedy decode from its start frame on: the arrays it borrowed, the working copy of the
+// state, the hypothesis it builds and the walk's position. Each step of the decode is one member.
+class GreedyWalk {
+public:
+    GreedyWalk(const TdtConfig& tdt, TdtModelInference& inference, const EncoderFrameView& frames,
+               const Model& decoderModel, const Model& jointModel, TdtDecoderState& state,
+               const TdtDecodeOptions& options, std::int64_t startFrame, std::int64_t frameLimit)
+        : tdt_(tdt),
+          inference_(inference),
+          frames_(frames),
+          decoderModel_(decoderModel),
+          jointModel_(jointModel),
+          state_(state),
+          options_(options),
+          frameLimit_(frameLimit),
+          t_(startFrame),
+          copyFrame_(std::min(frameLimit - 1, startFrame)),
+          working_(state),
+          predictorOutput_(state.predictorOutput),
+          feedToken_(state.lastToken.value_or(tdt.blankId)),
+          readTopK_(options.language.has_value()),
+          releaseCalls_{inference} {}
+
+    // Borrows the decode's arrays and primes a fresh state.
+    Result<void> begin(MLArrayCache* pool, std::int64_t encoderHiddenSize);
+    // The main walk up to the frame limit.
+    Result<void> walk();
+    // The recording's last chunk: a few more decisions near the end.
+    Result<void> flush();
+    // Hands the state over to the next chunk and gives the finished hypothesis.
+    TdtHypothesis handOver();
+
+    std::int64_t frame() const { return t_; }
+
+private:
+    // The first decision at the current frame, then the blank run that follows it.
+    struct Step {
+        Decision decision;
+        bool isBlank = false;
+        std::int64_t advance = 0;
+        std::int64_t next = 0;
+    };
+
+    Result<void> runPredictionNetwork(std::int64_t token);
+    Result<void> prime();
+    Result<void> prepareDecoderStep();
+    Result<Decision> decide(std::int64_t frame, bool filter);
+    Result<Step> decideThroughBlanks();
+    void applySameFrameLimit(std::int64_t& next);
+    Result<void> record(std::int64_t token, float probability, std::int64_t globalFrame,
+                        std::int64_t duration);
+    void reserveHypothesis();
+    bool cancelled() const { return options_.cancellation.cancelled(); }
+
+    const TdtConfig& tdt_;
+    TdtModelInference& inference_;
+    const EncoderFrameView& frames_;
+    const Model& decoderModel_;
+    const Model& jointModel_;
+    TdtDecoderState& state_;
+    const TdtDecodeOptions& options_;
+    const std::int64_t frameLimit_;
+
+    std::int64_t t_;
+    std::int64_t copyFrame_;
+    // The working state shares the caller's LSTM arrays, which every prediction-network call
+    // writes in place; the rest is handed back only when the decode completes.
+    TdtDecoderState working_;
+    std::shared_ptr<MultiArray> predictorOutput_;
+    std::int64_t feedToken_;
+    std::optional<std::int64_t> lastFedToken_;
+    const bool readTopK_;
+    // The same-frame limit's count of emissions on one frame.
+    std::int64_t lastEmissionFrame_ = -1;
+    std::int64_t emissionsAtFrame_ = 0;
+    std::int64_t tokenCount_ = 0;
+    TdtHypothesis hypothesis_;
+
+    DecodeArrays arrays_;
+    // Runs before the arrays go back to their pool, however the decode ends.
+    struct ReleaseCalls {
+        TdtModelInference& inference;
+        ~ReleaseCalls() { inference.releaseArrays(); }
+    } releaseCalls_;
+};
+
+Result<void> GreedyWalk::begin(MLArrayCache* pool, std::int64_t encoderHiddenSize) {
+    if (auto taken = arrays_.take(pool, encoderHiddenSize, decoderModel_); !taken)
+        return taken;
+    return prime();
+}
+
+Result<void> GreedyWalk::runPredictionNetwork(std::int64_t token) {
+    arrays_.targets->setValueAtOffset(0, static_cast<double>(token));
+    auto output =
+        inference_.runDecoder(decoderModel_, arrays_.targets.get(), arrays_.targetLength.get(),
+                              working_, arrays_.decoderOutput.get());
+    if (!output)
+        return fail(output.error());
+    predictorOutput_ = std::move(*output);
+    return {};
+}
+
+// A fresh state starts the prediction network from blank and zeroed memory.
+Result<void> GreedyWalk::prime() {
+    if (state_.lastToken || state_.predictorOutput)
+        return {};
+    fill(*working_.hiddenState, 0.0);
+    fill(*working_.cellState, 0.0);
+    return runPredictionNetwork(tdt_.blankId);
+}
+
+// The prediction network's output for the feed token, copied into the joint's input.
+Result<void> GreedyWalk::prepareDecoderStep() {
+    if (!predictorOutput_) {
+        if (auto ran = runPredictionNetwork(feedToken_); !ran)
+            return ran;
+    }
+    auto prepared =
+        TdtModelInference::prepareDecoderStep(*predictorOutput_, arrays_.jointInput->decoderStep());
+    if (!prepared)
+        return fail(prepared.error());
+    return {};
+}
+
+// The joint decision at a frame, its clamped probability, the token filter (skipped in the final
+// flush) and the duration from the bins.
+Result<Decision> GreedyWalk::decide(std::int64_t frame, bool filter) {
+    auto joint = inference_.runJoint(frame, frames_, jointModel_, *arrays_.jointInput,
+                                     arrays_.jointOutputs, readTopK_);
+    if (!joint)
+        return fail(joint.error());
+    Decision decision{joint->tokenId, clampedProbability(joint->probability), 0};
+    if (filter && readTopK_) {
+        std::optional<std::span<const std::int64_t>> ids;
+        std::optional<std::span<const float>> logits;
+        if (joint->topKIds)
+            ids = std::span<const std::int64_t>(*joint->topKIds);
+        if (joint->topKLogits)
+            logits = std::span<const float>(*joint->topKLogits);
+        TokenLanguageFilter::apply(decision.token, decision.probability, ids, logits,
+                                   options_.language, options_.vocabulary, tdt_.blankId);
+    }
+    auto duration = tdt_.durationBinValue(joint->durationIndex);
+    if (!duration)
+        return fail(duration.error());
+    decision.duration = *duration;
+    return decision;
+}
+
+// The decision at the current frame; a blank is followed by the joint alone, with the same decoder
+// step, until a token or the frame limit. Leaves the walk on the frame of the last decision.
+Result<GreedyWalk::Step> GreedyWalk::decideThroughBlanks() {
+    auto decision = decide(copyFrame_, true);
+    if (!decision)
+        return fail(decision.error());
+    Step step{*decision, decision->token == tdt_.blankId, 0, 0};
+    // Zero-duration rule: a second token decided on the frame of the previous emission moves on.
+    if (!step.isBlank && step.decision.duration == 0)
+        step.decision.duration = (t_ == lastEmissionFrame_ && emissionsAtFrame_ > 0) ? 1 : 0;
+    const auto advanceBy = [&] {
+        step.advance = step.isBlank ? std::max<std::int64_t>(step.decision.duration, 1)
+                                    : step.decision.duration;
+        step.next = t_ + step.advance;
+        copyFrame_ = std::min(frameLimit_ - 1, step.next);
+    };
+    advanceBy();
+    while (step.isBlank && step.next < frameLimit_) {
+        t_ = step.next;
+        if (cancelled())
+            return fail(cancelledError());
+        decision = decide(copyFrame_, true);
+        if (!decision)
+            return fail(decision.error());
+        step.decision = *decision;
+        step.isBlank = step.decision.token == tdt_.blankId;
+        advanceBy();
+    }
+    return step;
+}
+
+// At most maxSymbolsPerStep tokens on one frame: the one that reaches the limit moves the walk on.
+void GreedyWalk::applySameFrameLimit(std::int64_t& next) {
+    bool forceForward = false;
+    if (t_ == lastEmissionFrame_) {
+        ++emissionsAtFrame_;
+        forceForward = emissionsAtFrame_ >= tdt_.maxSymbolsPerStep;
+    } else if (tdt_.maxSymbolsPerStep > 1) {
+        emissionsAtFrame_ = 1;
+        lastEmissionFrame_ = t_;
+    } else {
+        forceForward = true;
+    }
+    if (forceForward) {
+        emissionsAtFrame_ = 0;
+        lastEmissionFrame_ = -1;
+        next = std::min(frameLimit_ - 1, next + 1);
+        copyFrame_ = next;
+    }
+}
+
+Result<void> GreedyWalk::walk() {
+    while (t_ < frameLimit_) {
+        if (cancelled())
+            return fail(cancelledError());
+        if (auto prepared = prepareDecoderStep(); !prepared)
+            return prepared;
+        auto step = decideThroughBlanks();
+        if (!step)
+            return fail(step.error());
+        std::int64_t next = step->next;
+        // A token whose advance reaches the end is left to the next chunk through the time jump.
+        if (next >= frameLimit_ || step->isBlank) {
+            t_ = next;
+            continue;
+        }
+        ++tokenCount_;
+        if (tokenCount_ > tdt_.maxTokensPerChunk) {
+            t_ = next;
+            break;
+        }
+        if (auto recorded = record(step->decision.token, step->decision.probability,
+                                   options_.globalFrameOffset + t_, step->advance);
+            !recorded) {
+            return recorded;
+        }
+        applySameFrameLimit(next);
+        t_ = next;
+    }
+    return {};
+}
+
+Result<void> GreedyWalk::flush() {
+    if (!options_.isLastChunk || tdt_.maxSymbolsPerStep < 1)
+        return {};
+    std::int64_t end = t_;
+    std::int64_t blanks = 0;
+    const std::int64_t lastViewFrame = frames_.count() - 1;
+    for (std::int64_t attempt = 0; attempt < tdt_.maxSymbolsPerStep; ++attempt) {
+        if (blanks >= tdt_.consecutiveBlankLimit)
+            break;
+        if (cancelled())
+            return fail(cancelledError());
+        if (auto prepared = prepareDecoderStep(); !prepared)
+            return prepared;
+        const std::array<std::int64_t, 3> candidates{
+            std::min(lastViewFrame, end), std::min(lastViewFrame, frameLimit_ - 1),
+            std::min(lastViewFrame, std::max<std::int64_t>(frameLimit_ - 2, 0))};
+        auto decision = decide(candidates[static_cast<std::size_t>(attempt % 3)], false);
+        if (!decision)
+            return fail(decision.error());
+        if (decision->token == tdt_.blankId) {
+            ++blanks;
+        } else {
+            const std::int64_t frame = std::min(frameLimit_ - 1, end);
+            if (auto recorded = record(decision->token, decision->probability,
+                                       options_.globalFrameOffset + frame, decision->duration);
+                !recorded) {
+                return recorded;
+            }
+            blanks = 0;
+        }
+        end = std::min(frameLimit_, end + std::max<std::int64_t>(decision->duration, 1));
+    }
+    return {};
+}
+
+// Room for a token per remaining frame (the usual most) at once, not by doubling.
+void GreedyWalk::reserveHypothesis() {
+    const auto room = static_cast<std::size_t>(std::clamp<std::int64_t>(
+        frameLimit_ - t_ + 1, 1, std::max<std::int64_t>(tdt_.maxTokensPerChunk, 1)));
+    hypothesis_.ySequence.reserve(room);
+    hypothesis_.timestamps.reserve(room);
+    hypothesis_.tokenConfidences.reserve(room);
+    hypothesis_.tokenDurations.reserve(room);
+}
+
+// Records a non-blank token decided at global frame `globalFrame` (or sets it aside before the
+// suppression frame) and feeds it to the prediction network.
+Result<void> GreedyWalk::record(std::int64_t token, float probability, std::int64_t globalFrame,
+                                std::int64_t duration) {
+    if (!options_.suppressBeforeFrame || globalFrame >= *options_.suppressBeforeFrame) {
+        if (hypothesis_.ySequence.empty())
+            reserveHypothesis();
+        hypothesis_.ySequence.push_back(token);
+        hypothesis_.timestamps.push_back(globalFrame);
+        hypothesis_.tokenConfidences.push_back(probability);
+        hypothesis_.tokenDurations.push_back(duration);
+        hypothesis_.score += probability;
+    } else {
+        hypothesis_.suppressedTokens.push_back(token);
+        hypothesis_.suppressedTimestamps.push_back(globalFrame);
+    }
+    hypothesis_.lastToken = token;
+    feedToken_ = token;
+    lastFedToken_ = token;
+    return runPredictionNetwork(token);
+}
+
+TdtHypothesis GreedyWalk::handOver() {
+    if (options_.isLastChunk)
+        predictorOutput_ = nullptr;
+    state_.hiddenState = working_.hiddenState;
+    state_.cellState = working_.cellState;
+    state_.predictorOutput = predictorOutput_;
+    if (lastFedToken_)
+        state_.lastToken = lastFedToken_;
+    const std::set<std::int64_t>& punctuation =
+        options_.punctuationTokenIds ? *options_.punctuationTokenIds : builtInPunctuationTokenIds();
+    if (state_.lastToken && punctuation.contains(*state_.lastToken))
+        state_.predictorOutput = nullptr;
+    // The state now owns the output it keeps; that array does not go back to the pool.
+    if (state_.predictorOutput && state_.predictorOutput == arrays_.decoderOutput.get())
+        (void)arrays_.decoderOutput.release();
+    state_.timeJump =
+        options_.isLastChunk ? std::nullopt : std::optional<std::int64_t>(t_ - frameLimit_);
+    hypothesis_.decState = state_;
+    return std::move(hypothesis_);
+}
+
+// Where the walk starts: the caller's override, else the carried time jump plus the context
+// adjustment.
+std::int64_t startFrame(const TdtDecoderState& state, const TdtDecodeOptions& options) {
+    if (options.startFrameOverride)
+        return *options.startFrameOverride;
+    if (!state.timeJump)
+        return options.contextFrameAdjustment;
+    if (*state.timeJump == 0 && options.contextFrameAdjustment == 0)
+        return kExactLandingStartFrame;
+    return std::max<std::int64_t>(0, *state.timeJump + options.contextFrameAdjustment);
+}
+
 }  // namespace
 
 TdtDecoderV3::TdtDecoderV3(ASRConfig config, MLArrayCache* arrayPool)
@@ -120,281 +460,37 @@ Result<TdtHypothesis> TdtDecoderV3::greedyDecode(
     const std::shared_ptr<const MultiArray>& encoderOutput, std::int64_t encoderSequenceLength,
     std::int64_t actualAudioFrames, const Model& decoderModel, const Model& jointModel,
     TdtDecoderState& state, const TdtDecodeOptions& options) {
-    const TdtConfig& tdt = config_.tdtConfig();
-    const std::int64_t blankId = tdt.blankId;
     const auto emptyHypothesis = [&state] {
         TdtHypothesis hypothesis;
         hypothesis.decState = state;
         return hypothesis;
     };
-
-    // 1. Too short to decode: nothing runs, not even the frame view.
+    // Too short to decode: nothing runs, not even the frame view.
     if (encoderSequenceLength < 2)
         return emptyHypothesis();
-
-    // 2. Frame view and start frame.
-    auto view =
+    auto frames =
         EncoderFrameView::make(encoderOutput, encoderSequenceLength, config_.encoderHiddenSize());
-    if (!view)
-        return fail(view.error());
-    const EncoderFrameView& frames = *view;
-    std::int64_t t = 0;
-    if (options.startFrameOverride) {
-        t = *options.startFrameOverride;
-    } else if (!state.timeJump) {
-        t = options.contextFrameAdjustment;
-    } else if (*state.timeJump == 0 && options.contextFrameAdjustment == 0) {
-        t = kExactLandingStartFrame;
-    } else {
-        t = std::max<std::int64_t>(0, *state.timeJump + options.contextFrameAdjustment);
-    }
-
-    // 3. Frame limit.
+    if (!frames)
+        return fail(frames.error());
+    const std::int64_t start = startFrame(state, options);
     const std::int64_t frameLimit = std::min(actualAudioFrames, encoderSequenceLength);
-    if (t >= frameLimit)
+    if (start >= frameLimit)
         return emptyHypothesis();
-    DecodeArrays arrays;
-    // Runs before the arrays go back to their pool, however the decode ends.
-    struct ReleaseCalls {
-        TdtModelInference& inference;
-        ~ReleaseCalls() { inference.releaseArrays(); }
-    } releaseCalls{modelInference_};
-    if (auto taken = arrays.take(arrayPool_, config_.encoderHiddenSize(), decoderModel); !taken)
-        return fail(taken.error());
-    MultiArray& targets = *arrays.targets;
-    const ReusableJointInputProvider& jointInput = *arrays.jointInput;
-    std::int64_t copyFrame = std::min(frameLimit - 1, t);
 
-    // The working state shares the caller's LSTM arrays, which every prediction-network call
-    // writes in place; the rest is handed back only when the decode completes.
-    TdtDecoderState working = state;
-    std::shared_ptr<MultiArray> predictorOutput = state.predictorOutput;
-    std::int64_t feedToken = state.lastToken.value_or(blankId);
-    std::optional<std::int64_t> lastFedToken;
-
-    const auto runPredictionNetwork = [&](std::int64_t token) -> Result<void> {
-        targets.setValueAtOffset(0, static_cast<double>(token));
-        auto output = modelInference_.runDecoder(decoderModel, arrays.targets.get(),
-                                                 arrays.targetLength.get(), working,
-                                                 arrays.decoderOutput.get());
-        if (!output)
-            return fail(output.error());
-        predictorOutput = std::move(*output);
-        return {};
-    };
-
-    // 4. Priming: a fresh state starts the prediction network from blank and zeroed memory.
-    if (!state.lastToken && !state.predictorOutput) {
-        fill(*working.hiddenState, 0.0);
-        fill(*working.cellState, 0.0);
-        auto primed = runPredictionNetwork(blankId);
-        if (!primed)
-            return fail(primed.error());
-    }
-
-    // 6.2: the prediction network's output for the feed token, copied into the joint's input.
-    const auto prepareDecoderStep = [&]() -> Result<void> {
-        if (!predictorOutput) {
-            auto ran = runPredictionNetwork(feedToken);
-            if (!ran)
-                return ran;
-        }
-        auto prepared =
-            TdtModelInference::prepareDecoderStep(*predictorOutput, jointInput.decoderStep());
-        if (!prepared)
-            return fail(prepared.error());
-        return {};
-    };
-
-    struct Decision {
-        std::int64_t token = 0;
-        float probability = 0;
-        std::int64_t duration = 0;
-    };
-    const bool readTopK = options.language.has_value();
-    // 6.3-6.7: the joint decision at a frame, its clamped probability, the token filter (skipped
-    // in the final flush) and the duration from the bins.
-    const auto decide = [&](std::int64_t frame, bool filter) -> Result<Decision> {
-        auto joint = modelInference_.runJoint(frame, frames, jointModel, jointInput,
-                                              arrays.jointOutputs, readTopK);
-        if (!joint)
-            return fail(joint.error());
-        Decision decision{joint->tokenId, clampedProbability(joint->probability), 0};
-        if (filter && readTopK) {
-            std::optional<std::span<const std::int64_t>> ids;
-            std::optional<std::span<const float>> logits;
-            if (joint->topKIds)
-                ids = std::span<const std::int64_t>(*joint->topKIds);
-            if (joint->topKLogits)
-                logits = std::span<const float>(*joint->topKLogits);
-            TokenLanguageFilter::apply(decision.token, decision.probability, ids, logits,
-                                       options.language, options.vocabulary, blankId);
-        }
-        auto duration = tdt.durationBinValue(joint->durationIndex);
-        if (!duration)
-            return fail(duration.error());
-        decision.duration = *duration;
-        return decision;
-    };
-
-    TdtHypothesis hypothesis;
-    // 6.12: records a non-blank token decided at global frame g and feeds it.
-    const auto record = [&](std::int64_t token, float probability, std::int64_t globalFrame,
-                            std::int64_t duration) -> Result<void> {
-        if (!options.suppressBeforeFrame || globalFrame >= *options.suppressBeforeFrame) {
-            if (hypothesis.ySequence.empty()) {
-                // Room for a token per remaining frame (the usual most) at once, not by doubling.
-                const auto room = static_cast<std::size_t>(std::clamp<std::int64_t>(
-                    frameLimit - t + 1, 1, std::max<std::int64_t>(tdt.maxTokensPerChunk, 1)));
-                hypothesis.ySequence.reserve(room);
-                hypothesis.timestamps.reserve(room);
-                hypothesis.tokenConfidences.reserve(room);
-                hypothesis.tokenDurations.reserve(room);
-            }
-            hypothesis.ySequence.push_back(token);
-            hypothesis.timestamps.push_back(globalFrame);
-            hypothesis.tokenConfidences.push_back(probability);
-            hypothesis.tokenDurations.push_back(duration);
-            hypothesis.score += probability;
-        } else {
-            hypothesis.suppressedTokens.push_back(token);
-            hypothesis.suppressedTimestamps.push_back(globalFrame);
-        }
-        hypothesis.lastToken = token;
-        feedToken = token;
-        lastFedToken = token;
-        return runPredictionNetwork(token);
-    };
-
-    // 5-6. The main walk.
-    std::int64_t lastEmissionFrame = -1;
-    std::int64_t emissionsAtFrame = 0;
-    std::int64_t tokenCount = 0;
-    while (t < frameLimit) {
-        if (options.cancellation.cancelled())
-            return fail(cancelledError());
-        if (auto prepared = prepareDecoderStep(); !prepared)
-            return fail(prepared.error());
-        auto decision = decide(copyFrame, true);
-        if (!decision)
-            return fail(decision.error());
-        Decision current = *decision;
-        bool isBlank = current.token == blankId;
-        // Zero-duration rule: a second token decided on the frame of the previous emission moves
-        // on.
-        if (!isBlank && current.duration == 0)
-            current.duration = (t == lastEmissionFrame && emissionsAtFrame > 0) ? 1 : 0;
-        std::int64_t advance =
-            isBlank ? std::max<std::int64_t>(current.duration, 1) : current.duration;
-        std::int64_t next = t + advance;
-        copyFrame = std::min(frameLimit - 1, next);
-
-        // Blank run: the joint alone, with the same decoder step, until a token or the end.
-        while (isBlank && next < frameLimit) {
-            t = next;
-            if (options.cancellation.cancelled())
-                return fail(cancelledError());
-            decision = decide(copyFrame, true);
-            if (!decision)
-                return fail(decision.error());
-            current = *decision;
-            isBlank = current.token == blankId;
-            advance = isBlank ? std::max<std::int64_t>(current.duration, 1) : current.duration;
-            next = t + advance;
-            copyFrame = std::min(frameLimit - 1, next);
-        }
-        // A token whose advance reaches the end is left to the next chunk through the time jump.
-        if (next >= frameLimit || isBlank) {
-            t = next;
-            continue;
-        }
-
-        ++tokenCount;
-        if (tokenCount > tdt.maxTokensPerChunk) {
-            t = next;
-            break;
-        }
-        if (auto recorded =
-                record(current.token, current.probability, options.globalFrameOffset + t, advance);
-            !recorded) {
-            return fail(recorded.error());
-        }
-
-        // Same-frame limit.
-        bool forceForward = false;
-        if (t == lastEmissionFrame) {
-            ++emissionsAtFrame;
-            forceForward = emissionsAtFrame >= tdt.maxSymbolsPerStep;
-        } else if (tdt.maxSymbolsPerStep > 1) {
-            emissionsAtFrame = 1;
-            lastEmissionFrame = t;
-        } else {
-            forceForward = true;
-        }
-        if (forceForward) {
-            emissionsAtFrame = 0;
-            lastEmissionFrame = -1;
-            next = std::min(frameLimit - 1, next + 1);
-            copyFrame = next;
-        }
-        t = next;
-    }
-
-    // 7. Final flush of the recording's last chunk: a few more decisions near the end.
-    if (options.isLastChunk && tdt.maxSymbolsPerStep >= 1) {
-        std::int64_t end = t;
-        std::int64_t blanks = 0;
-        const std::int64_t lastViewFrame = frames.count() - 1;
-        for (std::int64_t attempt = 0; attempt < tdt.maxSymbolsPerStep; ++attempt) {
-            if (blanks >= tdt.consecutiveBlankLimit)
-                break;
-            if (options.cancellation.cancelled())
-                return fail(cancelledError());
-            if (auto prepared = prepareDecoderStep(); !prepared)
-                return fail(prepared.error());
-            const std::array<std::int64_t, 3> candidates{
-                std::min(lastViewFrame, end), std::min(lastViewFrame, frameLimit - 1),
-                std::min(lastViewFrame, std::max<std::int64_t>(frameLimit - 2, 0))};
-            auto decision = decide(candidates[static_cast<std::size_t>(attempt % 3)], false);
-            if (!decision)
-                return fail(decision.error());
-            if (decision->token == blankId) {
-                ++blanks;
-            } else {
-                const std::int64_t frame = std::min(frameLimit - 1, end);
-                if (auto recorded = record(decision->token, decision->probability,
-                                           options.globalFrameOffset + frame, decision->duration);
-                    !recorded) {
-                    return fail(recorded.error());
-                }
-                blanks = 0;
-            }
-            end = std::min(frameLimit, end + std::max<std::int64_t>(decision->duration, 1));
-        }
-    }
-    if (options.isLastChunk)
-        predictorOutput = nullptr;
-
-    // 8. Hand-over to the next chunk.
-    state.hiddenState = working.hiddenState;
-    state.cellState = working.cellState;
-    state.predictorOutput = predictorOutput;
-    if (lastFedToken)
-        state.lastToken = lastFedToken;
-    const std::set<std::int64_t>& punctuation =
-        options.punctuationTokenIds ? *options.punctuationTokenIds : builtInPunctuationTokenIds();
-    if (state.lastToken && punctuation.contains(*state.lastToken))
-        state.predictorOutput = nullptr;
-    // The state now owns the output it keeps; that array does not go back to the pool.
-    if (state.predictorOutput && state.predictorOutput == arrays.decoderOutput.get())
-        (void)arrays.decoderOutput.release();
-    state.timeJump =
-        options.isLastChunk ? std::nullopt : std::optional<std::int64_t>(t - frameLimit);
-    hypothesis.decState = state;
+    GreedyWalk walk(config_.tdtConfig(), modelInference_, *frames, decoderModel, jointModel, state,
+                    options, start, frameLimit);
+    if (auto begun = walk.begin(arrayPool_, config_.encoderHiddenSize()); !begun)
+        return fail(begun.error());
+    if (auto walked = walk.walk(); !walked)
+        return fail(walked.error());
+    if (auto flushed = walk.flush(); !flushed)
+        return fail(flushed.error());
+    const std::int64_t end = walk.frame();
+    TdtHypothesis hypothesis = walk.handOver();
     if (AppLogger::isEnabled(AppLogger::Level::debug))
         logger_.debug(fmt::format("Decoded {} tokens ({} set aside) up to frame {} of {}",
                                   hypothesis.ySequence.size(), hypothesis.suppressedTokens.size(),
-                                  t, frameLimit));
+                                  end, frameLimit));
     return hypothesis;
 }
 
