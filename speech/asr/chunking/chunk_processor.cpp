@@ -98,16 +98,148 @@ Result<ChunkProcessor::TaskResult> ChunkProcessor::transcribeChunk(
     return TaskResult{task.index, std::move(*tokens), workerIndex};
 }
 
+namespace {
+
+// The chunks of one request in flight on the worker pool: a slot per submitted chunk, filled in
+// whatever order the workers finish, and the first failure. Chunk tasks watch `inner`: it fires
+// when the caller cancels or when one chunk fails, so the others stop early.
+class ChunkDispatch {
+public:
+    ChunkDispatch(ChunkWorkerPool& pool, const CancellationToken& cancel)
+        : pool_(pool),
+          cancel_(cancel),
+          forwardCancel_(cancel.onCancel([this] { inner_.cancel(); })),
+          taskToken_(inner_.token()) {}
+
+    bool stopped() const { return failure_.has_value() || taskToken_.cancelled(); }
+
+    // Every worker busy: waits for one to finish rather than hand a busy worker a second chunk.
+    void waitForFreeWorker() {
+        while (pool_.freeCount() == 0 && pool_.inFlight() > 0)
+            collectOne();
+    }
+
+    // Collects one finished chunk when every worker is busy, so the next submission finds one free.
+    void collectWhenAllBusy() {
+        if (pool_.freeCount() == 0 && pool_.inFlight() > 0)
+            collectOne();
+    }
+
+    // Submits a chunk into the next slot; false (with the failure recorded) when no worker is free.
+    bool submit(ChunkProcessor::ChunkTask task) {
+        task.index = slots_.size();
+        slots_.emplace_back();
+        const auto started = pool_.start([task = std::move(task), token = taskToken_](
+                                             ChunkRecognizer& worker, std::size_t workerIndex) {
+            return ChunkProcessor::transcribeChunk(task, worker, workerIndex, token);
+        });
+        if (!started) {
+            // Cannot happen after waitForFreeWorker(); fail loudly rather than lose a chunk.
+            failure_ = ASRError::processingFailed("No free chunk worker").toError();
+            return false;
+        }
+        return true;
+    }
+
+    std::size_t submitted() const { return slots_.size(); }
+
+    // Waits for the chunks still decoding; the finished token lists in chunk order, or the first
+    // failure, or cancellation.
+    Result<std::vector<std::vector<TokenRecord>>> finish() {
+        while (pool_.inFlight() > 0) {
+            if (cancel_.cancelled())
+                inner_.cancel();
+            collectOne();
+        }
+        if (failure_)
+            return fail(*failure_);
+        if (cancel_.cancelled())
+            return fail(cancelledError());
+        std::vector<std::vector<TokenRecord>> chunks;
+        for (auto& slot : slots_) {
+            if (slot)
+                chunks.push_back(std::move(*slot));
+        }
+        return chunks;
+    }
+
+private:
+    void collectOne() {
+        auto completion = pool_.collect();
+        if (!completion)
+            return;
+        if (!completion->result) {
+            if (!failure_)
+                failure_ = completion->result.error();
+            inner_.cancel();
+            return;
+        }
+        ChunkProcessor::TaskResult& done = *completion->result;
+        slots_.at(done.index) = std::move(done.tokens);
+    }
+
+    ChunkWorkerPool& pool_;
+    const CancellationToken& cancel_;
+    CancellationSource inner_;
+    const Subscription forwardCancel_;
+    const CancellationToken taskToken_;
+    std::vector<std::optional<std::vector<TokenRecord>>> slots_;
+    std::optional<Error> failure_;
+};
+
+}  // namespace
+
+std::optional<ChunkProcessor::ChunkWindow> ChunkProcessor::chunkWindow(
+    std::size_t k, const ChunkStartDecision& decision, const ChunkGeometry& geometry,
+    std::optional<std::int64_t> speechEnd) const {
+    const std::int64_t start = decision.start;
+    std::int64_t lookBack =
+        k > 0 && decision.useWarmupPrefix ? std::min(start, geometry.warmupLength) : 0;
+    if (speechEnd) {
+        // The final chunk reaches back over earlier audio so that its window stays full.
+        const std::int64_t body = std::max(geometry.window - lookBack, frame);
+        const std::int64_t remaining = std::min(totalSamples_, *speechEnd) - start;
+        if (start >= 1 && start + body >= totalSamples_ && remaining >= 1) {
+            const std::int64_t q = (geometry.window - remaining) / frame;
+            if (q >= 1)
+                lookBack = std::max(lookBack, std::min(q * frame, start / frame * frame));
+        }
+    }
+    ChunkWindow window;
+    window.start = start;
+    window.lookBack = lookBack;
+    window.nominalEnd = start + std::max(geometry.window - lookBack, frame);
+    window.end = std::min(window.nominalEnd, totalSamples_);
+    if (start >= window.end)
+        return std::nullopt;
+    if (speechEnd && window.nominalEnd >= totalSamples_ && *speechEnd < window.end) {
+        window.end = *speechEnd;
+        if (start >= window.end)
+            return std::nullopt;
+    }
+    window.context = lookBack == 0 && k > 0 ? geometry.melContext : 0;
+    return window;
+}
+
+ChunkProcessor::ChunkTask ChunkProcessor::makeTask(const ChunkWindow& window, int decoderLayers,
+                                                   std::optional<Language> language) const {
+    const std::int64_t readStart = window.start - std::max(window.lookBack, window.context);
+    ChunkTask task;
+    task.samples = read(readStart, window.end);
+    task.contextSamples = window.context;
+    task.chunkStart = window.lookBack == 0 ? window.start : readStart;
+    task.isLastChunk = window.nominalEnd >= totalSamples_;
+    if (window.lookBack > 0)
+        task.minimumEmittedFrame = window.start / frame;
+    task.decoderLayerCount = decoderLayers;
+    task.language = language;
+    return task;
+}
+
 Result<ASRResult> ChunkProcessor::process(ChunkRecognizer& manager, MonotonicTime startTime,
                                           const ProgressHandler& progressHandler,
                                           std::optional<Language> language,
                                           const CancellationToken& cancel) const {
-    // Chunk tasks watch `inner`: it fires when the caller cancels or when one chunk fails, so the
-    // others stop early.
-    CancellationSource inner;
-    const Subscription forwardCancel = cancel.onCancel([&inner] { inner.cancel(); });
-    const CancellationToken taskToken = inner.token();
-
     const ASRConfig& config = manager.config();
     ChunkWorkerPool pool(manager, config.parallelChunkConcurrency(), logger_);
 
@@ -121,127 +253,39 @@ Result<ASRResult> ChunkProcessor::process(ChunkRecognizer& manager, MonotonicTim
         !melContext && traits.v3Family
             ? planChunkStarts(geometry.window, geometry.stride, geometry.warmupLength > 0)
             : uniformChunkStarts(geometry.stride);
-    const bool endTrimming = traits.trimsTrailingSilence;
-    const std::int64_t effectiveEnd = endTrimming ? trailingSpeechEnd() : totalSamples_;
+    const std::optional<std::int64_t> speechEnd =
+        traits.trimsTrailingSilence ? std::optional(trailingSpeechEnd()) : std::nullopt;
     const int layers = manager.decoderLayerCount();
 
-    std::vector<std::optional<std::vector<TokenRecord>>> slots;
-    std::optional<Error> failure;
-    const auto collectOne = [&] {
-        auto completion = pool.collect();
-        if (!completion) {
-            return;
-        }
-        if (!completion->result) {
-            if (!failure) {
-                failure = completion->result.error();
-            }
-            inner.cancel();
-            return;
-        }
-        TaskResult& done = *completion->result;
-        slots.at(done.index) = std::move(done.tokens);
-    };
-
+    ChunkDispatch dispatch(pool, cancel);
     std::optional<ChunkStartDecision> decision;
-    if (!plan.empty()) {
+    if (!plan.empty())
         decision = plan.front();
-    }
     for (std::size_t k = 0; decision && decision->start < totalSamples_; ++k) {
-        if (taskToken.cancelled() || failure) {
+        if (dispatch.stopped())
             break;
-        }
-        const std::int64_t start = decision->start;
-        std::int64_t lookBack =
-            k > 0 && decision->useWarmupPrefix ? std::min(start, geometry.warmupLength) : 0;
-        if (endTrimming) {
-            // The final chunk reaches back over earlier audio so that its window stays full.
-            const std::int64_t body = std::max(geometry.window - lookBack, frame);
-            const std::int64_t remaining = std::min(totalSamples_, effectiveEnd) - start;
-            if (start >= 1 && start + body >= totalSamples_ && remaining >= 1) {
-                const std::int64_t q = (geometry.window - remaining) / frame;
-                if (q >= 1) {
-                    lookBack = std::max(lookBack, std::min(q * frame, start / frame * frame));
-                }
-            }
-        }
-        const std::int64_t nominalEnd = start + std::max(geometry.window - lookBack, frame);
-        std::int64_t end = std::min(nominalEnd, totalSamples_);
-        if (start >= end) {
+        const auto window = chunkWindow(k, *decision, geometry, speechEnd);
+        if (!window)
             break;
-        }
-        if (endTrimming && nominalEnd >= totalSamples_ && effectiveEnd < end) {
-            end = effectiveEnd;
-            if (start >= end) {
-                break;
-            }
-        }
-        const std::int64_t context = lookBack == 0 && k > 0 ? geometry.melContext : 0;
-        const std::int64_t readStart = start - std::max(lookBack, context);
-
-        ChunkTask task;
-        task.index = slots.size();
-        task.samples = read(readStart, end);
-        task.contextSamples = context;
-        task.chunkStart = lookBack == 0 ? start : readStart;
-        task.isLastChunk = nominalEnd >= totalSamples_;
-        if (lookBack > 0) {
-            task.minimumEmittedFrame = start / frame;
-        }
-        task.decoderLayerCount = layers;
-        task.language = language;
-
-        // Every worker busy: wait for one to finish rather than hand a busy worker a second chunk.
-        while (pool.freeCount() == 0 && pool.inFlight() > 0) {
-            collectOne();
-        }
-        if (failure || taskToken.cancelled()) {
+        ChunkTask task = makeTask(*window, layers, language);
+        dispatch.waitForFreeWorker();
+        if (dispatch.stopped() || !dispatch.submit(std::move(task)))
             break;
-        }
-        slots.emplace_back();
-        const auto started = pool.start(
-            [task = std::move(task), taskToken](ChunkRecognizer& worker, std::size_t workerIndex) {
-                return transcribeChunk(task, worker, workerIndex, taskToken);
-            });
-        if (!started) {
-            // Cannot happen after the wait above; fail loudly rather than lose a chunk.
-            failure = ASRError::processingFailed("No free chunk worker").toError();
+        if (window->nominalEnd >= totalSamples_)
             break;
+        if (progressHandler) {
+            progressHandler(std::clamp(
+                static_cast<double>(window->nominalEnd) / static_cast<double>(totalSamples_), 0.0,
+                1.0));
         }
-        if (progressHandler && nominalEnd < totalSamples_) {
-            progressHandler(std::clamp(static_cast<double>(std::min(nominalEnd, totalSamples_)) /
-                                           static_cast<double>(totalSamples_),
-                                       0.0, 1.0));
-        }
-        if (nominalEnd >= totalSamples_) {
-            break;
-        }
-        decision =
-            k + 1 < plan.size() ? plan[k + 1] : ChunkStartDecision{start + geometry.stride, false};
-        if (pool.freeCount() == 0 && pool.inFlight() > 0) {
-            collectOne();
-        }
+        decision = k + 1 < plan.size() ? plan[k + 1]
+                                       : ChunkStartDecision{window->start + geometry.stride, false};
+        dispatch.collectWhenAllBusy();
     }
-    while (pool.inFlight() > 0) {
-        if (cancel.cancelled()) {
-            inner.cancel();
-        }
-        collectOne();
-    }
-    if (failure) {
-        return fail(*failure);
-    }
-    if (cancel.cancelled()) {
-        return fail(cancelledError());
-    }
-
-    std::vector<std::vector<TokenRecord>> chunks;
-    for (auto& slot : slots) {
-        if (slot) {
-            chunks.push_back(std::move(*slot));
-        }
-    }
-    return assemble(manager, pool, std::move(chunks), startTime, language, cancel);
+    auto chunks = dispatch.finish();
+    if (!chunks)
+        return fail(chunks.error());
+    return assemble(manager, pool, std::move(*chunks), startTime, language, cancel);
 }
 
 Result<ASRResult> ChunkProcessor::assemble(ChunkRecognizer& manager, ChunkWorkerPool& pool,

@@ -79,6 +79,17 @@ public:
         std::optional<Language> language;
     };
 
+    // Where one chunk of the recording is read: its own region [start, end), the look-back prefix
+    // decoded but not emitted, the mel context before it, and the end of a full window from start.
+    struct ChunkWindow {
+        std::int64_t start = 0;
+        std::int64_t end = 0;
+        std::int64_t nominalEnd = 0;
+        std::int64_t lookBack = 0;
+        std::int64_t context = 0;
+        bool operator==(const ChunkWindow&) const = default;
+    };
+
     struct TaskResult {
         std::size_t index = 0;
         std::vector<TokenRecord> tokens;
@@ -133,6 +144,15 @@ public:
     // End of the last 1280-sample block with RMS >= 0.0005; totalSamples when all is quiet.
     std::int64_t trailingSpeechEnd() const;
     static void enforceMonotonicFrames(std::vector<TokenRecord>& tokens);
+    // The window of the k-th chunk starting at `decision`; none when nothing is left to read.
+    // With `speechEnd` (end trimming) the last chunk stops there and reaches back over earlier
+    // audio so that its window stays full.
+    std::optional<ChunkWindow> chunkWindow(std::size_t k, const ChunkStartDecision& decision,
+                                           const ChunkGeometry& geometry,
+                                           std::optional<std::int64_t> speechEnd) const;
+    // The chunk's samples read and its decode settings; the index is the dispatcher's.
+    ChunkTask makeTask(const ChunkWindow& window, int decoderLayers,
+                       std::optional<Language> language) const;
 
     // --- One chunk on one worker (chunk_processor.cpp) ---
     static Result<TaskResult> transcribeChunk(const ChunkTask& task, ChunkRecognizer& worker,
@@ -141,9 +161,9 @@ public:
 
     // --- Chunk token merge (chunk_token_merge.cpp) ---
     std::vector<TokenRecord> mergeChunks(const std::vector<TokenRecord>& left,
-                                        const std::vector<TokenRecord>& right,
-                                        const std::optional<WordBoundarySet>& wordBoundaryIds,
-                                        const std::optional<CaseFoldMap>& caseFoldMap) const;
+                                         const std::vector<TokenRecord>& right,
+                                         const std::optional<WordBoundarySet>& wordBoundaryIds,
+                                         const std::optional<CaseFoldMap>& caseFoldMap) const;
     // Absent for an empty vocabulary.
     static std::optional<WordBoundarySet> wordBoundaryTokenIds(const TokenVocabulary& vocabulary);
     // Absent when the vocabulary is empty or no two pieces are equal after lowercasing.
@@ -169,11 +189,11 @@ public:
     // --- Seam words and gaps (overlapping_word_merge.cpp, seam_gap_repair.cpp) ---
     // Drops case-variant duplicates of one word heard at a seam.
     std::vector<TokenRecord> mergeOverlappingWords(const std::vector<TokenRecord>& tokens,
-                                                  const TokenVocabulary& vocabulary) const;
+                                                   const TokenVocabulary& vocabulary) const;
     float speechThreshold() const;
     double speechSeconds(std::int64_t from, std::int64_t to, float threshold) const;
     Result<std::vector<TokenRecord>> repairSeamGaps(std::vector<TokenRecord> tokens,
-                                                   const SeamGapRepairContext& context) const;
+                                                    const SeamGapRepairContext& context) const;
 
     // --- Dual-decode arbitration (dual_decode_arbitration.cpp) ---
     enum class DualDecodePlan { a, b, c };
@@ -216,8 +236,8 @@ private:
     ASRResult buildResult(ChunkRecognizer& manager, const std::vector<TokenRecord>& tokens,
                           MonotonicTime startTime) const;
     Result<ASRResult> assemble(ChunkRecognizer& manager, ChunkWorkerPool& pool,
-                               std::vector<std::vector<TokenRecord>> chunks, MonotonicTime startTime,
-                               std::optional<Language> language,
+                               std::vector<std::vector<TokenRecord>> chunks,
+                               MonotonicTime startTime, std::optional<Language> language,
                                const CancellationToken& cancel) const;
     // RMS of samples [from, to), clamped to the recording; 0 for an empty range.
     double rms(std::int64_t from, std::int64_t to) const;

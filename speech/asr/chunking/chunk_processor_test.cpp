@@ -236,11 +236,11 @@ TEST_F(ChunkProcessorTest, EndTrimmingSkipsTrailingSilenceAndTheLastChunkReaches
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(idsAndFrames(*result), testing::expectedTokens(0, speechFrames));
     // Two workers record their requests in finishing order: the last chunk starts latest.
-    const ChunkWindowRequest& last = *std::max_element(
-        shared->requests.begin(), shared->requests.end(),
-        [](const ChunkWindowRequest& a, const ChunkWindowRequest& b) {
-            return a.globalFrameOffset < b.globalFrameOffset;
-        });
+    const ChunkWindowRequest& last =
+        *std::max_element(shared->requests.begin(), shared->requests.end(),
+                          [](const ChunkWindowRequest& a, const ChunkWindowRequest& b) {
+                              return a.globalFrameOffset < b.globalFrameOffset;
+                          });
     // The window ends where speech ends (so it is not flagged as reaching the recording's end) and
     // is filled with earlier audio, frame-aligned.
     EXPECT_EQ(last.actualLength, 239360 / 1280 * 1280);

@@ -271,7 +271,9 @@ Result<ASRResult> ChunkProcessor::processDualDecode(ChunkRecognizer& manager, Ch
         report(i + 1);
     }
 
-    const auto byFrame = [](const TokenRecord& x, const TokenRecord& y) { return x.frame < y.frame; };
+    const auto byFrame = [](const TokenRecord& x, const TokenRecord& y) {
+        return x.frame < y.frame;
+    };
     std::vector<TokenRecord> tokens = std::move(chunks.front());
     if (chunks.size() == 1) {
         std::stable_sort(tokens.begin(), tokens.end(), byFrame);

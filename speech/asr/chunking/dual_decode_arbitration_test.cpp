@@ -53,7 +53,7 @@ TEST(DualDecodeDecisionTest, WithoutTokensUnderAAllMeasuresAreNeutral) {
 
 TEST(DualDecodeDecisionTest, AgreementCountsTokensOfAFoundInCWithinTheTolerance) {
     const std::vector<std::vector<TokenRecord>> a{{{1, 10, 1, 1}, {2, 20, 1, 1}},
-                                                 {{3, 40, 1, 1}, {4, 50, 1, 1}}};
+                                                  {{3, 40, 1, 1}, {4, 50, 1, 1}}};
     const std::vector<std::vector<TokenRecord>> c{{{1, 22, 1, 1}, {2, 33, 1, 1}}};
     // Token 1 is 12 frames off (counts), token 2 13 (does not), the second chunk has no C list.
     EXPECT_FLOAT_EQ(ChunkProcessor::probeAgreement(a, c, 12), 0.25f);

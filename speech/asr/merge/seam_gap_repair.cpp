@@ -97,9 +97,8 @@ Result<std::vector<TokenRecord>> ChunkProcessor::repairSeamGaps(
     const TokenVocabulary& vocabulary = context.vocabulary;
     const auto& boundaries = context.wordBoundaryIds;
     const auto repeats = [&](const TokenRecord& a, const TokenRecord& b) {
-        return (a.token == b.token ||
-                internal::lowercased(pieceOf(vocabulary, a.token)) ==
-                    internal::lowercased(pieceOf(vocabulary, b.token))) &&
+        return (a.token == b.token || internal::lowercased(pieceOf(vocabulary, a.token)) ==
+                                          internal::lowercased(pieceOf(vocabulary, b.token))) &&
                std::abs(a.frame - b.frame) <= repeatDistanceFrames;
     };
     const auto isBoundary = [&](const TokenRecord& t) { return boundaries->contains(t.token); };

@@ -84,7 +84,7 @@ protected:
     }
 
     Result<std::vector<TokenRecord>> repair(const std::vector<float>& samples,
-                                           std::vector<TokenRecord> tokens) {
+                                            std::vector<TokenRecord> tokens) {
         ArrayAudioSampleSource source{samples};
         const ChunkProcessor processor{source, source.sampleCount()};
         const ChunkProcessor::SeamGapRepairContext context{

@@ -133,7 +133,7 @@ Result<TokenVocabulary, AsrModelsError> AsrModels::loadVocabulary(const fs::path
 }
 
 Result<TokenVocabulary, AsrModelsError> AsrModels::loadVocabulary(AsrModelVersion version,
-                                                                const fs::path& directory) {
+                                                                  const fs::path& directory) {
     const fs::path file = directory.parent_path() / fs::path(localFolderName(version)) /
                           fileNames(version).vocabulary;
     return loadVocabulary(file);

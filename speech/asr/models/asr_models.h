@@ -99,7 +99,8 @@ struct AsrModels {
     // values whose decimal-integer keys are the ids (other keys skipped). Errors: modelNotFound
     // (nothing at the path), loadingFailed "Vocabulary parsing failed" (unreadable or not JSON),
     // loadingFailed "Vocabulary file has unexpected format" (any other JSON).
-    static Result<TokenVocabulary, AsrModelsError> loadVocabulary(const std::filesystem::path& file);
+    static Result<TokenVocabulary, AsrModelsError> loadVocabulary(
+        const std::filesystem::path& file);
     // The version's vocabulary file from its local folder next to `directory`.
     static Result<TokenVocabulary, AsrModelsError> loadVocabulary(
         AsrModelVersion version, const std::filesystem::path& directory);

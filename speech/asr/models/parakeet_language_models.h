@@ -98,7 +98,7 @@ struct ParakeetLanguageModels {
     // decimal ids. A missing file is modelNotFound naming "vocab.json"; any other shape is
     // loadingFailed; a read error passes through.
     static Result<TokenVocabulary> loadVocabulary(const ParakeetLanguageModelConfig& config,
-                                                const std::filesystem::path& folder);
+                                                  const std::filesystem::path& folder);
 };
 
 }  // namespace korvane::speech
