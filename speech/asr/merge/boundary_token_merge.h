@@ -6,7 +6,7 @@
 // equals the start of the window), else a repeated run a few positions into the window. Tokens
 // match by id and, when both frames are known, by encoder frames lying close together. The
 // previous context is never changed. Pure functions; the merge writes its debug lines to the
-// caller's logger. AsrManager forwards its members of the same names here.
+// caller's logger. The recogniser's sliding-window step (sliding_window_step.h) uses it.
 
 #include <cstddef>
 #include <cstdint>

@@ -6,8 +6,8 @@
 // exist; reconcileWindowSeam decides which one survives and how many tokens to drop at the end of
 // the previous context and at the start of the new window. It works on vocabulary pieces: a piece
 // that begins with U+2581 or a space opens a word. Words compare by normalized text and by their
-// global encoder frames. Pure functions, safe from any thread; AsrManager forwards its members of
-// the same names here.
+// global encoder frames. Pure functions, safe from any thread; the recogniser's sliding-window
+// step (sliding_window_step.h) uses them.
 
 #include <cstddef>
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "platform/ml/dictionary_feature_provider.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/asr_manager.h"
+#include "speech/asr/window_features.h"
 #include "speech/asr/testing/asr_manager_test_support.h"
 
 namespace korvane::speech {
@@ -48,7 +49,7 @@ TEST(AsrManagerWindowChecks, TrimmedTailLength) {
     const std::pair<std::int64_t, std::int64_t> cases[] = {
         {240000, 236800}, {40000, 35840}, {33000, 32000}, {32000, 32000}};
     for (const auto& [valid, trimmed] : cases)
-        EXPECT_EQ(AsrManager::trimmedTailLength(valid), trimmed) << valid;
+        EXPECT_EQ(WindowDecoder::trimmedTailLength(valid), trimmed) << valid;
 }
 
 TEST(AsrManagerWindowChecks, PadToFrameBoundary) {
@@ -64,7 +65,7 @@ TEST(AsrManagerWindowChecks, PadToFrameBoundary) {
                           {1000, false, 1000, 1000}};
     for (const Case& c : cases) {
         const auto [samples, length] =
-            AsrManager::padToFrameBoundary(std::vector<float>(c.samples, 0.5f), c.enabled);
+            SlidingWindowTranscriber::padToFrameBoundary(std::vector<float>(c.samples, 0.5f), c.enabled);
         EXPECT_EQ(samples.size(), c.paddedSize) << c.samples;
         EXPECT_EQ(length, c.length) << c.samples;
         EXPECT_EQ(samples.back(), c.paddedSize > c.samples ? 0.0f : 0.5f) << c.samples;
@@ -88,7 +89,7 @@ TEST(AsrManagerWindowChecks, RecoveryEligibility) {
     };
     for (const Case& c : cases) {
         const std::vector<float> samples(c.samples, c.value);
-        EXPECT_EQ(AsrManager::isRecoveryEligible(samples, c.length), c.eligible) << c.label;
+        EXPECT_EQ(WindowDecoder::isRecoveryEligible(samples, c.length), c.eligible) << c.label;
     }
 }
 
@@ -107,7 +108,7 @@ TEST(AsrManagerWindowChecks, AcceptableRecovery) {
         TdtHypothesis hypothesis;
         hypothesis.ySequence = c.tokens;
         hypothesis.tokenConfidences = c.confidences;
-        EXPECT_EQ(AsrManager::isAcceptableRecovery(hypothesis), c.acceptable)
+        EXPECT_EQ(WindowDecoder::isAcceptableRecovery(hypothesis), c.acceptable)
             << c.tokens.size() << " tokens";
     }
 }
@@ -127,7 +128,7 @@ TEST(AsrManagerWindowChecks, FullMelLengthReplacesOnlyTheLength) {
             {"mel_length", ml::FeatureValue::fromMultiArray(melLength)},
             {"other", ml::FeatureValue::fromMultiArray(other)}}));
 
-    const auto full = AsrManager::withFullMelLength(features).value();
+    const auto full = WindowFeatures::withFullMelLength(features).value();
 
     EXPECT_EQ(full->featureValue("mel_length")->multiArrayValue()->value(0).value(), 1501);
     EXPECT_EQ(melLength->value(0).value(), 0) << "the original length is not written";
@@ -137,13 +138,13 @@ TEST(AsrManagerWindowChecks, FullMelLengthReplacesOnlyTheLength) {
         std::make_shared<ml::DictionaryFeatureProvider>(ml::DictionaryFeatureProvider::Features{
             {"mel", ml::FeatureValue::fromMultiArray(array({128, 1501}))},
             {"mel_length", ml::FeatureValue::fromMultiArray(melLength)}}));
-    EXPECT_EQ(AsrManager::withFullMelLength(flat).value(), flat) << "rank 2 is left alone";
+    EXPECT_EQ(WindowFeatures::withFullMelLength(flat).value(), flat) << "rank 2 is left alone";
 }
 
 class AsrManagerWindowDecode : public RecogniserTest {
 protected:
-    Result<AsrManager::WindowResult> decode(AsrManager& manager, const std::vector<float>& samples,
-                                            AsrManager::WindowOptions options, Policy policy,
+    Result<WindowResult> decode(AsrManager& manager, const std::vector<float>& samples,
+                                            WindowOptions options, Policy policy,
                                             TdtDecoderState& state) {
         return manager.decodeWindow(samples, options, policy, state);
     }
@@ -190,7 +191,7 @@ TEST_F(AsrManagerWindowDecode, LengthPoliciesOnAPaddedWindow) {
     };
     for (const auto& [policy, expected] : cases) {
         auto state = freshState();
-        AsrManager::WindowOptions options;
+        WindowOptions options;
         options.actualLength = 100000;
         ASSERT_TRUE(decode(*manager, samples, options, policy, state).ok());
         const auto call = bundle.encoderCalls().back();
@@ -206,7 +207,7 @@ TEST_F(AsrManagerWindowDecode, DecodesTokensAtTheirFramesAndKeepsThePoolBalanced
     background_.runAll();
     const auto speech = tinySpeech({12, 13, 14});
     auto state = freshState();
-    AsrManager::WindowOptions options;
+    WindowOptions options;
     options.actualLength = static_cast<std::int64_t>(speech.size());
     options.isLastChunk = true;
     options.globalFrameOffset = 100;
@@ -231,7 +232,7 @@ TEST_F(AsrManagerWindowDecode, ValidFrameCountBoundsTheWalk) {
     const std::pair<std::int64_t, std::size_t> cases[] = {{7, 1}, {8, 1}, {9, 2}};
     for (const auto& [frames, tokens] : cases) {
         auto state = freshState();
-        AsrManager::WindowOptions options;
+        WindowOptions options;
         options.actualFrameCount = frames;
         const auto result = decode(*manager, speech, options, Policy::actual(), state);
         ASSERT_TRUE(result.ok());
@@ -260,7 +261,7 @@ TEST_F(AsrManagerWindowDecode, LanguageHintIsIgnoredOutsideTheV3Family) {
         options.version = c.version;
         const auto bundle = makeBundle(options);
         auto manager = makeManager(bundle.models());
-        AsrManager::WindowOptions hinted;
+        WindowOptions hinted;
         hinted.language = Language::english;
         auto state = freshState(decoderLayers(c.version));
         LogCapture log("ASR");
@@ -289,7 +290,7 @@ TEST_F(AsrManagerWindowDecode, EncoderInputsMissingFromThePreprocessorOutputCome
     const ml::DictionaryFeatureProvider fallback(ml::DictionaryFeatureProvider::Features{
         {"audio_signal", ml::FeatureValue::fromMultiArray(array({1, 8}))}});
     const auto missing =
-        AsrManager::bindEncoderInputs(*bundle.models().encoder, preprocessorOutput, fallback);
+        WindowFeatures::bindEncoderInputs(*bundle.models().encoder, preprocessorOutput, fallback);
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().message,
               "ASR processing failed: Missing required encoder input: audio_length. Available "
@@ -367,7 +368,7 @@ TEST_F(AsrManagerWindowDecode, EmptyDecodeRecovery) {
         const auto bundle = makeBundle(options);
         auto manager = makeManager(bundle.models());
         auto state = freshState();
-        AsrManager::WindowOptions windowOptions;
+        WindowOptions windowOptions;
         windowOptions.actualLength = 40000;
         windowOptions.isLastChunk = false;
         LogCapture log("ASR");
@@ -418,7 +419,7 @@ TEST_F(AsrManagerWindowDecode, NoRecoveryForShortQuietOrSuppressedWindows) {
         const auto bundle = makeBundle(options);
         auto manager = makeManager(bundle.models());
         auto state = freshState();
-        AsrManager::WindowOptions windowOptions;
+        WindowOptions windowOptions;
         windowOptions.actualLength = c.length;
         windowOptions.suppressBeforeFrame = c.suppressBefore;
         const auto result =

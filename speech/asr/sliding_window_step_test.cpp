@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override { setMinimumLogLevel(LogLevel::Info); }
 
-    Result<AsrManager::SlidingWindowStep> step(
+    Result<SlidingWindowStep> step(
         const std::vector<float>& samples, TdtDecoderState& state,
         const std::vector<std::int64_t>& previous,
         std::optional<std::vector<std::int64_t>> previousFrames, std::int64_t offset) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "speech/asr/asr_manager.h"
+#include "speech/asr/token_timings.h"
 #include "speech/asr/testing/asr_manager_test_support.h"
 #include "speech/environment.h"
 
@@ -89,7 +90,7 @@ TEST(AsrManagerTokenTimings, TimingTable) {
         if (c.delay)
             variables["TDT_EMISSION_DELAY_FRAMES"] = *c.delay;
         const std::vector<float> confidences(c.ids.size(), 0.5f);
-        const auto timings = AsrManager::makeTokenTimings(
+        const auto timings = TokenTimings::makeTokenTimings(
             kVocabulary, fixedEnvironment(variables), c.ids, c.frames, c.durations, confidences);
         expectSpans(timings, c.expected, c.label);
     }
@@ -97,12 +98,12 @@ TEST(AsrManagerTokenTimings, TimingTable) {
 
 TEST(AsrManagerTokenTimings, MismatchedConfidencesGiveNoTimings) {
     const auto timings =
-        AsrManager::makeTokenTimings(kVocabulary, fixedEnvironment({}), {1, 2}, {1, 2}, {}, {0.9f});
+        TokenTimings::makeTokenTimings(kVocabulary, fixedEnvironment({}), {1, 2}, {1, 2}, {}, {0.9f});
     EXPECT_TRUE(timings.empty());
 }
 
 TEST(AsrManagerTokenTimings, EachTimingCarriesItsIdAndConfidence) {
-    const auto timings = AsrManager::makeTokenTimings(kVocabulary, fixedEnvironment({}), {3, 1},
+    const auto timings = TokenTimings::makeTokenTimings(kVocabulary, fixedEnvironment({}), {3, 1},
                                                       {9, 4}, {}, {0.25f, 0.75f});
     ASSERT_EQ(timings.size(), 2u);
     EXPECT_EQ(timings[0].tokenId, 1);
