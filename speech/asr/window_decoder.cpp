@@ -391,8 +391,7 @@ Result<std::optional<WindowResult>> WindowDecoder::recover(const AsrLoadedBundle
             continue;
         }
         logger_.info(fmt::format(
-            "Empty decode of {:.1f} s of speech recovered with the {} length policy (#909): {} "
-            "tokens",
+            "Empty decode of {:.1f} s of speech recovered with the {} length policy: {} tokens",
             static_cast<double>(effectiveLength) / 16000.0, policy.description(),
             retry->hypothesis.ySequence.size()));
         // The caller's state takes the retry's: its recurrent values go into the caller's own

@@ -5,8 +5,8 @@
 #include "platform/ml/dictionary_feature_provider.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/asr_manager.h"
-#include "speech/asr/window_features.h"
 #include "speech/asr/testing/asr_manager_test_support.h"
+#include "speech/asr/window_features.h"
 
 namespace korvane::speech {
 namespace {
@@ -64,8 +64,8 @@ TEST(AsrManagerWindowChecks, PadToFrameBoundary) {
                           {239361, true, 239361, 239361},  // 188 frames would be needed
                           {1000, false, 1000, 1000}};
     for (const Case& c : cases) {
-        const auto [samples, length] =
-            SlidingWindowTranscriber::padToFrameBoundary(std::vector<float>(c.samples, 0.5f), c.enabled);
+        const auto [samples, length] = SlidingWindowTranscriber::padToFrameBoundary(
+            std::vector<float>(c.samples, 0.5f), c.enabled);
         EXPECT_EQ(samples.size(), c.paddedSize) << c.samples;
         EXPECT_EQ(length, c.length) << c.samples;
         EXPECT_EQ(samples.back(), c.paddedSize > c.samples ? 0.0f : 0.5f) << c.samples;
@@ -144,8 +144,7 @@ TEST(AsrManagerWindowChecks, FullMelLengthReplacesOnlyTheLength) {
 class AsrManagerWindowDecode : public RecogniserTest {
 protected:
     Result<WindowResult> decode(AsrManager& manager, const std::vector<float>& samples,
-                                            WindowOptions options, Policy policy,
-                                            TdtDecoderState& state) {
+                                WindowOptions options, Policy policy, TdtDecoderState& state) {
         return manager.decodeWindow(samples, options, policy, state);
     }
 };
@@ -339,22 +338,21 @@ TEST_F(AsrManagerWindowDecode, EmptyDecodeRecovery) {
          {none, two},
          2,
          2,
-         "Empty decode of 2.5 s of speech recovered with the encoderFull length policy (#909): 2 "
-         "tokens"},
+         "Empty decode of 2.5 s of speech recovered with the encoderFull length policy: 2 tokens"},
         {"one token is not enough",
          AsrModelVersion::ultra,
          {none, one, two},
          3,
          2,
-         "Empty decode of 2.5 s of speech recovered with the preprocessorFull length policy "
-         "(#909): 2 tokens"},
+         "Empty decode of 2.5 s of speech recovered with the preprocessorFull length policy: 2 "
+         "tokens"},
         {"low confidence is not enough",
          AsrModelVersion::redux,
          {none, unsure, unsure, unsure, two},
          5,
          2,
          "Empty decode of 2.5 s of speech recovered with the encoderFull+trimmedTail length "
-         "policy (#909): 2 tokens"},
+         "policy: 2 tokens"},
         {"no retry convinces", AsrModelVersion::v3, {none, one}, 6, 0, std::nullopt},
         {"v2 never retries", AsrModelVersion::v2, {none, two}, 1, 0, std::nullopt},
         {"tdtJa never retries", AsrModelVersion::tdtJa, {none, two}, 1, 0, std::nullopt},
