@@ -1,0 +1,38 @@
+#pragma once
+
+// ModelEngine: the engine kind of a speech model of the catalogue; the transcription service keys
+// its transcriber on it. Stored and logged by its raw value, the case name.
+
+#include <optional>
+#include <string_view>
+
+#include "settings/raw_value.h"
+
+namespace korvane {
+
+enum class ModelEngine {
+    parakeetUltra,         // the batch Parakeet recogniser of the speech package
+    senseVoiceInt8,        // the SenseVoice single-shot recogniser of the speech package
+    nemotronMultilingual,  // the multilingual streaming recogniser of the speech package
+    appleSpeech,           // the platform's speech analyser
+};
+
+inline constexpr RawValueTable<ModelEngine, 4> kModelEngineRawValues{{
+    {ModelEngine::parakeetUltra, "parakeetUltra"},
+    {ModelEngine::senseVoiceInt8, "senseVoiceInt8"},
+    {ModelEngine::nemotronMultilingual, "nemotronMultilingual"},
+    {ModelEngine::appleSpeech, "appleSpeech"},
+}};
+
+inline constexpr auto allModelEngines = allCasesIn(kModelEngineRawValues);
+
+constexpr std::string_view rawValue(ModelEngine engine) {
+    return rawValueIn(kModelEngineRawValues, engine);
+}
+
+// Exact raw texts only: "parakeet" gives none.
+constexpr std::optional<ModelEngine> modelEngineFromRawValue(std::string_view text) {
+    return caseForRawValue(kModelEngineRawValues, text);
+}
+
+}  // namespace korvane
