@@ -1,0 +1,52 @@
+#pragma once
+
+// SpeechAnalyzerPocketSphinx: the speech analyser over PocketSphinx and the models the system has
+// installed. Each locale is one folder under the model root (Debian's pocketsphinx-en-us installs
+// /usr/share/pocketsphinx/model/en-us): the acoustic model in a folder of the same name, the
+// language model "<name>.lm.bin" and the dictionary "cmudict-<name>.dict". Its input is 16 kHz
+// mono.
+//
+// An analysis decodes on a thread of its own, in 0.1-second steps, and follows PocketSphinx's voice
+// activity: a partial hypothesis of the utterance under way is a volatile result (given when it
+// changes), and the hypothesis at the end of an utterance (speech followed by silence, or the end
+// of the input) is a final result. Loaded decoders are kept for later analyses of the same locale,
+// since loading takes most of a second. Nothing to reserve: an installed locale counts as reserved.
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/speech_analyzer.h"
+
+namespace korvane::platform {
+
+class SpeechAnalyzerPocketSphinx final : public SpeechAnalyzer {
+public:
+    static constexpr const char* kSystemModelRoot = "/usr/share/pocketsphinx/model";
+
+    explicit SpeechAnalyzerPocketSphinx(std::filesystem::path modelRoot = kSystemModelRoot);
+    ~SpeechAnalyzerPocketSphinx() override;
+    SpeechAnalyzerPocketSphinx(const SpeechAnalyzerPocketSphinx&) = delete;
+    SpeechAnalyzerPocketSphinx& operator=(const SpeechAnalyzerPocketSphinx&) = delete;
+
+    std::optional<std::string> supportedLocale(std::string_view locale) const override;
+    std::vector<std::string> reservedLocales() const override;
+    std::size_t maximumReservedLocales() const override;
+    bool reserve(const std::string& locale) override;
+    void release(const std::string&) override {}
+    std::optional<SpeechAudioFormat> bestAvailableAudioFormat(
+        std::string_view locale) const override;
+    Result<std::unique_ptr<SpeechAnalysis>> start(std::string_view locale,
+                                                  SpeechReporting reporting,
+                                                  SpeechResultHandlers handlers) override;
+
+    struct DecoderPool;
+
+private:
+    // BCP-47 identifiers ("en-US") of the locales whose model files are all present.
+    std::vector<std::string> installedLocales() const;
+
+    const std::filesystem::path modelRoot_;
+    std::shared_ptr<DecoderPool> pool_;
+};
+
+}  // namespace korvane::platform

@@ -1,0 +1,156 @@
+#include "platform/sim/speech_analyzer_sim.h"
+
+#include <algorithm>
+
+namespace korvane::platform {
+
+namespace {
+
+// The language part of a BCP-47 or POSIX locale name, lower-cased: "en" of "en_GB.UTF-8".
+std::string languageOf(std::string_view locale) {
+    const std::size_t end = locale.find_first_of("-_.@");
+    std::string language(locale.substr(0, end));
+    std::transform(language.begin(), language.end(), language.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return language;
+}
+
+}  // namespace
+
+class SpeechAnalyzerSim::Analysis final : public SpeechAnalysis {
+public:
+    Analysis(SpeechAnalyzerSim& owner, SpeechReporting reporting, SpeechResultHandlers handlers,
+             Recognizer recognizer, std::optional<Error> finalizeFailure,
+             std::optional<Error> resultsFailure)
+        : owner_(owner),
+          reporting_(reporting),
+          handlers_(std::move(handlers)),
+          recognizer_(std::move(recognizer)),
+          finalizeFailure_(std::move(finalizeFailure)),
+          resultsFailure_(std::move(resultsFailure)) {}
+    ~Analysis() override { cancelAndFinishNow(); }
+
+    void append(std::vector<float> samples) override {
+        if (inputEnded_)
+            return;
+        ++owner_.appended_;
+        deliver(samples, false);
+    }
+    void finishInput() override { inputEnded_ = true; }
+    Result<void> finalizeThroughEndOfInput() override {
+        inputEnded_ = true;
+        if (ended_)
+            return {};
+        if (finalizeFailure_) {
+            end(fail(*finalizeFailure_));
+            return fail(*finalizeFailure_);
+        }
+        deliver({}, true);
+        end(resultsFailure_ ? Result<void>(fail(*resultsFailure_)) : Result<void>());
+        return {};
+    }
+    void cancelAndFinishNow() override {
+        inputEnded_ = true;
+        if (!ended_)
+            end({});
+    }
+
+private:
+    void deliver(std::span<const float> samples, bool final) {
+        if (!recognizer_ || ended_)
+            return;
+        for (const SpeechResult& result : recognizer_(samples, final)) {
+            if (!result.isFinal && reporting_ == SpeechReporting::finalOnly)
+                continue;
+            if (handlers_.onResult)
+                handlers_.onResult(result);
+        }
+    }
+    void end(Result<void> outcome) {
+        ended_ = true;
+        if (handlers_.onEnd)
+            handlers_.onEnd(std::move(outcome));
+    }
+
+    SpeechAnalyzerSim& owner_;
+    const SpeechReporting reporting_;
+    SpeechResultHandlers handlers_;
+    Recognizer recognizer_;
+    std::optional<Error> finalizeFailure_, resultsFailure_;
+    bool inputEnded_ = false;
+    bool ended_ = false;
+};
+
+SpeechAnalyzerSim::SpeechAnalyzerSim(Options options) : options_(std::move(options)) {}
+
+void SpeechAnalyzerSim::setRecognizer(Recognizer recognizer) {
+    std::lock_guard lock(mutex_);
+    recognizer_ = std::move(recognizer);
+}
+
+void SpeechAnalyzerSim::failNextStart(Error error) {
+    std::lock_guard lock(mutex_);
+    startFailure_ = std::move(error);
+}
+
+void SpeechAnalyzerSim::failNextFinalize(Error error) {
+    std::lock_guard lock(mutex_);
+    finalizeFailure_ = std::move(error);
+}
+
+void SpeechAnalyzerSim::failNextResults(Error error) {
+    std::lock_guard lock(mutex_);
+    resultsFailure_ = std::move(error);
+}
+
+std::optional<std::string> SpeechAnalyzerSim::supportedLocale(std::string_view locale) const {
+    const std::string language = languageOf(locale);
+    for (const std::string& installed : options_.installedLocales) {
+        if (!language.empty() && languageOf(installed) == language)
+            return installed;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> SpeechAnalyzerSim::reservedLocales() const {
+    std::lock_guard lock(mutex_);
+    return reserved_;
+}
+
+bool SpeechAnalyzerSim::reserve(const std::string& locale) {
+    std::lock_guard lock(mutex_);
+    if (std::find(reserved_.begin(), reserved_.end(), locale) != reserved_.end())
+        return true;
+    if (reserved_.size() >= options_.maximumReservedLocales)
+        return false;
+    reserved_.push_back(locale);
+    return true;
+}
+
+void SpeechAnalyzerSim::release(const std::string& locale) {
+    std::lock_guard lock(mutex_);
+    std::erase(reserved_, locale);
+}
+
+std::optional<SpeechAudioFormat> SpeechAnalyzerSim::bestAvailableAudioFormat(
+    std::string_view locale) const {
+    const auto& installed = options_.installedLocales;
+    if (std::find(installed.begin(), installed.end(), locale) == installed.end())
+        return std::nullopt;
+    return options_.format;
+}
+
+Result<std::unique_ptr<SpeechAnalysis>> SpeechAnalyzerSim::start(std::string_view,
+                                                                 SpeechReporting reporting,
+                                                                 SpeechResultHandlers handlers) {
+    std::lock_guard lock(mutex_);
+    ++starts_;
+    if (startFailure_)
+        return fail(*std::exchange(startFailure_, std::nullopt));
+    return std::unique_ptr<SpeechAnalysis>(
+        std::make_unique<Analysis>(*this, reporting, std::move(handlers), recognizer_,
+                                   std::exchange(finalizeFailure_, std::nullopt),
+                                   std::exchange(resultsFailure_, std::nullopt)));
+}
+
+}  // namespace korvane::platform

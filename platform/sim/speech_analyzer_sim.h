@@ -1,0 +1,67 @@
+#pragma once
+
+// SpeechAnalyzerSim: an in-memory speech analyser for tests and headless runs. Its recognisers are
+// "installed" for the locales it is given; an analysis hands every appended buffer at once, on the
+// caller's thread, to a recogniser function the test sets, and delivers the results it returns.
+// Reservations are kept in memory with the given limit. Failures of start, finalisation and the
+// results can be arranged. Safe from any thread.
+
+#include <atomic>
+#include <mutex>
+#include <span>
+
+#include "platform/speech_analyzer.h"
+
+namespace korvane::platform {
+
+class SpeechAnalyzerSim final : public SpeechAnalyzer {
+public:
+    // Gives the results one buffer produces; `final` is true for the call made at finalisation
+    // (with an empty buffer), where the utterance under way settles.
+    using Recognizer =
+        std::function<std::vector<SpeechResult>(std::span<const float> samples, bool final)>;
+
+    struct Options {
+        std::vector<std::string> installedLocales{"en-US"};
+        SpeechAudioFormat format{};
+        std::size_t maximumReservedLocales = 2;
+    };
+
+    SpeechAnalyzerSim() : SpeechAnalyzerSim(Options{}) {}
+    explicit SpeechAnalyzerSim(Options options);
+
+    // Default: no results.
+    void setRecognizer(Recognizer recognizer);
+    // The next start(), finalisation or results stream fails with `error` (once).
+    void failNextStart(Error error);
+    void failNextFinalize(Error error);
+    void failNextResults(Error error);
+
+    int startCount() const { return starts_; }
+    // Buffers appended to every analysis so far.
+    int appendedBufferCount() const { return appended_; }
+
+    std::optional<std::string> supportedLocale(std::string_view locale) const override;
+    std::vector<std::string> reservedLocales() const override;
+    std::size_t maximumReservedLocales() const override { return options_.maximumReservedLocales; }
+    bool reserve(const std::string& locale) override;
+    void release(const std::string& locale) override;
+    std::optional<SpeechAudioFormat> bestAvailableAudioFormat(
+        std::string_view locale) const override;
+    Result<std::unique_ptr<SpeechAnalysis>> start(std::string_view locale,
+                                                  SpeechReporting reporting,
+                                                  SpeechResultHandlers handlers) override;
+
+private:
+    class Analysis;
+
+    const Options options_;
+    mutable std::mutex mutex_;
+    Recognizer recognizer_;
+    std::optional<Error> startFailure_, finalizeFailure_, resultsFailure_;
+    std::vector<std::string> reserved_;
+    std::atomic<int> starts_{0};
+    std::atomic<int> appended_{0};
+};
+
+}  // namespace korvane::platform
