@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "speech/audio_converter.h"
+#include "speech/audio/audio_converter.h"
 
 namespace korvane {
 

@@ -1,0 +1,120 @@
+#include "dictation/transcription/nemotron_transcriber.h"
+
+#include "dictation/transcription/transcript_text.h"
+#include "dictation/transcription/transcription_error.h"
+#include "speech/ml/ml_model_configuration_utils.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr const char* kMetadataFile = "metadata.json";
+
+}  // namespace
+
+std::filesystem::path multilingualModelDirectory(const std::filesystem::path& applicationSupport) {
+    return speech::MLModelConfigurationUtils::defaultModelsDirectory(
+               applicationSupport, speech::Repo::nemotronMultilingual) /
+           "multilingual" / "2240ms";
+}
+
+NemotronEnvironment NemotronEnvironment::standard(const std::filesystem::path& applicationSupport) {
+    NemotronEnvironment environment;
+    environment.modelDirectory = multilingualModelDirectory(applicationSupport);
+    const auto unavailable = [] {
+        return fail("speech.engineUnavailable",
+                    "The multilingual streaming recogniser isn't available in this version of "
+                    "Korvane.");
+    };
+    environment.download = [unavailable]() -> Result<std::filesystem::path> {
+        return unavailable();
+    };
+    environment.load =
+        [unavailable](const std::filesystem::path&) -> Result<std::unique_ptr<NemotronRecognizer>> {
+        return unavailable();
+    };
+    return environment;
+}
+
+NemotronTranscriber::NemotronTranscriber(NemotronEnvironment environment)
+    : environment_(std::move(environment)) {}
+
+NemotronTranscriber::~NemotronTranscriber() = default;
+
+std::shared_ptr<NemotronRecognizer> NemotronTranscriber::loaded() {
+    std::lock_guard lock(managerMutex_);
+    return manager_;
+}
+
+Result<std::shared_ptr<NemotronRecognizer>> NemotronTranscriber::loadIfNeeded() {
+    std::lock_guard lock(loadMutex_);
+    if (auto manager = loaded())
+        return manager;
+    std::error_code error;
+    if (!std::filesystem::exists(environment_.modelDirectory / kMetadataFile, error))
+        return fail(toError(TranscriptionError::modelNotDownloaded));
+    auto folder = environment_.download();
+    if (!folder)
+        return fail(folder.error());
+    auto made = environment_.load(*folder);
+    if (!made)
+        return fail(made.error());
+    std::shared_ptr<NemotronRecognizer> manager = std::move(*made);
+    std::lock_guard managerLock(managerMutex_);
+    manager_ = manager;
+    return manager;
+}
+
+Result<void> NemotronTranscriber::prewarm() {
+    auto manager = loadIfNeeded();
+    if (!manager)
+        return fail(manager.error());
+    return {};
+}
+
+Result<void> NemotronTranscriber::startLiveSession(LiveTextCallback onText) {
+    auto manager = loadIfNeeded();
+    if (!manager)
+        return fail(manager.error());
+    (*manager)->reset();
+    (*manager)->setPartialCallback(std::move(onText));
+    return {};
+}
+
+void NemotronTranscriber::feed(std::span<const float> block) {
+    if (auto manager = loaded())
+        (void)manager->processBufferedAudio(block);
+}
+
+Result<std::string> NemotronTranscriber::finishLiveSession() {
+    auto manager = loaded();
+    if (!manager)
+        return fail(toError(TranscriptionError::modelNotDownloaded));
+    auto text = manager->finish();
+    if (!text)
+        return fail(text.error());
+    return trimmedTranscript(*text);
+}
+
+void NemotronTranscriber::cancelLiveSession() {
+    if (auto manager = loaded())
+        manager->reset();
+}
+
+Result<std::string> NemotronTranscriber::transcribe(std::span<const float> samples,
+                                                    std::string_view) {
+    auto manager = loadIfNeeded();
+    if (!manager)
+        return fail(manager.error());
+    if (samples.empty())
+        return std::string();
+    (*manager)->reset();
+    if (auto processed = (*manager)->processBufferedAudio(samples); !processed)
+        return fail(processed.error());
+    auto text = (*manager)->finish();
+    if (!text)
+        return fail(text.error());
+    return trimmedTranscript(*text);
+}
+
+}  // namespace korvane
