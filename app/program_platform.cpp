@@ -2,10 +2,12 @@
 
 #include "platform/linux/defaults_store_json.h"
 #include "platform/linux/paths_xdg.h"
+#include "platform/linux/speech_analyzer_pocketsphinx.h"
 #include "platform/linux/user_notifications_dbus.h"
 #include "platform/linux/workspace_posix.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/paths_sim.h"
+#include "platform/sim/speech_analyzer_sim.h"
 #include "platform/sim/user_notifications_sim.h"
 #include "platform/sim/workspace_sim.h"
 
@@ -14,12 +16,14 @@ namespace korvane::app {
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<platform::Paths> paths,
                                  std::unique_ptr<platform::DefaultsStore> defaults,
                                  std::unique_ptr<platform::UserNotifications> notifications,
-                                 std::unique_ptr<platform::Workspace> workspace)
+                                 std::unique_ptr<platform::Workspace> workspace,
+                                 std::unique_ptr<platform::SpeechAnalyzer> speechAnalyzer)
     : paths_(std::move(paths)),
       defaults_(std::move(defaults)),
       notifications_(std::move(notifications)),
       workspace_(std::move(workspace)),
-      ports_{mainQueue, *defaults_, *paths_, *notifications_, *workspace_} {}
+      speechAnalyzer_(std::move(speechAnalyzer)),
+      ports_{mainQueue, *defaults_, *paths_, *notifications_, *workspace_, *speechAnalyzer_} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
 
@@ -31,7 +35,8 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(paths), std::move(defaults),
                             std::make_unique<platform::UserNotificationsDbus>(),
-                            std::make_unique<platform::WorkspacePosix>()));
+                            std::make_unique<platform::WorkspacePosix>(),
+                            std::make_unique<platform::SpeechAnalyzerPocketSphinx>()));
 }
 
 std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
@@ -40,7 +45,8 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
         new ProgramPlatform(mainQueue, std::make_unique<platform::PathsSim>(std::move(root)),
                             std::make_unique<platform::DefaultsStoreSim>(),
                             std::make_unique<platform::UserNotificationsSim>(),
-                            std::make_unique<platform::WorkspaceSim>()));
+                            std::make_unique<platform::WorkspaceSim>(),
+                            std::make_unique<platform::SpeechAnalyzerSim>()));
 }
 
 }  // namespace korvane::app

@@ -2,7 +2,8 @@
 
 // ProgramPlatform: owns the platform side the program runs over and names it as PlatformPorts.
 // The composition root makes one, once: makeLinux() in the program (XDG paths, JSON defaults under
-// the settings folder, desktop notifications over D-Bus, /proc and pidfds for other copies), or
+// the settings folder, desktop notifications over D-Bus, /proc and pidfds for other copies,
+// PocketSphinx for speech), or
 // makeSim() for tools and tests that must not touch the user's files or desktop (everything in
 // memory, files under `root`). Main thread; lives until the program ends.
 
@@ -14,6 +15,7 @@
 namespace korvane::platform {
 class DefaultsStore;
 class Paths;
+class SpeechAnalyzer;
 class UserNotifications;
 class Workspace;
 }  // namespace korvane::platform
@@ -35,13 +37,15 @@ private:
     ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<platform::Paths> paths,
                     std::unique_ptr<platform::DefaultsStore> defaults,
                     std::unique_ptr<platform::UserNotifications> notifications,
-                    std::unique_ptr<platform::Workspace> workspace);
+                    std::unique_ptr<platform::Workspace> workspace,
+                    std::unique_ptr<platform::SpeechAnalyzer> speechAnalyzer);
 
     std::unique_ptr<platform::Paths> paths_;
     // Destroyed before the paths it was made over, saving pending changes.
     std::unique_ptr<platform::DefaultsStore> defaults_;
     std::unique_ptr<platform::UserNotifications> notifications_;
     std::unique_ptr<platform::Workspace> workspace_;
+    std::unique_ptr<platform::SpeechAnalyzer> speechAnalyzer_;
     platform::PlatformPorts ports_;
 };
 

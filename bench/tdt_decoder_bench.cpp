@@ -30,7 +30,7 @@ bool countArray(std::size_t) {
 std::vector<testing::TinyFrame> windowFrames() {
     std::vector<testing::TinyFrame> frames(187);
     for (std::size_t f = 0; f < frames.size(); f += 5)
-        frames[f].tokens = {{static_cast<std::int64_t>(100 + f), 0}, {7, 1}};
+        frames[f].tokens = {{static_cast<std::int64_t>(100 + f), 0}, {static_cast<std::int64_t>(400 + f), 1}};
     return frames;
 }
 
@@ -49,7 +49,9 @@ void BM_GreedyDecodeWindow(benchmark::State& state, bool languageHint) {
         return;
     }
     const std::shared_ptr<const ml::MultiArray> encoderOutput = *encoder;
-    const std::map<std::int64_t, std::string> vocabulary = {{7, "\u2581a"}, {100, "b"}};
+    std::map<std::int64_t, std::string> vocabulary;
+    for (std::int64_t id = 100; id < 600; ++id)
+        vocabulary[id] = id % 2 ? "\u2581word" : "s";
     MLArrayCache pool(20);
     TdtDecoderV3 decoder(ASRConfig::defaultConfig(), &pool);
     TdtDecodeOptions decodeOptions;

@@ -14,6 +14,7 @@ namespace korvane::platform {
 
 class DefaultsStore;
 class Paths;
+class SpeechAnalyzer;
 class UserNotifications;
 class Workspace;
 
@@ -23,6 +24,7 @@ struct PlatformPorts {
     Paths& paths;
     UserNotifications& notifications;
     Workspace& workspace;
+    SpeechAnalyzer& speechAnalyzer;
 };
 
 // Makes `ports` the ports of this process. A second installation is refused (returns false):
