@@ -47,6 +47,9 @@ struct DownloadProgress {
     bool operator==(const DownloadProgress&) const = default;
 };
 
+// Receives the progress of a download or load; may be called from any thread.
+using DownloadProgressHandler = std::function<void(const DownloadProgress&)>;
+
 struct ProgressReporter {
     // May be called from any thread.
     std::function<void(const DownloadProgress&)> handler;

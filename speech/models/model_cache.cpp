@@ -1,9 +1,10 @@
-#include "speech/models/model_hub.h"
+#include "speech/models/model_cache.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <system_error>
+#include <unordered_map>
 
 #include "core/atomic_file.h"
 #include "speech/hub/repo_path.h"
@@ -236,6 +237,26 @@ std::optional<fs::path> ModelHub::destinationFor(const fs::path& repoFolder,
     if (!isSafeRepoPath(local))
         return std::nullopt;
     return repoFolder / fs::path(std::string(local));
+}
+
+std::unique_lock<std::mutex> ModelHub::lockRepository(const std::filesystem::path& repoFolder) {
+    // One mutex per folder for the life of the process: the set of repositories is small, and a
+    // mutex that could be erased while another thread waits on it would be unsafe.
+    static std::mutex tableMutex;
+    static auto* table = new std::unordered_map<std::string, std::unique_ptr<std::mutex>>();
+    std::error_code error;
+    auto key = std::filesystem::weakly_canonical(repoFolder, error);
+    if (error)
+        key = repoFolder;
+    std::mutex* folderMutex = nullptr;
+    {
+        std::lock_guard guard(tableMutex);
+        auto& slot = (*table)[key.lexically_normal().string()];
+        if (!slot)
+            slot = std::make_unique<std::mutex>();
+        folderMutex = slot.get();
+    }
+    return std::unique_lock<std::mutex>(*folderMutex);
 }
 
 }  // namespace korvane::speech

@@ -1,5 +1,4 @@
-// ModelHub's repository download: list what the engine needs, tie the folder to the revision and
-// fetch the missing files one after another.
+#include "speech/models/repo_download.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +6,8 @@
 #include <system_error>
 
 #include "speech/hub/hub_file_download.h"
-#include "speech/models/model_hub.h"
+#include "speech/hub/hub_tree_lister.h"
+#include "speech/models/model_cache.h"
 #include "speech/models/model_names.h"
 
 namespace korvane::speech {

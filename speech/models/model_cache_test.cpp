@@ -1,5 +1,3 @@
-#include "speech/models/model_hub.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +8,7 @@
 #include "core/logger.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/hub/repo_path.h"
+#include "speech/models/model_hub.h"
 
 namespace korvane::speech {
 namespace {

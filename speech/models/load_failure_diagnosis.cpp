@@ -1,4 +1,4 @@
-// ModelHub's load-failure diagnosis: is the cache truncated, or is the download intact?
+#include "speech/models/load_failure_diagnosis.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "speech/models/model_hub.h"
+#include "speech/hub/download_config.h"
+#include "speech/models/model_cache.h"
 
 namespace korvane::speech {
 

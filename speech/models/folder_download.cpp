@@ -1,4 +1,4 @@
-// ModelHub's folder download: everything below one folder of a repository, several files at once.
+#include "speech/models/folder_download.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,8 @@
 #include <thread>
 
 #include "speech/hub/hub_file_download.h"
-#include "speech/models/model_hub.h"
+#include "speech/hub/hub_tree_lister.h"
+#include "speech/models/model_cache.h"
 
 namespace korvane::speech {
 
@@ -112,6 +113,27 @@ HubResult<void> ModelHub::downloadFolder(Repo repo, std::string_view path,
         return fail(internal::cancelledError());
     logger().info("Downloaded " + folderPath + " from " + folder);
     return {};
+}
+
+HubResult<HttpResponse> ModelHub::fetchWithAuth(const std::string& url, const HubContext& context) {
+    return authorizedHubGet(url, "fetchWithAuth(" + url + ")", context);
+}
+
+HubResult<std::string> ModelHub::fetchFile(const std::string& url, std::string_view name,
+                                           int maxAttempts, double baseDelay,
+                                           const HubContext& context) {
+    const std::string label(name);
+    if (hubOfflineMode())
+        return fail(HubError(DownloadError::networkDisabled("fetchFile(" + label + ")")));
+    HttpRequest request;
+    request.url = url;
+    request.totalTimeout =
+        std::chrono::milliseconds(static_cast<long long>(kHubRequestTimeout * 1000));
+    std::function<HubResult<std::string>(int)> attempt = [&](int) {
+        return fetchFileAttempt(request, label, context);
+    };
+    return withDownloadRetry<std::string>(label, maxAttempts, logger(), baseDelay, attempt,
+                                          context.retrySleeper(), context.cancellation);
 }
 
 }  // namespace korvane::speech

@@ -1,6 +1,4 @@
-// ModelHub's loading rule: check the cache, download what is missing, load, and when the first
-// load fails because the cache looks damaged, delete the folder, download it again and load once
-// more; a second failure is diagnosed against the hub's published sizes.
+#include "speech/models/model_loading.h"
 
 #include <fmt/format.h>
 
@@ -9,8 +7,10 @@
 
 #include "platform/linux/host_info_procfs.h"
 #include "platform/ml/model_error.h"
-#include "speech/models/model_hub.h"
+#include "speech/models/load_failure_diagnosis.h"
+#include "speech/models/model_cache.h"
 #include "speech/models/model_names.h"
+#include "speech/models/repo_download.h"
 #include "speech/system_info.h"
 
 namespace korvane::speech {
