@@ -12,6 +12,7 @@
 #include "core/manual_scheduler.h"
 #include "dictation/llama_polish_engine.h"
 #include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/desktop_appearance_sim.h"
 #include "platform/sim/workspace_sim.h"
 #include "ui/testing/test_application.h"
 
@@ -86,7 +87,7 @@ protected:
         services.startDictation = note("dictation");
         services.makeMenuBar = [this](std::function<void()> quit) {
             probe.push_back("menu bar");
-            return std::make_unique<MenuBarController>(std::move(quit));
+            return std::make_unique<MenuBarController>(std::move(quit), appearance);
         };
         services.startIsland = note("island");
         services.startUpdater = note("updater");
@@ -125,6 +126,7 @@ protected:
     ManualExecutor engineQueue;
     LlamaPolishEngine engine{engineQueue};
     platform::DefaultsStoreSim defaults;
+    platform::DesktopAppearanceSim appearance;
     WorkspaceSim sim;
     std::vector<std::string> probe;
     ProbeWorkspace workspace{sim, probe};

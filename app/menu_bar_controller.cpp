@@ -4,8 +4,9 @@
 
 namespace korvane::app {
 
-MenuBarController::MenuBarController(std::function<void()> quit)
-    : trayIcon_(std::make_unique<TrayIcon>(std::move(quit))) {}
+MenuBarController::MenuBarController(std::function<void()> quit,
+                                     const platform::DesktopAppearance& appearance)
+    : trayIcon_(std::make_unique<TrayIcon>(std::move(quit), appearance)) {}
 
 MenuBarController::~MenuBarController() = default;
 

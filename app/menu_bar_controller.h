@@ -7,14 +7,19 @@
 #include <functional>
 #include <memory>
 
+namespace korvane::platform {
+class DesktopAppearance;
+}
+
 namespace korvane::app {
 
 class TrayIcon;
 
 class MenuBarController {
 public:
-    // `quit` runs when the user picks "Quit Korvane" (the program's orderly quit).
-    explicit MenuBarController(std::function<void()> quit);
+    // `quit` runs when the user picks "Quit Korvane" (the program's orderly quit); the icon
+    // follows the look of the desktop's panel from `appearance`, which outlives the controller.
+    MenuBarController(std::function<void()> quit, const platform::DesktopAppearance& appearance);
     ~MenuBarController();
     MenuBarController(const MenuBarController&) = delete;
     MenuBarController& operator=(const MenuBarController&) = delete;

@@ -32,8 +32,8 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
     // quit does.
     services.makeAccessory = [] { QApplication::setQuitOnLastWindowClosed(false); };
     services.startDictation = [] { RecordingCoordinator::shared().start(); };
-    services.makeMenuBar = [](std::function<void()> quit) {
-        return std::make_unique<MenuBarController>(std::move(quit));
+    services.makeMenuBar = [&appearance = ports.desktopAppearance](std::function<void()> quit) {
+        return std::make_unique<MenuBarController>(std::move(quit), appearance);
     };
     services.startIsland = [] { IslandController::shared().start(); };
     services.startUpdater = [] { UpdaterManager::shared(); };

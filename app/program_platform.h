@@ -3,7 +3,7 @@
 // ProgramPlatform: owns the platform side the program runs over and names it as PlatformPorts.
 // The composition root makes one, once: makeLinux() in the program (XDG paths, JSON defaults under
 // the settings folder, desktop notifications over D-Bus, /proc and pidfds for other copies,
-// PocketSphinx for speech), or
+// PocketSphinx for speech, the desktop's look from X11), or
 // makeSim() for tools and tests that must not touch the user's files or desktop (everything in
 // memory, files under `root`). Main thread; lives until the program ends.
 
@@ -14,6 +14,7 @@
 
 namespace korvane::platform {
 class DefaultsStore;
+class DesktopAppearance;
 class Paths;
 class SpeechAnalyzer;
 class UserNotifications;
@@ -38,7 +39,8 @@ private:
                     std::unique_ptr<platform::DefaultsStore> defaults,
                     std::unique_ptr<platform::UserNotifications> notifications,
                     std::unique_ptr<platform::Workspace> workspace,
-                    std::unique_ptr<platform::SpeechAnalyzer> speechAnalyzer);
+                    std::unique_ptr<platform::SpeechAnalyzer> speechAnalyzer,
+                    std::unique_ptr<platform::DesktopAppearance> desktopAppearance);
 
     std::unique_ptr<platform::Paths> paths_;
     // Destroyed before the paths it was made over, saving pending changes.
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<platform::UserNotifications> notifications_;
     std::unique_ptr<platform::Workspace> workspace_;
     std::unique_ptr<platform::SpeechAnalyzer> speechAnalyzer_;
+    std::unique_ptr<platform::DesktopAppearance> desktopAppearance_;
     platform::PlatformPorts ports_;
 };
 

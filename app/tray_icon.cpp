@@ -1,12 +1,15 @@
 #include "app/tray_icon.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
 #include "core/localized.h"
 #include "core/logger.h"
+#include "platform/desktop_appearance.h"
 
 namespace korvane::app {
 
@@ -17,16 +20,43 @@ const Logger& log() {
     return logger;
 }
 
+QIcon glyphIcon(TrayGlyph glyph) {
+    return QIcon(glyph == TrayGlyph::dark ? QStringLiteral(":/korvane/tray_icon_dark.svg")
+                                          : QStringLiteral(":/korvane/tray_icon_light.svg"));
+}
+
+// Runs `changed` when the application's palette or the platform's theme changes.
+class ThemeWatcher final : public QObject {
+public:
+    explicit ThemeWatcher(std::function<void()> changed) : changed_(std::move(changed)) {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && (event->type() == QEvent::ApplicationPaletteChange ||
+                                event->type() == QEvent::ThemeChange)) {
+            changed_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
+
 }  // namespace
 
-TrayIcon::TrayIcon(std::function<void()> quit)
-    : menu_(std::make_unique<QMenu>()),
-      icon_(std::make_unique<QSystemTrayIcon>(QIcon(QStringLiteral(":/korvane/tray_icon.svg")))) {
+TrayIcon::TrayIcon(std::function<void()> quit, const platform::DesktopAppearance& appearance)
+    : appearance_(appearance),
+      menu_(std::make_unique<QMenu>()),
+      icon_(std::make_unique<QSystemTrayIcon>()) {
     quitAction_ = menu_->addAction(QString::fromStdString(localized("TrayIcon", "Quit Korvane")));
     QObject::connect(quitAction_, &QAction::triggered, quitAction_,
                      [quit = std::move(quit)] { quit(); });
     icon_->setToolTip(QStringLiteral("Korvane"));
     icon_->setContextMenu(menu_.get());
+    followPanel();
+    themeWatcher_ = std::make_unique<ThemeWatcher>([this] { followPanel(); });
 
     hostAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
     if (!hostAvailable_) {
@@ -36,5 +66,13 @@ TrayIcon::TrayIcon(std::function<void()> quit)
 }
 
 TrayIcon::~TrayIcon() = default;
+
+void TrayIcon::followPanel() {
+    const TrayGlyph glyph = trayGlyphFor(appearance_.panelHints());
+    if (glyph == glyph_ && !icon_->icon().isNull())
+        return;
+    glyph_ = glyph;
+    icon_->setIcon(glyphIcon(glyph));
+}
 
 }  // namespace korvane::app

@@ -3,17 +3,38 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QPalette>
 #include <QSystemTrayIcon>
 
+#include "platform/sim/desktop_appearance_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {
 namespace {
 
+// The mean lightness of the icon's drawn (opaque) pixels, 0 to 255.
+int drawnLightness(const QSystemTrayIcon& icon) {
+    const QImage image = icon.icon().pixmap(22, 22).toImage();
+    long sum = 0;
+    long count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() < 128)
+                continue;
+            sum += pixel.lightness();
+            ++count;
+        }
+    }
+    return count == 0 ? -1 : static_cast<int>(sum / count);
+}
+
 TEST(TrayIconTest, ShowsTheMicrophoneIconWithAQuitItem) {
     ui::testing::testApplication();
+    platform::DesktopAppearanceSim appearance;
     int quits = 0;
-    TrayIcon tray([&] { ++quits; });
+    TrayIcon tray([&] { ++quits; }, appearance);
 
     ASSERT_NE(tray.iconForTest(), nullptr);
     EXPECT_FALSE(tray.iconForTest()->icon().isNull()) << "the icon resource must be compiled in";
@@ -23,6 +44,22 @@ TEST(TrayIconTest, ShowsTheMicrophoneIconWithAQuitItem) {
     EXPECT_EQ(tray.quitActionForTest()->text(), "Quit Korvane");
     tray.quitActionForTest()->trigger();
     EXPECT_EQ(quits, 1);
+}
+
+// A light panel gets the dark microphone and a dark one the light microphone, also when the
+// desktop switches its look while the program runs.
+TEST(TrayIconTest, DrawsTheMicrophoneToStandOutOnThePanel) {
+    ui::testing::testApplication();
+    platform::DesktopAppearanceSim appearance({{"XFCE"}, "Adwaita", std::nullopt});
+    TrayIcon tray([] {}, appearance);
+    EXPECT_EQ(tray.glyph(), TrayGlyph::dark);
+    EXPECT_LT(drawnLightness(*tray.iconForTest()), 64);
+
+    appearance.setHints({{"XFCE"}, "Adwaita-dark", std::nullopt});
+    QApplication::setPalette(QPalette(Qt::darkGray));
+    EXPECT_EQ(tray.glyph(), TrayGlyph::light);
+    EXPECT_GT(drawnLightness(*tray.iconForTest()), 192);
+    QApplication::setPalette(QPalette());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 namespace korvane::platform {
 
 class DefaultsStore;
+class DesktopAppearance;
 class Paths;
 class SpeechAnalyzer;
 class UserNotifications;
@@ -25,6 +26,7 @@ struct PlatformPorts {
     UserNotifications& notifications;
     Workspace& workspace;
     SpeechAnalyzer& speechAnalyzer;
+    DesktopAppearance& desktopAppearance;
 };
 
 // Makes `ports` the ports of this process. A second installation is refused (returns false):

@@ -1,0 +1,122 @@
+#include "platform/linux/desktop_appearance_x11.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/linux/xsettings.h"
+
+namespace korvane::platform {
+
+namespace {
+
+// Settings managers publish a few kilobytes; anything past this is not read.
+constexpr long kMaxPropertyWords = 64 * 1024;
+
+// A selection owner may vanish between the question who owns it and the reading of its
+// property; Xlib's default handler would end the process on the resulting BadWindow. While one
+// of these lives, X errors are ignored (the reads then simply find nothing).
+class IgnoredXErrors {
+public:
+    IgnoredXErrors() : previous_(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
+    ~IgnoredXErrors() { XSetErrorHandler(previous_); }
+    IgnoredXErrors(const IgnoredXErrors&) = delete;
+    IgnoredXErrors& operator=(const IgnoredXErrors&) = delete;
+
+private:
+    XErrorHandler previous_;
+};
+
+struct DisplayCloser {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+
+// The property `name` of the owner of selection `selection`, as `format`-bit items of `type`
+// (AnyPropertyType for any); empty when there is no owner or no such property.
+std::vector<unsigned long> ownerProperty(Display* display, const std::string& selection,
+                                         const char* name, Atom type, int format) {
+    const Window owner =
+        XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False));
+    if (owner == None)
+        return {};
+    Atom actualType = None;
+    int actualFormat = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const int status =
+        XGetWindowProperty(display, owner, XInternAtom(display, name, False), 0, kMaxPropertyWords,
+                           False, type, &actualType, &actualFormat, &count, &remaining, &data);
+    std::unique_ptr<unsigned char, int (*)(void*)> owned(data, XFree);
+    if (status != Success || data == nullptr || actualFormat != format)
+        return {};
+    std::vector<unsigned long> items(count);
+    for (unsigned long i = 0; i < count; ++i) {
+        // Xlib hands 32-bit items over as longs, 8-bit ones as bytes.
+        items[i] =
+            format == 32 ? static_cast<unsigned long>(reinterpret_cast<long*>(data)[i]) : data[i];
+    }
+    return items;
+}
+
+std::vector<std::string> splitDesktops(const std::string& value) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= value.size()) {
+        const auto end = value.find(':', start);
+        auto name = value.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!name.empty())
+            names.push_back(std::move(name));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return names;
+}
+
+}  // namespace
+
+DesktopAppearanceX11::DesktopAppearanceX11(std::string display, std::string currentDesktop)
+    : display_(std::move(display)), currentDesktop_(std::move(currentDesktop)) {}
+
+DesktopAppearanceX11 DesktopAppearanceX11::fromEnvironment() {
+    const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
+    return DesktopAppearanceX11({}, desktop ? desktop : "");
+}
+
+PanelHints DesktopAppearanceX11::panelHints() const {
+    PanelHints hints;
+    hints.desktops = splitDesktops(currentDesktop_);
+    std::unique_ptr<Display, DisplayCloser> display(
+        XOpenDisplay(display_.empty() ? nullptr : display_.c_str()));
+    if (!display)
+        return hints;
+    const IgnoredXErrors ignored;
+    const std::string screen = std::to_string(DefaultScreen(display.get()));
+
+    const auto settingBytes = ownerProperty(display.get(), "_XSETTINGS_S" + screen,
+                                            "_XSETTINGS_SETTINGS", AnyPropertyType, 8);
+    const std::vector<std::uint8_t> bytes(settingBytes.begin(), settingBytes.end());
+    if (const auto settings = parseXSettings(bytes)) {
+        if (const auto found = settings->find("Net/ThemeName"); found != settings->end()) {
+            if (const auto* name = std::get_if<std::string>(&found->second)) {
+                hints.themeName = *name;
+            }
+        }
+    }
+
+    // Foreground, error, warning and success colours, three 16-bit components each.
+    const auto colours = ownerProperty(display.get(), "_NET_SYSTEM_TRAY_S" + screen,
+                                       "_NET_SYSTEM_TRAY_COLORS", XA_CARDINAL, 32);
+    if (colours.size() >= 3) {
+        const auto part = [](unsigned long value) { return (value & 0xffff) / 65535.0; };
+        hints.trayForeground = RgbColor{part(colours[0]), part(colours[1]), part(colours[2])};
+    }
+    XSync(display.get(), False);  // any error of these reads arrives while it is still ignored
+    return hints;
+}
+
+}  // namespace korvane::platform

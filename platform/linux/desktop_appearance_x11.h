@@ -1,0 +1,31 @@
+#pragma once
+
+// DesktopAppearanceX11: the panel hints an X11 desktop gives: the session's desktop names
+// (XDG_CURRENT_DESKTOP), the widget theme its settings manager publishes over XSETTINGS
+// ("Net/ThemeName") and the foreground colour its system tray asks icons to use
+// (_NET_SYSTEM_TRAY_COLORS on the tray's selection owner). Each call opens its own short
+// connection to the display, so it never meets the toolkit's; without a display every hint is
+// absent. Main thread.
+
+#include <string>
+
+#include "platform/desktop_appearance.h"
+
+namespace korvane::platform {
+
+class DesktopAppearanceX11 final : public DesktopAppearance {
+public:
+    // `display`: the X display to ask, empty for $DISPLAY; `currentDesktop`: the session's
+    // colon-separated desktop names, as XDG_CURRENT_DESKTOP holds them.
+    DesktopAppearanceX11(std::string display, std::string currentDesktop);
+    // Over $DISPLAY and $XDG_CURRENT_DESKTOP.
+    static DesktopAppearanceX11 fromEnvironment();
+
+    PanelHints panelHints() const override;
+
+private:
+    std::string display_;
+    std::string currentDesktop_;
+};
+
+}  // namespace korvane::platform
