@@ -1,0 +1,100 @@
+#pragma once
+
+// AccessibilityBus: a private session bus with the accessibility bus behind it, started for one
+// test process and stopped with it: a dbus-daemon for the session, and at-spi-bus-launcher on it,
+// which starts the accessibility bus and its registry. The process's DBUS_SESSION_BUS_ADDRESS
+// points at the private bus while the fixture lives, so accessibility clients made afterwards
+// (and applications started with the environment) use it. Needs an X display (DISPLAY).
+// TestApplication starts a program with that environment and waits for its "ready" line.
+// Test code only.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/testing/child_process.h"
+
+namespace korvane::platform::testing {
+
+// Reads one line from `fd`, waiting at most `timeout`; empty on timeout or end of file.
+inline std::string readLine(int fd, std::chrono::milliseconds timeout) {
+    std::string line;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{fd, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0)
+            return {};
+        char c = 0;
+        if (::read(fd, &c, 1) != 1)
+            return {};
+        if (c == '\n')
+            return line;
+        line += c;
+    }
+}
+
+class AccessibilityBus {
+public:
+    AccessibilityBus() {
+        int pipe[2];
+        if (::pipe(pipe) != 0)
+            return;
+        ::fcntl(pipe[0], F_SETFD, FD_CLOEXEC);
+        // dbus-daemon prints its address once it accepts connections.
+        session_ = ChildProcess({"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                 "--print-address=" + std::to_string(pipe[1])});
+        ::close(pipe[1]);
+        address_ = readLine(pipe[0], std::chrono::seconds(10));
+        ::close(pipe[0]);
+        if (address_.empty())
+            return;
+        if (const char* previous = std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+            previousAddress_ = previous;
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
+        launcher_ = ChildProcess({"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"});
+    }
+    ~AccessibilityBus() {
+        if (previousAddress_)
+            ::setenv("DBUS_SESSION_BUS_ADDRESS", previousAddress_->c_str(), 1);
+    }
+    AccessibilityBus(const AccessibilityBus&) = delete;
+    AccessibilityBus& operator=(const AccessibilityBus&) = delete;
+
+    bool ready() const { return !address_.empty() && launcher_.pid() > 0; }
+
+private:
+    ChildProcess session_;
+    ChildProcess launcher_;
+    std::string address_;
+    std::optional<std::string> previousAddress_;
+};
+
+// A program started with the process's environment, ready once it printed "ready".
+class TestApplication {
+public:
+    explicit TestApplication(std::vector<std::string> arguments) {
+        int pipe[2];
+        if (::pipe2(pipe, O_CLOEXEC) != 0)
+            return;
+        process_ = ChildProcess(std::move(arguments), pipe[1]);
+        ::close(pipe[1]);
+        ready_ = readLine(pipe[0], std::chrono::seconds(20)) == "ready";
+        ::close(pipe[0]);
+    }
+    bool ready() const { return ready_; }
+    pid_t pid() const { return process_.pid(); }
+
+private:
+    ChildProcess process_;
+    bool ready_ = false;
+};
+
+}  // namespace korvane::platform::testing
