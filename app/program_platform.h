@@ -3,7 +3,8 @@
 // ProgramPlatform: owns the platform side the program runs over and names it as PlatformPorts.
 // The composition root makes one, once: makeLinux() in the program (XDG paths, JSON defaults under
 // the settings folder, desktop notifications over D-Bus, /proc and pidfds for other copies,
-// PocketSphinx for speech, the desktop's look from X11), or
+// PocketSphinx for speech, the desktop's look from X11, global keys from X11 input, other
+// applications' text through AT-SPI), or
 // makeSim() for tools and tests that must not touch the user's files or desktop (everything in
 // memory, files under `root`). Main thread; lives until the program ends.
 
@@ -13,12 +14,15 @@
 #include "platform/platform_ports.h"
 
 namespace korvane::platform {
+class Accessibility;
 class DefaultsStore;
 class DesktopAppearance;
+class KeyEventTap;
 class Paths;
 class SpeechAnalyzer;
 class UserNotifications;
 class Workspace;
+class X11InputConnection;
 }  // namespace korvane::platform
 
 namespace korvane::app {
@@ -40,7 +44,10 @@ private:
                     std::unique_ptr<platform::UserNotifications> notifications,
                     std::unique_ptr<platform::Workspace> workspace,
                     std::unique_ptr<platform::SpeechAnalyzer> speechAnalyzer,
-                    std::unique_ptr<platform::DesktopAppearance> desktopAppearance);
+                    std::unique_ptr<platform::DesktopAppearance> desktopAppearance,
+                    std::unique_ptr<platform::X11InputConnection> globalInput,
+                    std::unique_ptr<platform::KeyEventTap> keyEventTap,
+                    std::unique_ptr<platform::Accessibility> accessibility);
 
     std::unique_ptr<platform::Paths> paths_;
     // Destroyed before the paths it was made over, saving pending changes.
@@ -49,6 +56,11 @@ private:
     std::unique_ptr<platform::Workspace> workspace_;
     std::unique_ptr<platform::SpeechAnalyzer> speechAnalyzer_;
     std::unique_ptr<platform::DesktopAppearance> desktopAppearance_;
+    // The X connection that watches all input (none in the sim, or without an X server); the
+    // key tap reads it, so it is closed after the tap is gone.
+    std::unique_ptr<platform::X11InputConnection> globalInput_;
+    std::unique_ptr<platform::KeyEventTap> keyEventTap_;
+    std::unique_ptr<platform::Accessibility> accessibility_;
     platform::PlatformPorts ports_;
 };
 

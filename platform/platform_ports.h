@@ -12,8 +12,10 @@
 
 namespace korvane::platform {
 
+class Accessibility;
 class DefaultsStore;
 class DesktopAppearance;
+class KeyEventTap;
 class Paths;
 class SpeechAnalyzer;
 class UserNotifications;
@@ -27,6 +29,8 @@ struct PlatformPorts {
     Workspace& workspace;
     SpeechAnalyzer& speechAnalyzer;
     DesktopAppearance& desktopAppearance;
+    KeyEventTap& keyEventTap;
+    Accessibility& accessibility;
 };
 
 // Makes `ports` the ports of this process. A second installation is refused (returns false):

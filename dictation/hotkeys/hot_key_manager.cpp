@@ -82,21 +82,33 @@ HotKeyManager::HotKeyManager(platform::KeyEventTap& tap, Scheduler& mainQueue)
       islandShortcut(DefaultShortcuts::island()),
       openSettingsShortcut(DefaultShortcuts::openSettings()),
 #define KORVANE_BINDING(name) name(mainQueue, [this] { refreshClaimableKeys(); })
-      KORVANE_BINDING(recording), KORVANE_BINDING(translate), KORVANE_BINDING(correct),
-      KORVANE_BINDING(editSelection), KORVANE_BINDING(translateSelection),
-      KORVANE_BINDING(assistant), KORVANE_BINDING(assistantAnswer),
-      KORVANE_BINDING(assistantListen), KORVANE_BINDING(meetingRecord), KORVANE_BINDING(askBar),
-      KORVANE_BINDING(quickPanel), KORVANE_BINDING(island), KORVANE_BINDING(openSettings),
-      KORVANE_BINDING(screenshot), KORVANE_BINDING(screenshotText),
-      KORVANE_BINDING(screenRecording), KORVANE_BINDING(colorPicker),
-      KORVANE_BINDING(cameraMirror), KORVANE_BINDING(microphoneMute), KORVANE_BINDING(reminder),
+      KORVANE_BINDING(recording),
+      KORVANE_BINDING(translate),
+      KORVANE_BINDING(correct),
+      KORVANE_BINDING(editSelection),
+      KORVANE_BINDING(translateSelection),
+      KORVANE_BINDING(assistant),
+      KORVANE_BINDING(assistantAnswer),
+      KORVANE_BINDING(assistantListen),
+      KORVANE_BINDING(meetingRecord),
+      KORVANE_BINDING(askBar),
+      KORVANE_BINDING(quickPanel),
+      KORVANE_BINDING(island),
+      KORVANE_BINDING(openSettings),
+      KORVANE_BINDING(screenshot),
+      KORVANE_BINDING(screenshotText),
+      KORVANE_BINDING(screenRecording),
+      KORVANE_BINDING(colorPicker),
+      KORVANE_BINDING(cameraMirror),
+      KORVANE_BINDING(microphoneMute),
+      KORVANE_BINDING(reminder),
 #undef KORVANE_BINDING
       tap_(tap) {
     wireBindings();
-    for (auto* binding : {&translate, &correct, &editSelection, &translateSelection,
-                          &assistantAnswer, &assistantListen, &meetingRecord, &screenshot,
-                          &screenshotText, &screenRecording, &colorPicker, &cameraMirror,
-                          &microphoneMute, &reminder}) {
+    for (auto* binding :
+         {&translate, &correct, &editSelection, &translateSelection, &assistantAnswer,
+          &assistantListen, &meetingRecord, &screenshot, &screenshotText, &screenRecording,
+          &colorPicker, &cameraMirror, &microphoneMute, &reminder}) {
         binding->setEnabled(false);
     }
     assistant.setShortcut(assistantShortcut);
@@ -157,8 +169,7 @@ bool HotKeyManager::installEventTap() {
     if (tapInstalled_)
         return true;
     const bool installed = tap_.install([this](const platform::KeyEvent& event) {
-        return handleEvent(event.type, event.keyCode, event.flags, event.userData,
-                           event.isRepeat);
+        return handleEvent(event.type, event.keyCode, event.flags, event.userData, event.isRepeat);
     });
     if (!installed) {
         log_.error("Failed to create event tap (Accessibility permission likely missing).");

@@ -26,7 +26,8 @@ constexpr std::int64_t kKeyR = 15;
 constexpr std::uint64_t kCommandOption = flag::command | flag::option;
 
 Shortcut combo(std::int64_t keyCode, std::vector<HotKeyModifier> modifiers) {
-    return Shortcut{ShortcutMode::keyCombo, keyCode, std::move(modifiers), "",
+    return Shortcut{ShortcutMode::keyCombo,  keyCode,
+                    std::move(modifiers),    "",
                     HotKeyModifier::command, ModifierSide::either};
 }
 
@@ -83,9 +84,10 @@ TEST_F(HotKeyManagerTest, StartsWithTheDefaultShortcutsAndOnlyTheAlwaysOnBinding
     }
     EXPECT_TRUE(manager.reminder.holdsCombo);
     EXPECT_FALSE(manager.translateShortcut.has_value());
-    EXPECT_EQ(tap.claimableKeys(),
-              (std::set<ClaimableKey>{{2, kCommandOption}, {kKeyH, kCommandOption},
-                                      {kKeyC, kCommandOption}, {34, kCommandOption}}));
+    EXPECT_EQ(tap.claimableKeys(), (std::set<ClaimableKey>{{2, kCommandOption},
+                                                           {kKeyH, kCommandOption},
+                                                           {kKeyC, kCommandOption},
+                                                           {34, kCommandOption}}));
 }
 
 TEST_F(HotKeyManagerTest, InstallsOneTapAndLogsWhetherItCouldBeMade) {

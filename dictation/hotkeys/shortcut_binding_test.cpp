@@ -21,7 +21,8 @@ Shortcut modifierShortcut(ShortcutMode mode, HotKeyModifier modifier, ModifierSi
 }
 
 Shortcut combo(std::int64_t keyCode, std::vector<HotKeyModifier> modifiers) {
-    return Shortcut{ShortcutMode::keyCombo, keyCode, std::move(modifiers), "H",
+    return Shortcut{ShortcutMode::keyCombo,  keyCode,
+                    std::move(modifiers),    "H",
                     HotKeyModifier::command, ModifierSide::either};
 }
 
@@ -57,8 +58,8 @@ TEST_F(ShortcutBindingTest, StartsAsAnEnabledDoubleTapOfCommand) {
 }
 
 TEST_F(ShortcutBindingTest, DoubleTapFiresOnTheSecondQuickTapAndReArmsAfterIt) {
-    binding.setShortcut(modifierShortcut(ShortcutMode::doubleTap, HotKeyModifier::command,
-                                         ModifierSide::right));
+    binding.setShortcut(
+        modifierShortcut(ShortcutMode::doubleTap, HotKeyModifier::command, ModifierSide::right));
     tapRightCommand();
     EXPECT_TRUE(fired.empty()) << "the first tap after start never fires";
     for (int tap = 0; tap < 3; ++tap) {
@@ -70,8 +71,8 @@ TEST_F(ShortcutBindingTest, DoubleTapFiresOnTheSecondQuickTapAndReArmsAfterIt) {
 }
 
 TEST_F(ShortcutBindingTest, DoubleTapWindowRunsFromPressToPress) {
-    binding.setShortcut(modifierShortcut(ShortcutMode::doubleTap, HotKeyModifier::command,
-                                         ModifierSide::either));
+    binding.setShortcut(
+        modifierShortcut(ShortcutMode::doubleTap, HotKeyModifier::command, ModifierSide::either));
     // A long first press, released after 0.25 s, and a second press 0.3 s after the first.
     modifier(code::leftCommand, flag::command);
     advance(0.25);
@@ -107,7 +108,8 @@ TEST_F(ShortcutBindingTest, DoubleTapSides) {
         ShortcutBinding fresh(scheduler);
         int triggers = 0;
         fresh.onTrigger = [&] { ++triggers; };
-        fresh.setShortcut(modifierShortcut(ShortcutMode::doubleTap, HotKeyModifier::command, c.side));
+        fresh.setShortcut(
+            modifierShortcut(ShortcutMode::doubleTap, HotKeyModifier::command, c.side));
         const auto flagOf = [](std::int64_t key) {
             return key == code::leftOption ? flag::option : flag::command;
         };

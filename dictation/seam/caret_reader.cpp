@@ -145,7 +145,7 @@ CaretContext CaretReader::readCaretContext() {
 // Some applications report a caret at the start of a line as sitting on the line break that
 // ends the line before: then the line break belongs before the caret, not after it.
 void CaretReader::moveLineBreakIfOnNextLine(platform::AccessibleElement& element,
-                                           std::int64_t location, CaretContext& context) {
+                                            std::int64_t location, CaretContext& context) {
     const auto insertionLine = element.insertionPointLineNumber();
     const auto lineOfLocation = element.lineForIndex(location);
     if (!insertionLine || !lineOfLocation) {
@@ -186,11 +186,11 @@ CaretContext CaretReader::caretContext(std::string_view text, std::int64_t selec
     const auto afterStart = std::min(location + std::min(length, count), count);
     const auto beforeStart = std::max<std::int64_t>(location - kBeforeWindow, 0);
     const auto afterEnd = std::min(afterStart + kAfterWindow, count);
-    return {utf8(unitsBetween(units, static_cast<int32_t>(beforeStart),
-                              static_cast<int32_t>(location))),
-            utf8(unitsBetween(units, static_cast<int32_t>(afterStart),
-                              static_cast<int32_t>(afterEnd))),
-            std::nullopt};
+    return {
+        utf8(
+            unitsBetween(units, static_cast<int32_t>(beforeStart), static_cast<int32_t>(location))),
+        utf8(unitsBetween(units, static_cast<int32_t>(afterStart), static_cast<int32_t>(afterEnd))),
+        std::nullopt};
 }
 
 }  // namespace korvane

@@ -46,8 +46,8 @@ public:
                                      std::int64_t selectionLength);
 
 private:
-    std::optional<std::string> textOfRange(platform::AccessibleElement& element,
-                                           std::int64_t start, std::int64_t count);
+    std::optional<std::string> textOfRange(platform::AccessibleElement& element, std::int64_t start,
+                                           std::int64_t count);
     void moveLineBreakIfOnNextLine(platform::AccessibleElement& element, std::int64_t location,
                                    CaretContext& context);
 

@@ -13,42 +13,20 @@
 #include "dictation/seam/caret_reader.h"
 #include "platform/linux/accessibility_atspi.h"
 #include "platform/testing/accessibility_bus.h"
-#include "platform/testing/private_display.h"
 
 namespace korvane {
 namespace {
 
 using namespace std::chrono_literals;
-using platform::testing::AccessibilityBus;
-using platform::testing::PrivateDisplay;
 using platform::testing::TestApplication;
-
-struct Desktop {
-    Desktop() {
-        if (xserver.name().empty())
-            return;
-        ::setenv("DISPLAY", xserver.name().c_str(), 1);
-        bus = std::make_unique<AccessibilityBus>();
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        ::setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
-    }
-    bool ready() const { return bus && bus->ready(); }
-
-    PrivateDisplay xserver;
-    std::unique_ptr<AccessibilityBus> bus;
-};
-
-Desktop& desktop() {
-    static Desktop desktop;
-    return desktop;
-}
 
 class CaretReaderAtspiTest : public ::testing::Test {
 protected:
     // The desktop comes first: libatspi connects to the bus the environment names when the
     // adapter is made.
     void SetUp() override {
-        ASSERT_TRUE(desktop().ready()) << "Xvfb or the accessibility bus could not be started";
+        ASSERT_TRUE(platform::testing::AccessibilityDesktop::shared().ready())
+            << "Xvfb or the accessibility bus could not be started";
         accessibility = std::make_unique<platform::AccessibilityAtspi>(250ms);
         reader = std::make_unique<CaretReader>(*accessibility);
     }

@@ -32,8 +32,7 @@ std::shared_ptr<SimTextField> field(std::string text, TextSpan selection) {
 }
 
 bool requested(const SimTextField& field, const std::string& request) {
-    return std::find(field.requests.begin(), field.requests.end(), request) !=
-           field.requests.end();
+    return std::find(field.requests.begin(), field.requests.end(), request) != field.requests.end();
 }
 
 class CaretReaderTest : public ::testing::Test {
@@ -109,15 +108,15 @@ TEST_F(CaretReaderTest, CaretReportedOnTheLineBreakBeforeItsLine) {
     log.clear();
     auto silent = field("first line\r\nsecond", {10, 0});
     EXPECT_EQ(read(silent).after, "\r\nsecond");
-    EXPECT_EQ(log.messages(), std::vector<std::string>{
-                                  "Caret sits before a line break and the app won't say which "
-                                  "line it's on (insertion point: no, line for index: no)"});
+    EXPECT_EQ(log.messages(),
+              std::vector<std::string>{"Caret sits before a line break and the app won't say which "
+                                       "line it's on (insertion point: no, line for index: no)"});
 }
 
 TEST_F(CaretReaderTest, NumbersFromTheApplicationAreChecked) {
     constexpr auto huge = std::numeric_limits<std::int64_t>::max();
-    for (const TextSpan selection : {TextSpan{huge - 3, 10}, TextSpan{huge - 10, 0},
-                                     TextSpan{-1, 0}, TextSpan{3, -2}}) {
+    for (const TextSpan selection :
+         {TextSpan{huge - 3, 10}, TextSpan{huge - 10, 0}, TextSpan{-1, 0}, TextSpan{3, -2}}) {
         log.clear();
         EXPECT_EQ(read(field("Hello", selection)),
                   (CaretContext{std::nullopt, std::nullopt, std::nullopt}))
@@ -126,7 +125,8 @@ TEST_F(CaretReaderTest, NumbersFromTheApplicationAreChecked) {
                   std::vector<std::string>{"Caret read failed: the selected range wasn't a range"});
     }
     auto negativeLength = field("Hello", {2, 0});
-    negativeLength->reportedLength = std::optional<std::int64_t>(std::numeric_limits<std::int64_t>::min());
+    negativeLength->reportedLength =
+        std::optional<std::int64_t>(std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(read(negativeLength), (CaretContext{"He", "", std::nullopt}));
 }
 
@@ -161,8 +161,9 @@ TEST_F(CaretReaderTest, FindsTheFocusedFieldThroughTheFrontApplicationOnce) {
     EXPECT_EQ(reader.readCaretContext(), (CaretContext{"Dear Sir", "", std::nullopt}));
     EXPECT_EQ(reader.readCaretContext().before, "Dear Sir");
     EXPECT_EQ(desktop.exposeRequests, std::vector<int>{4242}) << "asked once per application";
-    EXPECT_EQ(log.messages(), std::vector<std::string>{
-                                  "Asked org.example.Editor to expose its accessibility tree (ok)"});
+    EXPECT_EQ(
+        log.messages(),
+        std::vector<std::string>{"Asked org.example.Editor to expose its accessibility tree (ok)"});
 
     log.clear();
     desktop.applicationFocus.clear();
@@ -194,7 +195,9 @@ TEST(CaretContextInOwnTextTest, WindowsAreCutFromTheViewsText) {
         {"Hello", 2, std::numeric_limits<std::int64_t>::max(), {"He", "", std::nullopt}},
         {std::string(100, 'a'), 100, 0, {std::string(96, 'a'), "", std::nullopt}},
         // A window edge inside a surrogate pair leaves the split character out.
-        {"a" + std::string(30, 'b') + emoji + "c", 0, 0,
+        {"a" + std::string(30, 'b') + emoji + "c",
+         0,
+         0,
          {"", "a" + std::string(30, 'b'), std::nullopt}},
     };
     for (const auto& c : cases) {

@@ -36,10 +36,42 @@ constexpr std::array<std::u16string_view, 9> kPronounIForms{
     u"i", u"i'm", u"i\u2019m", u"i've", u"i\u2019ve", u"i'll", u"i\u2019ll", u"i'd", u"i\u2019d",
 };
 constexpr std::array<std::u16string_view, 37> kAbbreviations{
-    u"mr",   u"mrs",  u"ms",   u"dr",   u"prof",   u"st",  u"no",  u"nr",  u"vs",  u"etc",
-    u"approx", u"fig", u"vol", u"ca",   u"cf",     u"ibid", u"al", u"jr",  u"sr",  u"inc",
-    u"ltd",  u"bzw",  u"usw",  u"ggf",  u"evtl",   u"sog", u"abb", u"dept", u"est", u"min",
-    u"max",  u"sec",  u"pkt",  u"\u0443\u043B", u"\u0441\u0442\u0440", u"\u0440\u0438\u0441",
+    u"mr",
+    u"mrs",
+    u"ms",
+    u"dr",
+    u"prof",
+    u"st",
+    u"no",
+    u"nr",
+    u"vs",
+    u"etc",
+    u"approx",
+    u"fig",
+    u"vol",
+    u"ca",
+    u"cf",
+    u"ibid",
+    u"al",
+    u"jr",
+    u"sr",
+    u"inc",
+    u"ltd",
+    u"bzw",
+    u"usw",
+    u"ggf",
+    u"evtl",
+    u"sog",
+    u"abb",
+    u"dept",
+    u"est",
+    u"min",
+    u"max",
+    u"sec",
+    u"pkt",
+    u"\u0443\u043B",
+    u"\u0441\u0442\u0440",
+    u"\u0440\u0438\u0441",
     u"\u043D\u0430\u043F\u0440",
 };
 
@@ -118,7 +150,8 @@ bool fullStopEndsSentence(const Characters& trimmed) {
     const auto last = trimmed.last();
     if (!last)
         return false;
-    icu::UnicodeString remaining(trimmed.text(), 0, trimmed.text().length() - last->text().length());
+    icu::UnicodeString remaining(trimmed.text(), 0,
+                                 trimmed.text().length() - last->text().length());
     const Characters rest(remaining);
     const auto before = rest.last();
     if (!before || before->isNumber())

@@ -23,10 +23,10 @@ struct SeamCase {
 
 std::string describe(const Plan& plan) {
     std::string text = "separator " + std::to_string(static_cast<int>(plan.separator)) +
-                        ", trailing " + std::to_string(static_cast<int>(plan.trailingSeparator)) +
-                        ", case " + std::to_string(static_cast<int>(plan.letterCase)) +
-                        ", terminator " + std::to_string(static_cast<int>(plan.terminator)) +
-                        ", delete " + std::to_string(plan.deleteBefore) + ", uncertain {";
+                       ", trailing " + std::to_string(static_cast<int>(plan.trailingSeparator)) +
+                       ", case " + std::to_string(static_cast<int>(plan.letterCase)) +
+                       ", terminator " + std::to_string(static_cast<int>(plan.terminator)) +
+                       ", delete " + std::to_string(plan.deleteBefore) + ", uncertain {";
     for (auto decision : plan.uncertain)
         text += std::string(rawValue(decision)) + " ";
     return text + "}";
@@ -35,10 +35,10 @@ std::string describe(const Plan& plan) {
 void expectPlans(const std::vector<SeamCase>& cases) {
     for (const auto& c : cases) {
         const auto plan = InsertionSeam::decide(c.text, {c.before, c.after, c.language});
-        EXPECT_EQ(plan, c.expected) << "before ⟦" << c.before.value_or("<absent>") << "⟧ after ⟦"
-                                    << c.after.value_or("<absent>") << "⟧ text ⟦" << c.text
-                                    << "⟧ language " << c.language.value_or("auto")
-                                    << "\n  got " << describe(plan);
+        EXPECT_EQ(plan, c.expected)
+            << "before ⟦" << c.before.value_or("<absent>") << "⟧ after ⟦"
+            << c.after.value_or("<absent>") << "⟧ text ⟦" << c.text << "⟧ language "
+            << c.language.value_or("auto") << "\n  got " << describe(plan);
     }
 }
 
@@ -139,8 +139,8 @@ TEST(InsertionSeamTest, TerminatorAndTrailingSeparator) {
         {none, "Next", none, "done.", terminator(TerminatorAction::keep, Separator::space)},
         {none, ") and", none, "done", terminator(TerminatorAction::keep, Separator::none)},
         {none, ", and", none, "done", terminator(TerminatorAction::keep, Separator::none)},
-        {none, "\u00BB", "fr", "oui", terminator(TerminatorAction::keep,
-                                                  Separator::narrowNoBreakSpace)},
+        {none, "\u00BB", "fr", "oui",
+         terminator(TerminatorAction::keep, Separator::narrowNoBreakSpace)},
         {none, "x", none, "(", terminator(TerminatorAction::keep, Separator::none)},
         {none, "本", none, "日本", terminator(TerminatorAction::keep, Separator::none)},
         {none, "", none, "done.", Plan{}},

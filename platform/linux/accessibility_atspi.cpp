@@ -98,8 +98,8 @@ bool hasState(AtspiAccessible* accessible, AtspiStateType state) {
     return has;
 }
 
-// The application whose window is active, with a reference; none when no window is.
-AtspiAccessible* activeApplication() {
+// The first application on the desktop that `matches`, with a reference; none when none does.
+AtspiAccessible* findApplication(const std::function<bool(AtspiAccessible*)>& matches) {
     AtspiAccessible* desktop = atspi_get_desktop(0);
     if (!desktop)
         return nullptr;
@@ -109,37 +109,34 @@ AtspiAccessible* activeApplication() {
         AtspiAccessible* application = atspi_accessible_get_child_at_index(desktop, i, nullptr);
         if (!application)
             continue;
-        const gint windows = atspi_accessible_get_child_count(application, nullptr);
-        for (gint j = 0; j < windows && !found; ++j) {
-            AtspiAccessible* window = atspi_accessible_get_child_at_index(application, j, nullptr);
-            if (window && hasState(window, ATSPI_STATE_ACTIVE))
-                found = static_cast<AtspiAccessible*>(g_object_ref(application));
-            if (window)
-                g_object_unref(window);
-        }
+        if (matches(application))
+            found = static_cast<AtspiAccessible*>(g_object_ref(application));
         g_object_unref(application);
     }
     g_object_unref(desktop);
     return found;
 }
 
-AtspiAccessible* applicationWithPid(int pid) {
-    AtspiAccessible* desktop = atspi_get_desktop(0);
-    if (!desktop)
-        return nullptr;
-    AtspiAccessible* found = nullptr;
-    const gint applications = atspi_accessible_get_child_count(desktop, nullptr);
-    for (gint i = 0; i < applications && !found; ++i) {
-        AtspiAccessible* application = atspi_accessible_get_child_at_index(desktop, i, nullptr);
-        if (application && static_cast<int>(atspi_accessible_get_process_id(application,
-                                                                            nullptr)) == pid) {
-            found = static_cast<AtspiAccessible*>(g_object_ref(application));
+// The application whose window is active.
+AtspiAccessible* activeApplication() {
+    return findApplication([](AtspiAccessible* application) {
+        bool active = false;
+        const gint windows = atspi_accessible_get_child_count(application, nullptr);
+        for (gint j = 0; j < windows && !active; ++j) {
+            AtspiAccessible* window = atspi_accessible_get_child_at_index(application, j, nullptr);
+            if (!window)
+                continue;
+            active = hasState(window, ATSPI_STATE_ACTIVE);
+            g_object_unref(window);
         }
-        if (application)
-            g_object_unref(application);
-    }
-    g_object_unref(desktop);
-    return found;
+        return active;
+    });
+}
+
+AtspiAccessible* applicationWithPid(int pid) {
+    return findApplication([pid](AtspiAccessible* application) {
+        return static_cast<int>(atspi_accessible_get_process_id(application, nullptr)) == pid;
+    });
 }
 
 // The focused element under `root` (pre-order, through showing elements only): the first one
@@ -226,8 +223,8 @@ public:
                 if (!error && selections > 0) {
                     AtspiRange* selection = atspi_text_get_selection(text, 0, &error);
                     if (selection) {
-                        const auto [start, end] = std::minmax(selection->start_offset,
-                                                              selection->end_offset);
+                        const auto [start, end] =
+                            std::minmax(selection->start_offset, selection->end_offset);
                         range.value = TextSpan{start, end - start};
                         g_free(selection);
                     }
@@ -295,9 +292,9 @@ public:
                 return start;
             // Without line boundaries from the application: the number of line breaks before.
             const auto before = takeText(atspi_text_get_text(text, 0, offset, error));
-            return before ? static_cast<std::int64_t>(std::count(before->begin(), before->end(),
-                                                                   '\n'))
-                          : -1;
+            return before
+                       ? static_cast<std::int64_t>(std::count(before->begin(), before->end(), '\n'))
+                       : -1;
         });
     }
 
@@ -313,21 +310,22 @@ private:
     // or the answer is negative.
     template <class R>
     std::optional<R> onText(std::function<R(AtspiText*, GError**)> task) {
-        return onWorker<R>([task = std::move(task)](AtspiAccessible* accessible) -> std::optional<R> {
-            AtspiText* text = atspi_accessible_get_text_iface(accessible);
-            if (!text)
-                return std::nullopt;
-            GError* error = nullptr;
-            R value = task(text, &error);
-            g_object_unref(text);
-            if (consume(error) != AccessibilityStatus::success)
-                return std::nullopt;
-            if constexpr (std::is_arithmetic_v<R>) {
-                if (value < 0)
+        return onWorker<R>(
+            [task = std::move(task)](AtspiAccessible* accessible) -> std::optional<R> {
+                AtspiText* text = atspi_accessible_get_text_iface(accessible);
+                if (!text)
                     return std::nullopt;
-            }
-            return value;
-        });
+                GError* error = nullptr;
+                R value = task(text, &error);
+                g_object_unref(text);
+                if (consume(error) != AccessibilityStatus::success)
+                    return std::nullopt;
+                if constexpr (std::is_arithmetic_v<R>) {
+                    if (value < 0)
+                        return std::nullopt;
+                }
+                return value;
+            });
     }
 
     std::shared_ptr<Worker> worker_;
@@ -392,8 +390,8 @@ AccessibilityAtspi::~AccessibilityAtspi() = default;
 std::unique_ptr<AccessibleElement> AccessibilityAtspi::focusedElement() {
     if (!worker_->available())
         return nullptr;
-    return elementOf(worker_, worker_->call<Located>(
-                                  [] { return focusedIn(atspi::activeApplication()); }));
+    return elementOf(worker_,
+                     worker_->call<Located>([] { return focusedIn(atspi::activeApplication()); }));
 }
 
 std::unique_ptr<AccessibleElement> AccessibilityAtspi::focusedElement(

@@ -10,14 +10,12 @@
 #include <thread>
 
 #include "platform/testing/accessibility_bus.h"
-#include "platform/testing/private_display.h"
 
 namespace korvane::platform {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::AccessibilityBus;
-using testing::PrivateDisplay;
+using testing::AccessibilityDesktop;
 using testing::TestApplication;
 
 constexpr auto kLimit = 250ms;
@@ -35,29 +33,11 @@ bool eventually(Condition condition) {
     return true;
 }
 
-// One X server and accessibility bus for the test process: libatspi connects once per process.
-struct Desktop {
-    Desktop() {
-        if (xserver.name().empty())
-            return;
-        ::setenv("DISPLAY", xserver.name().c_str(), 1);
-        bus = std::make_unique<AccessibilityBus>();
-        // The test runner makes Qt draw off screen; the field must be a real X11 window.
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        ::setenv("QT_ACCESSIBILITY", "1", 1);
-        ::setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
-    }
-    bool ready() const { return bus && bus->ready(); }
-
-    PrivateDisplay xserver;
-    std::unique_ptr<AccessibilityBus> bus;
-};
-
 class AccessibilityAtspiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static Desktop desktop;
-        ASSERT_TRUE(desktop.ready()) << "Xvfb or the accessibility bus could not be started";
+        ASSERT_TRUE(AccessibilityDesktop::shared().ready())
+            << "Xvfb or the accessibility bus could not be started";
         accessibility = std::make_unique<AccessibilityAtspi>(kLimit);
         // A field of an earlier test in this process may take a moment to leave the bus.
         ASSERT_TRUE(eventually([&] { return !accessibility->frontmostApplication(); }));

@@ -4,11 +4,9 @@
 
 namespace korvane::platform {
 
-BoundedCallThread::BoundedCallThread(std::chrono::milliseconds limit,
-                                     std::function<void()> onStart)
-    : limit_(limit), thread_([this, onStart = std::move(onStart)]() mutable {
-          run(std::move(onStart));
-      }) {}
+BoundedCallThread::BoundedCallThread(std::chrono::milliseconds limit, std::function<void()> onStart)
+    : limit_(limit),
+      thread_([this, onStart = std::move(onStart)]() mutable { run(std::move(onStart)); }) {}
 
 BoundedCallThread::~BoundedCallThread() {
     {

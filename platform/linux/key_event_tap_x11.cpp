@@ -97,10 +97,11 @@ KeySym keysymOf(Display* display, int keycode) {
 
 }  // namespace
 
-KeyEventTapX11::KeyEventTapX11(X11InputConnection& rawInput)
+KeyEventTapX11::KeyEventTapX11(X11InputConnection* rawInput)
     : rawInput_(rawInput),
-      grabs_(X11InputConnection::open(DisplayString(rawInput.display()),
-                                      /*watchRawInput=*/false)) {}
+      grabs_(rawInput ? X11InputConnection::open(DisplayString(rawInput->display()),
+                                                 /*watchRawInput=*/false)
+                      : nullptr) {}
 
 KeyEventTapX11::~KeyEventTapX11() {
     remove();
@@ -121,7 +122,7 @@ bool KeyEventTapX11::install(Handler handler) {
             pressed_.set(keycode);
     }
     rawSubscription_ =
-        rawInput_.subscribeRaw([this](const X11RawInput& input) { handleRaw(input); });
+        rawInput_->subscribeRaw([this](const X11RawInput& input) { handleRaw(input); });
     coreSubscription_ = grabs_->subscribeCore([this](XEvent& event) { handleCore(event); });
     applyGrabs();
     return true;
@@ -259,7 +260,7 @@ void KeyEventTapX11::handleCore(XEvent& event) {
     const auto& key = event.xkey;
     auto swallow = takeDecision(static_cast<int>(key.keycode), key.time);
     if (!swallow) {
-        rawInput_.dispatchPending();
+        rawInput_->dispatchPending();
         swallow = takeDecision(static_cast<int>(key.keycode), key.time);
     }
     XAllowEvents(grabs_->display(), swallow.value_or(false) ? AsyncKeyboard : ReplayKeyboard,
@@ -279,7 +280,7 @@ std::optional<bool> KeyEventTapX11::takeDecision(int keycode, unsigned long time
 }
 
 std::vector<KeyEventTapX11::Grab> KeyEventTapX11::grabsFor(const ClaimableKey& key,
-                                                          std::string& reason) const {
+                                                           std::string& reason) const {
     const auto [first, last] = keycodesOf_.equal_range(key.keyCode);
     if (first == last) {
         reason = "this keyboard has no such key";
@@ -384,10 +385,9 @@ std::vector<UnclaimableKey> KeyEventTapX11::applyGrabs() {
             }
             continue;
         }
-        refused.push_back({key, failure == BadAccess
-                                    ? "held by another application"
-                                    : "the X server refused it (error " +
-                                          std::to_string(failure) + ")"});
+        refused.push_back({key, failure == BadAccess ? "held by another application"
+                                                     : "the X server refused it (error " +
+                                                           std::to_string(failure) + ")"});
         for (const auto& grab : grabs) {
             if (!failures.contains(grab))
                 XUngrabKey(display, grab.keycode, grab.modifiers, root);

@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -31,7 +31,8 @@ namespace korvane::platform {
 class KeyEventTapX11 final : public KeyEventTap {
 public:
     // `rawInput` must watch raw input; the tap opens its grab connection to the same server.
-    explicit KeyEventTapX11(X11InputConnection& rawInput);
+    // Without one (no X server) the tap cannot be installed.
+    explicit KeyEventTapX11(X11InputConnection* rawInput);
     ~KeyEventTapX11() override;
 
     bool install(Handler handler) override;
@@ -74,7 +75,7 @@ private:
     // tap is inactive); returns the keys that could not be grabbed.
     std::vector<UnclaimableKey> applyGrabs();
 
-    X11InputConnection& rawInput_;
+    X11InputConnection* rawInput_;
     std::unique_ptr<X11InputConnection> grabs_;
     Handler handler_;
     bool enabled_ = true;

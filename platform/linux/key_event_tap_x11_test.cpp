@@ -44,7 +44,7 @@ protected:
         ensureCoreApplication();
         connection = X11InputConnection::open(xserver.name());
         ASSERT_TRUE(connection);
-        tap = std::make_unique<KeyEventTapX11>(*connection);
+        tap = std::make_unique<KeyEventTapX11>(connection.get());
         ASSERT_TRUE(tap->install([this](const KeyEvent& event) {
             seen.push_back(event);
             return event.type == KeyEventType::keyDown && claimAnswer &&
@@ -70,9 +70,10 @@ protected:
         return waitFor([&] {
             const auto& keys = window->keys();
             const bool windowDone = !keys.empty() && keys.back() == Key{XK_z, false};
-            const bool tapDone = tap->isInstalled() ? !seen.empty() && seen.back().keyCode == kKeyZ &&
-                                                          seen.back().type == KeyEventType::keyUp
-                                                    : true;
+            const bool tapDone = tap->isInstalled()
+                                     ? !seen.empty() && seen.back().keyCode == kKeyZ &&
+                                           seen.back().type == KeyEventType::keyUp
+                                     : true;
             return windowDone && tapDone;
         });
     }

@@ -1,11 +1,11 @@
 #include "platform/linux/x11_input_connection.h"
 
 // Qt before Xlib: Xlib's macros (None, Bool, KeyPress, ...) would clash with Qt's names.
-#include <QSocketNotifier>
-
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
+
+#include <QSocketNotifier>
 
 #include "core/logger.h"
 
@@ -47,7 +47,7 @@ std::unique_ptr<X11InputConnection> X11InputConnection::open(const std::string& 
     Display* display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
     if (!display) {
         inputLog().error("Can't watch global input: no X server at {}",
-                    displayName.empty() ? "$DISPLAY" : displayName);
+                         displayName.empty() ? "$DISPLAY" : displayName);
         return nullptr;
     }
     int opcode = 0, firstEvent = 0, firstError = 0;
@@ -67,7 +67,8 @@ X11InputConnection::X11InputConnection(Display* display, int xinputOpcode, bool 
     : display_(display), root_(DefaultRootWindow(display)), xinputOpcode_(xinputOpcode) {
     if (watchRawInput)
         selectRawInput();
-    notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display_), QSocketNotifier::Read);
+    notifier_ =
+        std::make_unique<QSocketNotifier>(ConnectionNumber(display_), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { dispatchPending(); });
 }
 

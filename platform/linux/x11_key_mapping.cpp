@@ -11,6 +11,7 @@ namespace korvane::platform {
 namespace {
 
 // Keysym to virtual key code by the key's place on an ANSI keyboard.
+// clang-format off
 constexpr std::pair<X11KeySym, std::int64_t> kKeys[] = {
     {XK_a, 0}, {XK_s, 1}, {XK_d, 2}, {XK_f, 3}, {XK_h, 4}, {XK_g, 5}, {XK_z, 6}, {XK_x, 7},
     {XK_c, 8}, {XK_v, 9}, {XK_less, 10}, {XK_b, 11}, {XK_q, 12}, {XK_w, 13}, {XK_e, 14},
@@ -34,6 +35,7 @@ constexpr std::pair<X11KeySym, std::int64_t> kKeys[] = {
     {XK_Prior, 116}, {XK_Delete, 117}, {XK_F4, 118}, {XK_End, 119}, {XK_F2, 120}, {XK_Next, 121},
     {XK_F1, 122}, {XK_Left, 123}, {XK_Right, 124}, {XK_Down, 125}, {XK_Up, 126},
 };
+// clang-format on
 
 struct ModifierEntry {
     X11KeySym keysym;

@@ -5,7 +5,8 @@
 // which starts the accessibility bus and its registry. The process's DBUS_SESSION_BUS_ADDRESS
 // points at the private bus while the fixture lives, so accessibility clients made afterwards
 // (and applications started with the environment) use it. Needs an X display (DISPLAY).
-// TestApplication starts a program with that environment and waits for its "ready" line.
+// AccessibilityDesktop puts an X server and the bus together; TestApplication starts a program
+// with that environment and waits for its "ready" line.
 // Test code only.
 
 #include <fcntl.h>
@@ -14,11 +15,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/testing/child_process.h"
+#include "platform/testing/private_display.h"
 
 namespace korvane::platform::testing {
 
@@ -75,6 +78,33 @@ private:
     ChildProcess launcher_;
     std::string address_;
     std::optional<std::string> previousAddress_;
+};
+
+// A desktop for accessibility tests: a private X server, the accessibility bus, and the
+// environment that makes Qt applications started afterwards show real windows with their
+// accessibility on. One per test process (libatspi connects once per process): use shared().
+class AccessibilityDesktop {
+public:
+    static AccessibilityDesktop& shared() {
+        static AccessibilityDesktop desktop;
+        return desktop;
+    }
+    bool ready() const { return bus_ && bus_->ready(); }
+
+private:
+    AccessibilityDesktop() {
+        if (xserver_.name().empty())
+            return;
+        ::setenv("DISPLAY", xserver_.name().c_str(), 1);
+        bus_ = std::make_unique<AccessibilityBus>();
+        // Test runners make Qt draw off screen; the applications must be real X11 windows.
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        ::setenv("QT_ACCESSIBILITY", "1", 1);
+        ::setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+    }
+
+    PrivateDisplay xserver_;
+    std::unique_ptr<AccessibilityBus> bus_;
 };
 
 // A program started with the process's environment, ready once it printed "ready".

@@ -8,9 +8,9 @@
 // Test code only; link X11, Xi and Xtst.
 
 #include <X11/Xlib.h>
-#include <X11/keysym.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <string>
 #include <vector>
@@ -90,8 +90,8 @@ public:
         : display_(XOpenDisplay(displayName.c_str())) {
         if (!display_)
             return;
-        window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 100, 100, 0,
-                                      0, 0);
+        window_ =
+            XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 100, 100, 0, 0, 0);
         XSelectInput(display_, window_, KeyPressMask | KeyReleaseMask | StructureNotifyMask);
         XMapWindow(display_, window_);
         for (XEvent event; XWindowEvent(display_, window_, StructureNotifyMask, &event),
