@@ -1,15 +1,16 @@
 #include "core/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include <fmt/format.h>
@@ -35,6 +36,51 @@ bool writeAll(int fd, std::string_view content) {
         content.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+constexpr std::string_view kTemporaryMarker = ".tmp-";
+constexpr std::size_t kRandomLetters = 6;  // mkostemp's XXXXXX
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether `path` still names the file open as `fd`.
+bool stillNamed(const fs::path& path, int fd) {
+    struct stat named {};
+    struct stat open {};
+    return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 && sameFile(named, open);
+}
+
+// Creates the locked temporary file of a write to `destination` in `folder`. The lock is taken
+// right after the file appears; a stale-file sweep that ran in between has removed it, or holds it
+// and is about to, and then another is made. On a file system without flock(2) the file stays
+// unlocked, and sweeps there remove nothing (they cannot take the lock either).
+Result<std::pair<int, fs::path>> createLockedTemporary(const fs::path& folder,
+                                                        const fs::path& destination) {
+    constexpr int kAttempts = 16;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        // mkostemp creates the file exclusively with mode 0600.
+        std::string templ = (folder / ("." + destination.filename().string() +
+                                       std::string(kTemporaryMarker) + "XXXXXX"))
+                                .string();
+        const int fd = ::mkostemp(templ.data(), O_CLOEXEC);
+        if (fd < 0)
+            return ioError("create a temporary file in", folder, errno);
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error != EWOULDBLOCK)
+                return std::pair{fd, fs::path(templ)};  // no locks here; see above
+            ::close(fd);  // a sweep holds it and removes it
+            continue;
+        }
+        if (stillNamed(templ, fd))
+            return std::pair{fd, fs::path(templ)};
+        ::close(fd);  // a sweep removed it before the lock was taken
+    }
+    return fail("io", fmt::format("Could not create a temporary file in “{}”: every attempt was "
+                                  "removed at once.",
+                                  folder.string()));
 }
 
 void syncFolder(const fs::path& folder) {
@@ -66,11 +112,10 @@ Result<AtomicFileWriter> AtomicFileWriter::open(const fs::path& destination,
         mode = existing.st_mode & 07777;
     }
 
-    // mkostemp creates the file exclusively with mode 0600.
-    std::string templ = (folder / ("." + destination.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(templ.data(), O_CLOEXEC);
-    if (fd < 0) return ioError("create a temporary file in", folder, errno);
-    return AtomicFileWriter(destination, fs::path(templ), fd, mode);
+    auto temporary = createLockedTemporary(folder, destination);
+    if (!temporary)
+        return fail(temporary.error());
+    return AtomicFileWriter(destination, std::move(temporary->second), temporary->first, mode);
 }
 
 AtomicFileWriter::AtomicFileWriter(fs::path destination, fs::path temporary, int fd, unsigned mode)
@@ -100,9 +145,10 @@ AtomicFileWriter& AtomicFileWriter::operator=(AtomicFileWriter&& other) noexcept
 AtomicFileWriter::~AtomicFileWriter() { discard(); }
 
 void AtomicFileWriter::discard() {
-    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+    // Removed while still locked, so a sweep never sees it unlocked under its name.
     if (!done_) ::unlink(temporary_.c_str());
     done_ = true;
+    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
 }
 
 Result<void> AtomicFileWriter::append(std::string_view bytes) {
@@ -116,12 +162,12 @@ Result<void> AtomicFileWriter::append(std::string_view bytes) {
 
 Result<void> AtomicFileWriter::finish() {
     if (finished_) return {};
-    if (fd_ < 0) return ioError("write", destination_, EBADF);
+    if (fd_ < 0 || done_) return ioError("write", destination_, EBADF);
     if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0) {
         return ioError("set permissions of", destination_, errno);
     }
     if (::fsync(fd_) != 0) return ioError("flush", destination_, errno);
-    if (::close(std::exchange(fd_, -1)) != 0) return ioError("close", destination_, errno);
+    // The descriptor stays open: it holds the lock until the file is renamed or removed.
     finished_ = true;
     return {};
 }
@@ -139,6 +185,7 @@ Result<void> AtomicFileWriter::commit() {
     auto replaced = replaceFile(temporary_, destination_);
     // Renamed away or not, the temporary file is not wanted any more; discard() removes it.
     if (replaced) done_ = true;
+    discard();
     return replaced;
 }
 
@@ -158,16 +205,95 @@ Result<void> writeFileAtomically(const fs::path& destination, std::string_view c
     return writer->commit();
 }
 
-Result<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (errno == ENOENT) return fail("not-found", fmt::format("“{}” does not exist.", path.string()));
+Result<std::string> readFile(const fs::path& path, std::size_t sizeLimit) {
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer for ever. It changes nothing
+    // for a regular file, the only kind read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return fail("not-found", fmt::format("“{}” does not exist.", path.string()));
         return ioError("open", path, errno);
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return ioError("read", path, errno);
-    return content.str();
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return ioError("read", path, errno);
+    if (!S_ISREG(status.st_mode)) {
+        return fail("not-a-file", fmt::format("“{}” is not a regular file.", path.string()));
+    }
+    const auto tooLarge = [&] {
+        return fail("too-large", fmt::format("“{}” is larger than {} bytes.", path.string(),
+                                             sizeLimit));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > sizeLimit)
+        return tooLarge();
+
+    // The size is only a hint: the file may grow while it is read.
+    std::string content;
+    content.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return ioError("read", path, errno);
+        }
+        if (count == 0)
+            break;
+        if (static_cast<std::size_t>(count) > sizeLimit - content.size())
+            return tooLarge();
+        content.append(buffer, static_cast<std::size_t>(count));
+    }
+    return content;
+}
+
+bool isAtomicWriteTemporaryName(std::string_view fileName, std::string_view namePrefix) {
+    // "." + <destination name starting with namePrefix> + ".tmp-" + six letters or digits
+    if (fileName.size() < 1 + namePrefix.size() + kTemporaryMarker.size() + kRandomLetters ||
+        fileName.front() != '.' || fileName.substr(1, namePrefix.size()) != namePrefix) {
+        return false;
+    }
+    const auto random = fileName.substr(fileName.size() - kRandomLetters);
+    const auto marker =
+        fileName.substr(fileName.size() - kRandomLetters - kTemporaryMarker.size(),
+                        kTemporaryMarker.size());
+    if (marker != kTemporaryMarker)
+        return false;
+    return std::all_of(random.begin(), random.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+std::size_t removeStaleTemporaryFiles(const fs::path& folder, std::string_view namePrefix) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    fs::directory_iterator entries(folder, ec);
+    if (ec)
+        return 0;
+    for (const auto& entry : entries) {
+        const fs::path path = entry.path();
+        if (!isAtomicWriteTemporaryName(path.filename().native(), namePrefix))
+            continue;
+        // O_NOFOLLOW: a symlink with a temporary's name is not one of ours.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat status {};
+        // A live writer holds the lock until its file is renamed or removed. Holding the lock
+        // here in turn keeps a writer from adopting the file while it is removed.
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(path, fd) &&
+            ::unlink(path.c_str()) == 0) {
+            ++removed;
+        }
+        ::close(fd);
+    }
+    return removed;
 }
 
 Result<fs::path> moveAside(const fs::path& path) {
@@ -176,9 +302,14 @@ Result<fs::path> moveAside(const fs::path& path) {
     ::localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    // Nothing already there is replaced, a dangling symlink included.
+    const auto taken = [](const fs::path& candidate) {
+        std::error_code ec;
+        return fs::exists(fs::symlink_status(candidate, ec));
+    };
     fs::path aside = path;
     aside += fmt::format(".corrupt-{}", stamp);
-    for (int n = 2; fs::exists(aside); ++n) {
+    for (int n = 2; taken(aside); ++n) {
         aside = path;
         aside += fmt::format(".corrupt-{}-{}", stamp, n);
     }

@@ -3,8 +3,15 @@
 // Atomic file writes: the new content goes to a temporary file in the same folder, is flushed to
 // disk, and is renamed over the destination. A reader sees the old file or the new one, never a
 // mix, and a write interrupted at any point before the rename leaves the old file intact.
+//
+// The temporary file is named ".<destination file name>.tmp-XXXXXX" (six random letters or
+// digits) and holds an exclusive flock(2) for as long as its writer lives, so that
+// removeStaleTemporaryFiles() can tell the leftovers of a write that was killed from one that is
+// still going, in this process or another. Stores use these through core/store_file.h.
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,10 +33,11 @@ Result<void> writeFileAtomically(const std::filesystem::path& destination, std::
 
 // AtomicFileWriter: the streamed form of writeFileAtomically, for content that arrives in pieces
 // (a download). The pieces go to a temporary file in the destination's folder, created
-// exclusively and readable by the owner only until it is finished; finish() flushes it to disk
-// and gives it its permission bits, commit() then renames it over the destination. Destroying a
-// writer that was not committed removes the temporary file, so an abandoned or failed write
-// leaves no partial file behind and the destination untouched. Not thread-safe; move-only.
+// exclusively, locked, and readable by the owner only until it is finished; finish() flushes it
+// to disk and gives it its permission bits, commit() then renames it over the destination.
+// Destroying a writer that was not committed removes the temporary file, so an abandoned or
+// failed write leaves no partial file behind and the destination untouched. The lock is held
+// until the writer is committed or destroyed. Not thread-safe; move-only.
 class AtomicFileWriter {
 public:
     // Creates the temporary file (and, with options.createParents, the missing parent folders).
@@ -42,9 +50,9 @@ public:
 
     // Appends bytes; refused after finish().
     Result<void> append(std::string_view bytes);
-    // Flushes the content to disk, sets the permission bits and closes the file. The complete
-    // file then waits at temporaryPath() for commit(), or for a caller that places it itself (the
-    // writer still removes it when destroyed if it is still there).
+    // Flushes the content to disk and sets the permission bits. The complete file then waits at
+    // temporaryPath() for commit(), or for a caller that places it itself (the writer still
+    // removes it when destroyed if it is still there).
     Result<void> finish();
     // Finishes if needed, then renames the temporary file over the destination.
     Result<void> commit();
@@ -71,8 +79,27 @@ private:
 Result<void> replaceFile(const std::filesystem::path& source,
                          const std::filesystem::path& destination);
 
-// Reads a whole file. A missing file is the error code "not-found".
-Result<std::string> readFile(const std::filesystem::path& path);
+inline constexpr std::size_t kNoSizeLimit = std::numeric_limits<std::size_t>::max();
+
+// Reads a whole regular file, following symlinks, without ever blocking: the file is opened
+// non-blocking and checked before a byte is read. Error codes:
+//   "not-found"   nothing at `path` (or a dangling symlink)
+//   "not-a-file"  a FIFO, device, socket or folder: never read
+//   "too-large"   more than `sizeLimit` bytes (at most sizeLimit + 1 bytes are ever read)
+//   "io"          anything else (permissions, read errors)
+Result<std::string> readFile(const std::filesystem::path& path,
+                             std::size_t sizeLimit = kNoSizeLimit);
+
+// Removes the temporary files that interrupted atomic writes left in `folder`: those of
+// destinations whose file name starts with `namePrefix`, and only those no live writer holds
+// (a writer keeps its file locked). Nothing else in the folder is touched, and nothing below it.
+// Returns how many files were removed; a folder that cannot be listed removes none.
+std::size_t removeStaleTemporaryFiles(const std::filesystem::path& folder,
+                                      std::string_view namePrefix);
+
+// Whether `fileName` has the form of a temporary file of an atomic write to a destination whose
+// file name starts with `namePrefix`.
+bool isAtomicWriteTemporaryName(std::string_view fileName, std::string_view namePrefix);
 
 // Renames an undecodable file aside (same folder, ".corrupt-YYYYMMDD-HHMMSS" appended) so that the
 // next write does not destroy what the user had. Returns the new path.

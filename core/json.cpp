@@ -29,6 +29,12 @@ std::string_view describeParseError(std::string_view message) {
 }  // namespace
 
 Result<nlohmann::json> parseJson(std::string_view text) {
+    // nlohmann-json stops at a NUL byte as if the text ended there, which would drop whatever
+    // follows it. No JSON text holds one (inside strings it must be escaped).
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+        return fail("invalid-json",
+                    fmt::format("The data is not valid JSON: a NUL byte at offset {}", nul));
+    }
     const auto callback = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
         if ((event == nlohmann::json::parse_event_t::object_start ||
              event == nlohmann::json::parse_event_t::array_start) &&

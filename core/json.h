@@ -28,8 +28,9 @@ namespace korvane {
 // so a deeper document (a damaged or hostile file) would overflow the stack later on.
 inline constexpr int kMaxJsonDepth = 512;
 
-// Parses a complete JSON document. Errors have the code "invalid-json" and say where the text
-// went wrong.
+// Parses a complete JSON document: one value, then only whitespace. Anything after the value (a
+// NUL byte included), and text that is not valid UTF-8, is an error with the code "invalid-json"
+// that says where the text went wrong.
 Result<nlohmann::json> parseJson(std::string_view text);
 
 // Writes `value` compactly, or indented by two spaces when `pretty`. Object keys come out sorted.

@@ -82,16 +82,21 @@ TEST(JsonTest, WrongKindsMissingKeysAndLossyNumbersReadAsNothing) {
 }
 
 TEST(JsonTest, ParsingBadTextIsAnErrorThatSaysWhere) {
-    const char* const cases[] = {
-        "",
-        "{",
-        "{\"a\": 1,}",
-        "[1, 2",
-        "{\"a\": tru}",
-        "{\"a\": 1} trailing",
-        "{\"a\": \"\xC3\x28\"}",  // invalid UTF-8 inside a string
+    using namespace std::string_view_literals;
+    const std::string_view cases[] = {
+        ""sv,
+        "{"sv,
+        "{\"a\": 1,}"sv,
+        "[1, 2"sv,
+        "{\"a\": tru}"sv,
+        "{\"a\": 1} trailing"sv,
+        "{\"a\": \"\xC3\x28\"}"sv,  // invalid UTF-8 inside a string
+        // Whatever follows a NUL byte would otherwise be dropped unseen.
+        "{\"a\": 1}\0{\"b\": 2}"sv,
+        "{\"a\": 1}\0"sv,
+        "{\"a\": \"x\0y\"}"sv,
     };
-    for (const char* text : cases) {
+    for (const std::string_view text : cases) {
         const auto parsed = parseJson(text);
         ASSERT_FALSE(parsed.ok()) << text;
         EXPECT_EQ(parsed.error().code, "invalid-json");

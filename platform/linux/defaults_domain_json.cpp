@@ -1,57 +1,27 @@
 #include "platform/linux/defaults_domain_json.h"
 
-#include "core/atomic_file.h"
-#include "core/logger.h"
+#include "core/store_file.h"
 #include "platform/linux/plist_json.h"
 
 namespace korvane::platform {
 namespace fs = std::filesystem;
 
-namespace {
-const Logger& log() {
-    static const Logger logger("app.korvane", "defaults");
-    return logger;
-}
-}  // namespace
-
 struct DefaultsDomainJson::FileState {
-    fs::path path;
-    std::string domain;
+    FileState(fs::path path, const std::string& domain)
+        : store(std::move(path),
+                {.label = "Defaults domain " + domain, .sizeLimit = kDefaultsFileSizeLimit}) {}
+
     std::mutex mutex;
+    StoreFile store;
     std::uint64_t writtenGeneration = 0;  // the newest generation on disk
-    bool moveAsideFirst = false;          // the file on disk could not be read
 
     // Writes `values` unless a newer generation is already on disk.
     Result<void> write(std::uint64_t generation, const PlistDictionary& values) {
         std::lock_guard guard(mutex);
         if (generation <= writtenGeneration)
             return {};
-        if (moveAsideFirst) {
-            std::error_code ec;
-            if (fs::exists(fs::symlink_status(path, ec))) {
-                auto aside = moveAside(path);
-                if (!aside) {
-                    log().error(
-                        "Defaults domain {}: not saved, the unreadable file could not be "
-                        "moved aside: {}",
-                        domain, aside.error().message);
-                    return fail(aside.error());
-                }
-                log().notice("Defaults domain {}: the unreadable file was kept as {}", domain,
-                             privateValue(aside->string()));
-            }
-            moveAsideFirst = false;
-        }
-        // Settings may hold private details: a new file is readable by its owner only.
-        AtomicWriteOptions options;
-        std::error_code ec;
-        if (!fs::exists(path, ec))
-            options.permissions = fs::perms::owner_read | fs::perms::owner_write;
-        auto written = writeFileAtomically(path, encodeDefaultsJson(values), options);
-        if (!written) {
-            log().error("Defaults domain {}: not saved: {}", domain, written.error().message);
-            return written;
-        }
+        if (auto saved = store.save(encodeDefaultsJson(values)); !saved)
+            return saved;
         writtenGeneration = generation;
         return {};
     }
@@ -60,29 +30,13 @@ struct DefaultsDomainJson::FileState {
 DefaultsDomainJson::DefaultsDomainJson(std::string name, fs::path file, Scheduler& scheduler,
                                        Executor& writer, Duration flushDelay)
     : name_(std::move(name)),
-      file_(std::make_shared<FileState>()),
+      file_(std::make_shared<FileState>(std::move(file), name_)),
       scheduler_(scheduler),
       writer_(writer),
       flushDelay_(flushDelay) {
-    file_->path = std::move(file);
-    file_->domain = name_;
-    auto content = readFile(file_->path);
-    if (!content) {
-        if (content.error().code == "not-found")
-            return;
-        log().warning("Defaults domain {}: the file cannot be read ({}); starting empty", name_,
-                      content.error().message);
-        file_->moveAsideFirst = true;
-        return;
-    }
-    auto decoded = decodeDefaultsJson(*content);
-    if (!decoded) {
-        log().warning("Defaults domain {}: the file cannot be decoded ({}); starting empty", name_,
-                      decoded.error().message);
-        file_->moveAsideFirst = true;
-        return;
-    }
-    values_ = std::move(*decoded);
+    std::lock_guard guard(file_->mutex);
+    if (auto loaded = file_->store.load(decodeDefaultsJson))
+        values_ = std::move(*loaded);
 }
 
 DefaultsDomainJson::~DefaultsDomainJson() {
@@ -154,7 +108,7 @@ Result<void> DefaultsDomainJson::flush() {
 }
 
 const fs::path& DefaultsDomainJson::file() const {
-    return file_->path;
+    return file_->store.path();
 }
 
 void DefaultsDomainJson::changed() {

@@ -9,12 +9,15 @@
 // the calling thread. Every write carries a generation number, so a background write that was
 // overtaken by a newer one is skipped and the file never goes back to older content.
 //
-// A file that cannot be read or decoded is read as an empty domain and logged; before the first
-// write it is renamed aside (core moveAside) so the user's content is never replaced unseen. When
-// renaming fails, nothing is written.
+// The file follows the store rules of core/store_file.h: opening the domain removes the stale
+// temporary files of its interrupted saves; a file that is not a regular file, is larger than
+// kDefaultsFileSizeLimit, or cannot be decoded (bytes after the JSON object included) is read as
+// an empty domain and logged, and before the first write it is renamed aside so the user's
+// content is never replaced unseen. When renaming fails, nothing is written.
 //
 // Threads: reads from any thread; set/remove/flush on the scheduler's thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -25,6 +28,9 @@
 #include "platform/defaults_store.h"
 
 namespace korvane::platform {
+
+// The largest defaults file read, far above any real one (a few kilobytes).
+inline constexpr std::size_t kDefaultsFileSizeLimit = std::size_t{32} << 20;
 
 class DefaultsDomainJson final : public DefaultsDomain {
 public:

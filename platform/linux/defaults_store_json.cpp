@@ -72,7 +72,9 @@ std::shared_ptr<const DefaultsReader> DefaultsStoreJson::foreignDomain(std::stri
         log().warning("Defaults domain name “{}” is not a file name; reading it as empty", name);
         return empty();
     }
-    auto content = readFile(domainFile(options_.foreignFolder, name));
+    // Read by the same rules as the program's own file (never blocking, regular files only, a
+    // size limit), but never set aside: the file belongs to another program.
+    auto content = readFile(domainFile(options_.foreignFolder, name), kDefaultsFileSizeLimit);
     if (!content) {
         if (content.error().code != "not-found") {
             log().warning("Defaults domain {}: cannot be read ({}); reading it as empty", name,

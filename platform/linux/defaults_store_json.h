@@ -3,7 +3,8 @@
 // DefaultsStoreJson: the user-defaults store on Linux. Each domain is one JSON file
 // `<folder>/<domain>.json`; the program's own domain is kept in memory and saved in the
 // background (see DefaultsDomainJson). Foreign domains are read from `<foreignFolder>/<name>.json`
-// when asked for, are empty when the file is absent or unreadable, and are never written.
+// when asked for, are empty when the file is absent, unreadable, not a regular file or larger than
+// kDefaultsFileSizeLimit, and are never written.
 //
 // Domain names become file names, so only names made of letters, digits, '.', '-' and '_' (not
 // starting with '.') are accepted; any other foreign name reads as an empty domain.

@@ -1,13 +1,19 @@
 #include "platform/linux/defaults_store_json.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <limits>
+#include <random>
 
 #include "core/atomic_file.h"
 #include "core/manual_scheduler.h"
+#include "core/testing/kill_loop.h"
 #include "platform/linux/plist_json.h"
 #include "platform/testing/temp_folder.h"
 
@@ -175,14 +181,19 @@ TEST_F(DefaultsStoreJsonTest, NewFilesAreReadableByTheOwnerOnly) {
 }
 
 TEST_F(DefaultsStoreJsonTest, AnUndecodableFileIsKeptAsideBeforeTheFirstWrite) {
-    const char* contents[] = {
+    using namespace std::string_literals;
+    const std::string contents[] = {
         "{not json",
         "[1, 2, 3]",
         R"({"a": null})",
         R"({"a": {"$data": "%%%"}})",
         R"({"a": {"$date": "yesterday"}})",
+        // What follows the object would be lost by the next save.
+        "{\"a\": 1}\0{\"b\": 2}"s,
+        R"({"a": 1}{"b": 2})",
+        "{\"a\": \"\xff\"}",
     };
-    for (const char* content : contents) {
+    for (const std::string& content : contents) {
         SCOPED_TRACE(content);
         fs::remove_all(folder());
         ASSERT_TRUE(writeFileAtomically(standardFile(), content).ok());
@@ -209,6 +220,113 @@ TEST_F(DefaultsStoreJsonTest, AnUndecodableFileIsKeptAsideBeforeTheFirstWrite) {
         store->standard().set("fresh", 2);
         ASSERT_TRUE(store->flushNow().ok());
         EXPECT_EQ(filesInFolder().size(), 2u);
+    }
+}
+
+TEST_F(DefaultsStoreJsonTest, WhatIsNoSettingsFileIsReadAsEmptyAtOnceAndKeptAside) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a symlink to /dev/zero",
+         [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a sparse file far over the limit",
+         [](const fs::path& file) {
+             std::ofstream(file).close();
+             fs::resize_file(file, kDefaultsFileSizeLimit * 100);
+         }},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        testCase.make(standardFile());
+        testCase.make(folder() / "app.korvane.Other.json");
+        const auto type = fs::symlink_status(standardFile()).type();
+
+        const auto started = std::chrono::steady_clock::now();
+        // A FIFO that blocked the store would hang the test here (and the program's start-up).
+        auto store = open();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+        EXPECT_TRUE(store->standard().keys().empty());
+        // Foreign domains are read by the same rules, and left as they are.
+        EXPECT_TRUE(store->foreignDomain("app.korvane.Other")->keys().empty());
+        EXPECT_EQ(fs::symlink_status(folder() / "app.korvane.Other.json").type(), type);
+
+        store->standard().set("fresh", 1);
+        ASSERT_TRUE(store->flushNow().ok());
+        EXPECT_EQ(onDisk(), (PlistDictionary{{"fresh", 1}}));
+        std::size_t kept = 0;
+        for (const auto& file : filesInFolder()) {
+            if (file.filename().string().starts_with("app.korvane.Korvane.json.corrupt-")) {
+                ++kept;
+                EXPECT_EQ(fs::symlink_status(file).type(), type);
+            }
+        }
+        EXPECT_EQ(kept, 1u);
+    }
+}
+
+TEST_F(DefaultsStoreJsonTest, SettingsKeptInADotfileRepositoryStayThere) {
+    const fs::path repository = temp_.path() / "dotfiles";
+    ASSERT_TRUE(writeFileAtomically(repository / "korvane.json", R"({"a": 1})").ok());
+    fs::create_directories(folder());
+    fs::create_symlink(repository / "korvane.json", standardFile());
+
+    auto store = open();
+    EXPECT_EQ(store->standard().integerFor("a"), 1);
+    store->standard().set("a", 2);
+    ASSERT_TRUE(store->flushNow().ok());
+    EXPECT_TRUE(fs::is_symlink(standardFile()));
+    EXPECT_EQ(decodeDefaultsJson(readFile(repository / "korvane.json").value()).value(),
+              (PlistDictionary{{"a", 2}}));
+}
+
+// Settings saves killed at random moments: each kill leaves one whole generation of the settings,
+// and the next start leaves no temporary file behind.
+TEST_F(DefaultsStoreJsonTest, SavesKilledAtRandomMomentsLeaveOneWholeGeneration) {
+    constexpr int kKeys = 50;
+    const auto generationOf = [](const PlistDictionary& values) -> std::optional<std::int64_t> {
+        if (values.size() != kKeys)
+            return std::nullopt;
+        const auto* generation = values.begin()->second.as<std::int64_t>();
+        for (const auto& [key, value] : values) {
+            const auto* number = value.as<std::int64_t>();
+            if (!generation || !number || *number != *generation)
+                return std::nullopt;
+        }
+        return *generation;
+    };
+    const auto setAll = [](DefaultsDomain& domain, std::int64_t generation) {
+        for (int key = 0; key < kKeys; ++key)
+            domain.set(fmt::format("key{}.{}", key, std::string(key * 20, 'k')), generation);
+    };
+    {
+        auto store = open();
+        setAll(store->standard(), 0);
+        ASSERT_TRUE(store->flushNow().ok());
+    }
+    std::mt19937 random(7);
+    std::int64_t last = 0;
+    for (int round = 0; round < 25; ++round) {
+        ASSERT_TRUE(korvane::testing::killWriterAtRandomMoment(
+            [&](const auto& ready) {
+                auto store = open();
+                ready();
+                for (std::int64_t generation = last + 1;; ++generation) {
+                    setAll(store->standard(), generation);
+                    (void)store->flushNow();
+                }
+            },
+            30ms, random));
+        auto store = open();
+        const auto generation = generationOf(store->standard().snapshot());
+        ASSERT_TRUE(generation.has_value()) << "round " << round;
+        EXPECT_GE(*generation, last);
+        last = *generation;
+        EXPECT_EQ(filesInFolder(), std::vector<fs::path>{standardFile()}) << "round " << round;
     }
 }
 

@@ -6,9 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <vector>
 
+#include "core/atomic_file.h"
 #include "core/logger.h"
 
 extern char** environ;
@@ -156,9 +157,12 @@ Result<fs::path> PathsXdg::runtimeDirectory() const {
 fs::path PathsXdg::userDirectory(UserDirectory directory) const {
     const fs::path home = this->home();
     const fs::path fallback = home / userDirectoryDefaultName(directory);
-    std::ifstream file(configHome() / "user-dirs.dirs");
-    if (!file)
+    // The same rules as a store's file: a FIFO or a huge file there must not hang start-up.
+    constexpr std::size_t kUserDirsSizeLimit = 1 << 20;
+    const auto content = readFile(configHome() / "user-dirs.dirs", kUserDirsSizeLimit);
+    if (!content)
         return fallback;
+    std::istringstream file(*content);
 
     const ShellVariables variables{{"HOME", home.string()}};
     const std::string_view wanted = userDirectoryVariable(directory);

@@ -1,35 +1,9 @@
 #pragma once
 
-// TempFolder: a fresh folder for one test, removed with everything in it when the test ends.
-// Test code only.
+// TempFolder for the platform's tests: core's own (core/testing/temp_folder.h).
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <string>
+#include "core/testing/temp_folder.h"
 
 namespace korvane::platform::testing {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "korvane-test.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty())
-            std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
+using korvane::testing::TempFolder;
 }  // namespace korvane::platform::testing
