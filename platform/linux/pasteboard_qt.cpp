@@ -17,16 +17,15 @@ QString qt(std::string_view text) {
 
 }  // namespace
 
-PasteboardQt::PasteboardQt() {
-    changed_ = QObject::connect(&clipboard(), &QClipboard::changed, [this](QClipboard::Mode mode) {
-        if (mode == QClipboard::Clipboard)
-            ++changeCount_;
-    });
+PasteboardQt::PasteboardQt() : listener_(std::make_unique<QObject>()) {
+    QObject::connect(&clipboard(), &QClipboard::changed, listener_.get(),
+                     [this](QClipboard::Mode mode) {
+                         if (mode == QClipboard::Clipboard)
+                             ++changeCount_;
+                     });
 }
 
-PasteboardQt::~PasteboardQt() {
-    QObject::disconnect(changed_);
-}
+PasteboardQt::~PasteboardQt() = default;
 
 std::vector<std::string> PasteboardQt::types() const {
     std::vector<std::string> types;

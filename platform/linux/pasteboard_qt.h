@@ -5,9 +5,11 @@
 // another one made it (Qt learns of foreign changes through XFixes). Needs a QGuiApplication;
 // main thread only.
 
-#include <QMetaObject>
+#include <memory>
 
 #include "platform/pasteboard.h"
+
+class QObject;
 
 namespace korvane::platform {
 
@@ -25,7 +27,8 @@ public:
 
 private:
     std::int64_t changeCount_ = 0;
-    QMetaObject::Connection changed_;
+    // The receiver of the clipboard's change signal; the connection ends with it.
+    std::unique_ptr<QObject> listener_;
 };
 
 }  // namespace korvane::platform

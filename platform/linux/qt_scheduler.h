@@ -11,10 +11,11 @@
 // The scheduler must outlive every thread that posts to it. Tasks still queued when it is
 // destroyed are dropped, and its timers stop.
 
-#include <QObject>
 #include <memory>
 
 #include "core/scheduler.h"
+
+class QObject;
 
 namespace korvane::platform {
 

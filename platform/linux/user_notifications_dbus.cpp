@@ -1,10 +1,15 @@
 #include "platform/linux/user_notifications_dbus.h"
 
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QStringList>
 #include <QVariantMap>
+#include <atomic>
+#include <deque>
+#include <map>
+#include <optional>
 
 #include "core/logger.h"
 
@@ -27,15 +32,89 @@ QString qt(const std::string& text) {
 
 }  // namespace
 
-UserNotificationsDbus::UserNotificationsDbus(QDBusConnection connection, QObject* parent)
-    : QObject(parent), connection_(std::move(connection)) {
+// The bus side: a QObject, so that the server's signals reach its slots.
+class UserNotificationsDbus::Client final : public QObject {
+    Q_OBJECT
+
+public:
+    Client(UserNotificationsDbus& owner, const std::string& busAddress);
+    ~Client() override;
+
+    void post(UserNotification notification, PostCompletion done);
+    void remove(std::string_view identifier);
+
+private Q_SLOTS:
+    void handleActionInvoked(uint id, const QString& actionKey);
+    void handleNotificationClosed(uint id, uint reason);
+
+private:
+    struct Request {
+        UserNotification notification;
+        PostCompletion done;
+    };
+    // One identifier's state: the server id while shown, and posts waiting for an earlier one of
+    // the same identifier to be answered (so that they replace it instead of adding a second).
+    struct Entry {
+        std::optional<uint> serverId;
+        bool inFlight = false;
+        bool removeRequested = false;
+        std::deque<Request> waiting;
+    };
+
+    void send(const std::string& identifier);
+    void finish(const std::string& identifier, QDBusPendingCallWatcher* watcher);
+    void close(uint serverId);
+    std::optional<std::string> identifierFor(uint serverId) const;
+
+    UserNotificationsDbus& owner_;
+    // Set when this client opened a connection of its own, which it closes again.
+    QString connectionName_;
+    QDBusConnection connection_;
+    std::map<std::string, Entry> entries_;
+    std::uint64_t nextGenerated_ = 1;
+};
+
+namespace {
+
+QDBusConnection connectTo(const std::string& busAddress, QString& connectionName) {
+    if (busAddress.empty())
+        return QDBusConnection::sessionBus();
+    static std::atomic<int> made{0};
+    connectionName = QStringLiteral("korvane-notifications-%1").arg(++made);
+    return QDBusConnection::connectToBus(QString::fromStdString(busAddress), connectionName);
+}
+
+}  // namespace
+
+UserNotificationsDbus::UserNotificationsDbus(std::string busAddress)
+    : client_(std::make_unique<Client>(*this, busAddress)) {}
+
+UserNotificationsDbus::~UserNotificationsDbus() = default;
+
+void UserNotificationsDbus::post(UserNotification notification, PostCompletion done) {
+    client_->post(std::move(notification), std::move(done));
+}
+
+void UserNotificationsDbus::remove(std::string_view identifier) {
+    client_->remove(identifier);
+}
+
+UserNotificationsDbus::Client::Client(UserNotificationsDbus& owner, const std::string& busAddress)
+    : owner_(owner), connection_(connectTo(busAddress, connectionName_)) {
     connection_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
                         SLOT(handleActionInvoked(uint, QString)));
     connection_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
                         SLOT(handleNotificationClosed(uint, uint)));
 }
 
-void UserNotificationsDbus::post(UserNotification notification, PostCompletion done) {
+UserNotificationsDbus::Client::~Client() {
+    if (!connectionName_.isEmpty()) {
+        connection_ = QDBusConnection(QString());
+        QDBusConnection::disconnectFromBus(connectionName_);
+    }
+}
+
+void UserNotificationsDbus::Client::post(UserNotification notification, PostCompletion done) {
     if (notification.identifier.empty()) {
         notification.identifier = "korvane-notice-" + std::to_string(nextGenerated_++);
     }
@@ -46,7 +125,7 @@ void UserNotificationsDbus::post(UserNotification notification, PostCompletion d
         send(identifier);
 }
 
-void UserNotificationsDbus::remove(std::string_view identifier) {
+void UserNotificationsDbus::Client::remove(std::string_view identifier) {
     auto found = entries_.find(std::string(identifier));
     if (found == entries_.end())
         return;
@@ -67,7 +146,7 @@ void UserNotificationsDbus::remove(std::string_view identifier) {
     }
 }
 
-void UserNotificationsDbus::send(const std::string& identifier) {
+void UserNotificationsDbus::Client::send(const std::string& identifier) {
     auto& entry = entries_.at(identifier);
     const auto& notification = entry.waiting.front().notification;
 
@@ -90,7 +169,7 @@ void UserNotificationsDbus::send(const std::string& identifier) {
             [this, identifier, watcher] { finish(identifier, watcher); });
 }
 
-void UserNotificationsDbus::finish(const std::string& identifier,
+void UserNotificationsDbus::Client::finish(const std::string& identifier,
                                    QDBusPendingCallWatcher* watcher) {
     watcher->deleteLater();
     QDBusPendingReply<uint> reply = *watcher;
@@ -129,7 +208,7 @@ void UserNotificationsDbus::finish(const std::string& identifier,
         request.done(std::move(outcome));
 }
 
-void UserNotificationsDbus::close(uint serverId) {
+void UserNotificationsDbus::Client::close(uint serverId) {
     auto message = QDBusMessage::createMethodCall(kService, kPath, kInterface,
                                                   QStringLiteral("CloseNotification"));
     message << serverId;
@@ -143,7 +222,7 @@ void UserNotificationsDbus::close(uint serverId) {
     });
 }
 
-std::optional<std::string> UserNotificationsDbus::identifierFor(uint serverId) const {
+std::optional<std::string> UserNotificationsDbus::Client::identifierFor(uint serverId) const {
     for (const auto& [identifier, entry] : entries_) {
         if (entry.serverId == serverId)
             return identifier;
@@ -151,13 +230,13 @@ std::optional<std::string> UserNotificationsDbus::identifierFor(uint serverId) c
     return std::nullopt;
 }
 
-void UserNotificationsDbus::handleActionInvoked(uint id, const QString& actionKey) {
+void UserNotificationsDbus::Client::handleActionInvoked(uint id, const QString& actionKey) {
     // The signal reaches every listener on the bus; only this program's notices count.
     if (auto identifier = identifierFor(id))
-        deliverAction(*identifier, actionKey.toStdString());
+        owner_.deliverAction(*identifier, actionKey.toStdString());
 }
 
-void UserNotificationsDbus::handleNotificationClosed(uint id, uint /*reason*/) {
+void UserNotificationsDbus::Client::handleNotificationClosed(uint id, uint /*reason*/) {
     auto identifier = identifierFor(id);
     if (!identifier)
         return;
@@ -168,3 +247,5 @@ void UserNotificationsDbus::handleNotificationClosed(uint id, uint /*reason*/) {
 }
 
 }  // namespace korvane::platform
+
+#include "user_notifications_dbus.moc"

@@ -1,60 +1,34 @@
 #pragma once
 
 // UserNotificationsDbus: UserNotifications over the freedesktop notification service
-// (org.freedesktop.Notifications) on the session bus, through Qt D-Bus. Identifiers are mapped to
+// (org.freedesktop.Notifications) on a D-Bus bus, through Qt D-Bus. Identifiers are mapped to
 // the server's notification ids so that a repeated identifier replaces its notice
 // (Notify's replaces_id) and ActionInvoked reports the identifier. Every notice carries the
 // "default" action so that clicking it is reported. Without a notification service, post()
-// completes with "unavailable". Lives on the main thread (a QObject).
+// completes with "unavailable". Main thread (the thread of the Qt event loop).
 
-#include <QDBusConnection>
-#include <QObject>
-#include <deque>
-#include <map>
-#include <optional>
+#include <memory>
+#include <string>
 
 #include "platform/user_notifications.h"
 
-class QDBusPendingCallWatcher;
-
 namespace korvane::platform {
 
-class UserNotificationsDbus final : public QObject, public UserNotifications {
-    Q_OBJECT
-
+class UserNotificationsDbus final : public UserNotifications {
 public:
-    explicit UserNotificationsDbus(QDBusConnection connection = QDBusConnection::sessionBus(),
-                                   QObject* parent = nullptr);
+    // Talks to the session bus, or with `busAddress` set to the bus at that address (tests run a
+    // bus of their own).
+    explicit UserNotificationsDbus(std::string busAddress = {});
+    ~UserNotificationsDbus() override;
+    UserNotificationsDbus(const UserNotificationsDbus&) = delete;
+    UserNotificationsDbus& operator=(const UserNotificationsDbus&) = delete;
 
     void post(UserNotification notification, PostCompletion done) override;
     void remove(std::string_view identifier) override;
 
-private Q_SLOTS:
-    void handleActionInvoked(uint id, const QString& actionKey);
-    void handleNotificationClosed(uint id, uint reason);
-
 private:
-    struct Request {
-        UserNotification notification;
-        PostCompletion done;
-    };
-    // One identifier's state: the server id while shown, and posts waiting for an earlier one of
-    // the same identifier to be answered (so that they replace it instead of adding a second).
-    struct Entry {
-        std::optional<uint> serverId;
-        bool inFlight = false;
-        bool removeRequested = false;
-        std::deque<Request> waiting;
-    };
-
-    void send(const std::string& identifier);
-    void finish(const std::string& identifier, QDBusPendingCallWatcher* watcher);
-    void close(uint serverId);
-    std::optional<std::string> identifierFor(uint serverId) const;
-
-    QDBusConnection connection_;
-    std::map<std::string, Entry> entries_;
-    std::uint64_t nextGenerated_ = 1;
+    class Client;
+    std::unique_ptr<Client> client_;
 };
 
 }  // namespace korvane::platform

@@ -107,7 +107,7 @@ protected:
 
     UserNotificationsDbus& notifications() {
         if (!notifications_)
-            notifications_ = std::make_unique<UserNotificationsDbus>(*client_);
+            notifications_ = std::make_unique<UserNotificationsDbus>(address_.toStdString());
         return *notifications_;
     }
 
