@@ -7,12 +7,17 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "platform/testing/private_display.h"
+
+// Xlib after Qt: its macros (Bool, Status, None) would break Qt's headers.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace korvane::platform {
 namespace {
@@ -83,6 +88,22 @@ protected:
         return condition();
     }
 
+    // Changes a property of a window of this program from another X client, as a window manager
+    // does all the time, and lets Qt read the event, which carries the server's current time.
+    static void seeNewerServerTime() {
+        QWindow window;
+        window.create();
+        Display* display = XOpenDisplay(nullptr);
+        ASSERT_NE(display, nullptr);
+        const long tick = 1;
+        XChangeProperty(display, static_cast<Window>(window.winId()),
+                        XInternAtom(display, "_KORVANE_TEST_TICK", False), XA_INTEGER, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(&tick), 1);
+        XSync(display, False);
+        XCloseDisplay(display);
+        QCoreApplication::processEvents();
+    }
+
     std::unique_ptr<PasteboardQt> pasteboard_;
 };
 
@@ -123,7 +144,11 @@ TEST_F(PasteboardQtTest, CountsAndReadsACopyMadeByAnotherApplication) {
         << owner.readAllStandardError().toStdString();
     EXPECT_EQ(pasteboard_->text(), "copied elsewhere");
 
-    // Taking the clipboard back ends the other application.
+    // Taking the clipboard back ends the other application. In a desktop session the server's
+    // time reaches this program with the window manager's next property change; Qt stamps its
+    // clipboard claim with the last time it saw, and a claim no newer than the other
+    // application's own is ignored by it.
+    seeNewerServerTime();
     pasteboard_->writeText("ours again");
     EXPECT_TRUE(owner.waitForFinished(10000));
 }
