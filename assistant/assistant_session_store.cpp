@@ -13,13 +13,11 @@ AssistantSessionStore& AssistantSessionStore::shared() {
 }
 
 AssistantSessionStore::AssistantSessionStore(std::filesystem::path folder, Scheduler& mainQueue)
-    : folder_(std::move(folder)), mainQueue_(mainQueue) {}
+    : folder_(std::move(folder)),
+      retention_(mainQueue, kRetentionInterval, [this] { applyRetention(); }) {}
 
 void AssistantSessionStore::startRetention() {
-    if (retentionTimer_.active())
-        return;
-    retentionTimer_ = mainQueue_.every(kRetentionInterval, [this] { applyRetention(); });
-    applyRetention();
+    retention_.start();
 }
 
 void AssistantSessionStore::applyRetention() {

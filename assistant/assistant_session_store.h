@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 
+#include "core/periodic_check.h"
 #include "core/scheduler.h"
 
 namespace korvane {
@@ -34,9 +35,8 @@ public:
 
 private:
     std::filesystem::path folder_;
-    Scheduler& mainQueue_;
-    Subscription retentionTimer_;
     std::size_t retentionPasses_ = 0;
+    PeriodicCheck retention_;
 };
 
 }  // namespace korvane

@@ -9,13 +9,11 @@ MeetingNudgeService& MeetingNudgeService::shared() {
     return *service;
 }
 
-MeetingNudgeService::MeetingNudgeService(Scheduler& mainQueue) : mainQueue_(mainQueue) {}
+MeetingNudgeService::MeetingNudgeService(Scheduler& mainQueue)
+    : periodic_(mainQueue, kCheckInterval, [this] { check(); }) {}
 
 void MeetingNudgeService::start() {
-    if (timer_.active())
-        return;
-    timer_ = mainQueue_.every(kCheckInterval, [this] { check(); });
-    check();
+    periodic_.start();
 }
 
 void MeetingNudgeService::check() {

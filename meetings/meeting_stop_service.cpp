@@ -9,13 +9,11 @@ MeetingStopService& MeetingStopService::shared() {
     return *service;
 }
 
-MeetingStopService::MeetingStopService(Scheduler& mainQueue) : mainQueue_(mainQueue) {}
+MeetingStopService::MeetingStopService(Scheduler& mainQueue)
+    : periodic_(mainQueue, kCheckInterval, [this] { check(); }) {}
 
 void MeetingStopService::start() {
-    if (timer_.active())
-        return;
-    timer_ = mainQueue_.every(kCheckInterval, [this] { check(); });
-    check();
+    periodic_.start();
 }
 
 void MeetingStopService::check() {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "core/periodic_check.h"
 #include "core/scheduler.h"
 
 namespace korvane {
@@ -26,9 +27,8 @@ public:
     std::size_t checkCountForTest() const { return checks_; }
 
 private:
-    Scheduler& mainQueue_;
-    Subscription timer_;
     std::size_t checks_ = 0;
+    PeriodicCheck periodic_;
 };
 
 }  // namespace korvane

@@ -35,17 +35,19 @@ WeeklyReportService& WeeklyReportService::shared() {
 
 WeeklyReportService::WeeklyReportService(Scheduler& mainQueue, platform::DefaultsDomain& defaults,
                                          platform::UserNotifications& notifications)
-    : mainQueue_(mainQueue), defaults_(defaults), notifications_(notifications) {}
+    : mainQueue_(mainQueue),
+      defaults_(defaults),
+      notifications_(notifications),
+      periodic_(mainQueue, kCheckInterval, [this] { checkAndDeliver(); }) {}
 
 void WeeklyReportService::start() {
-    if (timer_.active())
+    if (periodic_.started())
         return;
     // The week the program first runs in counts as settled, so no report covers the week before.
     if (!defaults_.get(kLastWeekStartKey)) {
         defaults_.set(kLastWeekStartKey, secondsSinceReferenceDate(currentWeekStart()));
     }
-    checkAndDeliver();
-    timer_ = mainQueue_.every(kCheckInterval, [this] { checkAndDeliver(); });
+    periodic_.start();
 }
 
 void WeeklyReportService::checkAndDeliver() {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/periodic_check.h"
 #include "core/scheduler.h"
 
 namespace korvane::platform {
@@ -44,8 +45,8 @@ private:
     Scheduler& mainQueue_;
     platform::DefaultsDomain& defaults_;
     platform::UserNotifications& notifications_;
-    Subscription timer_;
     std::size_t checks_ = 0;
+    PeriodicCheck periodic_;
 };
 
 // Seconds between 1 January 2001 00:00 UTC, the reference of stored dates, and `time`.
