@@ -17,6 +17,7 @@
 #include "app/program_platform.h"
 #include "platform/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
+#include "platform/ml/model_backend.h"
 #include "platform/ml/runtime/mil_runtime_backend.h"
 #include "ui/qt_localizer.h"
 
@@ -43,7 +44,8 @@ int main(int argc, char* argv[]) {
     korvane::platform::installPlatformPorts(&ports);
     korvane::app::installSharedSettings(ports);
     // Speech models run on the CPU through the program runtime.
-    korvane::platform::ml::runtime::installMilRuntime();
+    korvane::platform::ml::setModelBackendFactory(
+        korvane::platform::ml::runtime::makeMilRuntimeBackend);
 
     korvane::app::AppDelegate delegate(mainQueue,
                                        korvane::app::programLaunchServices(platform->ports()),

@@ -404,7 +404,7 @@ void BM_SyntheticEncoder(benchmark::State& state) {
         state.SkipWithError("could not create the temporary model folder");
         return;
     }
-    runtime::installMilRuntime();
+    setModelBackendFactory(runtime::makeMilRuntimeBackend);
     const double residentBeforeLoad = statusMiB("VmRSS");
     const auto loadStart = std::chrono::steady_clock::now();
     auto loaded = Model::load(made.folder);

@@ -4,6 +4,8 @@
 #     adapters (platform_linux), a views library (<subsystem>_views) or the program (appcore),
 #     however indirectly;
 #   - platform_ports links core and nothing else;
+#   - the program (and the tools shipped with it) never links test code (a *_testing library,
+#     GoogleTest);
 #   - none of them precompiles Qt headers.
 # A service source that includes a Qt header does not compile at all, since only targets linking
 # Qt get its include folders.
@@ -68,11 +70,19 @@ function(_korvane_forbidden_library library result)
   set(${result} ${forbidden} PARENT_SCOPE)
 endfunction()
 
-# korvane_check_layers(SERVICES <target>... PORTS <target>): called once, at the end of the
-# top-level CMakeLists, when every target exists.
+# korvane_check_layers(SERVICES <target>... PORTS <target> PROGRAMS <target>...): called once, at
+# the end of the top-level CMakeLists, when every target exists.
 function(korvane_check_layers)
-  cmake_parse_arguments(ARG "" "PORTS" "SERVICES" ${ARGN})
+  cmake_parse_arguments(ARG "" "PORTS" "SERVICES;PROGRAMS" ${ARGN})
   set(errors)
+  foreach(program IN LISTS ARG_PROGRAMS)
+    _korvane_reachable(${program} names paths)
+    foreach(library path IN ZIP_LISTS names paths)
+      if(library MATCHES "_testing$" OR library MATCHES "^GTest::")
+        list(APPEND errors "  ${path}: test code in the program")
+      endif()
+    endforeach()
+  endforeach()
   foreach(target IN LISTS ARG_SERVICES ARG_PORTS)
     if(NOT TARGET ${target})
       list(APPEND errors "  ${target}: no such target (update korvane_check_layers)")

@@ -322,11 +322,6 @@ Result<CompiledModelFolder> CompiledModelFolder::open(const fs::path& root) {
     if (!description)
         return fail(description.error());
     folder.description = std::move(*description);
-    if (const auto found =
-            folder.description.userMetadata.find(std::string(kTestProgramMetadataKey));
-        found != folder.description.userMetadata.end()) {
-        folder.testProgram = found->second;
-    }
 
     std::map<fs::path, std::vector<std::uint64_t>> blobsByFile;
     if (isRegularFile(root / "model.mil")) {

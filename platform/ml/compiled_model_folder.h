@@ -25,10 +25,6 @@
 
 namespace korvane::platform::ml {
 
-// The user-metadata key naming the registered test program that stands in for the folder's
-// program (see test_model_backend.h).
-inline constexpr std::string_view kTestProgramMetadataKey = "com.korvane.test-program";
-
 struct WeightBlobReference {
     std::filesystem::path file;
     std::uint64_t offset = 0;
@@ -39,7 +35,6 @@ struct CompiledModelFolder {
     ModelDescription description;
     std::filesystem::path programFile;
     std::vector<WeightBlobReference> weightReferences;
-    std::optional<std::string> testProgram;
 
     static Result<CompiledModelFolder> open(const std::filesystem::path& root);
 };

@@ -136,7 +136,8 @@ TEST(CompiledModelFolder, OpensCompleteFolderWithItsWeightReferences) {
     const auto opened = CompiledModelFolder::open(folder);
 
     ASSERT_TRUE(opened.ok()) << opened.error().message;
-    EXPECT_EQ(opened->testProgram, "decoder");
+    EXPECT_EQ(opened->description.userMetadata.at(std::string(kTestProgramMetadataKey)),
+              "decoder");
     EXPECT_EQ(opened->programFile, folder / "model.mil");
     ASSERT_EQ(opened->weightReferences.size(), 3u);
     EXPECT_EQ(opened->weightReferences[1].offset, offsets[1]);
@@ -153,7 +154,7 @@ TEST(CompiledModelFolder, ProgramWithoutWeightsNeedsNoWeightFile) {
     const auto opened = CompiledModelFolder::open(folder);
 
     ASSERT_TRUE(opened.ok()) << opened.error().message;
-    EXPECT_FALSE(opened->testProgram);
+    EXPECT_FALSE(opened->description.userMetadata.contains(std::string(kTestProgramMetadataKey)));
 }
 
 TEST(ModelMetadata, ReadsSchemasFlexibleShapesStatesAndUserMetadata) {

@@ -10,7 +10,6 @@
 #include "platform/ml/compiled_model_folder.h"
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model_error.h"
-#include "platform/ml/test_model_backend.h"
 
 namespace korvane::platform::ml {
 
@@ -26,8 +25,8 @@ std::mutex& runtimeMutex() {
     return mutex;
 }
 
-RuntimeBackendFactory& installedRuntime() {
-    static RuntimeBackendFactory factory;
+ModelBackendFactory& installedFactory() {
+    static ModelBackendFactory factory;
     return factory;
 }
 
@@ -52,14 +51,21 @@ void copyInto(const MultiArray& source, MultiArray& backing) {
 
 }  // namespace
 
-void setRuntimeBackendFactory(RuntimeBackendFactory factory) {
+void setModelBackendFactory(ModelBackendFactory factory) {
     std::lock_guard lock(runtimeMutex());
-    installedRuntime() = std::move(factory);
+    installedFactory() = std::move(factory);
 }
 
-RuntimeBackendFactory runtimeBackendFactory() {
+ModelBackendFactory modelBackendFactory() {
     std::lock_guard lock(runtimeMutex());
-    return installedRuntime();
+    return installedFactory();
+}
+
+Error noModelRuntimeError(const std::filesystem::path& folder) {
+    return modelError(ModelErrorKind::runtimeUnavailable,
+                      fmt::format("The model at {} cannot run: no model runtime is available in "
+                                  "this build.",
+                                  folder.string()));
 }
 
 Model::Model(std::filesystem::path folder, ModelConfiguration configuration,
@@ -77,26 +83,13 @@ Result<std::shared_ptr<Model>> Model::load(const std::filesystem::path& folder,
                        opened.error().message);
         return fail(opened.error());
     }
-    std::shared_ptr<ModelBackend> backend;
-    if (opened->testProgram) {
-        backend = makeTestModelBackend(*opened->testProgram);
-        if (!backend) {
-            return fail(modelError(ModelErrorKind::runtimeUnavailable,
-                                   fmt::format("The model at {} names the test program \"{}\", "
-                                               "which is not registered.",
-                                               folder.string(), *opened->testProgram)));
-        }
-    } else if (auto factory = runtimeBackendFactory()) {
-        auto made = factory(*opened, configuration);
-        if (!made)
-            return fail(made.error());
-        backend = std::move(*made);
-    } else {
-        return fail(modelError(ModelErrorKind::runtimeUnavailable,
-                               fmt::format("The model at {} cannot run: no model runtime is "
-                                           "available in this build.",
-                                           folder.string())));
-    }
+    const auto factory = modelBackendFactory();
+    if (!factory)
+        return fail(noModelRuntimeError(folder));
+    auto made = factory(*opened, configuration);
+    if (!made)
+        return fail(made.error());
+    std::shared_ptr<ModelBackend> backend = std::move(*made);
     // The program's own signature is authoritative; the folder adds its user metadata.
     ModelDescription description = backend->description();
     for (const auto& [key, value] : opened->description.userMetadata)

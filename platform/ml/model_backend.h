@@ -1,11 +1,13 @@
 #pragma once
 
-// ModelBackend: what executes a loaded model's program. Model::load picks one for a compiled
-// folder: a registered test program (platform/ml/test_model_backend.h) or the installed runtime
-// (none in this build, so such folders fail with ModelErrorKind::runtimeUnavailable). A backend is
-// immutable after it is made and its predict() may run on several threads at once; a state passed
-// to it is already validated against the description.
+// ModelBackend: what executes a loaded model's program. Model::load has the installed factory
+// (model_backend_factory.h) make one for a validated compiled folder: in the program the CPU
+// runtime (runtime/mil_runtime_backend.h); without a factory, loading fails with
+// ModelErrorKind::runtimeUnavailable. A backend is immutable after it is made and its predict()
+// may run on several threads at once; a state passed to it is already validated against the
+// description.
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "core/result.h"
 #include "platform/ml/compiled_model_folder.h"
 #include "platform/ml/feature_provider.h"
+#include "platform/ml/model_backend_factory.h"
 #include "platform/ml/model_configuration.h"
 #include "platform/ml/model_description.h"
 #include "platform/ml/model_state.h"
@@ -42,13 +45,13 @@ public:
     }
 };
 
-// Makes the backend of the real runtime for a validated folder. Installed once by the runtime's
-// start-up code; without one, Model::load reports runtimeUnavailable.
-using RuntimeBackendFactory = std::function<Result<std::shared_ptr<ModelBackend>>(
-    const CompiledModelFolder& folder, const ModelConfiguration& configuration)>;
+// Installs (or, with an empty function, removes) the factory Model::load makes backends with: the
+// composition root installs the one its platform names; tests install their own. Safe from any
+// thread.
+void setModelBackendFactory(ModelBackendFactory factory);
+ModelBackendFactory modelBackendFactory();
 
-// Installs (or, with an empty function, removes) the runtime's factory. Safe from any thread.
-void setRuntimeBackendFactory(RuntimeBackendFactory factory);
-RuntimeBackendFactory runtimeBackendFactory();
+// The failure of loading `folder` when no model runtime is there to run it (runtimeUnavailable).
+Error noModelRuntimeError(const std::filesystem::path& folder);
 
 }  // namespace korvane::platform::ml

@@ -9,7 +9,7 @@
 #include "core/serial_queue.h"
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model_error.h"
-#include "platform/ml/test_model_backend.h"
+#include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 
@@ -156,22 +156,27 @@ TEST_F(ModelTest, DamagedFolderFailsToLoadAsDamagedEvenWhenItNamesATestProgram) 
     EXPECT_TRUE(isModelError(model.error(), ModelErrorKind::damagedFile));
 }
 
-TEST_F(ModelTest, InstalledRuntimeIsChosenForFoldersWithoutTestProgram) {
+TEST_F(ModelTest, InstalledFactoryIsChosenForFoldersWithoutTestProgram) {
     std::vector<fs::path> asked;
-    setRuntimeBackendFactory(
+    setModelBackendFactory(
         [&](const CompiledModelFolder& folder,
             const ModelConfiguration&) -> Result<std::shared_ptr<ModelBackend>> {
             asked.push_back(folder.root);
             return makeTestModelBackend("affine");
         });
+    // Registering a program puts the test programs in front of that factory, once.
+    registerAffine();
+    registerAffine();
     const fs::path folder = temp_.path() / "Real.mlmodelc";
     testing::writeCompiledModelFolder(folder, testing::metadataFor(std::nullopt));
 
     const auto model = Model::load(folder);
-    setRuntimeBackendFactory(nullptr);
+    const auto affine = load("affine");
+    setModelBackendFactory(nullptr);
 
     ASSERT_TRUE(model.ok()) << model.error().message;
-    EXPECT_EQ(asked, std::vector<fs::path>{folder});
+    EXPECT_TRUE(affine);
+    EXPECT_EQ(asked, std::vector<fs::path>{folder}) << "a test program never reaches the factory";
 }
 
 TEST_F(ModelTest, InputsAreCheckedAgainstTheDescriptionBeforeTheProgramRuns) {

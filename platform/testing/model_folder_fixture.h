@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ml/compiled_model_folder.h"
+#include "platform/ml/testing/test_model_backend.h"
 
 namespace korvane::platform::testing {
 

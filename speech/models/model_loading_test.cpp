@@ -7,7 +7,7 @@
 #include "core/http_client.h"
 #include "core/testing/log_capture.h"
 #include "platform/ml/model_error.h"
-#include "platform/ml/test_model_backend.h"
+#include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/hub/testing/hub_repository_server.h"

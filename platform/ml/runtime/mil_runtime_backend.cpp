@@ -291,8 +291,4 @@ Result<std::shared_ptr<ModelBackend>> makeMilRuntimeBackend(
         std::make_shared<MilRuntimeBackend>(std::move(description), std::move(*interpreter)));
 }
 
-void installMilRuntime() {
-    setRuntimeBackendFactory(makeMilRuntimeBackend);
-}
-
 }  // namespace korvane::platform::ml::runtime

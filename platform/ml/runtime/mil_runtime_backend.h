@@ -32,8 +32,4 @@ namespace korvane::platform::ml::runtime {
 Result<std::shared_ptr<ModelBackend>> makeMilRuntimeBackend(
     const CompiledModelFolder& folder, const ModelConfiguration& configuration);
 
-// Installs makeMilRuntimeBackend as platform/ml's runtime factory (setRuntimeBackendFactory).
-// Called once at start-up by the composition root.
-void installMilRuntime();
-
 }  // namespace korvane::platform::ml::runtime

@@ -58,8 +58,8 @@ constexpr std::string_view kLinearProgram = R"(program(1.3)
 
 class MilRuntimeBackendTest : public ::testing::Test {
 protected:
-    void SetUp() override { installMilRuntime(); }
-    void TearDown() override { setRuntimeBackendFactory({}); }
+    void SetUp() override { setModelBackendFactory(makeMilRuntimeBackend); }
+    void TearDown() override { setModelBackendFactory({}); }
 
     std::filesystem::path writeModel(std::string_view program,
                                      const testing::WeightFileBuilder& weights,

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ml/dictionary_feature_provider.h"
-#include "platform/ml/test_model_backend.h"
+#include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 

@@ -5,7 +5,7 @@
 #include "core/atomic_file.h"
 #include "core/http_client.h"
 #include "core/testing/log_capture.h"
-#include "platform/ml/test_model_backend.h"
+#include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/models/asr_models.h"

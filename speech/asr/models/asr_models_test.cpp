@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/testing/log_capture.h"
-#include "platform/ml/test_model_backend.h"
+#include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/testing/tiny_parakeet_bundle.h"

@@ -16,7 +16,7 @@
 #include "core/atomic_file.h"
 #include "core/http_client.h"
 #include "platform/ml/model.h"
-#include "platform/ml/test_model_backend.h"
+#include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/models/asr_models.h"
 #include "speech/environment.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // A complete Parakeet version folder on disk for tests: the compiled-model folders a version needs
-// (each naming a registered test program, see platform/ml/test_model_backend.h) and its vocabulary
+// (each naming a registered test program, see platform/ml/testing/test_model_backend.h) and its vocabulary
 // file, laid out as the model cache keeps them (<models root>/<local folder of the version>/...),
 // so that presence checks, hub downloads and loads work end to end. What the programs compute is
 // the caller's: pass the names of programs it registered (the tiny transducer's, or any other).

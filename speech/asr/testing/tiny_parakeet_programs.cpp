@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/ml/test_model_backend.h"
+#include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"
 
 namespace korvane::speech::testing {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "platform/ml/test_model_backend.h"
+#include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"
 #include "speech/ml/multi_array_fill.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // A tiny deterministic token-and-duration transducer for tests: a prediction network and a joint
-// network written as test programs (platform/ml/test_model_backend.h), loaded through Model::load
+// network written as test programs (platform/ml/testing/test_model_backend.h), loaded through Model::load
 // from real compiled folders, with the feature names, element types and shapes of the shipped
 // models. Test code only; nothing here claims a real model ran.
 //

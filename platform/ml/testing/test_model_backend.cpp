@@ -1,10 +1,14 @@
-#include "platform/ml/test_model_backend.h"
+#include "platform/ml/testing/test_model_backend.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <bit>
 #include <iterator>
 #include <map>
 #include <mutex>
+
+#include "platform/ml/model_error.h"
 
 namespace korvane::platform::ml {
 
@@ -64,7 +68,40 @@ std::map<std::string, std::shared_ptr<const TestProgram>>& registry() {
     return programs;
 }
 
+// The test factory, recognisable among installed factories by its type.
+struct TestProgramFactory {
+    ModelBackendFactory fallback;
+
+    Result<std::shared_ptr<ModelBackend>> operator()(
+        const CompiledModelFolder& folder, const ModelConfiguration& configuration) const {
+        const auto named = folder.description.userMetadata.find(std::string(kTestProgramMetadataKey));
+        if (named == folder.description.userMetadata.end()) {
+            if (!fallback)
+                return fail(noModelRuntimeError(folder.root));
+            return fallback(folder, configuration);
+        }
+        auto backend = makeTestModelBackend(named->second);
+        if (!backend) {
+            return fail(modelError(ModelErrorKind::runtimeUnavailable,
+                                   fmt::format("The model at {} names the test program \"{}\", "
+                                               "which is not registered.",
+                                               folder.root.string(), named->second)));
+        }
+        return backend;
+    }
+};
+
 }  // namespace
+
+ModelBackendFactory testModelBackendFactory(ModelBackendFactory fallback) {
+    return TestProgramFactory{std::move(fallback)};
+}
+
+void installTestModelBackends() {
+    auto installed = modelBackendFactory();
+    if (installed.target<TestProgramFactory>() == nullptr)
+        setModelBackendFactory(testModelBackendFactory(std::move(installed)));
+}
 
 void registerTestModelForTest(const std::string& name, ModelDescription description,
                               TestProgramFunction predict) {
@@ -94,8 +131,11 @@ void registerTestModelIntoForTest(const std::string& name, ModelDescription desc
                                   TestProgramIntoFunction predict) {
     auto program = std::make_shared<const TestProgram>(
         TestProgram{std::move(description), std::move(predict)});
-    std::lock_guard lock(registryMutex());
-    registry()[name] = std::move(program);
+    {
+        std::lock_guard lock(registryMutex());
+        registry()[name] = std::move(program);
+    }
+    installTestModelBackends();
 }
 
 void unregisterTestModelForTest(const std::string& name) {

@@ -5,7 +5,12 @@
 // outputs, states) and a predict function; a compiled folder whose metadata.json user metadata
 // names it (kTestProgramMetadataKey) then loads through Model::load and predicts through that
 // function. The folder's layout is checked exactly as for any model. Nothing here claims a real
-// model ran: only folders that name a registered program load this way.
+// model ran: only folders that name a registered program load this way, and only in test code:
+// the program's factory (platform_ml) knows nothing of them.
+//
+// Registering a program puts the test factory (testModelBackendFactory) in front of whatever
+// factory is installed, so a test only registers its programs; folders that name no test program
+// still go to the factory that was installed before.
 //
 // The registry is process-wide and guarded by a lock; a predict function may be called from
 // several threads at once and must be safe for that.
@@ -15,6 +20,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/result.h"
 #include "platform/ml/dictionary_feature_provider.h"
@@ -22,6 +28,10 @@
 #include "platform/ml/prediction_options.h"
 
 namespace korvane::platform::ml {
+
+// The user-metadata key naming the registered test program that stands in for the folder's
+// program.
+inline constexpr std::string_view kTestProgramMetadataKey = "com.korvane.test-program";
 
 // Reads the input (already checked against the description) and the state buffers (empty for a
 // stateless call), returns the outputs.
@@ -86,5 +96,13 @@ void unregisterTestModelForTest(const std::string& name);
 
 // The backend for a registered program, or none when no program has that name.
 std::shared_ptr<ModelBackend> makeTestModelBackend(const std::string& name);
+
+// A factory that makes the backend of the registered program a folder names, fails with
+// runtimeUnavailable for a name nobody registered, and hands every other folder to `fallback`
+// (none: fails as with no runtime).
+ModelBackendFactory testModelBackendFactory(ModelBackendFactory fallback = {});
+// Puts testModelBackendFactory in front of the installed factory unless it is there already.
+// Registering a program does this itself.
+void installTestModelBackends();
 
 }  // namespace korvane::platform::ml
