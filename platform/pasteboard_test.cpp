@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sim/pasteboard_sim.h"
-
 namespace korvane::platform {
 namespace {
 
@@ -29,36 +27,6 @@ TEST(FileUrlTest, RejectsUrlsThatAreNotLocalFiles) {
         EXPECT_FALSE(pathFromFileUrl(url).has_value()) << url;
     }
     EXPECT_EQ(pathFromFileUrl("file://localhost/etc/hosts"), std::filesystem::path("/etc/hosts"));
-}
-
-TEST(PasteboardTest, ReadsLocalFilesFromAUriList) {
-    PasteboardSim pasteboard;
-    pasteboard.writeFromOtherApp({{"text/uri-list",
-                                   "# copied by a file manager\r\nfile:///a/b%20c.png\r\n"
-                                   "https://example.org/x\r\nfile:///d.txt\n"}});
-    EXPECT_EQ(pasteboard.files(), (std::vector<std::filesystem::path>{"/a/b c.png", "/d.txt"}));
-}
-
-TEST(PasteboardTest, WrittenFilesReadBack) {
-    PasteboardSim pasteboard;
-    const std::vector<std::filesystem::path> files{"/home/user/a b.png", "/tmp/ü.txt"};
-    pasteboard.writeFiles(files);
-    EXPECT_EQ(pasteboard.files(), files);
-}
-
-TEST(PasteboardTest, ContentsWrittenBackRestoreEveryRepresentation) {
-    PasteboardSim pasteboard;
-    const std::vector<PasteboardRepresentation> copied{
-        {"text/plain", "hello"},
-        {"text/html", "<b>hello</b>"},
-        {"image/png", std::string("\x89PNG\0\1", 6)}};
-    pasteboard.writeFromOtherApp(copied);
-    const auto saved = pasteboard.contents();
-    const auto afterOwnWrite = pasteboard.writeText("dictated text");
-    EXPECT_EQ(pasteboard.text(), "dictated text");
-    const auto afterRestore = pasteboard.write(saved);
-    EXPECT_EQ(pasteboard.contents(), copied);
-    EXPECT_GT(afterRestore, afterOwnWrite);
 }
 
 }  // namespace

@@ -336,11 +336,9 @@ protected:
     fs::path foreignFolder() const { return temp_.path() / "preferences"; }
 };
 
-TEST_F(ForeignDomainTest, AnAbsentDomainIsEmpty) {
+TEST_F(ForeignDomainTest, AskingForAnAbsentDomainCreatesNoFile) {
     auto store = openWithForeignFolder();
-    const auto domain = store->foreignDomain("com.apple.screencapture");
-    EXPECT_EQ(domain->name(), "com.apple.screencapture");
-    EXPECT_TRUE(domain->snapshot().empty());
+    EXPECT_TRUE(store->foreignDomain("com.apple.screencapture")->snapshot().empty());
     EXPECT_FALSE(fs::exists(foreignFolder() / "com.apple.screencapture.json"));
 }
 
@@ -383,12 +381,6 @@ TEST_F(ForeignDomainTest, NamesThatAreNotPlainFileNamesReadAsEmpty) {
     for (const char* name : {"../secret", "sub/x", "/etc/passwd", "", ".hidden", "a b", "..\\x"}) {
         EXPECT_TRUE(store->foreignDomain(name)->keys().empty()) << name;
     }
-}
-
-TEST_F(ForeignDomainTest, TheProgramsOwnDomainReadsWithUnsavedChanges) {
-    auto store = open();
-    store->standard().set("a", 1);
-    EXPECT_EQ(store->foreignDomain("app.korvane.Korvane")->integerFor("a"), 1);
 }
 
 }  // namespace

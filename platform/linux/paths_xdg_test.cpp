@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <functional>
 
 #include "core/atomic_file.h"
 #include "platform/testing/temp_folder.h"
@@ -140,63 +139,6 @@ TEST_F(PathsXdgTest, RuntimeFallbackPlantedByOthersIsRefused) {
     const auto runtime = PathsXdg(environment()).runtimeDirectory();
     ASSERT_FALSE(runtime.ok());
     EXPECT_EQ(runtime.error().code, "unsafe-folder");
-}
-
-TEST_F(PathsXdgTest, TemporaryContentFolderIsCreatedPrivateAndReused) {
-    const fs::path runtime = makeFolder("run", 0700);
-    auto environment = this->environment();
-    environment["XDG_RUNTIME_DIR"] = runtime.string();
-    const PathsXdg paths(environment);
-
-    const mode_t previous = ::umask(0);  // even a permissive umask gives 0700
-    const auto created = paths.temporaryContentFolder();
-    ::umask(previous);
-    ASSERT_TRUE(created.ok()) << created.error().message;
-    EXPECT_EQ(*created, runtime / "korvane");
-    EXPECT_EQ(modeOf(*created), fs::perms::owner_all);
-
-    const auto again = paths.temporaryContentFolder();
-    ASSERT_TRUE(again.ok());
-    EXPECT_EQ(*again, *created);
-}
-
-TEST_F(PathsXdgTest, TemporaryContentFolderThatIsNotPrivateIsRefused) {
-    const fs::path runtime = makeFolder("run", 0700);
-    const fs::path folder = runtime / "korvane";
-    const fs::path elsewhere = makeFolder("elsewhere", 0700);
-    auto plantFolder = [&](mode_t mode) {
-        ASSERT_EQ(::mkdir(folder.c_str(), mode), 0);
-        ASSERT_EQ(::chmod(folder.c_str(), mode), 0);
-    };
-    struct Case {
-        const char* what;
-        std::function<void()> plant;
-    };
-    const Case cases[] = {
-        {"group-readable", [&] { plantFolder(0750); }},
-        {"world-writable", [&] { plantFolder(0777); }},
-        {"a link to another folder", [&] { fs::create_directory_symlink(elsewhere, folder); }},
-        {"a file", [&] { ASSERT_TRUE(writeFileAtomically(folder, "x").ok()); }},
-        {"owned by someone else",
-         [&] {
-             plantFolder(0700);
-             // Only root can give a folder away; elsewhere this case cannot be set up.
-             if (::chown(folder.c_str(), ::geteuid() + 1000, -1) != 0)
-                 fs::remove_all(folder);
-         }},
-    };
-    auto environment = this->environment();
-    environment["XDG_RUNTIME_DIR"] = runtime.string();
-    const PathsXdg paths(environment);
-    for (const auto& c : cases) {
-        fs::remove_all(folder);
-        c.plant();
-        if (!fs::exists(fs::symlink_status(folder)))
-            continue;
-        const auto result = paths.temporaryContentFolder();
-        ASSERT_FALSE(result.ok()) << c.what;
-        EXPECT_EQ(result.error().code, "unsafe-folder") << c.what;
-    }
 }
 
 TEST_F(PathsXdgTest, PrivateFoldersMustBelongToTheUserTheyAreFor) {

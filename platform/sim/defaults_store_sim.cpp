@@ -64,6 +64,9 @@ void DefaultsDomainSim::setFlushError(std::optional<Error> error) {
 std::shared_ptr<const DefaultsReader> DefaultsStoreSim::foreignDomain(std::string_view name) {
     std::lock_guard guard(mutex_);
     foreignReads_.emplace_back(name);
+    // The program's own domain as it is now, unsaved changes included, as on the desktop.
+    if (name == standard_.name())
+        return std::make_shared<DefaultsSnapshot>(std::string(name), standard_.snapshot());
     const auto found = foreign_.find(name);
     return std::make_shared<DefaultsSnapshot>(
         std::string(name), found == foreign_.end() ? PlistDictionary{} : found->second);

@@ -2,8 +2,8 @@
 
 // DefaultsStoreSim: an in-memory user-defaults store for tests. The standard domain keeps values
 // in memory and records every change and flush so tests can see what a service wrote; foreign
-// domains are whatever the test put in with setForeignDomain() (empty otherwise). Safe from any
-// thread.
+// domains are whatever the test put in with setForeignDomain() (empty otherwise), and the
+// standard domain's own name reads the standard domain as it is. Safe from any thread.
 
 #include <map>
 #include <memory>

@@ -1,18 +1,33 @@
 #include "platform/sim/paths_sim.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace korvane::platform {
 namespace fs = std::filesystem;
 
 namespace {
+// Creates `folder` with mode 0700, or takes the one there when it is a plain folder of this user
+// that no one else may enter: the same rule as on the desktop, so a test that plants an unsafe
+// folder sees it refused.
 Result<fs::path> privateFolder(const fs::path& folder) {
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (!ec)
-        fs::permissions(folder, fs::perms::owner_all, ec);
-    if (ec) {
-        return fail("io", fmt::format("Could not create “{}”: {}", folder.string(), ec.message()));
+    fs::create_directories(folder.parent_path(), ec);
+    if (::mkdir(folder.c_str(), 0700) == 0) {
+        ::chmod(folder.c_str(), 0700);
+    } else if (errno != EEXIST) {
+        return fail("io", fmt::format("Could not create “{}”: {}", folder.string(),
+                                      std::strerror(errno)));
+    }
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::geteuid() || (info.st_mode & 077) != 0) {
+        return fail("unsafe-folder",
+                    fmt::format("The folder “{}” is not private to this user.", folder.string()));
     }
     return folder;
 }
@@ -23,7 +38,10 @@ Result<fs::path> PathsSim::runtimeDirectory() const {
 }
 
 Result<fs::path> PathsSim::temporaryContentFolder() const {
-    return privateFolder(root_ / "runtime" / "korvane");
+    auto runtime = runtimeDirectory();
+    if (!runtime)
+        return runtime;
+    return privateFolder(*runtime / "korvane");
 }
 
 fs::path PathsSim::userDirectory(UserDirectory directory) const {

@@ -4,7 +4,8 @@
 // <root>/config, Application Support <root>/data, caches <root>/cache, the runtime folder
 // <root>/runtime and user directories <root>/home/<default name> unless set with
 // setUserDirectory(). The runtime and temporary-content folders are created (mode 0700) when
-// asked for. Safe from any thread.
+// asked for; one found there that is not private is refused ("unsafe-folder"), as on the desktop.
+// Safe from any thread.
 
 #include <map>
 #include <mutex>

@@ -1,9 +1,24 @@
 #include "platform/sim/secret_store_sim.h"
 
 namespace korvane::platform {
+namespace {
+
+// The desktop's secret service takes C strings: text with a NUL inside is refused there, so it is
+// here too.
+bool hasNul(std::string_view text) {
+    return text.find('\0') != std::string_view::npos;
+}
+
+Unexpected<Error> invalidArgument() {
+    return fail("invalid-argument", "A secret, its service and its account must be plain text.");
+}
+
+}  // namespace
 
 Result<std::optional<std::string>> SecretStoreSim::read(std::string_view service,
                                                         std::string_view account) {
+    if (hasNul(service) || hasNul(account))
+        return invalidArgument();
     std::lock_guard lock(mutex_);
     if (failure_)
         return fail(*failure_);
@@ -15,6 +30,8 @@ Result<std::optional<std::string>> SecretStoreSim::read(std::string_view service
 
 Result<void> SecretStoreSim::write(std::string_view service, std::string_view account,
                                    std::string_view secret) {
+    if (hasNul(service) || hasNul(account) || hasNul(secret))
+        return invalidArgument();
     std::lock_guard lock(mutex_);
     if (failure_)
         return fail(*failure_);
@@ -23,6 +40,8 @@ Result<void> SecretStoreSim::write(std::string_view service, std::string_view ac
 }
 
 Result<void> SecretStoreSim::remove(std::string_view service, std::string_view account) {
+    if (hasNul(service) || hasNul(account))
+        return invalidArgument();
     std::lock_guard lock(mutex_);
     if (failure_)
         return fail(*failure_);

@@ -22,62 +22,28 @@
 
 #include "platform/testing/child_process.h"
 #include "platform/testing/private_display.h"
+#include "platform/testing/private_session_bus.h"
 
 namespace korvane::platform::testing {
-
-// Reads one line from `fd`, waiting at most `timeout`; empty on timeout or end of file.
-inline std::string readLine(int fd, std::chrono::milliseconds timeout) {
-    std::string line;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd ready{fd, POLLIN, 0};
-        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0)
-            return {};
-        char c = 0;
-        if (::read(fd, &c, 1) != 1)
-            return {};
-        if (c == '\n')
-            return line;
-        line += c;
-    }
-}
 
 class AccessibilityBus {
 public:
     AccessibilityBus() {
-        int pipe[2];
-        if (::pipe(pipe) != 0)
+        if (session_.address().empty())
             return;
-        ::fcntl(pipe[0], F_SETFD, FD_CLOEXEC);
-        // dbus-daemon prints its address once it accepts connections.
-        session_ = ChildProcess({"dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                 "--print-address=" + std::to_string(pipe[1])});
-        ::close(pipe[1]);
-        address_ = readLine(pipe[0], std::chrono::seconds(10));
-        ::close(pipe[0]);
-        if (address_.empty())
-            return;
-        if (const char* previous = std::getenv("DBUS_SESSION_BUS_ADDRESS"))
-            previousAddress_ = previous;
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
         launcher_ = ChildProcess({"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"});
-    }
-    ~AccessibilityBus() {
-        if (previousAddress_)
-            ::setenv("DBUS_SESSION_BUS_ADDRESS", previousAddress_->c_str(), 1);
+        // Applications look for the accessibility bus once, when they start.
+        ready_ = launcher_.pid() > 0 && session_.waitForOwner("org.a11y.Bus");
     }
     AccessibilityBus(const AccessibilityBus&) = delete;
     AccessibilityBus& operator=(const AccessibilityBus&) = delete;
 
-    bool ready() const { return !address_.empty() && launcher_.pid() > 0; }
+    bool ready() const { return ready_; }
 
 private:
-    ChildProcess session_;
+    PrivateSessionBus session_;
     ChildProcess launcher_;
-    std::string address_;
-    std::optional<std::string> previousAddress_;
+    bool ready_ = false;
 };
 
 // A desktop for accessibility tests: a private X server, the accessibility bus, and the

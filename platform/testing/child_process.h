@@ -21,8 +21,10 @@ class ChildProcess {
 public:
     ChildProcess() = default;
     // Starts `arguments` (the program is looked up in PATH) with the test's environment;
-    // `stdoutFd`, when given, becomes its standard output. pid() is 0 when it could not start.
-    explicit ChildProcess(std::vector<std::string> arguments, int stdoutFd = -1) {
+    // `stdoutFd` and `stdinFd`, when given, become its standard output and input. pid() is 0 when
+    // it could not start.
+    explicit ChildProcess(std::vector<std::string> arguments, int stdoutFd = -1,
+                          int stdinFd = -1) {
         std::vector<char*> argv;
         for (auto& argument : arguments)
             argv.push_back(argument.data());
@@ -37,6 +39,8 @@ public:
                 ::_exit(1);
             if (stdoutFd >= 0)
                 ::dup2(stdoutFd, STDOUT_FILENO);
+            if (stdinFd >= 0)
+                ::dup2(stdinFd, STDIN_FILENO);
             ::execvp(argv[0], argv.data());
             ::_exit(127);
         }

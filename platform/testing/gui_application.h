@@ -1,0 +1,58 @@
+#pragma once
+
+// Qt applications for tests of Qt-based adapters, one per test process (Qt allows one):
+// coreApplication() for adapters that only need an event loop (D-Bus, X11 input), and
+// guiApplicationOnPrivateDisplay() for those that need a real X11 desktop (the clipboard): it
+// starts an X server of the process's own, points DISPLAY at it (programs the test starts inherit
+// it) and makes a QGuiApplication on it. Whichever is asked first decides for the process; a
+// test that needs the other one must run in a process of its own, as CTest runs every test.
+// Test code only; link Qt6::Gui.
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <string>
+
+#include "platform/testing/private_display.h"
+
+namespace korvane::platform::testing {
+
+inline void coreApplication() {
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "platform_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+}
+
+// Empty when the application runs on a private X server; else why not.
+inline std::string guiApplicationOnPrivateDisplay() {
+    static PrivateDisplay display;
+    if (display.name().empty())
+        return "Xvfb could not be started";
+    if (!QCoreApplication::instance()) {
+        ::setenv("DISPLAY", display.name().c_str(), 1);
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        static int argc = 1;
+        static char name[] = "platform_tests";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication application(argc, argv);
+    }
+    if (QGuiApplication::platformName() != "xcb")
+        return "another test made a Qt application first; run this test in a process of its own";
+    return {};
+}
+
+// Runs the event loop until `condition` holds, for at most five seconds; the condition's last
+// answer.
+template <class Condition>
+bool processEventsUntil(Condition condition) {
+    QDeadlineTimer deadline(5000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+}  // namespace korvane::platform::testing
