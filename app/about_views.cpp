@@ -3,6 +3,7 @@
 #include "app/about_view_model.h"
 #include "app/acknowledgements_view_model.h"
 #include "core/logger.h"
+#include "platform/platform_ports.h"
 
 namespace korvane::app {
 
@@ -20,28 +21,27 @@ void add(ViewRegistry& registry, ViewEntry entry) {
 
 }  // namespace
 
-AboutEnvironment aboutEnvironment(const ViewServices& services) {
-    return AboutEnvironment{services.mainQueue, services.pasteboard, services.workspace,
-                            services.hostInfo};
+AboutEnvironment aboutEnvironment(const platform::PlatformPorts& ports) {
+    return AboutEnvironment{ports.mainQueue, ports.pasteboard, ports.workspace, ports.hostInfo};
 }
 
 void registerAboutViews(ViewRegistry& registry) {
     add(registry, {"AboutWindow", appView("AboutWindow.qml"),
-                   [](const ViewServices& services) -> std::unique_ptr<QObject> {
-                       return std::make_unique<AboutViewModel>(aboutEnvironment(services));
+                   [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                       return std::make_unique<AboutViewModel>(aboutEnvironment(ports));
                    },
                    QSize(400, 688)});
     add(registry, {"AcknowledgementsSheet", appView("AcknowledgementsSheet.qml"),
-                   [](const ViewServices& services) -> std::unique_ptr<QObject> {
+                   [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                        return std::make_unique<AcknowledgementsViewModel>(
-                           aboutEnvironment(services), [] {});
+                           aboutEnvironment(ports), [] {});
                    },
                    QSize(460, 540)});
     // The sheet's second page: the licence text of one component.
     add(registry, {"AcknowledgementsLicense", appView("AcknowledgementsSheet.qml"),
-                   [](const ViewServices& services) -> std::unique_ptr<QObject> {
+                   [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                        auto sheet = std::make_unique<AcknowledgementsViewModel>(
-                           aboutEnvironment(services), [] {});
+                           aboutEnvironment(ports), [] {});
                        sheet->viewLicense(static_cast<int>(BundledLicense::qt));
                        return sheet;
                    },

@@ -1,14 +1,14 @@
 #pragma once
 
 // The About window's views in the view registry, and the environment they are built over from the
-// view services (the program wires the other subsystems' services into it as they exist).
+// platform ports (the program wires the other subsystems' services into it as they exist).
 
 #include "app/about_environment.h"
 #include "app/view_registry.h"
 
 namespace korvane::app {
 
-AboutEnvironment aboutEnvironment(const ViewServices& services);
+AboutEnvironment aboutEnvironment(const platform::PlatformPorts& ports);
 // Adds "AboutWindow" and "AcknowledgementsSheet".
 void registerAboutViews(ViewRegistry& registry);
 

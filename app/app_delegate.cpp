@@ -6,6 +6,7 @@
 #include "app/menu_bar_controller.h"
 #include "app/termination_signals.h"
 #include "platform/defaults_store.h"
+#include "platform/platform_ports.h"
 #include "platform/workspace.h"
 
 namespace korvane::app {
@@ -31,11 +32,13 @@ void run(const std::function<void()>& step) {
 
 }  // namespace
 
-AppDelegate::AppDelegate(Scheduler& mainQueue, LaunchServices services,
+AppDelegate::AppDelegate(const platform::PlatformPorts& ports, LaunchServices services,
                          std::function<void(int)> exitEventLoop)
-    : mainQueue_(mainQueue),
+    : mainQueue_(ports.mainQueue),
+      defaults_(ports.defaults.standard()),
+      workspace_(ports.workspace),
       services_(std::move(services)),
-      shutdown_(mainQueue, std::move(exitEventLoop)) {
+      shutdown_(ports.mainQueue, std::move(exitEventLoop)) {
     // The quit order is fixed from the start, so that a quit during launch runs it too.
     shutdown_.addStep("flush assistant sessions", [this] { run(services_.flushSessions); });
     shutdown_.addStep("stop notifications mirror",
@@ -49,7 +52,7 @@ AppDelegate::AppDelegate(Scheduler& mainQueue, LaunchServices services,
 AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::applicationWillFinishLaunching() {
-    AppLanguage::apply(*services_.defaults, AppLanguage::storedCode(*services_.defaults));
+    AppLanguage::apply(defaults_, AppLanguage::storedCode(defaults_));
 }
 
 void AppDelegate::applicationDidFinishLaunching() {
@@ -87,14 +90,14 @@ void AppDelegate::applicationShouldTerminate(std::string_view reason) {
 void AppDelegate::terminateOtherInstances() {
     // Failing to list the copies means the program cannot tell its own executable (or read the
     // process table); there is then nothing it could safely signal.
-    auto instances = services_.workspace->otherInstances();
+    auto instances = workspace_.otherInstances();
     if (!instances || instances->empty())
         return;
 
     auto asked = std::make_shared<Handles>();
     for (const auto& instance : *instances) {
         // The handle is taken before anything is sent, and the force step uses the same one.
-        auto handle = services_.workspace->takeHandle(instance);
+        auto handle = workspace_.takeHandle(instance);
         if (!handle)
             continue;  // ended since it was listed
         log_.notice("Found another running instance (pid {}); asking it to quit", instance.pid);

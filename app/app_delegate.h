@@ -33,8 +33,11 @@
 #include "core/scheduler.h"
 
 namespace korvane::platform {
+class DefaultsDomain;
 class ProcessHandle;
-}
+class Workspace;
+struct PlatformPorts;
+}  // namespace korvane::platform
 
 namespace korvane::app {
 
@@ -45,9 +48,10 @@ class AppDelegate {
 public:
     static constexpr Duration kForceTerminateDelay = std::chrono::seconds(2);
 
-    // `services.defaults` and `services.workspace` must be set and outlive the delegate;
+    // Runs on the main queue of `ports` and uses its defaults (the program's own domain, for the
+    // interface language) and workspace (the handover); the ports outlive the delegate.
     // `exitEventLoop` ends the program's event loop with the given code.
-    AppDelegate(Scheduler& mainQueue, LaunchServices services,
+    AppDelegate(const platform::PlatformPorts& ports, LaunchServices services,
                 std::function<void(int exitCode)> exitEventLoop);
     ~AppDelegate();
     AppDelegate(const AppDelegate&) = delete;
@@ -72,6 +76,8 @@ private:
     void releaseAndReply(ShutdownSequence::Done reply);
 
     Scheduler& mainQueue_;
+    platform::DefaultsDomain& defaults_;
+    platform::Workspace& workspace_;
     LaunchServices services_;
     ShutdownSequence shutdown_;
     std::unique_ptr<TerminationSignals> signals_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/menu_bar_controller.h"
+#include "app/sim_program_platform.h"
 #include "core/manual_scheduler.h"
 #include "dictation/llama_polish_engine.h"
 #include "platform/sim/defaults_store_sim.h"
@@ -78,8 +79,6 @@ protected:
     // Every launch and quit step notes its name in `probe`.
     LaunchServices probeServices() {
         LaunchServices services;
-        services.defaults = &defaults.standard();
-        services.workspace = &workspace;
         const auto note = [this](const char* name) {
             return [this, name] { probe.push_back(name); };
         };
@@ -87,7 +86,7 @@ protected:
         services.startDictation = note("dictation");
         services.makeMenuBar = [this](std::function<void()> quit) {
             probe.push_back("menu bar");
-            return std::make_unique<MenuBarController>(std::move(quit), appearance);
+            return std::make_unique<MenuBarController>([] {}, std::move(quit), appearance);
         };
         services.startIsland = note("island");
         services.startUpdater = note("updater");
@@ -113,8 +112,19 @@ protected:
         return services;
     }
 
+    // The sim platform's ports with the test's main queue, workspace and `store` (by default
+    // `defaults`).
+    platform::PlatformPorts ports(platform::DefaultsStore* store = nullptr) {
+        const auto& sim = simPlatform.ports();
+        return {mainQueue,        store ? *store : defaults, sim.paths,
+                sim.notifications, workspace,                 sim.speechAnalyzer,
+                appearance,       sim.keyEventTap,           sim.accessibility,
+                sim.pasteboard,   sim.secrets,               sim.hostInfo,
+                nullptr};
+    }
+
     std::unique_ptr<AppDelegate> makeDelegate() {
-        return std::make_unique<AppDelegate>(mainQueue, probeServices(), [this](int code) {
+        return std::make_unique<AppDelegate>(ports(), probeServices(), [this](int code) {
             probe.push_back("exit");
             exitCode = code;
         });
@@ -123,6 +133,7 @@ protected:
     std::vector<std::string> logLines() const { return log_->lines(); }
 
     ManualScheduler mainQueue;
+    SimProgramPlatform simPlatform;
     ManualExecutor engineQueue;
     LlamaPolishEngine engine{engineQueue};
     platform::DefaultsStoreSim defaults;
@@ -272,9 +283,7 @@ TEST_F(AppDelegateTest, WillFinishLaunchingWritesTheStoredLanguageIntoThePrefere
         if (testCase.stored)
             initial["appLanguageCode"] = *testCase.stored;
         platform::DefaultsStoreSim store(initial);
-        auto services = probeServices();
-        services.defaults = &store.standard();
-        AppDelegate delegate(mainQueue, std::move(services), [](int) {});
+        AppDelegate delegate(ports(&store), probeServices(), [](int) {});
 
         delegate.applicationWillFinishLaunching();
         EXPECT_EQ(store.standard().get("AppleLanguages"), testCase.preference)

@@ -13,7 +13,7 @@
 #include "app/about_view_model.h"
 #include "app/all_views.h"
 #include "app/launch_language.h"
-#include "app/sim_view_services.h"
+#include "app/sim_program_platform.h"
 #include "app/view_loader.h"
 #include "core/localized.h"
 #include "island/island_tool.h"
@@ -89,11 +89,11 @@ TEST_F(InterfaceLanguageTest, ACatalogueTranslatesViewsViewModelsAndServices) {
     EXPECT_EQ(islandToolTitle(IslandTool::stopwatch), "Stoppuhr");
     EXPECT_EQ(islandToolTitle(IslandTool::timer), "Timer");  // not in this catalogue
 
-    SimViewServices sim;
+    SimProgramPlatform sim;
     QQmlEngine engine;
     configureQmlEngine(engine);
     const auto registry = allViews();
-    auto view = loadView(engine, *registry.find("AboutWindow"), sim.services());
+    auto view = loadView(engine, *registry.find("AboutWindow"), sim.ports());
     ASSERT_TRUE(view) << view.error().message;
     auto& model = *qobject_cast<AboutViewModel*>((*view)->viewModel());
     EXPECT_EQ(model.copyTooltip(), "Version und Systemangaben f\u00fcr den Support kopieren");

@@ -1,5 +1,6 @@
 // Starts the built program as a child process, the way a user or a session manager would, and
-// checks how it starts without a display and how it ends on a signal.
+// checks how it starts without a display, how it ends on a signal, and that its windows open from
+// the tray menu on a desktop of the test's own.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,16 +9,25 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "app/process_setup.h"
+#include "app/testing/desktop_probe.h"
+#include "platform/testing/accessibility_bus.h"
+#include "platform/testing/status_notifier_host.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {
 namespace {
 
 constexpr int kStartLimitMs = 30000;  // generous: sanitizers make start-up slow
+
+bool contains(const std::vector<std::string>& titles, const std::string& title) {
+    return std::find(titles.begin(), titles.end(), title) != titles.end();
+}
+
 
 class KorvaneProgramTest : public ::testing::Test {
 protected:
@@ -177,6 +187,56 @@ TEST_F(KorvaneProgramTest, UnderX11WithoutATrayHostKeepsRunning) {
     EXPECT_TRUE(errors.contains("No system tray is running")) << errors.toStdString();
     // Still there a moment later: a missing tray host must not end the program.
     EXPECT_FALSE(program->waitForFinished(500));
+    EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
+}
+
+// The program on a desktop of its own (an X server, a session bus with a tray host and the
+// accessibility bus), over its real adapters: the user picks "About Korvane" in the tray menu,
+// then the About window's Acknowledgements link, and both windows open.
+TEST_F(KorvaneProgramTest, OpensAboutAndAcknowledgementsFromTheTrayMenu) {
+    auto& desktop = platform::testing::AccessibilityDesktop::shared();
+    ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
+    platform::testing::StatusNotifierHost tray(QString::fromStdString(desktop.busAddress()));
+    ASSERT_TRUE(tray.ready());
+
+    start(environmentWithoutDisplay(
+        {{"DISPLAY", QString::fromStdString(desktop.display())},
+         {"DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(desktop.busAddress())},
+         {"QT_QPA_PLATFORM", "xcb"},
+         {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}));
+    const auto readErrors = [this] {
+        errors += QString::fromUtf8(program->readAllStandardError());
+        return program->state() == QProcess::NotRunning;
+    };
+    // The event loop runs while waiting: the program asks the tray host before it goes on.
+    ASSERT_TRUE(tray.waitFor([&] { return readErrors() || !tray.items().isEmpty(); },
+                             kStartLimitMs))
+        << errors.toStdString();
+    ASSERT_EQ(tray.items().size(), 1) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("No system tray is running")) << errors.toStdString();
+
+    const auto clicked = tray.clickMenuItem(tray.items().front(), "About Korvane");
+    ASSERT_FALSE(clicked) << clicked->toStdString();
+    const auto shown = [&](const char* title) {
+        return tray.waitFor(
+            [&] { return readErrors() || contains(testing::shownWindowTitles(desktop.display()), title); },
+            kStartLimitMs);
+    };
+    ASSERT_TRUE(shown("About Korvane")) << errors.toStdString();
+    ASSERT_TRUE(contains(testing::shownWindowTitles(desktop.display()), "About Korvane"))
+        << errors.toStdString();
+
+    std::optional<testing::ScreenPoint> link;
+    ASSERT_TRUE(tray.waitFor(
+        [&] { return (link = testing::accessibleCentre("Korvane", "Acknowledgements")).has_value(); },
+        kStartLimitMs))
+        << "the About window shows no Acknowledgements link";
+    testing::clickAt(desktop.display(), *link);
+    ASSERT_TRUE(shown("Acknowledgements")) << errors.toStdString();
+    EXPECT_TRUE(contains(testing::shownWindowTitles(desktop.display()), "Acknowledgements"))
+        << errors.toStdString();
+    EXPECT_FALSE(errors.contains("did not load")) << errors.toStdString();
+
     EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
 }
 

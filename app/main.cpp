@@ -1,6 +1,7 @@
-// The program's composition root: it builds the main queue, picks the platform side (the Linux
-// adapters) once and installs it for the shared services, sets the interface language the
-// instance was started with, and hands everything to the app delegate.
+// The program's composition root: it builds the main queue, makes the platform (every Linux
+// adapter and the model runtime, one record) once and installs it for the shared services, sets
+// the interface language the instance was started with, and hands everything to the app
+// delegate.
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -17,8 +18,6 @@
 #include "app/program_platform.h"
 #include "platform/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
-#include "platform/ml/model_backend.h"
-#include "platform/ml/runtime/mil_runtime_backend.h"
 #include "ui/qt_localizer.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
@@ -41,14 +40,10 @@ int main(int argc, char* argv[]) {
             .value_or(korvane::app::systemLanguage()));
     korvane::ui::installQtLocalizer();
 
-    korvane::platform::installPlatformPorts(&ports);
+    platform->install();
     korvane::app::installSharedSettings(ports);
-    // Speech models run on the CPU through the program runtime.
-    korvane::platform::ml::setModelBackendFactory(
-        korvane::platform::ml::runtime::makeMilRuntimeBackend);
 
-    korvane::app::AppDelegate delegate(mainQueue,
-                                       korvane::app::programLaunchServices(platform->ports()),
+    korvane::app::AppDelegate delegate(ports, korvane::app::programLaunchServices(ports),
                                        [](int code) { QApplication::exit(code); });
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();

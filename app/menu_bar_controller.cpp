@@ -4,9 +4,9 @@
 
 namespace korvane::app {
 
-MenuBarController::MenuBarController(std::function<void()> quit,
+MenuBarController::MenuBarController(std::function<void()> openAbout, std::function<void()> quit,
                                      const platform::DesktopAppearance& appearance)
-    : trayIcon_(std::make_unique<TrayIcon>(std::move(quit), appearance)) {}
+    : trayIcon_(std::make_unique<TrayIcon>(std::move(openAbout), std::move(quit), appearance)) {}
 
 MenuBarController::~MenuBarController() = default;
 

@@ -17,9 +17,11 @@ class TrayIcon;
 
 class MenuBarController {
 public:
-    // `quit` runs when the user picks "Quit Korvane" (the program's orderly quit); the icon
-    // follows the look of the desktop's panel from `appearance`, which outlives the controller.
-    MenuBarController(std::function<void()> quit, const platform::DesktopAppearance& appearance);
+    // `openAbout` runs when the user picks "About Korvane", once the menu has closed; `quit` when
+    // the user picks "Quit Korvane" (the program's orderly quit). The icon follows the look of
+    // the desktop's panel from `appearance`, which outlives the controller.
+    MenuBarController(std::function<void()> openAbout, std::function<void()> quit,
+                      const platform::DesktopAppearance& appearance);
     ~MenuBarController();
     MenuBarController(const MenuBarController&) = delete;
     MenuBarController& operator=(const MenuBarController&) = delete;

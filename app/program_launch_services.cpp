@@ -5,8 +5,10 @@
 // Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
 #undef forever
 
+#include "app/about_window_controller.h"
 #include "app/menu_bar_controller.h"
 #include "app/onboarding_window_controller.h"
+#include "app/program_windows.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/connector_discovery.h"
 #include "dictation/llama_polish_engine.h"
@@ -25,15 +27,15 @@ namespace korvane::app {
 
 LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
     LaunchServices services;
-    services.defaults = &ports.defaults.standard();
-    services.workspace = &ports.workspace;
 
     // A tray utility: no taskbar entry of its own, and closing a window never ends it; only the
     // quit does.
     services.makeAccessory = [] { QApplication::setQuitOnLastWindowClosed(false); };
     services.startDictation = [] { RecordingCoordinator::shared().start(); };
-    services.makeMenuBar = [&appearance = ports.desktopAppearance](std::function<void()> quit) {
-        return std::make_unique<MenuBarController>(std::move(quit), appearance);
+    services.makeMenuBar = [&ports](std::function<void()> quit) {
+        auto windows = std::make_shared<ProgramWindows>(ports);
+        return std::make_unique<MenuBarController>([windows] { windows->about().show(); },
+                                                   std::move(quit), ports.desktopAppearance);
     };
     services.startIsland = [] { IslandController::shared().start(); };
     services.startUpdater = [] { UpdaterManager::shared(); };

@@ -2,7 +2,7 @@
 
 // The program's LaunchServices: every launch and quit step bound to the shared instance of the
 // subsystem it belongs to, over the installed platform ports. Main thread; call once the ports
-// are installed (platform::installPlatformPorts) and the shared settings too.
+// are installed (ProgramPlatform::install) and the shared settings too.
 
 #include "app/launch_services.h"
 

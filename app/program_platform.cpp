@@ -3,75 +3,115 @@
 #include "platform/linux/accessibility_atspi.h"
 #include "platform/linux/defaults_store_json.h"
 #include "platform/linux/desktop_appearance_x11.h"
+#include "platform/linux/host_info_procfs.h"
 #include "platform/linux/key_event_tap_x11.h"
+#include "platform/linux/pasteboard_qt.h"
 #include "platform/linux/paths_xdg.h"
+#include "platform/linux/secret_store_libsecret.h"
 #include "platform/linux/speech_analyzer_pocketsphinx.h"
 #include "platform/linux/user_notifications_dbus.h"
 #include "platform/linux/workspace_posix.h"
 #include "platform/linux/x11_input_connection.h"
+#include "platform/ml/model_backend.h"
+#include "platform/ml/runtime/mil_runtime_backend.h"
 #include "platform/sim/accessibility_sim.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/desktop_appearance_sim.h"
+#include "platform/sim/host_info_sim.h"
 #include "platform/sim/key_event_tap_sim.h"
+#include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/paths_sim.h"
+#include "platform/sim/secret_store_sim.h"
 #include "platform/sim/speech_analyzer_sim.h"
 #include "platform/sim/user_notifications_sim.h"
 #include "platform/sim/workspace_sim.h"
 
 namespace korvane::app {
 
-ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<platform::Paths> paths,
-                                 std::unique_ptr<platform::DefaultsStore> defaults,
-                                 std::unique_ptr<platform::UserNotifications> notifications,
-                                 std::unique_ptr<platform::Workspace> workspace,
-                                 std::unique_ptr<platform::SpeechAnalyzer> speechAnalyzer,
-                                 std::unique_ptr<platform::DesktopAppearance> desktopAppearance,
-                                 std::unique_ptr<platform::X11InputConnection> globalInput,
-                                 std::unique_ptr<platform::KeyEventTap> keyEventTap,
-                                 std::unique_ptr<platform::Accessibility> accessibility)
-    : paths_(std::move(paths)),
-      defaults_(std::move(defaults)),
-      notifications_(std::move(notifications)),
-      workspace_(std::move(workspace)),
-      speechAnalyzer_(std::move(speechAnalyzer)),
-      desktopAppearance_(std::move(desktopAppearance)),
-      globalInput_(std::move(globalInput)),
-      keyEventTap_(std::move(keyEventTap)),
-      accessibility_(std::move(accessibility)),
-      ports_{mainQueue,        *defaults_,          *paths_,       *notifications_, *workspace_,
-             *speechAnalyzer_, *desktopAppearance_, *keyEventTap_, *accessibility_} {}
+struct ProgramPlatform::Adapters {
+    std::unique_ptr<platform::Paths> paths;
+    // Destroyed before the paths it was made over, saving pending changes.
+    std::unique_ptr<platform::DefaultsStore> defaults;
+    std::unique_ptr<platform::UserNotifications> notifications;
+    std::unique_ptr<platform::Workspace> workspace;
+    std::unique_ptr<platform::SpeechAnalyzer> speechAnalyzer;
+    std::unique_ptr<platform::DesktopAppearance> desktopAppearance;
+    // The X connection that watches all input (none in the sim, or without an X server); the
+    // key tap reads it, so it is closed after the tap is gone.
+    std::unique_ptr<platform::X11InputConnection> globalInput;
+    std::unique_ptr<platform::KeyEventTap> keyEventTap;
+    std::unique_ptr<platform::Accessibility> accessibility;
+    std::unique_ptr<platform::Pasteboard> pasteboard;
+    std::unique_ptr<platform::SecretStore> secrets;
+    std::unique_ptr<platform::HostInfo> hostInfo;
+};
+
+ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
+                                 platform::ml::ModelBackendFactory modelBackendFactory)
+    : adapters_(std::move(adapters)),
+      ports_{mainQueue,
+             *adapters_->defaults,
+             *adapters_->paths,
+             *adapters_->notifications,
+             *adapters_->workspace,
+             *adapters_->speechAnalyzer,
+             *adapters_->desktopAppearance,
+             *adapters_->keyEventTap,
+             *adapters_->accessibility,
+             *adapters_->pasteboard,
+             *adapters_->secrets,
+             *adapters_->hostInfo,
+             std::move(modelBackendFactory)} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
 
+bool ProgramPlatform::install() const {
+    if (!platform::installPlatformPorts(&ports_))
+        return false;
+    platform::ml::setModelBackendFactory(ports_.modelBackendFactory);
+    return true;
+}
+
 std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue) {
-    auto paths = std::make_unique<platform::PathsXdg>(platform::PathsXdg::processEnvironment());
+    auto adapters = std::make_unique<Adapters>();
+    adapters->paths = std::make_unique<platform::PathsXdg>(platform::PathsXdg::processEnvironment());
     platform::DefaultsStoreJsonOptions options;
-    options.folder = platform::DefaultsStoreJson::defaultFolder(*paths);
-    auto defaults = std::make_unique<platform::DefaultsStoreJson>(mainQueue, std::move(options));
+    options.folder = platform::DefaultsStoreJson::defaultFolder(*adapters->paths);
+    adapters->defaults =
+        std::make_unique<platform::DefaultsStoreJson>(mainQueue, std::move(options));
+    adapters->notifications = std::make_unique<platform::UserNotificationsDbus>();
+    adapters->workspace = std::make_unique<platform::WorkspacePosix>();
+    adapters->speechAnalyzer = std::make_unique<platform::SpeechAnalyzerPocketSphinx>();
+    adapters->desktopAppearance = std::make_unique<platform::DesktopAppearanceX11>(
+        platform::DesktopAppearanceX11::fromEnvironment());
     // Without an X server the key tap cannot be installed, and says so when asked.
-    auto globalInput = platform::X11InputConnection::open();
-    auto keyEventTap = std::make_unique<platform::KeyEventTapX11>(globalInput.get());
-    return std::unique_ptr<ProgramPlatform>(
-        new ProgramPlatform(mainQueue, std::move(paths), std::move(defaults),
-                            std::make_unique<platform::UserNotificationsDbus>(),
-                            std::make_unique<platform::WorkspacePosix>(),
-                            std::make_unique<platform::SpeechAnalyzerPocketSphinx>(),
-                            std::make_unique<platform::DesktopAppearanceX11>(
-                                platform::DesktopAppearanceX11::fromEnvironment()),
-                            std::move(globalInput), std::move(keyEventTap),
-                            std::make_unique<platform::AccessibilityAtspi>()));
+    adapters->globalInput = platform::X11InputConnection::open();
+    adapters->keyEventTap = std::make_unique<platform::KeyEventTapX11>(adapters->globalInput.get());
+    adapters->accessibility = std::make_unique<platform::AccessibilityAtspi>();
+    adapters->pasteboard = std::make_unique<platform::PasteboardQt>();
+    adapters->secrets = std::make_unique<platform::SecretStoreLibsecret>();
+    adapters->hostInfo = std::make_unique<platform::HostInfoProcfs>();
+    // Speech models run on the CPU through the program runtime.
+    return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
+        mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
 }
 
 std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
                                                           std::filesystem::path root) {
-    return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
-        mainQueue, std::make_unique<platform::PathsSim>(std::move(root)),
-        std::make_unique<platform::DefaultsStoreSim>(),
-        std::make_unique<platform::UserNotificationsSim>(),
-        std::make_unique<platform::WorkspaceSim>(), std::make_unique<platform::SpeechAnalyzerSim>(),
-        std::make_unique<platform::DesktopAppearanceSim>(), nullptr,
-        std::make_unique<platform::KeyEventTapSim>(),
-        std::make_unique<platform::AccessibilitySim>()));
+    auto adapters = std::make_unique<Adapters>();
+    adapters->paths = std::make_unique<platform::PathsSim>(std::move(root));
+    adapters->defaults = std::make_unique<platform::DefaultsStoreSim>();
+    adapters->notifications = std::make_unique<platform::UserNotificationsSim>();
+    adapters->workspace = std::make_unique<platform::WorkspaceSim>();
+    adapters->speechAnalyzer = std::make_unique<platform::SpeechAnalyzerSim>();
+    adapters->desktopAppearance = std::make_unique<platform::DesktopAppearanceSim>();
+    adapters->keyEventTap = std::make_unique<platform::KeyEventTapSim>();
+    adapters->accessibility = std::make_unique<platform::AccessibilitySim>();
+    adapters->pasteboard = std::make_unique<platform::PasteboardSim>();
+    adapters->secrets = std::make_unique<platform::SecretStoreSim>();
+    adapters->hostInfo = std::make_unique<platform::HostInfoSim>();
+    return std::unique_ptr<ProgramPlatform>(
+        new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }
 
 }  // namespace korvane::app

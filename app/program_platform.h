@@ -1,34 +1,26 @@
 #pragma once
 
-// ProgramPlatform: owns the platform side the program runs over and names it as PlatformPorts.
-// The composition root makes one, once: makeLinux() in the program (XDG paths, JSON defaults under
-// the settings folder, desktop notifications over D-Bus, /proc and pidfds for other copies,
-// PocketSphinx for speech, the desktop's look from X11, global keys from X11 input, other
-// applications' text through AT-SPI), or
-// makeSim() for tools and tests that must not touch the user's files or desktop (everything in
-// memory, files under `root`). Main thread; lives until the program ends.
+// ProgramPlatform: the composition root's one record of the platform: it owns every port's
+// adapter and names them all, with the ML backend factory, as one PlatformPorts. The program
+// makes one, once: makeLinux() (XDG paths, JSON defaults under the settings folder, desktop
+// notifications over D-Bus, /proc and pidfds for other copies, PocketSphinx for speech, the
+// desktop's look from X11, global keys from X11 input, other applications' text through AT-SPI,
+// the clipboard through Qt, secrets in the Secret Service through libsecret, host facts from
+// /proc and /sys, speech models on the CPU runtime), or makeSim() for tools and tests that must
+// not touch the user's files or desktop (everything in memory, files under `root`, no model
+// runtime). Services, the app delegate and view models are all built over ports(). Main thread;
+// lives until the program ends.
 
 #include <filesystem>
 #include <memory>
 
 #include "platform/platform_ports.h"
 
-namespace korvane::platform {
-class Accessibility;
-class DefaultsStore;
-class DesktopAppearance;
-class KeyEventTap;
-class Paths;
-class SpeechAnalyzer;
-class UserNotifications;
-class Workspace;
-class X11InputConnection;
-}  // namespace korvane::platform
-
 namespace korvane::app {
 
 class ProgramPlatform {
 public:
+    // Needs a QGuiApplication (the clipboard adapter).
     static std::unique_ptr<ProgramPlatform> makeLinux(Scheduler& mainQueue);
     static std::unique_ptr<ProgramPlatform> makeSim(Scheduler& mainQueue,
                                                     std::filesystem::path root);
@@ -38,29 +30,19 @@ public:
 
     const platform::PlatformPorts& ports() const { return ports_; }
 
-private:
-    ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<platform::Paths> paths,
-                    std::unique_ptr<platform::DefaultsStore> defaults,
-                    std::unique_ptr<platform::UserNotifications> notifications,
-                    std::unique_ptr<platform::Workspace> workspace,
-                    std::unique_ptr<platform::SpeechAnalyzer> speechAnalyzer,
-                    std::unique_ptr<platform::DesktopAppearance> desktopAppearance,
-                    std::unique_ptr<platform::X11InputConnection> globalInput,
-                    std::unique_ptr<platform::KeyEventTap> keyEventTap,
-                    std::unique_ptr<platform::Accessibility> accessibility);
+    // Makes these the process's ports for the shared instances (platform::installPlatformPorts)
+    // and installs their model backend factory for Model::load. Once per process: false, and
+    // nothing changed, when ports were installed already.
+    bool install() const;
 
-    std::unique_ptr<platform::Paths> paths_;
-    // Destroyed before the paths it was made over, saving pending changes.
-    std::unique_ptr<platform::DefaultsStore> defaults_;
-    std::unique_ptr<platform::UserNotifications> notifications_;
-    std::unique_ptr<platform::Workspace> workspace_;
-    std::unique_ptr<platform::SpeechAnalyzer> speechAnalyzer_;
-    std::unique_ptr<platform::DesktopAppearance> desktopAppearance_;
-    // The X connection that watches all input (none in the sim, or without an X server); the
-    // key tap reads it, so it is closed after the tap is gone.
-    std::unique_ptr<platform::X11InputConnection> globalInput_;
-    std::unique_ptr<platform::KeyEventTap> keyEventTap_;
-    std::unique_ptr<platform::Accessibility> accessibility_;
+    // The adapters, owned in the order they are destroyed in reverse.
+    struct Adapters;
+
+private:
+    ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
+                    platform::ml::ModelBackendFactory modelBackendFactory);
+
+    std::unique_ptr<Adapters> adapters_;
     platform::PlatformPorts ports_;
 };
 

@@ -12,7 +12,7 @@ namespace korvane::app {
 
 Result<std::vector<std::filesystem::path>> renderScreenshots(QQmlEngine& engine,
                                                              const ViewRegistry& registry,
-                                                             const ViewServices& services,
+                                                             const platform::PlatformPorts& ports,
                                                              const std::filesystem::path& folder) {
     const Logger log("app.korvane", "Screenshots");
     std::error_code error;
@@ -25,7 +25,7 @@ Result<std::vector<std::filesystem::path>> renderScreenshots(QQmlEngine& engine,
     std::vector<std::filesystem::path> written;
     std::string failures;
     for (const auto& entry : registry.entries()) {
-        auto view = loadView(engine, entry, services);
+        auto view = loadView(engine, entry, ports);
         if (!view) {
             failures += view.error().message + "\n";
             continue;

@@ -6,7 +6,7 @@
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
-#include "app/sim_view_services.h"
+#include "app/sim_program_platform.h"
 #include "app/view_loader.h"
 #include "ui/testing/test_application.h"
 
@@ -22,12 +22,12 @@ protected:
         ASSERT_TRUE(registry.add(ViewEntry{
             "Fixture",
             QUrl::fromLocalFile(QStringLiteral(KORVANE_APP_TESTING_DIR "/FixtureView.qml")),
-            [](const ViewServices&) { return std::make_unique<QObject>(); }, QSize(200, 120)}));
+            [](const platform::PlatformPorts&) { return std::make_unique<QObject>(); }, QSize(200, 120)}));
         ASSERT_TRUE(folder.isValid());
         output = std::filesystem::path(folder.path().toStdString()) / "screenshots";
     }
 
-    SimViewServices sim;
+    SimProgramPlatform sim;
     QQmlEngine engine;
     ViewRegistry registry;
     QTemporaryDir folder;
@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(ScreenshotRendererTest, WritesOnePngPerViewAtItsRegisteredSize) {
-    auto written = renderScreenshots(engine, registry, sim.services(), output);
+    auto written = renderScreenshots(engine, registry, sim.ports(), output);
     ASSERT_TRUE(written) << written.error().message;
 
     ASSERT_EQ(written->size(), 1u);
@@ -49,7 +49,7 @@ TEST_F(ScreenshotRendererTest, WritesOnePngPerViewAtItsRegisteredSize) {
 TEST_F(ScreenshotRendererTest, ABrokenViewFailsTheRunButTheOthersAreStillDrawn) {
     ASSERT_TRUE(
         registry.add(ViewEntry{"Broken", QUrl::fromLocalFile("/nonexistent/Broken.qml"), {}, {}}));
-    auto written = renderScreenshots(engine, registry, sim.services(), output);
+    auto written = renderScreenshots(engine, registry, sim.ports(), output);
     ASSERT_FALSE(written);
     EXPECT_NE(written.error().message.find("Broken"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(output / "Fixture.png"));

@@ -10,7 +10,7 @@
 
 #include "app/all_views.h"
 #include "app/screenshot_renderer.h"
-#include "app/sim_view_services.h"
+#include "app/sim_program_platform.h"
 #include "app/view_loader.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
@@ -26,11 +26,11 @@ int main(int argc, char* argv[]) {
     setenv("QT_QUICK_BACKEND", "software", 1);
     QGuiApplication application(argc, argv);
 
-    korvane::app::SimViewServices sim;
+    korvane::app::SimProgramPlatform sim;
     QQmlEngine engine;
     korvane::app::configureQmlEngine(engine);
     const auto registry = korvane::app::allViews();
-    auto written = korvane::app::renderScreenshots(engine, registry, sim.services(), argv[1]);
+    auto written = korvane::app::renderScreenshots(engine, registry, sim.ports(), argv[1]);
     if (!written) {
         std::fprintf(stderr, "%s", written.error().message.c_str());
         return 1;

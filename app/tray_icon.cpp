@@ -46,10 +46,17 @@ private:
 
 }  // namespace
 
-TrayIcon::TrayIcon(std::function<void()> quit, const platform::DesktopAppearance& appearance)
+TrayIcon::TrayIcon(std::function<void()> openAbout, std::function<void()> quit,
+                   const platform::DesktopAppearance& appearance)
     : appearance_(appearance),
       menu_(std::make_unique<QMenu>()),
       icon_(std::make_unique<QSystemTrayIcon>()) {
+    aboutAction_ =
+        menu_->addAction(QString::fromStdString(localized("TrayIcon", "About Korvane")));
+    // A window opens once the menu has closed, not inside the menu's own event handling.
+    QObject::connect(aboutAction_, &QAction::triggered, aboutAction_,
+                     [openAbout = std::move(openAbout)] { openAbout(); }, Qt::QueuedConnection);
+    menu_->addSeparator();
     quitAction_ = menu_->addAction(QString::fromStdString(localized("TrayIcon", "Quit Korvane")));
     QObject::connect(quitAction_, &QAction::triggered, quitAction_,
                      [quit = std::move(quit)] { quit(); });

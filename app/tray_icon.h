@@ -28,8 +28,10 @@ namespace korvane::app {
 
 class TrayIcon {
 public:
-    // `quit` runs when the user picks "Quit Korvane".
-    TrayIcon(std::function<void()> quit, const platform::DesktopAppearance& appearance);
+    // `openAbout` runs when the user picks "About Korvane", after the menu has closed (queued on
+    // the event loop); `quit` runs at once when the user picks "Quit Korvane".
+    TrayIcon(std::function<void()> openAbout, std::function<void()> quit,
+             const platform::DesktopAppearance& appearance);
     ~TrayIcon();
     TrayIcon(const TrayIcon&) = delete;
     TrayIcon& operator=(const TrayIcon&) = delete;
@@ -39,6 +41,7 @@ public:
     // The glyph shown now.
     TrayGlyph glyph() const { return glyph_; }
 
+    QAction* aboutActionForTest() const { return aboutAction_; }
     QAction* quitActionForTest() const { return quitAction_; }
     QSystemTrayIcon* iconForTest() const { return icon_.get(); }
 
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> icon_;  // after menu_: it uses the menu, so it goes first
     std::unique_ptr<QObject> themeWatcher_;
+    QAction* aboutAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     TrayGlyph glyph_ = TrayGlyph::light;
     bool hostAvailable_ = false;

@@ -30,20 +30,29 @@ int drawnLightness(const QSystemTrayIcon& icon) {
     return count == 0 ? -1 : static_cast<int>(sum / count);
 }
 
-TEST(TrayIconTest, ShowsTheMicrophoneIconWithAQuitItem) {
+TEST(TrayIconTest, ShowsTheMicrophoneIconWithAboutAndQuitItems) {
     ui::testing::testApplication();
     platform::DesktopAppearanceSim appearance;
+    int abouts = 0;
     int quits = 0;
-    TrayIcon tray([&] { ++quits; }, appearance);
+    TrayIcon tray([&] { ++abouts; }, [&] { ++quits; }, appearance);
 
     ASSERT_NE(tray.iconForTest(), nullptr);
     EXPECT_FALSE(tray.iconForTest()->icon().isNull()) << "the icon resource must be compiled in";
     EXPECT_FALSE(tray.iconForTest()->icon().pixmap(22, 22).isNull()) << "the SVG must render";
 
+    ASSERT_NE(tray.aboutActionForTest(), nullptr);
+    EXPECT_EQ(tray.aboutActionForTest()->text(), "About Korvane");
+    tray.aboutActionForTest()->trigger();
+    EXPECT_EQ(abouts, 0) << "the window opens once the menu has closed";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(abouts, 1);
+
     ASSERT_NE(tray.quitActionForTest(), nullptr);
     EXPECT_EQ(tray.quitActionForTest()->text(), "Quit Korvane");
     tray.quitActionForTest()->trigger();
     EXPECT_EQ(quits, 1);
+    EXPECT_EQ(abouts, 1);
 }
 
 // A light panel gets the dark microphone and a dark one the light microphone, also when the
@@ -51,7 +60,7 @@ TEST(TrayIconTest, ShowsTheMicrophoneIconWithAQuitItem) {
 TEST(TrayIconTest, DrawsTheMicrophoneToStandOutOnThePanel) {
     ui::testing::testApplication();
     platform::DesktopAppearanceSim appearance({{"XFCE"}, "Adwaita", std::nullopt});
-    TrayIcon tray([] {}, appearance);
+    TrayIcon tray([] {}, [] {}, appearance);
     EXPECT_EQ(tray.glyph(), TrayGlyph::dark);
     EXPECT_LT(drawnLightness(*tray.iconForTest()), 64);
 

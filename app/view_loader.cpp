@@ -52,12 +52,12 @@ void configureQmlEngine(QQmlEngine& engine) {
 }
 
 Result<std::unique_ptr<LoadedView>> loadView(QQmlEngine& engine, const ViewEntry& entry,
-                                             const ViewServices& services) {
+                                             const platform::PlatformPorts& ports) {
     QmlWarningCollector collector(engine);
 
     std::unique_ptr<QObject> viewModel;
     if (entry.makeViewModel)
-        viewModel = entry.makeViewModel(services);
+        viewModel = entry.makeViewModel(ports);
 
     QQmlComponent component(&engine, entry.source, QQmlComponent::PreferSynchronous);
     if (component.isLoading()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Loading registered views outside the running program: the view smoke test and the screenshot
-// tool build each view over sim services, put it in a window of its own and render one frame,
+// tool build each view over sim ports, put it in a window of its own and render one frame,
 // failing on any QML warning. Meant for Qt's offscreen platform with the software scene graph;
 // main thread only.
 
@@ -43,11 +43,11 @@ private:
 // Points `engine` at the program's QML modules.
 void configureQmlEngine(QQmlEngine& engine);
 
-// Builds `entry`'s view model over `services`, creates the view with it as `viewModel`, shows it
+// Builds `entry`'s view model over `ports`, creates the view with it as `viewModel`, shows it
 // in a window and renders a first frame. Fails (code "view-load-failed") when the QML does not
 // load, the view is neither an item nor a window, it has no size, or any QML warning was raised
 // on the way; the message lists every warning.
 Result<std::unique_ptr<LoadedView>> loadView(QQmlEngine& engine, const ViewEntry& entry,
-                                             const ViewServices& services);
+                                             const platform::PlatformPorts& ports);
 
 }  // namespace korvane::app

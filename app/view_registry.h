@@ -14,8 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/view_services.h"
 #include "core/result.h"
+
+namespace korvane::platform {
+struct PlatformPorts;
+}
 
 namespace korvane::app {
 
@@ -24,9 +27,9 @@ struct ViewEntry {
     std::string name;
     // The view's QML file, normally in its folder's QML module (qrc:/qt/qml/Korvane/<Folder>/...).
     QUrl source;
-    // Builds the view model handed to the view as its `viewModel` property; empty for a view
+    // Builds, over the program's ports, the view model handed to the view as its `viewModel` property; empty for a view
     // without one.
-    std::function<std::unique_ptr<QObject>(const ViewServices&)> makeViewModel;
+    std::function<std::unique_ptr<QObject>(const platform::PlatformPorts&)> makeViewModel;
     // The size the view is shown at; empty keeps the size the view gives itself.
     QSize size;
 };

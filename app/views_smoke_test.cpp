@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/all_views.h"
-#include "app/sim_view_services.h"
+#include "app/sim_program_platform.h"
 #include "app/view_loader.h"
 #include "ui/testing/test_application.h"
 
@@ -16,7 +16,7 @@ Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 namespace korvane::app {
 namespace {
 
-std::unique_ptr<QObject> titledModel(const ViewServices&) {
+std::unique_ptr<QObject> titledModel(const platform::PlatformPorts&) {
     auto model = std::make_unique<QObject>();
     model->setObjectName(QStringLiteral("Fixture title"));
     return model;
@@ -36,20 +36,20 @@ protected:
     static void SetUpTestSuite() { ui::testing::testApplication(); }
     void SetUp() override { configureQmlEngine(engine); }
 
-    SimViewServices sim;
+    SimProgramPlatform sim;
     QQmlEngine engine;
 };
 
 TEST_F(ViewsSmokeTest, EveryRegisteredViewLoadsWithoutWarnings) {
     const auto registry = allViews();
     for (const auto& entry : registry.entries()) {
-        auto view = loadView(engine, entry, sim.services());
+        auto view = loadView(engine, entry, sim.ports());
         EXPECT_TRUE(view) << view.error().message;
     }
 }
 
 TEST_F(ViewsSmokeTest, FixtureViewLoadsBoundToItsViewModel) {
-    auto view = loadView(engine, fixtureView(), sim.services());
+    auto view = loadView(engine, fixtureView(), sim.ports());
     ASSERT_TRUE(view) << view.error().message;
 
     const auto& loaded = **view;
@@ -97,7 +97,7 @@ TEST_F(ViewsSmokeTest, BrokenViewsFailWithTheirWarning) {
         ViewEntry entry{testCase.name, QUrl::fromLocalFile(path), {}, {}};
         if (testCase.withViewModel)
             entry.makeViewModel = titledModel;
-        auto view = loadView(engine, entry, sim.services());
+        auto view = loadView(engine, entry, sim.ports());
         ASSERT_FALSE(view) << testCase.name << " loaded without a warning";
         EXPECT_EQ(view.error().code, "view-load-failed");
         EXPECT_NE(view.error().message.find(testCase.expected), std::string::npos)

@@ -1,22 +1,28 @@
 #pragma once
 
-// PlatformPorts: the platform side the program runs over, chosen once at start-up by the
-// composition root (app/: the Linux adapters in the program, sims in tests and tools). Shared
-// service instances (`X::shared()`) take their ports from here when they are first made; tests
-// build their own service instances over their own ports instead and never install any.
+// PlatformPorts: the platform side the program runs over, one record of every port plus what
+// runs speech models, chosen once at start-up by the composition root (app/ProgramPlatform: the
+// Linux adapters in the program, sims in tests and tools). Shared service instances
+// (`X::shared()`) take their ports from here when they are first made, and view models are built
+// over the same record; tests build their own service instances over their own ports instead and
+// never install any.
 //
 // Install once, on the main thread, before any shared instance is made; the record and every
 // port it names must outlive the process's shared instances (in practice: live until exit).
 
 #include "core/scheduler.h"
+#include "platform/ml/model_backend_factory.h"
 
 namespace korvane::platform {
 
 class Accessibility;
 class DefaultsStore;
 class DesktopAppearance;
+class HostInfo;
 class KeyEventTap;
+class Pasteboard;
 class Paths;
+class SecretStore;
 class SpeechAnalyzer;
 class UserNotifications;
 class Workspace;
@@ -31,6 +37,12 @@ struct PlatformPorts {
     DesktopAppearance& desktopAppearance;
     KeyEventTap& keyEventTap;
     Accessibility& accessibility;
+    Pasteboard& pasteboard;
+    SecretStore& secrets;
+    const HostInfo& hostInfo;
+    // Makes what runs a speech model's program (platform/ml); empty: no model runtime, so models
+    // fail to load as runtimeUnavailable.
+    ml::ModelBackendFactory modelBackendFactory;
 };
 
 // Makes `ports` the ports of this process. A second installation is refused (returns false):

@@ -1,4 +1,5 @@
-// A link-style button: text in the link colour that runs `activated` when clicked.
+// A link-style button: text in the link colour that runs `activated` when clicked. Assistive
+// tools see it as a link named by its text, which they can press.
 import QtQuick
 
 Text {
@@ -9,6 +10,9 @@ Text {
     color: Theme.link
     font.underline: area.containsMouse
     textFormat: Text.PlainText
+    Accessible.role: Accessible.Link
+    Accessible.name: text
+    Accessible.onPressAction: link.activated()
 
     MouseArea {
         id: area

@@ -56,6 +56,12 @@ public:
         return desktop;
     }
     bool ready() const { return bus_ && bus_->ready(); }
+    // The X server's name (DISPLAY) and the session bus's address.
+    const std::string& display() const { return xserver_.name(); }
+    std::string busAddress() const {
+        const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+        return address ? address : "";
+    }
 
 private:
     AccessibilityDesktop() {
@@ -69,7 +75,8 @@ private:
         ::setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
     }
 
-    PrivateDisplay xserver_;
+    // Large enough for the program's tallest window.
+    PrivateDisplay xserver_{"1024x768x24"};
     std::unique_ptr<AccessibilityBus> bus_;
 };
 

@@ -15,7 +15,8 @@ namespace korvane::platform::testing {
 
 class PrivateDisplay {
 public:
-    PrivateDisplay() {
+    // `screen`: width x height x depth of its one screen.
+    explicit PrivateDisplay(const std::string& screen = "640x480x24") {
         int pipe[2];
         if (::pipe(pipe) != 0)
             return;
@@ -23,7 +24,7 @@ public:
         // Without -noreset the server resets whenever its last client leaves, and turns away
         // the clients that come meanwhile.
         server_ = ChildProcess({"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0",
-                                "640x480x24", "-nolisten", "tcp", "-noreset"});
+                                screen, "-nolisten", "tcp", "-noreset"});
         ::close(pipe[1]);
         std::string number;
         char c = 0;

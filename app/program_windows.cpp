@@ -1,0 +1,29 @@
+#include "app/program_windows.h"
+
+#include <QQmlEngine>
+
+#include "app/about_views.h"
+#include "app/about_window_controller.h"
+#include "app/view_loader.h"
+
+namespace korvane::app {
+
+ProgramWindows::ProgramWindows(const platform::PlatformPorts& ports) : ports_(ports) {}
+
+ProgramWindows::~ProgramWindows() = default;
+
+QQmlEngine& ProgramWindows::engine() {
+    if (!engine_) {
+        engine_ = std::make_unique<QQmlEngine>();
+        configureQmlEngine(*engine_);
+    }
+    return *engine_;
+}
+
+AboutWindowController& ProgramWindows::about() {
+    if (!about_)
+        about_ = std::make_unique<AboutWindowController>(engine(), aboutEnvironment(ports_));
+    return *about_;
+}
+
+}  // namespace korvane::app
