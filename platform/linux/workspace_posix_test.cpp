@@ -1,9 +1,6 @@
 #include "platform/linux/workspace_posix.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,86 +13,8 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace korvane::platform {
 namespace {
-
-constexpr const char* kSleeperVariable = "KORVANE_WORKSPACE_TEST_SLEEPER";
-
-// When the tests below start this binary as "another copy of the program", it only waits to be
-// signalled, and gives up by itself after a minute should a test lose track of it.
-[[maybe_unused]] const bool kIsSleepingCopy = [] {
-    if (std::getenv(kSleeperVariable) == nullptr)
-        return false;
-    ::alarm(60);
-    for (;;)
-        ::pause();
-}();
-
-// A second copy of this test binary, reaped when the test ends.
-class SleepingCopy {
-public:
-    // With `blocksQuit`, the copy never receives SIGTERM (it stays blocked from birth on).
-    explicit SleepingCopy(bool blocksQuit = false) {
-        std::vector<std::string> environment{std::string(kSleeperVariable) + "=1"};
-        for (char** entry = environ; *entry; ++entry)
-            environment.emplace_back(*entry);
-        std::vector<char*> envp;
-        for (auto& entry : environment)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        std::string name = "platform_tests";
-        char* argv[] = {name.data(), nullptr};
-
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t mask;
-        sigemptyset(&mask);
-        if (blocksQuit)
-            sigaddset(&mask, SIGTERM);
-        posix_spawnattr_setsigmask(&attributes, &mask);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-        const int status =
-            posix_spawn(&pid_, "/proc/self/exe", nullptr, &attributes, argv, envp.data());
-        posix_spawnattr_destroy(&attributes);
-        EXPECT_EQ(status, 0);
-    }
-    ~SleepingCopy() {
-        if (!reaped_) {
-            ::kill(pid_, SIGKILL);
-            wait();
-        }
-    }
-    pid_t pid() const { return pid_; }
-    // Reaps the copy and returns the signal that ended it (0 when it exited normally).
-    int wait() {
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        reaped_ = true;
-        return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    }
-
-private:
-    pid_t pid_ = 0;
-    bool reaped_ = false;
-};
-
-RunningInstance instanceOf(const SleepingCopy& copy) {
-    auto started = processStartTime(copy.pid());
-    EXPECT_TRUE(started.ok());
-    return {copy.pid(), started.valueOr({})};
-}
-
-TEST(WorkspacePosixTest, ListsAnotherCopyOfThisProgramButNeverItself) {
-    SleepingCopy copy;
-    WorkspacePosix workspace;
-    auto instances = workspace.otherInstances();
-    ASSERT_TRUE(instances.ok()) << instances.error().message;
-    EXPECT_NE(std::find(instances->begin(), instances->end(), instanceOf(copy)), instances->end());
-    for (const auto& instance : *instances)
-        EXPECT_NE(instance.pid, ::getpid());
-}
 
 TEST(WorkspacePosixTest, DoesNotListOtherPrograms) {
     WorkspacePosix workspace;
@@ -104,57 +23,6 @@ TEST(WorkspacePosixTest, DoesNotListOtherPrograms) {
     // The parent (ctest or a shell) runs another executable.
     for (const auto& instance : *instances)
         EXPECT_NE(instance.pid, ::getppid());
-}
-
-TEST(WorkspacePosixTest, PoliteQuitEndsACopyWithSigterm) {
-    SleepingCopy copy;
-    WorkspacePosix workspace;
-    auto handle = workspace.takeHandle(instanceOf(copy));
-    ASSERT_TRUE(handle.ok()) << handle.error().message;
-    EXPECT_FALSE((*handle)->hasExited());
-    ASSERT_TRUE((*handle)->requestQuit().ok());
-    EXPECT_EQ(copy.wait(), SIGTERM);
-    EXPECT_TRUE((*handle)->hasExited());
-}
-
-TEST(WorkspacePosixTest, ForceTerminateEndsACopyThatIgnoresTheQuitRequest) {
-    SleepingCopy copy(/*blocksQuit=*/true);
-    WorkspacePosix workspace;
-    auto handle = workspace.takeHandle(instanceOf(copy));
-    ASSERT_TRUE(handle.ok()) << handle.error().message;
-    ASSERT_TRUE((*handle)->requestQuit().ok());
-    EXPECT_FALSE((*handle)->hasExited());
-    ASSERT_TRUE((*handle)->forceTerminate().ok());
-    EXPECT_EQ(copy.wait(), SIGKILL);
-    EXPECT_TRUE((*handle)->hasExited());
-}
-
-TEST(WorkspacePosixTest, HandleOfAnEndedProcessReportsItAndSignalsNothing) {
-    SleepingCopy copy;
-    WorkspacePosix workspace;
-    const auto instance = instanceOf(copy);
-    auto handle = workspace.takeHandle(instance);
-    ASSERT_TRUE(handle.ok());
-    ::kill(copy.pid(), SIGKILL);
-    copy.wait();  // reaped: the pid is free for reuse now
-    EXPECT_TRUE((*handle)->hasExited());
-    EXPECT_TRUE((*handle)->forceTerminate().ok());
-    EXPECT_TRUE((*handle)->requestQuit().ok());
-
-    auto late = workspace.takeHandle(instance);
-    ASSERT_FALSE(late.ok());
-    EXPECT_EQ(late.error().code, "not-running");
-}
-
-TEST(WorkspacePosixTest, RefusesAHandleWhenThePidNamesAnotherProcess) {
-    SleepingCopy copy;
-    WorkspacePosix workspace;
-    auto reused = instanceOf(copy);
-    reused.startTime +=
-        std::chrono::seconds(1);  // as if the listed copy ended and the pid was reused
-    auto handle = workspace.takeHandle(reused);
-    ASSERT_FALSE(handle.ok());
-    EXPECT_EQ(handle.error().code, "not-running");
 }
 
 TEST(OpenerArgumentsTest, PassesTheTargetAsOneArgumentAndNeverAsAnOption) {

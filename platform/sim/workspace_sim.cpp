@@ -99,6 +99,9 @@ Result<std::unique_ptr<ProcessHandle>> WorkspaceSim::takeHandle(const RunningIns
 Result<void> WorkspaceSim::open(std::string_view target) {
     if (target.empty())
         return fail("invalid-argument", "Nothing to open.");
+    // The desktop's opener takes C strings: a NUL would cut the target short.
+    if (target.find('\0') != std::string_view::npos)
+        return fail("invalid-argument", "The target contains a NUL character.");
     opened_.emplace_back(target);
     return {};
 }
