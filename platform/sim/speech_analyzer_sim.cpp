@@ -118,6 +118,9 @@ std::vector<std::string> SpeechAnalyzerSim::reservedLocales() const {
 }
 
 bool SpeechAnalyzerSim::reserve(const std::string& locale) {
+    // Assets can only be held for a recogniser that is installed.
+    if (!bestAvailableAudioFormat(locale))
+        return false;
     std::lock_guard lock(mutex_);
     if (std::find(reserved_.begin(), reserved_.end(), locale) != reserved_.end())
         return true;
@@ -140,9 +143,13 @@ std::optional<SpeechAudioFormat> SpeechAnalyzerSim::bestAvailableAudioFormat(
     return options_.format;
 }
 
-Result<std::unique_ptr<SpeechAnalysis>> SpeechAnalyzerSim::start(std::string_view,
+Result<std::unique_ptr<SpeechAnalysis>> SpeechAnalyzerSim::start(std::string_view locale,
                                                                  SpeechReporting reporting,
                                                                  SpeechResultHandlers handlers) {
+    if (!bestAvailableAudioFormat(locale)) {
+        return fail("speech.modelMissing",
+                    "No speech recognition model is installed for " + std::string(locale) + ".");
+    }
     std::lock_guard lock(mutex_);
     ++starts_;
     if (startFailure_)

@@ -3,8 +3,9 @@
 // SpeechAnalyzerSim: an in-memory speech analyser for tests and headless runs. Its recognisers are
 // "installed" for the locales it is given; an analysis hands every appended buffer at once, on the
 // caller's thread, to a recogniser function the test sets, and delivers the results it returns.
-// Reservations are kept in memory with the given limit. Failures of start, finalisation and the
-// results can be arranged. Safe from any thread.
+// Locales that are not installed can neither be reserved nor started ("speech.modelMissing"), as on
+// the desktop. Reservations are kept in memory with the given limit. Failures of start,
+// finalisation and the results can be arranged. Safe from any thread.
 
 #include <atomic>
 #include <mutex>
