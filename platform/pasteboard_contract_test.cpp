@@ -130,7 +130,8 @@ TYPED_TEST(PasteboardContractTest, TextWrittenReadsBackAndEachWriteCountsOnce) {
     EXPECT_EQ(pasteboard.types(), std::vector<std::string>{"text/plain"});
     EXPECT_EQ(pasteboard.writeText("second"), start + 2);
     this->backend().settle();
-    EXPECT_EQ(pasteboard.changeCount(), start + 2) << "a write is counted once, not again when reported";
+    EXPECT_EQ(pasteboard.changeCount(), start + 2)
+        << "a write is counted once, not again when reported";
     EXPECT_EQ(pasteboard.clear(), start + 3);
     EXPECT_FALSE(pasteboard.text().has_value());
     EXPECT_TRUE(pasteboard.types().empty());

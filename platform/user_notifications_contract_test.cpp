@@ -116,7 +116,8 @@ TYPED_TEST(UserNotificationsContractTest, PostCompletesWithItsIdentifierOrAFresh
     ASSERT_TRUE(first.ok() && second.ok());
     EXPECT_FALSE(first->empty());
     EXPECT_NE(*first, *second) << "each unnamed notice is a new one";
-    EXPECT_EQ(this->shownBodies(), (std::vector<std::string>{"12 dictations", "done", "done again"}));
+    EXPECT_EQ(this->shownBodies(),
+              (std::vector<std::string>{"12 dictations", "done", "done again"}));
 }
 
 TYPED_TEST(UserNotificationsContractTest, RepostingAnIdentifierReplacesItsNotice) {

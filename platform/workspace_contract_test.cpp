@@ -59,9 +59,8 @@ struct SimBackend {
         if (workspace.isRunning(instance.pid))
             return Ending::other;
         const auto& signals = workspace.sentSignals();
-        const auto last = std::find_if(signals.rbegin(), signals.rend(), [&](const auto& sent) {
-            return sent.pid == instance.pid;
-        });
+        const auto last = std::find_if(signals.rbegin(), signals.rend(),
+                                       [&](const auto& sent) { return sent.pid == instance.pid; });
         if (last == signals.rend())
             return Ending::other;
         return last->signal == WorkspaceSim::Signal::Quit ? Ending::quit : Ending::killed;

@@ -38,11 +38,11 @@ TEST(SpeechAnalyzerPocketSphinxTest, AModelThatDoesNotLoadFailsTheAnalysis) {
     SpeechAnalyzerPocketSphinx analyzer(root.path());
     int ends = 0;
     std::optional<Result<void>> outcome;
-    auto analysis = analyzer.start("en-US", SpeechReporting::finalOnly,
-                                   {{}, [&](Result<void> end) {
-                                        ++ends;
-                                        outcome.emplace(std::move(end));
-                                    }});
+    auto analysis =
+        analyzer.start("en-US", SpeechReporting::finalOnly, {{}, [&](Result<void> end) {
+                                                                 ++ends;
+                                                                 outcome.emplace(std::move(end));
+                                                             }});
     ASSERT_TRUE(analysis);
     (*analysis)->append(std::vector<float>(1600, 0.f));
     auto finalized = (*analysis)->finalizeThroughEndOfInput();

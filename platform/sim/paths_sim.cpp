@@ -20,8 +20,8 @@ Result<fs::path> privateFolder(const fs::path& folder) {
     if (::mkdir(folder.c_str(), 0700) == 0) {
         ::chmod(folder.c_str(), 0700);
     } else if (errno != EEXIST) {
-        return fail("io", fmt::format("Could not create “{}”: {}", folder.string(),
-                                      std::strerror(errno)));
+        return fail(
+            "io", fmt::format("Could not create “{}”: {}", folder.string(), std::strerror(errno)));
     }
     struct stat info {};
     if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||

@@ -23,8 +23,7 @@ public:
     // Starts `arguments` (the program is looked up in PATH) with the test's environment;
     // `stdoutFd` and `stdinFd`, when given, become its standard output and input. pid() is 0 when
     // it could not start.
-    explicit ChildProcess(std::vector<std::string> arguments, int stdoutFd = -1,
-                          int stdinFd = -1) {
+    explicit ChildProcess(std::vector<std::string> arguments, int stdoutFd = -1, int stdinFd = -1) {
         std::vector<char*> argv;
         for (auto& argument : arguments)
             argv.push_back(argument.data());

@@ -50,9 +50,9 @@ public:
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         const auto arguments = message.arguments();
         if (message.member() == "Notify" && arguments.size() == 8) {
-            Notify call{arguments[0].toString(), arguments[1].toUInt(), arguments[3].toString(),
-                        arguments[4].toString(), arguments[5].toStringList(),
-                        arguments[7].toInt()};
+            Notify call{arguments[0].toString(),     arguments[1].toUInt(),
+                        arguments[3].toString(),     arguments[4].toString(),
+                        arguments[5].toStringList(), arguments[7].toInt()};
             notifies.push_back(call);
             // A real server replaces only a notice it still shows.
             const uint id = shown.contains(call.replacesId) ? call.replacesId : nextId_++;

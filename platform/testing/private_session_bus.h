@@ -58,8 +58,8 @@ public:
             return;
         ::fcntl(pipe[0], F_SETFD, FD_CLOEXEC);
         // dbus-daemon prints its address once it accepts connections.
-        daemon_ = ChildProcess({"dbus-daemon", "--config-file=" + config, "--nofork",
-                                "--nopidfile", "--print-address=" + std::to_string(pipe[1])});
+        daemon_ = ChildProcess({"dbus-daemon", "--config-file=" + config, "--nofork", "--nopidfile",
+                                "--print-address=" + std::to_string(pipe[1])});
         ::close(pipe[1]);
         address_ = readLine(pipe[0], std::chrono::seconds(10));
         ::close(pipe[0]);
@@ -86,7 +86,8 @@ public:
         const std::string command =
             "dbus-send --bus='" + address_ +
             "' --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
-            "org.freedesktop.DBus.NameHasOwner string:" + name + " 2>/dev/null";
+            "org.freedesktop.DBus.NameHasOwner string:" +
+            name + " 2>/dev/null";
         FILE* reply = ::popen(command.c_str(), "r");
         if (!reply)
             return false;
