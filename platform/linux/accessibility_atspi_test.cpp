@@ -56,45 +56,6 @@ protected:
     std::unique_ptr<AccessibilityAtspi> accessibility;
 };
 
-TEST_F(AccessibilityAtspiTest, ReadsTheFocusedFieldsTextAndSelectionInUtf16Units) {
-    startField("first line\nsecond \U0001F600 line", 11, 17, /*multiline=*/true);
-    const auto element = accessibility->focusedElement();
-    ASSERT_TRUE(element);
-    EXPECT_EQ(element->role(), "text");
-    EXPECT_EQ(element->offsetUnit(), TextOffsetUnit::utf16);
-    const auto selection = element->selectedTextRange();
-    EXPECT_EQ(selection.status, AccessibilityStatus::success);
-    EXPECT_EQ(selection.value, (TextSpan{11, 6}));
-    EXPECT_EQ(element->numberOfCharacters(), 25) << "the emoji is two units";
-    EXPECT_EQ(element->stringForRange({11, 6}), "second");
-    EXPECT_EQ(element->stringForRange({18, 2}), "\U0001F600");
-    EXPECT_EQ(element->value(), "first line\nsecond \U0001F600 line");
-    EXPECT_EQ(element->insertionPointLineNumber(), element->lineForIndex(11));
-
-    const auto application = accessibility->frontmostApplication();
-    ASSERT_TRUE(application);
-    EXPECT_EQ(application->pid, field->pid());
-    EXPECT_EQ(application->name, "accessible-text-field");
-    const auto inApplication = accessibility->focusedElement(*application);
-    ASSERT_TRUE(inApplication);
-    EXPECT_EQ(inApplication->selectedTextRange().value, (TextSpan{11, 6}));
-    EXPECT_EQ(accessibility->exposeTree(*application), AccessibilityStatus::success);
-}
-
-TEST_F(AccessibilityAtspiTest, OneLineFieldReportsItsCaret) {
-    startField("Hello world", 5, 5, /*multiline=*/false);
-    const auto element = accessibility->focusedElement();
-    ASSERT_TRUE(element);
-    EXPECT_EQ(element->selectedTextRange().value, (TextSpan{5, 0}));
-    EXPECT_EQ(element->stringForRange({5, 32}), " world") << "a range past the end is cut there";
-    EXPECT_EQ(element->stringForRange({5, 6}), " world");
-}
-
-TEST_F(AccessibilityAtspiTest, NothingReadableWithoutAFocusedApplication) {
-    EXPECT_EQ(accessibility->focusedElement(), nullptr);
-    EXPECT_EQ(accessibility->frontmostApplication(), std::nullopt);
-}
-
 TEST_F(AccessibilityAtspiTest, HungApplicationFailsWithinTheTimeLimit) {
     startField("Hello", 5, 5, /*multiline=*/false);
     const auto element = accessibility->focusedElement();

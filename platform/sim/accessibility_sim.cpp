@@ -55,10 +55,12 @@ public:
                                    std::to_string(range.length));
         const auto length = lengthIn(*field_);
         if (!field_->answersStringForRange || range.location < 0 || range.length < 0 ||
-            range.location > length || range.length > length - range.location) {
+            range.location > length) {
             return std::nullopt;
         }
-        return slice(*field_, range.location, range.location + range.length);
+        // A range past the end is cut there, as the desktop's text interface does.
+        return slice(*field_, range.location,
+                     range.location + std::min(range.length, length - range.location));
     }
     std::optional<std::string> value() override {
         field_->requests.push_back("value");
