@@ -322,6 +322,11 @@ Result<CompiledModelFolder> CompiledModelFolder::open(const fs::path& root) {
     if (!description)
         return fail(description.error());
     folder.description = std::move(*description);
+    const nlohmann::json& summary = metadata->is_array() ? metadata->front() : *metadata;
+    if (const auto found = summary.find("defaultFunctionName");
+        found != summary.end() && found->is_string() && !found->get<std::string>().empty()) {
+        folder.defaultFunction = found->get<std::string>();
+    }
 
     std::map<fs::path, std::vector<std::uint64_t>> blobsByFile;
     if (isRegularFile(root / "model.mil")) {

@@ -3,7 +3,8 @@
 // CompiledModelFolder: the checked contents of a compiled model folder ("Name.mlmodelc"):
 //   coremldata.bin      required, non-empty (opaque: only its presence is checked)
 //   metadata.json       required: a JSON array holding one object (or the object itself) with the
-//                       input, output and state schemas and the user metadata
+//                       input, output and state schemas, the user metadata and, for a model of
+//                       several functions, the default one
 //   model.mil           the program as text; a folder made by compileModel() holds the package's
 //                       model.mlmodel instead. One of the two is required.
 //   weights/weight.bin  required when the program refers to it; its header and every blob the
@@ -35,6 +36,8 @@ struct CompiledModelFolder {
     ModelDescription description;
     std::filesystem::path programFile;
     std::vector<WeightBlobReference> weightReferences;
+    // The function metadata.json names as the model's default ("defaultFunctionName"), if any.
+    std::optional<std::string> defaultFunction;
 
     static Result<CompiledModelFolder> open(const std::filesystem::path& root);
 };

@@ -807,13 +807,55 @@ private:
     std::vector<std::set<std::string>> scopes_;
 };
 
-}  // namespace
+// True when `text` stops where no complete program can: inside a string, with a bracket, brace,
+// parenthesis or type's '<' still open, or in the middle of a word or number. A program that fails
+// to parse and ends like this was cut off (a damaged download), whatever error the cut produced
+// first ("expected a type", "used before it is defined", an element type name cut short).
+bool endsCutOff(std::string_view text) {
+    int open = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '"') {
+            for (++at; at < text.size() && text[at] != '"'; ++at) {
+                if (text[at] == '\\')
+                    ++at;
+            }
+            if (at >= text.size())
+                return true;
+        } else if (c == '(' || c == '[' || c == '{' || c == '<') {
+            ++open;
+        } else if (c == ')' || c == ']' || c == '}' ||
+                   (c == '>' && (at == 0 || text[at - 1] != '-'))) {
+            --open;
+        }
+    }
+    if (open > 0)
+        return true;
+    const std::size_t last = text.find_last_not_of(" \t\r\n\f\v");
+    if (last == std::string_view::npos || last + 1 != text.size())
+        return false;
+    const char c = text[last];
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '@' || c == '.' || c == '-' || c == '+';
+}
 
-Result<Program> parseMilProgram(std::string_view text, std::string_view sourceName) {
+Result<Program> parseProgram(std::string_view text, std::string_view sourceName) {
     auto tokens = tokenizeMil(text, sourceName);
     if (!tokens)
         return fail(tokens.error());
     return Parser(*tokens, sourceName).program();
+}
+
+}  // namespace
+
+Result<Program> parseMilProgram(std::string_view text, std::string_view sourceName) {
+    auto program = parseProgram(text, sourceName);
+    if (!program && program.error().code != kMilTruncatedError && endsCutOff(text)) {
+        Error error = program.error();
+        error.code = std::string(kMilTruncatedError);
+        return fail(std::move(error));
+    }
+    return program;
 }
 
 }  // namespace korvane::platform::ml::runtime

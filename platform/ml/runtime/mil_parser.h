@@ -24,7 +24,9 @@
 // does not know are kept by name (Function::opset is empty) for the loader to refuse.
 //
 // Errors: kMilSyntaxError with "<source> line L, column C: ..." for malformed text,
-// kMilTruncatedError (same message form) when the text ends before the program does;
+// kMilTruncatedError (same message form) when the text ends before the program does: any error
+// in a text that stops inside a string, with a bracket, brace, parenthesis or type still open, or
+// in the middle of a word (a cut-off download, whatever the cut made the parser stumble on);
 // kMilUnsupportedError for a well-formed type name this runtime has no dtype for. Deeply nested
 // text is refused rather than allowed to exhaust the stack. Pure function, safe from any thread.
 

@@ -200,6 +200,7 @@ struct LoadedProgram {
     std::shared_ptr<const Program> program;
     // The description the file gives (a package's protobuf), else the folder's metadata.json.
     ModelDescription description;
+    // The default function that description names.
     std::optional<std::string> defaultFunction;
 };
 
@@ -219,7 +220,7 @@ Result<LoadedProgram> loadMilText(const CompiledModelFolder& folder) {
                                                     parsed.error().message));
     }
     return LoadedProgram{std::make_shared<const Program>(std::move(*parsed)), folder.description,
-                         std::nullopt};
+                         folder.defaultFunction};
 }
 
 // A compiled package: the program and its description from the protobuf model file. The

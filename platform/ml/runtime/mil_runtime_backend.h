@@ -3,9 +3,10 @@
 // The CPU runtime as platform/ml's model backend: it runs the ML program of a compiled model
 // folder. Loading reads model.mil, or for a folder compiled from a model package the package's
 // protobuf model.mlmodel (ml_model_reader.h) into the same in-memory program, picks the function
-// (the configuration's functionName, else the file's default function, else "main", else the
-// only function), maps weights/weight.bin and prepares the interpreter (interpreter.h), so a model
-// that loads has every op it needs and its constants in place. Both forms of one program give
+// (the configuration's functionName, else the default function the package's description or the
+// folder's metadata.json names, else "main", else the only function), maps weights/weight.bin and
+// prepares the interpreter (interpreter.h), so a model that loads has every op it needs and its
+// constants in place. Both forms of one program give
 // identical outputs. The description comes from the program (program_description.h), completed
 // by metadata.json or, for a package, by the protobuf's description.
 //
