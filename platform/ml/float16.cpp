@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <bit>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace korvane::platform::ml {
 
 namespace {
@@ -78,8 +82,54 @@ float Float16::toFloat() const {
     return std::bit_cast<float>(sign | ((exponent + 112u) << 23) | (mantissa << 13));
 }
 
+namespace {
+
+#if defined(__x86_64__)
+// Eight values an instruction with the processor's half-precision conversions (F16C). They round
+// to nearest even and keep subnormals and quiet NaNs exactly as fromFloat() / toFloat() do (a
+// signalling NaN comes out quiet); the few values past the last group of eight take the plain
+// conversion.
+__attribute__((target("avx,f16c"))) void narrowVector(const float* source, Float16* destination,
+                                                      std::size_t count) {
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m128i half =
+            _mm256_cvtps_ph(_mm256_loadu_ps(source + i), _MM_FROUND_TO_NEAREST_INT);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i), half);
+    }
+    for (; i < count; ++i)
+        destination[i] = Float16::fromFloat(source[i]);
+}
+
+__attribute__((target("avx,f16c"))) void widenVector(const Float16* source, float* destination,
+                                                     std::size_t count) {
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m128i half = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        _mm256_storeu_ps(destination + i, _mm256_cvtph_ps(half));
+    }
+    for (; i < count; ++i)
+        destination[i] = source[i].toFloat();
+}
+
+// Checked once: processors without F16C (and builds for other architectures) convert value by
+// value.
+const bool kHasF16C = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") && __builtin_cpu_supports("f16c");
+}();
+#endif
+
+}  // namespace
+
 std::size_t convertToFloat16(std::span<const float> source, std::span<Float16> destination) {
     const std::size_t count = std::min(source.size(), destination.size());
+#if defined(__x86_64__)
+    if (kHasF16C) {
+        narrowVector(source.data(), destination.data(), count);
+        return count;
+    }
+#endif
     for (std::size_t i = 0; i < count; ++i)
         destination[i] = Float16::fromFloat(source[i]);
     return count;
@@ -87,6 +137,12 @@ std::size_t convertToFloat16(std::span<const float> source, std::span<Float16> d
 
 std::size_t convertToFloat32(std::span<const Float16> source, std::span<float> destination) {
     const std::size_t count = std::min(source.size(), destination.size());
+#if defined(__x86_64__)
+    if (kHasF16C) {
+        widenVector(source.data(), destination.data(), count);
+        return count;
+    }
+#endif
     for (std::size_t i = 0; i < count; ++i)
         destination[i] = source[i].toFloat();
     return count;

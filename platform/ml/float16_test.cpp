@@ -86,6 +86,45 @@ TEST(Float16, WidensEveryHalfExactly) {
     }
 }
 
+// The bulk conversions (vectorised where the processor allows) agree bit for bit with the
+// value-by-value ones: every half, and floats around every rounding boundary, NaNs and subnormals.
+TEST(Float16, BulkConversionMatchesTheValueByValueOne) {
+    std::vector<Float16> halves;
+    for (std::uint32_t bits = 0; bits <= 0xffff; ++bits)
+        halves.push_back(Float16{static_cast<std::uint16_t>(bits)});
+    std::vector<float> wide(halves.size());
+    ASSERT_EQ(convertToFloat32(halves, wide), halves.size());
+    // The processor quiets signalling NaNs; any NaN stays a NaN of the same sign.
+    auto sameBits = [](float a, float b) {
+        if (std::isnan(a) || std::isnan(b))
+            return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    for (std::size_t i = 0; i < halves.size(); ++i)
+        ASSERT_TRUE(sameBits(wide[i], halves[i].toFloat())) << i;
+
+    // Each float that is a half, the floats next to it and the midpoints to its neighbours.
+    std::vector<float> floats;
+    for (const float value : wide) {
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+        for (const std::uint32_t nearby : {bits, bits - 1, bits + 1, bits + 0x1000u})
+            floats.push_back(std::bit_cast<float>(nearby));
+    }
+    floats.push_back(std::bit_cast<float>(0x7f800001u));
+    floats.push_back(std::numeric_limits<float>::denorm_min());
+    floats.push_back(1.0e30f);
+    std::vector<Float16> narrow(floats.size());
+    // An odd count also runs the values past the last full group of eight.
+    ASSERT_EQ(convertToFloat16(std::span(floats).first(floats.size() - 3),
+                               std::span(narrow).first(floats.size() - 3)),
+              floats.size() - 3);
+    convertToFloat16(std::span(floats).last(3), std::span(narrow).last(3));
+    for (std::size_t i = 0; i < floats.size(); ++i)
+        ASSERT_TRUE(sameBits(narrow[i].toFloat(), Float16::fromFloat(floats[i]).toFloat()) &&
+                    (std::isnan(floats[i]) || narrow[i].bits == Float16::fromFloat(floats[i]).bits))
+            << floats[i];
+}
+
 TEST(Float16, BulkConversionStopsAtTheShorterSpan) {
     const std::vector<float> source = {1.0f, -2.0f, 65504.0f};
     std::vector<Float16> halves(2, Float16{0xffff});
