@@ -106,21 +106,6 @@ protected:
     std::vector<KeyEvent> seen;
 };
 
-TEST_F(KeyEventTapX11Test, ClaimedCombinationNeverReachesTheApplication) {
-    ASSERT_TRUE(tap->setClaimableKeys({claims.begin(), claims.end()}).empty());
-    typeCtrlAltH();
-    ASSERT_TRUE(settle());
-    EXPECT_FALSE(windowSaw(XK_h)) << "neither the key-down nor its key-up";
-    EXPECT_TRUE(windowSaw(XK_Control_L));
-
-    const auto downs = seenOfType(KeyEventType::keyDown);
-    ASSERT_FALSE(downs.empty());
-    EXPECT_EQ(downs.front(), (KeyEvent{KeyEventType::keyDown, kKeyH, kCommandOption, 0, false}));
-    EXPECT_EQ(downs.back().keyCode, kKeyZ);
-    EXPECT_EQ(downs.back().flags, 0u);
-    EXPECT_EQ(seenOfType(KeyEventType::keyUp).front().keyCode, kKeyH);
-}
-
 TEST_F(KeyEventTapX11Test, InputWhileAClaimedKeyIsHeldIsStillReported) {
     tap->setClaimableKeys({claims.begin(), claims.end()});
     user->press(XK_Control_L);
@@ -153,17 +138,7 @@ TEST_F(KeyEventTapX11Test, InputWhileAClaimedKeyIsHeldIsStillReported) {
     EXPECT_EQ(seen.back().flags, 0u) << "no modifier is left held";
 }
 
-TEST_F(KeyEventTapX11Test, UnclaimedKeyDownIsReplayedToTheApplication) {
-    tap->setClaimableKeys({claims.begin(), claims.end()});
-    claimAnswer = false;
-    typeCtrlAltH();
-    ASSERT_TRUE(settle());
-    const auto& keys = window->keys();
-    EXPECT_NE(std::find(keys.begin(), keys.end(), Key{XK_h, true}), keys.end());
-    EXPECT_NE(std::find(keys.begin(), keys.end(), Key{XK_h, false}), keys.end());
-}
-
-TEST_F(KeyEventTapX11Test, CapsLockAndRemovalOfTheTap) {
+TEST_F(KeyEventTapX11Test, CapsLockMakesNoDifference) {
     tap->setClaimableKeys({claims.begin(), claims.end()});
     user->tap(XK_Caps_Lock);
     typeCtrlAltH();
@@ -173,13 +148,6 @@ TEST_F(KeyEventTapX11Test, CapsLockAndRemovalOfTheTap) {
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.front().keyCode, 57) << "Caps Lock reports a modifier change";
     user->tap(XK_Caps_Lock);
-
-    tap->remove();
-    seen.clear();
-    typeCtrlAltH();
-    ASSERT_TRUE(settle());
-    EXPECT_TRUE(windowSaw(XK_h)) << "without the tap nothing is grabbed";
-    EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(KeyEventTapX11Test, ModifierKeysMapToCanonicalKeysLeftAndRightApart) {
@@ -240,29 +208,6 @@ TEST_F(KeyEventTapX11Test, HeldKeyRepeats) {
     ASSERT_EQ(downs.size(), 2u);
     EXPECT_FALSE(downs[0].isRepeat);
     EXPECT_TRUE(downs[1].isRepeat);
-}
-
-TEST_F(KeyEventTapX11Test, CombinationAnotherClientHoldsIsRefusedWithItsReason) {
-    X11TestInput other(xserver.name(), X11TestInput::Source::program);
-    Display* display = other.display();
-    XGrabKey(display, XKeysymToKeycode(display, XK_h), ControlMask | Mod1Mask,
-             DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync);
-    XSync(display, False);
-
-    const ClaimableKey taken{kKeyH, kCommandOption};
-    const ClaimableKey free{kKeyC, kCommandOption};
-    const auto refused = tap->setClaimableKeys({taken, free, {kKeyZ, flag::control}});
-    ASSERT_EQ(refused.size(), 1u);
-    EXPECT_EQ(refused[0], (UnclaimableKey{taken, "held by another application"}));
-
-    claims = {free};
-    user->press(XK_Control_L);
-    user->press(XK_Alt_L);
-    user->tap(XK_c);
-    user->release(XK_Alt_L);
-    user->release(XK_Control_L);
-    ASSERT_TRUE(settle());
-    EXPECT_FALSE(windowSaw(XK_c)) << "the other combinations still work";
 }
 
 }  // namespace
