@@ -31,7 +31,9 @@ build-test: bootstrap
 test: build-test
 	@scripts/run-tests $(TEST_DIR) $(JOBS)
 
+# The benchmarks' peers (curl, sox, ...) are installed here only, not by `make run` or `make test`.
 bench: bootstrap
+	@scripts/bootstrap-bench
 	@cmake -S . -B $(BENCH_DIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) --parallel $(JOBS)
 	@for b in $(BENCH_DIR)/bench/*_bench; do echo "== $$b"; $$b; done

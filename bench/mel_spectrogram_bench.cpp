@@ -1,17 +1,29 @@
 // Speed of the log-mel front end: frames per second and heap allocations per call (the frame loop
-// itself must allocate nothing, so the count does not grow with the audio's length).
+// itself must allocate nothing, so the count does not grow with the audio's length); then the same
+// computation against a vectorised NumPy version of it (bench/peers/mel_spectrogram_numpy.py, one
+// thread) on 1, 10 and 60 s of audio: the time ratio, measured round by round in turn, and the
+// largest difference between the two sides' features.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "bench/peer_process.h"
 #include "bench/test_signals.h"
 #include "speech/audio/audio_mel_spectrogram.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using korvane::bench::tone;
 using korvane::speech::AudioMelSpectrogram;
 
@@ -34,6 +46,111 @@ void BM_MelSpectrogramFlat(benchmark::State& state) {
     state.counters["allocs/call"] =
         static_cast<double>(allocated) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_MelSpectrogramFlat)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MelSpectrogramFlat)->Arg(1)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+
+// ---- against NumPy ----------------------------------------------------------------------------
+
+// Speech-like input: two tones over a little noise, so that every band holds energy well above
+// the log floor and the comparison of values means something in every band.
+std::vector<float> peerSignal(std::size_t count) {
+    auto samples = tone(16000.0, count);
+    std::mt19937 random(11);
+    std::normal_distribution<float> noise(0.0f, 0.02f);
+    for (std::size_t i = 0; i < count; ++i) {
+        samples[i] += 0.1f * static_cast<float>(std::sin(2.0 * M_PI * 2500.0 *
+                                                         static_cast<double>(i) / 16000.0)) +
+                      noise(random);
+    }
+    return samples;
+}
+
+void writeFloats(const fs::path& path, const float* values, std::size_t count) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(values),
+               static_cast<std::streamsize>(count * sizeof(float)));
+}
+
+std::vector<float> readFloats(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<float> values(static_cast<std::size_t>(fs::file_size(path)) / sizeof(float));
+    in.read(reinterpret_cast<char*>(values.data()),
+            static_cast<std::streamsize>(values.size() * sizeof(float)));
+    return values;
+}
+
+// Seconds per call of computeFlat, the median of `repeats` calls.
+double oursSeconds(AudioMelSpectrogram& mel, const std::vector<float>& samples, int repeats) {
+    std::vector<double> times;
+    for (int r = 0; r < repeats; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        auto features = mel.computeFlat(samples);
+        benchmark::DoNotOptimize(features.values.data());
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return korvane::bench::median(times);
+}
+
+void compareWithNumPy() {
+    const fs::path folder = fs::temp_directory_path() / "korvane-mel-bench";
+    fs::create_directories(folder);
+    AudioMelSpectrogram mel;
+    const auto& p = mel.parameters();
+    const auto window = AudioMelSpectrogram::hannWindow(p.winLength, p.windowPeriodic);
+    writeFloats(folder / "window.f32", window.data(), window.size());
+    std::vector<float> bank;
+    for (const auto& row : mel.melFilterbank())
+        bank.insert(bank.end(), row.begin(), row.end());
+    writeFloats(folder / "bank.f32", bank.data(), bank.size());
+
+    std::printf("\nLog-mel features against NumPy (one thread each; time per call, median of "
+                "rounds; %s)\n",
+                korvane::bench::loadAverageText().c_str());
+    std::printf("%8s %12s %12s %8s %14s\n", "audio", "ours", "NumPy", "ratio", "max |diff|");
+    constexpr int kRounds = 7;
+    for (int seconds : {1, 10, 60}) {
+        const auto samples = peerSignal(static_cast<std::size_t>(seconds) * 16000);
+        writeFloats(folder / "samples.f32", samples.data(), samples.size());
+        const int repeats = seconds == 1 ? 40 : seconds == 10 ? 8 : 3;
+        std::vector<double> ours;
+        std::vector<double> peer;
+        std::vector<double> ratios;
+        for (int round = 0; round < kRounds; ++round) {
+            const double mine = oursSeconds(mel, samples, repeats);
+            const auto run = korvane::bench::runProcess(
+                {korvane::bench::kSystemPython, KORVANE_BENCH_PEERS_DIR "/mel_spectrogram_numpy.py",
+                 (folder / "samples.f32").string(), (folder / "window.f32").string(),
+                 (folder / "bank.f32").string(), std::to_string(p.nFFT),
+                 std::to_string(p.hopLength), std::to_string(repeats),
+                 (folder / "features.f32").string()},
+                {"OPENBLAS_NUM_THREADS=1", "OMP_NUM_THREADS=1"});
+            if (run.exitCode != 0) {
+                std::printf("NumPy peer unavailable (%s needs python3-numpy)\n",
+                            korvane::bench::kSystemPython);
+                fs::remove_all(folder);
+                return;
+            }
+            const double theirs = std::stod(run.output);
+            ours.push_back(mine);
+            peer.push_back(theirs);
+            ratios.push_back(mine / theirs);
+        }
+        const auto features = mel.computeFlat(samples);
+        const auto expected = readFloats(folder / "features.f32");
+        double largest = expected.size() == features.values.size() ? 0.0 : INFINITY;
+        for (std::size_t i = 0; i < expected.size() && i < features.values.size(); ++i)
+            largest = std::max(largest, std::fabs(static_cast<double>(features.values[i]) -
+                                                  static_cast<double>(expected[i])));
+        std::printf("%6d s %9.3f ms %9.3f ms %7.2fx %14.2e\n", seconds,
+                    korvane::bench::median(ours) * 1e3, korvane::bench::median(peer) * 1e3,
+                    korvane::bench::median(ratios), largest);
+    }
+    std::printf("(%s at the end)\n", korvane::bench::loadAverageText().c_str());
+    fs::remove_all(folder);
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return korvane::bench::runBenchmarksThenPeers(argc, argv, compareWithNumPy);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// Runs a peer program (curl, sox, a NumPy script) or the benchmark itself as a child process and
+// measures it from outside: wall time from start to exit, CPU time and peak resident memory from
+// the kernel's accounting of the finished child, and what it printed. Benchmarks compare the
+// project against such peers pair by pair, one run of each in turn, so that a machine whose speed
+// drifts (other work starting or ending) moves both sides of a ratio alike. Benchmark code only.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace korvane::bench {
+
+struct ProcessRun {
+    int exitCode = -1;  // -1: could not start, or ended by a signal
+    double wallSeconds = 0.0;
+    double cpuSeconds = 0.0;  // user + system
+    long peakKiB = 0;         // largest resident set of the child
+    std::string output;       // standard output; standard error is passed through
+};
+
+// Starts `argv` (argv[0] looked up in PATH) with `environment` added to the benchmark's own
+// ("NAME=value" entries), through GNU time (/usr/bin/time) for its CPU time and peak memory, and
+// waits for it.
+ProcessRun runProcess(const std::vector<std::string>& argv,
+                      const std::vector<std::string>& environment = {});
+
+// The main of a benchmark with a peer: runs the registered benchmarks (Google Benchmark's flags
+// apply), then `againstPeers`, which measures the project against its peers and prints the ratios.
+int runBenchmarksThenPeers(int argc, char** argv, const std::function<void()>& againstPeers);
+
+// The path of the running benchmark, for running itself in a child mode.
+std::string selfPath();
+
+// The median of `values` (the mean of the two middle ones for an even count); 0 when empty.
+double median(std::vector<double> values);
+
+// "load average 3.10 2.95 2.80", the machine's load while a benchmark measures.
+std::string loadAverageText();
+
+// The Debian Python interpreter, which has python3-numpy (a python3 earlier in PATH may not).
+inline constexpr const char* kSystemPython = "/usr/bin/python3";
+
+}  // namespace korvane::bench
