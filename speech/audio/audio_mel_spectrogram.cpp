@@ -1,9 +1,14 @@
 #include "speech/audio/audio_mel_spectrogram.h"
 
 #include <kiss_fft.h>
+#include <kiss_fftr.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "speech/audio/internal/batched_real_fft.h"
+#include "speech/audio/internal/vector_log.h"
 
 namespace korvane::speech {
 
@@ -32,18 +37,46 @@ float melToHz(float mel) {
 
 }  // namespace
 
+// The power spectrum of one real frame. An even length takes kissfft's real transform, which
+// computes the nFFT/2 + 1 bins from a half-length complex transform; an odd one the complex
+// transform of the frame. Holds its scratch buffers, so one instance serves one thread.
 struct AudioMelSpectrogram::Fft {
-    explicit Fft(std::int64_t length)
-        : config(kiss_fft_alloc(static_cast<int>(length), 0, nullptr, nullptr)),
-          input(static_cast<std::size_t>(length)),
-          output(static_cast<std::size_t>(length)) {}
-    ~Fft() { kiss_fft_free(config); }
+    explicit Fft(std::int64_t length) : length_(static_cast<std::size_t>(length)) {
+        if (length_ % 2 == 0) {
+            real_ = kiss_fftr_alloc(static_cast<int>(length_), 0, nullptr, nullptr);
+        } else {
+            complex_ = kiss_fft_alloc(static_cast<int>(length_), 0, nullptr, nullptr);
+            input_.resize(length_);
+        }
+        output_.resize(length_ % 2 == 0 ? length_ / 2 + 1 : length_);
+    }
+    ~Fft() {
+        kiss_fftr_free(real_);
+        kiss_fft_free(complex_);
+    }
     Fft(const Fft&) = delete;
     Fft& operator=(const Fft&) = delete;
 
-    kiss_fft_cfg config;
-    std::vector<kiss_fft_cpx> input;
-    std::vector<kiss_fft_cpx> output;
+    // `frame` holds the length's samples; `power` receives length/2 + 1 bins.
+    void power(const float* frame, float* power) {
+        if (real_ != nullptr) {
+            kiss_fftr(real_, frame, output_.data());
+        } else {
+            for (std::size_t i = 0; i < length_; ++i)
+                input_[i] = {frame[i], 0.0f};
+            kiss_fft(complex_, input_.data(), output_.data());
+        }
+        const std::size_t bins = length_ / 2 + 1;
+        for (std::size_t b = 0; b < bins; ++b)
+            power[b] = output_[b].r * output_[b].r + output_[b].i * output_[b].i;
+    }
+
+private:
+    std::size_t length_;
+    kiss_fftr_cfg real_ = nullptr;
+    kiss_fft_cfg complex_ = nullptr;
+    std::vector<kiss_fft_cpx> input_;
+    std::vector<kiss_fft_cpx> output_;
 };
 
 AudioMelSpectrogram::AudioMelSpectrogram(const Parameters& parameters)
@@ -58,17 +91,24 @@ AudioMelSpectrogram::AudioMelSpectrogram(const Parameters& parameters)
       melEnergies_(static_cast<std::size_t>(parameters.nMels), 0.0f) {
     if (parameters_.padTo < 2)
         parameters_.padTo = 1;
-    const std::size_t bins = powerSpec_.size();
-    melFilterbankFlat_.reserve(melFilterbank_.size() * bins);
+    const auto length = static_cast<std::size_t>(parameters.nFFT);
+    if (internal::BatchedRealFft::supports(length)) {
+        constexpr std::size_t kBatch = internal::BatchedRealFft::kBatch;
+        batchedFft_ = std::make_unique<internal::BatchedRealFft>(length);
+        batchFrames_.assign(kBatch * length, 0.0f);
+        batchPower_.resize(kBatch * batchedFft_->bins());
+        batchEnergies_.resize(kBatch * static_cast<std::size_t>(parameters.nMels));
+    }
     for (const auto& row : melFilterbank_) {
-        melFilterbankFlat_.insert(melFilterbankFlat_.end(), row.begin(), row.end());
-        std::int64_t first = 0;
-        std::int64_t last = static_cast<std::int64_t>(row.size());
-        while (first < last && row[static_cast<std::size_t>(first)] == 0.0f)
+        std::size_t first = 0;
+        std::size_t last = row.size();
+        while (first < last && row[first] == 0.0f)
             ++first;
-        while (last > first && row[static_cast<std::size_t>(last - 1)] == 0.0f)
+        while (last > first && row[last - 1] == 0.0f)
             --last;
-        bandRanges_.emplace_back(first, last);
+        bands_.push_back({first, bandWeights_.size(), last - first});
+        bandWeights_.insert(bandWeights_.end(), row.begin() + static_cast<std::ptrdiff_t>(first),
+                            row.begin() + static_cast<std::ptrdiff_t>(last));
     }
 }
 
@@ -126,35 +166,47 @@ std::vector<std::vector<float>> AudioMelSpectrogram::melFilterBank(std::int64_t 
 }
 
 void AudioMelSpectrogram::computePowerSpectrum() {
-    for (std::size_t i = 0; i < frame_.size(); ++i)
-        fft_->input[i] = {frame_[i], 0.0f};
-    kiss_fft(fft_->config, fft_->input.data(), fft_->output.data());
-    for (std::size_t b = 0; b < powerSpec_.size(); ++b) {
-        const float re = fft_->output[b].r * fft_->output[b].r;
-        const float im = fft_->output[b].i * fft_->output[b].i;
-        powerSpec_[b] = re + im;
-    }
+    fft_->power(frame_.data(), powerSpec_.data());
 }
 
 void AudioMelSpectrogram::applyMelFilters(std::span<const float> power, float* energies) const {
-    const std::size_t bins = power.size();
-    const std::size_t rowLength = static_cast<std::size_t>(parameters_.nFFT / 2 + 1);
-    for (std::size_t band = 0; band < bandRanges_.size(); ++band) {
-        const float* row = melFilterbankFlat_.data() + band * rowLength;
-        const auto [first, last] = bandRanges_[band];
-        const std::size_t end = std::min(static_cast<std::size_t>(last), bins);
+    for (std::size_t band = 0; band < bands_.size(); ++band) {
+        const Band& range = bands_[band];
+        const float* weights = bandWeights_.data() + range.weightsAt;
+        const float* bins = power.data() + range.firstBin;
         float sum = 0.0f;
-        for (std::size_t j = static_cast<std::size_t>(first); j < end; ++j)
-            sum += row[j] * power[j];
+        for (std::size_t j = 0; j < range.count; ++j)
+            sum += weights[j] * bins[j];
         energies[band] = sum;
     }
 }
 
-float AudioMelSpectrogram::logOf(float energy) const {
-    if (parameters_.logFloorMode == LogFloorMode::additive) {
-        return std::log(energy + parameters_.logFloor);
+void AudioMelSpectrogram::applyMelFiltersToBatch(const float* power, float* energies) const {
+    using Lanes = internal::BatchedRealFft::Lanes;
+    constexpr std::size_t kBatch = internal::BatchedRealFft::kBatch;
+    for (std::size_t band = 0; band < bands_.size(); ++band) {
+        const Band& range = bands_[band];
+        const float* weights = bandWeights_.data() + range.weightsAt;
+        const float* bins = power + range.firstBin * kBatch;
+        Lanes sum = {};
+        for (std::size_t j = 0; j < range.count; ++j) {
+            Lanes bin;
+            std::memcpy(&bin, bins + j * kBatch, sizeof bin);
+            sum += weights[j] * bin;
+        }
+        std::memcpy(energies + band * kBatch, &sum, sizeof sum);
     }
-    return std::log(std::max(energy, parameters_.logFloor));
+}
+
+void AudioMelSpectrogram::applyLogFloor(std::span<float> energies) const {
+    const float floor = parameters_.logFloor;
+    if (parameters_.logFloorMode == LogFloorMode::additive) {
+        for (float& energy : energies)
+            energy += floor;
+    } else {
+        for (float& energy : energies)
+            energy = std::max(energy, floor);
+    }
 }
 
 MelFeatures AudioMelSpectrogram::computeFlat(std::span<const float> samples, float previousSample,
@@ -166,6 +218,47 @@ MelFeatures AudioMelSpectrogram::computeFlat(std::span<const float> samples, flo
 MelFeatures AudioMelSpectrogram::computeFlatMelMajor(std::span<const float> samples,
                                                      float previousSample) {
     return computeFrames(samples, previousSample, PaddingMode::center, std::nullopt, true);
+}
+
+void AudioMelSpectrogram::fillFrame(std::span<const float> samples, float previousSample,
+                                    std::int64_t left, bool emphasise, std::int64_t index,
+                                    float* frame) const {
+    // The frames read the pre-emphasised signal with `left` zeros before and after it; each
+    // frame emphasises its own samples, so no padded copy of the audio is made.
+    const auto& p = parameters_;
+    const auto n = static_cast<std::int64_t>(samples.size());
+    const float negative = -p.preemph;
+    auto emphasisedAt = [&](std::int64_t k) -> float {
+        if (k < 0 || k >= n)
+            return 0.0f;
+        const auto at = static_cast<std::size_t>(k);
+        if (!emphasise)
+            return samples[at];
+        if (k == 0)
+            return samples[0] - previousSample * p.preemph;
+        return samples[at - 1] * negative + samples[at];
+    };
+    const std::int64_t offset = (p.nFFT - p.winLength) / 2;
+    const std::int64_t start = offset + p.hopLength * index;
+    const std::int64_t count = std::clamp<std::int64_t>(n + 2 * left - start, 0, p.winLength);
+    const std::int64_t first = start - left;  // the sample under window[0]
+    const float* hann = hannWindow_.data();
+    float* window = frame + offset;
+    if (first >= 1 && first + count <= n) {
+        const float* source = samples.data() + first;
+        if (emphasise) {
+            for (std::int64_t k = 0; k < count; ++k)
+                window[k] = (source[k - 1] * negative + source[k]) * hann[k];
+        } else {
+            for (std::int64_t k = 0; k < count; ++k)
+                window[k] = source[k] * hann[k];
+        }
+    } else {
+        for (std::int64_t k = 0; k < count; ++k)
+            window[k] = emphasisedAt(first + k) * hann[k];
+    }
+    // Only the window's span changes from frame to frame; the rest of the frame stays zero.
+    std::fill(window + count, window + p.winLength, 0.0f);
 }
 
 MelFeatures AudioMelSpectrogram::computeFrames(std::span<const float> samples, float previousSample,
@@ -183,41 +276,57 @@ MelFeatures AudioMelSpectrogram::computeFrames(std::span<const float> samples, f
         return {std::vector<float>(static_cast<std::size_t>(p.nMels), 0.0f), 0, 1};
     }
     const std::int64_t columns = (frames + p.padTo - 1) / p.padTo * p.padTo;
-
     const std::int64_t left = padding == PaddingMode::center ? p.nFFT / 2 : 0;
-    std::vector<float> padded(static_cast<std::size_t>(n + 2 * left), 0.0f);
-    float* y = padded.data() + left;
-    if (p.preemph != 0.0f || melMajor) {
-        const float negative = -p.preemph;
-        y[0] = samples[0] - previousSample * p.preemph;
-        for (std::int64_t k = 1; k < n; ++k) {
-            y[k] = samples[static_cast<std::size_t>(k - 1)] * negative +
-                   samples[static_cast<std::size_t>(k)];
-        }
-    } else {
-        std::copy(samples.begin(), samples.end(), y);
-    }
+    const bool emphasise = p.preemph != 0.0f || melMajor;
 
     MelFeatures result{std::vector<float>(static_cast<std::size_t>(p.nMels * columns), 0.0f),
                        frames, columns};
-    const auto paddedLength = static_cast<std::int64_t>(padded.size());
-    const std::int64_t offset = (p.nFFT - p.winLength) / 2;
-    for (std::int64_t i = 0; i < frames; ++i) {
+    const auto bands = static_cast<std::size_t>(p.nMels);
+    // Band j of frame i: a row per frame, or a row per band.
+    auto store = [&](std::int64_t i, std::size_t j, float value) {
+        const auto frame = static_cast<std::size_t>(i);
+        result.values[melMajor ? j * static_cast<std::size_t>(columns) + frame
+                               : frame * bands + j] = value;
+    };
+    if (batchedFft_) {
+        constexpr std::int64_t kBatch = internal::BatchedRealFft::kBatch;
+        const auto length = static_cast<std::size_t>(p.nFFT);
+        for (std::int64_t group = 0; group < frames; group += kBatch) {
+            // A last, partial group leaves its unused rows as they were; their spectra are
+            // computed and not read.
+            const std::int64_t count = std::min(kBatch, frames - group);
+            for (std::int64_t f = 0; f < count; ++f) {
+                fillFrame(samples, previousSample, left, emphasise, group + f,
+                          batchFrames_.data() + static_cast<std::size_t>(f) * length);
+            }
+            batchedFft_->power(batchFrames_.data(), batchPower_.data());
+            applyMelFiltersToBatch(batchPower_.data(), batchEnergies_.data());
+            applyLogFloor(batchEnergies_);
+            for (std::int64_t f = 0; f < count; ++f) {
+                for (std::size_t j = 0; j < bands; ++j)
+                    store(group + f, j, batchEnergies_[j * kBatch + static_cast<std::size_t>(f)]);
+            }
+        }
+    } else {
         std::fill(frame_.begin(), frame_.end(), 0.0f);
-        const std::int64_t start = offset + p.hopLength * i;
-        const std::int64_t count = std::min(paddedLength - start, p.winLength);
-        for (std::int64_t k = 0; k < count; ++k) {
-            frame_[static_cast<std::size_t>(offset + k)] =
-                padded[static_cast<std::size_t>(start + k)] *
-                hannWindow_[static_cast<std::size_t>(k)];
+        for (std::int64_t i = 0; i < frames; ++i) {
+            fillFrame(samples, previousSample, left, emphasise, i, frame_.data());
+            computePowerSpectrum();
+            applyMelFilters(powerSpec_, melEnergies_.data());
+            applyLogFloor(melEnergies_);
+            for (std::size_t j = 0; j < bands; ++j)
+                store(i, j, melEnergies_[j]);
         }
-        computePowerSpectrum();
-        applyMelFilters(powerSpec_, melEnergies_.data());
-        for (std::int64_t j = 0; j < p.nMels; ++j) {
-            const std::int64_t index = melMajor ? j * columns + i : i * p.nMels + j;
-            result.values[static_cast<std::size_t>(index)] =
-                logOf(melEnergies_[static_cast<std::size_t>(j)]);
+    }
+    // The logarithms in long runs, which the vector logarithm serves best; padding stays 0.
+    if (melMajor) {
+        for (std::size_t j = 0; j < bands; ++j) {
+            internal::naturalLogInPlace(
+                {result.values.data() + j * static_cast<std::size_t>(columns),
+                 static_cast<std::size_t>(frames)});
         }
+    } else {
+        internal::naturalLogInPlace({result.values.data(), bands * static_cast<std::size_t>(frames)});
     }
     return result;
 }
@@ -234,29 +343,27 @@ NestedMelFeatures AudioMelSpectrogram::compute(std::span<const float> samples) c
     result.values.assign(1, std::vector<std::vector<float>>(
                                 static_cast<std::size_t>(p.nMels),
                                 std::vector<float>(static_cast<std::size_t>(frames), 0.0f)));
-    const auto length = static_cast<std::size_t>(p.nFFT);
+    // Scratch of this call alone, so that compute() leaves the instance untouched.
+    Fft fft(p.nFFT);
+    std::vector<float> frame(static_cast<std::size_t>(p.nFFT), 0.0f);
+    std::vector<float> power(static_cast<std::size_t>(p.nFFT / 2 + 1));
     std::vector<float> energies(static_cast<std::size_t>(p.nMels));
+    const std::int64_t windowed = std::min(p.winLength, p.nFFT);
     for (std::int64_t i = 0; i < frames; ++i) {
-        std::vector<kiss_fft_cpx> input(length, kiss_fft_cpx{0.0f, 0.0f});
-        std::vector<kiss_fft_cpx> output(length);
-        for (std::int64_t k = 0; k < p.winLength && k < p.nFFT; ++k) {
+        for (std::int64_t k = 0; k < windowed; ++k) {
             const std::int64_t at = p.hopLength * i + k;
-            if (at < n) {
-                input[static_cast<std::size_t>(k)].r = samples[static_cast<std::size_t>(at)] *
-                                                       hannWindow_[static_cast<std::size_t>(k)];
-            }
+            frame[static_cast<std::size_t>(k)] =
+                at < n ? samples[static_cast<std::size_t>(at)] *
+                             hannWindow_[static_cast<std::size_t>(k)]
+                       : 0.0f;
         }
-        kiss_fft(fft_->config, input.data(), output.data());
-        std::vector<float> power(length / 2 + 1);
-        for (std::size_t b = 0; b < power.size(); ++b) {
-            const float re = output[b].r * output[b].r;
-            const float im = output[b].i * output[b].i;
-            power[b] = re + im;
-        }
+        fft.power(frame.data(), power.data());
         applyMelFilters(power, energies.data());
+        applyLogFloor(energies);
+        internal::naturalLogInPlace(energies);
         for (std::int64_t j = 0; j < p.nMels; ++j) {
             result.values[0][static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] =
-                logOf(energies[static_cast<std::size_t>(j)]);
+                energies[static_cast<std::size_t>(j)];
         }
     }
     return result;

@@ -3,8 +3,9 @@
 // AudioMelSpectrogram: turns mono float samples (normally 16 kHz) into log-mel features, the input
 // of the speech models. Every step is fixed because the models expect the features value for value:
 // zero padding, pre-emphasis, a Hann window in the middle of the DFT frame, the power spectrum of
-// an unscaled complex DFT (kissfft), Slaney mel filters with Slaney area normalisation, and a
-// natural logarithm with a floor.
+// an unscaled DFT (for a power-of-two nFFT a real transform of several frames at once, else
+// kissfft), Slaney mel filters with Slaney area normalisation, and a natural logarithm with a
+// floor.
 //
 // Everything (window, filter bank, DFT plan, frame and spectrum buffers) is built at construction;
 // the per-frame loop allocates nothing. The flat operations write the instance's scratch buffers,
@@ -17,6 +18,10 @@
 #include <vector>
 
 namespace korvane::speech {
+
+namespace internal {
+class BatchedRealFft;
+}
 
 struct MelFeatures {
     std::vector<float> values;
@@ -88,18 +93,37 @@ private:
     MelFeatures computeFrames(std::span<const float> samples, float previousSample,
                               PaddingMode padding, std::optional<std::int64_t> expectedFrameCount,
                               bool melMajor);
+    // Fills `frame` (nFFT values) with frame `index`: the pre-emphasised samples under the window,
+    // zeros elsewhere.
+    void fillFrame(std::span<const float> samples, float previousSample, std::int64_t left,
+                   bool emphasise, std::int64_t index, float* frame) const;
     void applyMelFilters(std::span<const float> power, float* energies) const;
-    float logOf(float energy) const;
+    // The same for the batched transform's spectra: bin k of frame f at [k × batch + f] in, band
+    // j of frame f at [j × batch + f] out.
+    void applyMelFiltersToBatch(const float* power, float* energies) const;
+    // The floor added to (or the least value of) each energy, before the logarithm.
+    void applyLogFloor(std::span<float> energies) const;
 
     Parameters parameters_;
     float fMax_;
     std::vector<float> hannWindow_;
     std::vector<std::vector<float>> melFilterbank_;
-    std::vector<float> melFilterbankFlat_;
-    // Per band, the first and one-past-last bin with a non-zero weight: the matrix product skips
-    // the zeros, which leaves every sum unchanged.
-    std::vector<std::pair<std::int64_t, std::int64_t>> bandRanges_;
+    // Per band, the run of bins from its first to its last non-zero weight, and those weights
+    // packed one band after another: the filter product skips the zeros, which leaves every sum
+    // unchanged, and reads about 2 KB of weights per frame instead of the whole matrix.
+    struct Band {
+        std::size_t firstBin;
+        std::size_t weightsAt;
+        std::size_t count;
+    };
+    std::vector<Band> bands_;
+    std::vector<float> bandWeights_;
     std::unique_ptr<Fft> fft_;
+    // Power-of-two transforms take several frames at a time (see internal/batched_real_fft.h).
+    std::unique_ptr<internal::BatchedRealFft> batchedFft_;
+    std::vector<float> batchFrames_;
+    std::vector<float> batchPower_;
+    std::vector<float> batchEnergies_;
     std::vector<float> frame_;
     std::vector<float> powerSpec_;
     std::vector<float> melEnergies_;

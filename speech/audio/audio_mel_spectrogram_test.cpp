@@ -1,6 +1,7 @@
 #include "speech/audio/audio_mel_spectrogram.h"
 
 #include <gtest/gtest.h>
+#include <kiss_fft.h>
 
 #include <algorithm>
 #include <cmath>
@@ -169,14 +170,21 @@ std::vector<double> referenceFrame(const std::vector<float>& samples, std::int64
     return features;
 }
 
-TEST(AudioMelSpectrogramTest, MatchesDirectDftReference) {
-    AudioMelSpectrogram mel({.nMels = 80});
-    std::mt19937 random(7);
-    std::normal_distribution<float> noise(0.0f, 0.01f);
-    auto samples = sine(440.0, 16000.0, 8000, 0.3f);
-    const auto second = sine(2500.0, 16000.0, 8000, 0.1f);
+// Speech-like input: a low tone, a tone at 2500 Hz and a little noise, so every band has energy.
+std::vector<float> twoTonesOverNoise(double lowTone, std::size_t count, float noiseLevel,
+                                     unsigned seed) {
+    std::mt19937 random(seed);
+    std::normal_distribution<float> noise(0.0f, noiseLevel);
+    auto samples = sine(lowTone, 16000.0, count, 0.3f);
+    const auto second = sine(2500.0, 16000.0, count, 0.1f);
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] += second[i] + noise(random);
+    return samples;
+}
+
+TEST(AudioMelSpectrogramTest, MatchesDirectDftReference) {
+    AudioMelSpectrogram mel({.nMels = 80});
+    const auto samples = twoTonesOverNoise(440.0, 8000, 0.01f, 7);
 
     const auto flat = mel.computeFlat(samples);
     ASSERT_EQ(flat.frames, 51);
@@ -186,6 +194,116 @@ TEST(AudioMelSpectrogramTest, MatchesDirectDftReference) {
             ASSERT_NEAR(flat.values[static_cast<std::size_t>(frame) * 80 + band], expected[band],
                         2e-3)
                 << "frame " << frame << " band " << band;
+        }
+    }
+}
+
+// The front end as it was first written: a padded, pre-emphasised copy of the audio, every frame
+// through kissfft's complex transform in single precision, the whole filter bank row per band, a
+// logarithm per value. The faster forms must keep its features within 1e-4. Bands with energy
+// within a few powers of ten of the floor (ln below -14, beside the loud ones of a frame) carry
+// about 1e-4 of rounding in any single-precision transform, this one included (checked against
+// a double-precision DFT), so there two such transforms may differ by twice that.
+constexpr float kNearFloor = -14.0f;
+std::vector<float> complexTransformFeatures(const std::vector<float>& samples,
+                                            const AudioMelSpectrogram& mel, Padding padding,
+                                            bool melMajor, float previousSample,
+                                            bool nested = false) {
+    const auto& p = mel.parameters();
+    const auto n = static_cast<std::int64_t>(samples.size());
+    std::int64_t frames = padding == Padding::prePadded
+                              ? (n - p.nFFT) / p.hopLength + 1
+                              : (n + 2 * (p.nFFT / 2) - p.winLength) / p.hopLength + 1;
+    const std::int64_t left = padding == Padding::center ? p.nFFT / 2 : 0;
+    std::vector<float> padded(static_cast<std::size_t>(n + 2 * left), 0.0f);
+    for (std::int64_t k = 0; k < n; ++k) {
+        const float previous = k == 0 ? previousSample : samples[static_cast<std::size_t>(k - 1)];
+        padded[static_cast<std::size_t>(left + k)] =
+            nested ? samples[static_cast<std::size_t>(k)]
+                   : previous * -p.preemph + samples[static_cast<std::size_t>(k)];
+    }
+    const auto window = AudioMelSpectrogram::hannWindow(p.winLength, p.windowPeriodic);
+    const auto length = static_cast<std::size_t>(p.nFFT);
+    kiss_fft_cfg config = kiss_fft_alloc(static_cast<int>(length), 0, nullptr, nullptr);
+    std::int64_t offset = (p.nFFT - p.winLength) / 2;
+    // The nested form: no padding or pre-emphasis, the window at the start of each frame.
+    if (nested) {
+        frames = (n - p.winLength) / p.hopLength + 1;
+        offset = 0;
+    }
+    std::vector<float> features(static_cast<std::size_t>(frames * p.nMels));
+    for (std::int64_t i = 0; i < frames; ++i) {
+        std::vector<kiss_fft_cpx> input(length, kiss_fft_cpx{0.0f, 0.0f});
+        std::vector<kiss_fft_cpx> output(length);
+        for (std::int64_t k = 0; k < p.winLength; ++k) {
+            const std::int64_t at = offset + p.hopLength * i + k;
+            if (at < static_cast<std::int64_t>(padded.size())) {
+                input[static_cast<std::size_t>(offset + k)].r =
+                    padded[static_cast<std::size_t>(at)] * window[static_cast<std::size_t>(k)];
+            }
+        }
+        kiss_fft(config, input.data(), output.data());
+        for (std::int64_t j = 0; j < p.nMels; ++j) {
+            const auto& row = mel.melFilterbank()[static_cast<std::size_t>(j)];
+            float energy = 0.0f;
+            for (std::size_t b = 0; b < row.size(); ++b)
+                energy += row[b] * (output[b].r * output[b].r + output[b].i * output[b].i);
+            energy = p.logFloorMode == AudioMelSpectrogram::LogFloorMode::additive
+                         ? energy + p.logFloor
+                         : std::max(energy, p.logFloor);
+            features[static_cast<std::size_t>(melMajor ? j * frames + i : i * p.nMels + j)] =
+                std::log(energy);
+        }
+    }
+    kiss_fft_free(config);
+    return features;
+}
+
+TEST(AudioMelSpectrogramTest, MatchesTheComplexTransformWithin1e4) {
+    const auto speechLike = twoTonesOverNoise(300.0, 16000, 0.02f, 5);
+    const auto quiet = sine(700.0, 16000.0, 3000, 1e-3f);
+
+    struct Case {
+        const char* name;
+        AudioMelSpectrogram::Parameters parameters;
+        const std::vector<float>* samples;
+        Padding padding;
+        bool melMajor;
+        float previousSample;
+    } cases[] = {
+        {"default", {}, &speechLike, Padding::center, false, 0.0f},
+        {"mel-major", {.nMels = 80}, &speechLike, Padding::center, true, 0.25f},
+        {"pre-padded", {}, &speechLike, Padding::prePadded, false, 0.1f},
+        {"clamped floor", {.logFloor = 1e-5f, .logFloorMode = AudioMelSpectrogram::LogFloorMode::clamped},
+         &quiet, Padding::center, false, 0.0f},
+        {"no pre-emphasis", {.preemph = 0.0f}, &quiet, Padding::center, false, 0.0f},
+        {"odd transform", {.nMels = 40, .nFFT = 401, .winLength = 320}, &speechLike,
+         Padding::center, false, 0.0f},
+        {"window fills the frame", {.nMels = 64, .nFFT = 400, .winLength = 400}, &speechLike,
+         Padding::center, false, 0.0f},
+    };
+    for (const auto& c : cases) {
+        AudioMelSpectrogram mel(c.parameters);
+        const auto result = c.melMajor ? mel.computeFlatMelMajor(*c.samples, c.previousSample)
+                                       : mel.computeFlat(*c.samples, c.previousSample, c.padding);
+        const auto expected =
+            complexTransformFeatures(*c.samples, mel, c.padding, c.melMajor, c.previousSample);
+        ASSERT_EQ(result.values.size(), expected.size()) << c.name;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_NEAR(result.values[i], expected[i], expected[i] < kNearFloor ? 2e-4 : 1e-4)
+                << c.name << " at " << i;
+        }
+    }
+    AudioMelSpectrogram mel({.nMels = 40});
+    const auto nested = mel.compute(speechLike);
+    const auto expected =
+        complexTransformFeatures(speechLike, mel, Padding::prePadded, true, 0.0f, true);
+    ASSERT_EQ(nested.values[0].size(), 40u);
+    for (std::size_t j = 0; j < 40; ++j) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(nested.frames); ++i) {
+            const float old = expected[j * static_cast<std::size_t>(nested.frames) + i];
+            ASSERT_NEAR(nested.values[0][j][i], old, old < kNearFloor ? 2e-4 : 1e-4)
+                << j << " " << i;
         }
     }
 }
