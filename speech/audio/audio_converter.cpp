@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "speech/audio/internal/soxr_resampler.h"
 
@@ -199,37 +200,75 @@ ConversionResult<Samples> AudioConverter::resampleAudioFile(
     }
     const sf_count_t totalFrames = std::max<sf_count_t>(info.frames, 0);
     const double fileRate = info.samplerate;
+    const double targetRate = targetFormat_.sampleRate;
+    const bool resampling = fileRate != targetRate;
+    const double ratio = targetRate / fileRate;
 
-    Samples gathered;
-    gathered.reserve(static_cast<std::size_t>(std::min(totalFrames, kMaxReservedFrames)));
+    // Each block is mixed to mono and, when the rates differ, fed straight to one resampler
+    // stream, so that only the output and one block are ever held. The stream's output does not
+    // depend on how its input is cut, so the result equals resampling the whole file at once.
+    Samples output;
+    const auto expectedFrames = static_cast<double>(std::min(totalFrames, kMaxReservedFrames));
+    output.reserve(static_cast<std::size_t>(resampling ? std::ceil(expectedFrames * ratio) + 4096
+                                                       : expectedFrames));
+    std::optional<internal::SoxrResampler> resampler;
     const sf_count_t blockFrames = std::max<sf_count_t>(4096, info.samplerate);
     std::vector<float> block;
+    Samples mono;
+    std::uint64_t framesRead = 0;
     sf_count_t position = 0;
     while (position < totalFrames) {
         const sf_count_t wanted = std::min(totalFrames - position, blockFrames);
         block.resize(static_cast<std::size_t>(wanted * info.channels));
         const sf_count_t read = sf_readf_float(file.get(), block.data(), wanted);
         if (read < 0 || sf_error(file.get()) != SF_ERR_NO_ERROR) {
-            if (gathered.empty()) {
+            if (framesRead == 0) {
                 return fail(errorOf(Kind::fileError, std::string(sf_strerror(file.get()))));
             }
-            break;
+            break;  // keeps what was read before the error
         }
         if (read == 0)
             break;
-        const std::size_t start = gathered.size();
-        gathered.resize(start + static_cast<std::size_t>(read));
-        internal::mixInterleavedToMono(
-            std::span<const float>(block.data(), static_cast<std::size_t>(read * info.channels)),
-            info.channels, gathered.data() + start);
         position += read;
+        framesRead += static_cast<std::uint64_t>(read);
+        const std::span<const float> interleaved(block.data(),
+                                                 static_cast<std::size_t>(read * info.channels));
+        if (!resampling) {
+            const std::size_t start = output.size();
+            output.resize(start + static_cast<std::size_t>(read));
+            internal::mixInterleavedToMono(interleaved, info.channels, output.data() + start);
+            continue;
+        }
+        if (!resampler) {
+            if (!AudioFormat::floatMono(targetRate).isValid())
+                return fail(errorOf(Kind::failedToCreateSourceFormat));
+            auto created = internal::SoxrResampler::create(fileRate, targetRate);
+            if (!created)
+                return fail(errorOf(Kind::failedToCreateConverter));
+            resampler.emplace(std::move(*created));
+        }
+        // The output's frame count is a 32-bit field: a file beyond it is an error, found as
+        // soon as the frames read pass it.
+        if (framesRead > UINT32_MAX ||
+            !(std::ceil(ratio * static_cast<double>(framesRead)) <= double{UINT32_MAX})) {
+            return fail(errorOf(Kind::failedToCreateBuffer));
+        }
+        mono.resize(static_cast<std::size_t>(read));
+        internal::mixInterleavedToMono(interleaved, info.channels, mono.data());
+        if (auto done = resampler->process(mono, output); !done)
+            return fail(errorOf(Kind::conversionFailed, done.error()));
     }
-    if (gathered.empty())
-        return Samples{};
-    if (fileRate != targetFormat_.sampleRate) {
-        return resample(gathered, fileRate, targetFormat_.sampleRate);
+    if (resampler) {
+        if (auto done = resampler->flush(output); !done)
+            return fail(errorOf(Kind::conversionFailed, done.error()));
+        if (debug_) {
+            logger_.debug(fmt::format("Audio conversion: {} samples → {} samples, ratio: {}",
+                                      framesRead, output.size(),
+                                      static_cast<double>(output.size()) /
+                                          static_cast<double>(framesRead)));
+        }
     }
-    return gathered;
+    return output;
 }
 
 ConversionResult<PcmBuffer> AudioConverter::makePCMBuffer(const AudioSampleBuffer& sampleBuffer) {

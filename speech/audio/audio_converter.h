@@ -77,8 +77,9 @@ public:
     ConversionResult<Samples> resample(std::span<const float> samples, double sourceRate,
                                        double destinationRate) const;
     // Reads the file in blocks of at least 4096 frames and one second, mixes each block to mono
-    // and resamples the whole once at the end. A read error after the first block keeps what was
-    // read; one on the first block is returned.
+    // and streams it through one resampler, so memory holds the output and one block, not the
+    // whole file. A read error after the first block keeps what was read; one on the first block
+    // is returned.
     ConversionResult<Samples> resampleAudioFile(const std::filesystem::path& path) const;
     // Always goes through convert(), even when the format already matches.
     ConversionResult<Samples> resampleSampleBuffer(const AudioSampleBuffer& sampleBuffer) const;

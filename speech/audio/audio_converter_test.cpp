@@ -254,6 +254,41 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The file is streamed through the resampler a block at a time; the result must be what
+// resampling the whole mono mix at once gives.
+TEST(AudioConverterTest, StreamedFileEqualsWholeBufferResampling) {
+    struct Case {
+        int rate;
+        int channels;
+        std::size_t frames;
+    } cases[] = {{48000, 2, 150001}, {44100, 1, 100000}, {22050, 6, 50000}, {8000, 2, 30000}};
+    for (const auto& c : cases) {
+        testing::TemporaryFolder folder;
+        const auto path = folder.path() / "streamed.wav";
+        std::vector<std::vector<float>> channels;
+        for (int k = 0; k < c.channels; ++k)
+            channels.push_back(sine(300.0 + 450.0 * k, c.rate, c.frames, 0.4f, 0.3 * k));
+        ASSERT_TRUE(
+            testing::writeAudioFile(path, c.rate, SF_FORMAT_WAV | SF_FORMAT_FLOAT, channels));
+        std::vector<float> mono(c.frames);
+        const float scale = 1.0f / static_cast<float>(c.channels);
+        for (std::size_t i = 0; i < c.frames; ++i) {
+            float sum = 0.0f;
+            for (const auto& channel : channels)
+                sum += channel[i];
+            mono[i] = c.channels == 1 ? sum : sum * scale;
+        }
+        const AudioConverter converter;
+        const auto whole = converter.resample(mono, c.rate);
+        const auto streamed = converter.resampleAudioFile(path);
+        ASSERT_TRUE(whole);
+        ASSERT_TRUE(streamed) << streamed.error().description();
+        ASSERT_EQ(streamed->size(), whole->size()) << c.rate;
+        for (std::size_t i = 0; i < whole->size(); ++i)
+            ASSERT_NEAR((*streamed)[i], (*whole)[i], 1e-6) << c.rate << " at " << i;
+    }
+}
+
 TEST(AudioConverterTest, FileAtTargetRateIsNotResampled) {
     testing::TemporaryFolder folder;
     const auto path = folder.path() / "exact.wav";
