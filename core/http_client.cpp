@@ -226,6 +226,10 @@ HeaderList buildHeaderList(const HttpHeaders& headers) {
     return list;
 }
 
+// The receive buffer of a streamed body: as large as the curl program's (100 KiB) and still
+// within the processor's second-level cache, which a larger one gains nothing over.
+constexpr long kStreamedBodyBufferBytes = 128L * 1024;
+
 long clampedMilliseconds(std::chrono::milliseconds limit) {
     // curl reads 0 as "no limit", but a caller's zero means no time at all: the shortest limit.
     return static_cast<long>(std::max<std::chrono::milliseconds::rep>(limit.count(), 1));
@@ -261,6 +265,10 @@ void configure(CURL* easy, const HttpRequest& request, Transfer& transfer, curl_
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    // A streamed body is usually a large file: libcurl's 16 KiB default receive buffer costs a
+    // socket read per 16 KiB, which caps the throughput on fast links.
+    if (request.onData)
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kStreamedBodyBufferBytes);
     switch (request.method) {
         case HttpMethod::Get:
             break;

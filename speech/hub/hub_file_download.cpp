@@ -47,16 +47,37 @@ HubError rateLimitedError(const HttpResponse& response, std::string_view doing) 
 }
 
 // The shared state of one transfer: the open partial file and the counters the watchdog reads.
+// The body is written to the file in pieces of this size: the HTTP client hands it over 16 KiB
+// at a time, and a write per 16 KiB costs a noticeable share of a fast transfer.
+constexpr std::size_t kFileWriteBytes = 1u << 20;
+
 struct TransferState {
     std::mutex mutex;
     std::condition_variable changed;
     std::optional<internal::WriteHandle> handle;
+    // Received bytes not yet in the file; written before the file is closed, however the
+    // transfer ends, so that a partial file holds everything that arrived.
+    std::string unwritten;
     std::int64_t bytesWritten = 0;
     std::int64_t expectedTotal = -1;
     std::optional<Error> writeError;
     bool finished = false;
     bool stalled = false;
 };
+
+// Appends the received bytes to the file (the state's lock held); false, with the error kept,
+// when the file refuses them.
+bool writeUnwritten(TransferState& state) {
+    if (state.unwritten.empty() || state.writeError)
+        return !state.writeError;
+    auto appended = state.handle->write(state.unwritten);
+    state.unwritten.clear();
+    if (!appended) {
+        state.writeError = appended.error();
+        return false;
+    }
+    return true;
+}
 
 // Checks the transfer every stall window and stops it when fewer than minStallBytes arrived in
 // the last one (also when nothing, not even a response, arrived).
@@ -273,12 +294,9 @@ HubResult<HttpResponse> streamDownload(HttpRequest request, const fs::path& part
                 return false;
             if (!state.handle)
                 return true;  // the body of an answer that is not written (a redirect, an error)
-            auto appended =
-                state.handle->write({reinterpret_cast<const char*>(chunk.data()), chunk.size()});
-            if (!appended) {
-                state.writeError = appended.error();
+            state.unwritten.append(reinterpret_cast<const char*>(chunk.data()), chunk.size());
+            if (state.unwritten.size() >= kFileWriteBytes && !writeUnwritten(state))
                 return false;
-            }
             state.bytesWritten += static_cast<std::int64_t>(chunk.size());
             written = state.bytesWritten;
             total = state.expectedTotal;
@@ -296,8 +314,10 @@ HubResult<HttpResponse> streamDownload(HttpRequest request, const fs::path& part
         response.emplace(performHubRequest(std::move(request), transferContext));
     }
     std::lock_guard guard(state.mutex);
-    if (state.handle)
+    if (state.handle) {
+        (void)writeUnwritten(state);
         state.handle->close();
+    }
     if (state.stalled)
         return fail(HubError(DownloadError::stalled(path, config.stallWindow)));
     if (state.writeError)

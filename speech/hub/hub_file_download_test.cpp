@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <random>
 
 #include "core/atomic_file.h"
 #include "core/http_client.h"
@@ -173,6 +174,23 @@ TEST_F(HubFileDownloadTest, ResumesWithRangeAndIfRange) {
     ASSERT_EQ(hub_.seen().size(), 1u);
     EXPECT_EQ(hub_.seen()[0].range, "bytes=70000-");
     EXPECT_EQ(hub_.seen()[0].ifRange, etag_);
+}
+
+// Several megabytes of bytes without a period, resumed at an odd offset: every byte after the
+// partial's end arrives once and in place, however the transfer's reads are cut.
+TEST_F(HubFileDownloadTest, LargeResumeIsByteExact) {
+    std::mt19937 random(3);
+    content_.resize((5u << 20) + 12345);
+    for (char& byte : content_)
+        byte = static_cast<char>(random());
+    request_.size = static_cast<std::int64_t>(content_.size());
+    constexpr std::size_t kHave = 1'234'567;
+    seedPartial(std::string_view(content_).substr(0, kHave), etag_);
+    auto outcome = download();
+    ASSERT_TRUE(outcome) << outcome.error().description();
+    ASSERT_EQ(hub_.seen().size(), 1u);
+    EXPECT_EQ(hub_.seen()[0].range, "bytes=" + std::to_string(kHave) + "-");
+    EXPECT_TRUE(destinationContent() == content_);
 }
 
 TEST_F(HubFileDownloadTest, ChangedValidatorRestartsFromByteZero) {
