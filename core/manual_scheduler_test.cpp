@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-#include <vector>
+// Virtual time itself; what every scheduler promises is in platform/scheduler_contract_test.cpp.
 
 namespace korvane {
 namespace {
@@ -32,28 +31,6 @@ TEST(ManualScheduler, RepeatingTimerFiresEachIntervalUntilCancelled) {
     timer.reset();
     scheduler.advanceBy(seconds(1));
     EXPECT_EQ(ticks, 20);
-}
-
-TEST(ManualScheduler, TimersFireInDeadlineOrderAndMayScheduleMore) {
-    ManualScheduler scheduler;
-    std::vector<std::string> order;
-    Subscription chained;
-    auto late = scheduler.after(seconds(3), [&] { order.push_back("3s"); });
-    auto early = scheduler.after(seconds(1), [&] {
-        order.push_back("1s");
-        chained = scheduler.after(seconds(1), [&] { order.push_back("2s"); });
-    });
-    scheduler.advanceBy(seconds(5));
-    EXPECT_EQ(order, (std::vector<std::string>{"1s", "2s", "3s"}));
-}
-
-TEST(ManualScheduler, WorkPostedFromAnotherThreadRunsOnTheTestThread) {
-    ManualScheduler scheduler;
-    std::thread::id ranOn;
-    std::thread worker([&] { scheduler.post([&] { ranOn = std::this_thread::get_id(); }); });
-    worker.join();
-    EXPECT_EQ(scheduler.runPending(), 1u);
-    EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
 TEST(ManualScheduler, WallClockFollowsVirtualTime) {

@@ -1,0 +1,145 @@
+// The main queue's contract (core/scheduler.h), over the tests' ManualScheduler, whose virtual
+// time moves only when asked, and over the program's QtMainScheduler on Qt's event loop.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/manual_scheduler.h"
+#include "core/scheduler.h"
+#include "platform/linux/qt_scheduler.h"
+#include "platform/testing/gui_application.h"
+#include "platform/testing/port_contract.h"
+
+namespace korvane::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct ManualBackend {
+    static constexpr const char* kName = "Manual";
+    std::string problem() const { return {}; }
+    Scheduler& port() { return scheduler; }
+
+    // Lets time pass until `condition` holds, for at most ten seconds; the condition's answer.
+    template <class Condition>
+    bool eventually(Condition condition) {
+        scheduler.runPending();
+        for (int step = 0; step < 10'000 && !condition(); ++step)
+            scheduler.advanceBy(std::chrono::milliseconds(1));
+        return condition();
+    }
+
+    ManualScheduler scheduler;
+};
+
+struct QtBackend {
+    static constexpr const char* kName = "Qt";
+    QtBackend() : scheduler((testing::coreApplication(), std::make_unique<QtMainScheduler>())) {}
+    std::string problem() const { return {}; }
+    Scheduler& port() { return *scheduler; }
+
+    template <class Condition>
+    bool eventually(Condition condition) {
+        return testing::processEventsUntil(condition);
+    }
+
+    std::unique_ptr<QtMainScheduler> scheduler;
+};
+
+template <class Backend>
+class SchedulerContractTest : public testing::PortContractTest<Backend> {
+protected:
+    // Waits for a timer set now for `delay`: every timer due before it has fired by then.
+    bool waitOut(Duration delay) {
+        bool done = false;
+        auto sentinel = this->port().after(delay, [&] { done = true; });
+        return this->backend().eventually([&] { return done; });
+    }
+};
+using Backends = ::testing::Types<ManualBackend, QtBackend>;
+TYPED_TEST_SUITE(SchedulerContractTest, Backends, testing::BackendNames);
+
+TYPED_TEST(SchedulerContractTest, WorkPostedFromAnotherThreadRunsOnTheQueuesThreadInOrder) {
+    const auto mainThread = std::this_thread::get_id();
+    std::vector<int> order;
+    std::atomic<bool> offMain{false};
+    std::thread worker([&] {
+        for (int i = 0; i < 5; ++i) {
+            this->port().post([&, i] {
+                if (std::this_thread::get_id() != mainThread)
+                    offMain = true;
+                order.push_back(i);
+            });
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(order.empty()) << "posted work waits for the queue";
+    ASSERT_TRUE(this->backend().eventually([&] { return order.size() == 5; }));
+    EXPECT_FALSE(offMain);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TYPED_TEST(SchedulerContractTest, OneShotFiresOnceNoSoonerThanItsDelay) {
+    const Clock& clock = this->port().clock();
+    const auto start = clock.monotonicNow();
+    int fired = 0;
+    MonotonicTime firedAt{};
+    auto token = this->port().after(20ms, [&] {
+        ++fired;
+        firedAt = clock.monotonicNow();
+    });
+    ASSERT_TRUE(this->backend().eventually([&] { return fired > 0; }));
+    EXPECT_GE(firedAt - start, 20ms);
+    ASSERT_TRUE(this->waitOut(60ms));
+    EXPECT_EQ(fired, 1);
+}
+
+TYPED_TEST(SchedulerContractTest, TimersFireInDeadlineOrderAndMayScheduleMore) {
+    std::vector<std::string> order;
+    Subscription chained;
+    auto late = this->port().after(90ms, [&] { order.push_back("90ms"); });
+    auto early = this->port().after(30ms, [&] {
+        order.push_back("30ms");
+        chained = this->port().after(30ms, [&] { order.push_back("60ms"); });
+    });
+    ASSERT_TRUE(this->backend().eventually([&] { return order.size() == 3; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"30ms", "60ms", "90ms"}));
+}
+
+TYPED_TEST(SchedulerContractTest, CancelledTimersNeverFire) {
+    int fired = 0;
+    auto cancelledOneShot = this->port().after(20ms, [&] { ++fired; });
+    auto cancelledRepeat = this->port().every(10ms, [&] { ++fired; });
+    cancelledOneShot.reset();
+    cancelledRepeat.reset();
+    ASSERT_TRUE(this->waitOut(80ms));
+    EXPECT_EQ(fired, 0);
+}
+
+TYPED_TEST(SchedulerContractTest, RepeatingTimerRepeatsUntilItCancelsItself) {
+    int ticks = 0;
+    Subscription token;
+    token = this->port().every(10ms, [&] {
+        if (++ticks == 3)
+            token.reset();
+    });
+    ASSERT_TRUE(this->backend().eventually([&] { return ticks >= 3; }));
+    ASSERT_TRUE(this->waitOut(60ms));
+    EXPECT_EQ(ticks, 3);
+}
+
+TYPED_TEST(SchedulerContractTest, LongDelaysAreWaitedOut) {
+    // 30 days overflows the int milliseconds a Qt timer holds; it must wait, not fire at once.
+    bool fired = false;
+    auto token = this->port().after(std::chrono::hours(24 * 30), [&] { fired = true; });
+    ASSERT_TRUE(this->waitOut(50ms));
+    EXPECT_FALSE(fired);
+}
+
+}  // namespace
+}  // namespace korvane::platform
