@@ -25,7 +25,6 @@ constexpr int kFieldPid = 4242;
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
-    std::string problem() const { return {}; }
     Accessibility& port() { return accessibility; }
 
     // An application shows a text field with `text` (selection from `start` to `end`, in UTF-16

@@ -21,7 +21,6 @@ using namespace std::chrono_literals;
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
-    std::string problem() const { return {}; }
     DefaultsStore& port() { return store; }
     // Another program's preferences, as they are before the store is asked for them.
     void putForeignDomain(const std::string& name, const PlistDictionary& values) {
@@ -39,7 +38,6 @@ struct JsonBackend {
         options.foreignFolder = temp.path() / "preferences";
         store = std::make_unique<DefaultsStoreJson>(scheduler, options);
     }
-    std::string problem() const { return {}; }
     DefaultsStore& port() { return *store; }
     void putForeignDomain(const std::string& name, const PlistDictionary& values) {
         ASSERT_TRUE(writeFileAtomically(temp.path() / "preferences" / (name + ".json"),

@@ -22,7 +22,6 @@ namespace {
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
-    std::string problem() const { return {}; }
     DesktopAppearance& port() { return appearance; }
     // The desktop starts with, or the user switches to, this look.
     void publish(const PanelHints& hints) { appearance.setHints(hints); }

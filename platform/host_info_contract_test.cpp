@@ -14,7 +14,6 @@ namespace {
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
-    std::string problem() const { return {}; }
     HostInfo& port() { return info; }
 
     HostInfoSim info;
@@ -22,7 +21,6 @@ struct SimBackend {
 
 struct ProcfsBackend {
     static constexpr const char* kName = "Procfs";
-    std::string problem() const { return {}; }
     HostInfo& port() { return info; }
 
     HostInfoProcfs info;
@@ -30,7 +28,6 @@ struct ProcfsBackend {
 
 struct ProcfsEmptyRootBackend {
     static constexpr const char* kName = "ProcfsEmptyRoot";
-    std::string problem() const { return {}; }
     HostInfo& port() { return info; }
 
     testing::TempFolder root;

@@ -31,7 +31,6 @@ constexpr std::uint64_t kCommandOption = flag::command | flag::option;
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
-    std::string problem() const { return {}; }
     KeyEventTap& port() { return tap; }
 
     // The user holds `modifiers` (canonical modifier keys), taps `key`, and lets go, as the

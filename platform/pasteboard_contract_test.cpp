@@ -49,7 +49,6 @@ constexpr const char* kOwnerVariable = "KORVANE_PASTEBOARD_TEST_OWNER";
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
-    std::string problem() const { return {}; }
     Pasteboard& port() { return pasteboard; }
     void settle() {}
     bool copyInAnotherApplication(const std::string& text) {

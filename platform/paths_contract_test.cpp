@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
-    std::string problem() const { return {}; }
     Paths& port() { return paths; }
 
     testing::TempFolder temp;
@@ -34,7 +33,6 @@ struct XdgBackend {
         fs::create_directories(temp.path() / "home");
         ::mkdir((temp.path() / "run").c_str(), 0700);
     }
-    std::string problem() const { return {}; }
     Paths& port() { return paths; }
 
     testing::TempFolder temp;

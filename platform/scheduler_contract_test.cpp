@@ -22,7 +22,6 @@ using namespace std::chrono_literals;
 
 struct ManualBackend {
     static constexpr const char* kName = "Manual";
-    std::string problem() const { return {}; }
     Scheduler& port() { return scheduler; }
 
     // Lets time pass until `condition` holds, for at most ten seconds; the condition's answer.
@@ -40,7 +39,6 @@ struct ManualBackend {
 struct QtBackend {
     static constexpr const char* kName = "Qt";
     QtBackend() : scheduler((testing::coreApplication(), std::make_unique<QtMainScheduler>())) {}
-    std::string problem() const { return {}; }
     Scheduler& port() { return *scheduler; }
 
     template <class Condition>

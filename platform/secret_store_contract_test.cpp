@@ -21,7 +21,6 @@ constexpr std::string_view kService = "app.korvane.remote-llm";
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
-    std::string problem() const { return {}; }
     SecretStore& port() { return store; }
     void makeServiceUnavailable() {
         store.setFailure(Error{"unavailable", "The secret store could not be reached."});

@@ -58,7 +58,6 @@ SpeechAnalyzerSim::Recognizer utteranceRecognizer() {
 struct SimBackend {
     static constexpr const char* kName = "Sim";
     SimBackend() { analyzer.setRecognizer(utteranceRecognizer()); }
-    std::string problem() const { return {}; }
     SpeechAnalyzer& port() { return analyzer; }
 
     SpeechAnalyzerSim analyzer;
@@ -66,7 +65,6 @@ struct SimBackend {
 
 struct PocketSphinxBackend {
     static constexpr const char* kName = "PocketSphinx";
-    std::string problem() const { return {}; }
     SpeechAnalyzer& port() { return analyzer; }
 
     SpeechAnalyzerPocketSphinx analyzer;

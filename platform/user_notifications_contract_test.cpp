@@ -20,7 +20,6 @@ namespace {
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
-    std::string problem() const { return {}; }
     UserNotifications& port() { return notifications; }
 
     template <class Condition>

@@ -43,7 +43,6 @@ enum class Ending { quit, killed, other };
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
-    std::string problem() const { return {}; }
     Workspace& port() { return workspace; }
 
     RunningInstance startCopy(bool ignoresQuit = false) {
@@ -80,7 +79,6 @@ struct PosixBackend {
             }
         }
     }
-    std::string problem() const { return {}; }
     Workspace& port() { return workspace; }
 
     // A second copy of this test binary; with `ignoresQuit`, SIGTERM stays blocked in it from

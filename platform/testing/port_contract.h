@@ -8,7 +8,7 @@
 //   - names itself (`static constexpr const char* kName`, e.g. "Sim", "Xdg"), which becomes the
 //     test's name ("PathsContractTest/Xdg.TemporaryContentFolderIsPrivate");
 //   - starts the real service it needs itself (a private X server, a private bus) and says in
-//     `problem()` why it could not (empty when ready);
+//     `problem()` why it could not (empty when ready; a backend that starts nothing has none);
 //   - hands out the port (`port()`) and does, in its own way, what the suite needs to happen
 //     outside the program (another application copies, a process ends).
 // Test code only.
@@ -33,8 +33,10 @@ class PortContractTest : public ::testing::Test {
 protected:
     void SetUp() override {
         backend_ = std::make_unique<Backend>();
-        const std::string problem = backend_->problem();
-        ASSERT_TRUE(problem.empty()) << problem;
+        if constexpr (requires { backend_->problem(); }) {
+            const std::string problem = backend_->problem();
+            ASSERT_TRUE(problem.empty()) << problem;
+        }
     }
     void TearDown() override { backend_.reset(); }
 
