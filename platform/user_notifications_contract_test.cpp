@@ -1,15 +1,16 @@
-// The user-notifications port's contract, over the sim and over D-Bus: the adapter talks to a
-// notification server on a private bus.
+// The user-notifications port's contract, over the sim and over D-Bus: the adapter talks to dunst,
+// a real notification server, and to a scripted server that also stands for another program's
+// clicks, each on a private bus.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "platform/linux/user_notifications_dbus.h"
 #include "platform/sim/user_notifications_sim.h"
 #include "platform/testing/gui_application.h"
+#include "platform/testing/notification_daemon.h"
 #include "platform/testing/notification_server.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/private_session_bus.h"
@@ -26,28 +27,58 @@ struct SimBackend {
     bool eventually(Condition condition) {
         return condition();
     }
-    std::vector<std::string> shownBodies() const {
-        std::vector<std::string> bodies;
-        for (const auto& [identifier, notice] : notifications.shown())
-            bodies.push_back(notice.body);
-        return bodies;
+    std::size_t shownCount() const { return notifications.shown().size(); }
+    // The user clicks the notice shown last (which may be gone by now).
+    void clickLatest() {
+        notifications.pressAction(notifications.posted().back().identifier, "default");
     }
-    // The user presses an action of the notice shown last (which may be gone by now).
-    void pressLatest(const std::string& action) {
-        notifications.pressAction(notifications.posted().back().identifier, action);
-    }
-    // The user presses an action of another program's notice.
-    void pressForeign(const std::string& action) {
-        notifications.pressAction("another-programs-notice", action);
+    // The user clicks another program's notice.
+    void clickAnotherProgramsNotice() {
+        notifications.pressAction("another-programs-notice", "default");
     }
     void stopService() { notifications.setUnavailable(true); }
 
     UserNotificationsSim notifications;
 };
 
-struct DbusBackend {
-    static constexpr const char* kName = "Dbus";
-    DbusBackend() {
+struct DunstBackend {
+    static constexpr const char* kName = "Dunst";
+    DunstBackend() {
+        testing::coreApplication();
+        if (daemon.ready())
+            notifications = std::make_unique<UserNotificationsDbus>(daemon.busAddress());
+    }
+    std::string problem() const {
+        return daemon.ready() ? "" : "dunst could not be started on a private bus and X server";
+    }
+    UserNotifications& port() { return *notifications; }
+
+    template <class Condition>
+    bool eventually(Condition condition) {
+        return testing::processEventsUntil(condition);
+    }
+    std::size_t shownCount() const {
+        return static_cast<std::size_t>(std::max(daemon.displayedCount(), 0));
+    }
+    // Only one of ours is on the screen whenever the suite clicks.
+    void clickLatest() { daemon.clickFirst(); }
+    void clickAnotherProgramsNotice() {
+        daemon.notifyFromAnotherProgram();
+        testing::processEventsUntil([&] { return daemon.displayedCount() == 1; });
+        daemon.clickFirst();
+        daemon.closeAll();
+        testing::processEventsUntil([&] { return daemon.displayedCount() == 0; });
+    }
+    void stopService() { daemon.stop(); }
+
+    testing::NotificationDaemon daemon;
+    std::unique_ptr<UserNotificationsDbus> notifications;
+};
+
+// A server of the test's own, which reports clicks on notices it never showed.
+struct ScriptedServerBackend {
+    static constexpr const char* kName = "ScriptedServer";
+    ScriptedServerBackend() {
         testing::coreApplication();
         if (bus.address().empty())
             return;
@@ -65,18 +96,9 @@ struct DbusBackend {
     bool eventually(Condition condition) {
         return testing::processEventsUntil(condition);
     }
-    std::vector<std::string> shownBodies() const {
-        std::vector<std::string> bodies;
-        for (const auto& [id, notify] : server->shown)
-            bodies.push_back(notify.body.toStdString());
-        return bodies;
-    }
-    void pressLatest(const std::string& action) {
-        server->invokeAction(server->lastId, QString::fromStdString(action));
-    }
-    void pressForeign(const std::string& action) {
-        server->invokeAction(99, QString::fromStdString(action));
-    }
+    std::size_t shownCount() const { return server->shown.size(); }
+    void clickLatest() { server->invokeAction(server->lastId, "default"); }
+    void clickAnotherProgramsNotice() { server->invokeAction(99, "default"); }
     void stopService() { server->stop(); }
 
     testing::PrivateSessionBus bus;
@@ -95,13 +117,13 @@ protected:
         EXPECT_TRUE(this->backend().eventually([&] { return outcome.has_value(); }));
         return outcome ? std::move(*outcome) : Result<std::string>(fail("timeout", "no answer"));
     }
-    std::vector<std::string> shownBodies() {
-        auto bodies = this->backend().shownBodies();
-        std::sort(bodies.begin(), bodies.end());
-        return bodies;
+    // Waits until `count` notices are shown; the count then.
+    std::size_t shownCountBecomes(std::size_t count) {
+        this->backend().eventually([&] { return this->backend().shownCount() == count; });
+        return this->backend().shownCount();
     }
 };
-using Backends = ::testing::Types<SimBackend, DbusBackend>;
+using Backends = ::testing::Types<SimBackend, DunstBackend, ScriptedServerBackend>;
 TYPED_TEST_SUITE(UserNotificationsContractTest, Backends, testing::BackendNames);
 
 using Pressed = std::vector<std::pair<std::string, std::string>>;
@@ -115,29 +137,29 @@ TYPED_TEST(UserNotificationsContractTest, PostCompletesWithItsIdentifierOrAFresh
     ASSERT_TRUE(first.ok() && second.ok());
     EXPECT_FALSE(first->empty());
     EXPECT_NE(*first, *second) << "each unnamed notice is a new one";
-    EXPECT_EQ(this->shownBodies(),
-              (std::vector<std::string>{"12 dictations", "done", "done again"}));
+    EXPECT_EQ(this->shownCountBecomes(3), 3u);
 }
 
 TYPED_TEST(UserNotificationsContractTest, RepostingAnIdentifierReplacesItsNotice) {
     ASSERT_TRUE(this->post({"korvane-island-timer", "Timer", "1 minute left", {}}).ok());
     ASSERT_TRUE(this->post({"korvane-island-timer", "Timer", "Done", {}}).ok());
     ASSERT_TRUE(this->post({"other", "Other", "Other", {}}).ok());
-    EXPECT_EQ(this->shownBodies(), (std::vector<std::string>{"Done", "Other"}));
+    EXPECT_EQ(this->shownCountBecomes(2), 2u);
 }
 
-TYPED_TEST(UserNotificationsContractTest, ReportsActionsOfItsOwnNoticesOnly) {
+TYPED_TEST(UserNotificationsContractTest, ReportsClicksOnItsOwnNoticesOnly) {
     Pressed pressed;
     auto subscription =
         this->port().onAction([&](const std::string& notice, const std::string& action) {
             pressed.emplace_back(notice, action);
         });
+    this->backend().clickAnotherProgramsNotice();
     ASSERT_TRUE(this->post({"meeting-nudge", "Standup", "in 1 minute", {{"join", "Join"}}}).ok());
-    this->backend().pressForeign("foreign");
-    this->backend().pressLatest("join");
-    this->backend().pressLatest(std::string(UserNotifications::kDefaultAction));
-    ASSERT_TRUE(this->backend().eventually([&] { return pressed.size() >= 2; }));
-    EXPECT_EQ(pressed, (Pressed{{"meeting-nudge", "join"}, {"meeting-nudge", "default"}}));
+    ASSERT_EQ(this->shownCountBecomes(1), 1u);
+    this->backend().clickLatest();
+    ASSERT_TRUE(this->backend().eventually([&] { return !pressed.empty(); }));
+    EXPECT_EQ(pressed,
+              (Pressed{{"meeting-nudge", std::string(UserNotifications::kDefaultAction)}}));
 }
 
 TYPED_TEST(UserNotificationsContractTest, RemoveTakesTheNoticeAwayAndForgetsIt) {
@@ -147,16 +169,17 @@ TYPED_TEST(UserNotificationsContractTest, RemoveTakesTheNoticeAwayAndForgetsIt) 
             pressed.emplace_back(notice, action);
         });
     ASSERT_TRUE(this->post({"update", "Update", "available", {}}).ok());
+    ASSERT_EQ(this->shownCountBecomes(1), 1u);
     this->port().remove("update");
     this->port().remove("never-posted");
-    ASSERT_TRUE(this->backend().eventually([&] { return this->shownBodies().empty(); }));
-    // A click that reaches a removed notice is not reported.
-    this->backend().pressLatest("default");
+    EXPECT_EQ(this->shownCountBecomes(0), 0u);
+    // A click that still reaches the removed notice is not reported.
+    this->backend().clickLatest();
 
     // Posting again after removal shows a new notice instead of replacing the closed one.
     ASSERT_TRUE(this->post({"update", "Update", "available again", {}}).ok());
-    EXPECT_EQ(this->shownBodies(), std::vector<std::string>{"available again"});
-    this->backend().pressLatest("default");
+    EXPECT_EQ(this->shownCountBecomes(1), 1u);
+    this->backend().clickLatest();
     ASSERT_TRUE(this->backend().eventually([&] { return !pressed.empty(); }));
     EXPECT_EQ(pressed, (Pressed{{"update", "default"}}));
 }

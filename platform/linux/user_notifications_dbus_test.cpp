@@ -109,6 +109,21 @@ TEST_F(UserNotificationsDbusTest, QuickRepostsOfOneIdentifierStillReplaceInOrder
     EXPECT_EQ(server_->notifies[2].replacesId, 41u);
 }
 
+TEST_F(UserNotificationsDbusTest, ReportsTheButtonsOfItsOwnNoticesOnly) {
+    startServer();
+    std::vector<std::pair<std::string, std::string>> pressed;
+    auto subscription =
+        notifications().onAction([&](const std::string& notice, const std::string& action) {
+            pressed.emplace_back(notice, action);
+        });
+    ASSERT_TRUE(post({"meeting-nudge", "Standup", "in 1 minute", {{"join", "Join"}}}).ok());
+    server_->invokeAction(99u, "foreign");
+    server_->invokeAction(41u, "join");
+    ASSERT_TRUE(waitFor([&] { return !pressed.empty(); }));
+    EXPECT_EQ(pressed,
+              (std::vector<std::pair<std::string, std::string>>{{"meeting-nudge", "join"}}));
+}
+
 TEST_F(UserNotificationsDbusTest, RemoveDuringPostClosesTheNoticeOnceShown) {
     startServer();
     std::optional<Result<std::string>> outcome;
