@@ -33,6 +33,14 @@ struct SimBackend {
         auto field = std::make_shared<SimTextField>();
         field->text = text;
         field->selection = {start, end - start};
+        // A field that numbers its lines by the line breaks before an offset; the insertion
+        // point is on the line of the selection's start.
+        const auto lineOf = [text](std::int64_t index) -> std::optional<std::int64_t> {
+            const auto stop = text.begin() + std::min<std::int64_t>(index, text.size());
+            return std::count(text.begin(), stop, '\n');
+        };
+        field->lineForIndex = lineOf;
+        field->insertionPointLine = lineOf(start);
         accessibility.systemFocus = field;
         accessibility.applicationFocus[kFieldPid] = field;
         accessibility.frontmost = AccessibleApplication{kFieldPid, "accessible-text-field"};
@@ -113,7 +121,9 @@ TYPED_TEST(AccessibilityContractTest, ReadsTheFocusedFieldsTextAndSelectionInUtf
     EXPECT_EQ(element->stringForRange({11, 6}), "second");
     EXPECT_EQ(element->stringForRange({18, 2}), "\U0001F600");
     EXPECT_EQ(element->value(), "first line\nsecond \U0001F600 line");
+    ASSERT_TRUE(element->insertionPointLineNumber().has_value()) << "lines are numbered";
     EXPECT_EQ(element->insertionPointLineNumber(), element->lineForIndex(11));
+    EXPECT_LT(element->lineForIndex(0), element->lineForIndex(11)) << "a line break between";
 
     const auto application = accessibility.frontmostApplication();
     ASSERT_TRUE(application);

@@ -288,9 +288,16 @@ public:
                 g_free(line->content);
                 g_free(line);
             }
-            if (start >= 0 || (error && *error))
+            if (start >= 0)
                 return start;
-            // Without line boundaries from the application: the number of line breaks before.
+            // Without line boundaries from the application (Qt answers the request with an
+            // error): the number of line breaks before. One that hangs or has gone stays an
+            // error.
+            if (error && *error) {
+                if (statusOf(*error) != AccessibilityStatus::failure)
+                    return start;
+                g_clear_error(error);
+            }
             const auto before = takeText(atspi_text_get_text(text, 0, offset, error));
             return before
                        ? static_cast<std::int64_t>(std::count(before->begin(), before->end(), '\n'))
