@@ -47,6 +47,12 @@ struct SimBackend {
         return true;
     }
     int fieldPid() const { return kFieldPid; }
+    void quitField() {
+        accessibility.systemFocus->gone = true;
+        accessibility.systemFocus.reset();
+        accessibility.applicationFocus.clear();
+        accessibility.frontmost.reset();
+    }
 
     AccessibilitySim accessibility;
 };
@@ -96,6 +102,11 @@ struct AtspiBackend {
         return true;
     }
     int fieldPid() const { return field->pid(); }
+    // Ends the application and waits until it has left the accessibility bus.
+    void quitField() {
+        field.reset();
+        eventually([&] { return !accessibility->frontmostApplication(); });
+    }
 
     std::unique_ptr<AccessibilityAtspi> accessibility;
     bool settled = false;
@@ -142,6 +153,21 @@ TYPED_TEST(AccessibilityContractTest, OneLineFieldReportsItsCaret) {
     EXPECT_EQ(element->selectedTextRange().value, (TextSpan{5, 0}));
     EXPECT_EQ(element->stringForRange({5, 32}), " world") << "a range past the end is cut there";
     EXPECT_EQ(element->stringForRange({5, 6}), " world");
+}
+
+TYPED_TEST(AccessibilityContractTest, ReadsOfAnElementFailOnceItsApplicationHasQuit) {
+    ASSERT_TRUE(this->backend().showField("Hello world", 5, 5));
+    const auto element = this->port().focusedElement();
+    ASSERT_TRUE(element);
+    this->backend().quitField();
+    const auto selection = element->selectedTextRange();
+    EXPECT_NE(selection.status, AccessibilityStatus::success) << describe(selection.status);
+    EXPECT_EQ(selection.value, std::nullopt);
+    EXPECT_EQ(element->numberOfCharacters(), std::nullopt);
+    EXPECT_EQ(element->stringForRange({0, 5}), std::nullopt);
+    EXPECT_EQ(element->value(), std::nullopt);
+    EXPECT_EQ(element->role(), std::nullopt);
+    EXPECT_EQ(element->insertionPointLineNumber(), std::nullopt);
 }
 
 TYPED_TEST(AccessibilityContractTest, NothingReadableWithoutAFocusedApplication) {

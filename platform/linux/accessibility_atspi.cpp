@@ -206,7 +206,12 @@ public:
     TextOffsetUnit offsetUnit() const override { return unit_; }
 
     std::optional<std::string> role() override {
-        return onWorker<std::string>([](AtspiAccessible* accessible) {
+        return onWorker<std::string>([](AtspiAccessible* accessible) -> std::optional<std::string> {
+            // An element whose application has gone reads as the role "invalid": unreadable.
+            GError* error = nullptr;
+            const AtspiRole role = atspi_accessible_get_role(accessible, &error);
+            if (consume(error) != AccessibilityStatus::success || role == ATSPI_ROLE_INVALID)
+                return std::nullopt;
             return takeText(atspi_accessible_get_role_name(accessible, nullptr));
         });
     }

@@ -34,10 +34,14 @@ public:
     explicit SimElement(std::shared_ptr<SimTextField> field) : field_(std::move(field)) {}
 
     TextOffsetUnit offsetUnit() const override { return field_->unit; }
-    std::optional<std::string> role() override { return field_->role; }
+    std::optional<std::string> role() override {
+        return field_->gone ? std::nullopt : field_->role;
+    }
 
     AccessibilityResult<TextSpan> selectedTextRange() override {
         field_->requests.push_back("selectedTextRange");
+        if (field_->gone)
+            return {AccessibilityStatus::invalidElement, std::nullopt};
         if (field_->selectionStatus != AccessibilityStatus::success)
             return {field_->selectionStatus, std::nullopt};
         if (!field_->selectionIsRange)
@@ -46,6 +50,8 @@ public:
     }
     std::optional<std::int64_t> numberOfCharacters() override {
         field_->requests.push_back("numberOfCharacters");
+        if (field_->gone)
+            return std::nullopt;
         if (field_->reportedLength)
             return *field_->reportedLength;
         return lengthIn(*field_);
@@ -54,8 +60,8 @@ public:
         field_->requests.push_back("stringForRange " + std::to_string(range.location) + " " +
                                    std::to_string(range.length));
         const auto length = lengthIn(*field_);
-        if (!field_->answersStringForRange || range.location < 0 || range.length < 0 ||
-            range.location > length) {
+        if (field_->gone || !field_->answersStringForRange || range.location < 0 ||
+            range.length < 0 || range.location > length) {
             return std::nullopt;
         }
         // A range past the end is cut there, as the desktop's text interface does.
@@ -64,17 +70,19 @@ public:
     }
     std::optional<std::string> value() override {
         field_->requests.push_back("value");
-        if (!field_->answersValue)
+        if (field_->gone || !field_->answersValue)
             return std::nullopt;
         return field_->text;
     }
     std::optional<std::int64_t> insertionPointLineNumber() override {
         field_->requests.push_back("insertionPointLineNumber");
-        return field_->insertionPointLine;
+        return field_->gone ? std::nullopt : field_->insertionPointLine;
     }
     std::optional<std::int64_t> lineForIndex(std::int64_t index) override {
         field_->requests.push_back("lineForIndex " + std::to_string(index));
-        return field_->lineForIndex ? field_->lineForIndex(index) : std::nullopt;
+        if (field_->gone || !field_->lineForIndex)
+            return std::nullopt;
+        return field_->lineForIndex(index);
     }
 
 private:

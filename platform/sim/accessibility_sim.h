@@ -29,6 +29,8 @@ struct SimTextField {
     bool answersValue = true;
     std::optional<std::int64_t> insertionPointLine;
     std::function<std::optional<std::int64_t>(std::int64_t)> lineForIndex;
+    // The application has quit: every read of its elements fails (invalidElement).
+    bool gone = false;
     // The requests made, e.g. "stringForRange 3 5", in order.
     std::vector<std::string> requests;
 };
