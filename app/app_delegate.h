@@ -3,7 +3,8 @@
 // AppDelegate: where the program's work starts and ends.
 // - applicationWillFinishLaunching(): applies the stored interface language (AppLanguage::apply)
 //   before anything else reads it.
-// - applicationDidFinishLaunching(): takes SIGTERM/SIGINT as quit requests, then starts the
+// - applicationDidFinishLaunching(): takes SIGTERM/SIGINT (caught since the process started, so
+//   one that came during start-up counts too) as quit requests, then starts the
 //   long-lived services in one fixed order: the single-instance handover, the accessory policy,
 //   dictation (which first creates the settings), the menu bar, the island, updates, the weekly
 //   report, the meeting nudge and stop services, session retention, connector discovery and,

@@ -9,12 +9,15 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "app/process_setup.h"
 #include "app/testing/desktop_probe.h"
+#include "core/atomic_file.h"
+#include "core/json.h"
 #include "platform/testing/accessibility_bus.h"
 #include "platform/testing/status_notifier_host.h"
 #include "ui/testing/test_application.h"
@@ -131,6 +134,45 @@ TEST_F(KorvaneProgramTest, TerminationSignalsRunTheOrderlyShutdownAndExitWithZer
         EXPECT_TRUE(errors.contains(QStringLiteral("Shutting down (%1)").arg(testCase.name)))
             << errors.toStdString();
         EXPECT_TRUE(errors.contains("Shutdown complete")) << errors.toStdString();
+    }
+}
+
+// A session manager or a user may send SIGTERM or SIGINT while the program is still starting.
+// Sent at moments spread from the program's first line over its start-up (a few hundred
+// milliseconds, sanitizers included), each ends the program through its orderly shutdown with
+// status 0, and the settings file is left whole.
+TEST_F(KorvaneProgramTest, TerminationSignalsAtAnyMomentOfStartUpEndInOrderWithZero) {
+    const QByteArray display = qgetenv("KORVANE_TEST_DISPLAY");
+    const auto environment =
+        display.isEmpty() ? environmentWithoutDisplay({{"QT_QPA_PLATFORM", "offscreen"}})
+                          : environmentWithoutDisplay({{"DISPLAY", QString::fromLatin1(display)}});
+    const std::filesystem::path settingsFolder =
+        std::filesystem::path(folder.filePath("XDG_CONFIG_HOME").toStdString()) / "Korvane";
+    const auto settingsFile = settingsFolder / "app.korvane.Korvane.json";
+    std::filesystem::create_directories(settingsFolder);
+    ASSERT_TRUE(writeFileAtomically(settingsFile, R"({"userKey": "kept"})").ok());
+
+    const unsigned long delaysMs[] = {0, 10, 25, 50, 100, 200, 400};
+    for (std::size_t i = 0; i < std::size(delaysMs); ++i) {
+        const int signalNumber = i % 2 == 0 ? SIGTERM : SIGINT;
+        SCOPED_TRACE(QStringLiteral("signal %1 %2 ms after the first line")
+                         .arg(signalNumber)
+                         .arg(delaysMs[i])
+                         .toStdString());
+        errors.clear();
+        start(environment);
+        ASSERT_TRUE(waitForOutput("Korvane is starting")) << errors.toStdString();
+        QThread::msleep(delaysMs[i]);
+        EXPECT_EQ(stopWith(signalNumber), 0) << errors.toStdString();
+        EXPECT_TRUE(errors.contains("Shutdown complete")) << errors.toStdString();
+
+        const auto content = readFile(settingsFile);
+        ASSERT_TRUE(content.ok()) << content.error().message;
+        const auto settings = parseJson(*content);
+        ASSERT_TRUE(settings.ok()) << *content;
+        EXPECT_EQ(jsonGet<std::string>(*settings, "userKey"), "kept");
+        for (const auto& entry : std::filesystem::directory_iterator(settingsFolder))
+            EXPECT_EQ(entry.path(), settingsFile) << "left beside the settings";
     }
 }
 

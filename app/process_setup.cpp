@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/termination_signals.h"
+#include "core/logger.h"
+
 namespace korvane::app {
 
 namespace {
@@ -21,7 +24,11 @@ bool needsOffscreenPlatform(const EnvironmentLookup& lookup) {
 }
 
 void prepareProcess() {
+    const Logger log("app.korvane", "AppDelegate");
+    if (auto caught = catchTerminationSignals(); !caught)
+        log.error("Termination signals are not handled: {}", caught.error().message);
     std::signal(SIGPIPE, SIG_IGN);
+    log.info("Korvane is starting");
     if (needsOffscreenPlatform([](const char* name) { return std::getenv(name); })) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         std::fprintf(stderr, "%s\n", kOffscreenNotice);

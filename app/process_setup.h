@@ -1,9 +1,11 @@
 #pragma once
 
-// Process-wide settings that must be in place before the application object exists: SIGPIPE is
-// ignored (a closed pipe to a child or socket is an error value, not the end of the program), and
-// a machine without any display gets Qt's offscreen platform instead of an abort, with one line on
-// standard error saying so. Call once, first thing in main().
+// Process-wide settings that must be in place before the application object exists: SIGTERM and
+// SIGINT are taken over at once (see termination_signals.h), so that one arriving at any moment of
+// start-up still ends the program through its orderly shutdown; SIGPIPE is ignored (a closed pipe
+// to a child or socket is an error value, not the end of the program); and a machine without any
+// display gets Qt's offscreen platform instead of an abort, with one line on standard error saying
+// so. Call once, first thing in main().
 
 #include <functional>
 
@@ -16,8 +18,9 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 // platform was chosen explicitly (QT_QPA_PLATFORM unset or empty).
 bool needsOffscreenPlatform(const EnvironmentLookup& lookup);
 
-// Ignores SIGPIPE and, when needsOffscreenPlatform() holds for the real environment, selects the
-// offscreen platform and says so on standard error.
+// Catches the termination signals, ignores SIGPIPE, logs "Korvane is starting" and, when
+// needsOffscreenPlatform() holds for the real environment, selects the offscreen platform and says
+// so on standard error.
 void prepareProcess();
 
 // The line prepareProcess() writes when it falls back to the offscreen platform.

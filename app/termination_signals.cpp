@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace korvane::app {
 
@@ -16,8 +17,11 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT};
 
-std::atomic<int> signalPipe{-1};  // write end, read by the handler
+// The pipe's write end, read by the handler; -1 while the signals are not caught.
+std::atomic<int> signalPipe{-1};
+int signalPipeReadEnd = -1;
 struct sigaction previousActions[std::size(kSignals)];
+bool watching = false;
 
 void onSignal(int signalNumber) {
     const int savedErrno = errno;
@@ -30,50 +34,68 @@ void onSignal(int signalNumber) {
     errno = savedErrno;
 }
 
+void giveBack() {
+    if (signalPipe.load() < 0)
+        return;
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
+        ::sigaction(kSignals[i], &previousActions[i], nullptr);
+    ::close(signalPipe.exchange(-1));
+    ::close(std::exchange(signalPipeReadEnd, -1));
+}
+
 }  // namespace
 
-Result<std::unique_ptr<TerminationSignals>> TerminationSignals::install(Handler handler) {
+Result<void> catchTerminationSignals() {
+    if (signalPipe.load() >= 0)
+        return {};
     int fds[2];
     if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
         return fail("signal-pipe",
                     std::string("Could not create the signal pipe: ") + std::strerror(errno));
     }
-    int expected = -1;
-    if (!signalPipe.compare_exchange_strong(expected, fds[1])) {
-        ::close(fds[0]);
-        ::close(fds[1]);
-        return fail("signals-installed", "Termination signals are already being watched.");
-    }
-    std::unique_ptr<TerminationSignals> watcher(
-        new TerminationSignals(fds[0], fds[1], std::move(handler)));
+    signalPipeReadEnd = fds[0];
+    signalPipe.store(fds[1]);
 
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
         ::sigaction(kSignals[i], &action, &previousActions[i]);
-    }
-    return watcher;
+    return {};
 }
 
-TerminationSignals::TerminationSignals(int readFd, int writeFd, Handler handler)
+void TerminationSignals::releaseForTest() {
+    giveBack();
+}
+
+Result<std::unique_ptr<TerminationSignals>> TerminationSignals::install(Handler handler) {
+    if (watching)
+        return fail("signals-installed", "Termination signals are already being watched.");
+    const bool ownsCatch = signalPipe.load() < 0;
+    if (auto caught = catchTerminationSignals(); !caught)
+        return fail(caught.error());
+    watching = true;
+    return std::unique_ptr<TerminationSignals>(
+        new TerminationSignals(signalPipeReadEnd, ownsCatch, std::move(handler)));
+}
+
+TerminationSignals::TerminationSignals(int readFd, bool ownsCatch, Handler handler)
     : readFd_(readFd),
-      writeFd_(writeFd),
+      ownsCatch_(ownsCatch),
       handler_(std::move(handler)),
       notifier_(std::make_unique<QSocketNotifier>(readFd, QSocketNotifier::Read)) {
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
                      [this] { drain(); });
+    // Signals that arrived before are already in the pipe: the notifier reports them as soon as
+    // the event loop runs.
 }
 
 TerminationSignals::~TerminationSignals() {
-    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-        ::sigaction(kSignals[i], &previousActions[i], nullptr);
-    }
-    signalPipe.store(-1);
     notifier_.reset();
-    ::close(readFd_);
-    ::close(writeFd_);
+    if (ownsCatch_)
+        giveBack();
+    watching = false;
 }
 
 void TerminationSignals::drain() {

@@ -1,9 +1,19 @@
 #pragma once
 
-// TerminationSignals: turns SIGTERM and SIGINT into a call on the main thread. The signal handler
-// only writes the signal number into a pipe (the one thing that is safe there); a QSocketNotifier
-// on the pipe's read end calls `handler` from the event loop, where the orderly shutdown can run.
-// Only one instance may exist at a time; destroying it restores the signal actions it replaced.
+// Termination signals (SIGTERM, SIGINT) as calls on the main thread.
+//
+// catchTerminationSignals(), called first thing in main() (prepareProcess does), takes the two
+// signals over for the rest of the process: from then on their handler only writes the signal
+// number into a pipe, the one thing that is safe there. A signal that arrives while the program is
+// still starting is kept there instead of ending the program mid-way.
+//
+// TerminationSignals::install() watches that pipe with a QSocketNotifier and calls `handler` from
+// the event loop for each signal, the ones that arrived before it included, where the orderly
+// shutdown can run. Only one instance may exist at a time. When install() had to take the signals
+// over itself (nobody called catchTerminationSignals() before), destroying the instance gives them
+// back to the actions it replaced; otherwise they stay caught, and a signal that arrives after the
+// instance is gone waits unread: the program is already on its way out.
+//
 // Main thread only.
 
 #include <functional>
@@ -15,22 +25,30 @@ class QSocketNotifier;
 
 namespace korvane::app {
 
+// Takes SIGTERM and SIGINT over for the rest of the process; later calls do nothing. Fails only
+// when the pipe cannot be made, and then leaves the signals as they were.
+Result<void> catchTerminationSignals();
+
 class TerminationSignals {
 public:
     using Handler = std::function<void(int signalNumber)>;
 
-    // Installs the handlers. Fails when another instance is installed or the pipe cannot be made.
+    // Starts watching, taking the signals over first when nobody has. Fails when another instance
+    // is installed or the pipe cannot be made.
     static Result<std::unique_ptr<TerminationSignals>> install(Handler handler);
     ~TerminationSignals();
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
+    // Gives the signals caught by catchTerminationSignals() back, so that tests can start over.
+    static void releaseForTest();
+
 private:
-    TerminationSignals(int readFd, int writeFd, Handler handler);
+    TerminationSignals(int readFd, bool ownsCatch, Handler handler);
     void drain();
 
     int readFd_;
-    int writeFd_;
+    bool ownsCatch_;
     Handler handler_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };

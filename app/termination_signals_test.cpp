@@ -26,6 +26,7 @@ protected:
         }
     }
     void TearDown() override {
+        TerminationSignals::releaseForTest();
         ::sigaction(SIGTERM, &saved_[0], nullptr);
         ::sigaction(SIGINT, &saved_[1], nullptr);
     }
@@ -52,6 +53,26 @@ TEST_F(TerminationSignalsTest, DeliversEachSignalOnTheMainThreadInOrder) {
     EXPECT_TRUE(received.empty()) << "the handler must not run inside the signal handler";
     waitFor(received, 2);
     EXPECT_EQ(received, (std::vector<int>{SIGTERM, SIGINT}));
+}
+
+TEST_F(TerminationSignalsTest, SignalsCaughtAtProcessStartAreDeliveredOnceWatched) {
+    ASSERT_TRUE(catchTerminationSignals());
+    // Arrives while the program is still starting: kept until the watcher is installed.
+    std::raise(SIGTERM);
+    std::vector<int> received;
+    auto installed =
+        TerminationSignals::install([&](int signalNumber) { received.push_back(signalNumber); });
+    ASSERT_TRUE(installed) << installed.error().message;
+    waitFor(received, 1);
+    EXPECT_EQ(received, std::vector<int>{SIGTERM});
+
+    // Caught for the rest of the process: a signal during the program's last steps cannot end
+    // it half way.
+    installed.value().reset();
+    struct sigaction current {};
+    ::sigaction(SIGTERM, nullptr, &current);
+    EXPECT_NE(current.sa_handler, &ignoreSignal);
+    EXPECT_NE(current.sa_handler, SIG_DFL);
 }
 
 TEST_F(TerminationSignalsTest, OnlyOneInstanceAtATime) {
