@@ -5,12 +5,16 @@ JOBS ?= $(shell nproc)
 BUILD_DIR ?= build/release
 TEST_DIR ?= build/test
 BENCH_DIR ?= build/bench
+FUZZ_DIR ?= build/fuzz
+# How long `make fuzz` runs each fuzz target; `make test` runs each for FUZZ_SMOKE_SECONDS.
+FUZZ_SECONDS ?= 60
+FUZZ_SMOKE_SECONDS ?= 5
 CMAKE_COMMON = -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 # ccache keys on paths relative to the checkout, so a second clone of the project reuses the cache.
 export CCACHE_BASEDIR = $(CURDIR)
 export CCACHE_NOHASHDIR = 1
 
-.PHONY: run test build build-test bench screenshots bootstrap clean format
+.PHONY: run test build build-test build-fuzz fuzz bench screenshots bootstrap clean format
 
 bootstrap:
 	@scripts/bootstrap
@@ -28,8 +32,18 @@ build-test: bootstrap
 	  -DKORVANE_SANITIZE=ON -DKORVANE_WERROR=ON >/dev/null
 	@cmake --build $(TEST_DIR) --parallel $(JOBS)
 
-test: build-test
+test: build-test build-fuzz
 	@scripts/run-tests $(TEST_DIR) $(JOBS)
+	@scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SMOKE_SECONDS)
+
+# The libFuzzer targets under fuzz/, built with clang.
+build-fuzz: bootstrap
+	@cmake -S fuzz -B $(FUZZ_DIR) $(CMAKE_COMMON) -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(FUZZ_DIR) --parallel $(JOBS)
+
+fuzz: build-fuzz
+	@scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # The benchmarks' peers (curl, sox, ...) are installed here only, not by `make run` or `make test`.
 bench: bootstrap

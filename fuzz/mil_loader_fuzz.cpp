@@ -1,7 +1,7 @@
 // libFuzzer target for the model loader's parsers: model.mil text, weight files and protobuf
 // model files. Build it with fuzz/CMakeLists.txt (clang, -fsanitize=fuzzer,address,undefined)
 // and run
-//   build/fuzz/mil_loader_fuzz fuzz/corpus -max_total_time=60
+//   make fuzz   (or build/fuzz/mil_loader_fuzz fuzz/corpus/mil_loader -max_total_time=60)
 
 #include <cstddef>
 #include <cstdint>
