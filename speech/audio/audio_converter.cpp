@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "speech/audio/internal/soxr_resampler.h"
+#include "speech/audio/soxr_resampler.h"
 
 namespace korvane::speech {
 
@@ -123,7 +123,7 @@ ConversionResult<Samples> AudioConverter::resampleMono(std::span<const float> mo
     if (inputRate == outputRate) {
         output.assign(mono.begin(), mono.end());
     } else if (!mono.empty()) {
-        auto resampler = internal::SoxrResampler::create(inputRate, outputRate);
+        auto resampler = SoxrResampler::create(inputRate, outputRate);
         if (!resampler)
             return fail(errorOf(Kind::failedToCreateConverter));
         output.reserve(static_cast<std::size_t>(estimate) + 4096);
@@ -211,7 +211,7 @@ ConversionResult<Samples> AudioConverter::resampleAudioFile(
     const auto expectedFrames = static_cast<double>(std::min(totalFrames, kMaxReservedFrames));
     output.reserve(static_cast<std::size_t>(resampling ? std::ceil(expectedFrames * ratio) + 4096
                                                        : expectedFrames));
-    std::optional<internal::SoxrResampler> resampler;
+    std::optional<SoxrResampler> resampler;
     const sf_count_t blockFrames = std::max<sf_count_t>(4096, info.samplerate);
     std::vector<float> block;
     Samples mono;
@@ -236,13 +236,13 @@ ConversionResult<Samples> AudioConverter::resampleAudioFile(
         if (!resampling) {
             const std::size_t start = output.size();
             output.resize(start + static_cast<std::size_t>(read));
-            internal::mixInterleavedToMono(interleaved, info.channels, output.data() + start);
+            mixInterleavedToMono(interleaved, info.channels, output.data() + start);
             continue;
         }
         if (!resampler) {
             if (!AudioFormat::floatMono(targetRate).isValid())
                 return fail(errorOf(Kind::failedToCreateSourceFormat));
-            auto created = internal::SoxrResampler::create(fileRate, targetRate);
+            auto created = SoxrResampler::create(fileRate, targetRate);
             if (!created)
                 return fail(errorOf(Kind::failedToCreateConverter));
             resampler.emplace(std::move(*created));
@@ -254,7 +254,7 @@ ConversionResult<Samples> AudioConverter::resampleAudioFile(
             return fail(errorOf(Kind::failedToCreateBuffer));
         }
         mono.resize(static_cast<std::size_t>(read));
-        internal::mixInterleavedToMono(interleaved, info.channels, mono.data());
+        mixInterleavedToMono(interleaved, info.channels, mono.data());
         if (auto done = resampler->process(mono, output); !done)
             return fail(errorOf(Kind::conversionFailed, done.error()));
     }

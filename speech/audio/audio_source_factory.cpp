@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/uuid.h"
-#include "speech/audio/internal/soxr_resampler.h"
+#include "speech/audio/soxr_resampler.h"
 
 namespace korvane::speech {
 
@@ -147,9 +147,9 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
     const double inputRate = info.samplerate;
     const auto outputRate = static_cast<double>(targetSampleRate);
     const int channels = info.channels;
-    std::optional<internal::SoxrResampler> resampler;
+    std::optional<SoxrResampler> resampler;
     if (channels >= 1 && inputRate > 0 && outputRate > 0 && inputRate != outputRate) {
-        auto made = internal::SoxrResampler::create(inputRate, outputRate);
+        auto made = SoxrResampler::create(inputRate, outputRate);
         if (made)
             resampler.emplace(std::move(*made));
     }
@@ -194,7 +194,7 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
             if (read == 0)
                 break;
             const auto frames = static_cast<std::size_t>(read);
-            internal::mixInterleavedToMono(
+            mixInterleavedToMono(
                 std::span<const float>(interleaved.data(),
                                        frames * static_cast<std::size_t>(channels)),
                 channels, mono.data());

@@ -1,8 +1,10 @@
 #pragma once
 
 // SoxrResampler: one libsoxr stream (mono 32-bit float, high-quality setting) that is fed block by
-// block and flushed at the end. Used by the converter for whole buffers and by the disk-backed
-// source factory for files converted a block at a time. Not thread-safe; one owner at a time.
+// block and flushed at the end. Used by the converter for whole buffers, by the disk-backed source
+// factory for files converted a block at a time, and by live capture, which feeds it every device
+// buffer and never flushes, so consecutive blocks join without a gap. Not thread-safe; one owner at
+// a time.
 
 #include <memory>
 #include <span>
@@ -11,7 +13,7 @@
 
 #include "core/result.h"
 
-namespace korvane::speech::internal {
+namespace korvane::speech {
 
 class SoxrResampler {
 public:
@@ -37,4 +39,4 @@ private:
 // Mono mix of frames given as one float per channel, interleaved: the channel average.
 void mixInterleavedToMono(std::span<const float> interleaved, int channels, float* mono);
 
-}  // namespace korvane::speech::internal
+}  // namespace korvane::speech

@@ -1,8 +1,8 @@
-#include "speech/audio/internal/soxr_resampler.h"
+#include "speech/audio/soxr_resampler.h"
 
 #include <soxr.h>
 
-namespace korvane::speech::internal {
+namespace korvane::speech {
 
 namespace {
 // Output is produced in pieces of this many frames; the vector grows by each piece.
@@ -79,4 +79,4 @@ void mixInterleavedToMono(std::span<const float> interleaved, int channels, floa
     }
 }
 
-}  // namespace korvane::speech::internal
+}  // namespace korvane::speech

@@ -1,0 +1,118 @@
+#include "dictation/capture/audio_recorder.h"
+
+#include "platform/audio_devices.h"
+#include "platform/audio_input_engine.h"
+#include "platform/audio_system.h"
+
+namespace korvane {
+
+AudioRecorder::AudioRecorder(platform::AudioSystem& audio, Scheduler& mainQueue)
+    : audio_(audio),
+      mainQueue_(mainQueue),
+      engine_(std::make_unique<AudioCaptureEngine>(audio.makeInputEngine(), mainQueue)) {
+    std::weak_ptr<bool> alive = alive_;
+    engine_->setOnLevel([this, alive](float value) {
+        mainQueue_.post([this, alive, value] {
+            if (alive.lock())
+                publishLevel(value);
+        });
+    });
+    engine_->setOnCaptureLost([this](const Error& error) {
+        if (isRecording.get()) {
+            captureError.assign(error);
+        } else if (monitoringDeviceUID_) {
+            // A level test that lost its microphone ends quietly, like one that failed to start.
+            endMonitoring();
+            level.set(0.0f);
+        }
+    });
+}
+
+AudioRecorder::~AudioRecorder() {
+    // The engine's audio thread must stop posting levels before the recorder goes.
+    engine_->setOnLevel({});
+}
+
+void AudioRecorder::publishLevel(float value) {
+    level.set(value);
+}
+
+Result<void> AudioRecorder::start(const std::string& deviceUID) {
+    if (isRecording.get())
+        return {};
+    if (monitoringDeviceUID_)
+        endMonitoring();
+    captureError.set(std::nullopt);
+    auto started = engine_->start(inputDeviceID(audio_.devices(), deviceUID), false);
+    if (!started)
+        return started;
+    isRecording.set(true);
+    return {};
+}
+
+SampleBlock AudioRecorder::stop() {
+    if (!isRecording.get())
+        return {};
+    isRecording.set(false);
+    level.set(0.0f);
+    return engine_->stop();
+}
+
+void AudioRecorder::endMonitoring() {
+    (void)engine_->stop();
+    monitoringDeviceUID_.reset();
+}
+
+void AudioRecorder::startMonitoring(const std::string& deviceUID) {
+    if (isRecording.get() || monitoringDeviceUID_ == deviceUID)
+        return;
+    monitoringDeviceUID_ = deviceUID;
+    std::weak_ptr<bool> alive = alive_;
+    requestMicrophoneAccess([this, alive, deviceUID](bool granted) {
+        if (!alive.lock())
+            return;
+        if (!granted) {
+            monitoringDeviceUID_.reset();
+            return;
+        }
+        if (isRecording.get() || monitoringDeviceUID_ != deviceUID)
+            return;
+        (void)engine_->stop();
+        if (!engine_->start(inputDeviceID(audio_.devices(), deviceUID), true)) {
+            monitoringDeviceUID_.reset();
+            level.set(0.0f);
+        }
+    });
+}
+
+void AudioRecorder::stopMonitoring() {
+    if (isRecording.get() || !monitoringDeviceUID_)
+        return;
+    endMonitoring();
+    level.set(0.0f);
+}
+
+void AudioRecorder::requestMicrophoneAccess(std::function<void(bool granted)> done) {
+    auto& devices = audio_.devices();
+    switch (devices.microphoneAuthorization()) {
+    case platform::MicrophoneAuthorization::authorized:
+        mainQueue_.post([done = std::move(done)] { done(true); });
+        return;
+    case platform::MicrophoneAuthorization::denied:
+    case platform::MicrophoneAuthorization::restricted:
+        mainQueue_.post([done = std::move(done)] { done(false); });
+        return;
+    case platform::MicrophoneAuthorization::notDetermined:
+        break;
+    }
+    auto shared = std::make_shared<std::function<void(bool)>>(std::move(done));
+    devices.requestMicrophoneAccess([&queue = mainQueue_, shared,
+                                     alive = std::weak_ptr<bool>(alive_)](bool ok) {
+        queue.post([shared, alive, ok] {
+            if (alive.lock())
+                (*shared)(ok);
+        });
+    });
+}
+
+}  // namespace korvane
