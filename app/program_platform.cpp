@@ -1,6 +1,7 @@
 #include "app/program_platform.h"
 
 #include "platform/linux/accessibility_atspi.h"
+#include "platform/linux/audio_system_pulse.h"
 #include "platform/linux/defaults_store_json.h"
 #include "platform/linux/desktop_appearance_x11.h"
 #include "platform/linux/host_info_procfs.h"
@@ -15,6 +16,7 @@
 #include "platform/ml/model_backend.h"
 #include "platform/ml/runtime/mil_runtime_backend.h"
 #include "platform/sim/accessibility_sim.h"
+#include "platform/sim/audio_system_sim.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/desktop_appearance_sim.h"
 #include "platform/sim/host_info_sim.h"
@@ -44,6 +46,7 @@ struct ProgramPlatform::Adapters {
     std::unique_ptr<platform::Pasteboard> pasteboard;
     std::unique_ptr<platform::SecretStore> secrets;
     std::unique_ptr<platform::HostInfo> hostInfo;
+    std::unique_ptr<platform::AudioSystem> audio;
 };
 
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
@@ -58,6 +61,7 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->desktopAppearance,
              *adapters_->keyEventTap,
              *adapters_->accessibility,
+             *adapters_->audio,
              *adapters_->pasteboard,
              *adapters_->secrets,
              *adapters_->hostInfo,
@@ -91,6 +95,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     adapters->pasteboard = std::make_unique<platform::PasteboardQt>();
     adapters->secrets = std::make_unique<platform::SecretStoreLibsecret>();
     adapters->hostInfo = std::make_unique<platform::HostInfoProcfs>();
+    adapters->audio = std::make_unique<platform::AudioSystemPulse>();
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
@@ -110,6 +115,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->pasteboard = std::make_unique<platform::PasteboardSim>();
     adapters->secrets = std::make_unique<platform::SecretStoreSim>();
     adapters->hostInfo = std::make_unique<platform::HostInfoSim>();
+    adapters->audio = std::make_unique<platform::AudioSystemSim>();
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }

@@ -23,7 +23,16 @@ struct AudioDeviceRecord {
     bool operator==(const AudioDeviceRecord&) const = default;
 };
 
-enum class AudioTransport { builtIn, bluetooth, bluetoothLE, usb, hdmi, displayPort, virtualDevice, other };
+enum class AudioTransport {
+    builtIn,
+    bluetooth,
+    bluetoothLE,
+    usb,
+    hdmi,
+    displayPort,
+    virtualDevice,
+    other
+};
 
 enum class MicrophoneAuthorization { authorized, notDetermined, denied, restricted };
 

@@ -16,6 +16,7 @@
 namespace korvane::platform {
 
 class Accessibility;
+class AudioSystem;
 class DefaultsStore;
 class DesktopAppearance;
 class HostInfo;
@@ -37,6 +38,7 @@ struct PlatformPorts {
     DesktopAppearance& desktopAppearance;
     KeyEventTap& keyEventTap;
     Accessibility& accessibility;
+    AudioSystem& audio;
     Pasteboard& pasteboard;
     SecretStore& secrets;
     const HostInfo& hostInfo;

@@ -76,9 +76,10 @@ Result<void> AudioCaptureEngine::startEngine() {
         return fail(microphoneUnavailableError());
     converter_ = converter;
     if (converter->mixesDown()) {
-        log_.notice("Microphone delivers {} channels at {} Hz — mixing them down and raising the "
-                    "level",
-                    format.channelCount, static_cast<long>(format.sampleRate));
+        log_.notice(
+            "Microphone delivers {} channels at {} Hz — mixing them down and raising the "
+            "level",
+            format.channelCount, static_cast<long>(format.sampleRate));
     }
 
     engine_->installTap(kBufferFrames, format,
@@ -147,10 +148,9 @@ void AudioCaptureEngine::restartAfterConfigurationChange(std::int64_t generation
             onCaptureLost_(restarted.error());
         return;
     }
-    pendingRestart_ = mainQueue_.after(seconds(attempt * kRestartStepSeconds),
-                                       [this, generation, attempt] {
-                                           restartAfterConfigurationChange(generation, attempt + 1);
-                                       });
+    pendingRestart_ = mainQueue_.after(
+        seconds(attempt * kRestartStepSeconds),
+        [this, generation, attempt] { restartAfterConfigurationChange(generation, attempt + 1); });
 }
 
 void AudioCaptureEngine::tearDownEngine() {

@@ -5,8 +5,8 @@
 // every block, hands each to the samples callback as it arrives and reports a meter level per
 // block. When the hardware changes under a running capture (a device is plugged in or out, its
 // format changes, the audio server restarts) it restarts itself, keeping the samples it has; when
-// five restarts in a row fail it tells its owner through the capture-lost callback, and stop() still
-// returns what was captured before.
+// five restarts in a row fail it tells its owner through the capture-lost callback, and stop()
+// still returns what was captured before.
 //
 // Threads: start, stop and the setters belong to the main queue the engine was built with, where
 // restarts and the capture-lost callback run too. The level and samples callbacks run on the

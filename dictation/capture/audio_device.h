@@ -1,8 +1,8 @@
 #pragma once
 
-// AudioInputDevice and AudioOutputDevice: an audio device as the settings and the assistant know it:
-// the platform's id (valid while the device is present), its persistent UID (stored in settings)
-// and its name as shown to the user. Plain values.
+// AudioInputDevice and AudioOutputDevice: an audio device as the settings and the assistant know
+// it: the platform's id (valid while the device is present), its persistent UID (stored in
+// settings) and its name as shown to the user. Plain values.
 
 #include <cstdint>
 #include <string>

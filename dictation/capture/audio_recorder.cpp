@@ -3,6 +3,7 @@
 #include "platform/audio_devices.h"
 #include "platform/audio_input_engine.h"
 #include "platform/audio_system.h"
+#include "platform/platform_ports.h"
 
 namespace korvane {
 
@@ -26,6 +27,12 @@ AudioRecorder::AudioRecorder(platform::AudioSystem& audio, Scheduler& mainQueue)
             level.set(0.0f);
         }
     });
+}
+
+AudioRecorder& AudioRecorder::shared() {
+    const auto& ports = platform::platformPorts();
+    static auto* recorder = new AudioRecorder(ports.audio, ports.mainQueue);
+    return *recorder;
 }
 
 AudioRecorder::~AudioRecorder() {
@@ -95,24 +102,24 @@ void AudioRecorder::stopMonitoring() {
 void AudioRecorder::requestMicrophoneAccess(std::function<void(bool granted)> done) {
     auto& devices = audio_.devices();
     switch (devices.microphoneAuthorization()) {
-    case platform::MicrophoneAuthorization::authorized:
-        mainQueue_.post([done = std::move(done)] { done(true); });
-        return;
-    case platform::MicrophoneAuthorization::denied:
-    case platform::MicrophoneAuthorization::restricted:
-        mainQueue_.post([done = std::move(done)] { done(false); });
-        return;
-    case platform::MicrophoneAuthorization::notDetermined:
-        break;
+        case platform::MicrophoneAuthorization::authorized:
+            mainQueue_.post([done = std::move(done)] { done(true); });
+            return;
+        case platform::MicrophoneAuthorization::denied:
+        case platform::MicrophoneAuthorization::restricted:
+            mainQueue_.post([done = std::move(done)] { done(false); });
+            return;
+        case platform::MicrophoneAuthorization::notDetermined:
+            break;
     }
     auto shared = std::make_shared<std::function<void(bool)>>(std::move(done));
-    devices.requestMicrophoneAccess([&queue = mainQueue_, shared,
-                                     alive = std::weak_ptr<bool>(alive_)](bool ok) {
-        queue.post([shared, alive, ok] {
-            if (alive.lock())
-                (*shared)(ok);
+    devices.requestMicrophoneAccess(
+        [&queue = mainQueue_, shared, alive = std::weak_ptr<bool>(alive_)](bool ok) {
+            queue.post([shared, alive, ok] {
+                if (alive.lock())
+                    (*shared)(ok);
+            });
         });
-    });
 }
 
 }  // namespace korvane

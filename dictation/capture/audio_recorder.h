@@ -40,6 +40,10 @@ public:
     AudioRecorder(const AudioRecorder&) = delete;
     AudioRecorder& operator=(const AudioRecorder&) = delete;
 
+    // The program's recorder, over the installed platform ports; made on first use, never
+    // released.
+    static AudioRecorder& shared();
+
     // Filled by their users from listInputDevices() / listOutputDevices().
     Observable<std::vector<AudioInputDevice>> inputDevices;
     Observable<std::vector<AudioOutputDevice>> outputDevices;

@@ -71,8 +71,7 @@ std::optional<std::uint32_t> AudioRecorder::outputDeviceID(platform::AudioDevice
     return std::nullopt;
 }
 
-bool AudioRecorder::isSpeakerOutput(platform::AudioDevices& devices,
-                                    const std::string& deviceUID) {
+bool AudioRecorder::isSpeakerOutput(platform::AudioDevices& devices, const std::string& deviceUID) {
     const auto deviceID = outputDeviceID(devices, deviceUID);
     if (!deviceID)
         return true;
@@ -80,13 +79,13 @@ bool AudioRecorder::isSpeakerOutput(platform::AudioDevices& devices,
     if (!transport)
         return true;
     switch (*transport) {
-    case platform::AudioTransport::bluetooth:
-    case platform::AudioTransport::bluetoothLE:
-        return false;
-    case platform::AudioTransport::builtIn:
-        return devices.outputPlaysToHeadphones(*deviceID) != std::optional<bool>(true);
-    default:
-        return true;
+        case platform::AudioTransport::bluetooth:
+        case platform::AudioTransport::bluetoothLE:
+            return false;
+        case platform::AudioTransport::builtIn:
+            return devices.outputPlaysToHeadphones(*deviceID) != std::optional<bool>(true);
+        default:
+            return true;
     }
 }
 

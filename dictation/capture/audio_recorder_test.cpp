@@ -140,8 +140,8 @@ TEST_F(AudioRecorderTest, AFailingLevelTestFallsBackToZeroSilently) {
 
 TEST(AudioDeviceListsTest, ListsOnlyDevicesWithChannelsUIDAndName) {
     platform::AudioDevicesSim devices;
-    devices.inputs = {{1, "a", "A", 2}, {2, "b", "B", 0}, {3, std::nullopt, "C", 1},
-                      {4, "d", std::nullopt, 1}};
+    devices.inputs = {
+        {1, "a", "A", 2}, {2, "b", "B", 0}, {3, std::nullopt, "C", 1}, {4, "d", std::nullopt, 1}};
     devices.outputs = {{5, "e", "E", 2}};
     EXPECT_EQ(AudioRecorder::listInputDevices(devices),
               (std::vector<AudioInputDevice>{{1, "a", "A"}}));
@@ -154,10 +154,14 @@ TEST(AudioDeviceListsTest, ListsOnlyDevicesWithChannelsUIDAndName) {
 
 TEST(AudioDeviceListsTest, ResolvesOutputsAndTellsWhetherTheyPlayAloud) {
     platform::AudioDevicesSim devices;
-    devices.outputs = {{10, "speakers", "Built-in", 2}, {11, "buds", "Buds", 2},
-                       {12, "hdmi", "Monitor", 2}, {13, "usb", "USB DAC", 2}};
-    devices.transports = {{10, AudioTransport::builtIn}, {11, AudioTransport::bluetooth},
-                          {12, AudioTransport::hdmi}, {13, AudioTransport::usb}};
+    devices.outputs = {{10, "speakers", "Built-in", 2},
+                       {11, "buds", "Buds", 2},
+                       {12, "hdmi", "Monitor", 2},
+                       {13, "usb", "USB DAC", 2}};
+    devices.transports = {{10, AudioTransport::builtIn},
+                          {11, AudioTransport::bluetooth},
+                          {12, AudioTransport::hdmi},
+                          {13, AudioTransport::usb}};
     devices.defaultOutput = 10;
 
     EXPECT_EQ(AudioRecorder::outputDeviceID(devices, ""), std::optional<std::uint32_t>(10));

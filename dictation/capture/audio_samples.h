@@ -1,9 +1,9 @@
 #pragma once
 
 // The one sample format between capture, the assistant and every recogniser: 32-bit float mono
-// samples at 16 000 per second, full scale -1.0 to +1.0. A block is a run of them in time order made
-// from one device buffer; a recording is its blocks joined. Helpers over blocks are pure and safe
-// from any thread.
+// samples at 16 000 per second, full scale -1.0 to +1.0. A block is a run of them in time order
+// made from one device buffer; a recording is its blocks joined. Helpers over blocks are pure and
+// safe from any thread.
 
 #include <span>
 #include <vector>

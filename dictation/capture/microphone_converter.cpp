@@ -30,22 +30,18 @@ float sampleAt(const void* data, AudioSampleType type, std::size_t index) {
 std::shared_ptr<MicrophoneConverter> MicrophoneConverter::make(const AudioStreamFormat& input) {
     if (!(input.sampleRate > 0.0) || input.channelCount == 0)
         return nullptr;
-    std::optional<speech::SoxrResampler> resampler;
-    if (input.sampleRate != kCaptureSampleRate) {
-        auto made = speech::SoxrResampler::create(input.sampleRate, kCaptureSampleRate);
-        if (!made)
-            return nullptr;
-        resampler.emplace(std::move(made).value());
-    }
+    auto resampler = CaptureResampler::make(input.sampleRate);
+    if (!resampler)
+        return nullptr;
     // The first channel of a one- or two-channel device is the whole signal or one side of it;
     // an array of three or more float channels needs the average to hear every capsule.
     const bool mixesDown = input.sampleType == AudioSampleType::float32 && input.channelCount >= 3;
     return std::shared_ptr<MicrophoneConverter>(
-        new MicrophoneConverter(input, mixesDown, std::move(resampler)));
+        new MicrophoneConverter(input, mixesDown, std::move(*resampler)));
 }
 
 MicrophoneConverter::MicrophoneConverter(const AudioStreamFormat& input, bool mixesDown,
-                                         std::optional<speech::SoxrResampler> resampler)
+                                         CaptureResampler resampler)
     : input_(input), mixesDown_(mixesDown), resampler_(std::move(resampler)) {}
 
 bool MicrophoneConverter::readMono(const AudioBufferList& list) {
@@ -94,16 +90,8 @@ Result<SampleBlock, std::string> MicrophoneConverter::convert(const AudioBufferL
     if (!readMono(buffer))
         return SampleBlock{};
     SampleBlock block;
-    if (resampler_) {
-        block.reserve(static_cast<std::size_t>(kCaptureSampleRate / input_.sampleRate *
-                                               static_cast<double>(mono_.size())) +
-                      64);
-        auto resampled = resampler_->process(mono_, block);
-        if (!resampled)
-            return fail(resampled.error());
-    } else {
-        block = mono_;
-    }
+    if (auto resampled = resampler_.process(mono_, block); !resampled)
+        return fail(resampled.error());
     if (mixesDown_ && !block.empty()) {
         boost_.apply(block, kCaptureSampleRate);
         std::lock_guard lock(peakLock_);

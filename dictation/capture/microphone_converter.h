@@ -16,9 +16,9 @@
 
 #include "core/result.h"
 #include "dictation/capture/audio_samples.h"
+#include "dictation/capture/capture_resampler.h"
 #include "dictation/capture/microphone_level_boost.h"
 #include "platform/audio_buffer.h"
-#include "speech/audio/soxr_resampler.h"
 
 namespace korvane {
 
@@ -26,7 +26,8 @@ class MicrophoneConverter {
 public:
     // A converter for `inputFormat`, or null when none can be built (no rate, no channels, or a
     // rate the resampler refuses).
-    static std::shared_ptr<MicrophoneConverter> make(const platform::AudioStreamFormat& inputFormat);
+    static std::shared_ptr<MicrophoneConverter> make(
+        const platform::AudioStreamFormat& inputFormat);
 
     // One block from one device buffer; possibly empty (nothing usable, or the resampler held the
     // frames back). Fails with the resampler's error text.
@@ -39,7 +40,7 @@ public:
 
 private:
     MicrophoneConverter(const platform::AudioStreamFormat& input, bool mixesDown,
-                        std::optional<speech::SoxrResampler> resampler);
+                        CaptureResampler resampler);
 
     // The mono samples at the input rate into mono_: the channel average or the first channel.
     // False when the buffer holds no usable data.
@@ -47,7 +48,7 @@ private:
 
     platform::AudioStreamFormat input_;
     bool mixesDown_;
-    std::optional<speech::SoxrResampler> resampler_;  // absent when the input is already 16 kHz
+    CaptureResampler resampler_;
     MicrophoneLevelBoost boost_;
     SampleBlock mono_;
 

@@ -29,9 +29,8 @@ SampleBlock convertInBuffers(MicrophoneConverter& converter, const std::vector<S
         const std::size_t count = std::min(frames * channels, interleaved.size() - start);
         const AudioBufferRef ref{interleaved.data() + start, count * sizeof(Sample),
                                  static_cast<std::uint32_t>(channels)};
-        auto block =
-            converter.convert(AudioBufferList{std::span(&ref, 1),
-                                              static_cast<std::uint32_t>(count / channels)});
+        auto block = converter.convert(
+            AudioBufferList{std::span(&ref, 1), static_cast<std::uint32_t>(count / channels)});
         EXPECT_TRUE(block.ok());
         joined.insert(joined.end(), block->begin(), block->end());
     }
@@ -122,9 +121,8 @@ TEST(MicrophoneConverterTest, AFloatArrayIsAveragedAndRaised) {
 
 TEST(MicrophoneConverterTest, ANonInterleavedArrayNeverReadsPastAShortChannel) {
     std::vector<float> a(256, 0.25f), b(256, 0.5f), c(100, 0.75f);
-    const AudioBufferRef refs[] = {{a.data(), a.size() * 4, 1},
-                                   {b.data(), b.size() * 4, 1},
-                                   {c.data(), c.size() * 4, 1}};
+    const AudioBufferRef refs[] = {
+        {a.data(), a.size() * 4, 1}, {b.data(), b.size() * 4, 1}, {c.data(), c.size() * 4, 1}};
     auto converter = MicrophoneConverter::make(floatFormat(16000.0, 3, false));
     ASSERT_TRUE(converter);
     auto block = converter->convert(AudioBufferList{refs, 256});
@@ -139,7 +137,8 @@ TEST(MicrophoneConverterTest, UnusableBuffersGiveEmptyBlocksAndUnusableFormatsNo
     auto converter = MicrophoneConverter::make(floatFormat(48000.0, 3, false));
     ASSERT_TRUE(converter);
     std::vector<float> data(64, 0.1f);
-    const AudioBufferRef missing[] = {{data.data(), 256, 1}, {nullptr, 256, 1}, {data.data(), 256, 1}};
+    const AudioBufferRef missing[] = {
+        {data.data(), 256, 1}, {nullptr, 256, 1}, {data.data(), 256, 1}};
     EXPECT_TRUE(converter->convert(AudioBufferList{missing, 64})->empty());
     EXPECT_TRUE(converter->convert(AudioBufferList{})->empty());
 }

@@ -20,11 +20,12 @@ inline std::vector<float> sineTone(double frequency, double sampleRate, double s
     const auto frames = static_cast<std::size_t>(std::llround(seconds * sampleRate));
     std::vector<float> samples(frames * static_cast<std::size_t>(channels));
     for (std::size_t i = 0; i < frames; ++i) {
-        const float value = amplitude * static_cast<float>(std::sin(
-                                            2.0 * std::numbers::pi * frequency *
-                                            static_cast<double>(i) / sampleRate));
+        const float value =
+            amplitude * static_cast<float>(std::sin(2.0 * std::numbers::pi * frequency *
+                                                    static_cast<double>(i) / sampleRate));
         for (int c = 0; c < channels; ++c) {
-            const float scale = channelScale == 0.0f ? 1.0f : channelScale * static_cast<float>(c + 1);
+            const float scale =
+                channelScale == 0.0f ? 1.0f : channelScale * static_cast<float>(c + 1);
             samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] =
                 value * scale;
         }

@@ -20,14 +20,20 @@ namespace korvane::platform::testing {
 class ChildProcess {
 public:
     ChildProcess() = default;
-    // Starts `arguments` (the program is looked up in PATH) with the test's environment;
-    // `stdoutFd` and `stdinFd`, when given, become its standard output and input. pid() is 0 when
-    // it could not start.
-    explicit ChildProcess(std::vector<std::string> arguments, int stdoutFd = -1, int stdinFd = -1) {
+    // Starts `arguments` (the program is looked up in PATH) with the test's environment, or with
+    // only the "NAME=value" entries of `environment` when it is not empty; `stdoutFd` and
+    // `stdinFd`, when given, become its standard output and input. pid() is 0 when it could not
+    // start.
+    explicit ChildProcess(std::vector<std::string> arguments, int stdoutFd = -1, int stdinFd = -1,
+                          std::vector<std::string> environment = {}) {
         std::vector<char*> argv;
         for (auto& argument : arguments)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (auto& variable : environment)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
         const pid_t parent = ::getpid();
         pid_ = ::fork();
         if (pid_ == 0) {
@@ -40,7 +46,10 @@ public:
                 ::dup2(stdoutFd, STDOUT_FILENO);
             if (stdinFd >= 0)
                 ::dup2(stdinFd, STDIN_FILENO);
-            ::execvp(argv[0], argv.data());
+            if (environment.empty())
+                ::execvp(argv[0], argv.data());
+            else
+                ::execvpe(argv[0], argv.data(), envp.data());
             ::_exit(127);
         }
         if (pid_ < 0)

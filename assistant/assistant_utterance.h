@@ -1,0 +1,34 @@
+#pragma once
+
+// AssistantUtterance: one line of the assistant's live transcript: what you (the microphone) or
+// they (the system audio) said, or a screenshot added to the conversation. Plain values.
+
+#include <optional>
+#include <string>
+
+#include "core/clock.h"
+
+namespace korvane {
+
+// A screenshot attached to the conversation, by the id it is stored under.
+struct AssistantScreenshot {
+    std::string id;
+
+    bool operator==(const AssistantScreenshot&) const = default;
+};
+
+struct AssistantUtterance {
+    enum class Speaker {
+        you,   // the microphone
+        them,  // the system audio
+    };
+
+    Speaker speaker = Speaker::you;
+    std::string text;
+    WallTime date;
+    std::optional<AssistantScreenshot> screenshot;
+
+    bool operator==(const AssistantUtterance&) const = default;
+};
+
+}  // namespace korvane
