@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace korvane::platform::ml {
 
@@ -191,9 +192,14 @@ Result<std::shared_ptr<MultiArray>> MultiArray::create(
     }
     if (contents == InitialContents::Zeroed)
         std::memset(data, 0, byteCount);
-    return std::shared_ptr<MultiArray>(new MultiArray(data, byteCount, std::move(shape),
-                                                      std::move(*strides), type, extent->count,
-                                                      [](void* memory) { std::free(memory); }));
+    // Owned here until the array owns it, so that running out of memory for the array object
+    // itself does not leak the storage.
+    std::unique_ptr<void, void (*)(void*)> storage(data, std::free);
+    std::unique_ptr<MultiArray> array(new MultiArray(data, byteCount, std::move(shape),
+                                                     std::move(*strides), type, extent->count,
+                                                     [](void* memory) { std::free(memory); }));
+    (void)storage.release();
+    return std::shared_ptr<MultiArray>(std::move(array));
 }
 
 Result<std::shared_ptr<MultiArray>> MultiArray::wrap(void* data, std::size_t byteCount,

@@ -9,6 +9,7 @@
 #include "speech/asr/asr_constants.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/chunking/chunk_processor.h"
+#include "speech/asr/internal/out_of_memory.h"
 #include "speech/asr/token_timings.h"
 #include "speech/audio/audio_source_factory.h"
 
@@ -154,10 +155,13 @@ Result<ASRResult> AsrManager::transcribe(std::span<const float> samples,
                                          std::optional<Language> language,
                                          const CancellationToken& cancel) {
     const bool isLong = static_cast<std::int64_t>(samples.size()) > kWindowSamples;
-    beginProgress(isLong);
-    auto result = runTranscription(samples, decoderState, language, cancel);
-    endProgress(isLong, result);
-    return result;
+    return internal::failingWhenOutOfMemory([&] {
+        beginProgress(isLong);
+        auto result = internal::failingWhenOutOfMemory(
+            [&] { return runTranscription(samples, decoderState, language, cancel); });
+        endProgress(isLong, result);
+        return result;
+    });
 }
 
 Result<ASRResult> AsrManager::transcribe(const PcmBuffer& buffer, TdtDecoderState& decoderState,
@@ -211,10 +215,14 @@ Result<ASRResult> AsrManager::transcribeDiskBacked(const std::filesystem::path& 
     }
 
     const bool isLong = source.sampleCount() > kWindowSamples;
-    beginProgress(isLong);
-    auto result = runChunked(source, start, language, cancel);
+    auto result = internal::failingWhenOutOfMemory([&] {
+        beginProgress(isLong);
+        auto chunked = internal::failingWhenOutOfMemory(
+            [&] { return runChunked(source, start, language, cancel); });
+        endProgress(isLong, chunked);
+        return chunked;
+    });
     (void)source.cleanup();
-    endProgress(isLong, result);
     return result;
 }
 
@@ -306,9 +314,11 @@ Result<SlidingWindowStep> AsrManager::transcribeWindow(
     std::optional<std::span<const std::int64_t>> previousTimestamps, std::int64_t globalFrameOffset,
     bool isLastChunk, std::optional<Language> language, const CancellationToken& cancel) {
     const auto loaded = snapshot();
-    return slidingWindow_.transcribeWindow(
-        *loaded, samples, decoderState,
-        {previousTokens, previousTimestamps, globalFrameOffset, isLastChunk, language}, cancel);
+    return internal::failingWhenOutOfMemory([&] {
+        return slidingWindow_.transcribeWindow(
+            *loaded, samples, decoderState,
+            {previousTokens, previousTimestamps, globalFrameOffset, isLastChunk, language}, cancel);
+    });
 }
 
 // --- Text, timings and confidence ---
@@ -379,6 +389,7 @@ Result<DecodedWindow> AsrManager::decodeFreshWindow(const ChunkWindowRequest& re
     options.language = request.language;
     options.suppressBeforeFrame = request.suppressBeforeFrame;
     options.startFrameOverride = request.startFrameOverride;
+    options.recoverWhenOnlySetAside = request.recoverWhenOnlySetAside;
     auto decoded = decodeWindowWithRecovery(request.samples, options, *state, cancel);
     if (!decoded)
         return fail(decoded.error());

@@ -1,7 +1,8 @@
 // What a warm recogniser allocates per window: every model array of a window pass (inputs,
 // preprocessor and encoder outputs, the decoder's step arrays and the recovery copy of its state)
 // comes from a pool once the first windows have run, and the model calls make no result objects,
-// so only a few heap allocations per window remain.
+// so only a few heap allocations per window remain. And what it does when an allocation fails:
+// the recognition fails with an error, the process goes on.
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,20 @@
 #include "platform/ml/multi_array.h"
 #include "speech/asr/asr_manager.h"
 #include "speech/asr/testing/asr_manager_test_support.h"
+#include "speech/ml/ane_memory_utils.h"
 
 // Every heap allocation of this test binary (built on its own for that reason) is counted: its
 // operator new is replaced by one that counts and takes its memory from malloc (which the
-// sanitizers still watch).
+// sanitizers still watch). A test may make one chosen allocation fail.
 namespace {
 std::atomic<long> heapAllocations{0};
+// The index (in heapAllocations' count) of the allocation that fails; -1 for none.
+std::atomic<long> failingAllocation{-1};
 
 void* countedAllocation(std::size_t size) noexcept {
-    heapAllocations.fetch_add(1, std::memory_order_relaxed);
+    const long index = heapAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (index == failingAllocation.load(std::memory_order_relaxed))
+        return nullptr;
     return std::malloc(size == 0 ? 1 : size);
 }
 }  // namespace
@@ -163,6 +169,83 @@ TEST_F(AsrManagerSteadyState, WarmWindowsAllocateNoModelArrays) {
         manager.reset();
         cache_.clear();
     }
+}
+
+// Failing the k-th heap allocation of a recognition, for every k (every few for the long road): the
+// recognition gives an error or its result, never ends the process, and the recogniser works as
+// before afterwards. Covers the one-window road and the chunked road on the worker pool.
+TEST_F(AsrManagerSteadyState, AFailedAllocationFailsTheRecognitionNotTheProcess) {
+    struct Case {
+        const char* label;
+        std::vector<float> samples;
+        const char* text;
+        // At most this many allocations are failed in turn, spread over the recognition.
+        long attempts;
+    };
+    std::vector<float> window = tinySpeech({12, 13, 14, 20});
+    window.resize(240000, 0.0f);
+    std::vector<float> longAudio = tinySpeech({30, 31, 32, 33}, 3, 60, 2);
+    longAudio.resize(16000 * 25, 0.0f);
+    const Case cases[] = {
+        {"one window", window, "hello world. good", 100000},
+        {"chunked on workers", longAudio, "one two three four", 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto bundle = makeBundle();
+        auto manager = makeManager(bundle.models());
+        background_.runAll();
+        // The allocations counted are the recognition's alone: the state is made before.
+        const auto recognise = [&](long failing) {
+            auto state = freshState();
+            const long start = heapAllocations.load();
+            failingAllocation = failing < 0 ? -1 : start + failing;
+            auto result = manager->transcribe(c.samples, state);
+            failingAllocation = -1;
+            return std::make_pair(std::move(result), heapAllocations.load() - start);
+        };
+        auto [first, count] = recognise(-1);
+        ASSERT_EQ(first.valueOr(ASRResult{}).text, c.text);
+        const long stride = std::max<long>(1, count / c.attempts);
+        int failed = 0;
+        for (long k = 0; k < count; k += stride) {
+            const auto result = recognise(k).first;
+            if (!result) {
+                ++failed;
+                EXPECT_FALSE(result.error().message.empty());
+            } else {
+                EXPECT_EQ(result->text, c.text) << "allocation " << k << " failed unseen";
+            }
+        }
+        EXPECT_GT(failed, 0) << "out of " << count << " allocations";
+        EXPECT_EQ(recognise(-1).first.valueOr(ASRResult{}).text, c.text) << "after the failures";
+        background_.runAll();
+    }
+}
+
+// A decoder state whose arrays cannot be had fails the chunk, and with it the recognition, with
+// the allocation's error and the fault line; the process goes on.
+TEST_F(AsrManagerSteadyState, ADecoderStateThatCannotBeAllocatedFailsTheRecognition) {
+    const auto bundle = makeBundle();
+    auto manager = makeManager(bundle.models());
+    background_.runAll();
+    std::vector<float> longAudio = tinySpeech({30, 31}, 3, 60, 2);
+    longAudio.resize(16000 * 25, 0.0f);
+    testing::LogCapture log("TDT");
+    auto state = freshState();
+    // The [2, 1, 640] float32 recurrent arrays of a fresh state.
+    ml::internal::setAllocationHookForTest([](std::size_t bytes) { return bytes != 2 * 640 * 4; });
+    const auto result = manager->transcribe(longAudio, state);
+    ml::internal::setAllocationHookForTest(nullptr);
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(ANEMemoryError::matches(result.error(), ANEMemoryError::Kind::allocationFailed))
+        << result.error().code;
+    bool logged = false;
+    for (const auto& line : log.lines())
+        logged |= line.level == LogLevel::Fault &&
+                  line.message.starts_with("Failed to allocate decoder state: ");
+    EXPECT_TRUE(logged);
+    background_.runAll();
 }
 
 }  // namespace

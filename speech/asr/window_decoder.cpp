@@ -356,8 +356,9 @@ Result<WindowResult> WindowDecoder::decodeWithRecovery(const AsrLoadedBundle& lo
         decode(loaded, samples, options, InferenceLengthPolicy::actual(), decoderState, cancel);
     if (!first)
         return first;
-    if (!first->hypothesis.ySequence.empty() || !first->hypothesis.suppressedTokens.empty() ||
-        !startingState)
+    const bool setAsideCounts = !options.recoverWhenOnlySetAside;
+    if (!first->hypothesis.ySequence.empty() ||
+        (setAsideCounts && !first->hypothesis.suppressedTokens.empty()) || !startingState)
         return first;
     auto recovered = recover(loaded, samples, options, *startingState, decoderState, cancel);
     if (!recovered)

@@ -51,6 +51,9 @@ struct WindowOptions {
     std::optional<Language> language;
     std::optional<std::int64_t> suppressBeforeFrame;
     std::optional<std::int64_t> startFrameOverride;
+    // Recovery also retries a pass whose only tokens were set aside (decoded in a look-back
+    // prefix): a chunk of a long recording counts as empty when its own stretch gave nothing.
+    bool recoverWhenOnlySetAside = false;
 };
 
 struct WindowResult {

@@ -428,5 +428,32 @@ TEST_F(AsrManagerWindowDecode, NoRecoveryForShortQuietOrSuppressedWindows) {
     }
 }
 
+// A chunk of a long recording whose look-back prefix decoded a token (set aside) while its own
+// stretch gave nothing is empty for the chunk transcription, which asks for the retries; a plain
+// window with set-aside tokens is not retried.
+TEST_F(AsrManagerWindowDecode, ChunkWithOnlySetAsideTokensIsRetriedWhenAskedFor) {
+    // Tokens at frames 2, 17 and 32; frame 2 lies in the look-back prefix.
+    auto speech = tinySpeech({12, 13, 14}, 10, 5, 2);
+    for (const bool chunk : {false, true}) {
+        TinyParakeetOptions options;
+        options.behaviour = [](const TinyEncoderCall& call) {
+            return call.index == 0 ? TinyEncoderBehaviour{1, 0.9f} : TinyEncoderBehaviour{};
+        };
+        const auto bundle = makeBundle(options);
+        auto manager = makeManager(bundle.models());
+        auto state = freshState();
+        WindowOptions windowOptions;
+        windowOptions.actualLength = static_cast<std::int64_t>(speech.size());
+        windowOptions.suppressBeforeFrame = 10;
+        windowOptions.startFrameOverride = 0;
+        windowOptions.recoverWhenOnlySetAside = chunk;
+        const auto result = manager->decodeWindowWithRecovery(padded(speech), windowOptions, state);
+        ASSERT_TRUE(result.ok()) << result.error().message;
+        EXPECT_EQ(bundle.encoderCalls().size(), chunk ? 2u : 1u);
+        EXPECT_EQ(result->hypothesis.ySequence,
+                  chunk ? std::vector<std::int64_t>({13, 14}) : std::vector<std::int64_t>{});
+    }
+}
+
 }  // namespace
 }  // namespace korvane::speech

@@ -1,6 +1,7 @@
 #include "speech/ml/ml_array_cache.h"
 
 #include <algorithm>
+#include <new>
 
 #include "speech/ml/ane_memory_utils.h"
 
@@ -34,7 +35,7 @@ Result<MLArrayCache::Borrowed> MLArrayCache::borrow(std::span<const std::int64_t
     return Borrowed(*this, std::move(*array));
 }
 
-void MLArrayCache::returnArray(std::shared_ptr<MultiArray> array) {
+void MLArrayCache::returnArray(std::shared_ptr<MultiArray> array) noexcept {
     if (!array)
         return;
     std::lock_guard lock(mutex_);
@@ -42,11 +43,16 @@ void MLArrayCache::returnArray(std::shared_ptr<MultiArray> array) {
     const std::size_t keys = cache_.size();
     const std::size_t limit = keys >= 2 ? maxCacheSize_ / keys : maxCacheSize_;
     auto found = cache_.find(KeyView{array->shape(), array->dataType()});
-    if (found == cache_.end())
-        found = cache_.emplace(CacheKey{array->shape(), array->dataType()}, PoolList{}).first;
-    auto& pool = found->second;
-    if (pool.size() < limit)
-        pool.push_back(std::move(array));
+    // Arrays come back from destructors: a pool that cannot grow for lack of memory lets the
+    // array go instead of throwing.
+    try {
+        if (found == cache_.end())
+            found = cache_.emplace(CacheKey{array->shape(), array->dataType()}, PoolList{}).first;
+        auto& pool = found->second;
+        if (pool.size() < limit)
+            pool.push_back(std::move(array));
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 void MLArrayCache::prewarm(const std::vector<std::vector<std::int64_t>>& shapes,

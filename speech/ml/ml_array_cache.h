@@ -93,8 +93,9 @@ public:
         return borrow(std::span<const std::int64_t>(shape.begin(), shape.size()), dataType);
     }
     // Gives an array back; it is kept while its key holds fewer than budget / keys arrays (the
-    // whole budget while there is at most one key), else dropped.
-    void returnArray(std::shared_ptr<MultiArray> array);
+    // whole budget while there is at most one key), else dropped (also when keeping it would need
+    // memory that cannot be had). Never throws.
+    void returnArray(std::shared_ptr<MultiArray> array) noexcept;
     // Sets each shape's pool to exactly min(5, budget / shapes) new arrays (5 for one shape). A
     // shape whose allocation fails keeps its old pool; prewarming never fails.
     void prewarm(const std::vector<std::vector<std::int64_t>>& shapes, MultiArrayDataType dataType);

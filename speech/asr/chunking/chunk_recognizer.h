@@ -37,6 +37,9 @@ struct ChunkWindowRequest {
     // Tokens decoded before this global frame are set aside, not emitted.
     std::optional<std::int64_t> suppressBeforeFrame;
     std::optional<std::int64_t> startFrameOverride;
+    // The empty-decode recovery also retries a window whose only tokens lay before
+    // suppressBeforeFrame.
+    bool recoverWhenOnlySetAside = false;
     // Layers of the fresh decoder state (1 or 2).
     int decoderLayerCount = 2;
 };

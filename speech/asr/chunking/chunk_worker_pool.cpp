@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "speech/asr/internal/out_of_memory.h"
+
 namespace korvane::speech {
 
 ChunkWorkerPool::ChunkWorkerPool(ChunkRecognizer& caller, int requestedSize,
@@ -40,7 +42,9 @@ std::optional<std::size_t> ChunkWorkerPool::start(Job job) {
     ++inFlight_;
     ChunkRecognizer* worker = workers_[index];
     queues_[index]->post([this, index, worker, job = std::move(job)] {
-        Completion completion{index, job(*worker, index)};
+        // A chunk that runs out of memory fails with an error instead of ending the process.
+        Completion completion{
+            index, internal::failingWhenOutOfMemory([&] { return job(*worker, index); })};
         {
             std::lock_guard lock(mutex_);
             completions_.push_back(std::move(completion));

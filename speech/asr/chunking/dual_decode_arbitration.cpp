@@ -101,6 +101,9 @@ Result<std::vector<TokenRecord>> ChunkProcessor::transcribeChunkWindow(
         request.suppressBeforeFrame = start / frame;
         request.startFrameOverride = 0;
     }
+    // A chunk whose own stretch decoded to nothing is repaired even when its look-back prefix
+    // gave tokens: those are set aside and do not make the chunk's text.
+    request.recoverWhenOnlySetAside = true;
     request.decoderLayerCount = decoderLayers;
     auto decoded = manager.decodeFreshWindow(request, cancel);
     if (!decoded) {

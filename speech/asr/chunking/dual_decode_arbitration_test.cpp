@@ -159,5 +159,59 @@ TEST_F(DualDecodeRoadTest, CancellationBeforeTheProbeEndsTheCall) {
     EXPECT_TRUE(probeLines().empty());
 }
 
+// The window each chunk decode reads: a look-back backfill that keeps the last window near full
+// length, the trailing silence left unread, frames counted globally, and the request flags.
+TEST(ChunkWindowTest, WindowsReadWhatTheChunkAndItsLookBackCover) {
+    struct Case {
+        const char* label;
+        std::int64_t total, speechEnd, start, warmup;
+        // None: no decode at all.
+        std::optional<std::int64_t> readStart, readCount;
+        bool last = false;
+    };
+    const Case cases[] = {
+        {"backfilled last chunk", 300000, 300000, 207360, 0, 61440, 238560, true},
+        {"trailing silence ends the read", 300000, 280000, 207360, 0, 40960, 239360, false},
+        {"first chunk never backfills", 300000, 300000, 0, 0, 0, 239360, false},
+        {"warm-up prefix", 600000, 600000, 207360, 8960, 198400, 239360, false},
+        {"start at the end", 300000, 300000, 300000, 0, std::nullopt, std::nullopt},
+        {"start in the trailing silence", 300000, 200000, 207360, 0, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> samples(static_cast<std::size_t>(c.total));
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<float>(i % 1000) / 1000.f;
+        ArrayAudioSampleSource source{samples};
+        const ChunkProcessor processor{source, source.sampleCount()};
+        auto shared = std::make_shared<FakeChunkRecognizer::Shared>();
+        FakeChunkRecognizer recognizer{shared};
+        auto tokens =
+            processor.transcribeChunkWindow(c.start, c.warmup, c.speechEnd, recognizer, 2, {}, {});
+        ASSERT_TRUE(tokens.ok()) << c.label;
+        if (!c.readStart) {
+            EXPECT_TRUE(shared->requests.empty()) << c.label;
+            EXPECT_TRUE(tokens->empty()) << c.label;
+            continue;
+        }
+        ASSERT_EQ(shared->requests.size(), 1u) << c.label;
+        const ChunkWindowRequest& request = shared->requests[0];
+        EXPECT_EQ(request.samples.size(), 240000u) << c.label << ": padded";
+        EXPECT_EQ(request.actualLength, *c.readCount) << c.label;
+        EXPECT_EQ(request.actualFrameCount, (*c.readCount + 1279) / 1280) << c.label;
+        EXPECT_FLOAT_EQ(request.samples[0], samples[static_cast<std::size_t>(*c.readStart)])
+            << c.label;
+        EXPECT_EQ(request.globalFrameOffset, *c.readStart / 1280) << c.label;
+        EXPECT_EQ(request.isLastChunk, c.last) << c.label;
+        const bool lookBack = *c.readStart < c.start;
+        EXPECT_EQ(request.suppressBeforeFrame,
+                  lookBack ? std::optional<std::int64_t>(c.start / 1280) : std::nullopt)
+            << c.label;
+        EXPECT_EQ(request.startFrameOverride,
+                  lookBack ? std::optional<std::int64_t>(0) : std::nullopt)
+            << c.label;
+        EXPECT_TRUE(request.recoverWhenOnlySetAside) << c.label;
+    }
+}
+
 }  // namespace
 }  // namespace korvane::speech
