@@ -30,14 +30,16 @@ bool countArray(std::size_t) {
 std::vector<testing::TinyFrame> windowFrames() {
     std::vector<testing::TinyFrame> frames(187);
     for (std::size_t f = 0; f < frames.size(); f += 5)
-        frames[f].tokens = {{static_cast<std::int64_t>(100 + f), 0}, {static_cast<std::int64_t>(400 + f), 1}};
+        frames[f].tokens = {{static_cast<std::int64_t>(100 + f), 0},
+                            {static_cast<std::int64_t>(400 + f), 1}};
     return frames;
 }
 
-void BM_GreedyDecodeWindow(benchmark::State& state, bool languageHint) {
+void BM_GreedyDecodeWindow(benchmark::State& state, testing::TinyTopK topK) {
+    const bool languageHint = topK != testing::TinyTopK::none;
     korvane::platform::testing::TempFolder folder;
     testing::TinyTransducerOptions options;
-    options.topK = languageHint ? testing::TinyTopK::pair : testing::TinyTopK::none;
+    options.topK = topK;
     auto transducer = testing::TinyTransducer::create(folder.path(), options);
     if (!transducer) {
         state.SkipWithError(transducer.error().message.c_str());
@@ -100,7 +102,16 @@ void BM_GreedyDecodeWindow(benchmark::State& state, bool languageHint) {
     state.counters["heap allocs/step"] = static_cast<double>(heap) / stepCount;
     state.counters["array allocs/step"] = static_cast<double>(arrayAllocations) / stepCount;
 }
-BENCHMARK_CAPTURE(BM_GreedyDecodeWindow, no_hint, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_GreedyDecodeWindow, language_hint, true)->Unit(benchmark::kMicrosecond);
+// No language hint: no top-K lists are read.
+BENCHMARK_CAPTURE(BM_GreedyDecodeWindow, no_hint, testing::TinyTopK::none)
+    ->Unit(benchmark::kMicrosecond);
+// A hint with top-K lists of a fixed K, as the shipped joint declares them: written into the
+// decode's pooled arrays.
+BENCHMARK_CAPTURE(BM_GreedyDecodeWindow, language_hint, testing::TinyTopK::fixedPair)
+    ->Unit(benchmark::kMicrosecond);
+// A hint with lists whose length the joint chooses per call: they cannot be backed, so the model
+// returns new arrays every step.
+BENCHMARK_CAPTURE(BM_GreedyDecodeWindow, language_hint_returned_lists, testing::TinyTopK::pair)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -65,11 +65,14 @@ struct DecodeArrays {
     MLArrayCache::Borrowed duration;      // Int32 [1, 1, 1]
     // Receives the prediction network's "decoder" output when its shape is declared.
     MLArrayCache::Borrowed decoderOutput;
+    // Receive the joint's top-K lists when the decode reads them and their shapes are declared.
+    MLArrayCache::Borrowed topKIds;     // Int32
+    MLArrayCache::Borrowed topKLogits;  // Float32
     std::optional<ReusableJointInputProvider> jointInput;
     TdtJointOutputs jointOutputs;
 
-    Result<void> take(MLArrayCache* pool, std::int64_t encoderHiddenSize,
-                      const Model& decoderModel) {
+    Result<void> take(MLArrayCache* pool, std::int64_t encoderHiddenSize, const Model& decoderModel,
+                      const Model& jointModel, bool readTopK) {
         const auto take = [pool](MLArrayCache::Borrowed& into,
                                  std::initializer_list<std::int64_t> shape,
                                  MultiArrayDataType type) -> Result<void> {
@@ -98,16 +101,48 @@ struct DecodeArrays {
             return taken;
         targetLength->setValueAtOffset(0, 1);
         // Only an output of one fixed shape can be backed; others come from the model.
-        const auto* output = decoderModel.modelDescription().output(tdt_features::kDecoder);
-        if (pool && output && output->dataType && !output->hasShapeFlexibility() &&
-            !output->shape.empty()) {
-            auto array = pool->borrow(output->shape, *output->dataType);
+        const auto fixedOutput =
+            [](const Model& model, const char* name,
+               std::optional<MultiArrayDataType> type) -> const platform::ml::FeatureDescription* {
+            const auto* output = model.modelDescription().output(name);
+            if (!output || !output->dataType || output->hasShapeFlexibility() ||
+                output->shape.empty() || (type && output->dataType != type))
+                return nullptr;
+            return output;
+        };
+        const auto backing = [pool](
+                                 MLArrayCache::Borrowed& into,
+                                 const platform::ml::FeatureDescription& output) -> Result<void> {
+            if (pool) {
+                auto array = pool->borrow(output.shape, *output.dataType);
+                if (!array)
+                    return fail(array.error());
+                into = std::move(*array);
+                return {};
+            }
+            auto array = ANEMemoryUtils::createAlignedArray(output.shape, *output.dataType, true);
             if (!array)
                 return fail(array.error());
-            decoderOutput = std::move(*array);
+            into = MLArrayCache::Borrowed(std::move(*array));
+            return {};
+        };
+        if (const auto* output = fixedOutput(decoderModel, tdt_features::kDecoder, std::nullopt);
+            pool && output) {
+            if (auto borrowed = backing(decoderOutput, *output); !borrowed)
+                return borrowed;
+        }
+        // The top-K lists are backed only as the pair whose types they must have.
+        const auto* ids = fixedOutput(jointModel, tdt_features::kTopKIds, kInt32);
+        const auto* logits = fixedOutput(jointModel, tdt_features::kTopKLogits, kFloat32);
+        if (readTopK && ids && logits) {
+            if (auto borrowed = backing(topKIds, *ids); !borrowed)
+                return borrowed;
+            if (auto borrowed = backing(topKLogits, *logits); !borrowed)
+                return borrowed;
         }
         jointInput.emplace(encoderStep.get(), decoderStep.get());
-        jointOutputs = TdtJointOutputs{tokenId.get(), probability.get(), duration.get()};
+        jointOutputs = TdtJointOutputs{tokenId.get(), probability.get(), duration.get(),
+                                       topKIds.get(), topKLogits.get()};
         return {};
     }
 };
@@ -196,6 +231,8 @@ private:
     std::int64_t emissionsAtFrame_ = 0;
     std::int64_t tokenCount_ = 0;
     TdtHypothesis hypothesis_;
+    // The joint's latest decision; its top-K lists keep their capacity from step to step.
+    TdtJointDecision joint_;
 
     DecodeArrays arrays_;
     // Runs before the arrays go back to their pool, however the decode ends.
@@ -206,7 +243,8 @@ private:
 };
 
 Result<void> GreedyWalk::begin(MLArrayCache* pool, std::int64_t encoderHiddenSize) {
-    if (auto taken = arrays_.take(pool, encoderHiddenSize, decoderModel_); !taken)
+    if (auto taken = arrays_.take(pool, encoderHiddenSize, decoderModel_, jointModel_, readTopK_);
+        !taken)
         return taken;
     return prime();
 }
@@ -247,10 +285,11 @@ Result<void> GreedyWalk::prepareDecoderStep() {
 // The joint decision at a frame, its clamped probability, the token filter (skipped in the final
 // flush) and the duration from the bins.
 Result<Decision> GreedyWalk::decide(std::int64_t frame, bool filter) {
-    auto joint = inference_.runJoint(frame, frames_, jointModel_, *arrays_.jointInput,
-                                     arrays_.jointOutputs, readTopK_);
-    if (!joint)
-        return fail(joint.error());
+    if (auto ran = inference_.runJoint(frame, frames_, jointModel_, *arrays_.jointInput,
+                                       arrays_.jointOutputs, readTopK_, joint_);
+        !ran)
+        return fail(ran.error());
+    const TdtJointDecision* joint = &joint_;
     Decision decision{joint->tokenId, clampedProbability(joint->probability), 0};
     if (filter && readTopK_) {
         std::optional<std::span<const std::int64_t>> ids;

@@ -355,30 +355,34 @@ TEST_F(TdtDecoderV3Test, FlushStopsAtTheBlankLimitOrTheAttemptBudget) {
 }
 
 TEST_F(TdtDecoderV3Test, LanguageHintKeepsTokensInTheScript) {
-    TinyTransducerOptions options;
-    options.topK = TinyTopK::pair;
-    useTransducer(options);
-    const std::map<std::int64_t, std::string> vocabulary{{100, "\xE2\x96\x81the"},
-                                                         {300, "\xE2\x96\x81\xD0\xB4\xD0\xB0"}};
-    std::vector<TinyFrame> frames(5);
-    frames[2] = tokenFrame({{100, 1, 0.9f, 300}});
+    // Lists the joint returns, and lists of a fixed K written into the decode's pooled arrays.
+    for (const TinyTopK topK : {TinyTopK::pair, TinyTopK::fixedPair}) {
+        SCOPED_TRACE(topK == TinyTopK::pair ? "returned lists" : "backed lists");
+        TinyTransducerOptions options;
+        options.topK = topK;
+        useTransducer(options);
+        const std::map<std::int64_t, std::string> vocabulary{{100, "\xE2\x96\x81the"},
+                                                             {300, "\xE2\x96\x81\xD0\xB4\xD0\xB0"}};
+        std::vector<TinyFrame> frames(5);
+        frames[2] = tokenFrame({{100, 1, 0.9f, 300}});
 
-    TdtDecoderState plain = freshState();
-    auto unfiltered = decode(frames, plain);
-    ASSERT_TRUE(unfiltered.ok());
-    EXPECT_EQ(unfiltered->ySequence, (std::vector<std::int64_t>{100}));
+        TdtDecoderState plain = freshState();
+        auto unfiltered = decode(frames, plain);
+        ASSERT_TRUE(unfiltered.ok());
+        EXPECT_EQ(unfiltered->ySequence, (std::vector<std::int64_t>{100}));
 
-    TdtDecoderState hinted = freshState();
-    TdtDecodeOptions decodeOptions;
-    decodeOptions.language = Language::russian;
-    decodeOptions.vocabulary = &vocabulary;
-    auto filtered = decode(frames, hinted, decodeOptions);
-    ASSERT_TRUE(filtered.ok()) << filtered.error().message;
-    EXPECT_EQ(filtered->ySequence, (std::vector<std::int64_t>{300}));
-    const float expected = std::exp(-1.0f) / (1 + std::exp(-1.0f) + std::exp(-2.0f));
-    ASSERT_EQ(filtered->tokenConfidences.size(), 1u);
-    EXPECT_NEAR(filtered->tokenConfidences[0], expected, 1e-6);
-    EXPECT_EQ(hinted.lastToken, std::optional<std::int64_t>(300)) << "the replacement is fed";
+        TdtDecoderState hinted = freshState();
+        TdtDecodeOptions decodeOptions;
+        decodeOptions.language = Language::russian;
+        decodeOptions.vocabulary = &vocabulary;
+        auto filtered = decode(frames, hinted, decodeOptions);
+        ASSERT_TRUE(filtered.ok()) << filtered.error().message;
+        EXPECT_EQ(filtered->ySequence, (std::vector<std::int64_t>{300}));
+        const float expected = std::exp(-1.0f) / (1 + std::exp(-1.0f) + std::exp(-2.0f));
+        ASSERT_EQ(filtered->tokenConfidences.size(), 1u);
+        EXPECT_NEAR(filtered->tokenConfidences[0], expected, 1e-6);
+        EXPECT_EQ(hinted.lastToken, std::optional<std::int64_t>(300)) << "the replacement is fed";
+    }
 }
 
 TEST_F(TdtDecoderV3Test, FailuresLeaveTheDecodeWithTheirErrors) {

@@ -93,27 +93,69 @@ void useBackings(platform::ml::PredictionOptions& options, const Model& model,
     }
 }
 
+// The elements of `array` (of type `expected`) into `values`, which keeps its capacity; none
+// without an array.
+template <class T>
+Result<void> readElements(const MultiArray* array, std::string_view name,
+                          MultiArrayDataType expected, std::string_view typeName,
+                          std::optional<std::vector<T>>& values) {
+    if (!array) {
+        values.reset();
+        return {};
+    }
+    if (array->dataType() != expected) {
+        return fail(processingFailed(fmt::format("Expected {} for {}, got {}", typeName, name,
+                                                 dataTypeCode(array->dataType()))));
+    }
+    if (!values)
+        values.emplace();
+    values->clear();
+    values->reserve(static_cast<std::size_t>(array->count()));
+    for (std::int64_t i = 0; i < array->count(); ++i) {
+        auto element = array->value(i);
+        if (!element)
+            return fail(element.error());
+        values->push_back(static_cast<T>(*element));
+    }
+    return {};
+}
+
 template <class T>
 Result<std::optional<std::vector<T>>> readOutput(const FeatureProvider& provider,
                                                  std::string_view name, MultiArrayDataType expected,
                                                  std::string_view typeName) {
+    std::optional<std::vector<T>> values;
+    // The provider's value keeps the array alive while it is read.
     const std::optional<FeatureValue> value = provider.featureValue(name);
-    if (!value || !value->multiArrayValue())
-        return std::optional<std::vector<T>>();
-    const MultiArray& array = *value->multiArrayValue();
-    if (array.dataType() != expected) {
-        return fail(processingFailed(fmt::format("Expected {} for {}, got {}", typeName, name,
-                                                 dataTypeCode(array.dataType()))));
+    const MultiArray* array =
+        value && value->multiArrayValue() ? value->multiArrayValue().get() : nullptr;
+    if (auto read = readElements(array, name, expected, typeName, values); !read)
+        return fail(read.error());
+    return values;
+}
+
+// The top-K pair into the decision's lists: both present or both absent, of equal length.
+Result<void> readTopKPair(const MultiArray* ids, const MultiArray* logits,
+                          TdtJointDecision& decision) {
+    using namespace tdt_features;
+    if (auto read =
+            readElements(ids, kTopKIds, MultiArrayDataType::Int32, "Int32", decision.topKIds);
+        !read)
+        return read;
+    if (auto read = readElements(logits, kTopKLogits, MultiArrayDataType::Float32, "Float32",
+                                 decision.topKLogits);
+        !read)
+        return read;
+    if (decision.topKIds.has_value() != decision.topKLogits.has_value()) {
+        return fail(processingFailed(
+            "Joint decision top-K outputs must be present as a pair (top_k_ids + top_k_logits)"));
     }
-    std::vector<T> values;
-    values.reserve(static_cast<std::size_t>(array.count()));
-    for (std::int64_t i = 0; i < array.count(); ++i) {
-        auto element = array.value(i);
-        if (!element)
-            return fail(element.error());
-        values.push_back(static_cast<T>(*element));
+    if (decision.topKIds && decision.topKIds->size() != decision.topKLogits->size()) {
+        return fail(
+            processingFailed(fmt::format("Joint decision top-K length mismatch: {} vs {}",
+                                         decision.topKIds->size(), decision.topKLogits->size())));
     }
-    return std::optional<std::vector<T>>(std::move(values));
+    return {};
 }
 
 }  // namespace
@@ -128,7 +170,8 @@ Result<TdtJointOutputs> TdtJointOutputs::make() {
     auto duration = MultiArray::create(kScalarShape, MultiArrayDataType::Int32);
     if (!duration)
         return fail(duration.error());
-    return TdtJointOutputs{std::move(*tokenId), std::move(*probability), std::move(*duration)};
+    return TdtJointOutputs{std::move(*tokenId), std::move(*probability), std::move(*duration),
+                           nullptr, nullptr};
 }
 
 Result<std::shared_ptr<MultiArray>> TdtModelInference::runDecoder(
@@ -172,6 +215,18 @@ void TdtModelInference::releaseArrays() {
 Result<TdtJointDecision> TdtModelInference::runJoint(
     std::int64_t frameIndex, const EncoderFrameView& frames, const Model& jointModel,
     const ReusableJointInputProvider& provider, const TdtJointOutputs& outputs, bool readTopK) {
+    TdtJointDecision decision;
+    if (auto ran = runJoint(frameIndex, frames, jointModel, provider, outputs, readTopK, decision);
+        !ran)
+        return fail(ran.error());
+    return decision;
+}
+
+Result<void> TdtModelInference::runJoint(std::int64_t frameIndex, const EncoderFrameView& frames,
+                                         const Model& jointModel,
+                                         const ReusableJointInputProvider& provider,
+                                         const TdtJointOutputs& outputs, bool readTopK,
+                                         TdtJointDecision& decision) {
     MultiArray& encoderStep = *provider.encoderStep();
     const std::span<float> stepStorage(encoderStep.dataAs<float>(),
                                        static_cast<std::size_t>(encoderStep.storageElementCount()));
@@ -181,65 +236,65 @@ Result<TdtJointDecision> TdtModelInference::runJoint(
 
     using namespace tdt_features;
     useBackings(jointOptions_, jointModel,
-                std::array<Backing, 3>{Backing{kTokenId, &outputs.tokenId},
+                std::array<Backing, 5>{Backing{kTokenId, &outputs.tokenId},
                                        Backing{kTokenProbability, &outputs.probability},
-                                       Backing{kDuration, &outputs.duration}});
-    if (jointOptions_.outputBackings.size() == 3 &&
-        jointModel.modelDescription().outputs.size() == 3) {
-        // The three decision outputs are all the model declares (no top-K lists to read), and
-        // they land in the caller's arrays.
+                                       Backing{kDuration, &outputs.duration},
+                                       Backing{kTopKIds, &outputs.topKIds},
+                                       Backing{kTopKLogits, &outputs.topKLogits}});
+    const auto& backings = jointOptions_.outputBackings;
+    if (backings.size() == jointModel.modelDescription().outputs.size() &&
+        backings.contains(kTokenId) && backings.contains(kTokenProbability) &&
+        backings.contains(kDuration)) {
+        // Every output the model declares lands in the caller's arrays.
         auto ran = jointModel.predictInto(provider, jointOptions_);
         if (!ran)
             return fail(ran.error());
-        TdtJointDecision joint;
-        joint.tokenId = static_cast<std::int64_t>(outputs.tokenId->valueAtOffset(0));
-        joint.probability = static_cast<float>(outputs.probability->valueAtOffset(0));
-        joint.durationIndex = static_cast<std::int64_t>(outputs.duration->valueAtOffset(0));
-        return joint;
+        decision.tokenId = static_cast<std::int64_t>(outputs.tokenId->valueAtOffset(0));
+        decision.probability = static_cast<float>(outputs.probability->valueAtOffset(0));
+        decision.durationIndex = static_cast<std::int64_t>(outputs.duration->valueAtOffset(0));
+        if (!readTopK) {
+            decision.topKIds.reset();
+            decision.topKLogits.reset();
+            return {};
+        }
+        return readTopKPair(backings.contains(kTopKIds) ? outputs.topKIds.get() : nullptr,
+                            backings.contains(kTopKLogits) ? outputs.topKLogits.get() : nullptr,
+                            decision);
     }
     auto result = jointModel.prediction(provider, jointOptions_);
     if (!result)
         return fail(result.error());
-    const FeatureProvider& decision = **result;
+    const FeatureProvider& outputsGiven = **result;
 
-    auto tokenId = multiArrayOutput(decision, kTokenId, "Joint decision output missing token_id");
+    auto tokenId =
+        multiArrayOutput(outputsGiven, kTokenId, "Joint decision output missing token_id");
     if (!tokenId)
         return fail(tokenId.error());
-    auto probability =
-        multiArrayOutput(decision, kTokenProbability, "Joint decision output missing token_prob");
+    auto probability = multiArrayOutput(outputsGiven, kTokenProbability,
+                                        "Joint decision output missing token_prob");
     if (!probability)
         return fail(probability.error());
-    auto duration = multiArrayOutput(decision, kDuration, "Joint decision output missing duration");
+    auto duration =
+        multiArrayOutput(outputsGiven, kDuration, "Joint decision output missing duration");
     if (!duration)
         return fail(duration.error());
     if ((*tokenId)->count() != 1 || (*probability)->count() != 1 || (*duration)->count() != 1)
         return fail(processingFailed("Joint decision returned unexpected tensor shapes"));
 
-    TdtJointDecision joint;
     // Read through the element accessor, which converts whatever element type the model chose.
-    joint.tokenId = static_cast<std::int64_t>((*tokenId)->valueAtOffset(0));
-    joint.probability = static_cast<float>((*probability)->valueAtOffset(0));
-    joint.durationIndex = static_cast<std::int64_t>((*duration)->valueAtOffset(0));
-    if (!readTopK)
-        return joint;
-
-    auto ids = readInt32Output(decision, kTopKIds);
-    if (!ids)
-        return fail(ids.error());
-    auto logits = readFloat32Output(decision, kTopKLogits);
-    if (!logits)
-        return fail(logits.error());
-    if (ids->has_value() != logits->has_value()) {
-        return fail(processingFailed(
-            "Joint decision top-K outputs must be present as a pair (top_k_ids + top_k_logits)"));
+    decision.tokenId = static_cast<std::int64_t>((*tokenId)->valueAtOffset(0));
+    decision.probability = static_cast<float>((*probability)->valueAtOffset(0));
+    decision.durationIndex = static_cast<std::int64_t>((*duration)->valueAtOffset(0));
+    if (!readTopK) {
+        decision.topKIds.reset();
+        decision.topKLogits.reset();
+        return {};
     }
-    if (ids->has_value() && (*ids)->size() != (*logits)->size()) {
-        return fail(processingFailed(fmt::format("Joint decision top-K length mismatch: {} vs {}",
-                                                 (*ids)->size(), (*logits)->size())));
-    }
-    joint.topKIds = std::move(*ids);
-    joint.topKLogits = std::move(*logits);
-    return joint;
+    const std::optional<FeatureValue> ids = outputsGiven.featureValue(kTopKIds);
+    const std::optional<FeatureValue> logits = outputsGiven.featureValue(kTopKLogits);
+    return readTopKPair(
+        ids && ids->multiArrayValue() ? ids->multiArrayValue().get() : nullptr,
+        logits && logits->multiArrayValue() ? logits->multiArrayValue().get() : nullptr, decision);
 }
 
 Result<std::shared_ptr<MultiArray>> TdtModelInference::prepareDecoderStep(

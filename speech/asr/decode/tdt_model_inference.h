@@ -41,11 +41,16 @@ struct TdtJointDecision {
     std::optional<std::vector<float>> topKLogits;
 };
 
-// The three one-element arrays ([1, 1, 1]) that receive the joint's scalar outputs.
+// The three one-element arrays ([1, 1, 1]) that receive the joint's scalar outputs, and the two
+// that receive its top-K lists where the joint declares those with a fixed shape.
 struct TdtJointOutputs {
     std::shared_ptr<platform::ml::MultiArray> tokenId;      // Int32
     std::shared_ptr<platform::ml::MultiArray> probability;  // Float32
     std::shared_ptr<platform::ml::MultiArray> duration;     // Int32
+    // Of the declared shapes of "top_k_ids" (Int32) and "top_k_logits" (Float32); null when the
+    // joint has no such output of one fixed shape (it then returns the lists itself).
+    std::shared_ptr<platform::ml::MultiArray> topKIds;
+    std::shared_ptr<platform::ml::MultiArray> topKLogits;
 
     // Plain allocations of the three arrays; fails with the array layer's allocation error.
     static Result<TdtJointOutputs> make();
@@ -90,6 +95,13 @@ public:
                                       const platform::ml::Model& jointModel,
                                       const ReusableJointInputProvider& provider,
                                       const TdtJointOutputs& outputs, bool readTopK);
+    // The same into `decision`, whose top-K lists keep their capacity from call to call: with
+    // every output backed (top-K ones included, when read) a warm call allocates nothing.
+    Result<void> runJoint(std::int64_t frameIndex, const EncoderFrameView& frames,
+                          const platform::ml::Model& jointModel,
+                          const ReusableJointInputProvider& provider,
+                          const TdtJointOutputs& outputs, bool readTopK,
+                          TdtJointDecision& decision);
 
     // Copies the 640 values of a "decoder" projection ([1, 640, 1] or [1, 1, 640], Float32) into
     // `destination` (Float32 [1, 640, 1]) or, when null, into a new aligned zeroed array, which is

@@ -138,6 +138,49 @@ TEST_F(TdtJointCallTest, ReadsTheDecisionAndTopKOnlyWhenAsked) {
     EXPECT_TRUE(decideOnce(options, false).ok()) << "unread top-K outputs are not checked";
 }
 
+// A joint with a fixed K writes its top-K lists into the decode's arrays; they read as the lists
+// the model returns would, into a decision whose lists keep their storage from call to call.
+TEST_F(TdtJointCallTest, FixedTopKListsAreReadFromTheirBackings) {
+    TinyTransducerOptions options;
+    options.encoderHiddenSize = kHidden;
+    options.topK = TinyTopK::fixedPair;
+    auto transducer = TinyTransducer::create(folder_.path(), options);
+    ASSERT_TRUE(transducer.ok());
+    TinyFrame frame;
+    frame.tokens = {{77, 2, 0.6f, 78}};
+    auto output = testing::makeTinyEncoderOutput({frame, TinyFrame{}}, kHidden);
+    auto view = EncoderFrameView::make(*output, 2, kHidden);
+    ASSERT_TRUE(view.ok());
+    auto encoderStep =
+        ANEMemoryUtils::createAlignedArray({1, kHidden, 1}, MultiArrayDataType::Float32, true);
+    auto decoderStep =
+        ANEMemoryUtils::createAlignedArray({1, 640, 1}, MultiArrayDataType::Float32, true);
+    const ReusableJointInputProvider provider(*encoderStep, *decoderStep);
+    auto outputs = TdtJointOutputs::make();
+    outputs->topKIds = MultiArray::create({1, 1, 1, 3}, MultiArrayDataType::Int32).value();
+    outputs->topKLogits = MultiArray::create({1, 1, 1, 3}, MultiArrayDataType::Float32).value();
+    TdtModelInference inference;
+    TdtJointDecision decision;
+    ASSERT_TRUE(
+        inference.runJoint(0, *view, *transducer->joint(), provider, *outputs, true, decision));
+    EXPECT_EQ(decision.tokenId, 77);
+    EXPECT_EQ(decision.topKIds, (std::vector<std::int64_t>{77, 78, 8192}));
+    EXPECT_EQ(decision.topKLogits, (std::vector<float>{3, 2, 1}));
+    EXPECT_EQ(outputs->topKIds->valueAtOffset(1), 78) << "written into the backing";
+    const std::int64_t* storage = decision.topKIds->data();
+
+    // A blank frame: the same lists, refilled in place.
+    ASSERT_TRUE(
+        inference.runJoint(1, *view, *transducer->joint(), provider, *outputs, true, decision));
+    EXPECT_EQ(decision.tokenId, 8192);
+    EXPECT_EQ(decision.topKIds, (std::vector<std::int64_t>{8192, 8192, 8192}));
+    EXPECT_EQ(decision.topKIds->data(), storage);
+
+    ASSERT_TRUE(
+        inference.runJoint(0, *view, *transducer->joint(), provider, *outputs, false, decision));
+    EXPECT_FALSE(decision.topKIds.has_value()) << "not read without a hint";
+}
+
 TEST_F(TdtJointCallTest, RefusesMalformedJointOutputs) {
     struct Case {
         const char* name;

@@ -1,6 +1,7 @@
 #include "speech/asr/testing/tiny_transducer.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "platform/ml/testing/test_model_backend.h"
@@ -208,18 +209,25 @@ Result<TinyTransducer> TinyTransducer::create(const std::filesystem::path& folde
             multiArrayFeature("duration", MultiArrayDataType::Int32, {1, 1, 1}));
     const bool givesIds = options.topK != TinyTopK::none;
     const bool givesLogits = options.topK == TinyTopK::pair || options.topK == TinyTopK::floatIds ||
-                             options.topK == TinyTopK::mismatchedLength;
+                             options.topK == TinyTopK::mismatchedLength ||
+                             options.topK == TinyTopK::fixedPair;
+    const bool fixedK = options.topK == TinyTopK::fixedPair;
+    static constexpr std::int64_t kFixedTopK[] = {1, 1, 1, 3};
+    const std::vector<std::int64_t> topKShape =
+        fixedK ? std::vector<std::int64_t>(std::begin(kFixedTopK), std::end(kFixedTopK))
+               : std::vector<std::int64_t>{};
     const MultiArrayDataType idType = options.topK == TinyTopK::floatIds
                                           ? MultiArrayDataType::Float32
                                           : MultiArrayDataType::Int32;
     if (givesIds)
-        joint.outputs.push_back(multiArrayFeature("top_k_ids", idType, {}));
+        joint.outputs.push_back(multiArrayFeature("top_k_ids", idType, topKShape));
     if (givesLogits)
-        joint.outputs.push_back(multiArrayFeature("top_k_logits", MultiArrayDataType::Float32, {}));
+        joint.outputs.push_back(
+            multiArrayFeature("top_k_logits", MultiArrayDataType::Float32, topKShape));
 
     platform::ml::registerTestModelIntoForTest(
         registration->jointProgram, joint,
-        [options, givesIds, givesLogits, idType, calls = registration->jointCalls](
+        [options, givesIds, givesLogits, fixedK, idType, calls = registration->jointCalls](
             const FeatureProvider& input, ModelState::Buffers&,
             platform::ml::TestProgramOutputs& outputs) -> Result<void> {
             ++*calls;
@@ -268,6 +276,28 @@ Result<TinyTransducer> TinyTransducer::create(const std::filesystem::path& folde
             }
             if (!givesIds && !givesLogits)
                 return {};
+            if (fixedK) {
+                // [token, alternative or blank, blank] with logits [3, 2 or -100, 1]; a blank
+                // decision lists only blanks, the first at logit 0.
+                const bool isBlank = token == options.blankId;
+                const double blank = static_cast<double>(options.blankId);
+                const std::array<double, 3> ids{
+                    static_cast<double>(token),
+                    alternative && !isBlank ? static_cast<double>(*alternative) : blank, blank};
+                const std::array<double, 3> logits{isBlank ? 0.0 : 3.0,
+                                                   alternative && !isBlank ? 2.0 : -100.0,
+                                                   isBlank ? -100.0 : 1.0};
+                auto idArray = outputs.array("top_k_ids", kFixedTopK, MultiArrayDataType::Int32);
+                auto logitArray =
+                    outputs.array("top_k_logits", kFixedTopK, MultiArrayDataType::Float32);
+                if (!idArray || !logitArray)
+                    return fail("tiny.allocation", "The tiny joint network cannot allocate.");
+                for (std::int64_t i = 0; i < 3; ++i) {
+                    (void)(*idArray)->setValue(i, ids[static_cast<std::size_t>(i)]);
+                    (void)(*logitArray)->setValue(i, logits[static_cast<std::size_t>(i)]);
+                }
+                return {};
+            }
 
             std::vector<double> ids;
             std::vector<double> logits;

@@ -59,11 +59,13 @@ struct TinyFrame {
 
 // How the joint network presents its optional top-K outputs.
 enum class TinyTopK {
-    none,             // no top-K outputs at all
-    pair,             // "top_k_ids" Int32 and "top_k_logits" Float32 of equal length
-    idsOnly,          // only "top_k_ids"
-    floatIds,         // "top_k_ids" as Float32
-    mismatchedLength  // "top_k_logits" one element longer than "top_k_ids"
+    none,              // no top-K outputs at all
+    pair,              // "top_k_ids" Int32 and "top_k_logits" Float32 of equal length
+    idsOnly,           // only "top_k_ids"
+    floatIds,          // "top_k_ids" as Float32
+    mismatchedLength,  // "top_k_logits" one element longer than "top_k_ids"
+    fixedPair          // the pair declared as [1, 1, 1, 3] each (the shipped models' fixed K),
+                       // padded with blanks of logit -100, written into the caller's backings
 };
 
 struct TinyTransducerOptions {
