@@ -41,6 +41,7 @@ AppDelegate::AppDelegate(const platform::PlatformPorts& ports, LaunchServices se
       shutdown_(ports.mainQueue, std::move(exitEventLoop)) {
     // The quit order is fixed from the start, so that a quit during launch runs it too.
     shutdown_.addStep("flush assistant sessions", [this] { run(services_.flushSessions); });
+    shutdown_.addStep("flush vocabulary", [this] { run(services_.flushVocabulary); });
     shutdown_.addStep("stop notifications mirror",
                       [this] { run(services_.stopNotificationMirror); });
     shutdown_.addStep("release local model",

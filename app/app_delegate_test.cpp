@@ -101,6 +101,7 @@ protected:
         };
         services.showOnboarding = note("onboarding window");
         services.flushSessions = note("flush sessions");
+        services.flushVocabulary = note("flush vocabulary");
         services.stopNotificationMirror = note("stop notifications mirror");
         services.unloadPolishEngine = [this](std::function<void()> released) {
             probe.push_back("unload requested");
@@ -248,8 +249,9 @@ TEST_F(AppDelegateTest, QuitWaitsForTheEnginesExecutorToReleaseTheModel) {
 
         delegate->applicationShouldTerminate("test");
         mainQueue.runPending();
-        EXPECT_EQ(probe, (std::vector<std::string>{"flush sessions", "stop notifications mirror",
-                                                   "unload requested"}));
+        EXPECT_EQ(probe,
+                  (std::vector<std::string>{"flush sessions", "flush vocabulary",
+                                            "stop notifications mirror", "unload requested"}));
         EXPECT_FALSE(exitCode) << "the reply waits for the engine's executor";
 
         engineQueue.runAll();
@@ -258,8 +260,8 @@ TEST_F(AppDelegateTest, QuitWaitsForTheEnginesExecutorToReleaseTheModel) {
         EXPECT_EQ(exitCode, 0);
         EXPECT_FALSE(engine.loadedModelKey());
 
-        std::vector<std::string> expected{"flush sessions", "stop notifications mirror",
-                                          "unload requested"};
+        std::vector<std::string> expected{"flush sessions", "flush vocabulary",
+                                          "stop notifications mirror", "unload requested"};
         if (testCase.engineBusy)
             expected.push_back("polish finished");
         expected.insert(expected.end(), {"unloaded", "exit"});

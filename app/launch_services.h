@@ -30,6 +30,8 @@ struct LaunchServices {
 
     // Quit, in the delegate's order.
     std::function<void()> flushSessions;
+    // Writes a vocabulary change still waiting for its delayed save.
+    std::function<void()> flushVocabulary;
     std::function<void()> stopNotificationMirror;
     // Releases the local polish model on the engine's own executor, then calls `released` there.
     std::function<void(std::function<void()> released)> unloadPolishEngine;

@@ -42,6 +42,7 @@ int main(int argc, char* argv[]) {
 
     platform->install();
     korvane::app::installSharedSettings(ports);
+    korvane::app::installSharedTextEngines(ports);
 
     korvane::app::AppDelegate delegate(ports, korvane::app::programLaunchServices(ports),
                                        [](int code) { QApplication::exit(code); });

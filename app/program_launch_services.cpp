@@ -12,7 +12,9 @@
 #include "assistant/assistant_session_store.h"
 #include "assistant/connector_discovery.h"
 #include "dictation/llama_polish_engine.h"
+#include "dictation/polish/polish_engine_factory.h"
 #include "dictation/recording_coordinator.h"
+#include "dictation/vocabulary/vocabulary_store.h"
 #include "island/island_controller.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/meeting_stop_service.h"
@@ -52,6 +54,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
     services.showOnboarding = [] { OnboardingWindowController::shared().show(); };
 
     services.flushSessions = [] { AssistantSessionStore::shared().flushOnQuit(); };
+    services.flushVocabulary = [] { VocabularyStore::shared().flushPendingSave(); };
     services.stopNotificationMirror = [] { AppNotificationService::shared().stopWatching(); };
     services.unloadPolishEngine = [](std::function<void()> released) {
         LlamaPolishEngine::shared().unload(std::move(released));
@@ -66,6 +69,13 @@ void installSharedSettings(const platform::PlatformPorts& ports) {
     };
     AppSettings::installShared({ports.defaults, ports.paths, ports.mainQueue},
                                std::move(environment));
+}
+
+void installSharedTextEngines(const platform::PlatformPorts& ports) {
+    PolishEngineEnvironment environment;
+    environment.generator = &LlamaPolishEngine::shared();
+    environment.mainQueue = &ports.mainQueue;
+    PolishEngineFactory::installShared(std::move(environment));
 }
 
 }  // namespace korvane::app

@@ -19,4 +19,10 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports);
 // built; until then those steps are left out. Call once, before the first launch step.
 void installSharedSettings(const platform::PlatformPorts& ports);
 
+// Installs what the shared text-engine factory makes its engines over: the local polish engine
+// as the on-device generator and the main queue. The polish-model catalogue and the remote
+// engines join as their subsystem is built; until then no on-device model counts as installed
+// and remote choices give the missing engine. Call once, before the first text pass.
+void installSharedTextEngines(const platform::PlatformPorts& ports);
+
 }  // namespace korvane::app

@@ -186,6 +186,33 @@ Result<std::string> TextRegex::replaceAll(std::string_view text,
     return toUtf8(replaced);
 }
 
+std::string TextRegex::escapedPattern(std::string_view text) {
+    std::string pattern;
+    pattern.reserve(text.size() * 2);
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        const bool plain = code >= 0x80 || (code >= '0' && code <= '9') ||
+                           (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+        if (plain) {
+            pattern.push_back(byte);
+        } else {
+            pattern += fmt::format("\\x{{{:02X}}}", code);
+        }
+    }
+    return pattern;
+}
+
+std::string TextRegex::escapedReplacement(std::string_view text) {
+    std::string replacement;
+    replacement.reserve(text.size());
+    for (const char byte : text) {
+        if (byte == '$' || byte == '\\')
+            replacement.push_back('\\');
+        replacement.push_back(byte);
+    }
+    return replacement;
+}
+
 std::size_t TextRegex::groupCount() const {
     return impl_->groupCount;
 }

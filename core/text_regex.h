@@ -65,6 +65,13 @@ public:
 
     // The number of capture groups, not counting the whole match.
     std::size_t groupCount() const;
+
+    // A pattern that matches exactly `text`, escaped character by character: every ASCII
+    // character other than a letter or digit is written as a \x{..} escape, so no character of
+    // it keeps a meaning in the pattern language.
+    static std::string escapedPattern(std::string_view text);
+    // A replacement that inserts exactly `text`: "$" and "\" are escaped with a backslash.
+    static std::string escapedReplacement(std::string_view text);
     const std::string& pattern() const;
 
 private:

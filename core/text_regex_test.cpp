@@ -141,5 +141,27 @@ TEST(TextRegexTest, BadPatternsAreErrorsThatNameTheProblem) {
     }
 }
 
+// An escaped text matches itself and nothing else, whatever characters of the pattern language
+// it holds; an escaped replacement inserts itself unchanged.
+TEST(TextRegexTest, EscapedTextMatchesOnlyItselfAndEscapedReplacementInsertsItself) {
+    const char* texts[] = {"1+1",      "a.b",   "(x)|[y]{2}", "^$\\d*?", ".mov",
+                           "C++ & C#", "née 😀", "tab\there",  "q\\E\\Q"};
+    for (const char* text : texts) {
+        const auto regex = compiled(TextRegex::escapedPattern(text));
+        const std::string haystack = std::string("<") + text + ">";
+        auto matches = regex.findAll(haystack);
+        ASSERT_TRUE(matches.ok());
+        ASSERT_EQ(matches->size(), 1u) << text;
+        EXPECT_EQ(matches->front().text(), text);
+        EXPECT_EQ(matches->front().range().offset, 1u);
+        auto replaced = regex.replaceAll(haystack, TextRegex::escapedReplacement("$1 \\n$"));
+        ASSERT_TRUE(replaced.ok()) << text;
+        EXPECT_EQ(*replaced, "<$1 \\n$>");
+    }
+    auto plus = compiled(TextRegex::escapedPattern("1+1")).findAll("11 111");
+    ASSERT_TRUE(plus.ok());
+    EXPECT_TRUE(plus->empty());
+}
+
 }  // namespace
 }  // namespace korvane

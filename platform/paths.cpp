@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include <system_error>
+
 namespace korvane::platform {
 
 std::string_view userDirectoryDefaultName(UserDirectory directory) {
@@ -18,6 +20,15 @@ std::string_view userDirectoryDefaultName(UserDirectory directory) {
             return "Videos";
     }
     return "Desktop";
+}
+
+std::filesystem::path appSupportDirectory(const Paths& paths) {
+    return paths.dataHome() / "Korvane";
+}
+
+void createAppSupportDirectory(const Paths& paths) {
+    std::error_code ignored;
+    std::filesystem::create_directories(appSupportDirectory(paths), ignored);
 }
 
 }  // namespace korvane::platform

@@ -37,4 +37,11 @@ public:
     virtual Result<std::filesystem::path> temporaryContentFolder() const = 0;
 };
 
+// The program's own data folder: "Korvane" in Application Support. Its small data files
+// ("vocabulary.json", "history.json", "stats.json") live there.
+std::filesystem::path appSupportDirectory(const Paths& paths);
+// Creates the program's data folder with any missing parents. A failure is ignored: the caller
+// goes on to write its file, whose own failure it handles.
+void createAppSupportDirectory(const Paths& paths);
+
 }  // namespace korvane::platform

@@ -39,9 +39,8 @@ SettingsLoad loadFor(platform::DefaultsDomain& defaults, const AppSettingsPlatfo
         systemScreenshotDefaults(domain, platform.paths.home(),
                                  platform.paths.userDirectory(platform::UserDirectory::Desktop));
 
-    std::string languageCode = environment.systemLanguageCode
-                                   ? environment.systemLanguageCode()
-                                   : TranslationLanguage::systemDefaultCode();
+    std::string languageCode = environment.systemLanguageCode ? environment.systemLanguageCode()
+                                                              : TranslationLanguage::defaultCode();
 
     const auto storedPolishModel = read.text("polishModelID");
     std::string polishModel = environment.resolvePolishModelID

@@ -62,7 +62,7 @@ struct AppSettingsEnvironment {
     // Failures are the engine's to log; the settings ignore them.
     std::function<void()> loadPolishEngine;
     // The default of the assistant's languages: the system language's code when it is a
-    // supported translation language, else "en". Empty: TranslationLanguage::systemDefaultCode().
+    // supported translation language, else "en". Empty: TranslationLanguage::defaultCode().
     std::function<std::string()> systemLanguageCode;
 };
 

@@ -5,11 +5,11 @@
 namespace korvane {
 
 std::string resolvedTranslationTarget(std::string_view stored, std::string_view fallback) {
-    if (TranslationLanguage::lookup(stored))
+    if (TranslationLanguage::supported(stored))
         return std::string(stored);
-    if (TranslationLanguage::lookup(fallback))
+    if (TranslationLanguage::supported(fallback))
         return std::string(fallback);
-    return TranslationLanguage::supported().front().code;
+    return TranslationLanguage::all().front().code;
 }
 
 std::string resolvedTranslationTarget(const AppSettings& settings) {

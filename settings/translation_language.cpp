@@ -52,7 +52,7 @@ bool sameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-const std::vector<TranslationLanguage>& TranslationLanguage::supported() {
+const std::vector<TranslationLanguage>& TranslationLanguage::all() {
     static const std::vector<TranslationLanguage> languages = [] {
         std::vector<TranslationLanguage> list;
         for (auto code : kSupportedCodes)
@@ -62,18 +62,18 @@ const std::vector<TranslationLanguage>& TranslationLanguage::supported() {
     return languages;
 }
 
-std::optional<TranslationLanguage> TranslationLanguage::lookup(std::string_view code) {
-    for (const auto& language : supported()) {
+std::optional<std::string> TranslationLanguage::supported(std::string_view code) {
+    for (const auto& language : all()) {
         if (language.code == code)
-            return language;
+            return language.code;
     }
     return std::nullopt;
 }
 
-std::string TranslationLanguage::systemDefaultCode(std::string_view locale) {
+std::string TranslationLanguage::defaultCode(std::string_view locale) {
     const icu::Locale named = localeNamed(locale);
     const std::string language = named.getLanguage();
-    if (!language.empty() && lookup(language))
+    if (!language.empty() && supported(language))
         return language;
     return "en";
 }

@@ -24,14 +24,14 @@ struct TranslationLanguage {
     bool operator==(const TranslationLanguage&) const = default;
 
     // The supported languages, in menu order. Built once.
-    static const std::vector<TranslationLanguage>& supported();
+    static const std::vector<TranslationLanguage>& all();
 
-    // The supported language with exactly this code, or none.
-    static std::optional<TranslationLanguage> lookup(std::string_view code);
+    // The code itself when it is supported (exactly, "EN" is not), or none.
+    static std::optional<std::string> supported(std::string_view code);
 
     // The language code of `locale` when it is supported; otherwise (also for a locale without a
     // language) "en".
-    static std::string systemDefaultCode(std::string_view locale = {});
+    static std::string defaultCode(std::string_view locale = {});
 
     // The code's language name in `locale`; else its English name; else the code upper-cased.
     std::string displayName(std::string_view locale = {}) const;

@@ -11,15 +11,15 @@ namespace {
 using Codes = std::vector<std::string>;
 
 TEST(TranslationLanguage, SupportedListAndExactLookup) {
-    const auto& all = TranslationLanguage::supported();
+    const auto& all = TranslationLanguage::all();
     ASSERT_EQ(all.size(), 29u);
     EXPECT_EQ(all.front().code, "en");
     EXPECT_EQ(all[1].code, "es");
     EXPECT_EQ(all.back().code, "fil");
-    EXPECT_TRUE(TranslationLanguage::lookup("fil"));
-    EXPECT_FALSE(TranslationLanguage::lookup("EN"));
-    EXPECT_FALSE(TranslationLanguage::lookup("ru"));
-    EXPECT_FALSE(TranslationLanguage::lookup(""));
+    EXPECT_EQ(TranslationLanguage::supported("fil"), "fil");
+    EXPECT_FALSE(TranslationLanguage::supported("EN"));
+    EXPECT_FALSE(TranslationLanguage::supported("ru"));
+    EXPECT_FALSE(TranslationLanguage::supported(""));
 }
 
 TEST(TranslationLanguage, SystemDefaultCodeByLocale) {
@@ -32,7 +32,7 @@ TEST(TranslationLanguage, SystemDefaultCodeByLocale) {
         {"fil_PH", "fil"}, {"en_GB", "en"}, {"und", "en"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TranslationLanguage::systemDefaultCode(c.locale), c.code) << c.locale;
+        EXPECT_EQ(TranslationLanguage::defaultCode(c.locale), c.code) << c.locale;
     }
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+// NotificationCenter: the program's in-app notifications ("korvane.didEditSelection", ...), by
+// which one part of the program tells any other that something happened without knowing who
+// listens. A notification is a name and a small dictionary of texts. Observers subscribe to a
+// name and are called, in the order they subscribed, inside post(); the returned token ends the
+// observation when destroyed.
+//
+// Main thread only, like the services that post and observe.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/observable.h"
+
+namespace korvane {
+
+struct Notification {
+    std::string name;
+    std::map<std::string, std::string> userInfo;
+};
+
+class NotificationCenter {
+public:
+    using Observer = std::function<void(const Notification&)>;
+
+    // The program's one center, made on first use and never released.
+    static NotificationCenter& defaultCenter();
+
+    NotificationCenter() = default;
+    NotificationCenter(const NotificationCenter&) = delete;
+    NotificationCenter& operator=(const NotificationCenter&) = delete;
+
+    [[nodiscard]] Subscription observe(std::string name, Observer observer);
+    void post(std::string name, std::map<std::string, std::string> userInfo = {});
+
+private:
+    // Every notification goes through one observable; observers filter by name.
+    Observable<Notification> posted_;
+};
+
+}  // namespace korvane

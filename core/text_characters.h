@@ -1,0 +1,42 @@
+#pragma once
+
+// Characters of UTF-8 text as a user sees them: counting user-perceived characters (grapheme
+// clusters), trimming by a class of characters, and case mapping without a locale. Bytes that are
+// not valid UTF-8 count as U+FFFD. Pure functions, safe from any thread.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+// The number of user-perceived characters: "e" + U+0301 and a family emoji of seven code points
+// each count as one.
+std::size_t characterCount(std::string_view text);
+
+// The byte offsets where user-perceived characters begin, followed by the text's size: "ab" gives
+// 0, 1, 2; an empty text gives 0.
+std::vector<std::size_t> characterBoundaries(std::string_view text);
+
+// Classes of characters that texts are trimmed by.
+enum class CharacterClass {
+    // Space separators (Unicode category Zs) and the tab: the blanks inside a line.
+    Blanks,
+    // Separators (Unicode category Z) and the line breaks U+000A to U+000D and U+0085.
+    SpacesAndLineBreaks,
+    // The Unicode White_Space property: blanks, tabs and line breaks alike.
+    WhiteSpace,
+    // Punctuation (Unicode category P).
+    Punctuation,
+};
+
+bool isInClass(char32_t character, CharacterClass characterClass);
+
+// `text` without the characters of `characterClass` at either end.
+std::string trimmed(std::string_view text, CharacterClass characterClass);
+
+// Lower case by the Unicode mapping, the same in every locale.
+std::string lowerCased(std::string_view text);
+
+}  // namespace korvane

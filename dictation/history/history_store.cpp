@@ -1,0 +1,116 @@
+#include "dictation/history/history_store.h"
+
+#include <algorithm>
+
+#include "core/text_characters.h"
+#include "core/text_search.h"
+#include "platform/paths.h"
+#include "platform/platform_ports.h"
+#include "settings/app_settings.h"
+
+namespace korvane {
+
+std::optional<Duration> ageLimit(HistoryRetention retention) {
+    switch (retention) {
+        case HistoryRetention::day:
+            return std::chrono::seconds(86'400);
+        case HistoryRetention::week:
+            return std::chrono::seconds(604'800);
+        case HistoryRetention::month:
+            return std::chrono::seconds(2'592'000);
+        case HistoryRetention::forever:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+HistoryStore& HistoryStore::shared() {
+    const auto& ports = platform::platformPorts();
+    static auto* store = new HistoryStore(ports.paths, AppSettings::shared().historyRetention,
+                                          ports.mainQueue.clock());
+    return *store;
+}
+
+HistoryStore::HistoryStore(const platform::Paths& paths, Setting<HistoryRetention>& retention,
+                           const Clock& clock)
+    : paths_(paths),
+      retention_(retention),
+      clock_(clock),
+      file_(platform::appSupportDirectory(paths) / "history.json",
+            Logger("app.korvane", "History")) {
+    if (auto text = file_.load()) {
+        auto decoded = decodeHistoryJson(*text);
+        if (decoded) {
+            records.set(std::move(decoded).value());
+        } else {
+            file_.markDamaged(decoded.error().message);
+        }
+    }
+    applyRetention();
+    retentionChanges_ =
+        retention_.subscribe([this](const HistoryRetention& changed) { applyRetention(changed); });
+}
+
+std::vector<TranscriptionRecord> HistoryStore::recordsMatching(std::string_view query) const {
+    const std::string trimmedQuery = trimmed(query, CharacterClass::Blanks);
+    if (trimmedQuery.empty())
+        return records.get();
+    std::vector<TranscriptionRecord> found;
+    for (const auto& record : records.get()) {
+        if (containsText(record.text, trimmedQuery, SearchOptions{.caseInsensitive = true}))
+            found.push_back(record);
+    }
+    return found;
+}
+
+void HistoryStore::togglePin(const Uuid& id) {
+    auto list = records.get();
+    const auto found =
+        std::find_if(list.begin(), list.end(),
+                     [&](const TranscriptionRecord& record) { return record.id == id; });
+    if (found == list.end())
+        return;
+    found->pinned = found->isPinned() ? std::nullopt : std::optional<bool>(true);
+    records.set(std::move(list));
+    save();
+}
+
+void HistoryStore::remove(const Uuid& id) {
+    auto list = records.get();
+    std::erase_if(list, [&](const TranscriptionRecord& record) { return record.id == id; });
+    records.set(std::move(list));
+    save();
+}
+
+void HistoryStore::applyRetention(std::optional<HistoryRetention> retention) {
+    auto list = records.get();
+    if (const auto limit = ageLimit(retention.value_or(retention_.get()))) {
+        const WallTime cutOff =
+            clock_.now() - std::chrono::duration_cast<WallTime::duration>(*limit);
+        std::erase_if(list, [&](const TranscriptionRecord& record) {
+            return record.date < cutOff && !record.isPinned();
+        });
+    }
+    // The cap takes the oldest unpinned records first, from the end of the list.
+    std::size_t excess = list.size() > kMaxRecords ? list.size() - kMaxRecords : 0;
+    for (std::size_t index = list.size(); index > 0 && excess > 0; --index) {
+        if (!list[index - 1].isPinned()) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(index - 1));
+            --excess;
+        }
+    }
+    if (list == records.get())
+        return;
+    records.set(std::move(list));
+    save();
+}
+
+void HistoryStore::save() {
+    platform::createAppSupportDirectory(paths_);
+    if (auto saved = file_.save(encodeHistoryJson(records.get())); !saved) {
+        Logger("app.korvane", "History")
+            .error("Saving the dictation history failed: {}", saved.error().message);
+    }
+}
+
+}  // namespace korvane

@@ -1,0 +1,84 @@
+#pragma once
+
+// HistoryStore: the dictation history for the whole program, newest first, kept in
+// "history.json" in the program's data folder and rewritten whole after every change. Nothing is
+// sent anywhere. The coordinator adds a record after each dictation (insert at the front of
+// `records`, then applyRetention(), then save()) while the setting historyEnabled is on; the
+// history page searches, pins, deletes and clears it.
+//
+// Retention: records older than the setting historyRetention allows are removed, pinned ones
+// never; then the list is capped at 500 by removing the oldest unpinned records (pinned records
+// stay, so the list may hold more). It runs at start, after each added dictation and when the
+// setting changes.
+//
+// A missing file gives an empty history. A file that cannot be read or decoded also gives an
+// empty history; it is renamed aside (kept beside it, with a dated suffix) before the first
+// write replaces it. Write failures are logged and the list in memory stays.
+//
+// Main thread only; writes are synchronous.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/observable.h"
+#include "core/uuid.h"
+#include "dictation/history/transcription_record.h"
+#include "dictation/internal/data_file.h"
+#include "settings/history_retention.h"
+#include "settings/setting.h"
+
+namespace korvane::platform {
+class Paths;
+}
+
+namespace korvane {
+
+// The age limit of a retention; none for forever.
+std::optional<Duration> ageLimit(HistoryRetention retention);
+
+class HistoryStore {
+public:
+    static constexpr std::size_t kMaxRecords = 500;
+
+    // The one store over the program's data folder, the shared settings and the main queue's
+    // clock, made on first use.
+    static HistoryStore& shared();
+
+    // Loads "history.json" from the data folder of `paths`, applies the retention and follows
+    // the setting. All three outlive the store.
+    HistoryStore(const platform::Paths& paths, Setting<HistoryRetention>& retention,
+                 const Clock& clock);
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
+
+    // Newest first. Callers that change it directly call save() afterwards.
+    Observable<std::vector<TranscriptionRecord>> records;
+
+    // The records whose text contains `query` (trimmed of spaces and tabs) without regard to
+    // case, in list order; every record for an empty query. The raw text is not searched.
+    std::vector<TranscriptionRecord> recordsMatching(std::string_view query) const;
+    // Pins the first record with this id, or unpins it (pinned becomes absent); then saves. An
+    // unknown id changes and writes nothing.
+    void togglePin(const Uuid& id);
+    // Removes every record with this id, then saves.
+    void remove(const Uuid& id);
+    // Applies the age limit of `retention` (the setting's when none) and the cap; publishes and
+    // saves only when that changed the list.
+    void applyRetention(std::optional<HistoryRetention> retention = std::nullopt);
+    void save();
+
+    const std::filesystem::path& fileURL() const { return file_.path(); }
+
+private:
+    const platform::Paths& paths_;
+    Setting<HistoryRetention>& retention_;
+    const Clock& clock_;
+    internal::DataFile file_;
+    Subscription retentionChanges_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,56 @@
+#include "dictation/polish/polish_engine_error.h"
+
+#include <array>
+#include <string>
+
+namespace korvane {
+namespace {
+
+struct ErrorText {
+    PolishEngineError error;
+    std::string_view code;
+    std::string_view message;
+};
+
+constexpr std::array<ErrorText, 6> kErrorTexts{{
+    {PolishEngineError::notConfigured, "polish-not-configured",
+     "No LLM server configured. Add one in Settings."},
+    {PolishEngineError::modelNotDownloaded, "polish-model-not-downloaded",
+     "Download the on-device model first."},
+    {PolishEngineError::serverUnreachable, "polish-server-unreachable",
+     "Can't reach the LLM server. Is it running?"},
+    {PolishEngineError::imagesUnsupported, "polish-images-unsupported",
+     "The on-device model can't see screenshots. Pick a vision-capable remote model for the "
+     "assistant in Settings."},
+    {PolishEngineError::inputTooLong, "polish-input-too-long", "The text is too long to process."},
+    {PolishEngineError::generationFailed, "polish-generation-failed",
+     "On-device processing failed."},
+}};
+
+const ErrorText& textOf(PolishEngineError error) {
+    return kErrorTexts[static_cast<std::size_t>(error)];
+}
+
+}  // namespace
+
+std::string_view polishEngineErrorCode(PolishEngineError error) {
+    return textOf(error).code;
+}
+
+std::string_view polishEngineErrorMessage(PolishEngineError error) {
+    return textOf(error).message;
+}
+
+Error polishEngineError(PolishEngineError error) {
+    return Error{std::string(textOf(error).code), std::string(textOf(error).message)};
+}
+
+std::optional<PolishEngineError> polishEngineErrorCase(const Error& error) {
+    for (const auto& entry : kErrorTexts) {
+        if (entry.code == error.code)
+            return entry.error;
+    }
+    return std::nullopt;
+}
+
+}  // namespace korvane

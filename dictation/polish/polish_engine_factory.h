@@ -1,0 +1,68 @@
+#pragma once
+
+// PolishEngineFactory: turns an engine choice ("builtin", or "remote:" and a remote model's id,
+// read by PolishEngineChoice) into a TextPolishEngine for one job, and tells whether the engine a
+// choice names can run.
+//
+// "builtin", and any text that is not "remote:" with a UUID, gives the built-in engine, which
+// ignores the time limit. A remote choice looks its model up in the settings' remote models and
+// has the remote-engine maker build the engine with the time limit; a remote model that is gone,
+// or no maker (the remote engines are not part of this build yet), gives the missing engine,
+// whose every operation fails with notConfigured. makeEngine never fails itself.
+//
+// Main thread: made, asked and its engines used there.
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "core/clock.h"
+#include "core/executor.h"
+#include "dictation/polish/local_text_generator.h"
+#include "dictation/polish/text_polish_engine.h"
+#include "settings/remote_model.h"
+
+namespace korvane {
+
+struct EngineSettings;
+
+struct PolishEngineEnvironment {
+    // The on-device model runner and the queue engines answer on; both outlive the factory.
+    LocalTextGenerator* generator = nullptr;
+    Executor* mainQueue = nullptr;
+    // Whether the on-device model selected now is installed; empty: none is.
+    std::function<bool()> builtinModelInstalled;
+    // Builds the engine of a remote model with a time limit; empty: no remote engine exists.
+    std::function<std::shared_ptr<TextPolishEngine>(const RemoteModel&, Duration timeout)>
+        makeRemoteEngine;
+    // Whether a remote model is set up well enough to be asked; empty: every one is.
+    std::function<bool(const RemoteModel&)> remoteModelConfigured;
+};
+
+class PolishEngineFactory {
+public:
+    // The factory over the shared settings; installShared() wires its environment once at
+    // start-up, before the first shared().
+    static void installShared(PolishEngineEnvironment environment);
+    static PolishEngineFactory& shared();
+
+    // `settings` (for the remote models) outlives the factory.
+    PolishEngineFactory(const EngineSettings& settings, PolishEngineEnvironment environment);
+
+    std::shared_ptr<TextPolishEngine> makeEngine(std::string_view choiceID, Duration timeout) const;
+
+    // Whether the engine of a choice can run: for the built-in engine, its selected model is
+    // installed; for a remote one, its model exists, is configured and can be built.
+    bool isReady(std::string_view choiceID) const;
+
+private:
+    const RemoteModel* remoteModel(std::string_view choiceID) const;
+
+    const EngineSettings& settings_;
+    PolishEngineEnvironment environment_;
+};
+
+// Whether a choice names a remote engine ("remote:" with a UUID).
+bool usesRemoteEngine(std::string_view choiceID);
+
+}  // namespace korvane

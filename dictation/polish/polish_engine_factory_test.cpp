@@ -1,0 +1,61 @@
+#include "dictation/polish/polish_engine_factory.h"
+
+#include <gtest/gtest.h>
+
+#include "dictation/polish/builtin_polish_engine.h"
+#include "dictation/polish/polish_engine_error.h"
+#include "dictation/polish/testing/engine_fixture.h"
+
+namespace korvane {
+namespace {
+
+Result<std::string> polishWith(TextPolishEngine& engine) {
+    std::optional<Result<std::string>> answer;
+    engine.polish("text", [&](Result<std::string> result) { answer.emplace(std::move(result)); });
+    EXPECT_TRUE(answer) << "expected an answer at once";
+    return answer ? *answer : Result<std::string>(fail("none", "no answer"));
+}
+
+TEST(PolishEngineFactoryTest, ChoicesGiveTheirEngines) {
+    testing::EngineFixture fixture;
+    auto& factory = fixture.factory;
+    for (const char* builtinChoice : {"builtin", "", "remote:", "remote:not-a-uuid", "other"}) {
+        auto engine = factory.makeEngine(builtinChoice, std::chrono::seconds(30));
+        EXPECT_NE(dynamic_cast<BuiltinPolishEngine*>(engine.get()), nullptr) << builtinChoice;
+    }
+
+    auto remote = factory.makeEngine(fixture.remoteChoice(), std::chrono::seconds(60));
+    EXPECT_EQ(remote, fixture.remote);
+    EXPECT_EQ(fixture.lastTimeout, std::chrono::seconds(60));
+
+    // A remote model that is gone gives the missing engine.
+    auto missing =
+        factory.makeEngine("remote:" + Uuid::random().toString(), std::chrono::seconds(30));
+    EXPECT_EQ(polishWith(*missing).error(), polishEngineError(PolishEngineError::notConfigured));
+    EXPECT_EQ(polishEngineErrorMessage(PolishEngineError::notConfigured),
+              "No LLM server configured. Add one in Settings.");
+    EXPECT_EQ(fixture.remoteEnginesMade, 1);
+}
+
+TEST(PolishEngineFactoryTest, ReadinessFollowsTheInstalledModelAndTheRemoteModels) {
+    testing::EngineFixture fixture;
+    EXPECT_TRUE(fixture.factory.isReady("builtin"));
+    EXPECT_TRUE(fixture.factory.isReady(fixture.remoteChoice()));
+    EXPECT_FALSE(fixture.factory.isReady("remote:" + Uuid::random().toString()));
+    fixture.builtinInstalled = false;
+    EXPECT_FALSE(fixture.factory.isReady("builtin"));
+    EXPECT_TRUE(usesRemoteEngine(fixture.remoteChoice()));
+    EXPECT_FALSE(usesRemoteEngine("builtin"));
+
+    // Without remote engines in the build, no remote choice is ready and each gives the missing
+    // engine.
+    PolishEngineEnvironment noRemotes = fixture.environment();
+    noRemotes.makeRemoteEngine = nullptr;
+    PolishEngineFactory factory(fixture.settings, noRemotes);
+    EXPECT_FALSE(factory.isReady(fixture.remoteChoice()));
+    auto engine = factory.makeEngine(fixture.remoteChoice(), std::chrono::seconds(30));
+    EXPECT_EQ(polishWith(*engine).error(), polishEngineError(PolishEngineError::notConfigured));
+}
+
+}  // namespace
+}  // namespace korvane
