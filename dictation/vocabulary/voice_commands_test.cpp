@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "core/text_characters.h"
+#include "core/text_replacement_chain.h"
+
 namespace korvane {
 namespace {
 
@@ -39,6 +44,40 @@ TEST(VoiceCommandsTest, CarriesOutSpokenFormattingCommands) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(VoiceCommands::apply(c.spoken), c.written) << c.spoken;
+}
+
+// The passes find each command word with a regex and take the blanks and marks around it by
+// hand. They must replace exactly what the commands' full patterns match: compare with those
+// patterns on many texts made of command words, blanks, marks and line breaks.
+TEST(VoiceCommandsTest, TakesTheSameStretchesAsTheFullCommandPatterns) {
+    std::vector<ReplacementStep> steps{
+        {"(?i)[ \\t]*[,.]?[ \\t]*\\bnew paragraph\\b[,.]?[ \\t]*", "\n\n"},
+        {"(?i)[ \\t]*[,.]?[ \\t]*\\bnew line\\b[,.]?[ \\t]*", "\n"},
+    };
+    const std::pair<const char*, const char*> names[] = {
+        {"question mark", "?"}, {"exclamation mark", "!"}, {"exclamation point", "!"},
+        {"full stop", "."},     {"period", "."},           {"semicolon", ";"},
+        {"comma", ","},         {"colon", ":"}};
+    for (const auto& [name, mark] : names)
+        steps.push_back({std::string("(?i)[ \\t]*,?[ \\t]*\\b") + name + "\\b[.,]?", mark});
+    steps.push_back({"([,.;:?!])(\\p{L})", "$1 $2"});
+    steps.push_back({"[ \\t]{2,}", " "});
+    const auto reference = TextReplacementChain::compile(steps);
+    ASSERT_TRUE(reference.skipped().empty());
+
+    const char* pieces[] = {"comma", "Colon", "semicolon", "new", "line", "NEW LINE", "paragraph",
+                            "period", "full", "stop", "question mark", "point", "exclamation",
+                            "x", "a1", "\xC3\xA9", " ", " ", "  ", "\t", ",", ".", ";", "\n", "_"};
+    std::mt19937 random(20260101);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const int length = 1 + static_cast<int>(random() % 14);
+        for (int i = 0; i < length; ++i)
+            text += pieces[random() % std::size(pieces)];
+        const std::string expected =
+            trimmed(reference.apply(text), CharacterClass::SpacesAndLineBreaks);
+        ASSERT_EQ(VoiceCommands::apply(text), expected) << "\"" << text << "\"";
+    }
 }
 
 TEST(VoiceCommandsTest, RecognisesOnlyAWholeTranscriptOfTheDiscardPhrase) {
