@@ -104,6 +104,12 @@ bool isInClass(char32_t character, CharacterClass characterClass) {
     return false;
 }
 
+char32_t codePointAt(std::string_view text, std::size_t offset) {
+    if (offset >= text.size())
+        return U'\uFFFD';
+    return nextCodePoint(text, offset);
+}
+
 std::string trimmed(std::string_view text, CharacterClass characterClass) {
     std::size_t start = 0;
     while (start < text.size()) {

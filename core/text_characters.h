@@ -33,6 +33,10 @@ enum class CharacterClass {
 
 bool isInClass(char32_t character, CharacterClass characterClass);
 
+// The code point that starts at byte `offset` of `text` (U+FFFD for invalid bytes and past the
+// end).
+char32_t codePointAt(std::string_view text, std::size_t offset);
+
 // `text` without the characters of `characterClass` at either end.
 std::string trimmed(std::string_view text, CharacterClass characterClass);
 

@@ -33,6 +33,8 @@ TEST(TextCharactersTest, BoundariesAreByteOffsetsOfCharacterStarts) {
     EXPECT_EQ(characterBoundaries("e\xCC\x81\xF0\x9F\x98\x80z"),
               (std::vector<std::size_t>{0, 3, 7, 8}));
     EXPECT_EQ(characterBoundaries(" \r\n"), (std::vector<std::size_t>{0, 1, 3}));
+    EXPECT_EQ(codePointAt("a\xC3\xA9", 1), U'\u00E9');
+    EXPECT_EQ(codePointAt("a\xFF", 1), U'\uFFFD');
 }
 
 TEST(TextCharactersTest, TrimsEachClassAtBothEndsOnly) {

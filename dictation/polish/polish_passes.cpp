@@ -27,9 +27,9 @@ const Logger& editLog() {
     return log;
 }
 
-// A user-perceived character made of white space only ("\r\n" is one).
+// A user-perceived character counts as white space by its first code point ("\r\n" is one).
 bool isWhiteSpaceCharacter(std::string_view character) {
-    return trimmed(character, CharacterClass::WhiteSpace).empty();
+    return isInClass(codePointAt(character, 0), CharacterClass::WhiteSpace);
 }
 
 }  // namespace
