@@ -3,28 +3,31 @@
 #include <array>
 #include <string>
 
+#include "core/localized.h"
+
 namespace korvane {
 namespace {
 
 struct ErrorText {
     PolishEngineError error;
     std::string_view code;
-    std::string_view message;
+    const char* message;  // English; looked up with localized() when shown
 };
 
 constexpr std::array<ErrorText, 6> kErrorTexts{{
     {PolishEngineError::notConfigured, "polish-not-configured",
-     "No LLM server configured. Add one in Settings."},
+     localizable("PolishEngineError", "No LLM server configured. Add one in Settings.")},
     {PolishEngineError::modelNotDownloaded, "polish-model-not-downloaded",
-     "Download the on-device model first."},
+     localizable("PolishEngineError", "Download the on-device model first.")},
     {PolishEngineError::serverUnreachable, "polish-server-unreachable",
-     "Can't reach the LLM server. Is it running?"},
+     localizable("PolishEngineError", "Can't reach the LLM server. Is it running?")},
     {PolishEngineError::imagesUnsupported, "polish-images-unsupported",
-     "The on-device model can't see screenshots. Pick a vision-capable remote model for the "
-     "assistant in Settings."},
-    {PolishEngineError::inputTooLong, "polish-input-too-long", "The text is too long to process."},
+     localizable("PolishEngineError",
+                 "The on-device model can't see screenshots. Pick a vision-capable remote model "
+                 "for the assistant in Settings.")},
+    {PolishEngineError::inputTooLong, "polish-input-too-long", localizable("PolishEngineError", "The text is too long to process.")},
     {PolishEngineError::generationFailed, "polish-generation-failed",
-     "On-device processing failed."},
+     localizable("PolishEngineError", "On-device processing failed.")},
 }};
 
 const ErrorText& textOf(PolishEngineError error) {
@@ -37,12 +40,12 @@ std::string_view polishEngineErrorCode(PolishEngineError error) {
     return textOf(error).code;
 }
 
-std::string_view polishEngineErrorMessage(PolishEngineError error) {
-    return textOf(error).message;
+std::string polishEngineErrorMessage(PolishEngineError error) {
+    return localized("PolishEngineError", textOf(error).message);
 }
 
 Error polishEngineError(PolishEngineError error) {
-    return Error{std::string(textOf(error).code), std::string(textOf(error).message)};
+    return Error{std::string(textOf(error).code), polishEngineErrorMessage(error)};
 }
 
 std::optional<PolishEngineError> polishEngineErrorCase(const Error& error) {

@@ -5,6 +5,7 @@
 // passes log and return.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/result.h"
@@ -21,7 +22,8 @@ enum class PolishEngineError {
 };
 
 std::string_view polishEngineErrorCode(PolishEngineError error);
-std::string_view polishEngineErrorMessage(PolishEngineError error);
+// The user-facing text in the interface language.
+std::string polishEngineErrorMessage(PolishEngineError error);
 Error polishEngineError(PolishEngineError error);
 // The case an Error was made from, or none for any other error.
 std::optional<PolishEngineError> polishEngineErrorCase(const Error& error);

@@ -1,5 +1,6 @@
 #include "dictation/polish/polish_passes.h"
 
+#include "core/localized.h"
 #include "core/logger.h"
 #include "core/notification_center.h"
 #include "core/text_characters.h"
@@ -105,7 +106,7 @@ void PolishPasses::correctSelection(std::string selection, std::shared_ptr<TextP
         return;
     }
     if (characterCount(parts.core) > kSelectionLimit) {
-        done(PassOutcome::failure("The text is too long to process."));
+        done(PassOutcome::failure(localized("PolishPasses", "The text is too long to process.")));
         return;
     }
     correctionLog().info("Correct BEFORE: {}", privateValue(parts.core));

@@ -1,5 +1,6 @@
 #include "dictation/translation/translation_pass.h"
 
+#include "core/localized.h"
 #include "core/logger.h"
 #include "core/text_characters.h"
 #include "dictation/polish/polish_engine_factory.h"
@@ -39,7 +40,7 @@ void TranslationPass::translate(std::string text, std::string languageCode,
         return;
     }
     if (characterCount(input) > kInputLimit) {
-        done(PassOutcome::failure("The text is too long to process."));
+        done(PassOutcome::failure(localized("TranslationPass", "The text is too long to process.")));
         return;
     }
     logger().info("Translate \u2192 {} BEFORE: {}", languageCode, privateValue(input));
@@ -56,7 +57,8 @@ void TranslationPass::translate(std::string text, std::string languageCode,
                                 trimmed(*output, CharacterClass::SpacesAndLineBreaks);
                             if (translation.empty()) {
                                 logger().info("Translation discarded (empty result).");
-                                done(PassOutcome::failure("The translation came back empty."));
+                                done(PassOutcome::failure(
+                    localized("TranslationPass", "The translation came back empty.")));
                                 return;
                             }
                             done(PassOutcome::success(std::move(translation)));

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "core/localized.h"
 #include "core/logger.h"
 #include "core/text_characters.h"
 #include "core/text_regex.h"
@@ -118,8 +119,8 @@ const TextReplacementChain& spacingChain() {
 
 }  // namespace
 
-const std::vector<Command>& all() {
-    static const std::vector<Command> commands{
+std::vector<Command> all() {
+    return {
         {"new line", "\u23CE"},
         {"new paragraph", "\u23CE\u23CE"},
         {"comma", ","},
@@ -128,9 +129,8 @@ const std::vector<Command>& all() {
         {"exclamation mark", "!"},
         {"colon", ":"},
         {"semicolon", ";"},
-        {"scratch that", "discards the dictation"},
+        {"scratch that", localized("VoiceCommands", "discards the dictation")},
     };
-    return commands;
 }
 
 bool isDiscardCommand(std::string_view transcript) {

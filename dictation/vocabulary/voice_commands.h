@@ -27,9 +27,10 @@ struct Command {
     bool operator==(const Command&) const = default;
 };
 
-// The nine commands shown to the user, in display order. The table only informs; apply() and
-// isDiscardCommand() also accept "exclamation point" and "delete that".
-const std::vector<Command>& all();
+// The nine commands shown to the user, in display order, the discard row's result in the
+// interface language. The table only informs; apply() and isDiscardCommand() also accept
+// "exclamation point" and "delete that".
+std::vector<Command> all();
 
 // Whether the whole transcript, lower-cased and trimmed of white space, line breaks and
 // punctuation at both ends, is "scratch that" or "delete that".

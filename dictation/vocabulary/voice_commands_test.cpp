@@ -101,7 +101,7 @@ TEST(VoiceCommandsTest, RecognisesOnlyAWholeTranscriptOfTheDiscardPhrase) {
 }
 
 TEST(VoiceCommandsTest, TheDisplayTableListsNineCommandsInOrder) {
-    const auto& commands = VoiceCommands::all();
+    const auto commands = VoiceCommands::all();
     ASSERT_EQ(commands.size(), 9u);
     EXPECT_EQ(commands.front(), (VoiceCommands::Command{"new line", "\u23CE"}));
     EXPECT_EQ(commands[3].phrase, "period / full stop");
