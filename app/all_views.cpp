@@ -1,6 +1,7 @@
 #include "app/all_views.h"
 
 #include "app/about_views.h"
+#include "app/dictation_views.h"
 
 namespace korvane::app {
 
@@ -8,6 +9,7 @@ ViewRegistry allViews() {
     ViewRegistry registry;
     // One call per folder with views, e.g. registerIslandViews(registry), joins here.
     registerAboutViews(registry);
+    registerDictationViews(registry);
     return registry;
 }
 

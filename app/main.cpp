@@ -22,6 +22,7 @@
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
 
 int main(int argc, char* argv[]) {
     korvane::app::prepareProcess();

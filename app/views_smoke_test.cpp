@@ -12,6 +12,7 @@
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
 
 namespace korvane::app {
 namespace {

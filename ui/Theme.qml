@@ -24,6 +24,8 @@ QtObject {
     readonly property color textPrimary: "#1d1d1f"
     readonly property color textSecondary: "#6e6e73"
     readonly property color textTertiary: "#8e8e93"
+    // The faintest text and symbols: arrows between the parts of a row.
+    readonly property color textQuaternary: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.28)
     readonly property color link: "#0a64d8"
     // Symbols and text drawn on a tinted badge or button.
     readonly property color onAccent: "#ffffff"
@@ -31,9 +33,17 @@ QtObject {
     readonly property color badgeLight: Qt.rgba(1, 1, 1, 0.22)
     // States.
     readonly property color success: "#28a745"
+    // The accent of translation: its symbols and marks.
+    readonly property color translationAccent: "#af52de"
+    // A floating card's drop shadow.
+    readonly property color cardShadow: Qt.rgba(0, 0, 0, 0.28)
+    // A prominent button: its fill and its fill while pressed.
+    readonly property color buttonFill: link
+    readonly property color buttonFillPressed: "#0851b0"
 
     // Font sizes of the text styles, in pixels.
     readonly property int fontTitle: 22
+    readonly property int fontTitle3: 15
     readonly property int fontBody: 13
     readonly property int fontCallout: 12
     readonly property int fontSubheadline: 11
@@ -54,4 +64,5 @@ QtObject {
     // Corner radii.
     readonly property int radiusSmall: 7
     readonly property int radiusMedium: 10
+    readonly property int radiusLarge: 16
 }

@@ -1,0 +1,123 @@
+#include "app/dictation_views.h"
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+
+#include "core/logger.h"
+#include "core/manual_scheduler.h"
+#include "dictation/llama_polish_engine.h"
+#include "dictation/polish/polish_engine_factory.h"
+#include "dictation/views/translation_result_view_model.h"
+#include "dictation/views/translation_settings_view_model.h"
+#include "dictation/views/vocabulary_settings_view_model.h"
+#include "dictation/vocabulary/vocabulary_store.h"
+#include "platform/defaults_store.h"
+#include "platform/platform_ports.h"
+#include "settings/app_settings.h"
+#include "settings/settings_router.h"
+
+namespace korvane::app {
+namespace {
+
+QUrl dictationView(const char* file) {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Dictation/") + QLatin1String(file));
+}
+
+void add(ViewRegistry& registry, ViewEntry entry) {
+    if (auto added = registry.add(std::move(entry)); !added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
+// The services the dictation settings pages are built over, made over the program's ports and
+// owned by the view model they serve: as its QObject child they are destroyed after it.
+class DictationViewEnvironment : public QObject {
+public:
+    explicit DictationViewEnvironment(const platform::PlatformPorts& ports)
+        : settings(ports.defaults.standard(),
+                   AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
+          vocabulary(ports.paths, ports.mainQueue),
+          localModel(localModelQueue),
+          textEngines(settings, localEngines(localModel, ports.mainQueue)) {}
+
+    AppSettings settings;
+    SettingsRouter router;
+    VocabularyStore vocabulary;
+    // The on-device model's runner over a queue that never runs: no model is installed.
+    ManualExecutor localModelQueue;
+    LlamaPolishEngine localModel;
+    PolishEngineFactory textEngines;
+
+private:
+    static PolishEngineEnvironment localEngines(LocalTextGenerator& generator, Executor& queue) {
+        PolishEngineEnvironment environment;
+        environment.generator = &generator;
+        environment.mainQueue = &queue;
+        return environment;
+    }
+};
+
+// Builds a view model over a new environment and hands the environment to it.
+template <typename MakeViewModel>
+std::unique_ptr<QObject> overOwnEnvironment(const platform::PlatformPorts& ports,
+                                            MakeViewModel makeViewModel) {
+    auto environment = std::make_unique<DictationViewEnvironment>(ports);
+    std::unique_ptr<QObject> viewModel = makeViewModel(*environment);
+    environment.release()->setParent(viewModel.get());
+    return viewModel;
+}
+
+// The rules a user might keep, one of them still blank.
+std::vector<VocabularyRule> sampleRules() {
+    return {{Uuid::random(), "git hub", "GitHub"},
+            {Uuid::random(), "i phone", "iPhone"},
+            {Uuid::random(), "kuber netes", "Kubernetes"},
+            {Uuid::random(), "", ""}};
+}
+
+}  // namespace
+
+void registerDictationViews(ViewRegistry& registry) {
+    add(registry, {"TranslationResultView", dictationView("TranslationResultView.qml"),
+                   [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                       return std::make_unique<TranslationResultViewModel>(
+                           TranslationResult{
+                               "Can we move the roadmap review to Thursday afternoon? Tuesday "
+                               "is packed with customer calls.",
+                               "K\u00F6nnen wir die Roadmap-Besprechung auf Donnerstagnachmittag "
+                               "verschieben? Der Dienstag ist voller Kundengespr\u00E4che.",
+                               "de"},
+                           ports.pasteboard, ports.mainQueue, [] {});
+                   },
+                   QSize(420, 330)});
+    add(registry, {"TranslationSettingsView",
+                   dictationView("TranslationSettingsView.qml"),
+                   [](const platform::PlatformPorts& ports) {
+                       return overOwnEnvironment(ports, [](DictationViewEnvironment& services) {
+                           return std::make_unique<TranslationSettingsViewModel>(
+                               services.settings, services.textEngines, services.router);
+                       });
+                   },
+                   {}});
+    add(registry, {"VocabularySettingsView",
+                   dictationView("VocabularySettingsView.qml"),
+                   [](const platform::PlatformPorts& ports) {
+                       return overOwnEnvironment(ports, [](DictationViewEnvironment& services) {
+                           services.vocabulary.rules.set(sampleRules());
+                           return std::make_unique<VocabularySettingsViewModel>(
+                               services.settings, services.vocabulary);
+                       });
+                   },
+                   {}});
+    add(registry, {"VocabularySettingsViewEmpty",
+                   dictationView("VocabularySettingsView.qml"),
+                   [](const platform::PlatformPorts& ports) {
+                       return overOwnEnvironment(ports, [](DictationViewEnvironment& services) {
+                           services.vocabulary.rules.set({});
+                           return std::make_unique<VocabularySettingsViewModel>(
+                               services.settings, services.vocabulary);
+                       });
+                   },
+                   {}});
+}
+
+}  // namespace korvane::app

@@ -1,0 +1,14 @@
+#pragma once
+
+// The dictation views in the view registry, built over the view services: the translation result
+// card and the translation and vocabulary settings pages.
+
+#include "app/view_registry.h"
+
+namespace korvane::app {
+
+// Adds "TranslationResultView", "TranslationSettingsView", "VocabularySettingsView" (with rules)
+// and "VocabularySettingsViewEmpty".
+void registerDictationViews(ViewRegistry& registry);
+
+}  // namespace korvane::app

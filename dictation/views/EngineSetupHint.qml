@@ -1,0 +1,41 @@
+// The row under an engine picker while the chosen engine cannot run yet: why, and the way to the
+// Engine Models settings.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Ui
+
+SettingsSection {
+    id: hint
+
+    property string symbol
+    property string message
+    signal openRequested
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.spacingL
+
+        SymbolIcon {
+            symbol: hint.symbol
+            size: Theme.fontBody
+            color: Theme.textSecondary
+        }
+        Text {
+            Layout.fillWidth: true
+            text: hint.message
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.fontCallout
+            color: Theme.textPrimary
+        }
+        Item {
+            Layout.minimumWidth: Theme.spacingM
+        }
+        Button {
+            text: qsTr("Open Engine Models")
+            font.pixelSize: Theme.fontCallout
+            onClicked: hint.openRequested()
+        }
+    }
+}

@@ -1,0 +1,54 @@
+// One replacement rule: the spoken phrase, an arrow, what is written instead, and a delete button.
+// Every keystroke goes straight into the rule.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Ui
+
+RowLayout {
+    id: row
+
+    // From the rules list: the rule's two texts.
+    required property string phrase
+    required property string replacement
+    signal phraseEdited(string text)
+    signal replacementEdited(string text)
+    signal deleteRequested
+
+    spacing: Theme.spacingM
+
+    TextField {
+        Layout.fillWidth: true
+        Layout.topMargin: Theme.spacingHairline
+        Layout.bottomMargin: Theme.spacingHairline
+        placeholderText: qsTr("Spoken phrase")
+        text: row.phrase
+        font.pixelSize: Theme.fontBody
+        onTextEdited: row.phraseEdited(text)
+    }
+    SymbolIcon {
+        symbol: "arrow.right"
+        size: Theme.fontCaption
+        color: Theme.textTertiary
+    }
+    TextField {
+        Layout.fillWidth: true
+        placeholderText: qsTr("Replace with")
+        text: row.replacement
+        font.pixelSize: Theme.fontBody
+        onTextEdited: row.replacementEdited(text)
+    }
+    ToolButton {
+        flat: true
+        Accessible.name: qsTr("Delete rule")
+        ToolTip.text: qsTr("Delete rule")
+        ToolTip.visible: hovered
+        ToolTip.delay: 500
+        contentItem: SymbolIcon {
+            symbol: "trash"
+            size: Theme.fontCallout
+            color: Theme.textSecondary
+        }
+        onClicked: row.deleteRequested()
+    }
+}

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+
+#include "core/atomic_file.h"
+#include "dictation/polish/testing/engine_fixture.h"
+#include "dictation/views/translation_result_view_model.h"
+#include "dictation/views/translation_settings_view_model.h"
+#include "dictation/views/vocabulary_settings_view_model.h"
+#include "dictation/vocabulary/vocabulary_store.h"
+#include "platform/sim/pasteboard_sim.h"
+#include "platform/testing/temp_folder.h"
+#include "settings/default_shortcuts.h"
+#include "settings/settings_router.h"
+#include "ui/symbol_map.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+class DictationViewModelsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+
+    testing::EngineFixture fixture;
+    AppSettings& settings = fixture.settings;
+    ManualScheduler& mainQueue = fixture.harness.mainQueue;
+    platform::testing::TempFolder temp;
+    platform::PathsSim paths{temp.path()};
+    VocabularyStore store{paths, mainQueue};
+};
+
+TEST_F(DictationViewModelsTest, VocabularyPageSwitchesCommandsAndListsThem) {
+    VocabularySettingsViewModel page(settings, store);
+    int switched = 0;
+    QObject::connect(&page, &VocabularySettingsViewModel::voiceCommandsEnabledChanged,
+                     [&] { ++switched; });
+    EXPECT_TRUE(page.voiceCommandsEnabled());
+    page.setVoiceCommandsEnabled(false);
+    EXPECT_FALSE(settings.voiceCommandsEnabled.get());
+    EXPECT_EQ(switched, 1);
+
+    const auto commands = page.commands();
+    ASSERT_EQ(commands.size(), 9);
+    EXPECT_EQ(commands[0].toMap()["phrase"].toString(), QStringLiteral("\u201Cnew line\u201D"));
+    EXPECT_EQ(commands[1].toMap()["result"].toString(), QStringLiteral("\u23CE\u23CE"));
+    EXPECT_EQ(commands[8].toMap()["result"].toString(), QStringLiteral("discards the dictation"));
+    const auto examples = page.examples();
+    ASSERT_EQ(examples.size(), 4);
+    EXPECT_EQ(examples[2].toMap()["written"].toString(), QStringLiteral("Dr. Smith"));
+}
+
+// Typing changes one row in place; adding and deleting move only their own row.
+TEST_F(DictationViewModelsTest, VocabularyPageEditsTheStoresRulesRowByRow) {
+    VocabularySettingsViewModel page(settings, store);
+    auto* rules = page.rules();
+    int inserted = 0, removed = 0, changed = 0, resets = 0, emptyChanges = 0;
+    QObject::connect(rules, &QAbstractItemModel::rowsInserted, [&] { ++inserted; });
+    QObject::connect(rules, &QAbstractItemModel::rowsRemoved, [&] { ++removed; });
+    QObject::connect(rules, &QAbstractItemModel::dataChanged, [&] { ++changed; });
+    QObject::connect(rules, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&page, &VocabularySettingsViewModel::showsEmptyStateChanged,
+                     [&] { ++emptyChanges; });
+    EXPECT_TRUE(page.showsEmptyState());
+
+    page.addRule();
+    page.addRule();
+    EXPECT_EQ(inserted, 2);
+    EXPECT_FALSE(page.showsEmptyState()) << "blank rules are rows, not the empty state";
+    page.setPhrase(1, QStringLiteral("git hub"));
+    page.setReplacement(1, QStringLiteral("GitHub"));
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(rules->data(rules->index(1, 0), VocabularyRulesModel::PhraseRole).toString(),
+              QStringLiteral("git hub"));
+    EXPECT_EQ(store.apply("my git hub"), "my GitHub");
+
+    page.removeRule(0);
+    EXPECT_EQ(removed, 1);
+    ASSERT_EQ(rules->rowCount(), 1);
+    EXPECT_EQ(rules->data(rules->index(0, 0), VocabularyRulesModel::ReplacementRole).toString(),
+              QStringLiteral("GitHub"));
+    page.removeRule(0);
+    page.removeRule(5);  // no such row
+    EXPECT_TRUE(page.showsEmptyState());
+    EXPECT_EQ(emptyChanges, 2);
+    EXPECT_EQ(resets, 0);
+
+    mainQueue.advanceBy(VocabularyStore::kSaveDelay);
+    EXPECT_EQ(readFile(store.fileURL()).valueOr(""), "[]");
+}
+
+TEST_F(DictationViewModelsTest, TranslationPageLeadsToEngineModelsWhileTheEngineIsNotReady) {
+    SettingsRouter router;
+    fixture.builtinInstalled = false;
+    TranslationSettingsViewModel page(settings, fixture.factory, router);
+    int readiness = 0;
+    QObject::connect(&page, &TranslationSettingsViewModel::readinessChanged, [&] { ++readiness; });
+
+    EXPECT_TRUE(page.setupHintVisible());
+    EXPECT_EQ(page.setupHintSymbol(), QStringLiteral("arrow.down.circle"));
+    EXPECT_EQ(page.setupHintText(), QStringLiteral("The on-device model isn't downloaded yet."));
+    EXPECT_TRUE(page.languageFooter().startsWith(QStringLiteral("Set up the selected engine")));
+    page.openEngineModels();
+    EXPECT_EQ(router.pane.get(), SettingsPane::engineModels);
+    EXPECT_TRUE(router.path.get().empty());
+
+    // A remote model that is gone cannot run: the hint speaks of setting it up.
+    settings.translationEngineID.set("remote:" + Uuid::random().toString());
+    EXPECT_EQ(readiness, 1);
+    EXPECT_EQ(page.setupHintSymbol(), QStringLiteral("network.slash"));
+    EXPECT_EQ(page.setupHintText(),
+              QStringLiteral("This model needs setting up before it can be used."));
+
+    // A ready engine turns the set-up footer into the speak footer and removes the hint.
+    page.enginePicker()->choose(1);
+    EXPECT_EQ(settings.translationEngineID.get(), fixture.remoteChoice());
+    EXPECT_FALSE(page.setupHintVisible());
+    EXPECT_TRUE(page.languageFooter().startsWith(QStringLiteral("Press your translate shortcut")));
+}
+
+TEST_F(DictationViewModelsTest, TranslationPagePicksTheLanguageAndListsEveryEngine) {
+    SettingsRouter router;
+    TranslationSettingsViewModel page(settings, fixture.factory, router);
+    const auto languages = page.languages();
+    ASSERT_EQ(languages.size(), 29);
+    EXPECT_EQ(languages[3].toMap()["code"].toString(), QStringLiteral("de"));
+    EXPECT_EQ(page.targetLanguageIndex(), 0);
+    page.chooseTargetLanguage(3);
+    EXPECT_EQ(settings.translationTargetLanguage.get(), "de");
+    EXPECT_EQ(page.targetLanguageIndex(), 3);
+
+    RemoteModel claude;
+    claude.id = Uuid::random();
+    claude.name = "Ollama";  // the same name as the fixture's model
+    claude.kind = RemoteModelKind::claudeCode;
+    auto models = settings.remoteModels.get();
+    models.push_back(claude);
+    settings.remoteModels.set(models);
+    const auto options = page.enginePicker()->options();
+    ASSERT_EQ(options.size(), 3);
+    EXPECT_EQ(options[0].toMap()["value"].toString(), QStringLiteral("builtin"));
+    EXPECT_EQ(options[1].toMap()["label"].toString(), QStringLiteral("Ollama"));
+    EXPECT_EQ(options[2].toMap()["label"].toString(),
+              QStringLiteral("Ollama \u00B7 seconds to minutes"));
+    EXPECT_NE(options[1].toMap()["value"], options[2].toMap()["value"]);
+    page.enginePicker()->choose(2);
+    EXPECT_EQ(settings.translationEngineID.get(), "remote:" + claude.id.toString());
+    EXPECT_EQ(page.enginePicker()->selectedIndex(), 2);
+}
+
+// Switching translation off keeps the user's shortcut; switching on brings it back.
+TEST_F(DictationViewModelsTest, TranslateDictationRowRestoresTheUsersShortcut) {
+    TranslateDictationRowModel row(settings);
+    Shortcut own = DefaultShortcuts::translate();
+    own.mode = ShortcutMode::hold;
+    settings.translateShortcut.set(own);
+    EXPECT_TRUE(row.enabled());
+    EXPECT_EQ(row.editorCaption(),
+              QStringLiteral("Hold to record a translation; release to insert it."));
+
+    row.setEnabled(false);
+    EXPECT_FALSE(settings.translateShortcut.get());
+    EXPECT_FALSE(row.keycaps().isEmpty()) << "the shortcut shown is the one kept";
+    row.setEnabled(true);
+    EXPECT_EQ(settings.translateShortcut.get(), own);
+}
+
+TEST_F(DictationViewModelsTest, TranslationCardCopiesAndSaysSoForItsOwnMoment) {
+    platform::PasteboardSim pasteboard;
+    int closes = 0;
+    TranslationResultViewModel card({"Good morning", "Guten Morgen", "de"}, pasteboard, mainQueue,
+                                    [&] { ++closes; });
+    EXPECT_EQ(card.title(), QStringLiteral("German \u2014 Deutsch"));
+    EXPECT_EQ(card.copyTitle(), QStringLiteral("Copy"));
+    EXPECT_EQ(TranslationResultViewModel({"a", "b", "en"}, pasteboard, mainQueue, {}).title(),
+              QStringLiteral("English"));
+
+    card.copy();
+    EXPECT_EQ(pasteboard.text(), "Guten Morgen");
+    EXPECT_TRUE(card.copied());
+    EXPECT_EQ(card.copySymbol(), QStringLiteral("checkmark"));
+    mainQueue.advanceBy(1s);
+    card.copy();
+    mainQueue.advanceBy(400ms);  // 1.4 s after the first press
+    EXPECT_FALSE(card.copied());
+    EXPECT_EQ(card.copyTitle(), QStringLiteral("Copy"));
+    card.close();
+    EXPECT_EQ(closes, 1);
+}
+
+TEST(DictationViewSymbolsTest, EverySymbolOfTheseViewsHasAnInstalledIcon) {
+    std::ifstream file(KORVANE_SOURCE_DIR "/resources/symbol_map.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto map = ui::SymbolMap::parse(text.str());
+    ASSERT_TRUE(map) << map.error().message;
+    const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
+    for (const char* symbol :
+         {"globe", "xmark.circle.fill", "doc.on.doc", "checkmark", "arrow.right",
+          "character.book.closed", "plus", "trash", "network.slash", "arrow.down.circle"}) {
+        const auto path = map->svgPath(symbol, icons);
+        ASSERT_TRUE(path) << symbol << " is not in the symbol map";
+        EXPECT_TRUE(std::filesystem::exists(*path)) << symbol << ": " << *path;
+    }
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,63 @@
+#include "dictation/views/engine_picker_model.h"
+
+#include "core/localized.h"
+#include "settings/engine_settings.h"
+#include "settings/polish_engine_choice.h"
+
+namespace korvane {
+
+EnginePickerModel::EnginePickerModel(EngineSettings& settings, Setting<std::string>& engineID,
+                                     QObject* parent)
+    : QObject(parent), settings_(settings), engineID_(engineID) {
+    modelsChanges_ = settings_.remoteModels.subscribe([this](const auto&) {
+        emit optionsChanged();
+        emit selectionChanged();
+    });
+    choiceChanges_ = engineID_.subscribe([this](const std::string&) { emit selectionChanged(); });
+}
+
+std::vector<std::pair<QString, std::string>> EnginePickerModel::entries() const {
+    // The polish-model catalogue that names the on-device model is not part of this build; the
+    // option says what it is instead.
+    std::vector<std::pair<QString, std::string>> list{
+        {QString::fromStdString(localized("EnginePickerSection", "On-device model")),
+         std::string(PolishEngineChoice::kBuiltinID)}};
+    for (const auto& model : settings_.remoteModels.get()) {
+        QString label = QString::fromStdString(model.name);
+        if (model.kind == RemoteModelKind::claudeCode) {
+            label += QString::fromStdString(
+                localized("EnginePickerSection", " \u00B7 seconds to minutes"));
+        }
+        list.emplace_back(label, PolishEngineChoice::remote(model.id).id());
+    }
+    return list;
+}
+
+QVariantList EnginePickerModel::options() const {
+    QVariantList list;
+    for (const auto& [label, value] : entries()) {
+        list.append(QVariantMap{{QStringLiteral("label"), label},
+                                {QStringLiteral("value"), QString::fromStdString(value)}});
+    }
+    return list;
+}
+
+int EnginePickerModel::selectedIndex() const {
+    const auto list = entries();
+    // Stored choices compare by what they name, so "remote:" with a lower-case id still selects.
+    const std::string current = PolishEngineChoice::fromID(engineID_.get()).id();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].second == current)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void EnginePickerModel::choose(int index) {
+    const auto list = entries();
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
+        return;
+    engineID_.set(list[static_cast<std::size_t>(index)].second);
+}
+
+}  // namespace korvane
