@@ -64,7 +64,7 @@ private:
         if (outcome) {
             if (kind_ == Kind::live)
                 log_.debug("Live results stream ended: {} results, {} finalized chars", count_,
-                           characterCount(finalized_));
+                           scalarCount(finalized_));
             outcome_.emplace(finalized_);
         } else {
             if (kind_ == Kind::live)
@@ -158,7 +158,7 @@ Result<std::string> AppleSpeechTranscriber::finishLiveSession() {
         }
         text = std::move(*collected);
     }
-    log_.debug("Live session finished with {} chars", characterCount(text));
+    log_.debug("Live session finished with {} chars", scalarCount(text));
     resetLiveState();
     return trimmedTranscript(text);
 }

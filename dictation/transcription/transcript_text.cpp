@@ -61,7 +61,7 @@ std::string trimmedTranscript(std::string_view text) {
     return std::string(text);
 }
 
-std::size_t characterCount(std::string_view text) {
+std::size_t scalarCount(std::string_view text) {
     std::size_t count = 0;
     for (const char c : text) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)

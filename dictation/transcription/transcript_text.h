@@ -13,6 +13,6 @@ namespace korvane {
 std::string trimmedTranscript(std::string_view text);
 
 // The number of Unicode scalars in UTF-8 `text` (malformed bytes count one each).
-std::size_t characterCount(std::string_view text);
+std::size_t scalarCount(std::string_view text);
 
 }  // namespace korvane
