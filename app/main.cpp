@@ -1,7 +1,7 @@
 // The program's composition root: it builds the main queue, makes the platform (every Linux
-// adapter and the model runtime, one record) once and installs it for the shared services, sets
-// the interface language the instance was started with, and hands everything to the app
-// delegate.
+// adapter and the model runtime, one record) once and installs it for the shared services and the
+// speech package, sets the interface language the instance was started with, and hands everything
+// to the app delegate.
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -18,6 +18,7 @@
 #include "app/program_platform.h"
 #include "platform/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
+#include "speech/speech_services.h"
 #include "ui/qt_localizer.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
@@ -44,6 +45,9 @@ int main(int argc, char* argv[]) {
     platform->install();
     korvane::app::installSharedSettings(ports);
     korvane::app::installSharedTextEngines(ports);
+    // The speech package works in the program's folders, reads this machine's facts and keeps its
+    // shared services (model registry, hub session, array pool) for the life of the program.
+    const korvane::speech::SpeechServices speechServices(ports.paths, ports.hostInfo);
 
     korvane::app::AppDelegate delegate(ports, korvane::app::programLaunchServices(ports),
                                        [](int code) { QApplication::exit(code); });

@@ -13,10 +13,13 @@
 #include <string>
 #include <thread>
 
+#include "platform/linux/host_info_procfs.h"
+#include "platform/linux/paths_xdg.h"
 #include "speech/asr/chunking/chunk_processor.h"
 #include "speech/asr/testing/chunk_speech.h"
 #include "speech/asr/testing/fake_chunk_recognizer.h"
 #include "speech/audio/audio_source_factory.h"
+#include "speech/speech_services.h"
 
 namespace {
 
@@ -92,8 +95,17 @@ long statusKb(const std::string& key) {
     return -1;
 }
 
+// The speech package over this machine's folders, as the program sets it up: the recording and its
+// converted samples go to the private folder for temporary content.
+void installRealSpeechEnvironment() {
+    static const platform::PathsXdg paths(platform::PathsXdg::processEnvironment());
+    static const platform::HostInfoProcfs host;
+    static const SpeechServices services(paths, host);
+}
+
 // A 16-bit mono WAV file of `seconds` of the synthetic speech, written block by block.
 std::filesystem::path writeRecording(std::int64_t seconds) {
+    installRealSpeechEnvironment();
     const auto folder = AudioSourceFactory::temporaryDirectory();
     const auto path = folder.value() / ("chunk-bench-" + std::to_string(getpid()) + ".wav");
     std::ofstream out(path, std::ios::binary);

@@ -1,7 +1,8 @@
 #pragma once
 
 // HostInfo: facts about the machine for support details and diagnostics: the operating system,
-// the processor, the machine model, memory and processor counts. Safe from any thread.
+// the processor, the machine model, memory and processor counts; and the memory this process uses.
+// Safe from any thread.
 
 #include <cstdint>
 #include <optional>
@@ -29,11 +30,21 @@ struct HostFacts {
     bool operator==(const HostFacts&) const = default;
 };
 
+// The memory this process holds now and the most it has held; none where the system does not say.
+struct ProcessMemory {
+    std::optional<std::uint64_t> residentBytes;
+    std::optional<std::uint64_t> peakResidentBytes;
+
+    bool operator==(const ProcessMemory&) const = default;
+};
+
 class HostInfo {
 public:
     virtual ~HostInfo() = default;
     // Reads the facts now.
     virtual HostFacts facts() const = 0;
+    // Reads this process's memory use now.
+    virtual ProcessMemory processMemory() const = 0;
 };
 
 }  // namespace korvane::platform

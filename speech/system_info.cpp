@@ -2,10 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "platform/linux/host_info_procfs.h"
+#include "speech/speech_environment.h"
 
 namespace korvane::speech {
 
@@ -49,51 +46,22 @@ std::string summary(const platform::HostInfo& host) {
                        facts.processorCount, memory);
 }
 
-std::optional<std::uint64_t> statusMemoryBytes(std::string_view statusText, std::string_view key) {
-    std::istringstream lines{std::string(statusText)};
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.starts_with(key) || line.size() <= key.size() || line[key.size()] != ':')
-            continue;
-        std::istringstream fields(line.substr(key.size() + 1));
-        std::uint64_t amount = 0;
-        std::string unit;
-        if (!(fields >> amount))
-            return std::nullopt;
-        fields >> unit;
-        if (unit == "kB")
-            return amount * 1024;
-        return unit.empty() ? std::optional(amount) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-namespace {
-
-std::optional<std::uint64_t> readOwnStatus(std::string_view key) {
-    std::ifstream file("/proc/self/status");
-    if (!file)
-        return std::nullopt;
-    std::stringstream text;
-    text << file.rdbuf();
-    return statusMemoryBytes(text.str(), key);
-}
-
-}  // namespace
-
 std::optional<std::uint64_t> residentMemoryBytes() {
-    return readOwnStatus("VmRSS");
+    const auto host = speechHostInfo();
+    return host ? (*host)->processMemory().residentBytes : std::nullopt;
 }
 
 std::optional<std::uint64_t> peakResidentMemoryBytes() {
-    return readOwnStatus("VmHWM");
+    const auto host = speechHostInfo();
+    return host ? (*host)->processMemory().peakResidentBytes : std::nullopt;
 }
 
 }  // namespace SystemInfo
 
 SystemInfoReporter& SystemInfoReporter::shared() {
-    static auto* host = new platform::HostInfoProcfs();
-    static auto* reporter = new SystemInfoReporter(*host);
+    if (SystemInfoReporter* installed = speechEnvironment().systemInfoReporter)
+        return *installed;
+    static auto* reporter = new SystemInfoReporter();
     return *reporter;
 }
 
@@ -101,8 +69,15 @@ void SystemInfoReporter::logOnce(const AppLogger& logger) {
     std::lock_guard lock(mutex_);
     if (didLog_)
         return;
+    const platform::HostInfo* host = host_;
+    if (!host) {
+        const auto installed = speechHostInfo();
+        if (!installed)
+            return;
+        host = *installed;
+    }
     didLog_ = true;
-    logger.info("Host environment: " + SystemInfo::summary(host_));
+    logger.info("Host environment: " + SystemInfo::summary(*host));
 }
 
 }  // namespace korvane::speech

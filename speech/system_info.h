@@ -1,9 +1,9 @@
 #pragma once
 
 // SystemInfo: a one-line description of the host that every model loader logs once per process,
-// and two readings of the process's memory use. The host facts come from the platform's host-info
-// port (on Linux: /etc/os-release, /proc and sysconf); the memory readings from /proc/self/status
-// (VmRSS and VmHWM). Pure reads, safe from any thread.
+// and two readings of the process's memory use. Both come from the platform's host-info port (on
+// Linux: /etc/os-release, /proc and sysconf), the installed one (speech_environment.h) where no
+// host is passed. Pure reads, safe from any thread.
 //
 // SystemInfoReporter: writes the host line once per process, whichever engine asks first.
 // Thread-safe: concurrent callers are serialised and exactly one line is written.
@@ -33,28 +33,29 @@ std::string_view buildArchitecture();
 // most ("16 GB", "15.5 GB", "512 MB").
 std::string formatMemory(std::uint64_t bytes);
 
-// Resident and peak resident memory of this process, or none when they cannot be read.
+// Resident and peak resident memory of this process, or none when they cannot be read or no
+// host is installed.
 std::optional<std::uint64_t> residentMemoryBytes();
 std::optional<std::uint64_t> peakResidentMemoryBytes();
-
-// The value of a "Key:   1234 kB" line of /proc/<pid>/status text, in bytes.
-std::optional<std::uint64_t> statusMemoryBytes(std::string_view statusText, std::string_view key);
 
 }  // namespace SystemInfo
 
 class SystemInfoReporter {
 public:
-    explicit SystemInfoReporter(const platform::HostInfo& host) : host_(host) {}
+    explicit SystemInfoReporter(const platform::HostInfo& host) : host_(&host) {}
 
-    // The process-wide reporter over the real host.
+    // The process-wide reporter: the installed one (speech_environment.h), else one over the
+    // installed host, made on first use.
     static SystemInfoReporter& shared();
 
     // Logs "Host environment: " + summary at info on `logger` the first time; later calls do
-    // nothing.
+    // nothing. Without a host (none passed and none installed) nothing is logged yet.
     void logOnce(const AppLogger& logger);
 
 private:
-    const platform::HostInfo& host_;
+    SystemInfoReporter() = default;
+
+    const platform::HostInfo* host_ = nullptr;
     std::mutex mutex_;
     bool didLog_ = false;
 };

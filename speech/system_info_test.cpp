@@ -7,6 +7,7 @@
 
 #include "core/logger.h"
 #include "platform/sim/host_info_sim.h"
+#include "speech/testing/sim_speech_environment.h"
 
 namespace korvane::speech {
 namespace {
@@ -51,19 +52,12 @@ TEST(SystemInfo, MemoryIsFormattedInBinaryUnits) {
         EXPECT_EQ(SystemInfo::formatMemory(bytes), text);
 }
 
-TEST(SystemInfo, ReadsResidentAndPeakMemoryFromProcStatus) {
-    const std::string status = "Name:\tx\nVmHWM:\t  2048 kB\nVmRSS:\t  1024 kB\nThreads: 3\n";
-    EXPECT_EQ(SystemInfo::statusMemoryBytes(status, "VmRSS"), 1024u * 1024);
-    EXPECT_EQ(SystemInfo::statusMemoryBytes(status, "VmHWM"), 2048u * 1024);
-    EXPECT_FALSE(SystemInfo::statusMemoryBytes(status, "VmSwap"));
-    EXPECT_FALSE(SystemInfo::statusMemoryBytes("VmRSS: lots\n", "VmRSS"));
-
-    // This process: resident memory is positive and never above its peak.
-    const auto resident = SystemInfo::residentMemoryBytes();
-    const auto peak = SystemInfo::peakResidentMemoryBytes();
-    ASSERT_TRUE(resident && peak);
-    EXPECT_GT(*resident, 0u);
-    EXPECT_LE(*resident, *peak);
+TEST(SystemInfo, MemoryReadingsComeFromTheInstalledHost) {
+    EXPECT_EQ(SystemInfo::residentMemoryBytes(), std::nullopt) << "no host installed";
+    const testing::SimSpeechEnvironment environment(
+        platform::HostInfoSim(facts(), {1024u * 1024, 2048u * 1024}));
+    EXPECT_EQ(SystemInfo::residentMemoryBytes(), 1024u * 1024);
+    EXPECT_EQ(SystemInfo::peakResidentMemoryBytes(), 2048u * 1024);
 }
 
 struct CountingSink : LogSink {
@@ -91,6 +85,24 @@ TEST(SystemInfoReporter, WritesTheHostLineOncePerReporter) {
     setLogSink(previous);
 
     EXPECT_EQ(sink->hostLines.load(), 1);
+}
+
+TEST(SystemInfoReporter, TheSharedReporterIsTheInstalledOne) {
+    auto sink = std::make_shared<CountingSink>();
+    auto previous = setLogSink(sink);
+    {
+        const testing::SimSpeechEnvironment first;
+        EXPECT_EQ(&SystemInfoReporter::shared(), first.environment().systemInfoReporter);
+        SystemInfoReporter::shared().logOnce(AppLogger("ASR"));
+        SystemInfoReporter::shared().logOnce(AppLogger("ASR"));
+    }
+    {
+        // A test of its own gets a reporter of its own, which logs its line again.
+        const testing::SimSpeechEnvironment second;
+        SystemInfoReporter::shared().logOnce(AppLogger("ASR"));
+    }
+    setLogSink(previous);
+    EXPECT_EQ(sink->hostLines.load(), 2);
 }
 
 }  // namespace

@@ -187,4 +187,30 @@ HostFacts HostInfoProcfs::facts() const {
     return facts;
 }
 
+ProcessMemory HostInfoProcfs::processMemory() const {
+    const auto status = readText(root_ / "proc/self/status");
+    if (!status)
+        return {};
+    return {statusMemoryBytes(*status, "VmRSS"), statusMemoryBytes(*status, "VmHWM")};
+}
+
+std::optional<std::uint64_t> statusMemoryBytes(std::string_view statusText, std::string_view key) {
+    std::istringstream lines{std::string(statusText)};
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.starts_with(key) || line.size() <= key.size() || line[key.size()] != ':')
+            continue;
+        std::istringstream fields(line.substr(key.size() + 1));
+        std::uint64_t amount = 0;
+        std::string unit;
+        if (!(fields >> amount))
+            return std::nullopt;
+        fields >> unit;
+        if (unit == "kB")
+            return amount * 1024;
+        return unit.empty() ? std::optional(amount) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 }  // namespace korvane::platform

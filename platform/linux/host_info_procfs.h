@@ -12,8 +12,11 @@
 //   memory          proc/meminfo MemTotal
 //   processors      sys/devices/system/cpu/present and .../online (CPU lists such as "0-3,6"),
 //                   else the "processor" entries of proc/cpuinfo
+//   process memory  proc/self/status VmRSS (resident) and VmHWM (peak resident)
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 #include "platform/host_info.h"
 
@@ -24,9 +27,13 @@ public:
     explicit HostInfoProcfs(std::filesystem::path root = "/") : root_(std::move(root)) {}
 
     HostFacts facts() const override;
+    ProcessMemory processMemory() const override;
 
 private:
     std::filesystem::path root_;
 };
+
+// The value of a "Key:   1234 kB" line of /proc/<pid>/status text, in bytes.
+std::optional<std::uint64_t> statusMemoryBytes(std::string_view statusText, std::string_view key);
 
 }  // namespace korvane::platform

@@ -101,6 +101,20 @@ TEST_F(HostInfoProcfsTest, FallsBackWhereFilesAreMissingOrEmpty) {
     EXPECT_EQ(facts().osVersionText(), facts().osName);
 }
 
+TEST_F(HostInfoProcfsTest, ReadsResidentAndPeakMemoryFromProcStatus) {
+    const std::string status = "Name:\tx\nVmHWM:\t  2048 kB\nVmRSS:\t  1024 kB\nThreads: 3\n";
+    EXPECT_EQ(statusMemoryBytes(status, "VmRSS"), 1024u * 1024);
+    EXPECT_EQ(statusMemoryBytes(status, "VmHWM"), 2048u * 1024);
+    EXPECT_FALSE(statusMemoryBytes(status, "VmSwap"));
+    EXPECT_FALSE(statusMemoryBytes("VmRSS: lots\n", "VmRSS"));
+
+    write({{"proc/self/status", status}});
+    EXPECT_EQ(HostInfoProcfs(temp_.path()).processMemory(),
+              (ProcessMemory{1024u * 1024, 2048u * 1024}));
+    fs::remove_all(temp_.path() / "proc");
+    EXPECT_EQ(HostInfoProcfs(temp_.path()).processMemory(), ProcessMemory{});
+}
+
 TEST(HostInfoProcfsRealTest, ReadsThisMachine) {
     const HostFacts facts = HostInfoProcfs().facts();
     struct utsname names {};
@@ -112,6 +126,12 @@ TEST(HostInfoProcfsRealTest, ReadsThisMachine) {
         *facts.physicalMemoryBytes / 4096,
         static_cast<std::uint64_t>(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGESIZE) / 4096);
     EXPECT_EQ(facts.activeProcessorCount, static_cast<unsigned>(::sysconf(_SC_NPROCESSORS_ONLN)));
+
+    // This process: resident memory is positive and never above its peak.
+    const ProcessMemory memory = HostInfoProcfs().processMemory();
+    ASSERT_TRUE(memory.residentBytes && memory.peakResidentBytes);
+    EXPECT_GT(*memory.residentBytes, 0u);
+    EXPECT_LE(*memory.residentBytes, *memory.peakResidentBytes);
 }
 
 }  // namespace

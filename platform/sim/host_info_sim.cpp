@@ -14,4 +14,8 @@ HostFacts HostInfoSim::defaultFacts() {
     return facts;
 }
 
+ProcessMemory HostInfoSim::defaultProcessMemory() {
+    return {std::uint64_t{200} << 20, std::uint64_t{256} << 20};
+}
+
 }  // namespace korvane::platform

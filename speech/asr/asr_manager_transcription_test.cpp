@@ -6,6 +6,7 @@
 #include "speech/asr/asr_manager.h"
 #include "speech/asr/testing/asr_manager_test_support.h"
 #include "speech/audio/testing/audio_test_fixtures.h"
+#include "speech/testing/sim_speech_environment.h"
 
 namespace korvane::speech {
 namespace {
@@ -176,39 +177,27 @@ TEST_F(AsrManagerTranscription, WavFileIsTranscribed) {
     EXPECT_FALSE(missing.ok());
 }
 
-// Points the private temporary folder at the test's folder while alive.
+// The test's own speech environment, whose private folder for temporary content takes the
+// sample files of the disk-backed road.
 class RuntimeDirectory {
 public:
-    explicit RuntimeDirectory(const std::filesystem::path& path) : path_(path) {
-        if (const char* old = std::getenv("XDG_RUNTIME_DIR"))
-            previous_ = old;
-        std::filesystem::create_directories(path_);
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
-        ::setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
-    }
-    ~RuntimeDirectory() {
-        if (previous_)
-            ::setenv("XDG_RUNTIME_DIR", previous_->c_str(), 1);
-        else
-            ::unsetenv("XDG_RUNTIME_DIR");
-    }
     // Temporary sample files left behind.
     std::size_t leftovers() const {
         std::size_t count = 0;
         std::error_code ignored;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored)) {
+        const auto folder = environment_.paths().temporaryContentFolder().value();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
             count += entry.is_regular_file() ? 1 : 0;
         }
         return count;
     }
 
 private:
-    std::filesystem::path path_;
-    std::optional<std::string> previous_;
+    testing::SimSpeechEnvironment environment_;
 };
 
 TEST_F(AsrManagerTranscription, LongFilesTakeTheDiskBackedRoad) {
-    RuntimeDirectory runtime(temp_.path() / "runtime");
+    RuntimeDirectory runtime;
     const auto file = temp_.path() / "one-second.wav";
     auto second = tinySpeech({12, 13});
     second.resize(16000, 0.0f);
@@ -238,7 +227,7 @@ TEST_F(AsrManagerTranscription, LongFilesTakeTheDiskBackedRoad) {
 }
 
 TEST_F(AsrManagerTranscription, DiskBackedRoad) {
-    RuntimeDirectory runtime(temp_.path() / "runtime");
+    RuntimeDirectory runtime;
     const auto longFile = temp_.path() / "long.wav";
     ASSERT_TRUE(
         testing::writeAudioFile(longFile, 16000, SF_FORMAT_WAV | SF_FORMAT_FLOAT, {longSpeech()}));

@@ -10,8 +10,10 @@
 #include <numeric>
 #include <regex>
 
+#include "platform/paths.h"
 #include "speech/audio/audio_source_factory.h"
 #include "speech/audio/testing/audio_test_fixtures.h"
+#include "speech/testing/sim_speech_environment.h"
 
 namespace korvane::speech {
 namespace {
@@ -20,23 +22,11 @@ namespace fs = std::filesystem;
 using testing::sine;
 using testing::TemporaryFolder;
 
-// Points XDG_RUNTIME_DIR at a fresh private folder for the test and restores it afterwards.
+// The test's own speech environment, whose private folder for temporary content takes the
+// sample files.
 class RuntimeFolder {
 public:
-    RuntimeFolder() {
-        if (const char* old = std::getenv("XDG_RUNTIME_DIR"))
-            previous_ = old;
-        ::chmod(folder_.path().c_str(), 0700);
-        ::setenv("XDG_RUNTIME_DIR", folder_.path().c_str(), 1);
-    }
-    ~RuntimeFolder() {
-        if (previous_) {
-            ::setenv("XDG_RUNTIME_DIR", previous_->c_str(), 1);
-        } else {
-            ::unsetenv("XDG_RUNTIME_DIR");
-        }
-    }
-    fs::path samplesFolder() const { return folder_.path() / "korvane"; }
+    fs::path samplesFolder() const { return environment_.paths().temporaryContentFolder().value(); }
     std::size_t fileCount() const {
         if (!fs::exists(samplesFolder()))
             return 0;
@@ -44,8 +34,7 @@ public:
     }
 
 private:
-    TemporaryFolder folder_;
-    std::optional<std::string> previous_;
+    testing::SimSpeechEnvironment environment_;
 };
 
 std::vector<float> ramp(std::size_t count) {
@@ -203,17 +192,38 @@ TEST(AudioSourceFactoryExactTest, FailuresLeaveNoTemporaryFile) {
     EXPECT_EQ(runtime.fileCount(), 0u);
 }
 
+// Folders whose private folder for temporary content the platform refuses, as it does one that
+// is shared with others.
+class RefusingPaths final : public platform::Paths {
+public:
+    explicit RefusingPaths(fs::path root) : root_(std::move(root)) {}
+    fs::path home() const override { return root_; }
+    fs::path configHome() const override { return root_; }
+    fs::path dataHome() const override { return root_; }
+    fs::path cacheHome() const override { return root_; }
+    Result<fs::path> runtimeDirectory() const override { return root_; }
+    fs::path userDirectory(platform::UserDirectory) const override { return root_; }
+    Result<fs::path> temporaryContentFolder() const override {
+        return fail("unsafe-folder", "The folder is open to others.");
+    }
+
+private:
+    fs::path root_;
+};
+
 TEST(AudioSourceFactoryExactTest, SharedTemporaryFolderIsRefused) {
-    RuntimeFolder runtime;
-    ASSERT_EQ(::mkdir(runtime.samplesFolder().c_str(), 0755), 0);
-    ::chmod(runtime.samplesFolder().c_str(), 0755);
     TemporaryFolder folder;
+    const RefusingPaths paths(folder.path());
+    const auto previous = installSpeechEnvironment({&paths});
     const auto input = folder.path() / "tone.wav";
     ASSERT_TRUE(testing::writeAudioFile(input, 16000, SF_FORMAT_WAV | SF_FORMAT_PCM_16,
                                         {sine(440.0, 16000.0, 1600)}));
     auto made = AudioSourceFactory().makeDiskBackedSource(input, 16000);
+    installSpeechEnvironment(previous);
     ASSERT_FALSE(made);
-    EXPECT_EQ(runtime.fileCount(), 0u);
+    EXPECT_NE(made.error().message.find("The folder is open to others."), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1)
+        << "only the input is there";
 }
 
 }  // namespace

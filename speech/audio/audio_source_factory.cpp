@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "core/uuid.h"
+#include "platform/paths.h"
 #include "speech/audio/soxr_resampler.h"
+#include "speech/speech_environment.h"
 
 namespace korvane::speech {
 
@@ -98,26 +100,13 @@ private:
 AudioSourceFactory::AudioSourceFactory(std::string category) : logger_(std::move(category)) {}
 
 Result<fs::path, AudioSourceError> AudioSourceFactory::temporaryDirectory() {
-    fs::path folder;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && *runtime != '\0') {
-        folder = fs::path(runtime) / "korvane";
-    } else {
-        std::error_code error;
-        fs::path base = fs::temp_directory_path(error);
-        if (error)
-            base = "/tmp";
-        folder = base / ("korvane-" + std::to_string(::getuid()));
-    }
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        return fail(processingFailed("Failed to create temporary folder at " + folder.string()));
-    }
-    struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-        info.st_uid != ::getuid() || (info.st_mode & 077) != 0) {
-        return fail(processingFailed("Temporary folder is not private: " + folder.string()));
-    }
-    return folder;
+    auto paths = speechPaths();
+    if (!paths)
+        return fail(processingFailed(paths.error().message));
+    auto folder = (*paths)->temporaryContentFolder();
+    if (!folder)
+        return fail(processingFailed("No private temporary folder: " + folder.error().message));
+    return *folder;
 }
 
 Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSource(

@@ -43,9 +43,9 @@ public:
     Result<DiskBackedSource, AudioSourceError> makeDiskBackedSource(
         const std::filesystem::path& audioFile, std::int64_t targetSampleRate) const;
 
-    // The private folder for temporary sample files: "$XDG_RUNTIME_DIR/korvane" when that
-    // variable is set, else "<system temp>/korvane-<uid>". Created with mode 0700 when missing;
-    // refused when it is a link, belongs to someone else or is open to others.
+    // The private folder for temporary sample files: the platform's folder for temporary user
+    // content (platform::Paths::temporaryContentFolder() of the installed speech environment),
+    // mode 0700, refused when it belongs to someone else or is open to others.
     static Result<std::filesystem::path, AudioSourceError> temporaryDirectory();
 
 private:

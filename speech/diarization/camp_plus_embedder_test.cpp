@@ -15,6 +15,7 @@
 #include "speech/asr/asr_error.h"
 #include "speech/audio/audio_wav.h"
 #include "speech/hub/testing/hub_repository_server.h"
+#include "speech/testing/sim_speech_environment.h"
 
 namespace korvane::speech {
 namespace {
@@ -148,6 +149,8 @@ protected:
     }
 
     platform::testing::TempFolder folder_;
+    // Packages are compiled into the environment's private folder for temporary content.
+    testing::SimSpeechEnvironment speechEnvironment_;
     testing::HubRepositoryServer hub_;
     korvane::testing::LogCapture logs_{"CampPlusModels"};
     ModelRegistry registry_{fixedEnvironment({})};

@@ -5,7 +5,9 @@
 #include <system_error>
 
 #include "platform/ml/model_compiler.h"
+#include "platform/paths.h"
 #include "speech/asr/asr_error.h"
+#include "speech/speech_environment.h"
 
 namespace korvane::speech {
 
@@ -16,13 +18,16 @@ namespace {
 
 constexpr std::string_view kFolderName = "campplus";
 
-// A new folder only this user can enter, for one compiled package.
+// A new folder only this user can enter, for one compiled package, inside the platform's private
+// folder for temporary content.
 Result<fs::path> makePrivateTemporaryFolder() {
-    std::error_code error;
-    auto base = fs::temp_directory_path(error);
-    if (error)
-        base = "/tmp";
-    std::string pattern = (base / "korvane-campplus-XXXXXX").string();
+    auto paths = speechPaths();
+    if (!paths)
+        return fail(paths.error());
+    auto base = (*paths)->temporaryContentFolder();
+    if (!base)
+        return fail(base.error());
+    std::string pattern = (*base / "campplus-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         return fail("io", "Could not create a temporary folder for compiling a CAM++ model");
     return fs::path(pattern);

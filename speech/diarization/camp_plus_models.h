@@ -31,8 +31,7 @@ struct CampPlusModels {
 
     // The cache folder modelsRoot/"campplus": returned at once when both compiled models are
     // there (unless `force`, which removes the folder first), else filled by the repository
-    // download, whose errors pass through. Pass defaultModelsRootDirectory(paths.dataHome()) as the
-    // root.
+    // download, whose errors pass through. Pass defaultModelsRootDirectory(paths) as the root.
     static HubResult<std::filesystem::path> download(
         const std::filesystem::path& modelsRoot, bool force = false,
         const DownloadProgressHandler& progressHandler = {}, const HubContext& context = {});

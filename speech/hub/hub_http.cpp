@@ -7,6 +7,7 @@
 #include "core/http_client.h"
 #include "core/url_origin.h"
 #include "speech/hub/download_config.h"
+#include "speech/speech_environment.h"
 
 namespace korvane::speech {
 
@@ -68,6 +69,8 @@ std::optional<std::string> hubAccessToken(const Environment& environment) {
 }
 
 const DownloadSession& sharedHubSession() {
+    if (const DownloadSession* installed = speechEnvironment().hubSession)
+        return *installed;
     static HttpClient* client = new HttpClient("com.tamberlune.hub");
     static DownloadSession* session =
         new DownloadSession(*client, ModelRegistry::shared().proxyConfiguration());

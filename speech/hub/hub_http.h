@@ -30,7 +30,8 @@ namespace korvane::speech {
 // empty; nothing when none exists.
 std::optional<std::string> hubAccessToken(const Environment& environment = processEnvironment());
 
-// The process-wide session: one HTTP client with the registry's proxies, made on first use.
+// The process-wide session: the installed one (speech_environment.h), else one HTTP client with
+// the shared registry's proxies, made on first use.
 const DownloadSession& sharedHubSession();
 
 // What a hub operation works against. Empty members mean the process-wide ones; tests pass their

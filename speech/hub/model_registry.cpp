@@ -1,5 +1,7 @@
 #include "speech/hub/model_registry.h"
 
+#include "speech/speech_environment.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -153,6 +155,8 @@ std::string ModelRegistryError::description() const {
 ModelRegistry::ModelRegistry(Environment environment) : environment_(std::move(environment)) {}
 
 ModelRegistry& ModelRegistry::shared() {
+    if (ModelRegistry* installed = speechEnvironment().modelRegistry)
+        return *installed;
     static ModelRegistry registry;
     return registry;
 }

@@ -64,7 +64,8 @@ public:
 
     explicit ModelRegistry(Environment environment = processEnvironment());
 
-    // The process-wide registry over the process environment.
+    // The process-wide registry: the installed one (speech_environment.h), else one over the
+    // process environment made on first use.
     static ModelRegistry& shared();
 
     // The base address, evaluated on every call. Once set, the environment is no longer read;

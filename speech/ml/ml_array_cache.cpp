@@ -4,11 +4,14 @@
 #include <new>
 
 #include "speech/ml/ane_memory_utils.h"
+#include "speech/speech_environment.h"
 
 namespace korvane::speech {
 
 MLArrayCache& MLArrayCache::shared() {
-    static auto* instance = new MLArrayCache(100);
+    if (MLArrayCache* installed = speechEnvironment().arrayCache)
+        return *installed;
+    static auto* instance = new MLArrayCache(kSharedBudget);
     return *instance;
 }
 

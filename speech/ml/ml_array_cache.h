@@ -76,7 +76,11 @@ public:
     MLArrayCache(const MLArrayCache&) = delete;
     MLArrayCache& operator=(const MLArrayCache&) = delete;
 
-    // The one process-wide pool (budget 100), made on first use and never released.
+    // Budget of the process-wide pool.
+    static constexpr std::size_t kSharedBudget = 100;
+
+    // The process-wide pool: the installed one (speech_environment.h), else one of budget 100
+    // made on first use and never released.
     static MLArrayCache& shared();
 
     // The last array returned for this shape and type, or a new zero-filled one.

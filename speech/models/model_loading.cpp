@@ -5,12 +5,12 @@
 #include <chrono>
 #include <system_error>
 
-#include "platform/linux/host_info_procfs.h"
 #include "platform/ml/model_error.h"
 #include "speech/models/load_failure_diagnosis.h"
 #include "speech/models/model_cache.h"
 #include "speech/models/model_names.h"
 #include "speech/models/repo_download.h"
+#include "speech/speech_environment.h"
 #include "speech/system_info.h"
 
 namespace korvane::speech {
@@ -47,10 +47,10 @@ ModelFileSet namesOutside(const ModelFileSet& names, const ModelFileSet& require
     return extra;
 }
 
-const std::string& hostSummary() {
-    static const std::string* summary =
-        new std::string(SystemInfo::summary(platform::HostInfoProcfs()));
-    return *summary;
+// The installed host's summary, or "unknown host" when the package was given none.
+std::string hostSummary() {
+    const auto host = speechHostInfo();
+    return host ? SystemInfo::summary(**host) : "unknown host";
 }
 
 bool isCancelledLoad(const HubError& error) {

@@ -1,6 +1,6 @@
 #include "speech/models/models_directory.h"
 
-#include <system_error>
+#include "platform/paths.h"
 
 namespace korvane::speech {
 
@@ -12,14 +12,8 @@ std::filesystem::path defaultModelsDirectory(const std::filesystem::path& applic
     return directory;
 }
 
-std::filesystem::path defaultModelsRootDirectory(const std::filesystem::path& applicationSupport) {
-    if (!applicationSupport.empty())
-        return defaultModelsDirectory(applicationSupport);
-    std::error_code error;
-    auto temporary = std::filesystem::temp_directory_path(error);
-    if (error)
-        temporary = "/tmp";
-    return defaultModelsDirectory(temporary);
+std::filesystem::path defaultModelsRootDirectory(const platform::Paths& paths) {
+    return defaultModelsDirectory(paths.dataHome());
 }
 
 }  // namespace korvane::speech

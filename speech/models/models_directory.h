@@ -10,13 +10,17 @@
 
 #include "speech/models/repo.h"
 
+namespace korvane::platform {
+class Paths;
+}
+
 namespace korvane::speech {
 
 std::filesystem::path defaultModelsDirectory(const std::filesystem::path& applicationSupport,
                                              std::optional<Repo> repo = std::nullopt);
 
-// The speech package's models root: defaultModelsDirectory(applicationSupport), or the temporary
-// folder + "Tamberlune/Models" when the platform names no Application Support folder (empty).
-std::filesystem::path defaultModelsRootDirectory(const std::filesystem::path& applicationSupport);
+// The speech package's models root: defaultModelsDirectory() of the platform's Application
+// Support folder.
+std::filesystem::path defaultModelsRootDirectory(const platform::Paths& paths);
 
 }  // namespace korvane::speech
