@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/logger.h"
-#include "core/url_origin.h"
+#include "core/url.h"
 
 namespace korvane {
 

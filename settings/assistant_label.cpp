@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/text_normalize.h"
-#include "settings/internal/unicode_text.h"
+#include "core/unicode_text.h"
 
 namespace korvane {
 namespace {
@@ -39,7 +39,7 @@ std::string normalizedAssistantLabel(std::string_view label) {
         const UChar32 c = text.char32At(i);
         if (isLineBreak(c) || isControlOrFormat(c))
             continue;
-        if (internal::isWhitespaceOrNewline(static_cast<char32_t>(c))) {
+        if (isWhitespaceOrNewline(static_cast<char32_t>(c))) {
             pendingSpace = !collapsed.isEmpty();
             continue;
         }
@@ -53,7 +53,7 @@ std::string normalizedAssistantLabel(std::string_view label) {
         return {};
     std::string utf8;
     collapsed.toUTF8String(utf8);
-    return internal::prefixOfCharacters(utf8, kMaxLabelCharacters);
+    return prefixOfCharacters(utf8, kMaxLabelCharacters);
 }
 
 std::vector<std::string> normalizedAssistantLabels(const std::vector<std::string>& labels) {

@@ -1,6 +1,6 @@
 #include "settings/attendee_list.h"
 
-#include "settings/internal/unicode_text.h"
+#include "core/unicode_text.h"
 
 namespace korvane {
 
@@ -9,7 +9,7 @@ std::vector<std::string> parseAttendeeList(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
-        auto name = internal::trimmedWhitespace(text.substr(start, comma - start));
+        auto name = trimmedWhitespace(text.substr(start, comma - start));
         if (!name.empty())
             names.push_back(std::move(name));
         start = comma + 1;
@@ -20,7 +20,7 @@ std::vector<std::string> parseAttendeeList(std::string_view text) {
 std::string formatAttendeeList(const std::vector<std::string>& names) {
     std::string text;
     for (const auto& name : names) {
-        const auto trimmed = internal::trimmedWhitespace(name);
+        const auto trimmed = trimmedWhitespace(name);
         if (trimmed.empty())
             continue;
         if (!text.empty())

@@ -8,7 +8,7 @@
 
 #include "core/json.h"
 #include "core/localized.h"
-#include "settings/internal/unicode_text.h"
+#include "core/unicode_text.h"
 
 namespace korvane {
 namespace {
@@ -81,7 +81,7 @@ std::string Shortcut::keyName(std::int64_t keyCode, std::optional<std::string_vi
             return std::string(name);
     }
     if (characters && !characters->empty() && *characters != " ") {
-        return internal::upperCased(*characters);
+        return upperCased(*characters);
     }
     return fmt::format(fmt::runtime(localized("Shortcut", "Key {}")), keyCode);
 }

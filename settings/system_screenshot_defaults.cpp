@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/ascii_text.h"
+
 namespace korvane {
 namespace {
 
@@ -11,12 +13,6 @@ const std::string* textIn(const platform::PlistDictionary& domain, std::string_v
     if (found == domain.end())
         return nullptr;
     return found->second.as<std::string>();
-}
-
-std::string lowerCased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 std::optional<bool> flagIn(const platform::PlistDictionary& domain, std::string_view key) {
@@ -31,7 +27,7 @@ std::optional<bool> flagIn(const platform::PlistDictionary& domain, std::string_
     if (const auto* number = value.as<double>())
         return *number != 0;
     if (const auto* text = value.as<std::string>()) {
-        const std::string lower = lowerCased(*text);
+        const std::string lower = asciiLowercased(*text);
         return lower == "1" || lower == "yes" || lower == "true";
     }
     return std::nullopt;
@@ -72,7 +68,7 @@ SystemScreenshotDefaults systemScreenshotDefaults(
         location && !location->empty() ? expandedTilde(*location, home) : desktop.string();
 
     const std::string* type = textIn(values, "type");
-    const std::string lowerType = type ? lowerCased(*type) : std::string();
+    const std::string lowerType = type ? asciiLowercased(*type) : std::string();
     defaults.format = lowerType == "jpg" || lowerType == "jpeg" ? ScreenshotFileFormat::jpeg
                                                                 : ScreenshotFileFormat::png;
 

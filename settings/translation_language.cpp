@@ -8,7 +8,7 @@
 
 #include "core/text_normalize.h"
 #include "core/text_search.h"
-#include "settings/internal/unicode_text.h"
+#include "core/unicode_text.h"
 
 namespace korvane {
 namespace {
@@ -31,10 +31,10 @@ std::optional<std::string> languageName(std::string_view code, const icu::Locale
     language.getDisplayLanguage(inLocale, name);
     std::string text;
     name.toUTF8String(text);
-    if (text.empty() || internal::upperCased(text) == internal::upperCased(code)) {
+    if (text.empty() || upperCased(text) == upperCased(code)) {
         return std::nullopt;
     }
-    return internal::capitalized(text);
+    return capitalized(text);
 }
 
 std::string nameOrFallback(std::string_view code, const icu::Locale& inLocale) {
@@ -42,7 +42,7 @@ std::string nameOrFallback(std::string_view code, const icu::Locale& inLocale) {
         return *name;
     if (auto english = languageName(code, icu::Locale::getEnglish()))
         return *english;
-    return internal::upperCased(code);
+    return upperCased(code);
 }
 
 // Names are compared as canonically equivalent texts.

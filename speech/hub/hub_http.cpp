@@ -1,11 +1,10 @@
 #include "speech/hub/hub_http.h"
 
-#include <curl/curl.h>
-
 #include <memory>
 
+#include "core/ascii_text.h"
 #include "core/http_client.h"
-#include "core/url_origin.h"
+#include "core/url.h"
 #include "speech/hub/download_config.h"
 #include "speech/speech_environment.h"
 
@@ -13,49 +12,8 @@ namespace korvane::speech {
 
 namespace {
 
-struct UrlDeleter {
-    void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
-};
-using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
-
-UrlHandle parseUrl(const std::string& text) {
-    UrlHandle handle(curl_url());
-    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
-        return nullptr;
-    return handle;
-}
-
-std::optional<std::string> urlPart(CURLU* handle, CURLUPart which) {
-    char* value = nullptr;
-    if (curl_url_get(handle, which, &value, 0) != CURLUE_OK || !value)
-        return std::nullopt;
-    std::string copy(value);
-    curl_free(value);
-    return copy;
-}
-
-// `location` (absolute or relative) read against `base`.
-std::optional<std::string> resolveLocation(const std::string& base, const std::string& location) {
-    auto handle = parseUrl(base);
-    if (!handle)
-        return std::nullopt;
-    if (curl_url_set(handle.get(), CURLUPART_URL, location.c_str(), 0) != CURLUE_OK)
-        return std::nullopt;
-    return urlPart(handle.get(), CURLUPART_URL);
-}
-
 bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
-bool startsWithScheme(std::string_view url, std::string_view scheme) {
-    if (url.size() < scheme.size() + 3)
-        return false;
-    for (std::size_t i = 0; i < scheme.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i])
-            return false;
-    }
-    return url.substr(scheme.size(), 3) == "://";
 }
 
 }  // namespace
@@ -101,10 +59,7 @@ bool isRegistryOrigin(std::string_view url, const ModelRegistry& registry) {
 }
 
 std::string urlPathOf(std::string_view url) {
-    auto handle = parseUrl(std::string(url));
-    if (!handle)
-        return std::string(url);
-    return urlPart(handle.get(), CURLUPART_PATH).value_or(std::string(url));
+    return urlPath(url).value_or(std::string(url));
 }
 
 HubResult<HttpResponse> performHubRequest(HttpRequest request, const HubContext& context) {
@@ -128,10 +83,10 @@ HubResult<HttpResponse> performHubRequest(HttpRequest request, const HubContext&
             return std::move(response).value();
         if (hop >= kHubMaxRedirects)
             return fail(HubError(Error{"redirect", "The hub redirected too many times."}));
-        auto next = resolveLocation(request.url, *location);
-        if (!next || !(startsWithScheme(*next, "http") || startsWithScheme(*next, "https")))
+        auto next = resolvedUrl(request.url, *location);
+        if (!next || !(hasUrlScheme(*next, "http") || hasUrlScheme(*next, "https")))
             return fail(HubError(Error{"redirect", "The hub redirected to an unusable address."}));
-        if (startsWithScheme(request.url, "https") && !startsWithScheme(*next, "https"))
+        if (hasUrlScheme(request.url, "https") && !hasUrlScheme(*next, "https"))
             return fail(HubError(Error{"redirect", "The hub redirected to an insecure address."}));
         if (response->status == 303)
             request.method = HttpMethod::Get;

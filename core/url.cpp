@@ -1,4 +1,4 @@
-#include "core/url_origin.h"
+#include "core/url.h"
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -40,7 +40,33 @@ std::optional<std::string> part(CURLU* handle, CURLUPart which, unsigned flags =
     return copy;
 }
 
+// An absolute URL as it stands (no default scheme added), with the schemes curl supports.
+UrlHandle parseAbsolute(std::string_view url) {
+    UrlHandle handle(curl_url());
+    if (!handle ||
+        curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK) {
+        return nullptr;
+    }
+    return handle;
+}
+
 }  // namespace
+
+std::optional<std::string> urlPath(std::string_view url) {
+    const auto handle = parseAbsolute(url);
+    if (!handle)
+        return std::nullopt;
+    return part(handle.get(), CURLUPART_PATH);
+}
+
+std::optional<std::string> resolvedUrl(std::string_view base, std::string_view reference) {
+    const auto handle = parseAbsolute(base);
+    if (!handle ||
+        curl_url_set(handle.get(), CURLUPART_URL, std::string(reference).c_str(), 0) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    return part(handle.get(), CURLUPART_URL);
+}
 
 std::optional<std::string> urlOrigin(std::string_view url, std::string_view defaultScheme) {
     const auto handle = parse(url, defaultScheme);

@@ -1,4 +1,4 @@
-#include "core/url_origin.h"
+#include "core/url.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,30 @@ TEST(UrlOrigin, CredentialsComeRawAndDecoded) {
               (std::vector<std::string>{"alice", "p%40ss", "p@ss"}));
     EXPECT_EQ(urlCredentials("bob:pw@proxy.example:3128"), (std::vector<std::string>{"bob", "pw"}));
     EXPECT_TRUE(urlCredentials("https://example.com/a").empty());
+}
+
+TEST(UrlParts, PathOfAnAbsoluteUrl) {
+    EXPECT_EQ(urlPath("https://hub.example:8443/api/models/a/b/tree/main?cursor=2"),
+              "/api/models/a/b/tree/main");
+    EXPECT_EQ(urlPath("https://hub.example"), "/");
+    EXPECT_EQ(urlPath("not a url"), std::nullopt);
+    EXPECT_EQ(urlPath("/relative/only"), std::nullopt);
+}
+
+TEST(UrlParts, ReferencesResolveAgainstTheirBase) {
+    struct Case {
+        const char* base;
+        const char* reference;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"https://hub.example/a/b?x=1", "https://cdn.example/f.bin", "https://cdn.example/f.bin"},
+        {"https://hub.example/a/b?x=1", "/c/d", "https://hub.example/c/d"},
+        {"https://hub.example/a/b", "c", "https://hub.example/a/c"},
+        {"https://hub.example/a/b", "../c?y=2", "https://hub.example/c?y=2"},
+        {"not a url", "/c", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(resolvedUrl(c.base, c.reference), c.expected) << c.base << " + " << c.reference;
 }
 
 }  // namespace

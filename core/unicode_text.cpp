@@ -1,4 +1,4 @@
-#include "settings/internal/unicode_text.h"
+#include "core/unicode_text.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace korvane::internal {
+namespace korvane {
 namespace {
 
 std::string toUtf8(const icu::UnicodeString& text) {
@@ -49,11 +49,47 @@ std::string upperCased(std::string_view text) {
     return toUtf8(unicode);
 }
 
+std::string lowerCased(std::string_view text) {
+    icu::UnicodeString unicode = fromUtf8(text);
+    unicode.toLower(icu::Locale::getRoot());
+    return toUtf8(unicode);
+}
+
 std::string capitalized(std::string_view text) {
     icu::UnicodeString unicode = fromUtf8(text);
     // A null break iterator asks ICU for its word iterator of the given locale.
     unicode.toTitle(nullptr, icu::Locale::getRoot());
     return toUtf8(unicode);
+}
+
+std::vector<std::string> graphemeClusters(std::string_view text) {
+    std::vector<std::string> clusters;
+    if (text.empty())
+        return clusters;
+    const icu::UnicodeString unicode = fromUtf8(text);
+    const auto add = [&](int32_t start, int32_t end) {
+        std::string piece;
+        unicode.tempSubStringBetween(start, end).toUTF8String(piece);
+        clusters.push_back(std::move(piece));
+    };
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !breaks) {
+        for (int32_t i = 0; i < unicode.length();) {
+            const int32_t next = unicode.moveIndex32(i, 1);
+            add(i, next);
+            i = next;
+        }
+        return clusters;
+    }
+    breaks->setText(unicode);
+    int32_t start = breaks->first();
+    for (int32_t end = breaks->next(); end != icu::BreakIterator::DONE;
+         start = end, end = breaks->next()) {
+        add(start, end);
+    }
+    return clusters;
 }
 
 std::string prefixOfCharacters(std::string_view text, std::size_t count) {
@@ -74,4 +110,4 @@ std::string prefixOfCharacters(std::string_view text, std::size_t count) {
     return toUtf8(icu::UnicodeString(unicode, 0, end));
 }
 
-}  // namespace korvane::internal
+}  // namespace korvane

@@ -1,8 +1,9 @@
 #pragma once
 
-// Safe forms of a URL for log lines and error messages. A URL may carry a user name and password
-// (a proxy "http://user:pass@host:3128") or secrets in its path and query; only the origin,
-// "scheme://host:port", is fit to show. Safe from any thread.
+// The project's one URL helper, over libcurl's URL parser: the parts of a URL a caller needs (its
+// path, a reference resolved against it) and its safe forms for log lines and error messages. A
+// URL may carry a user name and password (a proxy "http://user:pass@host:3128") or secrets in its
+// path and query; only the origin, "scheme://host:port", is fit to show. Safe from any thread.
 
 #include <optional>
 #include <string>
@@ -23,5 +24,13 @@ std::string redactedOrigin(std::string_view url, std::string_view defaultScheme 
 // strings: the texts that must be kept out of anything shown or logged.
 std::vector<std::string> urlCredentials(std::string_view url,
                                         std::string_view defaultScheme = "http");
+
+// The path of `url` without scheme, host or query ("/api/models/a/b/tree/main"), or nothing when
+// `url` does not parse as an absolute URL.
+std::optional<std::string> urlPath(std::string_view url);
+
+// `reference` (absolute, or relative such as a redirect's Location) read against `base`, or
+// nothing when either does not parse.
+std::optional<std::string> resolvedUrl(std::string_view base, std::string_view reference);
 
 }  // namespace korvane

@@ -1,0 +1,34 @@
+#include "core/unicode_text.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+TEST(UnicodeText, TrimsUnicodeWhiteSpaceAndLineBreaks) {
+    EXPECT_EQ(trimmedWhitespace("\u00a0\u2028 Hello world \t\u0085"), "Hello world");
+    EXPECT_EQ(trimmedWhitespace(" \n"), "");
+    EXPECT_TRUE(isWhitespaceOrNewline(U'\u2029'));
+    EXPECT_FALSE(isWhitespaceOrNewline(U'x'));
+}
+
+TEST(UnicodeText, CaseWithoutALocale) {
+    EXPECT_EQ(upperCased("straße"), "STRASSE");
+    EXPECT_EQ(lowerCased("ÉTÉ Straße İ"), "été straße i\u0307");
+    EXPECT_EQ(capitalized("hello WORLD"), "Hello World");
+}
+
+TEST(UnicodeText, UserPerceivedCharacters) {
+    // "e" + combining acute, a flag (two regional indicators) and a family emoji sequence are one
+    // character each.
+    const std::string text = "e\u0301\U0001F1E9\U0001F1EAa\U0001F468\u200D\U0001F469";
+    EXPECT_EQ(graphemeClusters(text),
+              (std::vector<std::string>{"e\u0301", "\U0001F1E9\U0001F1EA", "a",
+                                        "\U0001F468\u200D\U0001F469"}));
+    EXPECT_TRUE(graphemeClusters("").empty());
+    EXPECT_EQ(prefixOfCharacters(text, 2), "e\u0301\U0001F1E9\U0001F1EA");
+    EXPECT_EQ(prefixOfCharacters("ab", 5), "ab");
+}
+
+}  // namespace
+}  // namespace korvane
