@@ -11,11 +11,7 @@
 # Qt get its include folders.
 
 # Exceptions, as "<target>-><library>" pairs, each with its reason and the change that ends it.
-set(KORVANE_LAYER_EXCEPTIONS
-  # speech reads the host's facts through the /proc adapter until they reach it through its
-  # environment record.
-  "speech->platform_linux"
-)
+set(KORVANE_LAYER_EXCEPTIONS)
 
 # Sets `names` to every library `target` reaches through its link libraries (itself excluded) and
 # `paths` to the link path to each, "a -> b -> c", in the same order.

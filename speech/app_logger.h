@@ -1,14 +1,20 @@
 #pragma once
 
-// AppLogger: the speech package's logger value. Each component keeps one, made from a category
-// (its type name) and the package's subsystem. Messages go to core's Logger under that subsystem
+// AppLogger: the speech package's logger value, a thin adapter over core's Logger. Each component
+// keeps one, made from a category (its type name) and the package's subsystem. Messages are fmt
+// format strings; values that may identify the user or hold their content (paths, URLs, user text,
+// error texts that carry them) are passed as privateValue() and appear as "<private>" unless
+// private logging is on (core/logger.h). Every message goes to core's Logger under the subsystem
 // and category; warnings, errors and faults are also written to standard error as one line
 // "[HH:mm:ss.SSS] [WARN] [Tamberlune.<category>] <message>". A process-wide configuration (minimum
-// level, console mirror on/off) filters both outputs. Safe from any thread; the logger never fails
-// its caller.
+// level, console mirror on/off) filters both outputs, before any message is formatted. Safe from
+// any thread; the logger never fails its caller.
+
+#include <fmt/format.h>
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/logger.h"
 
@@ -28,14 +34,39 @@ public:
     explicit AppLogger(std::string category);
     AppLogger(std::string subsystem, std::string category);
 
-    // The single writing operation; the message is complete text (nothing is deferred).
+    // The single writing operation: `message` is written as it is (braces included).
     void log(Level level, std::string_view message) const;
-    void debug(std::string_view message) const { log(Level::debug, message); }
-    void info(std::string_view message) const { log(Level::info, message); }
-    void notice(std::string_view message) const { log(Level::notice, message); }
-    void warning(std::string_view message) const { log(Level::warning, message); }
-    void error(std::string_view message) const { log(Level::error, message); }
-    void fault(std::string_view message) const { log(Level::fault, message); }
+
+    // The message formatted from `format` and `args`, when `level` is written anywhere.
+    template <class... Args>
+    void log(Level level, fmt::format_string<Args...> format, Args&&... args) const {
+        if (isEnabled(level))
+            log(level, std::string_view(fmt::format(format, std::forward<Args>(args)...)));
+    }
+    template <class... Args>
+    void debug(fmt::format_string<Args...> format, Args&&... args) const {
+        log(Level::debug, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    void info(fmt::format_string<Args...> format, Args&&... args) const {
+        log(Level::info, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    void notice(fmt::format_string<Args...> format, Args&&... args) const {
+        log(Level::notice, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    void warning(fmt::format_string<Args...> format, Args&&... args) const {
+        log(Level::warning, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    void error(fmt::format_string<Args...> format, Args&&... args) const {
+        log(Level::error, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    void fault(fmt::format_string<Args...> format, Args&&... args) const {
+        log(Level::fault, format, std::forward<Args>(args)...);
+    }
 
     const std::string& subsystem() const { return logger_.subsystem(); }
     const std::string& category() const { return logger_.category(); }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/testing/log_capture.h"
-#include "speech/text_normalizer.h"
 
 namespace korvane::speech {
 namespace {
@@ -124,10 +123,23 @@ TEST_F(AppLoggerTest, MessagesAreWrittenAsIsWithOneLineFeedAdded) {
     logger.error("first\nsecond\n");
     const std::string console = error_.drain();
     EXPECT_TRUE(console.ends_with("[Tamberlune.ASR] first\nsecond\n\n")) << console;
-    // A message that looks like a format string is not expanded.
-    logger.error("{} %s");
+    // Plain text that looks like a format string is not expanded.
+    logger.log(AppLogger::Level::error, "{} %s");
     EXPECT_TRUE(error_.drain().ends_with("{} %s\n"));
     EXPECT_EQ(logs_.lines().back().message, "{} %s");
+}
+
+TEST_F(AppLoggerTest, PrivateValuesAreRedactedInBothOutputs) {
+    const AppLogger logger("AsrModels");
+    logger.warning("Vocabulary file not found at {}",
+                   privateValue(std::string("/home/ada/x.json")));
+    EXPECT_EQ(logs_.lines().back().message, "Vocabulary file not found at <private>");
+    EXPECT_TRUE(error_.drain().ends_with("Vocabulary file not found at <private>\n"));
+
+    // Below the minimum level nothing is formatted or written.
+    AppLogger::setMinimumLevel(AppLogger::Level::error);
+    logger.warning("dropped {}", 1);
+    EXPECT_EQ(logs_.lines().size(), 1u);
 }
 
 TEST_F(AppLoggerTest, DefaultSubsystemAppliesOnlyToLaterLoggers) {
@@ -145,20 +157,6 @@ TEST_F(AppLoggerTest, FailedConsoleWriteIsReportedOnStandardOutput) {
     AppLogger("Diarizer").fault("lost");
     EXPECT_EQ(output_.drain(), "Failed to write to stderr: Bad file descriptor\n");
     ASSERT_EQ(logs_.lines().size(), 1u);
-}
-
-TEST_F(AppLoggerTest, TextNormalizerWarnsOnEveryIgnoredRule) {
-    EXPECT_FALSE(TextNormalizer::shared().isNativeAvailable());
-    TextNormalizer::shared().addRule("twenty -> 20");
-    TextNormalizer().addRule("");
-    ASSERT_EQ(logs_.lines().size(), 2u);
-    for (const auto& line : logs_.lines()) {
-        EXPECT_EQ(line.level, LogLevel::Warning);
-        EXPECT_EQ(line.category, "ITN");
-        EXPECT_EQ(line.message, "addRule ignored: NemoTextProcessing engine not linked");
-    }
-    const std::string console = error_.drain();
-    EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 2);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ void SystemInfoReporter::logOnce(const AppLogger& logger) {
         host = *installed;
     }
     didLog_ = true;
-    logger.info("Host environment: " + SystemInfo::summary(*host));
+    logger.info("Host environment: {}", SystemInfo::summary(*host));
 }
 
 }  // namespace korvane::speech

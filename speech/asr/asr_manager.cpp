@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ascii_text.h"
 #include "core/serial_queue.h"
 #include "speech/asr/asr_constants.h"
 #include "speech/asr/asr_error.h"
@@ -20,10 +21,6 @@ using platform::ml::MultiArrayDataType;
 
 constexpr std::int64_t kWindowSamples = 240000;
 constexpr std::int64_t kSamplesPerFrame = 1280;
-
-bool isBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\n\r\v\f") == std::string::npos;
-}
 
 double secondsSince(const Clock& clock, MonotonicTime start) {
     return std::chrono::duration<double>(clock.monotonicNow() - start).count();
@@ -282,8 +279,8 @@ Result<ASRResult> AsrManager::runTranscription(std::span<const float> samples,
     const std::vector<std::int64_t>& tokenIds = hypothesis.ySequence;
     ASRResult result;
     result.text = tokensToText(tokenIds);
-    result.confidence = calculateConfidence(static_cast<int>(tokenIds.size()), isBlank(result.text),
-                                            hypothesis.tokenConfidences);
+    result.confidence = calculateConfidence(static_cast<int>(tokenIds.size()),
+                                            isAsciiBlank(result.text), hypothesis.tokenConfidences);
     result.duration = static_cast<double>(count) / config_.sampleRate();
     result.processingTime = secondsSince(clock(), start);
     result.tokenTimings = makeTokenTimings(tokenIds, hypothesis.timestamps,

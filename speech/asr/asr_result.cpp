@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ascii_text.h"
 #include "core/json.h"
 
 namespace korvane::speech {
@@ -24,14 +25,6 @@ std::optional<T> field(const nlohmann::json& json, const char* key) {
 
 bool present(const nlohmann::json& json, const char* key) {
     return json.contains(key) && !json[key].is_null();
-}
-
-std::string trimmed(const std::string& text) {
-    constexpr const char* kSpace = " \t\n\r\f\v";
-    const auto first = text.find_first_not_of(kSpace);
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
 }  // namespace
@@ -65,7 +58,7 @@ std::vector<WordTiming> WordTiming::fromTokens(const std::vector<TokenTiming>& t
     std::vector<WordTiming> words;
     WordTiming current;
     auto flush = [&] {
-        std::string word = trimmed(current.word);
+        std::string word(trimmedAscii(current.word));
         if (!word.empty())
             words.push_back(WordTiming{std::move(word), current.startTime, current.endTime});
     };

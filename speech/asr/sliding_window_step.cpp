@@ -155,9 +155,9 @@ Result<SlidingWindowStep> SlidingWindowTranscriber::transcribeWindow(
         dropLeading(current.frames, dropCurrent);
         dropLeading(current.confidences, dropCurrent);
         if (seam.dropPrevious > 0 || seam.dropCurrent > 0) {
-            logger_.debug(fmt::format(
+            logger_.debug(
                 "Window seam: dropped {} trailing previous token(s), {} leading current token(s)",
-                seam.dropPrevious, seam.dropCurrent));
+                seam.dropPrevious, seam.dropCurrent);
         }
         dropPrevious = seam.dropPrevious;
         contextTokens = previousTokens.first(lastWordStart);

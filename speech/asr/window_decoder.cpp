@@ -298,8 +298,8 @@ std::optional<Language> WindowDecoder::languageHint(std::optional<Language> lang
     if (language && !isV3Family(version)) {
         logger_.debug(
             "Ignoring `language` hint: script filtering requires the v3 joint decoder; loaded "
-            "model is " +
-            std::string(name(version)) + ".");
+            "model is {}.",
+            name(version));
         return std::nullopt;
     }
     return language;
@@ -391,10 +391,10 @@ Result<std::optional<WindowResult>> WindowDecoder::recover(const AsrLoadedBundle
                 return fail(retry.error());
             continue;
         }
-        logger_.info(fmt::format(
+        logger_.info(
             "Empty decode of {:.1f} s of speech recovered with the {} length policy: {} tokens",
             static_cast<double>(effectiveLength) / 16000.0, policy.description(),
-            retry->hypothesis.ySequence.size()));
+            retry->hypothesis.ySequence.size());
         // The caller's state takes the retry's: its recurrent values go into the caller's own
         // arrays (written in place, as every prediction-network call does), so the pool gets its
         // copies back.

@@ -138,8 +138,8 @@ ConversionResult<Samples> AudioConverter::resampleMono(std::span<const float> mo
         const double ratio =
             mono.empty() ? 0.0
                          : static_cast<double>(output.size()) / static_cast<double>(mono.size());
-        logger_.debug(fmt::format("Audio conversion: {} samples → {} samples, ratio: {}",
-                                  mono.size(), output.size(), ratio));
+        logger_.debug("Audio conversion: {} samples → {} samples, ratio: {}", mono.size(),
+                      output.size(), ratio);
     }
     return output;
 }
@@ -183,8 +183,8 @@ ConversionResult<Samples> AudioConverter::convertManually(const PcmBuffer& buffe
         }
     }
     if (debug_) {
-        logger_.debug(fmt::format("Manual resampling: {} channels → mono, {:.1f}Hz → {:.1f}Hz",
-                                  channels, input.sampleRate, outputRate));
+        logger_.debug("Manual resampling: {} channels → mono, {:.1f}Hz → {:.1f}Hz", channels,
+                      input.sampleRate, outputRate);
     }
     return output;
 }

@@ -113,7 +113,7 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
     const fs::path& audioFile, std::int64_t targetSampleRate) const {
     const auto start = std::chrono::steady_clock::now();
     auto failWith = [this](std::string message) -> Unexpected<AudioSourceError> {
-        logger_.error("Streaming audio source creation failed: " + message);
+        logger_.error("Streaming audio source creation failed: {}", privateValue(message));
         return fail(processingFailed("Streaming audio source creation failed: " + message));
     };
 
@@ -148,8 +148,8 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
             fmt::format("Unsupported audio format {:.1f} Hz, {} ch; failed to create converter",
                         inputRate, channels)));
     }
-    logger_.debug(fmt::format("Streaming conversion {:.1f}Hz×{}ch → {:.1f}Hz×1ch", inputRate,
-                              channels, outputRate));
+    logger_.debug("Streaming conversion {:.1f}Hz×{}ch → {:.1f}Hz×1ch", inputRate, channels,
+                  outputRate);
 
     // Convert and write, one block of input at a time.
     auto convertAndWrite = [&]() -> Result<std::int64_t, AudioSourceError> {
@@ -208,8 +208,8 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
     };
     auto total = convertAndWrite();
     if (!total) {
-        logger_.error("Streaming conversion failed before file mapping: " +
-                      total.error().description());
+        logger_.error("Streaming conversion failed before file mapping: {}",
+                      privateValue(total.error().description()));
         return fail(total.error());
     }
     if (auto closed = file.syncAndClose(); !closed)
@@ -217,17 +217,16 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
 
     struct stat fileInfo {};
     if (::stat(path.c_str(), &fileInfo) == 0) {
-        logger_.debug(fmt::format("Streaming audio temp file size={} bytes", fileInfo.st_size));
+        logger_.debug("Streaming audio temp file size={} bytes", fileInfo.st_size);
     }
-    logger_.debug(fmt::format("Streaming audio total samples={}", *total));
+    logger_.debug("Streaming audio total samples={}", *total);
 
     auto source = DiskBackedAudioSampleSource::open(path);
     if (!source)
         return failWith(source.error().message);
     if (source->sampleCount() != *total) {
-        logger_.warning(
-            fmt::format("Mapped sample count mismatch (reported={}, tracked={}); continuing",
-                        source->sampleCount(), *total));
+        logger_.warning("Mapped sample count mismatch (reported={}, tracked={}); continuing",
+                        source->sampleCount(), *total);
     }
     file.release();
     const double seconds =

@@ -49,7 +49,8 @@ struct AsyncDelivery : std::enable_shared_from_this<AsyncDelivery> {
                 pending.pop_front();
             }
             if (auto delivered = callback(std::move(next.first), next.second); !delivered) {
-                logger.warning("Audio chunk callback failed: " + delivered.error().message);
+                logger.warning("Audio chunk callback failed: {}",
+                               privateValue(delivered.error().message));
             }
         }
     }

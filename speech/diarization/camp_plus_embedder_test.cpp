@@ -269,8 +269,8 @@ TEST_F(CampPlusTest, DownloadFetchesOnceThenUsesTheCache) {
     ASSERT_TRUE(again);
     EXPECT_EQ(*again, root / "campplus");
     EXPECT_EQ(hub_.totalFileRequests(), fetched);
-    EXPECT_EQ(logs_.messages(), (std::vector<std::string>{"CAM++ models already present at: " +
-                                                          (root / "campplus").string()}));
+    EXPECT_EQ(logs_.messages(),
+              (std::vector<std::string>{"CAM++ models already present at: <private>"}));
 
     platform::testing::writeBytes(root / "campplus" / "stale.bin", "x");
     auto forced = CampPlusModels::download(root, true, {}, context_);

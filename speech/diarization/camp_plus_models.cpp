@@ -54,7 +54,7 @@ HubResult<fs::path> CampPlusModels::download(const fs::path& modelsRoot, bool fo
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     } else if (modelsExist(folder)) {
-        logger().info("CAM++ models already present at: " + folder.string());
+        logger().info("CAM++ models already present at: {}", privateValue(folder.string()));
         return folder;
     }
     logger().info("Downloading CAM++ models from HuggingFace...");

@@ -8,9 +8,10 @@
 #include <span>
 #include <system_error>
 
+#include "core/ascii_text.h"
 #include "core/atomic_file.h"
 #include "core/http_request.h"
-#include "core/url_origin.h"
+#include "core/url.h"
 
 namespace korvane::speech {
 
@@ -27,13 +28,7 @@ bool isSuccess(int status) {
 // Only web addresses are fetched. Any other location (a local file, a data URL) would not answer
 // with an HTTP response, so it is refused as one, without being read.
 bool isWebAddress(std::string_view url) {
-    const auto end = url.find("://");
-    if (end == std::string_view::npos)
-        return false;
-    std::string scheme(url.substr(0, end));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return scheme == "http" || scheme == "https";
+    return hasUrlScheme(url, "http") || hasUrlScheme(url, "https");
 }
 
 Error invalidResponse(std::string_view description, int status) {
@@ -206,7 +201,7 @@ Result<fs::path> AssetDownloader::download(const Descriptor& descriptor,
         }
     }
 
-    logger.info(fmt::format("Downloading {}…", descriptor.description));
+    logger.info("Downloading {}…", descriptor.description);
     const auto& action = descriptor.transferMode.action_;
     const Result<void> placed = action.index() == 0
                                     ? downloadData(descriptor, session, token, std::get<0>(action))
@@ -214,7 +209,7 @@ Result<fs::path> AssetDownloader::download(const Descriptor& descriptor,
     if (!placed)
         return fail(placed.error());
 
-    logger.info(fmt::format("Cached {} at {}", descriptor.description, destination.string()));
+    logger.info("Cached {} at {}", descriptor.description, privateValue(destination.string()));
     return destination;
 }
 
@@ -224,7 +219,7 @@ Result<std::string> AssetDownloader::fetchData(std::string_view remoteURL,
                                                const AppLogger& logger,
                                                const CancellationToken& token) {
     // Only the origin is logged: a path or query may carry a token, the address a password.
-    logger.debug(fmt::format("Fetching {} from {}", description, redactedOrigin(remoteURL)));
+    logger.debug("Fetching {} from {}", description, redactedOrigin(remoteURL));
     std::string body;
     if (auto fetched = fetchIntoMemory(std::string(remoteURL), description, session, token, body);
         !fetched) {

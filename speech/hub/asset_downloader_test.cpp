@@ -137,8 +137,7 @@ TEST_P(AssetDownloaderModeTest, FetchesIntoNewFoldersAndLogsTheTwoLines) {
     EXPECT_EQ(entries(wanted.destinationURL.parent_path()),
               std::vector<std::string>{"lexicon.txt"});
     EXPECT_EQ(logs_.messages(), (std::vector<std::string>{"Downloading English lexicon…",
-                                                           "Cached English lexicon at " +
-                                                               wanted.destinationURL.string()}));
+                                                          "Cached English lexicon at <private>"}));
 }
 
 TEST_P(AssetDownloaderModeTest, ReplacesAnExistingFileWhenNotSkipping) {

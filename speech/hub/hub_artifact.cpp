@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "core/ascii_text.h"
 #include "speech/hub/hub_response.h"
 
 namespace korvane::speech {
@@ -31,10 +32,9 @@ HubResult<void> validateDownloadedArtifact(const fs::path& file, const HttpRespo
     };
     if (response) {
         if (auto type = response->headers.value("Content-Type")) {
-            std::transform(type->begin(), type->end(), type->begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            if (type->find("text/html") != std::string::npos)
-                return invalid("server returned Content-Type: " + *type);
+            const std::string lowered = asciiLowercased(*type);
+            if (lowered.find("text/html") != std::string::npos)
+                return invalid("server returned Content-Type: " + lowered);
         }
     }
     std::error_code error;

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/ascii_text.h"
 #include "core/atomic_file.h"
 #include "speech/hub/hub_artifact.h"
 #include "speech/hub/hub_response.h"
@@ -30,14 +31,6 @@ const AppLogger& downloadLogger() {
     return ModelHub::logger();
 }
 
-std::string trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\n\r\v\f";
-    const auto start = text.find_first_not_of(blanks);
-    if (start == std::string_view::npos)
-        return {};
-    return std::string(text.substr(start, text.find_last_not_of(blanks) - start + 1));
-}
-
 HubError rateLimitedError(const HttpResponse& response, std::string_view doing) {
     HubError error = DownloadError::rateLimited(
         response.status, fmt::format("Rate limited while {} (HTTP {})", doing, response.status));
@@ -54,7 +47,7 @@ constexpr std::size_t kFileWriteBytes = 1u << 20;
 struct TransferState {
     std::mutex mutex;
     std::condition_variable changed;
-    std::optional<internal::WriteHandle> handle;
+    std::optional<WriteHandle> handle;
     // Received bytes not yet in the file; written before the file is closed, however the
     // transfer ends, so that a partial file holds everything that arrived.
     std::string unwritten;
@@ -113,9 +106,9 @@ private:
             if (progress < config_.minStallBytes) {
                 state_.stalled = true;
                 lock.unlock();
-                downloadLogger().warning(fmt::format(
+                downloadLogger().warning(
                     "Download of {} stalled (<{} bytes in {}s); cancelling for retry.", path_,
-                    config_.minStallBytes, static_cast<long long>(config_.stallWindow)));
+                    config_.minStallBytes, static_cast<long long>(config_.stallWindow));
                 stop_.cancel();
                 return;
             }
@@ -142,7 +135,7 @@ HubResult<fs::path> downloadAttempt(int attempt, const HubFileRequest& file,
         if (partialSize > 0)
             discardPartialDownload(partial);
     } else if (partialSize > 0) {
-        const auto validator = trimmed(*stored);
+        const auto validator = std::string(trimmedAscii(*stored));
         if (validator.empty()) {
             discardPartialDownload(partial);
         } else if (file.size >= 1 && partialSize >= file.size) {
@@ -157,8 +150,8 @@ HubResult<fs::path> downloadAttempt(int attempt, const HubFileRequest& file,
         } else {
             request.setByteRange(static_cast<std::uint64_t>(partialSize));
             request.headers.set("If-Range", validator);
-            downloadLogger().info(fmt::format("Resuming {} from byte {} (attempt {})", file.path,
-                                              partialSize, attempt));
+            downloadLogger().info("Resuming {} from byte {} (attempt {})", file.path, partialSize,
+                                  attempt);
             resumeOffset = partialSize;
         }
     }
@@ -353,10 +346,9 @@ HubResult<std::string> fetchFileAttempt(const HttpRequest& request, const std::s
         return fail(HubError(DownloadError::invalidArtifact(description, std::move(reason))));
     };
     if (auto type = response->headers.value("Content-Type")) {
-        std::transform(type->begin(), type->end(), type->begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (type->find("text/html") != std::string::npos)
-            return invalid("server returned Content-Type: " + *type);
+        const std::string lowered = asciiLowercased(*type);
+        if (lowered.find("text/html") != std::string::npos)
+            return invalid("server returned Content-Type: " + lowered);
     }
     if (response->body.empty())
         return invalid("empty file");

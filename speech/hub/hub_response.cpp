@@ -215,7 +215,7 @@ TransferStart acceptTransferResponse(const HttpResponse& head,
         start.kind = TransferStart::Kind::allowWithoutFile;
         return start;
     }
-    auto handle = internal::WriteHandle::open(destination);
+    auto handle = WriteHandle::open(destination);
     if (!handle) {
         start.kind = TransferStart::Kind::cancelWithError;
         start.error = handle.error();

@@ -16,7 +16,7 @@
 #include "core/http_headers.h"
 #include "core/http_response.h"
 #include "speech/hub/download_error.h"
-#include "speech/hub/internal/write_handle.h"
+#include "speech/hub/write_handle.h"
 
 namespace korvane::speech {
 
@@ -41,7 +41,7 @@ struct TransferStart {
     enum class Kind { cancel, cancelWithError, allowWithoutFile, allowWithFile };
     Kind kind = Kind::cancel;
     std::optional<Error> error;                   // cancelWithError
-    std::optional<internal::WriteHandle> handle;  // allowWithFile
+    std::optional<WriteHandle> handle;            // allowWithFile
     std::int64_t startingBytes = 0;
     std::int64_t expectedTotal = -1;
 };

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "core/ascii_text.h"
 #include "core/json.h"
-#include "core/url_origin.h"
+#include "core/url.h"
 #include "speech/hub/hub_response.h"
 #include "speech/hub/repo_path.h"
 
@@ -19,23 +20,8 @@ const AppLogger& listerLogger() {
     return *logger;
 }
 
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-std::string_view trimmedOf(std::string_view text, std::string_view characters) {
-    const auto start = text.find_first_not_of(characters);
-    if (start == std::string_view::npos)
-        return {};
-    const auto end = text.find_last_not_of(characters);
-    return text.substr(start, end - start + 1);
-}
-
 bool isWebAddress(std::string_view url) {
-    const auto lower = lowered(url.substr(0, 8));
+    const auto lower = asciiLowercased(url.substr(0, 8));
     return (lower.starts_with("http://") || lower.starts_with("https://")) &&
            urlOrigin(url).has_value();
 }
@@ -60,8 +46,8 @@ struct Lister {
         while (next) {
             if (requested.contains(*next)) {
                 listerLogger().warning(
-                    fmt::format("Pagination cursor for {} repeats {}; stopping after {} page(s).",
-                                folder.empty() ? "repo root" : folder, *next, requested.size()));
+                    "Pagination cursor for {} repeats {}; stopping after {} page(s).",
+                    folder.empty() ? "repo root" : folder, *next, requested.size());
                 return {};
             }
             if (pagesFetched >= pageLimit)
@@ -110,8 +96,7 @@ struct Lister {
         // The path becomes a file name under the models folder: refuse anything that could
         // leave the repository's folder.
         if (!isSafeRepoPath(*path)) {
-            listerLogger().warning(
-                fmt::format("Skipping listing entry with an unsafe path in {}", repoID));
+            listerLogger().warning("Skipping listing entry with an unsafe path in {}", repoID);
             return {};
         }
         if (!include(*path, isDirectory))
@@ -165,13 +150,13 @@ std::optional<std::string> nextPageURL(const HttpHeaders& headers) {
             return std::nullopt;
         const auto target = remaining.substr(open + 1, close - open - 1);
         const auto comma = remaining.find(',', close + 1);
-        const auto parameters = lowered(remaining.substr(
+        const auto parameters = asciiLowercased(remaining.substr(
             close + 1, comma == std::string_view::npos ? remaining.npos : comma - close - 1));
         if (const auto rel = parameters.find("rel="); rel != std::string::npos) {
             std::string_view value(parameters);
             value = value.substr(rel + 4);
             value = value.substr(0, value.find(';'));
-            value = trimmedOf(trimmedOf(value, " "), "\"");
+            value = trimmedAscii(trimmedAscii(value, " "), "\"");
             while (!value.empty()) {
                 const auto blank = value.find(' ');
                 if (value.substr(0, blank) == "next") {

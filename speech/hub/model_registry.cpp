@@ -171,7 +171,7 @@ std::string ModelRegistry::baseURL() const {
         return *url;
     if (auto url = environment_("MODEL_REGISTRY_URL"))
         return *url;
-    return std::string(publicHubURL);
+    return std::string(publicHubUrl);
 }
 
 void ModelRegistry::setBaseURL(std::string url) {
@@ -224,7 +224,7 @@ std::string ModelRegistry::resolveRevision(std::string_view repoId,
     return std::string(match ? match->value : defaultRevision);
 }
 
-ModelRegistryResult<std::string> ModelRegistry::checkedURL(std::string text) const {
+ModelRegistryResult<std::string> ModelRegistry::checkedUrl(std::string text) const {
     if (!isAddressText(text))
         return fail(ModelRegistryError{ModelRegistryError::Code::invalidURL, text});
     return text;
@@ -233,23 +233,23 @@ ModelRegistryResult<std::string> ModelRegistry::checkedURL(std::string text) con
 ModelRegistryResult<std::string> ModelRegistry::resolveURL(std::string_view repoId,
                                                            std::string_view path,
                                                            std::string_view revision) const {
-    return checkedURL(
+    return checkedUrl(
         fmt::format("{}/{}/resolve/{}/{}", baseURL(), resolveRepoID(repoId), revision, path));
 }
 
 ModelRegistryResult<std::string> ModelRegistry::apiModelsURL(std::string_view repoId,
                                                              std::string_view path) const {
-    return checkedURL(fmt::format("{}/api/models/{}/{}", baseURL(), resolveRepoID(repoId), path));
+    return checkedUrl(fmt::format("{}/api/models/{}/{}", baseURL(), resolveRepoID(repoId), path));
 }
 
 ModelRegistryResult<std::string> ModelRegistry::apiDatasetsURL(std::string_view dataset,
                                                                std::string_view path) const {
-    return checkedURL(fmt::format("{}/api/datasets/{}/{}", baseURL(), dataset, path));
+    return checkedUrl(fmt::format("{}/api/datasets/{}/{}", baseURL(), dataset, path));
 }
 
 ModelRegistryResult<std::string> ModelRegistry::datasetFileURL(std::string_view dataset,
                                                                std::string_view path) const {
-    return checkedURL(fmt::format("{}/datasets/{}/resolve/main/{}", baseURL(), dataset, path));
+    return checkedUrl(fmt::format("{}/datasets/{}/resolve/main/{}", baseURL(), dataset, path));
 }
 
 std::string ModelRegistry::datasetResolveBase(std::string_view dataset) const {
@@ -275,12 +275,10 @@ std::optional<ProxySettings> ModelRegistry::proxySettings(std::string_view url,
     const bool usable = address && !address->host.empty() && address->port && *address->port >= 1 &&
                         *address->port <= 65535;
     if (!usable) {
-        logger_.warning(
-            fmt::format("Invalid {} proxy URL: {}", label(scheme), withoutCredentials(url)));
+        logger_.warning("Invalid {} proxy URL: {}", label(scheme), withoutCredentials(url));
         return std::nullopt;
     }
-    logger_.info(
-        fmt::format("Configured {} proxy: {}:{}", label(scheme), address->host, *address->port));
+    logger_.info("Configured {} proxy: {}:{}", label(scheme), address->host, *address->port);
     return ProxySettings{scheme, address->host, *address->port};
 }
 

@@ -60,7 +60,7 @@ using OverrideTable = std::map<std::string, std::string, std::less<>>;
 class ModelRegistry {
 public:
     // The base address used when neither the override nor the environment names one.
-    static constexpr std::string_view publicHubURL = "https://huggingface.co";
+    static constexpr std::string_view publicHubUrl = "https://huggingface.co";
 
     explicit ModelRegistry(Environment environment = processEnvironment());
 
@@ -108,7 +108,7 @@ public:
     std::optional<ProxySettings> proxySettings(std::string_view url, ProxyScheme scheme) const;
 
 private:
-    ModelRegistryResult<std::string> checkedURL(std::string text) const;
+    ModelRegistryResult<std::string> checkedUrl(std::string text) const;
 
     Environment environment_;
     AppLogger logger_{"ModelRegistry"};

@@ -37,7 +37,7 @@ TEST_F(ModelRegistryTest, BaseUrlPrefersOverrideThenRegistryThenModelRegistryVar
         std::string expected;
     };
     const Case cases[] = {
-        {{}, std::string(ModelRegistry::publicHubURL)},
+        {{}, std::string(ModelRegistry::publicHubUrl)},
         {{{"MODEL_REGISTRY_URL", "https://models.example"}}, "https://models.example"},
         {{{"REGISTRY_URL", "http://mirror.local:8080/hub"},
           {"MODEL_REGISTRY_URL", "https://models.example"}},
@@ -49,8 +49,8 @@ TEST_F(ModelRegistryTest, BaseUrlPrefersOverrideThenRegistryThenModelRegistryVar
         registry.setBaseURL("https://override.example");
         EXPECT_EQ(registry.baseURL(), "https://override.example");
     }
-    EXPECT_FALSE(ModelRegistry::publicHubURL.ends_with("/"));
-    EXPECT_TRUE(ModelRegistry::publicHubURL.starts_with("https://"));
+    EXPECT_FALSE(ModelRegistry::publicHubUrl.ends_with("/"));
+    EXPECT_TRUE(ModelRegistry::publicHubUrl.starts_with("https://"));
 }
 
 TEST_F(ModelRegistryTest, EnvironmentIsReadOnEveryCallUntilOverridden) {

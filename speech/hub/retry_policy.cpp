@@ -63,9 +63,9 @@ std::optional<double> retryDelayAfter(const HubError& error, std::optional<doubl
     const double backoff = baseDelay * std::pow(2.0, attempt - 1);
     const double cappedHint = std::min(hint.value_or(0.0), RetryPolicy::maxServerDelay);
     const double delay = std::max(backoff, cappedHint);
-    logger.warning(fmt::format("Download attempt {} for {} failed: {}. Retrying in {:.1f}s{}.",
-                               attempt, description, error.description(), delay,
-                               cappedHint > backoff ? " (server Retry-After)" : ""));
+    logger.warning("Download attempt {} for {} failed: {}. Retrying in {:.1f}s{}.", attempt,
+                   description, privateValue(error.description()), delay,
+                   cappedHint > backoff ? " (server Retry-After)" : "");
     return delay;
 }
 

@@ -55,8 +55,7 @@ TEST_F(RetryLoopTest, BacksOffOneTwoFourThenReturnsTheLastError) {
     EXPECT_EQ(waits_, (std::vector<double>{1, 2, 4}));
     ASSERT_EQ(logs_.messages().size(), 3u);
     EXPECT_EQ(logs_.messages()[0],
-              "Download attempt 1 for model.bin failed: Failed to download model.bin: HTTP error "
-              "502. Retrying in 1.0s.");
+              "Download attempt 1 for model.bin failed: <private>. Retrying in 1.0s.");
 }
 
 TEST_F(RetryLoopTest, ServerRetryAfterRaisesTheWaitUpToThirtySeconds) {

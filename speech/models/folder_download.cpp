@@ -41,7 +41,7 @@ HubResult<void> ModelHub::downloadFolder(Repo repo, std::string_view path,
         return fail(HubError(prepared.error()));
 
     const int fileCount = static_cast<int>(files.size());
-    logger().info(fmt::format("Found {} files in {}", fileCount, folderPath));
+    logger().info("Found {} files in {}", fileCount, folderPath);
     std::int64_t total = 0;
     for (const auto& file : files)
         total += std::max<std::int64_t>(file.size, 0);
@@ -93,8 +93,7 @@ HubResult<void> ModelHub::downloadFolder(Repo repo, std::string_view path,
             const int finished = progress.fileCompleted(i, file.size);
             if (*outcome != FileDownloadOutcome::alreadyPresent &&
                 (finished % 5 == 0 || finished == fileCount)) {
-                logger().info(
-                    fmt::format("Downloaded {}/{} {} files", finished, fileCount, folderPath));
+                logger().info("Downloaded {}/{} {} files", finished, fileCount, folderPath);
             }
         }
     };
@@ -111,7 +110,7 @@ HubResult<void> ModelHub::downloadFolder(Repo repo, std::string_view path,
         return fail(std::move(*firstFailure));
     if (context.cancellation.cancelled())
         return fail(internal::cancelledError());
-    logger().info("Downloaded " + folderPath + " from " + folder);
+    logger().info("Downloaded {} from {}", folderPath, folder);
     return {};
 }
 

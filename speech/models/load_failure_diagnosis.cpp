@@ -73,23 +73,23 @@ void ModelHub::diagnoseLoadFailure(Repo repo, const fs::path& modelsRoot,
                                return matchesRequiredPath(path, isDirectory, paths);
                            });
     if (!listed) {
-        logger().warning("Load-failure size diagnosis unavailable: " +
-                         listed.error().description());
+        logger().warning("Load-failure size diagnosis unavailable: {}",
+                         privateValue(listed.error().description()));
         return;
     }
     const auto truncated = truncatedFiles(*listed, repoFolder, sub);
     if (!truncated.empty()) {
-        logger().error(fmt::format(
+        logger().error(
             "Load still failing and {} {} file(s) are smaller than their published HuggingFace "
             "size — the cache is truncated; clear it (ModelHub.clearCache) and re-download: {}",
-            truncated.size(), folder, fmt::join(truncated, ", ")));
+            truncated.size(), folder, fmt::join(truncated, ", "));
         return;
     }
-    logger().error(fmt::format(
+    logger().error(
         "Load still failing but all {} required {} files match their published HuggingFace sizes "
         "— the download is intact and re-downloading cannot fix this. The model likely cannot "
         "run on this hardware/OS; try a different precision or variant.",
-        listed->size(), folder));
+        listed->size(), folder);
 }
 
 }  // namespace korvane::speech

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "core/ascii_text.h"
 #include "core/atomic_file.h"
 #include "speech/hub/repo_path.h"
 
@@ -17,14 +18,6 @@ namespace {
 
 Error ioError(std::string_view what, const fs::path& path, const std::error_code& error) {
     return {"io", fmt::format("{} {}: {}", what, path.string(), error.message())};
-}
-
-std::string_view trimmedText(std::string_view text) {
-    constexpr std::string_view blanks = " \t\n\r\v\f";
-    const auto start = text.find_first_not_of(blanks);
-    if (start == std::string_view::npos)
-        return {};
-    return text.substr(start, text.find_last_not_of(blanks) - start + 1);
 }
 
 bool isValidUtf8(std::string_view text) {
@@ -77,7 +70,7 @@ bool ModelHub::markerAgrees(const fs::path& repoFolder, std::string_view revisio
     auto marker = readFile(repoFolder / revisionMarkerName);
     if (!marker)
         return revision == "main";
-    return isValidUtf8(*marker) && trimmedText(*marker) == revision;
+    return isValidUtf8(*marker) && trimmedAscii(*marker) == revision;
 }
 
 Result<void> ModelHub::prepareRepoDirectory(const fs::path& repoFolder, std::string_view revision) {
@@ -124,7 +117,8 @@ Result<void> ModelHub::ensureDirectory(const fs::path& directory, const fs::path
             return fail(Error{"io", fmt::format("A file outside the models folder blocks {}",
                                                 directory.string())});
         }
-        logger().warning("Removing file blocking directory creation: " + partial.string());
+        logger().warning("Removing file blocking directory creation: {}",
+                         privateValue(partial.string()));
         fs::remove(partial, error);
         if (error)
             return fail(ioError("Could not remove", partial, error));
@@ -144,7 +138,7 @@ Result<void> ModelHub::validateCompiledModel(const fs::path& bundle, std::string
             Error{"file-read-corrupt", fmt::format("Model path is not a directory: {}", name)});
     }
     if (!fs::exists(bundle / "coremldata.bin", error)) {
-        logger().error(fmt::format("Missing coremldata.bin in {}", name));
+        logger().error("Missing coremldata.bin in {}", name);
         return fail(
             Error{"file-read-corrupt", fmt::format("Missing coremldata.bin in model: {}", name)});
     }
@@ -196,8 +190,8 @@ std::vector<std::string> ModelHub::incompleteModels(const ModelFileSet& names,
 
 void ModelHub::removeCorruptedCache(const fs::path& repoFolder, const fs::path& modelsRoot) {
     if (!isStrictlyBelow(repoFolder, modelsRoot)) {
-        logger().warning("Refusing to delete a cache outside the models folder: " +
-                         repoFolder.string());
+        logger().warning("Refusing to delete a cache outside the models folder: {}",
+                         privateValue(repoFolder.string()));
         return;
     }
     std::error_code error;
@@ -205,10 +199,11 @@ void ModelHub::removeCorruptedCache(const fs::path& repoFolder, const fs::path& 
         return;  // already gone: nothing to say
     fs::remove_all(repoFolder, error);
     if (!error) {
-        logger().info("Successfully deleted corrupted cache at " + repoFolder.string());
+        logger().info("Successfully deleted corrupted cache at {}",
+                      privateValue(repoFolder.string()));
         return;
     }
-    logger().warning("Failed to delete cache: " + error.message());
+    logger().warning("Failed to delete cache: {}", error.message());
     logger().info("Will attempt to overwrite during re-download");
 }
 

@@ -86,8 +86,7 @@ TEST_F(ModelHubTest, EnsureDirectoryReplacesABlockingFileBelowTheRootOnly) {
     ASSERT_TRUE(ModelHub::ensureDirectory(root_ / "a" / "b" / "c", root_));
     EXPECT_TRUE(fs::is_directory(root_ / "a" / "b" / "c"));
     ASSERT_EQ(sink_->lines.size(), 1u);
-    EXPECT_EQ(sink_->lines[0],
-              "Removing file blocking directory creation: " + (root_ / "a" / "b").string());
+    EXPECT_EQ(sink_->lines[0], "Removing file blocking directory creation: <private>");
 
     // A file outside the models root is never removed.
     const auto outside = folder_.path() / "user-file";
@@ -128,7 +127,7 @@ TEST_F(ModelHubTest, RemovalsStayInsideTheModelsRoot) {
     touch(repo_ / "x.bin");
     ModelHub::removeCorruptedCache(repo_, root_);
     EXPECT_FALSE(fs::exists(repo_));
-    EXPECT_EQ(sink_->lines.back(), "Successfully deleted corrupted cache at " + repo_.string());
+    EXPECT_EQ(sink_->lines.back(), "Successfully deleted corrupted cache at <private>");
 
     const auto outside = folder_.path() / "documents";
     touch(outside / "thesis.txt");

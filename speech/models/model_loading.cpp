@@ -66,32 +66,32 @@ bool preservesCache(const HubError& error) {
     const auto& log = ModelHub::logger();
     const std::string description = error.description();
     if (hubOfflineMode()) {
-        log.warning("Offline mode: load failed and re-download blocked. " + description);
+        log.warning("Offline mode: load failed and re-download blocked. {}",
+                    privateValue(description));
         return true;
     }
     if (isCancelledLoad(error)) {
-        log.info("Load cancelled; preserving model cache. " + description);
+        log.info("Load cancelled; preserving model cache. {}", privateValue(description));
         return true;
     }
     if (RetryPolicy::isTransient(error)) {
         log.warning(
-            "Load failed with transient network error; preserving model cache for "
-            "resume. " +
-            description);
+            "Load failed with transient network error; preserving model cache for resume. {}",
+            privateValue(description));
         return true;
     }
     // Sound files that no backend here can execute: a fresh download would be the same bytes.
     const auto* general = error.general();
     if (general && platform::ml::isModelError(*general, ModelErrorKind::runtimeUnavailable)) {
-        log.warning("Load failed because the model cannot run here; preserving model cache. " +
-                    description);
+        log.warning("Load failed because the model cannot run here; preserving model cache. {}",
+                    privateValue(description));
         return true;
     }
     return false;
 }
 
 void deleteForRetry(const HubError& error, const fs::path& repoFolder, const fs::path& root) {
-    ModelHub::logger().warning("First load failed: " + error.description());
+    ModelHub::logger().warning("First load failed: {}", privateValue(error.description()));
     ModelHub::logger().info("Deleting cache and re-downloading…");
     ModelHub::removeCorruptedCache(repoFolder, root);
 }
@@ -116,16 +116,16 @@ HubResult<void> ModelHub::loadWithRecoveryErased(Repo repo, const ModelFileSet& 
                                  ? incompleteModels(modelNames, repoFolder)
                                  : sortedNames(modelNames);
         if (pending.empty()) {
-            logger().info("Found " + folder + " locally, no download needed");
+            logger().info("Found {} locally, no download needed", folder);
             return {};
         }
         if (hubOfflineMode()) {
-            logger().error("Offline mode: required models missing or incomplete at " +
-                           repoFolder.string() + ": " + bracketedList(pending));
+            logger().error("Offline mode: required models missing or incomplete at {}: {}",
+                           privateValue(repoFolder.string()), bracketedList(pending));
             return fail(HubError(DownloadError::modelMissing(folder, pending)));
         }
-        logger().info("Models missing or incomplete in cache at " + repoFolder.string() + ": " +
-                      bracketedList(pending));
+        logger().info("Models missing or incomplete in cache at {}: {}",
+                      privateValue(repoFolder.string()), bracketedList(pending));
         return downloadRepoLocked(repo, modelsRoot, variant,
                                   namesOutside(modelNames, requiredSet(repo, variant, context)),
                                   config, progressHandler, context);
@@ -201,12 +201,12 @@ HubResult<LoadedModels> ModelHub::prepareAndLoadModels(
                              ? missingModels(allNames, repoFolder)
                              : sortedNames(allNames);
     if (!pending.empty() && hubOfflineMode()) {
-        logger().error("Offline mode: required models missing at " + repoFolder.string() + ": " +
-                       bracketedList(pending));
+        logger().error("Offline mode: required models missing at {}: {}",
+                       privateValue(repoFolder.string()), bracketedList(pending));
         return fail(HubError(DownloadError::modelMissing(folder, pending)));
     }
     if (!pending.empty()) {
-        logger().info("Models not found in cache at " + repoFolder.string());
+        logger().info("Models not found in cache at {}", privateValue(repoFolder.string()));
         ModelFileSet extra;
         for (const auto& name : modelNames) {
             if (!required.contains(name))
@@ -218,7 +218,7 @@ HubResult<LoadedModels> ModelHub::prepareAndLoadModels(
             return fail(downloaded.error());
         }
     } else {
-        logger().info("Found " + folder + " locally, no download needed");
+        logger().info("Found {} locally, no download needed", folder);
         if (progressHandler)
             progressHandler({0.5, DownloadPhase::downloading(0, 0)});
     }
@@ -249,8 +249,7 @@ HubResult<LoadedModels> ModelHub::prepareAndLoadModels(
         const double milliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
                 .count();
-        logger().info(
-            fmt::format("Compiled model {} in {:.2f} ms :: {}", name, milliseconds, hostSummary()));
+        logger().info("Compiled model {} in {:.2f} ms :: {}", name, milliseconds, hostSummary());
         models.emplace(name, std::move(model).value());
     }
     if (progressHandler)

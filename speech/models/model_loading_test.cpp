@@ -124,7 +124,7 @@ TEST_F(ModelHubLoadingTest, DownloadsWhatIsMissingAndLoadsInOrderWithProgress) {
     ASSERT_EQ(models->size(), 2u);
     EXPECT_EQ(models->at(kPre)->configuration().computeUnits, ml::ComputeUnits::cpuOnly);
     EXPECT_TRUE(models->at(kPlus)->configuration().allowLowPrecisionAccumulationOnGPU);
-    EXPECT_TRUE(logged("Models not found in cache at " + repoFolder_.string()));
+    EXPECT_TRUE(logged("Models not found in cache at <private>"));
     EXPECT_TRUE(logged("Compiled model " + kPlus + " in "));
     ASSERT_GE(reports.size(), 3u);
     EXPECT_EQ(reports.back(), (DownloadProgress{1.0, DownloadPhase::compiling("")}));
@@ -232,8 +232,8 @@ TEST_F(ModelHubLoadingTest, OfflineWorksFromTheCacheAndRefusesAnIncompleteOne) {
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error(), HubError(DownloadError::modelMissing("campplus", {kPre})));
     EXPECT_EQ(loads, 0);
-    EXPECT_TRUE(logged("Offline mode: required models missing or incomplete at " +
-                       repoFolder_.string() + ": [\"" + kPre + "\"]"));
+    EXPECT_TRUE(logged("Offline mode: required models missing or incomplete at <private>: [\"" +
+                       kPre + "\"]"));
     EXPECT_EQ(hub_.listingRequests(), 0);
 }
 

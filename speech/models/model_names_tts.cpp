@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/ascii_text.h"
+
 namespace korvane::speech {
 
 namespace ModelNames::PocketTTS {
@@ -155,14 +157,7 @@ std::optional<std::string> variantFromEnvironment(const Environment& environment
     const auto value = environment(variantVariable);
     if (!value)
         return std::nullopt;
-    constexpr std::string_view whiteSpace = " \t\n\r\v\f";
-    const auto first = value->find_first_not_of(whiteSpace);
-    if (first == std::string::npos)
-        return std::nullopt;
-    const auto last = value->find_last_not_of(whiteSpace);
-    std::string variant = value->substr(first, last - first + 1);
-    std::transform(variant.begin(), variant.end(), variant.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string variant = asciiLowercased(trimmedAscii(*value));
     if (variant == gpuVariant || variant == aneVariant)
         return variant;
     return std::nullopt;

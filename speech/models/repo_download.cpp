@@ -108,7 +108,7 @@ HubResult<void> ModelHub::downloadRepoLocked(Repo repo, const fs::path& modelsRo
     const std::string folder = folderName(repo);
     if (hubOfflineMode())
         return fail(HubError(DownloadError::networkDisabled("download(" + folder + ")")));
-    logger().info("Downloading " + folder + " from HuggingFace...");
+    logger().info("Downloading {} from HuggingFace...", folder);
 
     const fs::path repoFolder = modelsRoot / folder;
     const std::string repoRevision = revision(repo, context.hubRegistry());
@@ -159,7 +159,7 @@ HubResult<void> ModelHub::downloadRepoLocked(Repo repo, const fs::path& modelsRo
         return fail(HubError(prepared.error()));
 
     const int fileCount = static_cast<int>(files.size());
-    logger().info(fmt::format("Found {} files to download", fileCount));
+    logger().info("Found {} files to download", fileCount);
     std::int64_t total = 0;
     for (const auto& file : files)
         total += countedSize(file.size);
@@ -202,7 +202,7 @@ HubResult<void> ModelHub::downloadRepoLocked(Repo repo, const fs::path& modelsRo
         bytesDone += countedSize(file.size);
         const int finished = i + 1;
         if (finished % 10 == 0 || finished == fileCount)
-            logger().info(fmt::format("Downloaded {}/{} files", finished, fileCount));
+            logger().info("Downloaded {}/{} files", finished, fileCount);
         if (progressHandler) {
             const double fraction =
                 total >= 1 ? static_cast<double>(bytesDone) / static_cast<double>(total)
@@ -215,7 +215,7 @@ HubResult<void> ModelHub::downloadRepoLocked(Repo repo, const fs::path& modelsRo
     const auto stillMissing = missingModels(downloadSet, repoFolder);
     if (!stillMissing.empty())
         return fail(HubError(DownloadError::modelNotFound(stillMissing.front())));
-    logger().info("Downloaded all required models for " + folder);
+    logger().info("Downloaded all required models for {}", folder);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ascii_text.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/chunking/chunk_worker_pool.h"
 
@@ -16,10 +17,6 @@ constexpr std::int64_t frame = ChunkProcessor::samplesPerFrame;
 
 Error cancelledError() {
     return Error{"cancelled", "The transcription was cancelled."};
-}
-
-bool isBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\n\r\v\f") == std::string::npos;
 }
 
 std::int64_t ceilFrames(std::int64_t samples) {
@@ -345,7 +342,7 @@ ASRResult ChunkProcessor::buildResult(ChunkRecognizer& manager,
     result.text = manager.tokensToText(ids);
     result.tokenTimings = manager.makeTokenTimings(ids, frames, durations, confidences);
     result.confidence = manager.calculateConfidence(static_cast<int>(ids.size()),
-                                                    isBlank(result.text), confidences);
+                                                    isAsciiBlank(result.text), confidences);
     result.duration =
         static_cast<double>(totalSamples_) / static_cast<double>(manager.config().sampleRate());
     result.processingTime =

@@ -20,7 +20,7 @@ ChunkWorkerPool::ChunkWorkerPool(ChunkRecognizer& caller, int requestedSize,
             workers_.push_back(worker.get());
             owned_.push_back(std::move(worker));
         }
-        logger.debug("ChunkProcessor using worker pool of size " + std::to_string(workers_.size()));
+        logger.debug("ChunkProcessor using worker pool of size {}", workers_.size());
     }
     for (std::size_t i = 0; i < workers_.size(); ++i) {
         free_.push_back(i);

@@ -240,13 +240,13 @@ Result<ASRResult> ChunkProcessor::processDualDecode(ChunkRecognizer& manager, Ch
     const DualDecodeDecision decision = decideDualDecodePlan(
         tallyA.count, tallyB.count, tallyC.count, tallyA.sum, tallyB.sum, tallyC.sum,
         tallyA.count >= 1 ? probeAgreement(tallyA.lists, tallyC.lists, tolerance) : 1.0f);
-    logger_.debug(fmt::format(
+    logger_.debug(
         "[dual-decode probe] A=(n={}, conf={}) B=(n={}, conf={}) C=(n={}, conf={}) B/A={} "
         "C/A={} C-agree={} -> {}",
         tallyA.count, floatText(decision.confidenceA), tallyB.count,
         floatText(decision.confidenceB), tallyC.count, floatText(decision.confidenceC),
         floatText(decision.ratioB), floatText(decision.ratioC), floatText(decision.agreement),
-        planLetter(decision.plan)));
+        planLetter(decision.plan));
 
     const ProbeTally& winnerTally = decision.plan == DualDecodePlan::b   ? tallyB
                                     : decision.plan == DualDecodePlan::c ? tallyC

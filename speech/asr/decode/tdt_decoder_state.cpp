@@ -56,7 +56,7 @@ Result<TdtDecoderState> TdtDecoderState::make(std::int64_t layerCount) {
 Result<TdtDecoderState> TdtDecoderState::makeOrStop(std::int64_t layerCount) {
     auto state = make(layerCount);
     if (!state)
-        AppLogger("TDT").fault("Failed to allocate decoder state: " + state.error().message);
+        AppLogger("TDT").fault("Failed to allocate decoder state: {}", state.error().message);
     return state;
 }
 

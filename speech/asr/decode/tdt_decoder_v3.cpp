@@ -526,10 +526,8 @@ Result<TdtHypothesis> TdtDecoderV3::greedyDecode(
         return fail(flushed.error());
     const std::int64_t end = walk.frame();
     TdtHypothesis hypothesis = walk.handOver();
-    if (AppLogger::isEnabled(AppLogger::Level::debug))
-        logger_.debug(fmt::format("Decoded {} tokens ({} set aside) up to frame {} of {}",
-                                  hypothesis.ySequence.size(), hypothesis.suppressedTokens.size(),
-                                  end, frameLimit));
+    logger_.debug("Decoded {} tokens ({} set aside) up to frame {} of {}",
+                  hypothesis.ySequence.size(), hypothesis.suppressedTokens.size(), end, frameLimit);
     return hypothesis;
 }
 

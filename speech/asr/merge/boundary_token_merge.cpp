@@ -129,17 +129,15 @@ WindowTokens mergeBoundaryTokens(std::span<const std::int64_t> previousTokens,
 
     if (const auto overlap =
             findExactSuffixPrefixOverlap(previous, timed, kMaxExactOverlap, matches)) {
-        logger.debug(
-            fmt::format("Found exact suffix-prefix overlap of length {}", overlap->length));
+        logger.debug("Found exact suffix-prefix overlap of length {}", overlap->length);
         removed += overlap->length;
     } else {
         const int maxLength =
             std::min(static_cast<int>(previousTokens.size()), kMaxDuplicateLength);
         if (const auto run =
                 findDuplicateSequence(previous, timed, maxLength, searchLimit, matches)) {
-            logger.debug(fmt::format(
-                "Found duplicate sequence length={} at currStart={} (boundarySearch={})",
-                run->length, run->currentStart, searchLimit));
+            logger.debug("Found duplicate sequence length={} at currStart={} (boundarySearch={})",
+                         run->length, run->currentStart, searchLimit);
             removed += run->currentStart + run->length;
         }
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "core/unicode_text.h"
 #include "speech/asr/chunking/chunk_processor.h"
 #include "speech/asr/merge/internal/piece_text.h"
 
@@ -77,7 +78,7 @@ std::optional<ChunkProcessor::CaseFoldMap> ChunkProcessor::caseFoldMap(
     }
     std::map<std::string, std::vector<std::int64_t>> groups;
     for (const auto& [id, piece] : vocabulary) {
-        groups[internal::lowercased(piece)].push_back(id);
+        groups[lowerCased(piece)].push_back(id);
     }
     CaseFoldMap map;
     for (const auto& [key, ids] : groups) {

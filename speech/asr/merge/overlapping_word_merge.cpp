@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/unicode_text.h"
 #include "speech/asr/chunking/chunk_processor.h"
 #include "speech/asr/merge/internal/piece_text.h"
 
@@ -60,11 +61,11 @@ std::vector<TokenRecord> ChunkProcessor::mergeOverlappingWords(
         const Word& prev = words[*previous];
         const bool caseVariants = !prev.core.empty() && !cur.core.empty() &&
                                   prev.core != cur.core &&
-                                  internal::lowercased(prev.core) == internal::lowercased(cur.core);
+                                  lowerCased(prev.core) == lowerCased(cur.core);
         if (caseVariants && internal::startsWithLetter(cur.core) && !prev.endsSentence &&
             cur.startTimestamp - prev.startTimestamp <= overlapFrames) {
-            const bool currentIsLower = internal::lowercased(cur.core) == cur.core;
-            const bool previousIsLower = internal::lowercased(prev.core) == prev.core;
+            const bool currentIsLower = lowerCased(cur.core) == cur.core;
+            const bool previousIsLower = lowerCased(prev.core) == prev.core;
             if (!currentIsLower || previousIsLower) {
                 kept[current] = false;
             } else {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/unicode_text.h"
 #include "speech/asr/chunking/chunk_processor.h"
 #include "speech/asr/merge/internal/piece_text.h"
 
@@ -97,8 +98,8 @@ Result<std::vector<TokenRecord>> ChunkProcessor::repairSeamGaps(
     const TokenVocabulary& vocabulary = context.vocabulary;
     const auto& boundaries = context.wordBoundaryIds;
     const auto repeats = [&](const TokenRecord& a, const TokenRecord& b) {
-        return (a.token == b.token || internal::lowercased(pieceOf(vocabulary, a.token)) ==
-                                          internal::lowercased(pieceOf(vocabulary, b.token))) &&
+        return (a.token == b.token || lowerCased(pieceOf(vocabulary, a.token)) ==
+                                          lowerCased(pieceOf(vocabulary, b.token))) &&
                std::abs(a.frame - b.frame) <= repeatDistanceFrames;
     };
     const auto isBoundary = [&](const TokenRecord& t) { return boundaries->contains(t.token); };
@@ -173,9 +174,9 @@ Result<std::vector<TokenRecord>> ChunkProcessor::repairSeamGaps(
             if (first == last) {
                 continue;
             }
-            logger_.info(fmt::format(
-                "Seam-gap repair: recovered {} tokens in {:.2f}s\u2013{:.2f}s gap", last - first,
-                static_cast<double>(gapStart) * 0.08, static_cast<double>(next) * 0.08));
+            logger_.info("Seam-gap repair: recovered {} tokens in {:.2f}s\u2013{:.2f}s gap",
+                         last - first, static_cast<double>(gapStart) * 0.08,
+                         static_cast<double>(next) * 0.08);
             return std::vector<TokenRecord>(first, last);
         }
         return std::vector<TokenRecord>{};

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/unicode_text.h"
+
 namespace korvane::speech::WindowSeam {
 
 namespace {
@@ -85,14 +87,6 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
         text.replace(at, from.size(), to);
     }
     return text;
-}
-
-std::string lowerCased(std::string_view text) {
-    std::string lowered;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-        .toLower(icu::Locale::getRoot())
-        .toUTF8String(lowered);
-    return lowered;
 }
 
 std::int64_t distance(std::int64_t a, std::int64_t b) {

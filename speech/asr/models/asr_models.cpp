@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "core/ascii_text.h"
 #include "core/atomic_file.h"
 #include "speech/ml/ml_model_configuration_utils.h"
 #include "speech/models/model_names_asr.h"
@@ -19,12 +20,6 @@ namespace {
 bool itemExists(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
-}
-
-std::string lowerCased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 }  // namespace
@@ -63,12 +58,12 @@ bool AsrModels::exists(const fs::path& folder, AsrModelVersion version,
 }
 
 AsrModelVersion AsrModels::versionFromPath(const fs::path& folder) {
-    const std::string path = lowerCased(folder.string());
+    const std::string path = asciiLowercased(folder.string());
     constexpr std::array order{AsrModelVersion::tdtCtc110m, AsrModelVersion::v2,
                                AsrModelVersion::v3,         AsrModelVersion::redux,
                                AsrModelVersion::ultra,      AsrModelVersion::tdtJa};
     for (const AsrModelVersion version : order) {
-        if (path.find(lowerCased(localFolderName(version))) != std::string::npos)
+        if (path.find(asciiLowercased(localFolderName(version))) != std::string::npos)
             return version;
     }
     return AsrModelVersion::v3;
@@ -99,7 +94,8 @@ bool AsrModels::isModelValid(AsrModelVersion version, ParakeetEncoderPrecision e
         // Each model is released as soon as it has opened.
         auto model = platform::ml::Model::load(versionFolder / file, configuration);
         if (!model) {
-            logger().error("Model validation failed: " + label + " - " + model.error().message);
+            logger().error("Model validation failed: {} - {}", label,
+                           privateValue(model.error().message));
             return false;
         }
     }
@@ -109,26 +105,28 @@ bool AsrModels::isModelValid(AsrModelVersion version, ParakeetEncoderPrecision e
 Result<TokenVocabulary, AsrModelsError> AsrModels::loadVocabulary(const fs::path& file) {
     const std::string fileName = file.filename().string();
     if (!itemExists(file)) {
-        logger().warning("Vocabulary file not found at " + file.string() +
-                         ". Please ensure the vocab file is downloaded with the models.");
+        logger().warning(
+            "Vocabulary file not found at {}. Please ensure the vocab file is downloaded with the "
+            "models.",
+            privateValue(file.string()));
         return fail(AsrModelsError::modelNotFound(fileName, file));
     }
     auto text = readFile(file);
     if (!text) {
-        logger().error("Failed to load or parse vocabulary file at " + file.string() + ": " +
-                       text.error().message);
+        logger().error("Failed to load or parse vocabulary file at {}: {}",
+                       privateValue(file.string()), privateValue(text.error().message));
         return fail(AsrModelsError::loadingFailed("Vocabulary parsing failed"));
     }
     auto vocabulary = parseVocabularyJson(text.value());
     if (!vocabulary) {
         if (vocabulary.error() == VocabularyParseFailure::unexpectedShape)
             return fail(AsrModelsError::loadingFailed("Vocabulary file has unexpected format"));
-        logger().error("Failed to load or parse vocabulary file at " + file.string() +
-                       ": the file is not valid JSON");
+        logger().error("Failed to load or parse vocabulary file at {}: the file is not valid JSON",
+                       privateValue(file.string()));
         return fail(AsrModelsError::loadingFailed("Vocabulary parsing failed"));
     }
-    logger().info("Loaded vocabulary with " + std::to_string(vocabulary->size()) + " tokens from " +
-                  file.string());
+    logger().info("Loaded vocabulary with {} tokens from {}", vocabulary->size(),
+                  privateValue(file.string()));
     return std::move(vocabulary).value();
 }
 
@@ -141,9 +139,9 @@ Result<TokenVocabulary, AsrModelsError> AsrModels::loadVocabulary(AsrModelVersio
 
 ModelConfiguration AsrModels::defaultConfiguration(bool allowLowPrecisionAccumulationOnGPU,
                                                    const Environment& environment) {
-    const bool onCI = environment && environment("CI").has_value();
+    const bool onCi = environment && environment("CI").has_value();
     ModelConfiguration configuration = MLModelConfigurationUtils::defaultConfiguration(
-        onCI ? ComputeUnits::cpuOnly : ComputeUnits::cpuAndNeuralEngine);
+        onCi ? ComputeUnits::cpuOnly : ComputeUnits::cpuAndNeuralEngine);
     configuration.allowLowPrecisionAccumulationOnGPU = allowLowPrecisionAccumulationOnGPU;
     return configuration;
 }

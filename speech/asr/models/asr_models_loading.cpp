@@ -90,7 +90,7 @@ Result<fs::path> AsrModels::download(const fs::path& folder, bool force, AsrMode
                                      ParakeetEncoderPrecision encoderPrecision,
                                      const ProgressHandler& progressHandler,
                                      const HubContext& context) {
-    logger().info("Downloading ASR models to: " + folder.string());
+    logger().info("Downloading ASR models to: {}", privateValue(folder.string()));
     const fs::path baseFolder = folder.parent_path();
     if (force) {
         std::error_code error;
@@ -101,7 +101,7 @@ Result<fs::path> AsrModels::download(const fs::path& folder, bool force, AsrMode
                     Error{"io", "Could not remove " + folder.string() + ": " + error.message()});
         }
     } else if (exists(folder, version, encoderPrecision)) {
-        logger().info("ASR models already present at: " + folder.string());
+        logger().info("ASR models already present at: {}", privateValue(folder.string()));
         return folder;
     }
 
@@ -140,7 +140,7 @@ Result<void> AsrModels::ensureVocabulary(AsrModelVersion version,
     const fs::path path = baseFolder / fs::path(localFolderName(version)) / fileName;
     if (itemExists(path))
         return {};
-    logger().info("Vocabulary " + fileName + " missing after model download; fetching directly");
+    logger().info("Vocabulary {} missing after model download; fetching directly", fileName);
 
     // Always the main revision: the vocabulary does not change with a pinned model revision.
     auto url = context.hubRegistry().resolveURL(repositoryId(repo(version)), fileName, "main");
@@ -151,8 +151,7 @@ Result<void> AsrModels::ensureVocabulary(AsrModelVersion version,
         return fail(bytes.error().toError());
     if (auto written = writeFileAtomically(path, bytes.value()); !written)
         return fail(written.error());
-    logger().info("Downloaded vocabulary " + fileName + " (" +
-                  std::to_string(bytes->size() / 1024) + " KB)");
+    logger().info("Downloaded vocabulary {} ({} KB)", fileName, bytes->size() / 1024);
     return {};
 }
 
@@ -163,7 +162,7 @@ Result<AsrModels> AsrModels::load(const fs::path& folder,
                                   std::optional<ComputeUnits> encoderComputeUnits,
                                   const ProgressHandler& progressHandler,
                                   const HubContext& context) {
-    logger().info("Loading ASR models from: " + folder.string());
+    logger().info("Loading ASR models from: {}", privateValue(folder.string()));
     AsrModels bundle;
     bundle.configuration = configuration.value_or(loadingConfiguration());
     bundle.version = version;
@@ -188,8 +187,8 @@ Result<AsrModels> AsrModels::load(const fs::path& folder,
         if (!model)
             continue;
         (spec.fileName == preprocessorFile ? bundle.preprocessor : bundle.encoder) = model;
-        logger().info("Loaded " + spec.fileName + " with compute units: " +
-                      std::string(platform::ml::computeUnitsName(spec.computeUnits)));
+        logger().info("Loaded {} with compute units: {}", spec.fileName,
+                      platform::ml::computeUnitsName(spec.computeUnits));
     }
     if (!bundle.preprocessor)
         return failWith(AsrModelsError::loadingFailed("Failed to load preprocessor model"));
@@ -216,7 +215,7 @@ Result<AsrModels> AsrModels::load(const fs::path& folder,
             message += " (required for v3; delete the models directory to force a fresh download)";
         return failWith(AsrModelsError::loadingFailed(message));
     }
-    logger().info("Loaded " + names.joint);
+    logger().info("Loaded {}", names.joint);
 
     if (fused) {
         // The CTC head is optional: a local copy first, else its own repository; nothing here
@@ -229,7 +228,8 @@ Result<AsrModels> AsrModels::load(const fs::path& folder,
                 bundle.ctcHead = model.value();
                 logger().info("[Beta] Loaded CTC head model from local directory");
             } else {
-                logger().warning("CTC head model found but failed to load: " + local.string());
+                logger().warning("CTC head model found but failed to load: {}",
+                                 privateValue(local.string()));
             }
         }
         if (!bundle.ctcHead) {
@@ -237,7 +237,8 @@ Result<AsrModels> AsrModels::load(const fs::path& folder,
                                                       {std::string(ctcHeadFile)}, baseFolder, units,
                                                       std::nullopt, progressHandler, context);
             if (!loaded) {
-                logger().warning("CTC head model not available: " + loaded.error().description());
+                logger().warning("CTC head model not available: {}",
+                                 privateValue(loaded.error().description()));
             } else if (auto model = modelNamed(loaded.value(), ctcHeadFile)) {
                 bundle.ctcHead = model;
                 logger().info("[Beta] Loaded CTC head model from HF repo");

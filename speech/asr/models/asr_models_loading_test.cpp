@@ -79,7 +79,7 @@ TEST_F(AsrModelsLoadingTest, DownloadsIntoAnEmptyCacheThenLoads) {
     EXPECT_TRUE(AsrModels::exists(folder, AsrModelVersion::ultra));
     EXPECT_FALSE(progress.empty());
     EXPECT_EQ(hub_.fileRequests("parakeet_vocab.json"), 1) << "the repository brought it";
-    EXPECT_TRUE(contains(logs_.messages(), "Downloading ASR models to: " + folder.string()));
+    EXPECT_TRUE(contains(logs_.messages(), "Downloading ASR models to: <private>"));
     EXPECT_EQ(logs_.messages().back(), "Successfully downloaded ASR models");
 
     logs_.clear();
@@ -112,7 +112,7 @@ TEST_F(AsrModelsLoadingTest, CompleteFolderReturnsAtOnceWithoutForce) {
     ASSERT_TRUE(downloaded);
     EXPECT_EQ(hub_.totalFileRequests(), 0);
     EXPECT_EQ(hub_.listingRequests(), 0);
-    EXPECT_EQ(logs_.messages().back(), "ASR models already present at: " + folder.string());
+    EXPECT_EQ(logs_.messages().back(), "ASR models already present at: <private>");
 }
 
 TEST_F(AsrModelsLoadingTest, ForceRemovesTheGivenFolderAndFetchesAgain) {
@@ -320,8 +320,7 @@ TEST_F(AsrModelsLoadingTest, OfflineFusedLoadGoesOnWithoutACtcHead) {
             return line.level == LogLevel::Warning && line.message.starts_with(prefix);
         });
     };
-    EXPECT_TRUE(warning("CTC head model found but failed to load: " +
-                        (folder / "CtcHead.mlmodelc").string()));
+    EXPECT_TRUE(warning("CTC head model found but failed to load: <private>"));
     EXPECT_TRUE(warning("CTC head model not available: "));
     EXPECT_EQ(hub_.totalFileRequests(), 0);
 }

@@ -184,7 +184,7 @@ TEST(AsrModelsVocabularyTest, LogsTheTokenCountAndOnlyParseFailures) {
     korvane::testing::LogCapture log("AsrModels");
     ASSERT_TRUE(AsrModels::loadVocabulary(file).ok());
     EXPECT_EQ(log.messages(),
-              std::vector<std::string>{"Loaded vocabulary with 0 tokens from " + file.string()});
+              std::vector<std::string>{"Loaded vocabulary with 0 tokens from <private>"});
 
     log.clear();
     platform::testing::writeBytes(file, R"([1])");
@@ -195,8 +195,8 @@ TEST(AsrModelsVocabularyTest, LogsTheTokenCountAndOnlyParseFailures) {
     ASSERT_FALSE(AsrModels::loadVocabulary(file).ok());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
-    EXPECT_TRUE(log.lines()[0].message.starts_with("Failed to load or parse vocabulary file at " +
-                                                   file.string() + ": "));
+    EXPECT_TRUE(log.lines()[0].message.starts_with(
+        "Failed to load or parse vocabulary file at <private>: "));
 }
 
 TEST(AsrModelsVocabularyTest, MissingFileIsModelNotFoundAfterAWarning) {
@@ -207,9 +207,8 @@ TEST(AsrModelsVocabularyTest, MissingFileIsModelNotFoundAfterAWarning) {
     ASSERT_FALSE(vocabulary.ok());
     EXPECT_EQ(vocabulary.error(), AsrModelsError::modelNotFound("parakeet_vocab.json", file));
     EXPECT_EQ(log.messages(),
-              std::vector<std::string>{"Vocabulary file not found at " + file.string() +
-                                       ". Please ensure the vocab file is downloaded with the "
-                                       "models."});
+              std::vector<std::string>{"Vocabulary file not found at <private>. Please ensure "
+                                       "the vocab file is downloaded with the models."});
 }
 
 TEST(AsrModelsVocabularyTest, VersionVocabularyIsReadFromTheVersionFolderNextToTheDirectory) {
@@ -333,9 +332,9 @@ TEST(AsrModelsPresenceTest, ReadsTheVersionFromThePath) {
 // ---- Configuration ----
 
 TEST(AsrModelsConfigurationTest, DefaultConfigurationRunsOnTheCpuUnderCI) {
-    const auto onCI = AsrModels::defaultConfiguration(false, fixedEnvironment({{"CI", ""}}));
-    EXPECT_EQ(onCI.computeUnits, ComputeUnits::cpuOnly);
-    EXPECT_FALSE(onCI.allowLowPrecisionAccumulationOnGPU);
+    const auto onCi = AsrModels::defaultConfiguration(false, fixedEnvironment({{"CI", ""}}));
+    EXPECT_EQ(onCi.computeUnits, ComputeUnits::cpuOnly);
+    EXPECT_FALSE(onCi.allowLowPrecisionAccumulationOnGPU);
     const auto local = AsrModels::defaultConfiguration(true, fixedEnvironment({}));
     EXPECT_EQ(local.computeUnits, ComputeUnits::cpuAndNeuralEngine);
     EXPECT_TRUE(local.allowLowPrecisionAccumulationOnGPU);

@@ -80,7 +80,7 @@ Result<fs::path> ParakeetLanguageModels::download(const ParakeetLanguageModelCon
                                                   const DownloadProgressHandler& progressHandler,
                                                   const HubContext& context) {
     const AppLogger logger(config.logCategory);
-    logger.info("Preparing " + config.displayName + " models at: " + folder.string());
+    logger.info("Preparing {} models at: {}", config.displayName, privateValue(folder.string()));
     if (force) {
         std::error_code error;
         if (fs::exists(folder, error)) {
@@ -90,7 +90,8 @@ Result<fs::path> ParakeetLanguageModels::download(const ParakeetLanguageModelCon
                     Error{"io", "Could not remove " + folder.string() + ": " + error.message()});
         }
     } else if (modelsExist(config, folder)) {
-        logger.info(config.displayName + " models already present at: " + folder.string());
+        logger.info("{} models already present at: {}", config.displayName,
+                    privateValue(folder.string()));
         return folder;
     }
 
@@ -106,7 +107,7 @@ Result<fs::path> ParakeetLanguageModels::download(const ParakeetLanguageModelCon
                                  progressHandler, context);
     if (!loaded)
         return fail(loaded.error().toError());
-    logger.info("Successfully downloaded " + config.displayName + " models");
+    logger.info("Successfully downloaded {} models", config.displayName);
     return folder;
 }
 
@@ -115,7 +116,7 @@ Result<ParakeetLanguageModels> ParakeetLanguageModels::load(
     std::optional<ModelConfiguration> configuration, const DownloadProgressHandler& progressHandler,
     const HubContext& context) {
     const AppLogger logger(config.logCategory);
-    logger.info("Loading " + config.displayName + " models from: " + folder.string());
+    logger.info("Loading {} models from: {}", config.displayName, privateValue(folder.string()));
     ParakeetLanguageModels bundle;
     bundle.configuration = configuration.value_or(defaultConfiguration());
     bundle.blankId = config.blankId;
@@ -148,15 +149,15 @@ Result<ParakeetLanguageModels> ParakeetLanguageModels::load(
                                                       " joint model")
                             .toError());
     }
-    logger.info("Loaded preprocessor, encoder (" + config.precisionLabel(useInt8Encoder) +
-                "), decoder" + (bundle.joint ? ", and joint" : ""));
+    logger.info("Loaded preprocessor, encoder ({}), decoder{}",
+                config.precisionLabel(useInt8Encoder), (bundle.joint ? ", and joint" : ""));
 
     auto vocabulary = loadVocabulary(config, folder);
     if (!vocabulary)
         return fail(vocabulary.error());
     bundle.vocabulary = std::move(vocabulary).value();
-    logger.info("Successfully loaded " + config.displayName + " models with " +
-                std::to_string(bundle.vocabulary.size()) + " tokens");
+    logger.info("Successfully loaded {} models with {} tokens", config.displayName,
+                bundle.vocabulary.size());
     return bundle;
 }
 
@@ -185,8 +186,8 @@ Result<TokenVocabulary> ParakeetLanguageModels::loadVocabulary(
                         "Failed to parse vocab.json - expected array or dictionary format")
                         .toError());
     AppLogger(config.logCategory)
-        .info("Loaded " + config.displayName + " vocabulary with " +
-              std::to_string(vocabulary->size()) + " tokens from " + file.string());
+        .info("Loaded {} vocabulary with {} tokens from {}", config.displayName, vocabulary->size(),
+              privateValue(file.string()));
     return std::move(vocabulary).value();
 }
 

@@ -119,8 +119,8 @@ TEST_F(ParakeetLanguageModelsTest, ReadsVocabularyArraysAndObjects) {
                           .toError());
         }
     }
-    EXPECT_EQ(logs_.messages().front(), "Loaded Parakeet JA vocabulary with 2 tokens from " +
-                                            (folder_ / "tokens.json").string());
+    EXPECT_EQ(logs_.messages().front(),
+              "Loaded Parakeet JA vocabulary with 2 tokens from <private>");
 }
 
 TEST_F(ParakeetLanguageModelsTest, MissingVocabularyAlwaysNamesVocabJson) {
@@ -167,7 +167,7 @@ TEST_F(ParakeetLanguageModelsTest, DownloadsAndLoadsFromTheHub) {
     EXPECT_EQ(bundle->blankId, 3072);
     EXPECT_EQ(bundle->vocabulary.size(), 3u);
     const auto lines = logs_.messages();
-    EXPECT_EQ(lines.front(), "Preparing Parakeet JA models at: " + folder_.string());
+    EXPECT_EQ(lines.front(), "Preparing Parakeet JA models at: <private>");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Successfully downloaded Parakeet JA models"),
               lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(),
@@ -183,8 +183,7 @@ TEST_F(ParakeetLanguageModelsTest, ForceFetchesACompleteFolderAgain) {
     ASSERT_TRUE(
         ParakeetLanguageModels::download(config, folder_, true, false, false, {}, context_));
     EXPECT_EQ(hub_.totalFileRequests(), 0);
-    EXPECT_EQ(logs_.messages().back(),
-              "Parakeet JA models already present at: " + folder_.string());
+    EXPECT_EQ(logs_.messages().back(), "Parakeet JA models already present at: <private>");
 
     platform::testing::writeBytes(folder_ / "stale.bin", "old");
     auto forced =

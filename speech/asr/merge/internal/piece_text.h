@@ -17,8 +17,6 @@ std::string_view dropWordStartMarker(std::string_view piece);
 bool hasWordContent(std::string_view text);
 // The text with leading and trailing punctuation and white space removed.
 std::string trimPunctuationAndWhitespace(std::string_view text);
-// Unicode lower case in the root locale (not folding: "ß" stays "ß").
-std::string lowercased(std::string_view text);
 // The first character is alphabetic.
 bool startsWithLetter(std::string_view text);
 

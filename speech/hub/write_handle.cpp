@@ -1,4 +1,4 @@
-#include "speech/hub/internal/write_handle.h"
+#include "speech/hub/write_handle.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace korvane::speech::internal {
+namespace korvane::speech {
 
 Error fileError(std::string_view what, int errorNumber) {
     return {"io", fmt::format("{}: {}", what, std::strerror(errorNumber))};
@@ -64,4 +64,4 @@ void WriteHandle::close() {
     fd_ = -1;
 }
 
-}  // namespace korvane::speech::internal
+}  // namespace korvane::speech

@@ -9,7 +9,7 @@
 
 #include "core/result.h"
 
-namespace korvane::speech::internal {
+namespace korvane::speech {
 
 class WriteHandle {
 public:
@@ -35,4 +35,4 @@ private:
 // An "io" error naming the operation, with the text of errno.
 Error fileError(std::string_view what, int errorNumber);
 
-}  // namespace korvane::speech::internal
+}  // namespace korvane::speech
