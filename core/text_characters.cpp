@@ -129,12 +129,5 @@ std::string trimmed(std::string_view text, CharacterClass characterClass) {
     return std::string(text.substr(start, end - start));
 }
 
-std::string lowerCased(std::string_view text) {
-    icu::UnicodeString unicode = fromUtf8(text);
-    unicode.toLower(icu::Locale::getRoot());
-    std::string out;
-    unicode.toUTF8String(out);
-    return out;
-}
 
 }  // namespace korvane

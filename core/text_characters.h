@@ -1,7 +1,7 @@
 #pragma once
 
 // Characters of UTF-8 text as a user sees them: counting user-perceived characters (grapheme
-// clusters), trimming by a class of characters, and case mapping without a locale. Bytes that are
+// clusters), and trimming by a class of characters. Case mapping is in unicode_text.h. Bytes that are
 // not valid UTF-8 count as U+FFFD. Pure functions, safe from any thread.
 
 #include <cstddef>
@@ -39,8 +39,5 @@ char32_t codePointAt(std::string_view text, std::size_t offset);
 
 // `text` without the characters of `characterClass` at either end.
 std::string trimmed(std::string_view text, CharacterClass characterClass);
-
-// Lower case by the Unicode mapping, the same in every locale.
-std::string lowerCased(std::string_view text);
 
 }  // namespace korvane

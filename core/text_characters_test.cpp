@@ -62,13 +62,6 @@ TEST(TextCharactersTest, TrimsEachClassAtBothEndsOnly) {
         EXPECT_EQ(trimmed(c.text, c.characterClass), c.expected) << c.text;
 }
 
-TEST(TextCharactersTest, LowerCasesWithoutALocale) {
-    EXPECT_EQ(lowerCased("DELETE THAT"), "delete that");
-    // The Unicode mapping is context-aware: a word-final capital sigma becomes the final form.
-    EXPECT_EQ(lowerCased("\xC3\x84RGER \xCE\x9F\xCE\x94\xCE\x9F\xCE\xA3"),
-              "\xC3\xA4rger \xCE\xBF\xCE\xB4\xCE\xBF\xCF\x82");
-    EXPECT_EQ(lowerCased("I"), "i");  // not the Turkish dotless i
-}
 
 }  // namespace
 }  // namespace korvane

@@ -1,5 +1,7 @@
 #include "core/unicode_text.h"
 
+#include "core/text_characters.h"
+
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -28,19 +30,7 @@ bool isWhitespaceOrNewline(char32_t character) {
 }
 
 std::string trimmedWhitespace(std::string_view text) {
-    const icu::UnicodeString unicode = fromUtf8(text);
-    int32_t start = 0;
-    int32_t end = unicode.length();
-    while (start < end && isWhitespaceOrNewline(static_cast<char32_t>(unicode.char32At(start)))) {
-        start = unicode.moveIndex32(start, 1);
-    }
-    while (end > start) {
-        const int32_t previous = unicode.moveIndex32(end, -1);
-        if (!isWhitespaceOrNewline(static_cast<char32_t>(unicode.char32At(previous))))
-            break;
-        end = previous;
-    }
-    return toUtf8(icu::UnicodeString(unicode, start, end - start));
+    return trimmed(text, CharacterClass::WhiteSpace);
 }
 
 std::string upperCased(std::string_view text) {

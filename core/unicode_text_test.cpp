@@ -30,5 +30,13 @@ TEST(UnicodeText, UserPerceivedCharacters) {
     EXPECT_EQ(prefixOfCharacters("ab", 5), "ab");
 }
 
+TEST(UnicodeText, LowerCasesByTheContextAwareUnicodeMapping) {
+    EXPECT_EQ(lowerCased("DELETE THAT"), "delete that");
+    // The Unicode mapping is context-aware: a word-final capital sigma becomes the final form.
+    EXPECT_EQ(lowerCased("\xC3\x84RGER \xCE\x9F\xCE\x94\xCE\x9F\xCE\xA3"),
+              "\xC3\xA4rger \xCE\xBF\xCE\xB4\xCE\xBF\xCF\x82");
+    EXPECT_EQ(lowerCased("I"), "i");  // not the Turkish dotless i
+}
+
 }  // namespace
 }  // namespace korvane

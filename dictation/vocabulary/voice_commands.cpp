@@ -6,6 +6,7 @@
 #include "core/localized.h"
 #include "core/logger.h"
 #include "core/text_characters.h"
+#include "core/unicode_text.h"
 #include "core/text_regex.h"
 #include "core/text_replacement_chain.h"
 
