@@ -117,11 +117,11 @@ protected:
     // `defaults`).
     platform::PlatformPorts ports(platform::DefaultsStore* store = nullptr) {
         const auto& sim = simPlatform.ports();
-        return {mainQueue,        store ? *store : defaults, sim.paths,
+        return {mainQueue,         store ? *store : defaults, sim.paths,
                 sim.notifications, workspace,                 sim.speechAnalyzer,
-                appearance,       sim.keyEventTap,           sim.accessibility,
-                sim.pasteboard,   sim.secrets,               sim.hostInfo,
-                nullptr};
+                appearance,        sim.keyEventTap,           sim.accessibility,
+                sim.audio,         sim.pasteboard,            sim.secrets,
+                sim.hostInfo,      nullptr};
     }
 
     std::unique_ptr<AppDelegate> makeDelegate() {
