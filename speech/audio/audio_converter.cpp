@@ -262,10 +262,9 @@ ConversionResult<Samples> AudioConverter::resampleAudioFile(
         if (auto done = resampler->flush(output); !done)
             return fail(errorOf(Kind::conversionFailed, done.error()));
         if (debug_) {
-            logger_.debug(fmt::format("Audio conversion: {} samples → {} samples, ratio: {}",
-                                      framesRead, output.size(),
-                                      static_cast<double>(output.size()) /
-                                          static_cast<double>(framesRead)));
+            logger_.debug("Audio conversion: {} samples → {} samples, ratio: {}", framesRead,
+                          output.size(),
+                          static_cast<double>(output.size()) / static_cast<double>(framesRead));
         }
     }
     return output;
