@@ -18,7 +18,7 @@ struct ActionFacts {
 
 // In declaration order of the actions. Every default holds Command first, then Shift or Option.
 constexpr std::array<ActionFacts, 15> kFacts{{
-    {localizable("AssistantPanelAction", "Answer"), 36, "\u21A9", false, false},
+    {localizable("AssistantPanelAction", "Answer"), 36, "Return", false, false},
     {localizable("AssistantPanelAction", "Start or stop listening"), 37, "L", false, false},
     {localizable("AssistantPanelAction", "Capture screen"), 40, "K", true, false},
     {localizable("AssistantPanelAction", "New conversation"), 45, "N", true, false},

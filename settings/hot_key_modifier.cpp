@@ -19,10 +19,10 @@ namespace flag = platform::modifier_flag;
 namespace code = platform::key_code;
 
 constexpr std::array<ModifierFacts, 4> kFacts{{
-    {HotKeyModifier::control, "\u2303", flag::control, code::leftControl, code::rightControl},
-    {HotKeyModifier::option, "\u2325", flag::option, code::leftOption, code::rightOption},
-    {HotKeyModifier::shift, "\u21E7", flag::shift, code::leftShift, code::rightShift},
-    {HotKeyModifier::command, "\u2318", flag::command, code::leftCommand, code::rightCommand},
+    {HotKeyModifier::control, "Super", flag::control, code::leftControl, code::rightControl},
+    {HotKeyModifier::option, "Alt", flag::option, code::leftOption, code::rightOption},
+    {HotKeyModifier::shift, "Shift", flag::shift, code::leftShift, code::rightShift},
+    {HotKeyModifier::command, "Ctrl", flag::command, code::leftCommand, code::rightCommand},
 }};
 
 const ModifierFacts& factsOf(HotKeyModifier modifier) {

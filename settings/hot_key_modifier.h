@@ -35,7 +35,7 @@ constexpr std::optional<HotKeyModifier> hotKeyModifierFromRawValue(std::string_v
     return caseForRawValue(kHotKeyModifierRawValues, text);
 }
 
-// The key-cap symbol: ⌃ ⌥ ⇧ ⌘.
+// The key-cap label, in the names of a Linux keyboard: "Super", "Alt", "Shift", "Ctrl".
 std::string_view symbol(HotKeyModifier modifier);
 
 // The modifier's bit in the device-independent modifier-flag word.

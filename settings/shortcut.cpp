@@ -14,9 +14,9 @@ namespace korvane {
 namespace {
 
 constexpr std::array<std::pair<std::int64_t, std::string_view>, 27> kSpecialKeyNames{{
-    {49, "Space"},   {36, "\u21A9"},  {48, "\u21E5"},  {51, "\u232B"},  {117, "\u2326"},
-    {53, "\u238B"},  {76, "\u2305"},  {123, "\u2190"}, {124, "\u2192"}, {126, "\u2191"},
-    {125, "\u2193"}, {115, "\u2196"}, {119, "\u2198"}, {116, "\u21DE"}, {121, "\u21DF"},
+    {49, "Space"},   {36, "Return"},  {48, "Tab"},  {51, "Backspace"},  {117, "Delete"},
+    {53, "Esc"},  {76, "Enter"},  {123, "\u2190"}, {124, "\u2192"}, {126, "\u2191"},
+    {125, "\u2193"}, {115, "Home"}, {119, "End"}, {116, "Page Up"}, {121, "Page Down"},
     {122, "F1"},     {120, "F2"},     {99, "F3"},      {118, "F4"},     {96, "F5"},
     {97, "F6"},      {98, "F7"},      {100, "F8"},     {101, "F9"},     {109, "F10"},
     {103, "F11"},    {111, "F12"},
@@ -66,13 +66,12 @@ std::vector<std::string> Shortcut::keycaps() const {
 }
 
 std::string Shortcut::modifierKeycap() const {
-    std::string label;
+    const std::string_view key = symbol(doubleTapModifier);
     if (doubleTapSide == ModifierSide::left)
-        label = "L";
+        return fmt::format(fmt::runtime(localized("Shortcut", "Left {}")), key);
     if (doubleTapSide == ModifierSide::right)
-        label = "R";
-    label += symbol(doubleTapModifier);
-    return label;
+        return fmt::format(fmt::runtime(localized("Shortcut", "Right {}")), key);
+    return std::string(key);
 }
 
 std::string Shortcut::keyName(std::int64_t keyCode, std::optional<std::string_view> characters) {

@@ -59,11 +59,11 @@ struct Shortcut {
     bool operator==(const Shortcut&) const = default;
 
     // The key-cap labels, left to right: for a double tap the modifier key cap and "×2"; for a
-    // hold the modifier key cap and "Hold"; for a key combination one symbol per modifier in the
-    // order ⌃⌥⇧⌘, then `keyDisplay` when it is not empty.
+    // hold the modifier key cap and "Hold"; for a key combination one label per modifier in the
+    // order Super, Alt, Shift, Ctrl, then `keyDisplay` when it is not empty.
     std::vector<std::string> keycaps() const;
 
-    // The trigger modifier of a double tap or hold: "L" or "R" for a side, then the symbol.
+    // The trigger modifier of a double tap or hold: its label, after "Left" or "Right" for a side.
     std::string modifierKeycap() const;
 
     // The display text of a key: its name in the special-key table; else `characters` upper-cased

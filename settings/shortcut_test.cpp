@@ -111,14 +111,14 @@ TEST(Shortcut, KeycapsPerMode) {
         std::vector<std::string> keycaps;
     };
     const Case cases[] = {
-        {optionCommandH(), {"\u2325", "\u2318", "H"}},
+        {optionCommandH(), {"Alt", "Ctrl", "H"}},
         {Shortcut{ShortcutMode::keyCombo, -1, {}, "", command, ModifierSide::either}, {}},
-        {DefaultShortcuts::translate(), {"R\u2318", "\u00D72"}},
+        {DefaultShortcuts::translate(), {"Right Ctrl", "\u00D72"}},
         {Shortcut{ShortcutMode::hold, -1, {}, "", option, ModifierSide::either},
-         {"\u2325", "Hold"}},
-        {Shortcut{ShortcutMode::hold, -1, {}, "", shift, ModifierSide::left}, {"L\u21E7", "Hold"}},
+         {"Alt", "Hold"}},
+        {Shortcut{ShortcutMode::hold, -1, {}, "", shift, ModifierSide::left}, {"Left Shift", "Hold"}},
         {Shortcut{ShortcutMode::keyCombo, 4, {command, command}, "", command, ModifierSide::either},
-         {"\u2318", "\u2318"}},
+         {"Ctrl", "Ctrl"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.shortcut.keycaps(), c.keycaps);
@@ -126,7 +126,7 @@ TEST(Shortcut, KeycapsPerMode) {
 
 TEST(Shortcut, KeyNames) {
     EXPECT_EQ(Shortcut::keyName(49, " "), "Space");
-    EXPECT_EQ(Shortcut::keyName(36, "\r"), "\u21A9");
+    EXPECT_EQ(Shortcut::keyName(36, "\r"), "Return");
     EXPECT_EQ(Shortcut::keyName(111, std::nullopt), "F12");
     EXPECT_EQ(Shortcut::keyName(0, "a"), "A");
     EXPECT_EQ(Shortcut::keyName(41, ";"), ";");
@@ -164,7 +164,7 @@ TEST(DefaultShortcuts, MatchTheBuiltInTable) {
         EXPECT_EQ(c.shortcut, (Shortcut{c.mode, -1, {}, "", c.modifier, ModifierSide::right}));
     }
     EXPECT_EQ(DefaultShortcuts::reminder().keycaps(),
-              (std::vector<std::string>{"\u2303", "\u2325", "\u2318", "R"}));
+              (std::vector<std::string>{"Super", "Alt", "Ctrl", "R"}));
     EXPECT_EQ(DefaultShortcuts::openSettings().modifiers, (std::vector{option, command}));
     EXPECT_EQ(DefaultShortcuts::island().keyCode, 34);
 }
@@ -176,11 +176,11 @@ TEST(AssistantPanelAction, DefaultShortcutsAreKeyCombinations) {
         std::int64_t keyCode;
     };
     const Case cases[] = {
-        {AssistantPanelAction::answer, {"\u2318", "\u21A9"}, 36},
-        {AssistantPanelAction::captureScreen, {"\u21E7", "\u2318", "K"}, 40},
-        {AssistantPanelAction::labelSession, {"\u21E7", "\u2318", "L"}, 37},
-        {AssistantPanelAction::toggleSidebar, {"\u2325", "\u2318", "S"}, 1},
-        {AssistantPanelAction::resetTextSize, {"\u2318", "0"}, 29},
+        {AssistantPanelAction::answer, {"Ctrl", "Return"}, 36},
+        {AssistantPanelAction::captureScreen, {"Shift", "Ctrl", "K"}, 40},
+        {AssistantPanelAction::labelSession, {"Shift", "Ctrl", "L"}, 37},
+        {AssistantPanelAction::toggleSidebar, {"Alt", "Ctrl", "S"}, 1},
+        {AssistantPanelAction::resetTextSize, {"Ctrl", "0"}, 29},
     };
     for (const auto& c : cases) {
         const auto shortcut = defaultShortcut(c.action);
