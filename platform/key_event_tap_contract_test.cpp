@@ -262,6 +262,27 @@ TYPED_TEST(KeyEventTapContractTest, RemovedOrDisabledTapSeesAndTakesNothing) {
     EXPECT_EQ(timesTheApplicationSawH(), 2) << "switched on again, the tap takes its claimed key";
 }
 
+TYPED_TEST(KeyEventTapContractTest, ASecondInstallAndNewClaimsReplaceTheFirst) {
+    this->port().setClaimableKeys({this->claims.begin(), this->claims.end()});
+    std::vector<KeyEvent> second;
+    ASSERT_TRUE(this->port().install([&](const KeyEvent& event) {
+        second.push_back(event);
+        return event.type == KeyEventType::keyDown;
+    }));
+    // Only C may be taken now: H passes although the handler would take it.
+    EXPECT_TRUE(this->port().setClaimableKeys({{kKeyC, std::nullopt}}).empty());
+    this->typeCommandOption(kKeyH);
+    this->typeCommandOption(kKeyC);
+    this->backend().type({}, kKeyZ);
+    ASSERT_TRUE(this->backend().eventually([&] {
+        return !second.empty() && second.back().keyCode == kKeyZ &&
+               second.back().type == KeyEventType::keyUp;
+    }));
+    EXPECT_TRUE(this->seen.empty()) << "the first handler hears nothing more";
+    EXPECT_TRUE(this->applicationSaw(kKeyH));
+    EXPECT_FALSE(this->applicationSaw(kKeyC)) << "a key claimed with any modifiers";
+}
+
 TYPED_TEST(KeyEventTapContractTest, CombinationAnotherApplicationHoldsIsRefusedWithItsReason) {
     const ClaimableKey taken{kKeyH, kCommandOption};
     const ClaimableKey free{kKeyC, kCommandOption};

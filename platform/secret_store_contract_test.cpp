@@ -64,6 +64,9 @@ TYPED_TEST(SecretStoreContractTest, ItemsAreWrittenReplacedAndRemovedByServiceAn
     EXPECT_EQ(store.read(kService, "model-b").value(), "other key");
     EXPECT_EQ(store.read("app.korvane.other", "model-a").value(), "third key");
 
+    ASSERT_TRUE(store.write(kService, "empty", "").ok());
+    EXPECT_EQ(store.read(kService, "empty").value(), "") << "an empty secret is no missing one";
+
     ASSERT_TRUE(store.remove(kService, "model-a").ok());
     EXPECT_EQ(store.read(kService, "model-a").value(), std::nullopt);
     EXPECT_TRUE(store.remove(kService, "model-a").ok()) << "removing a missing item succeeds";

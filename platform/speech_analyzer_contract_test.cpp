@@ -174,6 +174,35 @@ TYPED_TEST(SpeechAnalyzerContractTest, FinalOnlyReportingAndLaterUtterancesCarry
     EXPECT_EQ(recorded.ends, 1);
 }
 
+TYPED_TEST(SpeechAnalyzerContractTest, AnAnalysisEndsOnceHoweverItIsEnded) {
+    const std::vector<float> speech = testing::espeakSpeech("good morning", 0.2, 0.6);
+    {
+        Recorded finalizedTwice;
+        auto analysis =
+            this->port().start("en-US", SpeechReporting::finalOnly, finalizedTwice.handlers());
+        ASSERT_TRUE(analysis);
+        (*analysis)->append(speech);
+        (*analysis)->finishInput();
+        (*analysis)->append(speech);  // ignored: the input has ended
+        ASSERT_TRUE((*analysis)->finalizeThroughEndOfInput());
+        const auto results = finalizedTwice.snapshot().size();
+        EXPECT_EQ(results, 1u) << "one utterance: the second buffer came after the end";
+        EXPECT_TRUE((*analysis)->finalizeThroughEndOfInput());
+        (*analysis)->cancelAndFinishNow();
+        EXPECT_EQ(finalizedTwice.ends, 1);
+        EXPECT_EQ(finalizedTwice.snapshot().size(), results);
+    }
+    Recorded dropped;
+    {
+        auto analysis = this->port().start("en-US", SpeechReporting::finalOnly, dropped.handlers());
+        ASSERT_TRUE(analysis);
+        (*analysis)->append(speech);
+    }
+    EXPECT_EQ(dropped.ends, 1) << "destroying an analysis cancels it";
+    ASSERT_TRUE(dropped.outcome);
+    EXPECT_TRUE(*dropped.outcome);
+}
+
 TYPED_TEST(SpeechAnalyzerContractTest, CancelStopsAtOnceAndEndsTheResults) {
     const std::vector<float> phrase =
         testing::espeakSpeech("one two three four five six seven eight nine ten", 0.2, 0.3);
