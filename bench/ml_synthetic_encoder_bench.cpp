@@ -1,462 +1,416 @@
-// A speech encoder of realistic size through the whole ML runtime: Model::load of a compiled
-// model folder and one prediction per iteration. The folder is generated when the benchmark starts
-// into a private temporary folder (removed at exit): model.mil for a 512-wide conformer-style
-// encoder (two stride-2 convolutions subsampling 80 mel bins by 4 in time, a projection, then 17
-// blocks of half feed-forward, 8-head self-attention, a convolution module with a 31-tap depthwise
-// convolution, half feed-forward and layer norm) and weights/weight.bin holding ~106 M generated
-// fp16 parameters. The program computes in fp16 as converted models do (fp32 in and out).
+// A speech encoder of realistic size through the whole ML runtime (Model::load of a compiled model
+// folder and one prediction per pass), side by side with the peers a user could pick instead:
+// onnxruntime and PyTorch running the same network, op for op with the same weights
+// (bench/peers/encoder_peer.py builds it from the generated model.mil and weight file and exports
+// it to ONNX). The encoder is described in synthetic_encoder_model.h; its input is 10 s of mel
+// frames.
 //
-// Reported: time per second of audio (the input is 10 s of mel frames), load time, and peak
-// resident memory (VmHWM) against the weight file size; the goal is at most 1.3x for fp16 weights.
-// Weights are mapped, so they count once in resident memory, as file pages, once they are read.
-// glibc keeps freed tensor memory in the heap after its mmap threshold has grown, which adds to
-// the peak; GLIBC_TUNABLES=glibc.malloc.mmap_threshold=131072 shows the runtime's own peak.
+//   ml_synthetic_encoder_bench [--threads 1,4] [--rounds 5] [--cpus 0,1,2,3] [--no-peers]
+//
+// For each thread count the benchmark runs itself again pinned to that many cores (the runtime
+// takes its thread budget from the process's CPU affinity); the peers run on the same cores with
+// as many threads. Passes run in turn, peer - ours - peer, so a machine whose speed drifts moves
+// all of them alike, and each ratio is the median of the ratios of one round. Reported per thread
+// count: seconds per pass (median, min, max) and per second of audio, peak resident memory
+// (VmHWM of each process) against the weight file, the ratios, how far the peers' outputs are from
+// ours (the peers compute in fp32, the program in fp16), and the load average while measuring.
+// The peers' packages come from scripts/bootstrap-bench (`make bench`); without them the
+// benchmark measures the runtime alone.
 
-#include <benchmark/benchmark.h>
+#include <cblas.h>
 #include <fmt/format.h>
+#include <sched.h>
+#include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <memory>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/peer_process.h"
+#include "bench/peer_session.h"
+#include "bench/synthetic_encoder_model.h"
 #include "platform/ml/dictionary_feature_provider.h"
-#include "platform/ml/float16.h"
 #include "platform/ml/model.h"
 #include "platform/ml/multi_array.h"
 #include "platform/ml/runtime/mil_runtime_backend.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace korvane::platform::ml;
+using korvane::bench::kAudioSeconds;
+using korvane::bench::kMelBins;
+using korvane::bench::kMelFrames;
+using korvane::bench::median;
+using korvane::bench::PeerSession;
 
-// Encoder sizes: 10 ms mel frames, subsampled 4x to 40 ms encoder frames.
-constexpr int kMelBins = 80;
-constexpr int kMelFrames = 1000;
-constexpr double kAudioSeconds = kMelFrames / 100.0;
-constexpr int kChannels = 256;  // subsampling convolutions
-constexpr int kFrames = kMelFrames / 4;
-constexpr int kBins = kMelBins / 4;
-constexpr int kModel = 512;
-constexpr int kFeedForward = 2048;
-constexpr int kHeads = 8;
-constexpr int kHeadSize = kModel / kHeads;
-constexpr int kBlocks = 17;
-constexpr int kDepthwiseTaps = 31;
-
-// Streams blobs into a weight file (blob storage version 2: a 64-byte header, then per blob a
-// 64-byte record on a 64-byte boundary followed by its data) without holding the file in memory,
-// so the benchmark's peak memory is the runtime's.
-class StreamingWeightWriter {
-public:
-    explicit StreamingWeightWriter(const std::filesystem::path& file)
-        : out_(file, std::ios::binary) {
-        writeZeros(64);
-    }
-
-    // Appends fp16 values; returns the offset of the blob's record.
-    std::uint64_t add(const std::vector<Float16>& values) {
-        writeZeros((64 - position_ % 64) % 64);
-        const std::uint64_t record = position_;
-        const std::uint64_t size = values.size() * sizeof(Float16);
-        unsigned char header[64] = {};
-        put(header, 0, 0xDEADBEEF, 4);
-        put(header, 4, 1, 4);  // fp16
-        put(header, 8, size, 8);
-        put(header, 16, record + 64, 8);
-        write(header, sizeof(header));
-        write(values.data(), size);
-        ++count_;
-        return record;
-    }
-
-    // Writes the header (blob count, version 2); returns the file size.
-    std::uint64_t finish() {
-        unsigned char header[8] = {};
-        put(header, 0, count_, 4);
-        put(header, 4, 2, 4);
-        out_.seekp(0);
-        out_.write(reinterpret_cast<const char*>(header), sizeof(header));
-        out_.close();
-        return position_;
-    }
-
-private:
-    static void put(unsigned char* at, std::size_t offset, std::uint64_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) {
-            at[offset + static_cast<std::size_t>(i)] = static_cast<unsigned char>(value >> (8 * i));
-        }
-    }
-    void write(const void* data, std::uint64_t size) {
-        out_.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-        position_ += size;
-    }
-    void writeZeros(std::uint64_t size) {
-        const std::vector<char> zeros(size);
-        write(zeros.data(), size);
-    }
-
-    std::ofstream out_;
-    std::uint64_t position_ = 0;
-    std::uint32_t count_ = 0;
+struct Options {
+    std::vector<int> threads = {1, 4};
+    int rounds = 5;
+    std::vector<int> cpus;
+    bool peers = true;
+    // Set in the pinned child run.
+    int measureThreads = 0;
+    fs::path root;
+    double weightMiB = 0;
 };
 
-// Generates the program text and its weights side by side.
-class EncoderWriter {
-public:
-    explicit EncoderWriter(const std::filesystem::path& weightFile) : weights_(weightFile) {}
-
-    // A constant of uniform values in [-scale, scale) (fan-in scaled so activations stay in fp16
-    // range through every block), or of one value when `scale` is 0.
-    std::string constant(const std::string& name, const std::vector<int>& shape, float scale,
-                         float fill = 0.0f) {
-        std::size_t count = 1;
-        for (const int dim : shape) {
-            count *= static_cast<std::size_t>(dim);
-        }
-        std::vector<Float16> values(count);
-        for (auto& value : values) {
-            value = Float16::fromFloat(scale == 0.0f ? fill : scale * (2.0f * uniform() - 1.0f));
-        }
-        parameters_ += count;
-        const std::uint64_t offset = weights_.add(values);
-        const std::string type = tensorType(shape);
-        body_ += fmt::format(
-            "        {0} {1} = const()[name = string(\"{1}\"), val = {0}(BLOBFILE(path = "
-            "string(\"@model_path/weights/weight.bin\"), offset = uint64({2})))];\n",
-            type, name, offset);
-        return name;
+std::vector<int> numberList(const std::string& text) {
+    std::vector<int> numbers;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        numbers.push_back(std::atoi(text.c_str() + at));
+        at = text.find(',', at);
+        if (at == std::string::npos)
+            break;
+        ++at;
     }
-
-    // One op line: `name` of `shape` (fp16) = `expression`.
-    std::string op(const std::string& name, const std::vector<int>& shape,
-                   const std::string& expression) {
-        body_ += fmt::format("        {} {} = {}[name = string(\"{}\")];\n", tensorType(shape),
-                             name, expression, name);
-        return name;
-    }
-
-    void line(const std::string& text) { body_ += "        " + text + "\n"; }
-
-    std::string linear(const std::string& name, const std::string& x, int in, int out) {
-        const std::string w = constant(name + "_w", {out, in}, 1.0f / std::sqrt(float(in)));
-        const std::string b = constant(name + "_b", {out}, 0.02f);
-        return op(name, {1, kFrames, out},
-                  fmt::format("linear(x = {}, weight = {}, bias = {})", x, w, b));
-    }
-
-    std::string layerNorm(const std::string& name, const std::string& x,
-                          const std::vector<int>& shape) {
-        const std::string g = constant(name + "_g", {kModel}, 0.0f, 1.0f);
-        const std::string b = constant(name + "_b", {kModel}, 0.0f, 0.0f);
-        return op(name, shape,
-                  fmt::format("layer_norm(x = {}, axes = last_axis, gamma = {}, beta = {}, "
-                              "epsilon = epsilon)",
-                              x, g, b));
-    }
-
-    std::string conv1d(const std::string& name, const std::string& x, int in, int out, int taps,
-                       int groups) {
-        const std::string w = constant(name + "_w", {out, in / groups, taps},
-                                       1.0f / std::sqrt(float(in / groups * taps)));
-        const std::string b = constant(name + "_b", {out}, 0.02f);
-        return op(name, {1, out, kFrames},
-                  fmt::format("conv(x = {}, weight = {}, bias = {}, strides = one_stride, "
-                              "pad_type = string(\"custom\"), pad = tensor<int32, [2]>([{}, {}]), "
-                              "dilations = one_stride, groups = int32({}))",
-                              x, w, b, taps / 2, taps / 2, groups));
-    }
-
-    const std::string& body() const { return body_; }
-    std::uint64_t parameters() const { return parameters_; }
-    std::uint64_t finish() { return weights_.finish(); }
-
-    static std::string tensorType(const std::vector<int>& shape) {
-        return fmt::format("tensor<fp16, [{}]>", fmt::join(shape, ", "));
-    }
-
-private:
-    // xorshift64*: fast and fixed-seed, so every run generates the same model.
-    float uniform() {
-        state_ ^= state_ >> 12;
-        state_ ^= state_ << 25;
-        state_ ^= state_ >> 27;
-        return static_cast<float>((state_ * 0x2545F4914F6CDD1DULL) >> 40) / float(1 << 24);
-    }
-
-    StreamingWeightWriter weights_;
-    std::string body_;
-    std::uint64_t parameters_ = 0;
-    std::uint64_t state_ = 0x9E3779B97F4A7C15ULL;
-};
-
-std::string feedForward(EncoderWriter& w, const std::string& p, const std::string& x) {
-    const std::vector<int> seq = {1, kFrames, kModel};
-    const std::string ln = w.layerNorm(p + "_ln", x, seq);
-    const std::string up = w.linear(p + "_up", ln, kModel, kFeedForward);
-    const std::string act =
-        w.op(p + "_act", {1, kFrames, kFeedForward}, fmt::format("silu(x = {})", up));
-    const std::string down = w.linear(p + "_down", act, kFeedForward, kModel);
-    const std::string half = w.op(p + "_half", seq, fmt::format("mul(x = {}, y = half)", down));
-    return w.op(p + "_out", seq, fmt::format("add(x = {}, y = {})", x, half));
+    return numbers;
 }
 
-std::string selfAttention(EncoderWriter& w, const std::string& p, const std::string& x) {
-    const std::vector<int> seq = {1, kFrames, kModel};
-    const std::vector<int> split = {1, kFrames, kHeads, kHeadSize};
-    const std::vector<int> heads = {1, kHeads, kFrames, kHeadSize};
-    const std::string ln = w.layerNorm(p + "_ln", x, seq);
-    std::string perHead[3];
-    const char* names[3] = {"q", "k", "v"};
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = p + "_" + names[i];
-        const std::string projected = w.linear(n, ln, kModel, kModel);
-        const std::string reshaped = w.op(
-            n + "_split", split, fmt::format("reshape(x = {}, shape = head_shape)", projected));
-        perHead[i] =
-            w.op(n + "_heads", heads, fmt::format("transpose(x = {}, perm = head_perm)", reshaped));
-    }
-    const std::vector<int> square = {1, kHeads, kFrames, kFrames};
-    const std::string scores = w.op(p + "_scores", square,
-                                    fmt::format("matmul(x = {}, y = {}, transpose_x = bool(false), "
-                                                "transpose_y = bool(true))",
-                                                perHead[0], perHead[1]));
-    const std::string scaled =
-        w.op(p + "_scaled", square, fmt::format("mul(x = {}, y = head_scale)", scores));
-    const std::string weights =
-        w.op(p + "_weights", square, fmt::format("softmax(x = {}, axis = int32(-1))", scaled));
-    const std::string context =
-        w.op(p + "_context", heads,
-             fmt::format("matmul(x = {}, y = {}, transpose_x = bool(false), "
-                         "transpose_y = bool(false))",
-                         weights, perHead[2]));
-    const std::string merged =
-        w.op(p + "_merge", split, fmt::format("transpose(x = {}, perm = head_perm)", context));
-    const std::string flat =
-        w.op(p + "_flat", seq, fmt::format("reshape(x = {}, shape = seq_shape)", merged));
-    const std::string projected = w.linear(p + "_o", flat, kModel, kModel);
-    return w.op(p + "_out", seq, fmt::format("add(x = {}, y = {})", x, projected));
-}
-
-std::string convolutionModule(EncoderWriter& w, const std::string& p, const std::string& x) {
-    const std::vector<int> seq = {1, kFrames, kModel};
-    const std::vector<int> channels = {1, kModel, kFrames};
-    const std::string ln = w.layerNorm(p + "_ln", x, seq);
-    const std::string t =
-        w.op(p + "_ct", channels, fmt::format("transpose(x = {}, perm = swap_last)", ln));
-    const std::string up = w.conv1d(p + "_pw1", t, kModel, 2 * kModel, 1, 1);
-    const std::string type = EncoderWriter::tensorType(channels);
-    w.line(
-        fmt::format("{0} {1}_a, {0} {1}_b = split(x = {2}, axis = int32(1), num_splits = "
-                    "int32(2))[name = string(\"{1}_glu\")];",
-                    type, p, up));
-    const std::string gate = w.op(p + "_gate", channels, fmt::format("sigmoid(x = {}_b)", p));
-    const std::string glu =
-        w.op(p + "_glu_out", channels, fmt::format("mul(x = {}_a, y = {})", p, gate));
-    const std::string dw = w.conv1d(p + "_dw", glu, kModel, kModel, kDepthwiseTaps, kModel);
-    const std::string act = w.op(p + "_act", channels, fmt::format("silu(x = {})", dw));
-    const std::string down = w.conv1d(p + "_pw2", act, kModel, kModel, 1, 1);
-    const std::string back =
-        w.op(p + "_tc", seq, fmt::format("transpose(x = {}, perm = swap_last)", down));
-    return w.op(p + "_out", seq, fmt::format("add(x = {}, y = {})", x, back));
-}
-
-struct GeneratedModel {
-    std::filesystem::path root;    // the temporary folder (removed at exit)
-    std::filesystem::path folder;  // Encoder.mlmodelc inside it
-    std::uint64_t weightBytes = 0;
-    std::uint64_t parameters = 0;
-};
-
-GeneratedModel generate() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "korvane-encoder-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        return {};
-    }
-    GeneratedModel made;
-    made.root = pattern;
-    made.folder = made.root / "Encoder.mlmodelc";
-    std::filesystem::create_directories(made.folder / "weights");
-    EncoderWriter w(made.folder / "weights" / "weight.bin");
-
-    // Shared constants.
-    w.line(
-        "tensor<int32, [1]> last_axis = const()[name = string(\"last_axis\"), val = tensor<int32, "
-        "[1]>([-1])];");
-    w.line("fp16 epsilon = const()[name = string(\"epsilon\"), val = fp16(0x1p-14)];");
-    w.line("fp16 half = const()[name = string(\"half\"), val = fp16(0x1p-1)];");
-    w.line(fmt::format("fp16 head_scale = const()[name = string(\"head_scale\"), val = fp16({})];",
-                       1.0 / std::sqrt(double(kHeadSize))));
-    w.line(
-        fmt::format("tensor<int32, [4]> head_shape = const()[name = string(\"head_shape\"), val = "
-                    "tensor<int32, [4]>([1, {}, {}, {}])];",
-                    kFrames, kHeads, kHeadSize));
-    w.line(
-        fmt::format("tensor<int32, [3]> seq_shape = const()[name = string(\"seq_shape\"), val = "
-                    "tensor<int32, [3]>([1, {}, {}])];",
-                    kFrames, kModel));
-    w.line(
-        "tensor<int32, [4]> head_perm = const()[name = string(\"head_perm\"), val = tensor<int32, "
-        "[4]>([0, 2, 1, 3])];");
-    w.line(
-        "tensor<int32, [3]> swap_last = const()[name = string(\"swap_last\"), val = tensor<int32, "
-        "[3]>([0, 2, 1])];");
-    w.line(
-        "tensor<int32, [1]> one_stride = const()[name = string(\"one_stride\"), val = "
-        "tensor<int32, [1]>([1])];");
-    w.line(
-        "tensor<int32, [2]> two_strides = const()[name = string(\"two_strides\"), val = "
-        "tensor<int32, [2]>([2, 2])];");
-    w.line(
-        "tensor<int32, [2]> no_dilation = const()[name = string(\"no_dilation\"), val = "
-        "tensor<int32, [2]>([1, 1])];");
-
-    // Subsampling: two 3x3 stride-2 convolutions over (time, mel), then a projection of the
-    // flattened channels and bins to the model width.
-    w.op("mel16", {1, 1, kMelFrames, kMelBins}, "cast(x = mel, dtype = string(\"fp16\"))");
-    const auto subsample = [&](const std::string& name, const std::string& x, int in, int frames,
-                               int bins) {
-        const std::string weight =
-            w.constant(name + "_w", {kChannels, in, 3, 3}, 1.0f / std::sqrt(float(in * 9)));
-        const std::string bias = w.constant(name + "_b", {kChannels}, 0.02f);
-        const std::string conv = w.op(
-            name, {1, kChannels, frames, bins},
-            fmt::format("conv(x = {}, weight = {}, bias = {}, strides = two_strides, pad_type = "
-                        "string(\"same\"), dilations = no_dilation, groups = int32(1))",
-                        x, weight, bias));
-        return w.op(name + "_relu", {1, kChannels, frames, bins},
-                    fmt::format("relu(x = {})", conv));
-    };
-    const std::string s1 = subsample("sub1", "mel16", 1, kMelFrames / 2, kMelBins / 2);
-    const std::string s2 = subsample("sub2", s1, kChannels, kFrames, kBins);
-    w.op("sub_t", {1, kFrames, kChannels, kBins},
-         fmt::format("transpose(x = {}, perm = head_perm)", s2));
-    w.line(
-        fmt::format("tensor<int32, [3]> sub_shape = const()[name = string(\"sub_shape\"), val = "
-                    "tensor<int32, [3]>([1, {}, {}])];",
-                    kFrames, kChannels * kBins));
-    w.op("sub_flat", {1, kFrames, kChannels * kBins}, "reshape(x = sub_t, shape = sub_shape)");
-    std::string x = w.linear("sub_proj", "sub_flat", kChannels * kBins, kModel);
-
-    for (int block = 0; block < kBlocks; ++block) {
-        const std::string p = fmt::format("b{}", block);
-        x = feedForward(w, p + "_ff1", x);
-        x = selfAttention(w, p + "_att", x);
-        x = convolutionModule(w, p + "_conv", x);
-        x = feedForward(w, p + "_ff2", x);
-        x = w.layerNorm(p + "_norm", x, {1, kFrames, kModel});
-    }
-    w.line(
-        fmt::format("tensor<fp32, [1, {}, {}]> encoded = cast(x = {}, dtype = string(\"fp32\"))"
-                    "[name = string(\"encoded\")];",
-                    kFrames, kModel, x));
-
-    made.parameters = w.parameters();
-    made.weightBytes = w.finish();
-    std::ofstream(made.folder / "model.mil") << fmt::format(
-        "program(1.3)\n{{\n    func main<ios18>(tensor<fp32, [1, 1, {}, {}]> mel) {{\n{}"
-        "    }} -> (encoded);\n}}\n",
-        kMelFrames, kMelBins, w.body());
-    std::ofstream(made.folder / "coremldata.bin", std::ios::binary) << std::string(32, '\x01');
-    std::ofstream(made.folder / "metadata.json")
-        << R"([{"metadataOutputVersion": "3.0", "modelType": {"name": "MLModelType_mlProgram"},
-  "inputSchema": [], "outputSchema": [], "userDefinedMetadata": {}}])";
-    return made;
-}
-
-// Resident memory of this process in MiB, from /proc/self/status ("VmRSS", "VmHWM").
 double statusMiB(const std::string& key) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind(key + ":", 0) == 0) {
+        if (line.rfind(key + ":", 0) == 0)
             return std::strtod(line.c_str() + key.size() + 1, nullptr) / 1024.0;
-        }
     }
     return 0;
 }
 
-// Generated once per process; the folder is removed when the process exits.
-const GeneratedModel& model() {
-    struct Holder {
-        GeneratedModel made = generate();
-        ~Holder() {
-            std::error_code ignored;
-            if (!made.root.empty()) {
-                std::filesystem::remove_all(made.root, ignored);
-            }
-        }
-    };
-    static Holder holder;
-    return holder.made;
+double loadAverage() {
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : 0;
 }
 
-void BM_SyntheticEncoder(benchmark::State& state) {
-    const GeneratedModel& made = model();
-    if (made.folder.empty()) {
-        state.SkipWithError("could not create the temporary model folder");
-        return;
+double seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+std::vector<float> readFloats(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<float> values;
+    float value;
+    while (in.read(reinterpret_cast<char*>(&value), sizeof value))
+        values.push_back(value);
+    return values;
+}
+
+fs::path peersFolder() {
+    return KORVANE_BENCH_PEERS_DIR;
+}
+
+// The peers are there when scripts/bootstrap-bench has installed their packages.
+bool peersInstalled() {
+    return fs::exists(peersFolder() / "node_modules" / "onnxruntime-node") &&
+           std::system("/usr/bin/python3 -c 'import torch, onnx' >/dev/null 2>&1") == 0;
+}
+
+struct Peer {
+    std::string name;
+    std::optional<PeerSession> process;
+    std::vector<double> passes;
+    double loadSeconds = 0;
+    double peakMiB = 0;
+    fs::path output;
+};
+
+std::optional<Peer> startPeer(const std::string& name, const std::vector<std::string>& argv,
+                              fs::path output) {
+    auto process = PeerSession::start(argv);
+    if (!process)
+        return std::nullopt;
+    const auto ready = process->readLine();
+    if (!ready || ready->rfind("ready ", 0) != 0) {
+        fmt::print("  {} did not start: {}\n", name, ready.value_or("(no output)"));
+        return std::nullopt;
     }
-    setModelBackendFactory(runtime::makeMilRuntimeBackend);
-    const double residentBeforeLoad = statusMiB("VmRSS");
+    Peer peer{name, std::move(process), {}, std::strtod(ready->c_str() + 6, nullptr), 0,
+              std::move(output)};
+    return peer;
+}
+
+std::optional<double> runPeer(Peer& peer) {
+    const auto answer = peer.process->ask("run");
+    if (!answer || answer->empty())
+        return std::nullopt;
+    return std::strtod(answer->c_str(), nullptr);
+}
+
+// One thread count, in a process pinned to that many cores.
+int measure(const Options& options) {
+    const int threads = options.measureThreads;
+    const fs::path folder = options.root / "Encoder.mlmodelc";
+    const fs::path input = options.root / "input.f32";
+    const double loadBefore = loadAverage();
+
+    std::vector<Peer> peers;
+    if (options.peers) {
+        const std::string count = std::to_string(threads);
+        auto onnx = startPeer(
+            "onnxruntime",
+            {"node", (peersFolder() / "onnxruntime_peer.mjs").string(),
+             (options.root / "encoder.onnx").string(), input.string(),
+             (options.root / ("onnxruntime-" + count + ".f32")).string(), count},
+            options.root / ("onnxruntime-" + count + ".f32"));
+        if (onnx)
+            peers.push_back(std::move(*onnx));
+        auto torch = startPeer(
+            "pytorch",
+            {"/usr/bin/python3", (peersFolder() / "encoder_peer.py").string(), "serve",
+             folder.string(), input.string(),
+             (options.root / ("pytorch-" + count + ".f32")).string(), count},
+            options.root / ("pytorch-" + count + ".f32"));
+        if (torch)
+            peers.push_back(std::move(*torch));
+    }
+
+    korvane::platform::ml::setModelBackendFactory(korvane::platform::ml::runtime::makeMilRuntimeBackend);
     const auto loadStart = std::chrono::steady_clock::now();
-    auto loaded = Model::load(made.folder);
-    const double loadSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - loadStart).count();
-    if (!loaded) {
-        state.SkipWithError(loaded.error().message.c_str());
-        return;
+    auto model = Model::load(folder);
+    const double loadSeconds = seconds(loadStart);
+    if (!model) {
+        fmt::print("  the model does not load: {}\n", model.error().message);
+        return 1;
     }
     auto mel = MultiArray::create({1, 1, kMelFrames, kMelBins}, MultiArrayDataType::Float32);
-    float* values = (*mel)->dataAs<float>();
-    for (int i = 0; i < kMelFrames * kMelBins; ++i) {
-        values[i] = static_cast<float>((i * 7919) % 2000) / 1000.0f - 1.0f;
+    {
+        std::ifstream in(input, std::ios::binary);
+        in.read(reinterpret_cast<char*>((*mel)->dataAs<float>()),
+                static_cast<std::streamsize>(kMelFrames * kMelBins * sizeof(float)));
     }
-    const DictionaryFeatureProvider input({{"mel", FeatureValue::fromMultiArray(*mel)}});
-    // The first prediction reads every weight page from the file; it is timed on its own.
-    const auto firstStart = std::chrono::steady_clock::now();
-    if (auto first = (*loaded)->prediction(input); !first) {
-        state.SkipWithError(first.error().message.c_str());
-        return;
-    }
-    const double firstSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - firstStart).count();
-    for (auto _ : state) {
-        auto outputs = (*loaded)->prediction(input);
+    const DictionaryFeatureProvider features({{"mel", FeatureValue::fromMultiArray(*mel)}});
+    std::vector<float> ours;
+    auto pass = [&]() -> std::optional<double> {
+        const auto start = std::chrono::steady_clock::now();
+        auto outputs = (*model)->prediction(features);
+        const double elapsed = seconds(start);
         if (!outputs) {
-            state.SkipWithError(outputs.error().message.c_str());
-            return;
+            fmt::print("  prediction failed: {}\n", outputs.error().message);
+            return std::nullopt;
         }
-        benchmark::DoNotOptimize(outputs->get());
+        const auto encoded = (*outputs)->featureValue("encoded")->multiArrayValue();
+        ours.assign(encoded->dataAs<float>(), encoded->dataAs<float>() + encoded->count());
+        return elapsed;
+    };
+    // The first pass reads every weight page from the file: timed on its own, as is each peer's.
+    const auto first = pass();
+    if (!first)
+        return 1;
+    for (Peer& peer : peers)
+        runPeer(peer);
+
+    std::vector<double> ourPasses;
+    std::map<std::string, std::vector<double>> ratios;
+    for (int round = 0; round < options.rounds; ++round) {
+        std::map<std::string, double> peerTimes;
+        for (std::size_t i = 0; i < peers.size(); ++i) {
+            // Alternate which peer runs right before ours.
+            Peer& peer = peers[(i + static_cast<std::size_t>(round)) % peers.size()];
+            if (const auto time = runPeer(peer)) {
+                peer.passes.push_back(*time);
+                peerTimes[peer.name] = *time;
+            }
+            if (i == 0) {
+                const auto time = pass();
+                if (!time)
+                    return 1;
+                ourPasses.push_back(*time);
+            }
+        }
+        if (peers.empty()) {
+            const auto time = pass();
+            if (!time)
+                return 1;
+            ourPasses.push_back(*time);
+        }
+        for (const auto& [name, time] : peerTimes)
+            ratios[name].push_back(ourPasses.back() / time);
     }
-    const double weightMiB = static_cast<double>(made.weightBytes) / (1024.0 * 1024.0);
-    const double peakMiB = statusMiB("VmHWM");
-    state.counters["params_M"] = static_cast<double>(made.parameters) / 1e6;
-    state.counters["weights_MiB"] = weightMiB;
-    state.counters["rss_before_load_MiB"] = residentBeforeLoad;
-    state.counters["peak_rss_MiB"] = peakMiB;
-    state.counters["peak_over_weights"] = peakMiB / weightMiB;
-    // What the model adds to the process: the peak less what was resident before loading it
-    // (the program, its libraries and the benchmark itself).
-    state.counters["model_peak_over_weights"] = (peakMiB - residentBeforeLoad) / weightMiB;
-    state.counters["load_s"] = loadSeconds;
-    state.counters["first_prediction_s"] = firstSeconds;
-    // Resident now: file pages (the mapped weights) and anonymous memory (tensors, heap).
-    state.counters["rss_file_MiB"] = statusMiB("RssFile");
-    state.counters["rss_anon_MiB"] = statusMiB("RssAnon");
-    // Seconds of compute per second of audio.
-    state.counters["s_per_audio_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kAudioSeconds,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double loadAfter = loadAverage();
+    const double ourPeak = statusMiB("VmHWM");
+    for (Peer& peer : peers) {
+        const auto answer = peer.process->ask("quit");
+        if (answer && answer->rfind("peak ", 0) == 0)
+            peer.peakMiB = std::strtod(answer->c_str() + 5, nullptr);
+        peer.process.reset();
+    }
+
+    auto row = [&](const std::string& name, const std::vector<double>& passes, double load,
+                   double peak) {
+        const auto [low, high] = std::minmax_element(passes.begin(), passes.end());
+        fmt::print("  {:<12} {:7.3f} s a pass (min {:.3f}, max {:.3f}), {:.4f} s per second of "
+                   "audio, load {:.1f} s, peak {:6.1f} MiB = {:.2f}x the weight file\n",
+                   name, median(passes), *low, *high, median(passes) / kAudioSeconds, load, peak,
+                   peak / options.weightMiB);
+    };
+    fmt::print("{} thread{} (load average {:.1f} at the start, {:.1f} at the end)\n", threads,
+               threads == 1 ? "" : "s", loadBefore, loadAfter);
+    row("ours", ourPasses, loadSeconds, ourPeak);
+    for (const Peer& peer : peers)
+        row(peer.name, peer.passes, peer.loadSeconds, peer.peakMiB);
+    for (const Peer& peer : peers) {
+        const std::vector<float> theirs = readFloats(peer.output);
+        double largest = 0;
+        double error = 0;
+        double energy = 0;
+        for (std::size_t i = 0; i < theirs.size() && i < ours.size(); ++i) {
+            const double difference = double(ours[i]) - double(theirs[i]);
+            largest = std::max(largest, std::fabs(difference));
+            error += difference * difference;
+            energy += double(theirs[i]) * double(theirs[i]);
+        }
+        fmt::print("  ours / {:<12} {:.2f}x (median of the rounds' ratios); outputs differ by at "
+                   "most {:.3g}, relative RMS {:.3g}{}\n",
+                   peer.name, median(ratios[peer.name]), largest,
+                   energy > 0 ? std::sqrt(error / energy) : 0.0,
+                   theirs.size() == ours.size() ? "" : " (OUTPUT SIZES DIFFER)");
+    }
+    return 0;
 }
 
-BENCHMARK(BM_SyntheticEncoder)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+Options parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const std::string value = i + 1 < argc ? argv[i + 1] : "";
+        if (arg == "--threads") {
+            options.threads = numberList(value);
+            ++i;
+        } else if (arg == "--rounds") {
+            options.rounds = std::max(1, std::atoi(value.c_str()));
+            ++i;
+        } else if (arg == "--cpus") {
+            options.cpus = numberList(value);
+            ++i;
+        } else if (arg == "--no-peers") {
+            options.peers = false;
+        } else if (arg == "--measure") {
+            options.measureThreads = std::atoi(value.c_str());
+            ++i;
+        } else if (arg == "--root") {
+            options.root = value;
+            ++i;
+        } else if (arg == "--weight-mib") {
+            options.weightMiB = std::strtod(value.c_str(), nullptr);
+            ++i;
+        }
+    }
+    return options;
+}
+
+// The cores to pin a run of `count` threads to: the ones given, else the first the process may
+// use.
+std::vector<int> coresFor(const Options& options, int count) {
+    std::vector<int> allowed = options.cpus;
+    if (allowed.empty()) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        sched_getaffinity(0, sizeof(set), &set);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &set))
+                allowed.push_back(cpu);
+        }
+    }
+    allowed.resize(std::min<std::size_t>(allowed.size(), static_cast<std::size_t>(count)));
+    return allowed;
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    Options options = parse(argc, argv);
+    if (options.measureThreads > 0)
+        return measure(options);
+
+    const korvane::bench::SyntheticEncoder model = korvane::bench::generateSyntheticEncoder();
+    if (model.root.empty()) {
+        fmt::print("could not create the temporary model folder\n");
+        return 1;
+    }
+    struct Cleanup {
+        fs::path root;
+        ~Cleanup() {
+            std::error_code ignored;
+            fs::remove_all(root, ignored);
+        }
+    } cleanup{model.root};
+    {
+        std::ofstream input(model.root / "input.f32", std::ios::binary);
+        for (int i = 0; i < kMelFrames * kMelBins; ++i) {
+            const float value = static_cast<float>((i * 7919) % 2000) / 1000.0f - 1.0f;
+            input.write(reinterpret_cast<const char*>(&value), sizeof value);
+        }
+    }
+    const double weightMiB = static_cast<double>(model.weightBytes) / (1024.0 * 1024.0);
+    fmt::print("Synthetic encoder: {:.1f} M fp16 parameters, weight file {:.1f} MiB, {} s of "
+               "audio a pass; OpenBLAS kernel {}\n",
+               static_cast<double>(model.parameters) / 1e6, weightMiB, kAudioSeconds,
+               openblas_get_corename());
+    if (options.peers && !peersInstalled()) {
+        fmt::print("The peers are not installed (scripts/bootstrap-bench): measuring the runtime "
+                   "alone.\n");
+        options.peers = false;
+    }
+    if (options.peers) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string command =
+            fmt::format("/usr/bin/python3 '{}' export '{}' '{}' >'{}' 2>&1",
+                        (peersFolder() / "encoder_peer.py").string(), model.folder.string(),
+                        (model.root / "encoder.onnx").string(),
+                        (model.root / "export.log").string());
+        if (std::system(command.c_str()) != 0) {
+            fmt::print("Exporting the peers' ONNX model failed (see below): measuring the runtime "
+                       "alone.\n");
+            std::ifstream log(model.root / "export.log");
+            fmt::print("{}\n", std::string(std::istreambuf_iterator<char>(log), {}));
+            options.peers = false;
+        } else {
+            fmt::print("Exported the same network to ONNX with PyTorch in {:.1f} s\n",
+                       seconds(start));
+        }
+    }
+    int status = 0;
+    for (const int threads : options.threads) {
+        const std::vector<int> cores = coresFor(options, threads);
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            for (const int cpu : cores)
+                CPU_SET(cpu, &set);
+            sched_setaffinity(0, sizeof(set), &set);
+            std::vector<std::string> args = {"/proc/self/exe",
+                                             "--measure",
+                                             std::to_string(threads),
+                                             "--root",
+                                             model.root.string(),
+                                             "--rounds",
+                                             std::to_string(options.rounds),
+                                             "--weight-mib",
+                                             std::to_string(weightMiB)};
+            if (!options.peers)
+                args.push_back("--no-peers");
+            std::vector<char*> raw;
+            for (std::string& arg : args)
+                raw.push_back(arg.data());
+            raw.push_back(nullptr);
+            execv(raw[0], raw.data());
+            _exit(127);
+        }
+        int childStatus = 0;
+        waitpid(child, &childStatus, 0);
+        if (!WIFEXITED(childStatus) || WEXITSTATUS(childStatus) != 0)
+            status = 1;
+    }
+    return status;
+}
