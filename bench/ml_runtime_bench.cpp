@@ -9,6 +9,7 @@
 #include <random>
 
 #include "platform/ml/runtime/op_registry.h"
+#include "platform/ml/runtime/parallel.h"
 
 namespace {
 
@@ -51,8 +52,14 @@ void runOp(benchmark::State& state, const char* op, std::map<std::string, OpValu
                            benchmark::Counter::kIsRate);
 }
 
-// C[m,n] = A[m,k] · B[k,n] (B transposed in memory when `transB`), `batches` times.
+// C[m,n] = A[m,k] · B[k,n] (B transposed in memory when `transB`), `batches` times, with OpenBLAS
+// on its own threads, as many as the runtime's pool has (the runtime keeps OpenBLAS on one thread
+// and shares products out over its pool instead).
 void runSgemm(benchmark::State& state, int m, int n, int k, bool transB, int batches = 1) {
+    openblas_set_num_threads(korvane::platform::ml::runtime::parallelThreadCount());
+    struct Restore {
+        ~Restore() { openblas_set_num_threads(1); }
+    } restore;
     const Tensor a = randomTensor({batches, m, k});
     const Tensor b = randomTensor({batches, k, n});
     std::vector<float> c(static_cast<std::size_t>(batches) * m * n);

@@ -29,10 +29,10 @@ int coreBudget() {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-// OpenBLAS gets the same thread budget as the pool, set when the library is loaded so that the
-// first product already uses it (see parallel.h for why both use every core).
+// OpenBLAS runs on the thread that calls it; the pool is the one thread budget (parallel.h). Set
+// when the library is loaded, before the first product.
 [[maybe_unused]] const bool blasThreadsSet = [] {
-    openblas_set_num_threads(coreBudget());
+    openblas_set_num_threads(1);
     return true;
 }();
 

@@ -7,14 +7,12 @@
 // chunks share the pool. `body(begin, end)` must not throw.
 //
 // Threads and OpenBLAS: the pool has one thread per core this process may use (its affinity mask,
-// so taskset or a container's CPU set narrows it), and OpenBLAS is set to the same count when the
-// library loads (openblas_set_num_threads). Both use every core, but never at the same time for
-// one caller: a thread inside a large sgemm is not in parallelFor, and the pool's workers sleep on
-// a condition variable while no chunks are queued, so one BLAS call has all cores. The one place
-// they could stack is a BLAS call made from inside a chunk; kernels only do that for products
-// small enough that OpenBLAS runs them on the calling thread (m * n * k below 2^18), and keep
-// larger products outside parallelFor. Convolution follows the same split: the unfold runs on
-// the pool, the product of each tile in one OpenBLAS call.
+// so taskset or a container's CPU set narrows it) and is the process's one thread budget. OpenBLAS
+// is set to a single thread when the library loads and runs on whichever thread calls it; large
+// products are cut into bands that the pool multiplies side by side (ops/gemm.h). OpenBLAS's own
+// threads spin for a while after each product, and beside the pool's threads on a busy machine
+// that made products several times slower; the pool's workers sleep on a condition variable
+// while no chunks are queued.
 
 #include <cstdint>
 #include <functional>

@@ -140,7 +140,7 @@ struct Tensor::Storage {
         }
     }
 
-    static std::shared_ptr<Storage> allocate(std::size_t bytes) {
+    static std::shared_ptr<Storage> allocate(std::size_t bytes, bool zeroed = true) {
         auto storage = std::make_shared<Storage>();
         const std::size_t rounded = (std::max<std::size_t>(bytes, 1) + 63) / 64 * 64;
         storage->data = static_cast<std::byte*>(
@@ -148,7 +148,9 @@ struct Tensor::Storage {
         if (storage->data == nullptr) {
             return nullptr;
         }
-        std::memset(storage->data, 0, rounded);
+        if (zeroed) {
+            std::memset(storage->data, 0, rounded);
+        }
         storage->size = bytes;
         return storage;
     }
@@ -226,7 +228,13 @@ Tensor::Tensor() : shape_{0} {}
 Tensor::Tensor(DType type, Shape shape, std::int64_t count, std::shared_ptr<Storage> storage)
     : type_(type), shape_(std::move(shape)), count_(count), storage_(std::move(storage)) {}
 
-Result<Tensor> Tensor::zeros(DType type, Shape shape) {
+Result<Tensor> Tensor::zeros(DType type, Shape shape) { return allocated(type, std::move(shape), true); }
+
+Result<Tensor> Tensor::uninitialized(DType type, Shape shape) {
+    return allocated(type, std::move(shape), false);
+}
+
+Result<Tensor> Tensor::allocated(DType type, Shape shape, bool zeroed) {
     const auto count = elementCount(shape);
     if (count < 0) {
         return invalidShape(fmt::format("invalid tensor shape {}", shapeText(shape)));
@@ -236,7 +244,7 @@ Result<Tensor> Tensor::zeros(DType type, Shape shape) {
         storage = std::make_shared<Storage>();
         storage->strings.resize(static_cast<std::size_t>(count));
     } else {
-        storage = Storage::allocate(storageBytes(type, count));
+        storage = Storage::allocate(storageBytes(type, count), zeroed);
         if (!storage) {
             return fail(Error{"ml.allocation-failed",
                               fmt::format("out of memory for a tensor of shape {}",
@@ -500,7 +508,8 @@ Result<Tensor> Tensor::castTo(DType type) const {
         return fail(Error{"ml.runtime.invalid-input",
                           fmt::format("cannot cast {} to {}", dtypeName(type_), dtypeName(type))});
     }
-    auto made = zeros(type, shape_);
+    // Every case below writes each element.
+    auto made = uninitialized(type, shape_);
     if (!made) {
         return made;
     }

@@ -84,6 +84,9 @@ public:
     // Owned zeroed storage. Fails with "ml.runtime.invalid-shape" for negative dimensions or an
     // overflowing size, "ml.allocation-failed" when memory is short. String tensors get "".
     static Result<Tensor> zeros(DType type, Shape shape);
+    // Owned storage left as the allocator gives it, for a result the caller writes in full
+    // (saves clearing memory about to be overwritten). String tensors get "".
+    static Result<Tensor> uninitialized(DType type, Shape shape);
     // Copies `values` (must hold elementCount(shape) values of the dtype's element type).
     template <class T>
     static Result<Tensor> fromValues(Shape shape, std::span<const T> values);
@@ -147,6 +150,7 @@ public:
 private:
     struct Storage;
     Tensor(DType type, Shape shape, std::int64_t count, std::shared_ptr<Storage> storage);
+    static Result<Tensor> allocated(DType type, Shape shape, bool zeroed);
     void detach();
 
     DType type_ = DType::Float32;

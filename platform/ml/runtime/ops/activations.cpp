@@ -165,7 +165,7 @@ Result<Outputs> runSoftmax(const OpCall& call) {
     }
     KORVANE_TRY(axis, axisInput(call, axisValue, x.rank()));
     const Tensor input = x.toFloat32();
-    KORVANE_TRY(out, newFloat(x.shape()));
+    KORVANE_TRY(out, uninitializedFloat(x.shape()));
     softmaxInto(input.data<float>().data(), out.mutableData<float>().data(), x.shape(), axis);
     KORVANE_TRY(narrowed, narrowTo(std::move(out), x.dtype()));
     return Outputs{std::move(narrowed)};

@@ -2,16 +2,16 @@
 // batch dims (query, key and value share them exactly). A float mask is added as is; a bool mask
 // keeps the positions that are true and sends the others to -inf. The mask broadcasts to
 // [*batch, L, S]. A row whose every position is masked out comes out as NaN, as the softmax of
-// all -inf is. Products run through OpenBLAS sgemm in float32; half precision inputs are widened
+// all -inf is. Products run through gemm() in float32; half precision inputs are widened
 // once and the result is rounded back to the query's dtype.
 
-#include <cblas.h>
 #include <fmt/format.h>
 
 #include <cmath>
 
 #include "platform/ml/runtime/ops/broadcast_loop.h"
 #include "platform/ml/runtime/ops/builtin_ops.h"
+#include "platform/ml/runtime/ops/gemm.h"
 #include "platform/ml/runtime/ops/kernel_support.h"
 #include "platform/ml/runtime/parallel.h"
 
@@ -19,21 +19,15 @@ namespace korvane::platform::ml::runtime::ops {
 
 namespace {
 
-// Runs `one(batch)` for every batch: small products side by side on the pool, large ones one
-// after another so OpenBLAS can use its own threads.
+// Runs `one(batch)` for every batch, side by side on the pool (a lone batch's products are cut
+// into bands by gemm()).
 template <class Fn>
-void forEachBatch(std::int64_t batches, std::int64_t work, Fn one) {
-    if (batches > 1 && work < (1 << 18)) {
-        parallelFor(batches, 1, [&](std::int64_t begin, std::int64_t end) {
-            for (std::int64_t i = begin; i < end; ++i) {
-                one(i);
-            }
-        });
-        return;
-    }
-    for (std::int64_t i = 0; i < batches; ++i) {
-        one(i);
-    }
+void forEachBatch(std::int64_t batches, Fn one) {
+    parallelFor(batches, 1, [&](std::int64_t begin, std::int64_t end) {
+        for (std::int64_t i = begin; i < end; ++i) {
+            one(i);
+        }
+    });
 }
 
 // The mask as additive float32 terms: bool true → 0, false → -inf; float values as they are.
@@ -117,11 +111,9 @@ Result<Outputs> runScaledDotProductAttention(const OpCall& call) {
     const float* vd = v.data<float>().data();
     const float scale = 1.0f / std::sqrt(static_cast<float>(e));
     if (s > 0) {
-        forEachBatch(batches, l * s * e, [&](std::int64_t i) {
-            cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, static_cast<blasint>(l),
-                        static_cast<blasint>(s), static_cast<blasint>(e), scale, qd + i * l * e,
-                        static_cast<blasint>(e), kd + i * s * e, static_cast<blasint>(e), 0.0f,
-                        w + i * l * s, static_cast<blasint>(s));
+        forEachBatch(batches, [&](std::int64_t i) {
+            gemm(false, true, l, s, e, scale, qd + i * l * e, e, kd + i * s * e, e, 0.0f,
+                 w + i * l * s, s);
         });
         if (mask) {
             KORVANE_TRY(terms, additiveMask(*mask));
@@ -130,11 +122,9 @@ Result<Outputs> runScaledDotProductAttention(const OpCall& call) {
         }
         softmaxInto(w, w, scoreShape, static_cast<std::int64_t>(scoreShape.size()) - 1);
         float* c = out.mutableData<float>().data();
-        forEachBatch(batches, l * s * ev, [&](std::int64_t i) {
-            cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, static_cast<blasint>(l),
-                        static_cast<blasint>(ev), static_cast<blasint>(s), 1.0f, w + i * l * s,
-                        static_cast<blasint>(s), vd + i * s * ev, static_cast<blasint>(ev), 0.0f,
-                        c + i * l * ev, static_cast<blasint>(ev));
+        forEachBatch(batches, [&](std::int64_t i) {
+            gemm(false, false, l, ev, s, 1.0f, w + i * l * s, s, vd + i * s * ev, ev, 0.0f,
+                 c + i * l * ev, ev);
         });
     }
     KORVANE_TRY(result, narrowTo(std::move(out), query.dtype()));

@@ -1,13 +1,12 @@
 // conv and conv_transpose over 1 to 3 spatial dims with groups, strides, dilations and the pad
 // types. conv unfolds each group's input windows into columns (im2col), a tile of output
-// positions at a time into one reused buffer, and multiplies them with OpenBLAS sgemm; the unfold
+// positions at a time into one reused buffer, and multiplies them with gemm(); the unfold
 // copies whole runs of input rows per kernel tap and runs on the worker pool. Depthwise
 // convolutions (one channel per group) run a direct loop instead, and unit kernels without
 // padding or stride skip the unfolding. conv_transpose multiplies a tile of input positions first
 // and scatters the columns back (col2im). 1-D and 3-D windows take the same roads as 2-D ones
 // (missing leading dims have size 1). Everything computes in float32 and returns x's dtype.
 
-#include <cblas.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 
 #include "platform/ml/float16.h"
 #include "platform/ml/runtime/ops/builtin_ops.h"
+#include "platform/ml/runtime/ops/gemm.h"
 #include "platform/ml/runtime/ops/kernel_support.h"
 #include "platform/ml/runtime/ops/spatial_padding.h"
 #include "platform/ml/runtime/parallel.h"
@@ -75,8 +75,8 @@ Tap tapOf(std::int64_t row, const Geometry3& g) {
 
 // The unfolded matrix is built a tile of output positions at a time so that its buffer stays
 // near this size whatever the image (a 256-channel 3x3 convolution over 500 x 40 would otherwise
-// unfold into 46 MB). Narrower tiles cost speed: every sgemm call re-packs the weights and
-// synchronises OpenBLAS's threads, and at 8 MB tiles that shape ran 2-4x slower than one call.
+// unfold into 46 MB). Narrower tiles cost speed: every product re-packs the weights and
+// synchronises the threads sharing it, and at 8 MB tiles that shape ran 2-4x slower than one call.
 constexpr std::int64_t kTileBytes = std::int64_t{16} << 20;
 constexpr std::int64_t kMinTileWidth = 256;
 
@@ -343,18 +343,12 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
                     im2col(image, groupIn, g, p0, p1, col);
                 }
                 if constexpr (std::is_same_v<T, float>) {
-                    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans,
-                                static_cast<blasint>(groupOut), static_cast<blasint>(p1 - p0),
-                                static_cast<blasint>(rows), 1.0f, weights,
-                                static_cast<blasint>(rows), columns, static_cast<blasint>(ldb),
-                                0.0f, result + p0, static_cast<blasint>(outSize));
+                    gemm(false, false, groupOut, p1 - p0, rows, 1.0f, weights, rows, columns, ldb,
+                         0.0f, result + p0, outSize);
                 } else {
                     const std::int64_t width = p1 - p0;
-                    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans,
-                                static_cast<blasint>(groupOut), static_cast<blasint>(width),
-                                static_cast<blasint>(rows), 1.0f, weights,
-                                static_cast<blasint>(rows), columns, static_cast<blasint>(ldb),
-                                0.0f, product, static_cast<blasint>(width));
+                    gemm(false, false, groupOut, width, rows, 1.0f, weights, rows, columns, ldb,
+                         0.0f, product, width);
                     parallelFor(groupOut, rowGrain(width),
                                 [&](std::int64_t begin, std::int64_t end) {
                                     for (std::int64_t r = begin; r < end; ++r) {
@@ -560,11 +554,8 @@ Result<Outputs> runConvTranspose(const OpCall& call) {
                 float* result = target + (n * outChannels + group * groupOut) * g.outSize();
                 for (std::int64_t p0 = 0; p0 < inSize; p0 += tile) {
                     const std::int64_t p1 = std::min(inSize, p0 + tile);
-                    cblas_sgemm(CblasRowMajor, CblasTrans, CblasNoTrans, static_cast<blasint>(rows),
-                                static_cast<blasint>(p1 - p0), static_cast<blasint>(groupIn), 1.0f,
-                                wd + group * groupIn * rows, static_cast<blasint>(rows), image + p0,
-                                static_cast<blasint>(inSize), 0.0f, col,
-                                static_cast<blasint>(p1 - p0));
+                    gemm(true, false, rows, p1 - p0, groupIn, 1.0f, wd + group * groupIn * rows,
+                         rows, image + p0, inSize, 0.0f, col, p1 - p0);
                     col2im(col, groupOut, g, p0, p1, result);
                 }
             }

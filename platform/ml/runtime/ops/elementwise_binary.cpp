@@ -153,7 +153,7 @@ Result<Outputs> runArith(const OpCall& call, Arith op) {
     if (isFloat(x.dtype())) {
         const Tensor a = x.toFloat32();
         const Tensor b = y.toFloat32();
-        KORVANE_TRY(out, newFloat(shape));
+        KORVANE_TRY(out, uninitializedFloat(shape));
         broadcastLoop(a.data<float>().data(), a.shape(), b.data<float>().data(), b.shape(),
                       out.mutableData<float>().data(), shape,
                       [op](float u, float v) { return arithFloat(op, u, v); });

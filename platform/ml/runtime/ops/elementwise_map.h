@@ -18,7 +18,7 @@ namespace korvane::platform::ml::runtime::ops {
 template <class Fn>
 Result<Tensor> mapFloat(const Tensor& x, Fn fn) {
     if (x.dtype() == DType::Float16) {
-        KORVANE_TRY(out, Tensor::zeros(DType::Float16, x.shape()));
+        KORVANE_TRY(out, Tensor::uninitialized(DType::Float16, x.shape()));
         const Float16* source = x.data<Float16>().data();
         Float16* target = out.mutableData<Float16>().data();
         parallelFor(x.count(), 1 << 14, [&](std::int64_t begin, std::int64_t end) {
@@ -36,7 +36,7 @@ Result<Tensor> mapFloat(const Tensor& x, Fn fn) {
         return out;
     }
     const Tensor input = x.toFloat32();
-    KORVANE_TRY(out, newFloat(x.shape()));
+    KORVANE_TRY(out, uninitializedFloat(x.shape()));
     const float* source = input.data<float>().data();
     float* target = out.mutableData<float>().data();
     parallelFor(x.count(), 1 << 14, [&](std::int64_t begin, std::int64_t end) {

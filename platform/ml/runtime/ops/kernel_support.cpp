@@ -69,6 +69,10 @@ Result<Tensor> narrowTo(Tensor result, DType type) {
 
 Result<Tensor> newFloat(Shape shape) { return Tensor::zeros(DType::Float32, std::move(shape)); }
 
+Result<Tensor> uninitializedFloat(Shape shape) {
+    return Tensor::uninitialized(DType::Float32, std::move(shape));
+}
+
 Result<Tensor> floatInput(const OpCall& call, std::string_view name) {
     KORVANE_TRY(value, call.tensor(name));
     if (!isFloat(value.dtype())) {

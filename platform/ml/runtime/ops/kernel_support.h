@@ -43,8 +43,10 @@ std::int64_t product(const Shape& shape, std::size_t from, std::size_t to);
 // A float32 result narrowed to `type` (fp16 results are rounded; fp32 is returned as is).
 Result<Tensor> narrowTo(Tensor result, DType type);
 
-// Float32 storage for a new result.
+// Float32 storage for a new result, zeroed.
 Result<Tensor> newFloat(Shape shape);
+// Float32 storage for a result the kernel writes in full, not cleared first.
+Result<Tensor> uninitializedFloat(Shape shape);
 
 // Softmax of float32 `source` along `axis` (normalised) into `target` (may be the same memory).
 void softmaxInto(const float* source, float* target, const Shape& shape, std::int64_t axis);

@@ -1,14 +1,17 @@
 // Linear algebra: linear (x · weightᵀ + bias), matmul with NumPy semantics (optional transposes
 // of the last two dims, rank-1 operands, broadcast batch dims) and the two einsum contractions the
-// format allows. Float matrices go through OpenBLAS sgemm in float32 (half precision operands are
-// widened per call, so a half-precision weight file is never held twice); integer products run a
-// plain 64-bit loop.
-
-#include <cblas.h>
+// format allows. Float matrices go through OpenBLAS sgemm in float32: a half-precision linear
+// weight is widened a band of rows at a time into a reused buffer, so the weight file is never
+// held twice nor copied whole on each call; integer products run a plain 64-bit loop.
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "platform/ml/runtime/ops/builtin_ops.h"
+#include "platform/ml/runtime/ops/gemm.h"
 #include "platform/ml/runtime/ops/kernel_support.h"
 #include "platform/ml/runtime/parallel.h"
 
@@ -75,8 +78,7 @@ Result<Outputs> runLinear(const OpCall& call) {
         return Outputs{std::move(result)};
     }
     const Tensor a = x.toFloat32();
-    const Tensor w = weight.toFloat32();
-    KORVANE_TRY(out, newFloat(shape));
+    KORVANE_TRY(out, uninitializedFloat(shape));
     float* c = out.mutableData<float>().data();
     float beta = 0.0f;
     if (bias) {
@@ -86,12 +88,18 @@ Result<Outputs> runLinear(const OpCall& call) {
             std::copy(values, values + outFeatures, c + r * outFeatures);
         }
         beta = 1.0f;
+    } else if (in == 0) {
+        std::fill(c, c + out.count(), 0.0f);
     }
     if (rows > 0 && outFeatures > 0 && in > 0) {
-        cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, static_cast<blasint>(rows),
-                    static_cast<blasint>(outFeatures), static_cast<blasint>(in), 1.0f,
-                    a.data<float>().data(), static_cast<blasint>(in), w.data<float>().data(),
-                    static_cast<blasint>(in), beta, c, static_cast<blasint>(outFeatures));
+        if (weight.dtype() == DType::Float16) {
+            gemmHalfWeight(a.data<float>().data(), weight.data<Float16>().data(), beta, c, rows,
+                           outFeatures, in);
+        } else {
+            const Tensor w = weight.toFloat32();
+            gemm(false, true, rows, outFeatures, in, 1.0f, a.data<float>().data(), in,
+                 w.data<float>().data(), in, beta, c, outFeatures);
+        }
     }
     KORVANE_TRY(result, finish(std::move(out), x.dtype()));
     return Outputs{std::move(result)};
@@ -178,34 +186,19 @@ Result<Outputs> runMatmul(const OpCall& call) {
     const DType outType = isFloat(x.dtype()) ? x.dtype() : y.dtype();
     const Tensor a = x.toFloat32();
     const Tensor b = y.toFloat32();
-    KORVANE_TRY(out, newFloat(outShape));
+    KORVANE_TRY(out, uninitializedFloat(outShape));
     float* c = out.mutableData<float>().data();
-    if (m > 0 && n > 0 && k > 0) {
-        const float* ad = a.data<float>().data();
-        const float* bd = b.data<float>().data();
-        const auto lda = static_cast<blasint>(transX ? m : k);
-        const auto ldb = static_cast<blasint>(transY ? k : n);
-        auto one = [&](std::int64_t i) {
+    const float* ad = a.data<float>().data();
+    const float* bd = b.data<float>().data();
+    // Batches side by side on the pool; a single product is cut into bands by gemm().
+    parallelFor(batches, 1, [&](std::int64_t begin, std::int64_t end) {
+        for (std::int64_t i = begin; i < end; ++i) {
             std::int64_t xo, yo;
             offsets(i, xo, yo);
-            cblas_sgemm(CblasRowMajor, transX ? CblasTrans : CblasNoTrans,
-                        transY ? CblasTrans : CblasNoTrans, static_cast<blasint>(m),
-                        static_cast<blasint>(n), static_cast<blasint>(k), 1.0f, ad + xo, lda,
-                        bd + yo, ldb, 0.0f, c + i * m * n, static_cast<blasint>(n));
-        };
-        // Many small products run side by side; a few large ones use OpenBLAS's own threads.
-        if (batches > 1 && m * n * k < (1 << 18)) {
-            parallelFor(batches, 1, [&](std::int64_t begin, std::int64_t end) {
-                for (std::int64_t i = begin; i < end; ++i) {
-                    one(i);
-                }
-            });
-        } else {
-            for (std::int64_t i = 0; i < batches; ++i) {
-                one(i);
-            }
+            gemm(transX, transY, m, n, k, 1.0f, ad + xo, transX ? m : k, bd + yo, transY ? k : n,
+                 0.0f, c + i * m * n, n);
         }
-    }
+    });
     KORVANE_TRY(result, finish(std::move(out), outType));
     return Outputs{std::move(result)};
 }

@@ -181,7 +181,7 @@ Result<Outputs> runLayerNorm(const OpCall& call) {
         }
         source = work.data();
     }
-    KORVANE_TRY(out, newFloat(x.shape()));
+    KORVANE_TRY(out, uninitializedFloat(x.shape()));
     float* target = out.mutableData<float>().data();
     std::vector<float> normalizedValues(static_cast<std::size_t>(x.count()));
     if (length > 0) {

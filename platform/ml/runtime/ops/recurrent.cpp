@@ -4,12 +4,12 @@
 // as one sgemm; each step adds the recurrent product. A reverse pass stores its outputs in
 // processing order; a bidirectional one aligns the backward states with their time steps.
 
-#include <cblas.h>
 
 #include <cmath>
 #include <fmt/format.h>
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
+#include "platform/ml/runtime/ops/gemm.h"
 #include "platform/ml/runtime/ops/kernel_support.h"
 
 namespace korvane::platform::ml::runtime::ops {
@@ -43,9 +43,7 @@ void multiplyTransposed(const float* a, const float* w, float* out, std::int64_t
     if (rows == 0 || n == 0 || k == 0) {
         return;
     }
-    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, static_cast<blasint>(rows),
-                static_cast<blasint>(n), static_cast<blasint>(k), 1.0f, a, static_cast<blasint>(k),
-                w, static_cast<blasint>(k), accumulate ? 1.0f : 0.0f, out, static_cast<blasint>(n));
+    gemm(false, true, rows, n, k, 1.0f, a, k, w, k, accumulate ? 1.0f : 0.0f, out, n);
 }
 
 Result<std::vector<float>> weightValues(const OpCall& call, std::string_view name,

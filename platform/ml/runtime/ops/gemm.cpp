@@ -1,0 +1,110 @@
+#include "platform/ml/runtime/ops/gemm.h"
+
+#include <cblas.h>
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "platform/ml/runtime/parallel.h"
+
+namespace korvane::platform::ml::runtime::ops {
+
+namespace {
+
+// Products smaller than this run on the calling thread: splitting them costs more than it saves.
+constexpr std::int64_t kShareableProduct = std::int64_t{1} << 20;
+// Columns (or rows) of C one band holds at least, a multiple of the kernels' register blocks.
+constexpr std::int64_t kMinimumBand = 32;
+
+void sgemm(bool transA, bool transB, std::int64_t m, std::int64_t n, std::int64_t k, float alpha,
+           const float* a, std::int64_t lda, const float* b, std::int64_t ldb, float beta,
+           float* c, std::int64_t ldc) {
+    cblas_sgemm(CblasRowMajor, transA ? CblasTrans : CblasNoTrans,
+                transB ? CblasTrans : CblasNoTrans, static_cast<blasint>(m),
+                static_cast<blasint>(n), static_cast<blasint>(k), alpha, a,
+                static_cast<blasint>(lda), b, static_cast<blasint>(ldb), beta, c,
+                static_cast<blasint>(ldc));
+}
+
+// Band width that gives every thread a few bands (uneven progress under load evens out).
+std::int64_t bandFor(std::int64_t extent) {
+    const std::int64_t wanted = std::max<std::int64_t>(1, parallelThreadCount() * 3);
+    const std::int64_t band = (extent + wanted - 1) / wanted;
+    return std::max(kMinimumBand, (band + 15) / 16 * 16);
+}
+
+}  // namespace
+
+void gemm(bool transA, bool transB, std::int64_t m, std::int64_t n, std::int64_t k, float alpha,
+          const float* a, std::int64_t lda, const float* b, std::int64_t ldb, float beta, float* c,
+          std::int64_t ldc) {
+    if (m <= 0 || n <= 0) {
+        return;
+    }
+    if (k <= 0) {
+        // No terms: C = beta · C.
+        for (std::int64_t i = 0; i < m; ++i) {
+            for (std::int64_t j = 0; j < n; ++j) {
+                c[i * ldc + j] = beta == 0.0f ? 0.0f : beta * c[i * ldc + j];
+            }
+        }
+        return;
+    }
+    if (m * n * k < kShareableProduct || parallelThreadCount() == 1) {
+        sgemm(transA, transB, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc);
+        return;
+    }
+    if (n >= m) {
+        // Bands of C's columns: B's columns (rows when transposed) with them.
+        const std::int64_t band = bandFor(n);
+        parallelFor((n + band - 1) / band, 1, [&](std::int64_t first, std::int64_t last) {
+            for (std::int64_t i = first; i < last; ++i) {
+                const std::int64_t j0 = i * band;
+                const std::int64_t width = std::min(band, n - j0);
+                sgemm(transA, transB, m, width, k, alpha, a, lda, transB ? b + j0 * ldb : b + j0, ldb,
+                      beta, c + j0, ldc);
+            }
+        });
+    } else {
+        const std::int64_t band = bandFor(m);
+        parallelFor((m + band - 1) / band, 1, [&](std::int64_t first, std::int64_t last) {
+            for (std::int64_t i = first; i < last; ++i) {
+                const std::int64_t i0 = i * band;
+                const std::int64_t height = std::min(band, m - i0);
+                sgemm(transA, transB, height, n, k, alpha, transA ? a + i0 : a + i0 * lda, lda, b, ldb,
+                      beta, c + i0 * ldc, ldc);
+            }
+        });
+    }
+}
+
+void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std::int64_t rows,
+                    std::int64_t outFeatures, std::int64_t in) {
+    if (rows <= 0 || outFeatures <= 0 || in <= 0) {
+        return;
+    }
+    // A widened block of W stays within about 1 MB, so it is still in cache for its product.
+    const std::int64_t block =
+        std::max<std::int64_t>(16, (std::int64_t{1} << 18) / in / 16 * 16);
+    const bool share = rows * outFeatures * in >= kShareableProduct;
+    const std::int64_t band = share ? bandFor(outFeatures) : outFeatures;
+    parallelFor((outFeatures + band - 1) / band, 1, [&](std::int64_t first, std::int64_t last) {
+        thread_local std::vector<float> widened;
+        for (std::int64_t i = first; i < last; ++i) {
+            const std::int64_t bandEnd = std::min(outFeatures, (i + 1) * band);
+            for (std::int64_t j0 = i * band; j0 < bandEnd; j0 += block) {
+                const std::int64_t count = std::min(block, bandEnd - j0);
+                const auto values = static_cast<std::size_t>(count * in);
+                if (widened.size() < values) {
+                    widened.resize(values);
+                }
+                convertToFloat32(std::span(w + j0 * in, values), std::span(widened.data(), values));
+                sgemm(false, true, rows, count, in, 1.0f, a, in, widened.data(), in, beta, c + j0,
+                      outFeatures);
+            }
+        }
+    });
+}
+
+}  // namespace korvane::platform::ml::runtime::ops

@@ -1,0 +1,27 @@
+#pragma once
+
+// The runtime's float32 matrix products, on one thread budget: OpenBLAS runs single-threaded on
+// whichever thread calls it, and a product large enough to share is cut into bands of C that the
+// worker pool (parallel.h) multiplies side by side. Only the pool's threads ever run, so OpenBLAS
+// threads never spin beside the pool's (which under load made products several times slower).
+// Internal to the kernels.
+
+#include <cstdint>
+
+#include "platform/ml/float16.h"
+
+namespace korvane::platform::ml::runtime::ops {
+
+// Row-major C[m, n] = alpha · op(A)[m, k] · op(B)[k, n] + beta · C, as cblas_sgemm; op(X) is X
+// or its transpose. beta 0 ignores C's previous contents (it may be uninitialised).
+void gemm(bool transA, bool transB, std::int64_t m, std::int64_t n, std::int64_t k, float alpha,
+          const float* a, std::int64_t lda, const float* b, std::int64_t ldb, float beta, float* c,
+          std::int64_t ldc);
+
+// C[rows, outFeatures] = A[rows, in] · Wᵀ + beta · C for a half-precision W[outFeatures, in]:
+// each band of W's rows is widened into a small buffer of the thread multiplying it, so the weight
+// is never copied whole into float32.
+void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std::int64_t rows,
+                    std::int64_t outFeatures, std::int64_t in);
+
+}  // namespace korvane::platform::ml::runtime::ops
