@@ -2,12 +2,16 @@
 // softplus_parametric, gelu's three modes and softmax along an axis (max-subtracted for
 // stability). All compute in float32 and return the dtype of x.
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/elementwise_map.h"
 #include "platform/ml/runtime/ops/kernel_support.h"
+#include "platform/ml/runtime/ops/vector_math.h"
 #include "platform/ml/runtime/parallel.h"
 
 namespace korvane::platform::ml::runtime::ops {
@@ -15,6 +19,14 @@ namespace korvane::platform::ml::runtime::ops {
 namespace {
 
 float sigmoid(float v) { return 1.0f / (1.0f + std::exp(-v)); }
+
+Result<Outputs> runSigmoid(const OpCall& call, bool timesInput) {
+    KORVANE_TRY(x, floatInput(call, "x"));
+    KORVANE_TRY(out, mapFloatBlocks(x, [timesInput](float* values, std::size_t count) {
+                    sigmoidInPlace(values, count, timesInput);
+                }));
+    return Outputs{std::move(out)};
+}
 
 // An activation whose rule reads up to two scalar parameters.
 struct ScalarActivation {
@@ -32,10 +44,8 @@ const ScalarActivation kActivations[] = {
      [](float x, float a, float) { return x >= 0.0f ? x : a * x; }},
     {"elu", "alpha", nullptr,
      [](float x, float a, float) { return x > 0.0f ? x : a * (std::exp(x) - 1.0f); }},
-    {"sigmoid", nullptr, nullptr, [](float x, float, float) { return sigmoid(x); }},
     {"sigmoid_hard", "alpha", "beta",
      [](float x, float a, float b) { return std::min(std::max(a * x + b, 0.0f), 1.0f); }},
-    {"silu", nullptr, nullptr, [](float x, float, float) { return x * sigmoid(x); }},
     {"softplus", nullptr, nullptr,
      [](float x, float, float) { return std::log1p(std::exp(-std::fabs(x))) + std::max(x, 0.0f); }},
     {"softsign", nullptr, nullptr, [](float x, float, float) { return x / (1.0f + std::fabs(x)); }},
@@ -136,6 +146,25 @@ void softmaxInto(const float* source, float* target, const Shape& shape, std::in
     parallelFor(outer * inner, std::max<std::int64_t>(1, 4096 / std::max<std::int64_t>(length, 1)),
                 [&](std::int64_t begin, std::int64_t end) {
                     for (std::int64_t line = begin; line < end; ++line) {
+                        if (inner == 1 && length > 0) {
+                            // Contiguous: the exponentials a block at a time.
+                            const float* in = source + line * length;
+                            float* row = target + line * length;
+                            const float peak = *std::max_element(in, in + length);
+                            for (std::int64_t k = 0; k < length; ++k) {
+                                row[k] = in[k] - peak;
+                            }
+                            expInPlace(row, static_cast<std::size_t>(length));
+                            float sum = 0.0f;
+                            for (std::int64_t k = 0; k < length; ++k) {
+                                sum += row[k];
+                            }
+                            const float scale = 1.0f / sum;
+                            for (std::int64_t k = 0; k < length; ++k) {
+                                row[k] *= scale;
+                            }
+                            continue;
+                        }
                         const std::int64_t base = (line / inner) * length * inner + line % inner;
                         float peak = -INFINITY;
                         for (std::int64_t k = 0; k < length; ++k) {
@@ -178,6 +207,9 @@ void registerActivationOps(OpRegistry& registry) {
         registry.add(op.name, Opset::iOS15,
                      [&op](const OpCall& call) { return runScalarActivation(call, op); });
     }
+    registry.add("sigmoid", Opset::iOS15,
+                 [](const OpCall& call) { return runSigmoid(call, false); });
+    registry.add("silu", Opset::iOS15, [](const OpCall& call) { return runSigmoid(call, true); });
     registry.add("gelu", Opset::iOS15, runGelu);
     registry.add("prelu", Opset::iOS15, runPrelu);
     registry.add("softplus_parametric", Opset::iOS15, runSoftplusParametric);

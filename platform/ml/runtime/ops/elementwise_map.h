@@ -47,4 +47,34 @@ Result<Tensor> mapFloat(const Tensor& x, Fn fn) {
     return narrowTo(std::move(out), x.dtype());
 }
 
+// mapFloatBlocks: like mapFloat, for a rule that works on a block of values at once
+// (`fn(values, count)` rewrites the float32 values in place), so it can use vector instructions.
+template <class Fn>
+Result<Tensor> mapFloatBlocks(const Tensor& x, Fn fn) {
+    const bool half = x.dtype() == DType::Float16;
+    const Tensor input = half ? x : x.toFloat32();
+    KORVANE_TRY(out, half ? Tensor::uninitialized(DType::Float16, x.shape())
+                          : uninitializedFloat(x.shape()));
+    const Float16* halfSource = half ? input.data<Float16>().data() : nullptr;
+    Float16* halfTarget = half ? out.mutableData<Float16>().data() : nullptr;
+    const float* source = half ? nullptr : input.data<float>().data();
+    float* target = half ? nullptr : out.mutableData<float>().data();
+    parallelFor(x.count(), 1 << 14, [&](std::int64_t begin, std::int64_t end) {
+        constexpr std::int64_t kBlock = 512;
+        float block[kBlock];
+        for (std::int64_t at = begin; at < end; at += kBlock) {
+            const auto n = static_cast<std::size_t>(std::min(kBlock, end - at));
+            if (half) {
+                convertToFloat32(std::span(halfSource + at, n), std::span(block, n));
+                fn(block, n);
+                convertToFloat16(std::span<const float>(block, n), std::span(halfTarget + at, n));
+            } else {
+                std::copy_n(source + at, n, target + at);
+                fn(target + at, n);
+            }
+        }
+    });
+    return half ? Result<Tensor>(std::move(out)) : narrowTo(std::move(out), x.dtype());
+}
+
 }  // namespace korvane::platform::ml::runtime::ops

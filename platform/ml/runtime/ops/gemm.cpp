@@ -84,9 +84,11 @@ void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std:
     if (rows <= 0 || outFeatures <= 0 || in <= 0) {
         return;
     }
-    // A widened block of W stays within about 1 MB, so it is still in cache for its product.
+    // A widened block of W is at most about 2 MB: small enough to be read back from cache by the
+    // product (and to keep each thread's buffer small), large enough that A is not packed again
+    // for many narrow products.
     const std::int64_t block =
-        std::max<std::int64_t>(16, (std::int64_t{1} << 18) / in / 16 * 16);
+        std::max<std::int64_t>(16, (std::int64_t{1} << 19) / in / 16 * 16);
     const bool share = rows * outFeatures * in >= kShareableProduct;
     const std::int64_t band = share ? bandFor(outFeatures) : outFeatures;
     parallelFor((outFeatures + band - 1) / band, 1, [&](std::int64_t first, std::int64_t last) {

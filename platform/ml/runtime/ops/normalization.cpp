@@ -173,9 +173,10 @@ Result<Outputs> runLayerNorm(const OpCall& call) {
             }
         }
     }
-    std::vector<float> work(static_cast<std::size_t>(x.count()));
+    std::vector<float> work;
     const float* source = input.data<float>().data();
     if (!trailing) {
+        work.resize(static_cast<std::size_t>(x.count()));
         for (std::size_t i = 0; i < work.size(); ++i) {
             work[i] = source[gatherIndex[i]];
         }
@@ -183,15 +184,29 @@ Result<Outputs> runLayerNorm(const OpCall& call) {
     }
     KORVANE_TRY(out, uninitializedFloat(x.shape()));
     float* target = out.mutableData<float>().data();
-    std::vector<float> normalizedValues(static_cast<std::size_t>(x.count()));
-    if (length > 0) {
-        normalizeRuns(source, normalizedValues.data(), x.count() / length, length, epsilon);
+    // Runs over the trailing axes are normalised in place in the result; others in a buffer whose
+    // values are scattered back.
+    std::vector<float> runs;
+    float* normalizedRuns = target;
+    if (!trailing) {
+        runs.resize(static_cast<std::size_t>(x.count()));
+        normalizedRuns = runs.data();
     }
-    for (std::size_t i = 0; i < normalizedValues.size(); ++i) {
-        const std::size_t p = i % static_cast<std::size_t>(length);
-        const float value = normalizedValues[i] * gamma[p] + beta[p];
-        target[trailing ? static_cast<std::int64_t>(i) : gatherIndex[i]] = value;
+    const std::int64_t groups = length > 0 ? x.count() / length : 0;
+    if (groups > 0) {
+        normalizeRuns(source, normalizedRuns, groups, length, epsilon);
     }
+    parallelFor(groups, std::max<std::int64_t>(1, 4096 / std::max<std::int64_t>(length, 1)),
+                [&](std::int64_t begin, std::int64_t end) {
+        for (std::int64_t g = begin; g < end; ++g) {
+            for (std::int64_t p = 0; p < length; ++p) {
+                const std::int64_t i = g * length + p;
+                const auto at = static_cast<std::size_t>(p);
+                const float value = normalizedRuns[i] * gamma[at] + beta[at];
+                target[trailing ? i : gatherIndex[static_cast<std::size_t>(i)]] = value;
+            }
+        }
+    });
     return finishFloat(std::move(out), x.dtype());
 }
 
