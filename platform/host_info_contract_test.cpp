@@ -53,5 +53,13 @@ TYPED_TEST(HostInfoContractTest, FactsAreAlwaysFitToShow) {
               !facts.kernelRelease.empty());
 }
 
+TYPED_TEST(HostInfoContractTest, ProcessMemoryIsAbsentOrPlausible) {
+    const ProcessMemory memory = this->port().processMemory();
+    EXPECT_NE(memory.residentBytes, std::optional<std::uint64_t>(0)) << "absent, not zero";
+    if (memory.residentBytes && memory.peakResidentBytes) {
+        EXPECT_LE(*memory.residentBytes, *memory.peakResidentBytes) << "the peak is the most held";
+    }
+}
+
 }  // namespace
 }  // namespace korvane::platform
