@@ -13,15 +13,18 @@ CMAKE_COMMON = -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 # ccache keys on paths relative to the checkout, so a second clone of the project reuses the cache.
 export CCACHE_BASEDIR = $(CURDIR)
 export CCACHE_NOHASHDIR = 1
+# Files compiled with a precompiled header are cached too (ccache refuses them otherwise).
+export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 .PHONY: run test build build-test build-fuzz fuzz bench screenshots bootstrap clean format
 
 bootstrap:
 	@scripts/bootstrap
 
+# The program only: the tests build with `make build-test`.
 build: bootstrap
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target korvane
 
 run: build
 	@$(BUILD_DIR)/app/korvane
