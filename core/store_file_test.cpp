@@ -1,19 +1,13 @@
 #include "core/store_file.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
-#include <future>
 #include <random>
 #include <set>
 
 #include "core/json.h"
+#include "core/testing/hostile_files.h"
 #include "core/testing/kill_loop.h"
 #include "core/testing/temp_folder.h"
 
@@ -48,17 +42,6 @@ protected:
         return found;
     }
 
-    // load() on another thread, so that a load that blocks fails the test instead of hanging it.
-    static std::optional<nlohmann::json> loadWithin(StoreFile& store, std::chrono::seconds limit) {
-        auto loading = std::async(std::launch::async, [&] { return store.load(decodeObject); });
-        if (loading.wait_for(limit) != std::future_status::ready) {
-            std::fprintf(stderr, "load() did not return within %lld s\n",
-                         static_cast<long long>(limit.count()));
-            std::_Exit(1);  // the blocked thread cannot be joined
-        }
-        return loading.get();
-    }
-
     testing::TempFolder temp_;
 };
 
@@ -76,67 +59,29 @@ TEST_F(StoreFileTest, AMissingFileReadsAsEmptyAndTheFirstSaveIsPrivate) {
 }
 
 TEST_F(StoreFileTest, HostileFilesReadAsEmptyAtOnceAndAreKeptAsideBeforeTheNextSave) {
-    using namespace std::string_literals;
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> make;
-        // What the aside entry must still be: its content, or its kind for what is not a file.
-        std::optional<std::string> content;
-        fs::file_type kind = fs::file_type::regular;
-    };
-    const auto write = [](std::string content) {
-        return [content](const fs::path& path) {
-            ASSERT_TRUE(writeFileAtomically(path, content).ok());
-        };
-    };
-    const std::string overLimit = "{\"a\": \"" + std::string(kLimit, 'x') + "\"}";
-    const Case cases[] = {
-        {"a FIFO (opening it would wait for a writer for ever)",
-         [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, std::nullopt,
-         fs::file_type::fifo},
-        {"a symlink to /dev/zero (endless)",
-         [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, std::nullopt,
-         fs::file_type::symlink},
-        {"a folder", [](const fs::path& path) { fs::create_directory(path); }, std::nullopt,
-         fs::file_type::directory},
-        {"bytes after a NUL", write("{\"a\": 1}\0{\"b\": 2}"s), "{\"a\": 1}\0{\"b\": 2}"s},
-        {"bytes after the value", write(R"({"a": 1} {"b": 2})"), R"({"a": 1} {"b": 2})"},
-        {"a file over the limit", write(overLimit), overLimit},
-        {"a sparse file of 8 GiB",
-         [](const fs::path& path) {
-             const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
-             ASSERT_GE(fd, 0);
-             ASSERT_EQ(::ftruncate(fd, off_t{8} << 30), 0);
-             ::close(fd);
-         },
-         std::nullopt},
-        {"invalid UTF-8", write("{\"a\": \"\xC3\x28\"}"), "{\"a\": \"\xC3\x28\"}"},
-        {"not the store's kind of value", write("[1, 2]"), "[1, 2]"},
-    };
-    for (const Case& testCase : cases) {
-        SCOPED_TRACE(testCase.name);
-        fs::remove_all(file());
+    auto cases = testing::hostileFiles(
+        [](std::string_view text) { return "{\"a\": \"" + std::string(text) + "\"}"; }, kLimit);
+    cases.push_back({"not the store's kind of value",
+                     [](const fs::path& path) {
+                         ASSERT_TRUE(writeFileAtomically(path, "[1, 2]").ok());
+                     },
+                     "[1, 2]"});
+    for (const auto& hostile : cases) {
+        SCOPED_TRACE(hostile.name);
         for (const auto& name : names())
             fs::remove_all(temp_.path() / name);
-        testCase.make(file());
+        hostile.make(file());
 
         auto store = open();
         const auto started = std::chrono::steady_clock::now();
-        EXPECT_FALSE(loadWithin(store, 10s).has_value());
+        EXPECT_FALSE(testing::callWithin(10s, [&] { return store.load(decodeObject); }));
         EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
         EXPECT_EQ(store.state(), StoreFile::State::damaged);
 
         ASSERT_TRUE(store.save(R"({"fresh": true})").ok());
         EXPECT_EQ(open().load(decodeObject), nlohmann::json({{"fresh", true}}));
-        auto found = names();
-        ASSERT_EQ(found.erase("store.json"), 1u);
-        ASSERT_EQ(found.size(), 1u);
-        const fs::path aside = temp_.path() / *found.begin();
-        EXPECT_TRUE(aside.filename().string().starts_with("store.json.corrupt-")) << aside;
-        EXPECT_EQ(fs::symlink_status(aside).type(), testCase.kind);
-        if (testCase.content) {
-            EXPECT_EQ(readFile(aside).value(), *testCase.content);
-        }
+        testing::expectKeptAside(file(), hostile);
+        EXPECT_EQ(names().size(), 2u);
     }
 }
 

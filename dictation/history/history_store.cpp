@@ -37,15 +37,9 @@ HistoryStore::HistoryStore(const platform::Paths& paths, Setting<HistoryRetentio
       retention_(retention),
       clock_(clock),
       file_(platform::appSupportDirectory(paths) / "history.json",
-            Logger("app.korvane", "History")) {
-    if (auto text = file_.load()) {
-        auto decoded = decodeHistoryJson(*text);
-        if (decoded) {
-            records.set(std::move(decoded).value());
-        } else {
-            file_.markDamaged(decoded.error().message);
-        }
-    }
+            {.label = "History", .sizeLimit = kFileSizeLimit}) {
+    if (auto loaded = file_.load(decodeHistoryJson))
+        records.set(std::move(*loaded));
     applyRetention();
     retentionChanges_ =
         retention_.subscribe([this](const HistoryRetention& changed) { applyRetention(changed); });
@@ -107,10 +101,8 @@ void HistoryStore::applyRetention(std::optional<HistoryRetention> retention) {
 
 void HistoryStore::save() {
     platform::createAppSupportDirectory(paths_);
-    if (auto saved = file_.save(encodeHistoryJson(records.get())); !saved) {
-        Logger("app.korvane", "History")
-            .error("Saving the dictation history failed: {}", saved.error().message);
-    }
+    // A failure is logged by the file; the list in memory stays.
+    (void)file_.save(encodeHistoryJson(records.get()));
 }
 
 }  // namespace korvane

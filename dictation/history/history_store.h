@@ -11,9 +11,10 @@
 // stay, so the list may hold more). It runs at start, after each added dictation and when the
 // setting changes.
 //
-// A missing file gives an empty history. A file that cannot be read or decoded also gives an
-// empty history; it is renamed aside (kept beside it, with a dated suffix) before the first
-// write replaces it. Write failures are logged and the list in memory stays.
+// The file follows the store rules of core/store_file.h. A missing file gives an empty history.
+// A file that is no regular file, is larger than kFileSizeLimit or does not decode as a whole also
+// gives an empty history; it is renamed aside (kept beside it, with a dated suffix) before the
+// first write replaces it. Write failures are logged and the list in memory stays.
 //
 // Main thread only; writes are synchronous.
 
@@ -25,9 +26,9 @@
 
 #include "core/clock.h"
 #include "core/observable.h"
+#include "core/store_file.h"
 #include "core/uuid.h"
 #include "dictation/history/transcription_record.h"
-#include "dictation/internal/data_file.h"
 #include "settings/history_retention.h"
 #include "settings/setting.h"
 
@@ -43,6 +44,9 @@ std::optional<Duration> ageLimit(HistoryRetention retention);
 class HistoryStore {
 public:
     static constexpr std::size_t kMaxRecords = 500;
+    // The largest file read: 500 records of long dictations, with pinned ones beyond the cap,
+    // stay far below it.
+    static constexpr std::size_t kFileSizeLimit = 64 * kMebibyte;
 
     // The one store over the program's data folder, the shared settings and the main queue's
     // clock, made on first use.
@@ -77,7 +81,7 @@ private:
     const platform::Paths& paths_;
     Setting<HistoryRetention>& retention_;
     const Clock& clock_;
-    internal::DataFile file_;
+    StoreFile file_;
     Subscription retentionChanges_;
 };
 

@@ -17,15 +17,9 @@ VocabularyStore::VocabularyStore(const platform::Paths& paths, Scheduler& mainQu
     : paths_(paths),
       mainQueue_(mainQueue),
       file_(platform::appSupportDirectory(paths) / "vocabulary.json",
-            Logger("app.korvane", "Vocabulary")) {
-    if (auto text = file_.load()) {
-        auto decoded = decodeVocabularyJson(*text);
-        if (decoded) {
-            rules.set(std::move(decoded).value());
-        } else {
-            file_.markDamaged(decoded.error().message);
-        }
-    }
+            {.label = "Vocabulary", .sizeLimit = kFileSizeLimit}) {
+    if (auto loaded = file_.load(decodeVocabularyJson))
+        rules.set(std::move(*loaded));
     // Subscribed after loading, so loading never writes.
     changes_ = rules.subscribe([this](const std::vector<VocabularyRule>&) {
         compiledIsCurrent_ = false;
@@ -91,10 +85,8 @@ void VocabularyStore::scheduleSave() {
 
 void VocabularyStore::save(const std::vector<VocabularyRule>& list) {
     platform::createAppSupportDirectory(paths_);
-    if (auto saved = file_.save(encodeVocabularyJson(list)); !saved) {
-        Logger("app.korvane", "Vocabulary")
-            .error("Saving the replacement rules failed: {}", saved.error().message);
-    }
+    // A failure is logged by the file; the next change tries again.
+    (void)file_.save(encodeVocabularyJson(list));
 }
 
 }  // namespace korvane

@@ -9,12 +9,15 @@
 // first save. A save still waiting when the program quits is written by flushPendingSave(), which
 // the quit sequence calls, so a last edit is not lost.
 //
-// A missing file gives an empty list. A file that cannot be read or decoded also gives an empty
-// list; it is renamed aside (kept beside it, with a dated suffix) before the first save replaces
-// it. Write failures are logged; the list in memory stays and the next change tries again.
+// The file follows the store rules of core/store_file.h. A missing file gives an empty list. A
+// file that is no regular file, is larger than kFileSizeLimit or does not decode as a whole also
+// gives an empty list; it is renamed aside (kept beside it, with a dated suffix) before the first
+// save replaces it. Write failures are logged; the list in memory stays and the next change tries
+// again.
 //
 // Main thread only: the store, its debounced save (on the main queue) and apply().
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,8 +25,8 @@
 
 #include "core/observable.h"
 #include "core/scheduler.h"
+#include "core/store_file.h"
 #include "core/uuid.h"
-#include "dictation/internal/data_file.h"
 #include "dictation/vocabulary/vocabulary_rule.h"
 #include "dictation/vocabulary/vocabulary_rules.h"
 
@@ -36,6 +39,8 @@ namespace korvane {
 class VocabularyStore {
 public:
     static constexpr Duration kSaveDelay = std::chrono::milliseconds(400);
+    // The largest file read, far above any real list of rules (a few kilobytes).
+    static constexpr std::size_t kFileSizeLimit = 16 * kMebibyte;
 
     // The one store over the program's data folder and main queue, made on first use.
     static VocabularyStore& shared();
@@ -71,7 +76,7 @@ private:
 
     const platform::Paths& paths_;
     Scheduler& mainQueue_;
-    internal::DataFile file_;
+    StoreFile file_;
     CompiledVocabulary compiled_;
     bool compiledIsCurrent_ = false;
     Subscription changes_;

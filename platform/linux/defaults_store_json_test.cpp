@@ -2,17 +2,15 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
-#include <functional>
 #include <limits>
 #include <random>
 
 #include "core/atomic_file.h"
 #include "core/manual_scheduler.h"
+#include "core/testing/hostile_files.h"
 #include "core/testing/kill_loop.h"
 #include "platform/linux/plist_json.h"
 #include "platform/testing/temp_folder.h"
@@ -223,52 +221,6 @@ TEST_F(DefaultsStoreJsonTest, AnUndecodableFileIsKeptAsideBeforeTheFirstWrite) {
     }
 }
 
-TEST_F(DefaultsStoreJsonTest, WhatIsNoSettingsFileIsReadAsEmptyAtOnceAndKeptAside) {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> make;
-    };
-    const Case cases[] = {
-        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
-        {"a symlink to /dev/zero",
-         [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
-        {"a sparse file far over the limit",
-         [](const fs::path& file) {
-             std::ofstream(file).close();
-             fs::resize_file(file, kDefaultsFileSizeLimit * 100);
-         }},
-    };
-    for (const Case& testCase : cases) {
-        SCOPED_TRACE(testCase.name);
-        fs::remove_all(folder());
-        fs::create_directories(folder());
-        testCase.make(standardFile());
-        testCase.make(folder() / "app.korvane.Other.json");
-        const auto type = fs::symlink_status(standardFile()).type();
-
-        const auto started = std::chrono::steady_clock::now();
-        // A FIFO that blocked the store would hang the test here (and the program's start-up).
-        auto store = open();
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
-        EXPECT_TRUE(store->standard().keys().empty());
-        // Foreign domains are read by the same rules, and left as they are.
-        EXPECT_TRUE(store->foreignDomain("app.korvane.Other")->keys().empty());
-        EXPECT_EQ(fs::symlink_status(folder() / "app.korvane.Other.json").type(), type);
-
-        store->standard().set("fresh", 1);
-        ASSERT_TRUE(store->flushNow().ok());
-        EXPECT_EQ(onDisk(), (PlistDictionary{{"fresh", 1}}));
-        std::size_t kept = 0;
-        for (const auto& file : filesInFolder()) {
-            if (file.filename().string().starts_with("app.korvane.Korvane.json.corrupt-")) {
-                ++kept;
-                EXPECT_EQ(fs::symlink_status(file).type(), type);
-            }
-        }
-        EXPECT_EQ(kept, 1u);
-    }
-}
-
 TEST_F(DefaultsStoreJsonTest, SettingsKeptInADotfileRepositoryStayThere) {
     const fs::path repository = temp_.path() / "dotfiles";
     ASSERT_TRUE(writeFileAtomically(repository / "korvane.json", R"({"a": 1})").ok());
@@ -371,6 +323,36 @@ TEST_F(ForeignDomainTest, AnUndecodableDomainIsEmptyAndLeftAsItIs) {
     ASSERT_TRUE(store->flushNow().ok());
     EXPECT_EQ(std::distance(fs::directory_iterator(foreignFolder()), fs::directory_iterator()), 1);
     EXPECT_EQ(readFile(file).value(), "{broken");
+}
+
+// The program's own file meets the hostile-file table with every other store
+// (app/store_hostile_files_test.cpp); another program's file is read by the same rules, and left
+// exactly as it is.
+TEST_F(ForeignDomainTest, HostileDomainFilesReadAsEmptyAtOnceAndAreLeftAsTheyAre) {
+    const fs::path file = foreignFolder() / "org.example.Other.json";
+    const auto hostileFiles = korvane::testing::hostileFiles(
+        [](std::string_view text) { return R"({"a": ")" + std::string(text) + R"("})"; },
+        kDefaultsFileSizeLimit);
+    for (const auto& hostile : hostileFiles) {
+        SCOPED_TRACE(hostile.name);
+        fs::remove_all(foreignFolder());
+        fs::create_directories(foreignFolder());
+        hostile.make(file);
+        const auto type = fs::symlink_status(file).type();
+
+        auto store = openWithForeignFolder();
+        const auto keys = korvane::testing::callWithin(
+            10s, [&] { return store->foreignDomain("org.example.Other")->keys(); });
+        EXPECT_TRUE(keys.empty());
+        store->standard().set("a", 1);
+        ASSERT_TRUE(store->flushNow().ok());
+        EXPECT_EQ(std::distance(fs::directory_iterator(foreignFolder()), fs::directory_iterator()),
+                  1);
+        EXPECT_EQ(fs::symlink_status(file).type(), type);
+        if (hostile.content) {
+            EXPECT_EQ(readFile(file).value(), *hostile.content);
+        }
+    }
 }
 
 TEST_F(ForeignDomainTest, NamesThatAreNotPlainFileNamesReadAsEmpty) {
