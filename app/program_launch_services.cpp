@@ -13,7 +13,7 @@
 #include "assistant/connector_discovery.h"
 #include "dictation/llama_polish_engine.h"
 #include "dictation/polish/polish_engine_factory.h"
-#include "dictation/recording_coordinator.h"
+#include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "island/island_controller.h"
 #include "meetings/meeting_nudge_service.h"

@@ -1,6 +1,6 @@
 #include "dictation/indicator/dictation_indicator.h"
 
-#include "dictation/recording_coordinator.h"
+#include "dictation/coordinator/recording_coordinator.h"
 #include "platform/platform_ports.h"
 
 namespace korvane {

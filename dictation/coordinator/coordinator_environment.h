@@ -1,0 +1,90 @@
+#pragma once
+
+// RecordingCoordinatorEnvironment: everything the dictation coordinator works with, handed in at
+// construction so that tests build it over sims, stand-in transcribers and stand-in insertion,
+// and the program over the platform ports and the shared services. References outlive the
+// coordinator; an empty function leaves its step out as its comment says.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/result.h"
+#include "dictation/model_engine.h"
+#include "settings/settings_router.h"
+
+namespace korvane {
+
+class AppSettings;
+class AudioRecorder;
+class CaretReader;
+class DictationIndicator;
+class HistoryStore;
+class NotificationCenter;
+class Scheduler;
+class TextInsertion;
+class TranscriptionService;
+class VocabularyStore;
+
+namespace platform {
+class KeyEventTap;
+class Pasteboard;
+}  // namespace platform
+
+// Where the settings window opens: a pane and, inside it, a page by name (none: the pane's root).
+struct SettingsDestination {
+    SettingsPane pane = SettingsPane::general;
+    std::optional<std::string> page;
+
+    bool operator==(const SettingsDestination&) const = default;
+};
+
+// What the coordinator needs to know of the selected speech model.
+struct SpeechModelChoice {
+    ModelEngine engine = ModelEngine::appleSpeech;
+    // Display name, also stored in the history.
+    std::string name;
+    bool downloaded = true;
+    bool supportsStreaming = false;
+};
+
+struct RecordingCoordinatorEnvironment {
+    Scheduler& mainQueue;
+    AppSettings& settings;
+    AudioRecorder& recorder;
+    TranscriptionService& transcription;
+    platform::KeyEventTap& keyEventTap;
+    platform::Pasteboard& pasteboard;
+    CaretReader& caretReader;
+    TextInsertion& insertion;
+    HistoryStore& history;
+    VocabularyStore& vocabulary;
+    DictationIndicator& indicator;
+    NotificationCenter& notifications;
+    // The catalogue entry of a speech-model id (unknown ids resolve to the fallback model).
+    std::function<SpeechModelChoice(std::string_view id)> speechModel;
+    // The identifier of the frontmost application; none when there is none or it has no name.
+    std::function<std::optional<std::string>()> frontmostApplication;
+    // Polishes a finished dictation; always answers a text (its input when the engine fails).
+    // Empty: clean-up is skipped.
+    std::function<void(std::string text, std::function<void(std::string)> done)> cleanUpDictation;
+    // Translates a dictation into a language code: the text, a failure message, or none for an
+    // empty input. Empty: translated dictation is unavailable.
+    std::function<void(std::string text, std::string languageCode,
+                       std::function<void(Result<std::optional<std::string>>)> done)>
+        translateDictation;
+    // Whether the text engine with this choice id ("builtin", "remote:<uuid>", ...) can run now.
+    // Empty: none can.
+    std::function<bool(std::string_view engineID)> engineReady;
+    // Whether the speech model of this engine is on disk (a prewarm only loads installed ones).
+    // Empty: every engine is.
+    std::function<bool(ModelEngine)> speechModelInstalled;
+    // Whether the process may watch the keyboard; asked before installing the key tap. Empty:
+    // always (on X11 the tap's installation itself tells).
+    std::function<bool()> keyboardAccessTrusted;
+    // Plays the start (true) or end sound of the chosen theme. Empty: silent.
+    std::function<void(bool startSound)> playSound;
+};
+
+}  // namespace korvane

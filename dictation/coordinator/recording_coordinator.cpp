@@ -1,0 +1,436 @@
+#include "dictation/coordinator/recording_coordinator.h"
+
+#include <fmt/format.h>
+
+#include "core/localized.h"
+#include "core/notification_center.h"
+#include "core/scheduler.h"
+#include "dictation/capture/audio_recorder.h"
+#include "dictation/coordinator/live_feed.h"
+#include "dictation/hotkeys/hot_key_manager.h"
+#include "dictation/indicator/dictation_indicator.h"
+#include "dictation/polish/polish_passes.h"
+#include "dictation/transcription/transcription_service.h"
+#include "settings/app_settings.h"
+#include "settings/polish_engine_choice.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr std::string_view kShortcutCaptureDidBegin = "korvane.shortcutCaptureDidBegin";
+constexpr std::string_view kShortcutCaptureDidEnd = "korvane.shortcutCaptureDidEnd";
+constexpr double kSampleRate = 16000.0;
+
+bool namesRemoteEngine(const std::string& engineID) { return engineID.starts_with("remote:"); }
+
+}  // namespace
+
+RecordingCoordinator::RecordingCoordinator(RecordingCoordinatorEnvironment environment)
+    : env_(std::move(environment)),
+      hotKeys_(std::make_unique<HotKeyManager>(env_.keyEventTap, env_.mainQueue)),
+      liveFeed_(std::make_unique<LiveFeed>(env_.mainQueue, env_.transcription,
+                                           env_.recorder.engine())) {}
+
+RecordingCoordinator::~RecordingCoordinator() { *alive_ = false; }
+
+void RecordingCoordinator::start() {
+    if (started_)
+        return;
+    started_ = true;
+    AppSettings& settings = env_.settings;
+    HotKeyManager& keys = *hotKeys_;
+
+    // Each setting is copied into the manager now and again whenever it changes.
+    auto follow = [this](auto& setting, auto apply) {
+        cancellables_.push_back(setting.subscribe(
+            [apply](const auto& value) mutable { apply(value); }, /*callNow=*/true));
+    };
+    follow(settings.shortcut, [&keys](const Shortcut& s) { keys.recording.setShortcut(s); });
+    follow(settings.translateShortcut, [&keys](const std::optional<Shortcut>& s) {
+        keys.translateShortcut = s;
+        keys.syncTranslateBinding();
+    });
+    // The three selection actions: a shortcut and a switch each, synced together.
+    auto selection = [&](RequiredShortcutSetting& shortcut, Setting<bool>& enabled,
+                         Shortcut HotKeyManager::*storedShortcut,
+                         bool HotKeyManager::*storedEnabled, void (HotKeyManager::*sync)()) {
+        follow(shortcut, [&keys, storedShortcut, sync](const Shortcut& s) {
+            keys.*storedShortcut = s;
+            (keys.*sync)();
+        });
+        follow(enabled, [&keys, storedEnabled, sync](bool on) {
+            keys.*storedEnabled = on;
+            (keys.*sync)();
+        });
+    };
+    selection(settings.correctSelectionShortcut, settings.correctSelectionEnabled,
+              &HotKeyManager::correctSelectionShortcut, &HotKeyManager::correctSelectionEnabled,
+              &HotKeyManager::syncCorrectSelectionBinding);
+    selection(settings.editSelectionShortcut, settings.editSelectionEnabled,
+              &HotKeyManager::editSelectionShortcut, &HotKeyManager::editSelectionEnabled,
+              &HotKeyManager::syncEditSelectionBinding);
+    selection(settings.translateSelectionShortcut, settings.translateSelectionEnabled,
+              &HotKeyManager::translateSelectionShortcut,
+              &HotKeyManager::translateSelectionEnabled,
+              &HotKeyManager::syncTranslateSelectionBinding);
+    auto required = [&](RequiredShortcutSetting& setting, Shortcut HotKeyManager::*stored,
+                        ShortcutBinding HotKeyManager::*binding) {
+        follow(setting, [&keys, stored, binding](const Shortcut& s) {
+            keys.*stored = s;
+            (keys.*binding).setShortcut(s);
+        });
+    };
+    required(settings.assistantShortcut, &HotKeyManager::assistantShortcut,
+             &HotKeyManager::assistant);
+    required(settings.askBarShortcut, &HotKeyManager::askBarShortcut, &HotKeyManager::askBar);
+    required(settings.quickPanelShortcut, &HotKeyManager::quickPanelShortcut,
+             &HotKeyManager::quickPanel);
+    required(settings.islandShortcut, &HotKeyManager::islandShortcut, &HotKeyManager::island);
+    required(settings.openSettingsShortcut, &HotKeyManager::openSettingsShortcut,
+             &HotKeyManager::openSettings);
+    auto optionalShortcut = [&](OptionalShortcutSetting& setting,
+                        std::optional<Shortcut> HotKeyManager::*stored,
+                        ShortcutBinding HotKeyManager::*binding) {
+        follow(setting, [&keys, stored, binding](const std::optional<Shortcut>& s) {
+            keys.*stored = s;
+            (keys.*binding).update(s);
+        });
+    };
+    optionalShortcut(settings.assistantAnswerShortcut, &HotKeyManager::assistantAnswerShortcut,
+             &HotKeyManager::assistantAnswer);
+    optionalShortcut(settings.assistantListenShortcut, &HotKeyManager::assistantListenShortcut,
+             &HotKeyManager::assistantListen);
+    optionalShortcut(settings.meetingRecordShortcut, &HotKeyManager::meetingRecordShortcut,
+             &HotKeyManager::meetingRecord);
+    optionalShortcut(settings.screenshotShortcut, &HotKeyManager::screenshotShortcut,
+             &HotKeyManager::screenshot);
+    optionalShortcut(settings.screenshotTextShortcut, &HotKeyManager::screenshotTextShortcut,
+             &HotKeyManager::screenshotText);
+    optionalShortcut(settings.screenRecordingShortcut, &HotKeyManager::screenRecordingShortcut,
+             &HotKeyManager::screenRecording);
+    optionalShortcut(settings.colorPickerShortcut, &HotKeyManager::colorPickerShortcut,
+             &HotKeyManager::colorPicker);
+    optionalShortcut(settings.cameraMirrorShortcut, &HotKeyManager::cameraMirrorShortcut,
+             &HotKeyManager::cameraMirror);
+    optionalShortcut(settings.microphoneMuteShortcut, &HotKeyManager::microphoneMuteShortcut,
+             &HotKeyManager::microphoneMute);
+    follow(settings.reminderShortcut, [&keys](const std::optional<Shortcut>& s) {
+        keys.reminderShortcut = s;
+        keys.syncReminderBinding();
+    });
+
+    refreshEngineReadiness();
+    fillHotKeyCallbacks();
+    if (!installHotKeysIfTrusted())
+        startAccessibilityWatch();
+    followSettings();
+}
+
+void RecordingCoordinator::fillHotKeyCallbacks() {
+    HotKeyManager& keys = *hotKeys_;
+    std::weak_ptr<bool> alive = alive_;
+    // Every action does nothing once the coordinator is gone.
+    auto guarded = [alive, this](auto action) {
+        return [alive, this, action] {
+            if (!alive.expired())
+                action(*this);
+        };
+    };
+    auto toggle = [](bool translate) {
+        return [translate](RecordingCoordinator& self) {
+            if (self.state.get() == State::idle)
+                self.beginTranslatedDictation(translate);
+            else if (self.state.get() == State::recording)
+                self.stopRecording(true);
+        };
+    };
+    auto holdEnd = [](RecordingCoordinator& self) {
+        if (self.state.get() == State::recording)
+            self.stopRecording(true);
+    };
+    keys.onToggle = guarded(toggle(false));
+    keys.onTranslateToggle = guarded(toggle(true));
+    keys.onHoldBegin = guarded([](RecordingCoordinator& self) {
+        self.beginTranslatedDictation(false);
+    });
+    keys.onHoldEnd = guarded(holdEnd);
+    keys.onTranslateHoldBegin = guarded([](RecordingCoordinator& self) {
+        self.beginTranslatedDictation(true);
+    });
+    keys.onTranslateHoldEnd = guarded(holdEnd);
+    keys.onForeignInput = guarded([](RecordingCoordinator& self) { self.dropCaretMemory(); });
+    keys.onEscape = guarded([](RecordingCoordinator& self) { self.handleEscape(); });
+    keys.shouldConsumeEscape = [alive, this] {
+        return !alive.expired() && state.get() == State::recording &&
+               env_.settings.escToStop.get();
+    };
+}
+
+void RecordingCoordinator::followSettings() {
+    std::weak_ptr<bool> alive = alive_;
+    cancellables_.push_back(env_.notifications.observe(
+        std::string(kShortcutCaptureDidBegin), [this, alive](const auto&) {
+            if (!alive.expired())
+                hotKeys_->removeEventTap();
+        }));
+    // The tap comes back for the recorded keys; shortcutReady keeps what the last trusted
+    // installation said.
+    cancellables_.push_back(env_.notifications.observe(
+        std::string(kShortcutCaptureDidEnd), [this, alive](const auto&) {
+            if (!alive.expired())
+                (void)hotKeys_->installEventTap();
+        }));
+    cancellables_.push_back(env_.notifications.observe(
+        std::string(kCleanupDidFailNotification), [this, alive](const Notification& posted) {
+            if (alive.expired())
+                return;
+            auto message = posted.userInfo.find("message");
+            statusMessage.assign(message != posted.userInfo.end()
+                                     ? message->second
+                                     : localized("Coordinator", "Cleanup server unreachable."));
+        }));
+    auto refresh = [this, alive](const auto&) {
+        if (!alive.expired())
+            refreshEngineReadiness();
+    };
+    cancellables_.push_back(env_.settings.cleanupEngineID.subscribe(refresh));
+    cancellables_.push_back(env_.settings.translationEngineID.subscribe(refresh));
+    cancellables_.push_back(env_.settings.polishModelID.subscribe(refresh));
+    cancellables_.push_back(env_.settings.remoteModels.subscribe(refresh));
+
+    // The selected speech model stays loaded when the user asks for that.
+    if (env_.settings.keepModelReady.get())
+        prewarmSelectedModel();
+    cancellables_.push_back(env_.settings.keepModelReady.subscribe([this, alive](bool on) {
+        if (!alive.expired() && on)
+            prewarmSelectedModel();
+    }));
+    cancellables_.push_back(
+        env_.settings.selectedModelID.subscribe([this, alive](const std::string&) {
+            if (!alive.expired() && env_.settings.keepModelReady.get())
+                prewarmSelectedModel();
+        }));
+}
+
+void RecordingCoordinator::refreshEngineReadiness() {
+    auto ready = [this](const std::string& engineID) {
+        return env_.engineReady && env_.engineReady(engineID);
+    };
+    HotKeyManager& keys = *hotKeys_;
+    const bool translation = env_.translateDictation && ready(env_.settings.translationEngineID.get());
+    const bool cleanup = ready(env_.settings.cleanupEngineID.get());
+    keys.translateModelReady = translation;
+    keys.syncTranslateBinding();
+    keys.translateSelectionModelReady = translation;
+    keys.syncTranslateSelectionBinding();
+    keys.correctModelReady = cleanup;
+    keys.syncCorrectSelectionBinding();
+    keys.editSelectionModelReady = cleanup;
+    keys.syncEditSelectionBinding();
+}
+
+void RecordingCoordinator::prewarmSelectedModel() {
+    const SpeechModelChoice model = env_.speechModel(env_.settings.selectedModelID.get());
+    if (env_.speechModelInstalled && !env_.speechModelInstalled(model.engine))
+        return;
+    env_.transcription.prewarm(model.engine);
+}
+
+bool RecordingCoordinator::installHotKeysIfTrusted() {
+    if (env_.keyboardAccessTrusted && !env_.keyboardAccessTrusted()) {
+        shortcutReady.set(false);
+        return false;
+    }
+    hotKeys_->removeEventTap();
+    const bool installed = hotKeys_->installEventTap();
+    shortcutReady.set(installed);
+    return installed;
+}
+
+bool RecordingCoordinator::requestShortcutAccess() {
+    if (shortcutReady.get())
+        return true;
+    if (installHotKeysIfTrusted())
+        return true;
+    startAccessibilityWatch();
+    return false;
+}
+
+void RecordingCoordinator::startAccessibilityWatch() {
+    if (accessibilityWatch_.active())
+        return;
+    std::weak_ptr<bool> alive = alive_;
+    accessibilityWatch_ = env_.mainQueue.every(kAccessibilityRetry, [this, alive] {
+        if (alive.expired())
+            return;
+        if (installHotKeysIfTrusted())
+            accessibilityWatch_.reset();
+    });
+}
+
+void RecordingCoordinator::showError(const std::string& text) {
+    log_.error("{}", text);
+    statusHide_.reset();
+    env_.indicator.finish();
+    statusMessage.set(text);
+    state.set(State::idle);
+}
+
+void RecordingCoordinator::showStatus(const std::string& text) {
+    log_.error("{}", text);
+    statusMessage.set(text);
+    // The HUD keeps the text for a moment; the island takes it instead when it carries the HUD.
+    HUDStyle style = env_.indicator.style.get();
+    if (!env_.indicator.post(text, style.messageTint())) {
+        style.label = text;
+        env_.indicator.showProcessing(style);
+        statusHide_ = env_.mainQueue.after(kStatusDuration, [this] { env_.indicator.finish(); });
+    } else {
+        env_.indicator.finish();
+    }
+    state.set(State::idle);
+}
+
+void RecordingCoordinator::openSettings(SettingsDestination destination) {
+    if (onOpenSettings)
+        onOpenSettings(std::move(destination));
+}
+
+void RecordingCoordinator::playSoundIfEnabled(bool startSound) {
+    if (env_.settings.playSoundEffect.get() && env_.playSound)
+        env_.playSound(startSound);
+}
+
+std::string RecordingCoordinator::translationUnavailableMessage() const {
+    return namesRemoteEngine(env_.settings.translationEngineID.get())
+               ? localized("Coordinator", "Can't reach the LLM server. Is it running?")
+               : localized("Coordinator", "Download the translation model first.");
+}
+
+std::string RecordingCoordinator::cleanupUnavailableMessage() const {
+    return namesRemoteEngine(env_.settings.cleanupEngineID.get())
+               ? localized("Coordinator", "Can't reach the LLM server. Is it running?")
+               : localized("Coordinator", "Download the cleanup model first.");
+}
+
+void RecordingCoordinator::beginTranslatedDictation(bool translate) {
+    if (state.get() != State::idle)
+        return;
+    const SpeechModelChoice model = env_.speechModel(env_.settings.selectedModelID.get());
+    if (!model.downloaded) {
+        showError(fmt::format(fmt::runtime(localized("Coordinator", "Download {} first.")),
+                              model.name));
+        openSettings({SettingsPane::dictation, "speechModel"});
+        return;
+    }
+    if (translate && !env_.translateDictation) {
+        showError(translationUnavailableMessage());
+        openSettings({SettingsPane::dictation, "translation"});
+        return;
+    }
+    translationTarget_.reset();
+    if (translate)
+        translationTarget_ = env_.settings.translationTargetLanguage.get();
+    editingSelection_.reset();
+    capturingReminder_ = false;
+    std::weak_ptr<bool> alive = alive_;
+    env_.recorder.requestMicrophoneAccess([this, alive, model](bool granted) {
+        if (alive.expired())
+            return;
+        if (!granted) {
+            showError(localized("Coordinator", "Microphone access is required to record."));
+            openSettings({SettingsPane::general, std::nullopt});
+            return;
+        }
+        startDictationRecording(model);
+    });
+}
+
+void RecordingCoordinator::startDictationRecording(const SpeechModelChoice& model) {
+    if (state.get() != State::idle)
+        return;
+    if (Result<void> started = env_.recorder.start(env_.settings.inputDeviceUID.get()); !started) {
+        showError(started.error().message);
+        return;
+    }
+    state.set(State::recording);
+    statusMessage.set(std::nullopt);
+    if (model.supportsStreaming)
+        liveFeed_->start(model.engine);
+    HUDStyle style;
+    style.translating = translationTarget_.has_value();
+    style.cleanup = env_.settings.cleanupEnabled.get() && !style.translating;
+    statusHide_.reset();
+    env_.indicator.showRecording(style);
+    playSoundIfEnabled(true);
+    startLevelMonitoring();
+}
+
+void RecordingCoordinator::startLevelMonitoring() {
+    if (!env_.settings.voiceThresholdEnabled.get())
+        return;
+    speechStartedAt_.reset();
+    lastVoiceAt_.reset();
+    std::weak_ptr<bool> alive = alive_;
+    levelSubscription_ = env_.recorder.level.subscribe([this, alive](float level) {
+        if (!alive.expired())
+            handleLevel(level);
+    });
+}
+
+void RecordingCoordinator::handleLevel(float level) {
+    if (state.get() != State::recording)
+        return;
+    const MonotonicTime now = env_.mainQueue.clock().monotonicNow();
+    if (level >= static_cast<float>(env_.settings.voiceThreshold.get())) {
+        if (!speechStartedAt_)
+            speechStartedAt_ = now;
+        lastVoiceAt_ = now;
+        return;
+    }
+    if (!speechStartedAt_ || !lastVoiceAt_)
+        return;
+    const std::chrono::duration<double> spoken = now - *speechStartedAt_;
+    const std::chrono::duration<double> silent = now - *lastVoiceAt_;
+    if (spoken.count() >= env_.settings.minSpeechDuration.get() &&
+        silent.count() >= env_.settings.speechSilenceTimeout.get())
+        stopRecording(true);
+}
+
+void RecordingCoordinator::stopRecording(bool process) {
+    if (state.get() != State::recording)
+        return;
+    levelSubscription_.reset();
+    speechStartedAt_.reset();
+    lastVoiceAt_.reset();
+    std::vector<float> samples = env_.recorder.stop();
+    playSoundIfEnabled(false);
+    if (process) {
+        env_.indicator.showProcessing();
+        state.set(State::processing);
+        const SpeechModelChoice model = env_.speechModel(env_.settings.selectedModelID.get());
+        const double duration = static_cast<double>(samples.size()) / kSampleRate;
+        log_.debug("Stopped: {} samples ({:.2f}s)", samples.size(), duration);
+        finishDictation(std::move(samples), model, duration);
+        return;
+    }
+    env_.indicator.finish();
+    TranscriptionService& transcription = env_.transcription;
+    endLiveFeed([&transcription] { transcription.cancelLiveSession(); });
+    editingSelection_.reset();
+    translationTarget_.reset();
+    capturingReminder_ = false;
+    state.set(State::idle);
+}
+
+void RecordingCoordinator::handleEscape() {
+    if (state.get() == State::recording && env_.settings.escToStop.get())
+        stopRecording(env_.settings.processAudioAfterEsc.get());
+}
+
+void RecordingCoordinator::endLiveFeed(std::function<void()> done) {
+    liveFeed_->end(std::move(done));
+}
+
+}  // namespace korvane

@@ -1,0 +1,153 @@
+#pragma once
+
+// RecordingCoordinator: the hub through which every dictation shortcut enters and the owner of the
+// dictation state. It keeps the hot-key manager in step with the settings, installs the global key
+// tap (retrying once a second while it cannot), starts and stops the microphone recording, feeds
+// the live transcription, stops by itself after the configured silence, and runs the finish
+// pipeline: transcript (live, else one batch), spoken discard, spoken commands, clean-up,
+// vocabulary rules, history, clipboard copy, and insertion at the caret joined by the seam rules,
+// with a memory of the last inserted tail for a caret that cannot be read.
+//
+// At launch the program makes the shared instance first among the services and calls start()
+// once. Main thread only; never released. Every action reports a user-facing failure either as an
+// error (HUD hidden, statusMessage set, back to idle) or as a status (the same, but the text is
+// shown in the HUD for 2.6 seconds).
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/logger.h"
+#include "core/observable.h"
+#include "core/result.h"
+#include "dictation/coordinator/coordinator_environment.h"
+#include "dictation/seam/insertion_seam.h"
+
+namespace korvane {
+
+class HotKeyManager;
+class LiveFeed;
+class TextInsertion;
+
+class RecordingCoordinator {
+public:
+    enum class State { idle, recording, processing };
+
+    static constexpr Duration kStatusDuration = std::chrono::milliseconds(2600);
+    static constexpr Duration kAccessibilityRetry = std::chrono::seconds(1);
+    static constexpr Duration kCaretMemoryLifetime = std::chrono::seconds(120);
+    static constexpr std::size_t kRememberedTailLength = 96;
+    // The application name the caret memory records for the program's own text views.
+    static constexpr std::string_view kOwnApplicationID = "korvane";
+
+    // The program's coordinator over the installed platform ports and the shared services; made
+    // on first use, on the main thread.
+    static RecordingCoordinator& shared();
+    // The text injector the shared coordinator types with; installed before its first use.
+    // Without one, each dictation is left on the clipboard with a status saying so.
+    static void installSharedInsertion(TextInsertion& insertion);
+
+    // Every collaborator in `environment` outlives the coordinator.
+    explicit RecordingCoordinator(RecordingCoordinatorEnvironment environment);
+    ~RecordingCoordinator();
+    RecordingCoordinator(const RecordingCoordinator&) = delete;
+    RecordingCoordinator& operator=(const RecordingCoordinator&) = delete;
+
+    Observable<State> state{State::idle};
+    // The latest error or status text for the user; cleared when a recording starts.
+    Observable<std::optional<std::string>> statusMessage;
+    // The final text of each finished dictation, assigned (so a repeated text is announced too).
+    Observable<std::optional<std::string>> lastTranscription;
+    // True while the global key tap is installed.
+    Observable<bool> shortcutReady{false};
+    // Opens the settings window at a page; installed by the status-bar menu.
+    std::function<void(SettingsDestination)> onOpenSettings;
+
+    // Copies the shortcuts into the hot-key manager, fills its callbacks, installs the key tap
+    // (or starts retrying) and follows the settings. A second call does nothing.
+    void start();
+    bool started() const { return started_; }
+    HotKeyManager& hotKeys() { return *hotKeys_; }
+
+    // Reinstalls the key tap when the process may watch the keyboard; shortcutReady follows the
+    // result of that installation.
+    bool installHotKeysIfTrusted();
+    // True when the shortcuts are live; otherwise asks once more and retries every second.
+    bool requestShortcutAccess();
+    void startAccessibilityWatch();
+    bool accessibilityWatchRunning() const { return accessibilityWatch_.active(); }
+
+    void showError(const std::string& text);
+    void showStatus(const std::string& text);
+
+    // Starts a dictation when idle (translate: a translated dictation).
+    void beginTranslatedDictation(bool translate);
+    // Stops the running recording; `process` hands it to the finish pipeline, else it is dropped.
+    void stopRecording(bool process);
+    void handleEscape();
+    // Forgets the last inserted tail: input the program did not make reached the application.
+    void dropCaretMemory();
+
+    // Tells the hot-key manager which text engines can run: the translation and selection
+    // shortcuts fire only then. Follows the engine settings by itself once started.
+    void refreshEngineReadiness();
+
+    // The readiness messages of the translation and clean-up engines.
+    std::string translationUnavailableMessage() const;
+    std::string cleanupUnavailableMessage() const;
+
+    // The final text with the plan's terminator, first-letter and separator changes applied.
+    static std::string composeInsertion(const std::string& text, const InsertionSeam::Plan& plan);
+
+private:
+    struct Run;
+
+    void copyShortcutsIntoHotKeys();
+    void fillHotKeyCallbacks();
+    void followSettings();
+    void prewarmSelectedModel();
+    void openSettings(SettingsDestination destination);
+    void playSoundIfEnabled(bool startSound);
+
+    void startDictationRecording(const SpeechModelChoice& model);
+    void startLevelMonitoring();
+    void handleLevel(float level);
+    void endLiveFeed(std::function<void()> done);
+
+    void finishDictation(std::vector<float> samples, SpeechModelChoice model, double duration);
+    void routeTranscript(std::shared_ptr<Run> run);
+    void finishPlainDictation(std::shared_ptr<Run> run);
+    void finishTranslatedDictation(std::shared_ptr<Run> run);
+    void finishText(std::shared_ptr<Run> run);
+    void recordHistory(const Run& run);
+    void insertAtCaret(const std::string& text);
+    std::optional<std::string> rememberedTail() const;
+    std::optional<std::string> frontmostApplicationID() const;
+    void endRun();
+
+    RecordingCoordinatorEnvironment env_;
+    Logger log_{"app.korvane", "Coordinator"};
+    Logger seamLog_{"app.korvane", "Seam"};
+    std::unique_ptr<HotKeyManager> hotKeys_;
+    std::unique_ptr<LiveFeed> liveFeed_;
+    std::vector<Subscription> cancellables_;
+    Subscription accessibilityWatch_;
+    Subscription levelSubscription_;
+    Subscription statusHide_;
+    bool started_ = false;
+
+    std::optional<std::string> translationTarget_;
+    std::optional<std::string> editingSelection_;
+    bool capturingReminder_ = false;
+    std::optional<MonotonicTime> speechStartedAt_;
+    std::optional<MonotonicTime> lastVoiceAt_;
+    std::optional<MonotonicTime> lastInjectionAt_;
+    std::optional<std::string> lastInjectionAppID_;
+    std::optional<std::string> lastInjectedTail_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace korvane

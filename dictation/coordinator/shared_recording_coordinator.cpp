@@ -1,0 +1,113 @@
+// The program's coordinator: built over the installed platform ports and the shared services.
+
+#include "core/notification_center.h"
+#include "dictation/capture/audio_recorder.h"
+#include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/coordinator/text_insertion.h"
+#include "dictation/history/history_store.h"
+#include "dictation/indicator/dictation_indicator.h"
+#include "dictation/polish/polish_engine_factory.h"
+#include "dictation/polish/polish_passes.h"
+#include "dictation/seam/caret_reader.h"
+#include "dictation/transcription/transcription_service.h"
+#include "dictation/translation/translation_pass.h"
+#include "dictation/vocabulary/vocabulary_store.h"
+#include "platform/accessibility.h"
+#include "platform/platform_ports.h"
+#include "settings/app_settings.h"
+
+namespace korvane {
+
+namespace {
+
+// Stands in until the program installs its text injector: nothing is typed, so the coordinator
+// leaves each dictation on the clipboard and says so.
+class NoTextInsertion final : public TextInsertion {
+public:
+    std::optional<CaretContext> ownFieldCaretContext() override { return std::nullopt; }
+    Result<void> insert(const std::string&, int, bool, bool) override {
+        return fail("insertionUnavailable", "No text injector is installed.");
+    }
+};
+
+TextInsertion*& installedInsertion() {
+    static TextInsertion* insertion = nullptr;
+    return insertion;
+}
+
+// The speech model behind a stored id, until the speech-model catalogue answers it: the engine
+// by the id's family, the platform analyser for anything else.
+SpeechModelChoice speechModelForID(std::string_view id) {
+    if (id.find("parakeet") != std::string_view::npos)
+        return {ModelEngine::parakeetUltra, std::string(id), true, false};
+    if (id.find("sense") != std::string_view::npos)
+        return {ModelEngine::senseVoiceInt8, std::string(id), true, false};
+    if (id.find("nemotron") != std::string_view::npos)
+        return {ModelEngine::nemotronMultilingual, std::string(id), true, true};
+    return {ModelEngine::appleSpeech, "Speech Analyzer", true, true};
+}
+
+}  // namespace
+
+void RecordingCoordinator::installSharedInsertion(TextInsertion& insertion) {
+    installedInsertion() = &insertion;
+}
+
+RecordingCoordinator& RecordingCoordinator::shared() {
+    static RecordingCoordinator* const coordinator = [] {
+        const platform::PlatformPorts& ports = platform::platformPorts();
+        TextInsertion* insertion = installedInsertion();
+        if (!insertion)
+            insertion = new NoTextInsertion();
+        platform::Accessibility& accessibility = ports.accessibility;
+        RecordingCoordinatorEnvironment environment{
+            .mainQueue = ports.mainQueue,
+            .settings = AppSettings::shared(),
+            .recorder = AudioRecorder::shared(),
+            .transcription = TranscriptionService::shared(),
+            .keyEventTap = ports.keyEventTap,
+            .pasteboard = ports.pasteboard,
+            .caretReader = *new CaretReader(accessibility),
+            .insertion = *insertion,
+            .history = HistoryStore::shared(),
+            .vocabulary = VocabularyStore::shared(),
+            .indicator = DictationIndicator::shared(),
+            .notifications = NotificationCenter::defaultCenter(),
+            .speechModel = speechModelForID,
+            .frontmostApplication = [&accessibility]() -> std::optional<std::string> {
+                if (auto application = accessibility.frontmostApplication())
+                    return application->name;
+                return std::nullopt;
+            },
+            .cleanUpDictation =
+                [](std::string text, std::function<void(std::string)> done) {
+                    PolishPasses::shared().cleanUpDictation(std::move(text), std::move(done));
+                },
+            .translateDictation =
+                [](std::string text, std::string code,
+                   std::function<void(Result<std::optional<std::string>>)> done) {
+                    TranslationPass::shared().translate(
+                        std::move(text), std::move(code),
+                        [done = std::move(done)](std::optional<PassOutcome> outcome) {
+                            if (!outcome)
+                                done(std::optional<std::string>());
+                            else if (outcome->kind == PassOutcome::Kind::failure)
+                                done(fail("translationFailed", outcome->text));
+                            else
+                                done(std::optional<std::string>(outcome->text));
+                        });
+                },
+            .engineReady =
+                [](std::string_view engineID) {
+                    return PolishEngineFactory::shared().isReady(engineID);
+                },
+            .speechModelInstalled = {},
+            .keyboardAccessTrusted = {},
+            .playSound = {},
+        };
+        return new RecordingCoordinator(std::move(environment));
+    }();
+    return *coordinator;
+}
+
+}  // namespace korvane
