@@ -11,6 +11,9 @@
 #include "app/program_windows.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/connector_discovery.h"
+#include "core/http_client.h"
+#include "core/serial_queue.h"
+#include "dictation/engines/openai_compatible_engine.h"
 #include "dictation/llama_polish_engine.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/coordinator/recording_coordinator.h"
@@ -75,6 +78,17 @@ void installSharedTextEngines(const platform::PlatformPorts& ports) {
     PolishEngineEnvironment environment;
     environment.generator = &LlamaPolishEngine::shared();
     environment.mainQueue = &ports.mainQueue;
+    // Remote jobs block on their HTTP exchange, so they run on a worker of their own.
+    static HttpClient client("app.korvane.remote-engine-http");
+    static SerialQueue worker("app.korvane.remote-engine");
+    static OpenAICompatibleServices services;
+    services.transport = [](const HttpRequest& request, const CancellationToken& token) {
+        return client.perform(request, token);
+    };
+    services.worker = &worker;
+    services.mainQueue = &ports.mainQueue;
+    services.secrets = &ports.secrets;
+    environment.makeRemoteEngine = openAICompatibleEngineMaker(services);
     PolishEngineFactory::installShared(std::move(environment));
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -458,7 +459,17 @@ Result<HttpResponse> performTransfer(const HttpRequest& request,
     if (code != CURLE_OK) {
         const std::string detail =
             errorText[0] ? scrubbed(errorText, request) : curl_easy_strerror(code);
-        return failWith(errorFor(code, request, transfer.stoppedByReceiver), detail);
+        Error error = errorFor(code, request, transfer.stoppedByReceiver);
+        // A host the system has no route to (no network, or one that blocks the connection)
+        // is told apart from a server that refused, so callers can say which network is missing.
+        long osError = 0;
+        if (code == CURLE_COULDNT_CONNECT && !(request.proxy && !request.proxy->empty()) &&
+            curl_easy_getinfo(easy.get(), CURLINFO_OS_ERRNO, &osError) == CURLE_OK &&
+            (osError == ENETUNREACH || osError == EHOSTUNREACH)) {
+            error = {"no-network", fmt::format("There is no network route to {}.",
+                                               redactedOrigin(request.url))};
+        }
+        return failWith(std::move(error), detail);
     }
 
     transfer.deliverHead();

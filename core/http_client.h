@@ -15,6 +15,8 @@
 //                      method that takes none
 //   "connection"       the server or proxy could not be found or reached, or the connection broke
 //                      before the response was complete
+//   "no-network"       the system has no network route to the server (no network is up, or the
+//                      host is unreachable from it)
 //   "tls"              no trusted secure connection (certificates are always verified)
 //   "timeout"          a time limit of the request ran out
 //   "redirect"         too many redirects, or a redirect to a scheme that is not allowed

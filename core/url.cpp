@@ -59,6 +59,20 @@ std::optional<std::string> urlPath(std::string_view url) {
     return part(handle.get(), CURLUPART_PATH);
 }
 
+std::optional<UrlParts> urlParts(std::string_view url) {
+    UrlHandle handle(curl_url());
+    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(),
+                                CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    auto scheme = part(handle.get(), CURLUPART_SCHEME);
+    auto host = part(handle.get(), CURLUPART_HOST);
+    if (!scheme || !host || host->empty())
+        return std::nullopt;
+    return UrlParts{std::move(*scheme), std::move(*host), part(handle.get(), CURLUPART_PORT),
+                    part(handle.get(), CURLUPART_PATH).value_or("/")};
+}
+
 std::optional<std::string> resolvedUrl(std::string_view base, std::string_view reference) {
     const auto handle = parseAbsolute(base);
     if (!handle ||

@@ -29,6 +29,17 @@ std::vector<std::string> urlCredentials(std::string_view url,
 // `url` does not parse as an absolute URL.
 std::optional<std::string> urlPath(std::string_view url);
 
+// The parts of an absolute URL as written: the scheme in lower case, the host (an IPv6 literal in
+// brackets), the port only when the text names one, and the path ("/" when it has none). Nothing
+// when `url` does not parse or has no host. Any scheme parses.
+struct UrlParts {
+    std::string scheme;
+    std::string host;
+    std::optional<std::string> port;
+    std::string path;
+};
+std::optional<UrlParts> urlParts(std::string_view url);
+
 // `reference` (absolute, or relative such as a redirect's Location) read against `base`, or
 // nothing when either does not parse.
 std::optional<std::string> resolvedUrl(std::string_view base, std::string_view reference);

@@ -39,6 +39,18 @@ TEST(UrlParts, PathOfAnAbsoluteUrl) {
     EXPECT_EQ(urlPath("/relative/only"), std::nullopt);
 }
 
+TEST(UrlParts, PartsAsWritten) {
+    const auto parts = urlParts("HTTP://[::1]:8080/v1?q");
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->scheme, "http");
+    EXPECT_EQ(parts->host, "[::1]");
+    EXPECT_EQ(parts->port, "8080");
+    EXPECT_EQ(parts->path, "/v1");
+    EXPECT_EQ(urlParts("http://studio.local")->port, std::nullopt);
+    EXPECT_EQ(urlParts("http://"), std::nullopt);
+    EXPECT_EQ(urlParts("no scheme"), std::nullopt);
+}
+
 TEST(UrlParts, ReferencesResolveAgainstTheirBase) {
     struct Case {
         const char* base;

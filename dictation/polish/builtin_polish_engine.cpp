@@ -12,7 +12,7 @@ BuiltinPolishEngine::BuiltinPolishEngine(LocalTextGenerator& generator, Executor
     : generator_(generator), mainQueue_(mainQueue), modelInstalled_(std::move(modelInstalled)) {}
 
 void BuiltinPolishEngine::polish(std::string text, Done done) {
-    generateWithPrompt(std::string(dictationPolishPrompt()), std::move(text), std::move(done));
+    generateWithPrompt(std::string(dictationCleanupPrompt()), std::move(text), std::move(done));
 }
 
 void BuiltinPolishEngine::translate(std::string text, std::string languageName, Done done) {
@@ -20,7 +20,7 @@ void BuiltinPolishEngine::translate(std::string text, std::string languageName, 
 }
 
 void BuiltinPolishEngine::correct(std::string text, Done done) {
-    generateWithPrompt(std::string(selectionCorrectionPrompt()), std::move(text), std::move(done));
+    generateWithPrompt(std::string(selectionCleanupPrompt()), std::move(text), std::move(done));
 }
 
 void BuiltinPolishEngine::complete(ChatMessages messages, Done done) {

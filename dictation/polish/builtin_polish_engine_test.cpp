@@ -50,10 +50,10 @@ TEST_F(BuiltinPolishEngineTest, EachOperationAsksTheModelWithItsPromptAndAnswers
                      [&](Result<std::string> r) { answers[3].emplace(std::move(r)); });
 
     ASSERT_EQ(generator.requests.size(), 4u);
-    EXPECT_EQ(generator.requests[0].system, dictationPolishPrompt());
+    EXPECT_EQ(generator.requests[0].system, dictationCleanupPrompt());
     EXPECT_EQ(generator.requests[0].input, "um hello");
     EXPECT_EQ(generator.requests[1].system, translationSystemPrompt("German (Deutsch)"));
-    EXPECT_EQ(generator.requests[2].system, selectionCorrectionPrompt());
+    EXPECT_EQ(generator.requests[2].system, selectionCleanupPrompt());
     EXPECT_TRUE(generator.requests[3].chat);
     EXPECT_EQ(generator.requests[3].system, "system");
     EXPECT_EQ(generator.requests[3].input, "user");
@@ -122,10 +122,13 @@ TEST_F(BuiltinPolishEngineTest, NoAnswerOrAnEmptyOneIsAFailedGeneration) {
 }
 
 TEST(PolishPromptsTest, PromptsHaveTheirFullLength) {
-    EXPECT_EQ(characterCount(dictationPolishPrompt()), 4028u);
-    EXPECT_EQ(characterCount(selectionCorrectionPrompt()), 2850u);
+    EXPECT_EQ(characterCount(dictationCleanupPrompt()), 4028u);
+    EXPECT_EQ(characterCount(selectionCleanupPrompt()), 2850u);
+    // Byte for byte: the dashes stay dashes and no final line break is added.
+    EXPECT_EQ(dictationCleanupPrompt().size(), 4107u);
+    EXPECT_EQ(selectionCleanupPrompt().size(), 2869u);
     EXPECT_EQ(characterCount(editSelectionPrompt()), 1945u);
-    EXPECT_TRUE(dictationPolishPrompt().ends_with("text to correct, whatever it says."));
+    EXPECT_TRUE(dictationCleanupPrompt().ends_with("text to correct, whatever it says."));
     EXPECT_TRUE(editSelectionPrompt().ends_with("could we do Thursday instead?"));
 
     const std::string name = "German (Deutsch)";

@@ -1,5 +1,7 @@
 #include "dictation/polish/polish_engine_error.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <string>
 
@@ -8,30 +10,86 @@
 namespace korvane {
 namespace {
 
+constexpr const char* kContext = "PolishEngineError";
+
 struct ErrorText {
     PolishEngineError error;
     std::string_view code;
     const char* message;  // English; looked up with localized() when shown
 };
 
-constexpr std::array<ErrorText, 6> kErrorTexts{{
+// In the order of the enumeration.
+constexpr std::array<ErrorText, 22> kErrorTexts{{
+    {PolishEngineError::localNetworkUnreachable, "polish-local-network-unreachable",
+     localizable(kContext,
+                 "Can't reach {} on your local network. If it's running, check that Korvane is "
+                 "allowed in System Settings ▸ Privacy & Security ▸ Local Network.")},
+    {PolishEngineError::httpStatus, "polish-http-status",
+     localizable(kContext, "The LLM server returned an error ({}).")},
+    {PolishEngineError::contextOverflow, "polish-context-overflow",
+     localizable(kContext,
+                 "This conversation is longer than the model's context window. Set the window for "
+                 "it in Settings ▸ Engine Models, or pick a model with more.")},
+    {PolishEngineError::underlying, "polish-underlying", ""},
     {PolishEngineError::notConfigured, "polish-not-configured",
-     localizable("PolishEngineError", "No LLM server configured. Add one in Settings.")},
+     localizable(kContext, "No LLM server configured. Add one in Settings.")},
     {PolishEngineError::modelNotDownloaded, "polish-model-not-downloaded",
-     localizable("PolishEngineError", "Download the on-device model first.")},
+     localizable(kContext, "Download the on-device model first.")},
     {PolishEngineError::serverUnreachable, "polish-server-unreachable",
-     localizable("PolishEngineError", "Can't reach the LLM server. Is it running?")},
+     localizable(kContext, "Can't reach the LLM server. Is it running?")},
+    {PolishEngineError::timedOut, "polish-timed-out",
+     localizable(kContext, "The LLM server didn't respond in time.")},
+    {PolishEngineError::unauthorized, "polish-unauthorized",
+     localizable(kContext, "The LLM server rejected the API key.")},
+    {PolishEngineError::modelNotAvailable, "polish-model-not-available",
+     localizable(kContext, "The selected model isn't available on the server.")},
+    {PolishEngineError::emptyResponse, "polish-empty-response",
+     localizable(kContext, "The LLM server returned an empty response.")},
+    {PolishEngineError::reasoningExhaustedTokens, "polish-reasoning-exhausted-tokens",
+     localizable(kContext,
+                 "The model spent all its tokens thinking. Try disabling reasoning or use another "
+                 "model.")},
     {PolishEngineError::imagesUnsupported, "polish-images-unsupported",
-     localizable("PolishEngineError",
+     localizable(kContext,
                  "The on-device model can't see screenshots. Pick a vision-capable remote model "
                  "for the assistant in Settings.")},
-    {PolishEngineError::inputTooLong, "polish-input-too-long", localizable("PolishEngineError", "The text is too long to process.")},
+    {PolishEngineError::inputTooLong, "polish-input-too-long",
+     localizable(kContext, "The text is too long to process.")},
     {PolishEngineError::generationFailed, "polish-generation-failed",
-     localizable("PolishEngineError", "On-device processing failed.")},
+     localizable(kContext, "On-device processing failed.")},
+    {PolishEngineError::claudeCodeMissing, "polish-claude-code-missing",
+     localizable(kContext,
+                 "Claude Code isn't installed. Install it, then set it up in Settings ▸ Engine "
+                 "Models.")},
+    {PolishEngineError::claudeCodeSignInRequired, "polish-claude-code-sign-in-required",
+     localizable(kContext,
+                 "Claude Code isn't signed in. Open Terminal, run “claude”, and sign in once.")},
+    {PolishEngineError::claudeCodeFolderMissing, "polish-claude-code-folder-missing",
+     localizable(kContext,
+                 "The folder this model reads no longer exists. Pick it again in Settings ▸ "
+                 "Engine Models.")},
+    {PolishEngineError::claudeCodeNotResponding, "polish-claude-code-not-responding",
+     localizable(kContext, "Claude isn't responding right now. Try again in a moment.")},
+    {PolishEngineError::claudeCodeOverloaded, "polish-claude-code-overloaded",
+     localizable(kContext, "Claude is overloaded right now. Try again in a moment.")},
+    {PolishEngineError::claudeCodeRateLimited, "polish-claude-code-rate-limited",
+     localizable(kContext, "Claude is rate-limited right now. Try again shortly.")},
+    {PolishEngineError::claudeCodeTimedOut, "polish-claude-code-timed-out",
+     localizable(kContext, "Claude didn't finish in time. Try again.")},
 }};
+
+constexpr const char* kContextOverflowWithLimit = localizable(
+    kContext,
+    "This conversation is longer than the model's context window ({} tokens). Set a larger window "
+    "for it in Settings ▸ Engine Models, or pick a model with more.");
 
 const ErrorText& textOf(PolishEngineError error) {
     return kErrorTexts[static_cast<std::size_t>(error)];
+}
+
+Error withValue(PolishEngineError error, const char* message, std::string_view value) {
+    return Error{std::string(textOf(error).code),
+                 fmt::format(fmt::runtime(localized(kContext, message)), value)};
 }
 
 }  // namespace
@@ -41,11 +99,37 @@ std::string_view polishEngineErrorCode(PolishEngineError error) {
 }
 
 std::string polishEngineErrorMessage(PolishEngineError error) {
-    return localized("PolishEngineError", textOf(error).message);
+    const char* message = textOf(error).message;
+    if (*message == '\0')
+        return {};
+    const std::string text = localized(kContext, message);
+    // The texts with a placeholder show it empty when asked without their value.
+    return fmt::format(fmt::runtime(text), "");
 }
 
 Error polishEngineError(PolishEngineError error) {
     return Error{std::string(textOf(error).code), polishEngineErrorMessage(error)};
+}
+
+Error localNetworkUnreachableError(std::string_view host) {
+    return withValue(PolishEngineError::localNetworkUnreachable,
+                     textOf(PolishEngineError::localNetworkUnreachable).message, host);
+}
+
+Error httpStatusError(std::int64_t status) {
+    return withValue(PolishEngineError::httpStatus, textOf(PolishEngineError::httpStatus).message,
+                     std::to_string(status));
+}
+
+Error contextOverflowError(std::optional<std::int64_t> limit) {
+    if (!limit)
+        return polishEngineError(PolishEngineError::contextOverflow);
+    return withValue(PolishEngineError::contextOverflow, kContextOverflowWithLimit,
+                     std::to_string(*limit));
+}
+
+Error underlyingError(std::string message) {
+    return Error{std::string(textOf(PolishEngineError::underlying).code), std::move(message)};
 }
 
 std::optional<PolishEngineError> polishEngineErrorCase(const Error& error) {

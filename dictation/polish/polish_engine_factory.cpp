@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "core/logger.h"
+#include "core/unicode_text.h"
+#include "dictation/engines/remote_endpoint.h"
 #include "dictation/polish/builtin_polish_engine.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "settings/app_settings.h"
@@ -74,6 +76,9 @@ std::shared_ptr<TextPolishEngine> PolishEngineFactory::makeEngine(std::string_vi
     }
     const RemoteModel* model = remoteModel(choiceID);
     if (model && environment_.makeRemoteEngine) {
+        // The `claude` tool starts slowly and reads files; it never gets less than 5 minutes.
+        if (model->kind == RemoteModelKind::claudeCode)
+            timeout = std::max<Duration>(timeout, std::chrono::seconds(300));
         if (auto engine = environment_.makeRemoteEngine(*model, timeout))
             return engine;
     }
@@ -86,7 +91,26 @@ bool PolishEngineFactory::isReady(std::string_view choiceID) const {
     const RemoteModel* model = remoteModel(choiceID);
     if (!model || !environment_.makeRemoteEngine)
         return false;
-    return !environment_.remoteModelConfigured || environment_.remoteModelConfigured(*model);
+    return environment_.remoteModelConfigured ? environment_.remoteModelConfigured(*model)
+                                              : remoteModelIsComplete(*model);
+}
+
+bool PolishEngineFactory::cleanupIsRemote() const {
+    return usesRemoteEngine(settings_.cleanupEngineID.get());
+}
+
+bool PolishEngineFactory::translationIsRemote() const {
+    return usesRemoteEngine(settings_.translationEngineID.get());
+}
+
+bool PolishEngineFactory::cleanupRunsOnThisMac() const {
+    const std::string choice = settings_.cleanupEngineID.get();
+    if (!usesRemoteEngine(choice))
+        return true;
+    const RemoteModel* model = remoteModel(choice);
+    if (!model || model->kind != RemoteModelKind::openAICompatible)
+        return false;
+    return RemoteEndpoint::isLoopback(rawBaseURL(model->host, model->port));
 }
 
 const RemoteModel* PolishEngineFactory::remoteModel(std::string_view choiceID) const {
@@ -102,6 +126,14 @@ const RemoteModel* PolishEngineFactory::remoteModel(std::string_view choiceID) c
 
 bool usesRemoteEngine(std::string_view choiceID) {
     return !PolishEngineChoice::fromID(choiceID).isBuiltin();
+}
+
+bool remoteModelIsComplete(const RemoteModel& model) {
+    if (trimmedWhitespace(model.name).empty())
+        return false;
+    if (model.kind == RemoteModelKind::claudeCode)
+        return model.claude.has_value();
+    return RemoteEndpoint{rawBaseURL(model.host, model.port)}.baseURL().has_value();
 }
 
 }  // namespace korvane

@@ -6,9 +6,9 @@
 //
 // "builtin", and any text that is not "remote:" with a UUID, gives the built-in engine, which
 // ignores the time limit. A remote choice looks its model up in the settings' remote models and
-// has the remote-engine maker build the engine with the time limit; a remote model that is gone,
-// or no maker (the remote engines are not part of this build yet), gives the missing engine,
-// whose every operation fails with notConfigured. makeEngine never fails itself.
+// has the remote-engine maker build the engine with the time limit (at least 300 seconds for a
+// Claude Code model); a remote model that is gone, or one the maker has no engine for, gives the
+// missing engine, whose every operation fails with notConfigured. makeEngine never fails itself.
 //
 // Main thread: made, asked and its engines used there.
 
@@ -35,7 +35,7 @@ struct PolishEngineEnvironment {
     // Builds the engine of a remote model with a time limit; empty: no remote engine exists.
     std::function<std::shared_ptr<TextPolishEngine>(const RemoteModel&, Duration timeout)>
         makeRemoteEngine;
-    // Whether a remote model is set up well enough to be asked; empty: every one is.
+    // Whether a remote model is set up well enough to be asked; empty: remoteModelIsComplete().
     std::function<bool(const RemoteModel&)> remoteModelConfigured;
 };
 
@@ -55,6 +55,13 @@ public:
     // installed; for a remote one, its model exists, is configured and can be built.
     bool isReady(std::string_view choiceID) const;
 
+    // Whether the clean-up or translation engine setting names a remote model.
+    bool cleanupIsRemote() const;
+    bool translationIsRemote() const;
+    // Whether the clean-up engine runs on this computer: the built-in engine, or an
+    // OpenAI-compatible server on a loopback address. A missing model or Claude Code: false.
+    bool cleanupRunsOnThisMac() const;
+
 private:
     const RemoteModel* remoteModel(std::string_view choiceID) const;
 
@@ -64,5 +71,9 @@ private:
 
 // Whether a choice names a remote engine ("remote:" with a UUID).
 bool usesRemoteEngine(std::string_view choiceID);
+
+// Whether a remote model can be asked at all: a name that is not blank and, for an
+// OpenAI-compatible server, a usable base address; a Claude Code model needs its settings.
+bool remoteModelIsComplete(const RemoteModel& model);
 
 }  // namespace korvane

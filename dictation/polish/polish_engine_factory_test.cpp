@@ -57,5 +57,54 @@ TEST(PolishEngineFactoryTest, ReadinessFollowsTheInstalledModelAndTheRemoteModel
     EXPECT_EQ(polishWith(*engine).error(), polishEngineError(PolishEngineError::notConfigured));
 }
 
+TEST(PolishEngineFactoryTest, ClaudeCodeGetsFiveMinutesAndOnlyLoopbackServersRunHere) {
+    testing::EngineFixture fixture;
+    auto models = fixture.settings.remoteModels.get();
+    models[0].kind = RemoteModelKind::claudeCode;
+    models[0].claude = nlohmann::json::object();
+    fixture.settings.remoteModels.set(models);
+    fixture.factory.makeEngine(fixture.remoteChoice(), std::chrono::seconds(30));
+    EXPECT_EQ(fixture.lastTimeout, std::chrono::seconds(300));
+    fixture.factory.makeEngine(fixture.remoteChoice(), std::chrono::seconds(600));
+    EXPECT_EQ(fixture.lastTimeout, std::chrono::seconds(600));
+
+    fixture.settings.cleanupEngineID.set(fixture.remoteChoice());
+    EXPECT_TRUE(fixture.factory.cleanupIsRemote());
+    EXPECT_FALSE(fixture.factory.translationIsRemote());
+    EXPECT_FALSE(fixture.factory.cleanupRunsOnThisMac());  // Claude Code
+    struct Case {
+        const char* host;
+        bool onThisComputer;
+    };
+    for (const Case c :
+         {Case{"127.0.0.1", true}, Case{"http://[::1]", true}, Case{"localhost", true},
+          Case{"studio.local", false}, Case{"192.168.1.20", false}}) {
+        models[0].kind = RemoteModelKind::openAICompatible;
+        models[0].host = c.host;
+        fixture.settings.remoteModels.set(models);
+        EXPECT_EQ(fixture.factory.cleanupRunsOnThisMac(), c.onThisComputer) << c.host;
+    }
+    fixture.settings.cleanupEngineID.set("builtin");
+    EXPECT_TRUE(fixture.factory.cleanupRunsOnThisMac());
+    fixture.settings.cleanupEngineID.set("remote:" + Uuid::random().toString());
+    EXPECT_FALSE(fixture.factory.cleanupRunsOnThisMac());
+}
+
+TEST(PolishEngineFactoryTest, ARemoteModelNeedsANameAndAnAddress) {
+    RemoteModel model;
+    model.name = "qwen";
+    EXPECT_TRUE(remoteModelIsComplete(model));
+    model.host = "http://";
+    EXPECT_FALSE(remoteModelIsComplete(model));
+    model.host = "localhost";
+    model.name = " \t";
+    EXPECT_FALSE(remoteModelIsComplete(model));
+    model.name = "claude";
+    model.kind = RemoteModelKind::claudeCode;
+    EXPECT_FALSE(remoteModelIsComplete(model));
+    model.claude = nlohmann::json::object();
+    EXPECT_TRUE(remoteModelIsComplete(model));
+}
+
 }  // namespace
 }  // namespace korvane

@@ -82,8 +82,9 @@ void PolishPasses::cleanUpDictation(std::string text, std::function<void(std::st
             return;
         }
         cleanupLog().info("Cleanup AFTER:  {}", privateValue(*output));
-        if (auto reason = rejectionReason(PolishGuard::verdict(text, *output))) {
-            cleanupLog().info("Cleanup discarded ({}); keeping original.", *reason);
+        if (auto rejection = PolishGuard::verdict(text, *output)) {
+            cleanupLog().info("Cleanup discarded ({}); keeping original.",
+                              rejectionReason(*rejection));
             done(text);
             return;
         }
@@ -128,8 +129,9 @@ void PolishPasses::correctSelection(std::string selection, std::shared_ptr<TextP
                 done(std::nullopt);
                 return;
             }
-            if (auto reason = rejectionReason(PolishGuard::verdict(parts.core, corrected))) {
-                correctionLog().info("Correction discarded ({}); keeping the selection.", *reason);
+            if (auto rejection = PolishGuard::verdict(parts.core, corrected)) {
+                correctionLog().info("Correction discarded ({}); keeping the selection.",
+                                     rejectionReason(*rejection));
                 done(std::nullopt);
                 return;
             }

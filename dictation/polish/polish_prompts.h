@@ -10,9 +10,9 @@ namespace korvane {
 
 // Clean-up of a dictated text: fillers, punctuation, clear grammar and spelling, never a
 // translation or an answer.
-std::string_view dictationPolishPrompt();
+std::string_view dictationCleanupPrompt();
 // Correction of a selected text: the same rules for written text.
-std::string_view selectionCorrectionPrompt();
+std::string_view selectionCleanupPrompt();
 // Edit of a selected text by a spoken instruction; the user message holds "Instruction: ..." and
 // the text after "Text:".
 std::string_view editSelectionPrompt();

@@ -27,7 +27,8 @@ bool RetryPolicy::isTransient(const HubError& error) {
     }
     if (const auto* general = error.general()) {
         const auto& code = general->code;
-        return code == "timeout" || code == "connection" || code == "tls" || code == "network";
+        return code == "timeout" || code == "connection" || code == "no-network" || code == "tls" ||
+               code == "network";
     }
     return false;
 }

@@ -131,6 +131,7 @@ TEST(RetryPolicyTest, TransientErrors) {
         {DownloadError::networkDisabled("x"), false},
         {Error{"timeout", "t"}, true},
         {Error{"connection", "c"}, true},
+        {Error{"no-network", "n"}, true},
         {Error{"tls", "t"}, true},
         {Error{"cancelled", "c"}, false},
         {Error{"io", "disk full"}, false},
