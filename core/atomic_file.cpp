@@ -83,6 +83,13 @@ Result<std::pair<int, fs::path>> createLockedTemporary(const fs::path& folder,
                                   folder.string()));
 }
 
+Result<void> renameOver(const fs::path& source, const fs::path& destination) {
+    if (::rename(source.c_str(), destination.c_str()) != 0) {
+        return ioError("replace", destination, errno);
+    }
+    return {};
+}
+
 void syncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -115,17 +122,24 @@ Result<AtomicFileWriter> AtomicFileWriter::open(const fs::path& destination,
     auto temporary = createLockedTemporary(folder, destination);
     if (!temporary)
         return fail(temporary.error());
-    return AtomicFileWriter(destination, std::move(temporary->second), temporary->first, mode);
+    return AtomicFileWriter(destination, std::move(temporary->second), temporary->first, mode,
+                            options.durable);
 }
 
-AtomicFileWriter::AtomicFileWriter(fs::path destination, fs::path temporary, int fd, unsigned mode)
-    : destination_(std::move(destination)), temporary_(std::move(temporary)), fd_(fd), mode_(mode) {}
+AtomicFileWriter::AtomicFileWriter(fs::path destination, fs::path temporary, int fd, unsigned mode,
+                                   bool durable)
+    : destination_(std::move(destination)),
+      temporary_(std::move(temporary)),
+      fd_(fd),
+      mode_(mode),
+      durable_(durable) {}
 
 AtomicFileWriter::AtomicFileWriter(AtomicFileWriter&& other) noexcept
     : destination_(std::move(other.destination_)),
       temporary_(std::move(other.temporary_)),
       fd_(std::exchange(other.fd_, -1)),
       mode_(other.mode_),
+      durable_(other.durable_),
       finished_(other.finished_),
       done_(std::exchange(other.done_, true)) {}
 
@@ -136,6 +150,7 @@ AtomicFileWriter& AtomicFileWriter::operator=(AtomicFileWriter&& other) noexcept
         temporary_ = std::move(other.temporary_);
         fd_ = std::exchange(other.fd_, -1);
         mode_ = other.mode_;
+        durable_ = other.durable_;
         finished_ = other.finished_;
         done_ = std::exchange(other.done_, true);
     }
@@ -166,7 +181,7 @@ Result<void> AtomicFileWriter::finish() {
     if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0) {
         return ioError("set permissions of", destination_, errno);
     }
-    if (::fsync(fd_) != 0) return ioError("flush", destination_, errno);
+    if (durable_ && ::fsync(fd_) != 0) return ioError("flush", destination_, errno);
     // The descriptor stays open: it holds the lock until the file is renamed or removed.
     finished_ = true;
     return {};
@@ -182,7 +197,8 @@ Result<void> AtomicFileWriter::commit() {
         done_ = true;  // left behind, as a crash at this point would leave it
         return fail("interrupted", "The write was interrupted before it completed.");
     }
-    auto replaced = replaceFile(temporary_, destination_);
+    auto replaced = durable_ ? replaceFile(temporary_, destination_)
+                             : renameOver(temporary_, destination_);
     // Renamed away or not, the temporary file is not wanted any more; discard() removes it.
     if (replaced) done_ = true;
     discard();
@@ -190,9 +206,7 @@ Result<void> AtomicFileWriter::commit() {
 }
 
 Result<void> replaceFile(const fs::path& source, const fs::path& destination) {
-    if (::rename(source.c_str(), destination.c_str()) != 0) {
-        return ioError("replace", destination, errno);
-    }
+    if (auto renamed = renameOver(source, destination); !renamed) return renamed;
     syncFolder(destination.has_parent_path() ? destination.parent_path() : fs::path("."));
     return {};
 }

@@ -26,6 +26,10 @@ struct AtomicWriteOptions {
     std::optional<std::filesystem::perms> permissions;
     // Creates missing parent folders first.
     bool createParents = true;
+    // Flushes the file and its folder entry to disk, so the new content survives a power cut.
+    // Off for files that are only hints (a download's resume validator): there a flush can cost
+    // a second on a busy disk, and losing the file costs little; the rename stays atomic.
+    bool durable = true;
 };
 
 Result<void> writeFileAtomically(const std::filesystem::path& destination, std::string_view content,
@@ -34,7 +38,7 @@ Result<void> writeFileAtomically(const std::filesystem::path& destination, std::
 // AtomicFileWriter: the streamed form of writeFileAtomically, for content that arrives in pieces
 // (a download). The pieces go to a temporary file in the destination's folder, created
 // exclusively, locked, and readable by the owner only until it is finished; finish() flushes it
-// to disk and gives it its permission bits, commit() then renames it over the destination.
+// to disk (unless options.durable is off) and gives it its permission bits, commit() then renames it over the destination.
 // Destroying a writer that was not committed removes the temporary file, so an abandoned or
 // failed write leaves no partial file behind and the destination untouched. The lock is held
 // until the writer is committed or destroyed. Not thread-safe; move-only.
@@ -62,13 +66,14 @@ public:
 
 private:
     AtomicFileWriter(std::filesystem::path destination, std::filesystem::path temporary, int fd,
-                     unsigned mode);
+                     unsigned mode, bool durable);
     void discard();
 
     std::filesystem::path destination_;
     std::filesystem::path temporary_;
     int fd_ = -1;
     unsigned mode_ = 0644;
+    bool durable_ = true;
     bool finished_ = false;
     bool done_ = false;  // committed, or left behind on purpose: nothing to remove
 };

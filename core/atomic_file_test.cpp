@@ -30,6 +30,12 @@ TEST_F(AtomicFileTest, WritesAndReplacesContentKeepingPermissions) {
     ASSERT_TRUE(writeFileAtomically(path, "two").ok());
     EXPECT_EQ(readFile(path).value(), "two");
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0600));
+    // A hint that need not survive a power cut is replaced the same way, without the flush.
+    AtomicWriteOptions hint;
+    hint.durable = false;
+    ASSERT_TRUE(writeFileAtomically(path, "three", hint).ok());
+    EXPECT_EQ(readFile(path).value(), "three");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0600));
     // No temporary files are left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
 }

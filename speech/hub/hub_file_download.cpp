@@ -322,8 +322,12 @@ void storeResumeValidator(const HttpResponse& response, const fs::path& sidecar)
     if (response.status == 206 || response.status < 200 || response.status > 299)
         return;
     std::error_code ignored;
+    // Only a hint for resuming (lost, the download starts over), so not flushed to disk: the
+    // flush would hold up the start of every download, by up to a second on a busy disk.
+    AtomicWriteOptions hint;
+    hint.durable = false;
     if (auto validator = resumeValidator(response.headers))
-        (void)writeFileAtomically(sidecar, *validator);
+        (void)writeFileAtomically(sidecar, *validator, hint);
     else
         fs::remove(sidecar, ignored);
 }
