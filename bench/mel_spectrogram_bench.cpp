@@ -111,7 +111,7 @@ void compareWithNumPy() {
     for (int seconds : {1, 10, 60}) {
         const auto samples = peerSignal(static_cast<std::size_t>(seconds) * 16000);
         writeFloats(folder / "samples.f32", samples.data(), samples.size());
-        const int repeats = seconds == 1 ? 40 : seconds == 10 ? 8 : 3;
+        const int repeats = seconds == 1 ? 40 : seconds == 10 ? 10 : 5;
         std::vector<double> ours;
         std::vector<double> peer;
         std::vector<double> ratios;
