@@ -121,7 +121,8 @@ protected:
                 sim.notifications, workspace,                 sim.speechAnalyzer,
                 appearance,        sim.keyEventTap,           sim.accessibility,
                 sim.audio,         sim.pasteboard,            sim.secrets,
-                sim.hostInfo,      nullptr};
+                sim.hostInfo,      sim.syntheticKeyboard,     sim.ownTextFocus,
+                nullptr};
     }
 
     std::unique_ptr<AppDelegate> makeDelegate() {

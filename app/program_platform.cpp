@@ -6,10 +6,12 @@
 #include "platform/linux/desktop_appearance_x11.h"
 #include "platform/linux/host_info_procfs.h"
 #include "platform/linux/key_event_tap_x11.h"
+#include "platform/linux/own_text_focus_qt.h"
 #include "platform/linux/pasteboard_qt.h"
 #include "platform/linux/paths_xdg.h"
 #include "platform/linux/secret_store_libsecret.h"
 #include "platform/linux/speech_analyzer_pocketsphinx.h"
+#include "platform/linux/synthetic_keyboard_xtest.h"
 #include "platform/linux/user_notifications_dbus.h"
 #include "platform/linux/workspace_posix.h"
 #include "platform/linux/x11_input_connection.h"
@@ -21,10 +23,12 @@
 #include "platform/sim/desktop_appearance_sim.h"
 #include "platform/sim/host_info_sim.h"
 #include "platform/sim/key_event_tap_sim.h"
+#include "platform/sim/own_text_focus_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/paths_sim.h"
 #include "platform/sim/secret_store_sim.h"
 #include "platform/sim/speech_analyzer_sim.h"
+#include "platform/sim/synthetic_keyboard_sim.h"
 #include "platform/sim/user_notifications_sim.h"
 #include "platform/sim/workspace_sim.h"
 
@@ -47,6 +51,8 @@ struct ProgramPlatform::Adapters {
     std::unique_ptr<platform::SecretStore> secrets;
     std::unique_ptr<platform::HostInfo> hostInfo;
     std::unique_ptr<platform::AudioSystem> audio;
+    std::unique_ptr<platform::SyntheticKeyboard> syntheticKeyboard;
+    std::unique_ptr<platform::OwnTextFocus> ownTextFocus;
 };
 
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
@@ -65,6 +71,8 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->pasteboard,
              *adapters_->secrets,
              *adapters_->hostInfo,
+             *adapters_->syntheticKeyboard,
+             *adapters_->ownTextFocus,
              std::move(modelBackendFactory)} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
@@ -96,6 +104,9 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     adapters->secrets = std::make_unique<platform::SecretStoreLibsecret>();
     adapters->hostInfo = std::make_unique<platform::HostInfoProcfs>();
     adapters->audio = std::make_unique<platform::AudioSystemPulse>();
+    // Without an X server with XTest, typing into other applications says it is not available.
+    adapters->syntheticKeyboard = std::make_unique<platform::SyntheticKeyboardXTest>();
+    adapters->ownTextFocus = std::make_unique<platform::OwnTextFocusQt>();
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
@@ -116,6 +127,9 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->secrets = std::make_unique<platform::SecretStoreSim>();
     adapters->hostInfo = std::make_unique<platform::HostInfoSim>();
     adapters->audio = std::make_unique<platform::AudioSystemSim>();
+    adapters->syntheticKeyboard = std::make_unique<platform::SyntheticKeyboardSim>(
+        adapters->pasteboard.get(), static_cast<platform::KeyEventTapSim*>(adapters->keyEventTap.get()));
+    adapters->ownTextFocus = std::make_unique<platform::OwnTextFocusSim>();
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }

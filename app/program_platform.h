@@ -5,8 +5,9 @@
 // makes one, once: makeLinux() (XDG paths, JSON defaults under the settings folder, desktop
 // notifications over D-Bus, /proc and pidfds for other copies, PocketSphinx for speech, the
 // desktop's look from X11, global keys from X11 input, other applications' text through AT-SPI,
-// the clipboard through Qt, secrets in the Secret Service through libsecret, host facts from
-// /proc and /sys, speech models on the CPU runtime), or makeSim() for tools and tests that must
+// the clipboard through Qt, keys posted through XTest, the program's own focused text items
+// through Qt, secrets in the Secret Service through libsecret, host facts from /proc and /sys,
+// speech models on the CPU runtime), or makeSim() for tools and tests that must
 // not touch the user's files or desktop (everything in memory, files under `root`, no model
 // runtime). Services, the app delegate and view models are all built over ports(). Main thread;
 // lives until the program ends.

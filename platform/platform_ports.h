@@ -21,10 +21,12 @@ class DefaultsStore;
 class DesktopAppearance;
 class HostInfo;
 class KeyEventTap;
+class OwnTextFocus;
 class Pasteboard;
 class Paths;
 class SecretStore;
 class SpeechAnalyzer;
+class SyntheticKeyboard;
 class UserNotifications;
 class Workspace;
 
@@ -42,6 +44,8 @@ struct PlatformPorts {
     Pasteboard& pasteboard;
     SecretStore& secrets;
     const HostInfo& hostInfo;
+    SyntheticKeyboard& syntheticKeyboard;
+    OwnTextFocus& ownTextFocus;
     // Makes what runs a speech model's program (platform/ml); empty: no model runtime, so models
     // fail to load as runtimeUnavailable.
     ml::ModelBackendFactory modelBackendFactory;

@@ -155,16 +155,21 @@ void X11InputConnection::dispatch(XEvent& event) {
 }
 
 // The program posts its synthetic input through XTest on its default (client pointer) master
-// pair, whose XTest slaves the server marks with the "XTEST Device" property. XTest devices of
+// pair (the first master pair unless a client pointer was set), whose XTest slaves the server marks with the "XTEST Device" property. XTest devices of
 // other masters belong to other programs.
 void X11InputConnection::refreshOwnDevices() {
     ownDevices_.clear();
     int clientPointer = 0;
-    if (!XIGetClientPointer(display_, None, &clientPointer))
-        return;
+    XIGetClientPointer(display_, None, &clientPointer);
     const Atom xtestProperty = XInternAtom(display_, "XTEST Device", True);
     int count = 0;
     XIDeviceInfo* devices = XIQueryDevice(display_, XIAllDevices, &count);
+    // A connection that never named its client pointer gets the first master pointer from the
+    // server as soon as it needs one, and so does the program's posting connection.
+    for (int i = 0; i < count && clientPointer == 0; ++i) {
+        if (devices[i].use == XIMasterPointer)
+            clientPointer = devices[i].deviceid;
+    }
     int pairedKeyboard = -1;
     for (int i = 0; i < count; ++i) {
         if (devices[i].deviceid == clientPointer)

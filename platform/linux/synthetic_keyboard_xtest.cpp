@@ -1,0 +1,363 @@
+#include "platform/linux/synthetic_keyboard_xtest.h"
+
+#include <QTimer>
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "core/logger.h"
+#include "core/text_characters.h"
+
+// Xlib after Qt: its macros (Bool, Status, None) would break Qt's headers.
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace korvane::platform {
+namespace {
+
+const Logger& inputLog() {
+    static const Logger logger("app.korvane", "SyntheticInput");
+    return logger;
+}
+
+// Characters between two checks of the keyboard focus.
+constexpr int kKeysPerFocusCheck = 20;
+// How long a client may take to read a new keymap before the keycodes it names are mapped anew.
+constexpr auto kRoundPause = std::chrono::milliseconds(100);
+// How long the spare keycodes keep their characters after a session, so that a busy client still
+// reads the typed keys with the keymap they were typed with.
+constexpr int kRestoreDelayMs = 1000;
+
+Unexpected<Error> unavailable() {
+    return fail(std::string(SyntheticKeyboard::kUnavailable),
+                "Typing into other applications is not available: no X display with the XTest "
+                "extension.");
+}
+
+Unexpected<Error> focusLost() {
+    return fail(std::string(SyntheticKeyboard::kFocusLost),
+                "The window the text was meant for closed or lost the keyboard focus.");
+}
+
+Unexpected<Error> postFailed(std::string_view what) {
+    return fail(std::string(SyntheticKeyboard::kPostFailed),
+                std::string("A key press could not be posted: ") + std::string(what) + ".");
+}
+
+// Catches the X protocol errors of this connection's requests between construction and
+// destruction, instead of Xlib's default handler ending the process.
+class ErrorTrap {
+public:
+    explicit ErrorTrap(Display* display) : display_(display) {
+        XSync(display_, False);
+        failed_ = false;
+        previous_ = XSetErrorHandler(&ErrorTrap::handle);
+    }
+    ~ErrorTrap() {
+        XSync(display_, False);
+        XSetErrorHandler(previous_);
+    }
+    // Waits for the server's answer to everything sent so far; true when one was an error.
+    bool failed() {
+        XSync(display_, False);
+        return failed_;
+    }
+
+private:
+    static int handle(Display*, XErrorEvent*) {
+        failed_ = true;
+        return 0;
+    }
+
+    Display* display_;
+    int (*previous_)(Display*, XErrorEvent*) = nullptr;
+    static inline bool failed_ = false;
+};
+
+// The keysym that types `character`: Latin-1 keysyms equal their code point, every other
+// character has the Unicode keysym range.
+unsigned long keysymFor(char32_t character) {
+    if ((character >= 0x20 && character <= 0x7e) || (character >= 0xa0 && character <= 0xff))
+        return character;
+    return 0x1000000 + character;
+}
+
+// The length of the UTF-8 sequence a lead byte starts (1 for a byte that starts none).
+std::size_t sequenceLength(unsigned char lead) {
+    if (lead >= 0xf0 && lead <= 0xf4)
+        return 4;
+    if (lead >= 0xe0)
+        return lead <= 0xef ? 3 : 1;
+    if (lead >= 0xc2)
+        return 2;
+    return 1;
+}
+
+// The keysyms of `text`, one per code point: a line break (LF, CR or CR LF) is Return and a tab
+// is Tab.
+std::vector<unsigned long> keysymsOf(std::string_view text) {
+    std::vector<unsigned long> keysyms;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const char32_t character = codePointAt(text, offset);
+        std::size_t length = sequenceLength(static_cast<unsigned char>(text[offset]));
+        if (character == 0xfffd && text.substr(offset, 3) != "\xef\xbf\xbd")
+            length = 1;
+        offset += std::min(length, text.size() - offset);
+        if (character == '\r' && offset < text.size() && text[offset] == '\n')
+            continue;
+        if (character == '\n' || character == '\r')
+            keysyms.push_back(XK_Return);
+        else if (character == '\t')
+            keysyms.push_back(XK_Tab);
+        else
+            keysyms.push_back(keysymFor(character));
+    }
+    return keysyms;
+}
+
+}  // namespace
+
+SyntheticKeyboardXTest::SyntheticKeyboardXTest(const std::string& displayName) {
+    Display* display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
+    if (!display) {
+        inputLog().error("No X display to post keys to");
+        return;
+    }
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
+        inputLog().error("The X server has no XTest extension; keys cannot be posted");
+        XCloseDisplay(display);
+        return;
+    }
+    display_ = display;
+    int minKeycode = 0, maxKeycode = 0;
+    XDisplayKeycodes(display_, &minKeycode, &maxKeycode);
+    const int count = maxKeycode - minKeycode + 1;
+    KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(minKeycode), count,
+                                      &keysymsPerKeycode_);
+    std::set<int> modifierKeys;
+    if (XModifierKeymap* modifiers = XGetModifierMapping(display_)) {
+        for (int i = 0; i < 8 * modifiers->max_keypermod; ++i)
+            modifierKeys.insert(modifiers->modifiermap[i]);
+        XFreeModifiermap(modifiers);
+    }
+    for (int i = 0; map && i < count; ++i) {
+        bool empty = true;
+        for (int j = 0; j < keysymsPerKeycode_; ++j)
+            empty = empty && map[i * keysymsPerKeycode_ + j] == NoSymbol;
+        if (empty && !modifierKeys.contains(minKeycode + i))
+            spare_.push_back(static_cast<unsigned char>(minKeycode + i));
+    }
+    if (map)
+        XFree(map);
+    if (spare_.empty())
+        inputLog().warning("The keymap has no free keycode; only keys it holds can be typed");
+    restoreTimer_ = std::make_unique<QTimer>();
+    restoreTimer_->setSingleShot(true);
+    QObject::connect(restoreTimer_.get(), &QTimer::timeout, [this] { restoreSpareKeys(); });
+}
+
+SyntheticKeyboardXTest::~SyntheticKeyboardXTest() {
+    if (!display_)
+        return;
+    restoreSpareKeys();
+    XCloseDisplay(display_);
+}
+
+Result<void> SyntheticKeyboardXTest::begin() {
+    if (!display_)
+        return unavailable();
+    restoreTimer_->stop();
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    if (focus == None)
+        return focusLost();
+    focus_ = focus;
+    inSession_ = true;
+    return {};
+}
+
+void SyntheticKeyboardXTest::end() {
+    inSession_ = false;
+    if (display_ && !mapped_.empty())
+        restoreTimer_->start(kRestoreDelayMs);
+}
+
+Result<void> SyntheticKeyboardXTest::checkFocus() const {
+    if (!display_)
+        return unavailable();
+    if (!inSession_)
+        return focusLost();
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    if (focus != focus_)
+        return focusLost();
+    return {};
+}
+
+Result<void> SyntheticKeyboardXTest::tapKey(unsigned char keycode) {
+    if (!XTestFakeKeyEvent(display_, keycode, True, CurrentTime) ||
+        !XTestFakeKeyEvent(display_, keycode, False, CurrentTime)) {
+        return postFailed("the X server refused it");
+    }
+    return {};
+}
+
+Result<std::vector<unsigned char>> SyntheticKeyboardXTest::mapSpareKeys(
+    const std::vector<unsigned long>& keysyms) {
+    std::map<unsigned long, unsigned char> byKeysym;
+    for (const auto& [keycode, keysym] : mapped_)
+        byKeysym[keysym] = keycode;
+    std::vector<unsigned char> free;
+    const std::set<unsigned long> wanted(keysyms.begin(), keysyms.end());
+    bool evicting = false;
+    for (const auto keycode : spare_) {
+        const auto it = mapped_.find(keycode);
+        if (it == mapped_.end()) {
+            free.push_back(keycode);
+        } else if (!wanted.contains(it->second)) {
+            free.push_back(keycode);
+            evicting = true;
+        }
+    }
+    std::vector<std::pair<unsigned char, unsigned long>> changes;
+    for (const auto keysym : wanted) {
+        if (byKeysym.contains(keysym))
+            continue;
+        if (free.empty())
+            return postFailed("the keymap has no free key for the character");
+        changes.emplace_back(free.front(), keysym);
+        byKeysym[keysym] = free.front();
+        free.erase(free.begin());
+    }
+    if (evicting && !changes.empty()) {
+        // A key of the previous round gets another character: give the focused client time to
+        // have read the keymap those keys were typed with.
+        XSync(display_, False);
+        std::this_thread::sleep_for(kRoundPause);
+    }
+    ErrorTrap trap(display_);
+    for (const auto& [keycode, keysym] : changes) {
+        std::vector<KeySym> column(static_cast<std::size_t>(keysymsPerKeycode_), keysym);
+        XChangeKeyboardMapping(display_, keycode, keysymsPerKeycode_, column.data(), 1);
+        mapped_[keycode] = keysym;
+    }
+    if (trap.failed())
+        return postFailed("the keymap could not be changed");
+    std::vector<unsigned char> keycodes;
+    keycodes.reserve(keysyms.size());
+    for (const auto keysym : keysyms)
+        keycodes.push_back(byKeysym[keysym]);
+    return keycodes;
+}
+
+void SyntheticKeyboardXTest::restoreSpareKeys() {
+    if (mapped_.empty())
+        return;
+    ErrorTrap trap(display_);
+    std::vector<KeySym> empty(static_cast<std::size_t>(keysymsPerKeycode_), NoSymbol);
+    for (const auto& [keycode, keysym] : mapped_)
+        XChangeKeyboardMapping(display_, keycode, keysymsPerKeycode_, empty.data(), 1);
+    mapped_.clear();
+    if (trap.failed())
+        inputLog().warning("The free keycodes used for typing could not be emptied again");
+}
+
+Result<void> SyntheticKeyboardXTest::deleteBackward(int count) {
+    if (auto focus = checkFocus(); !focus)
+        return focus;
+    const KeyCode backspace = XKeysymToKeycode(display_, XK_BackSpace);
+    if (backspace == 0)
+        return postFailed("the keymap has no BackSpace key");
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && i % kKeysPerFocusCheck == 0) {
+            if (auto focus = checkFocus(); !focus)
+                return focus;
+        }
+        if (auto tapped = tapKey(backspace); !tapped)
+            return tapped;
+    }
+    XSync(display_, False);
+    return {};
+}
+
+Result<void> SyntheticKeyboardXTest::type(std::string_view text) {
+    if (auto focus = checkFocus(); !focus)
+        return focus;
+    const auto keysyms = keysymsOf(text);
+    const KeyCode returnKey = XKeysymToKeycode(display_, XK_Return);
+    const KeyCode tabKey = XKeysymToKeycode(display_, XK_Tab);
+    std::size_t index = 0;
+    int sinceCheck = 0;
+    while (index < keysyms.size()) {
+        // One round: the characters from `index` on that fit the spare keycodes together.
+        std::vector<unsigned long> round;
+        std::set<unsigned long> distinct;
+        std::size_t end = index;
+        for (; end < keysyms.size(); ++end) {
+            const auto keysym = keysyms[end];
+            const bool ownKey = (keysym == XK_Return && returnKey) || (keysym == XK_Tab && tabKey);
+            if (!ownKey && !distinct.contains(keysym)) {
+                if (distinct.size() == spare_.size())
+                    break;
+                distinct.insert(keysym);
+            }
+            round.push_back(keysym);
+        }
+        if (round.empty())
+            return postFailed("the keymap has no free key for the character");
+        std::vector<unsigned long> spareKeysyms;
+        for (const auto keysym : round) {
+            if (distinct.contains(keysym))
+                spareKeysyms.push_back(keysym);
+        }
+        auto keycodes = mapSpareKeys(spareKeysyms);
+        if (!keycodes)
+            return fail(keycodes.error());
+        std::size_t spareIndex = 0;
+        for (const auto keysym : round) {
+            if (++sinceCheck > kKeysPerFocusCheck) {
+                sinceCheck = 1;
+                if (auto focus = checkFocus(); !focus)
+                    return focus;
+            }
+            const unsigned char keycode = distinct.contains(keysym) ? keycodes.value()[spareIndex++]
+                                          : keysym == XK_Return             ? returnKey
+                                                                            : tabKey;
+            if (auto tapped = tapKey(keycode); !tapped)
+                return tapped;
+        }
+        index = end;
+    }
+    XSync(display_, False);
+    return {};
+}
+
+Result<void> SyntheticKeyboardXTest::press(SyntheticShortcut shortcut) {
+    if (auto focus = checkFocus(); !focus)
+        return focus;
+    const KeySym letter = shortcut == SyntheticShortcut::paste ? XK_v : XK_c;
+    KeyCode key = XKeysymToKeycode(display_, letter);
+    if (key == 0) {
+        auto keycodes = mapSpareKeys({letter});
+        if (!keycodes)
+            return fail(keycodes.error());
+        key = keycodes.value().front();
+    }
+    const KeyCode control = XKeysymToKeycode(display_, XK_Control_L);
+    if (control == 0)
+        return postFailed("the keymap has no Ctrl key");
+    if (!XTestFakeKeyEvent(display_, control, True, CurrentTime))
+        return postFailed("the X server refused it");
+    auto tapped = tapKey(key);
+    // Ctrl is let go even when the letter failed, so it is never left held.
+    XTestFakeKeyEvent(display_, control, False, CurrentTime);
+    XSync(display_, False);
+    return tapped;
+}
+
+}  // namespace korvane::platform

@@ -1,0 +1,67 @@
+#pragma once
+
+// SyntheticKeyboardXTest: the SyntheticKeyboard over the XTest extension, on a connection of its
+// own to the X server. Keys go through the server's core XTest devices of the program's master
+// pair, which the key tap recognises as the program's own input (X11InputConnection).
+//
+// Characters are typed through spare keycodes (keycodes the keymap leaves empty and no modifier
+// uses): each character of a piece of text gets a spare keycode of its own, mapped to its keysym
+// in every group and level so no modifier or layout group changes it, then pressed and released.
+// Clients read the keymap again when it changes, in order with the key events, so one mapping
+// serves a whole piece; a text with more distinct characters than spare keycodes is typed in
+// rounds with a short pause between them. The spare keycodes are emptied again a moment after the
+// session ends (and when the keyboard is destroyed), once the focused client has read the keys.
+//
+// The focused window is the X input focus at begin(); when it changes or closes, calls fail with
+// kFocusLost. Main thread only.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/synthetic_keyboard.h"
+
+struct _XDisplay;
+class QTimer;
+
+namespace korvane::platform {
+
+class SyntheticKeyboardXTest final : public SyntheticKeyboard {
+public:
+    // Connects to `displayName` (the DISPLAY environment variable when empty). Without an X
+    // server or XTest, canPost() is false (the reason logged).
+    explicit SyntheticKeyboardXTest(const std::string& displayName = {});
+    ~SyntheticKeyboardXTest() override;
+    SyntheticKeyboardXTest(const SyntheticKeyboardXTest&) = delete;
+    SyntheticKeyboardXTest& operator=(const SyntheticKeyboardXTest&) = delete;
+
+    bool canPost() const override { return display_ != nullptr; }
+    Result<void> begin() override;
+    Result<void> deleteBackward(int count) override;
+    Result<void> type(std::string_view text) override;
+    Result<void> press(SyntheticShortcut shortcut) override;
+    void end() override;
+
+    // How many keycodes the keymap left free for typing.
+    std::size_t spareKeycodeCountForTest() const { return spare_.size(); }
+
+private:
+    Result<void> checkFocus() const;
+    // Maps the keysyms to spare keycodes (as many as there are) and returns them in order.
+    Result<std::vector<unsigned char>> mapSpareKeys(const std::vector<unsigned long>& keysyms);
+    void restoreSpareKeys();
+    Result<void> tapKey(unsigned char keycode);
+
+    _XDisplay* display_ = nullptr;
+    int keysymsPerKeycode_ = 0;
+    // Keycodes with no symbols and no modifier role, ascending.
+    std::vector<unsigned char> spare_;
+    // The keysym each spare keycode carries now (only those in use).
+    std::map<unsigned char, unsigned long> mapped_;
+    unsigned long focus_ = 0;
+    bool inSession_ = false;
+    std::unique_ptr<QTimer> restoreTimer_;
+};
+
+}  // namespace korvane::platform
