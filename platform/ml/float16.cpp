@@ -4,6 +4,7 @@
 #include <bit>
 
 #if defined(__x86_64__)
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -115,8 +116,12 @@ __attribute__((target("avx,f16c"))) void widenVector(const Float16* source, floa
 // Checked once: processors without F16C (and builds for other architectures) convert value by
 // value.
 const bool kHasF16C = [] {
+    // F16C is read from CPUID itself: not every compiler's __builtin_cpu_supports knows it.
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0)
+        return false;
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx") && __builtin_cpu_supports("f16c");
+    return __builtin_cpu_supports("avx") && (ecx & bit_F16C) != 0;
 }();
 #endif
 
