@@ -57,19 +57,6 @@ struct SimBackend {
     AccessibilitySim accessibility;
 };
 
-// Polls `condition` for up to ten seconds: a new application registers with the accessibility
-// bus a little after its window shows.
-template <class Condition>
-bool eventually(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
-
 struct AtspiBackend {
     static constexpr const char* kName = "Atspi";
     AtspiBackend() {
@@ -77,7 +64,7 @@ struct AtspiBackend {
             return;
         accessibility = std::make_unique<AccessibilityAtspi>(250ms);
         // A field of an earlier test in this process may take a moment to leave the bus.
-        settled = eventually([&] { return !accessibility->frontmostApplication(); });
+        settled = testing::eventually([&] { return !accessibility->frontmostApplication(); });
     }
     std::string problem() const {
         if (!accessibility)
@@ -95,7 +82,7 @@ struct AtspiBackend {
             ADD_FAILURE() << "the text field application did not start";
             return false;
         }
-        if (!eventually([&] { return accessibility->focusedElement() != nullptr; })) {
+        if (!testing::eventually([&] { return accessibility->focusedElement() != nullptr; })) {
             ADD_FAILURE() << "the field never showed up on the accessibility bus";
             return false;
         }
@@ -105,7 +92,7 @@ struct AtspiBackend {
     // Ends the application and waits until it has left the accessibility bus.
     void quitField() {
         field.reset();
-        eventually([&] { return !accessibility->frontmostApplication(); });
+        testing::eventually([&] { return !accessibility->frontmostApplication(); });
     }
 
     std::unique_ptr<AccessibilityAtspi> accessibility;

@@ -20,19 +20,6 @@ using testing::TestApplication;
 
 constexpr auto kLimit = 250ms;
 
-// Polls `condition` for up to ten seconds: a new application registers with the accessibility
-// bus a little after its window shows.
-template <class Condition>
-bool eventually(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
-
 class AccessibilityAtspiTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,7 +27,7 @@ protected:
             << "Xvfb or the accessibility bus could not be started";
         accessibility = std::make_unique<AccessibilityAtspi>(kLimit);
         // A field of an earlier test in this process may take a moment to leave the bus.
-        ASSERT_TRUE(eventually([&] { return !accessibility->frontmostApplication(); }));
+        ASSERT_TRUE(testing::eventually([&] { return !accessibility->frontmostApplication(); }));
     }
 
     void startField(std::string text, int start, int end, bool multiline) {
@@ -48,7 +35,7 @@ protected:
             KORVANE_ACCESSIBLE_TEXT_FIELD, std::move(text), std::to_string(start),
             std::to_string(end), multiline ? "lines" : "line"});
         ASSERT_TRUE(field->ready()) << "the text field application did not start";
-        ASSERT_TRUE(eventually([&] { return accessibility->focusedElement() != nullptr; }))
+        ASSERT_TRUE(testing::eventually([&] { return accessibility->focusedElement() != nullptr; }))
             << "the field never showed up on the accessibility bus";
     }
 
@@ -72,7 +59,7 @@ TEST_F(AccessibilityAtspiTest, HungApplicationFailsWithinTheTimeLimit) {
         << "while a request hangs, the next one does not wait";
 
     ::kill(field->pid(), SIGCONT);
-    EXPECT_TRUE(eventually([&] { return element->selectedTextRange().value.has_value(); }))
+    EXPECT_TRUE(testing::eventually([&] { return element->selectedTextRange().value.has_value(); }))
         << "reads work again once the application answers";
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/testing/child_process.h"
@@ -99,5 +100,18 @@ private:
     ChildProcess process_;
     bool ready_ = false;
 };
+
+// Polls `condition` for up to ten seconds: a new application registers with the accessibility
+// bus a little after its window shows.
+template <class Condition>
+bool eventually(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
 
 }  // namespace korvane::platform::testing
