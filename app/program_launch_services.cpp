@@ -16,6 +16,7 @@
 #include "dictation/engines/openai_compatible_engine.h"
 #include "dictation/llama_polish_engine.h"
 #include "dictation/polish/polish_engine_factory.h"
+#include "dictation/polish_models/polish_model.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "island/island_controller.h"
@@ -67,6 +68,9 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
 
 void installSharedSettings(const platform::PlatformPorts& ports) {
     AppSettingsEnvironment environment;
+    environment.resolvePolishModelID = [](const std::optional<std::string>& id) {
+        return PolishModel::model(id).id;
+    };
     environment.unloadPolishEngine = [](std::function<void()> done) {
         LlamaPolishEngine::shared().unload(std::move(done));
     };
