@@ -18,6 +18,7 @@
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/speech_models/asr_model.h"
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "island/island_controller.h"
 #include "meetings/meeting_nudge_service.h"
@@ -71,6 +72,7 @@ void installSharedSettings(const platform::PlatformPorts& ports) {
     environment.resolvePolishModelID = [](const std::optional<std::string>& id) {
         return PolishModel::model(id).id;
     };
+    useSpeechModelCatalogue(environment);
     environment.unloadPolishEngine = [](std::function<void()> done) {
         LlamaPolishEngine::shared().unload(std::move(done));
     };

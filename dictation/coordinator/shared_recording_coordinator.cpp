@@ -9,6 +9,7 @@
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/polish/polish_passes.h"
 #include "dictation/seam/caret_reader.h"
+#include "dictation/speech_models/asr_model.h"
 #include "dictation/transcription/transcription_service.h"
 #include "dictation/translation/translation_pass.h"
 #include "dictation/vocabulary/vocabulary_store.h"
@@ -35,16 +36,10 @@ TextInsertion*& installedInsertion() {
     return insertion;
 }
 
-// The speech model behind a stored id, until the speech-model catalogue answers it: the engine
-// by the id's family, the platform analyser for anything else.
+// What the coordinator needs of the catalogue entry a stored id resolves to.
 SpeechModelChoice speechModelForID(std::string_view id) {
-    if (id.find("parakeet") != std::string_view::npos)
-        return {ModelEngine::parakeetUltra, std::string(id), true, false};
-    if (id.find("sense") != std::string_view::npos)
-        return {ModelEngine::senseVoiceInt8, std::string(id), true, false};
-    if (id.find("nemotron") != std::string_view::npos)
-        return {ModelEngine::nemotronMultilingual, std::string(id), true, true};
-    return {ModelEngine::appleSpeech, "Speech Analyzer", true, true};
+    const ASRModel model = ASRModel::model(id);
+    return {model.engine, model.name, true, model.supportsStreaming};
 }
 
 }  // namespace

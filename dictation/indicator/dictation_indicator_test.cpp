@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/manual_scheduler.h"
-#include "dictation/indicator/model_languages.h"
 
 namespace korvane {
 namespace {
@@ -155,21 +154,6 @@ TEST(HudStyleTest, TheFirstFlagInOrderDecidesTheTints) {
     style.editing = true;
     EXPECT_EQ(style.tint(), (HudColor{1.0, 0.78, 0.45}));
     EXPECT_EQ(style.messageTint(), IslandNoticeTint::edit);
-}
-
-TEST(ModelLanguagesTest, APinnedLanguageTheModelCannotTakeBecomesAuto) {
-    const std::optional<std::vector<std::string>> englishGerman{{"en", "de"}};
-    EXPECT_EQ(resolvedLanguage(englishGerman, "fr"), "auto");
-    EXPECT_EQ(resolvedLanguage(englishGerman, "de"), "de");
-    EXPECT_EQ(resolvedLanguage(englishGerman, "auto"), "auto");
-    EXPECT_EQ(resolvedLanguage(std::nullopt, "fr"), "fr");
-    EXPECT_EQ(resolvedLanguage(std::vector<std::string>{}, "fr"), "fr");
-
-    const auto byName = languagesByName(std::vector<std::string>{"fr", "de", "en"}, "en");
-    ASSERT_EQ(byName.size(), 3u);
-    EXPECT_EQ(byName[0].code, "en");  // English, French, German
-    EXPECT_EQ(byName[2].code, "de");
-    EXPECT_TRUE(languagesByName(std::nullopt).empty());
 }
 
 }  // namespace

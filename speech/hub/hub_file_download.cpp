@@ -220,6 +220,9 @@ HubResult<FileDownloadOutcome> downloadHubFile(const HubFileRequest& file,
                 "io", fmt::format("Could not create {}: {}", parent.string(), error.message())}));
         }
     }
+    // A download killed while it wrote its resume validator left that write's temporary file
+    // beside the model; nothing will ever finish it.
+    removeStaleTemporaryFiles(parent, file.destination.filename().native());
     if (file.size == 0) {
         std::ofstream created(file.destination, std::ios::binary);
         if (!created)

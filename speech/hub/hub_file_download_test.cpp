@@ -166,6 +166,22 @@ TEST_F(HubFileDownloadTest, PresentFilesAndEmptyFilesNeedNoRequest) {
     EXPECT_EQ(requests_.load(), 0);
 }
 
+TEST_F(HubFileDownloadTest, LeftoversOfAKilledValidatorWriteAreRemovedBeforeTheDownload) {
+    seedPartial(content_.substr(0, 70'000), etag_);
+    const fs::path folder = request_.destination.parent_path();
+    const std::string name = request_.destination.filename().string();
+    const fs::path stale = folder / ("." + name + ".partial.etag.tmp-Ab12Cd");
+    const fs::path otherFile = folder / ".neighbour.bin.partial.etag.tmp-Ab12Cd";
+    std::ofstream(stale) << "\"v0";
+    std::ofstream(otherFile) << "\"v0";
+    auto outcome = download();
+    ASSERT_TRUE(outcome) << outcome.error().description();
+    EXPECT_EQ(destinationContent(), content_);
+    EXPECT_EQ(hub_.seen()[0].range, "bytes=70000-");
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(otherFile));  // another file's write is not this download's to judge
+}
+
 TEST_F(HubFileDownloadTest, ResumesWithRangeAndIfRange) {
     seedPartial(content_.substr(0, 70'000), etag_);
     auto outcome = download();
