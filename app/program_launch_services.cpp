@@ -18,6 +18,7 @@
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/injection/injected_text_insertion.h"
 #include "dictation/speech_models/asr_model.h"
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "island/island_controller.h"
@@ -96,6 +97,10 @@ void installSharedTextEngines(const platform::PlatformPorts& ports) {
     services.secrets = &ports.secrets;
     environment.makeRemoteEngine = openAICompatibleEngineMaker(services);
     PolishEngineFactory::installShared(std::move(environment));
+}
+
+void installSharedTextInsertion() {
+    RecordingCoordinator::installSharedInsertion(dictation::InjectedTextInsertion::shared());
 }
 
 }  // namespace korvane::app

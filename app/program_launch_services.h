@@ -25,4 +25,9 @@ void installSharedSettings(const platform::PlatformPorts& ports);
 // and remote choices give the missing engine. Call once, before the first text pass.
 void installSharedTextEngines(const platform::PlatformPorts& ports);
 
+// Makes the dictation coordinator put its text through the shared text injector: into the
+// program's own focused text item, else as keys into the focused window. Call once the ports are
+// installed, before the coordinator is first used.
+void installSharedTextInsertion();
+
 }  // namespace korvane::app

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace korvane::platform {
@@ -27,6 +28,9 @@ public:
     // The selection of the focused editable text item (the caret is a selection of length 0), or
     // none when no editable text item of the program has the focus.
     virtual std::optional<OwnTextSelection> focusedEditableText() const = 0;
+    // The whole plain text (UTF-8) of that item, which the selection counts in; none when no
+    // editable text item of the program has the focus.
+    virtual std::optional<std::string> focusedText() const = 0;
     // Replaces `length` units from `location` of the focused item's text with `text` (UTF-8) and
     // puts the caret after it. False, and nothing changed, when no editable item has the focus or
     // the range lies outside its text.

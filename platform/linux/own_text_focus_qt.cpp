@@ -39,6 +39,20 @@ std::optional<OwnTextSelection> OwnTextFocusQt::focusedEditableText() const {
     return OwnTextSelection{start, end - start};
 }
 
+std::optional<std::string> OwnTextFocusQt::focusedText() const {
+    QObject* item = editableTextItem();
+    if (!item)
+        return std::nullopt;
+    // getText() gives the plain text that the selection counts in, also for a rich-text item,
+    // whose text property is markup.
+    QString text;
+    const auto length = item->property("length").toInt();
+    if (!QMetaObject::invokeMethod(item, "getText", Q_RETURN_ARG(QString, text), Q_ARG(int, 0),
+                                   Q_ARG(int, length)))
+        text = item->property("text").toString();
+    return text.toStdString();
+}
+
 bool OwnTextFocusQt::replace(std::int64_t location, std::int64_t length, std::string_view text) {
     QObject* item = editableTextItem();
     if (!item)

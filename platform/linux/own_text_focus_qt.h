@@ -12,6 +12,7 @@ namespace korvane::platform {
 class OwnTextFocusQt final : public OwnTextFocus {
 public:
     std::optional<OwnTextSelection> focusedEditableText() const override;
+    std::optional<std::string> focusedText() const override;
     bool replace(std::int64_t location, std::int64_t length, std::string_view text) override;
 };
 

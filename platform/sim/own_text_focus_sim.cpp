@@ -10,6 +10,14 @@ std::optional<OwnTextSelection> OwnTextFocusSim::focusedEditableText() const {
     return selection;
 }
 
+std::optional<std::string> OwnTextFocusSim::focusedText() const {
+    if (!focused)
+        return std::nullopt;
+    std::string utf8;
+    icu::UnicodeString(text.data(), static_cast<std::int32_t>(text.size())).toUTF8String(utf8);
+    return utf8;
+}
+
 bool OwnTextFocusSim::replace(std::int64_t location, std::int64_t length, std::string_view text) {
     const auto size = static_cast<std::int64_t>(this->text.size());
     if (!focused || location < 0 || length < 0 || location + length > size)
