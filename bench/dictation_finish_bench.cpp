@@ -23,6 +23,7 @@
 #include "platform/sim/audio_system_sim.h"
 #include "platform/sim/key_event_tap_sim.h"
 #include "platform/sim/pasteboard_sim.h"
+#include "settings/statistics/stats_store.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {
@@ -91,6 +92,7 @@ void BM_KeyReleaseToLastEvent(benchmark::State& state) {
     testing::TempFolder folder;
     platform::PathsSim paths(folder.path());
     HistoryStore history(paths, settings.historyRetention, queue);
+    StatsStore stats(paths, queue);
     VocabularyStore vocabulary(paths, queue);
     DictationIndicator indicator(queue);
     platform::AccessibilitySim accessibility;
@@ -114,6 +116,7 @@ void BM_KeyReleaseToLastEvent(benchmark::State& state) {
         .caretReader = caretReader,
         .insertion = insertion,
         .history = history,
+        .stats = stats,
         .vocabulary = vocabulary,
         .indicator = indicator,
         .notifications = notifications,

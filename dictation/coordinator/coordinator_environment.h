@@ -23,6 +23,7 @@ class DictationIndicator;
 class HistoryStore;
 class NotificationCenter;
 class Scheduler;
+class StatsStore;
 class TextInsertion;
 class TranscriptionService;
 class VocabularyStore;
@@ -59,6 +60,8 @@ struct RecordingCoordinatorEnvironment {
     CaretReader& caretReader;
     TextInsertion& insertion;
     HistoryStore& history;
+    // Counts the words and recording time of every finished dictation, per day.
+    StatsStore& stats;
     VocabularyStore& vocabulary;
     DictationIndicator& indicator;
     NotificationCenter& notifications;

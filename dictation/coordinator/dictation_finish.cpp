@@ -22,12 +22,26 @@
 #include "dictation/vocabulary/voice_commands.h"
 #include "platform/pasteboard.h"
 #include "settings/app_settings.h"
+#include "settings/statistics/stats_store.h"
 
 namespace korvane {
 
 namespace {
 
 std::size_t characterCount(const std::string& text) { return graphemeClusters(text).size(); }
+
+// The pieces of `text` between white space, empty ones not counted.
+std::int64_t wordCount(const std::string& text) {
+    std::int64_t words = 0;
+    bool inWord = false;
+    for (const std::string& character : graphemeClusters(text)) {
+        const bool space = trimmedWhitespace(character).empty();
+        if (!space && !inWord)
+            ++words;
+        inWord = !space;
+    }
+    return words;
+}
 
 std::string_view separatorName(InsertionSeam::Separator separator) {
     switch (separator) {
@@ -186,6 +200,7 @@ void RecordingCoordinator::finishText(std::shared_ptr<Run> run) {
     lastTranscription.assign(run->final);
     if (env_.settings.historyEnabled.get())
         recordHistory(*run);
+    env_.stats.recordSession(wordCount(run->final), run->duration);
     if (env_.settings.saveTextToClipboard.get())
         env_.pasteboard.write({{std::string(platform::Pasteboard::kTextType), run->final}});
     insertAtCaret(run->final);

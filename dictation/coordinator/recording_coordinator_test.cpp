@@ -19,6 +19,7 @@
 #include "platform/sim/audio_system_sim.h"
 #include "platform/sim/key_event_tap_sim.h"
 #include "platform/sim/pasteboard_sim.h"
+#include "settings/statistics/stats_store.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {
@@ -80,6 +81,7 @@ protected:
                           [this](ModelEngine) -> Executor& { return queue(); }}),
           paths_(folder_.path()),
           history_(paths_, settings_.historyRetention, queue()),
+          stats_(paths_, queue()),
           vocabulary_(paths_, queue()),
           indicator_(queue()),
           caretReader_(accessibility_) {
@@ -96,6 +98,7 @@ protected:
             .caretReader = caretReader_,
             .insertion = insertion_,
             .history = history_,
+            .stats = stats_,
             .vocabulary = vocabulary_,
             .indicator = indicator_,
             .notifications = notifications_,
@@ -144,6 +147,7 @@ protected:
     testing::TempFolder folder_;
     platform::PathsSim paths_;
     HistoryStore history_;
+    StatsStore stats_;
     VocabularyStore vocabulary_;
     DictationIndicator indicator_;
     platform::AccessibilitySim accessibility_;
@@ -181,6 +185,37 @@ TEST_F(RecordingCoordinatorTest, ADictationFromShortcutToCaretIsTypedOnceAndKept
     EXPECT_DOUBLE_EQ(record.duration, 2.0);
     EXPECT_EQ(record.modelName, "Speech Analyzer");
     EXPECT_TRUE(std::filesystem::exists(history_.fileURL()));
+    ASSERT_EQ(stats_.days.get().size(), 1u);
+    EXPECT_EQ(stats_.days.get()[0].words, 4);
+    EXPECT_EQ(stats_.days.get()[0].sessions, 1);
+    EXPECT_DOUBLE_EQ(stats_.days.get()[0].seconds, 2.0);
+    EXPECT_TRUE(std::filesystem::exists(stats_.fileURL()));
+}
+
+TEST_F(RecordingCoordinatorTest, StatisticsCountTheFinalWordsWhateverTheHistorySays) {
+    settings_.historyEnabled.set(false);
+    settings_.voiceCommandsEnabled.set(false);
+    coordinator_->start();
+    struct Case {
+        std::string transcript;
+        std::int64_t words;
+    };
+    const std::vector<Case> cases = {
+        {"one two\nthree\tfour", 4},
+        {"?!", 1},
+        {"  spaced   out  ", 2},
+        {"   ", 0},  // a transcript of spaces ends as no speech: nothing counted
+    };
+    std::int64_t total = 0;
+    for (const auto& c : cases) {
+        transcriber_->liveResult = c.transcript;
+        dictate();
+        total += c.words;
+        const std::int64_t counted = stats_.days.get().empty() ? 0 : stats_.days.get()[0].words;
+        EXPECT_EQ(counted, total) << c.transcript;
+    }
+    EXPECT_EQ(stats_.days.get()[0].sessions, 3);
+    EXPECT_TRUE(history_.records.get().empty());
 }
 
 TEST_F(RecordingCoordinatorTest, AnEmptyLiveTextFallsBackToOneBatchAndABatchErrorIsShown) {

@@ -16,6 +16,7 @@
 #include "platform/accessibility.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
+#include "settings/statistics/stats_store.h"
 
 namespace korvane {
 
@@ -65,6 +66,7 @@ RecordingCoordinator& RecordingCoordinator::shared() {
             .caretReader = *new CaretReader(accessibility),
             .insertion = *insertion,
             .history = HistoryStore::shared(),
+            .stats = StatsStore::shared(),
             .vocabulary = VocabularyStore::shared(),
             .indicator = DictationIndicator::shared(),
             .notifications = NotificationCenter::defaultCenter(),

@@ -1,0 +1,113 @@
+#include "settings/statistics/stats_store.h"
+
+#include <gtest/gtest.h>
+#include <unicode/timezone.h>
+
+#include <fstream>
+#include <memory>
+
+#include "core/atomic_file.h"
+#include "core/iso8601.h"
+#include "core/manual_scheduler.h"
+#include "core/testing/temp_folder.h"
+#include "platform/paths.h"
+#include "platform/sim/paths_sim.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono;
+
+// Runs each test in a time zone one hour ahead of UTC in December, restoring the process's own.
+class StatsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedZone_.reset(icu::TimeZone::createDefault());
+        icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("Europe/Berlin"));
+    }
+    void TearDown() override { icu::TimeZone::setDefault(*savedZone_); }
+
+    std::filesystem::path statsFile() const {
+        return platform::appSupportDirectory(paths) / "stats.json";
+    }
+    std::string fileText() const { return readFile(statsFile()).valueOr("<none>"); }
+    void writeStatsFile(const std::string& text) const {
+        ASSERT_TRUE(writeFileAtomically(statsFile(), text));
+    }
+    static WallTime at(const char* iso) { return *parseIso8601(iso); }
+
+    testing::TempFolder folder;
+    platform::PathsSim paths{folder.path()};
+    // Tuesday 15 December 2026, 10:00 in Berlin.
+    ManualScheduler clock{at("2026-12-15T09:00:00Z")};
+    std::unique_ptr<icu::TimeZone> savedZone_;
+};
+
+TEST_F(StatsStoreTest, DictationsOfOneDayAddUpInOneRecordStoredAtLocalMidnight) {
+    StatsStore store(paths, clock);
+    store.recordSession(0, 4.0);
+    EXPECT_TRUE(store.days.get().empty());
+    EXPECT_FALSE(std::filesystem::exists(statsFile())) << "no word, nothing written";
+
+    store.recordSession(12, 4.5);
+    clock.advanceBy(hours(13));  // 23:00 the same day
+    store.recordSession(3, 1.25);
+    const DailyUsage today{at("2026-12-14T23:00:00Z"), 15, 2, 5.75};
+    EXPECT_EQ(store.days.get(), std::vector<DailyUsage>{today});
+    EXPECT_EQ(fileText(),
+              R"([{"day":"2026-12-14T23:00:00Z","seconds":5.75,"sessions":2,"words":15}])");
+
+    clock.advanceBy(hours(1) + seconds(1));  // just past midnight
+    store.recordSession(1, 0.5);
+    EXPECT_EQ(StatsStore(paths, clock).days.get(),
+              (std::vector<DailyUsage>{today, {at("2026-12-15T23:00:00Z"), 1, 1, 0.5}}))
+        << "a new day is a new record, and a fresh store reads both back";
+}
+
+TEST_F(StatsStoreTest, AFileIsReadWholeAndANewDayKeepsTheNewest365InOrder) {
+    // 400 days ending yesterday, newest first: read as they are.
+    std::vector<DailyUsage> stored;
+    for (int back = 1; back <= 400; ++back)
+        stored.push_back({StatsStore::startOfDay(clock.now() - days(back)), back, 1, 1.0});
+    writeStatsFile(encodeStatsJson(stored));
+    StatsStore store(paths, clock);
+    EXPECT_EQ(store.days.get(), stored);
+
+    store.recordSession(7, 2.0);
+    const auto& kept = store.days.get();
+    ASSERT_EQ(kept.size(), StatsStore::kMaxDays);
+    EXPECT_EQ(kept.front().words, 364) << "the oldest days went";
+    EXPECT_EQ(kept[363].words, 1);
+    EXPECT_EQ(kept.back(), (DailyUsage{at("2026-12-14T23:00:00Z"), 7, 1, 2.0}));
+    EXPECT_EQ(StatsStore(paths, clock).days.get(), kept);
+}
+
+TEST_F(StatsStoreTest, AFileThatDoesNotDecodeGivesNoDaysAndIsKeptAsideWhenTheNextDayIsSaved) {
+    const std::vector<std::pair<const char*, std::string>> damaged = {
+        {"no seconds", R"([{"day":"2026-12-13T23:00:00Z","words":3,"sessions":1}])"},
+        {"fractional seconds",
+         R"([{"day":"2026-12-13T23:00:00.500Z","words":3,"sessions":1,"seconds":1}])"},
+        {"an offset", R"([{"day":"2026-12-14T00:00:00+01:00","words":3,"sessions":1,"seconds":1}])"},
+        {"words as text", R"([{"day":"2026-12-13T23:00:00Z","words":"3","sessions":1,"seconds":1}])"},
+        {"not a list", R"({"day":"2026-12-13T23:00:00Z"})"},
+    };
+    for (const auto& [name, text] : damaged) {
+        std::filesystem::remove_all(platform::appSupportDirectory(paths));
+        writeStatsFile(text);
+        StatsStore store(paths, clock);
+        EXPECT_TRUE(store.days.get().empty()) << name;
+        store.recordSession(2, 1.0);
+        EXPECT_EQ(StatsStore(paths, clock).days.get().size(), 1u) << name;
+        int asideWithOldContent = 0;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(platform::appSupportDirectory(paths))) {
+            if (entry.path().filename().string().rfind("stats.json.corrupt-", 0) == 0 &&
+                readFile(entry.path()).valueOr("") == text)
+                ++asideWithOldContent;
+        }
+        EXPECT_EQ(asideWithOldContent, 1) << name;
+    }
+}
+
+}  // namespace
+}  // namespace korvane
