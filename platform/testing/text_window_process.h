@@ -20,23 +20,19 @@ namespace korvane::platform::testing {
 
 class TextWindowProcess {
 public:
-    // Starts the window with `text` in its field (all of it selected when `selected`), and waits
-    // up to 20 seconds for it to have the keyboard focus.
-    explicit TextWindowProcess(const std::string& text = {}, bool selected = false) {
-        int pipe[2];
-        if (::pipe2(pipe, O_CLOEXEC) != 0)
-            return;
-        std::vector<std::string> arguments{KORVANE_TEXT_WINDOW, text};
-        if (selected)
-            arguments.push_back("selected");
-        process_ = ChildProcess(std::move(arguments), pipe[1]);
-        ::close(pipe[1]);
-        output_ = pipe[0];
-        text_ = text;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!ready_ && !ended_ && std::chrono::steady_clock::now() < deadline)
-            readLines(100);
-    }
+    // Where the caret stands in the field's first text: before the character at `position`
+    // (UTF-16 units).
+    struct CaretAt {
+        int position = 0;
+    };
+
+    // Starts the window with `text` in its field (all of it selected when `selected`, else the
+    // caret at its end), and waits up to 20 seconds for it to have the keyboard focus.
+    explicit TextWindowProcess(const std::string& text = {}, bool selected = false)
+        : TextWindowProcess(text, selected ? std::string("selected") : std::string()) {}
+    // The same with the caret inside the text.
+    TextWindowProcess(const std::string& text, CaretAt caret)
+        : TextWindowProcess(text, "caret=" + std::to_string(caret.position)) {}
     ~TextWindowProcess() {
         if (output_ >= 0)
             ::close(output_);
@@ -57,6 +53,22 @@ public:
     void close() { process_ = ChildProcess(); }
 
 private:
+    TextWindowProcess(const std::string& text, const std::string& placement) {
+        int pipe[2];
+        if (::pipe2(pipe, O_CLOEXEC) != 0)
+            return;
+        std::vector<std::string> arguments{KORVANE_TEXT_WINDOW, text};
+        if (!placement.empty())
+            arguments.push_back(placement);
+        process_ = ChildProcess(std::move(arguments), pipe[1]);
+        ::close(pipe[1]);
+        output_ = pipe[0];
+        text_ = text;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!ready_ && !ended_ && std::chrono::steady_clock::now() < deadline)
+            readLines(100);
+    }
+
     // Reads what is there (waiting up to `timeoutMs` for something); false when nothing came.
     bool readLines(int timeoutMs) {
         pollfd poller{output_, POLLIN, 0};

@@ -1,0 +1,239 @@
+// One dictation as a user makes it, through the program's real pieces on a private X server and a
+// private PulseAudio daemon: the dictation shortcut (the right Ctrl key held) pressed through XTest
+// reaches the coordinator through the X11 key tap; speech made by espeak-ng is played into the
+// null sink whose monitor the default microphone hears; the recorder captures it over PulseAudio
+// and the live session of the platform transcriber (PocketSphinx) recognises it; releasing the
+// key stops it, and the text injector types or pastes the result through XTest into a Qt text
+// window of another process. Only what the road does not need stands in: no clean-up engine, and
+// an accessibility port that reads no caret. What is asserted is the road (the text arrives once,
+// where the caret was, and the history and statistics record it), never what was recognised.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include "platform/testing/gui_application.h"
+#include "platform/testing/text_window_process.h"
+
+// Qt's `forever` keyword macro would rewrite the history retention's `forever` case.
+#undef forever
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "core/notification_center.h"
+#include "core/serial_queue.h"
+#include "core/testing/temp_folder.h"
+#include "core/unicode_text.h"
+#include "dictation/capture/audio_recorder.h"
+#include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/history/history_store.h"
+#include "dictation/indicator/dictation_indicator.h"
+#include "dictation/injection/injected_text_insertion.h"
+#include "dictation/injection/text_injector.h"
+#include "dictation/seam/caret_reader.h"
+#include "dictation/seam/insertion_seam.h"
+#include "dictation/transcription/apple_speech_transcriber.h"
+#include "dictation/transcription/transcription_service.h"
+#include "dictation/vocabulary/vocabulary_store.h"
+#include "platform/linux/audio_system_pulse.h"
+#include "platform/linux/key_event_tap_x11.h"
+#include "platform/linux/own_text_focus_qt.h"
+#include "platform/linux/pasteboard_qt.h"
+#include "platform/linux/qt_scheduler.h"
+#include "platform/linux/speech_analyzer_pocketsphinx.h"
+#include "platform/linux/synthetic_keyboard_xtest.h"
+#include "platform/sim/accessibility_sim.h"
+#include "platform/sim/paths_sim.h"
+#include "platform/testing/espeak_speech.h"
+#include "platform/testing/pulse_audio_server.h"
+#include "platform/testing/x11_test_input.h"
+#include "settings/statistics/stats_store.h"
+#include "settings/testing/settings_fixture.h"
+
+namespace korvane {
+namespace {
+
+using State = RecordingCoordinator::State;
+using platform::testing::PulseAudioServer;
+using platform::testing::TextWindowProcess;
+using platform::testing::X11TestInput;
+
+// Generous for a machine that runs many tests at once: every wait ends as soon as its condition
+// holds.
+constexpr int kDeadlineMs = 60'000;
+
+// The program's pieces over the real adapters, as the program builds them, on the test's display
+// and audio server.
+struct DictationRoad {
+    DictationRoad()
+        : rawInput(platform::X11InputConnection::open()),
+          tap(rawInput.get()),
+          recorder(audio, mainQueue),
+          transcription({transcriptionQueue, mainQueue,
+                         [this](ModelEngine) {
+                             return std::make_shared<AppleSpeechTranscriber>(
+                                 AppleSpeechEnvironment{analyzer, [] { return "en-US"; }});
+                         },
+                         [this](ModelEngine) -> Executor& { return transcriberQueue; }}),
+          injector(keyboard, pasteboard, ownText, mainQueue),
+          insertion(injector, ownText),
+          paths(folder.path()),
+          history(paths, settings.historyRetention, mainQueue.clock()),
+          stats(paths, mainQueue.clock()),
+          vocabulary(paths, mainQueue),
+          indicator(mainQueue),
+          caretReader(accessibility) {
+        // The road without a clean-up model: the recognised text goes in as it is.
+        settings.cleanupEnabled.set(false);
+        coordinator = std::make_unique<RecordingCoordinator>(RecordingCoordinatorEnvironment{
+            .mainQueue = mainQueue,
+            .settings = settings,
+            .recorder = recorder,
+            .transcription = transcription,
+            .keyEventTap = tap,
+            .pasteboard = pasteboard,
+            .caretReader = caretReader,
+            .insertion = insertion,
+            .history = history,
+            .stats = stats,
+            .vocabulary = vocabulary,
+            .indicator = indicator,
+            .notifications = notifications,
+            .speechModel = [](std::string_view) {
+                return SpeechModelChoice{ModelEngine::appleSpeech, "Speech Analyzer", true, true};
+            },
+            .frontmostApplication = [] { return std::optional<std::string>("text-window"); },
+            .cleanUpDictation = {},
+            .translateDictation = {},
+            .engineReady = {},
+            .speechModelInstalled = {},
+            .keyboardAccessTrusted = {},
+            .playSound = {},
+        });
+    }
+
+    platform::QtMainScheduler mainQueue;
+    testing::SettingsHarness harness;
+    AppSettings& settings = harness.load();
+    std::unique_ptr<platform::X11InputConnection> rawInput;
+    platform::KeyEventTapX11 tap;
+    platform::AudioSystemPulse audio;
+    AudioRecorder recorder;
+    platform::SpeechAnalyzerPocketSphinx analyzer;
+    SerialQueue transcriptionQueue{"test.transcription"};
+    SerialQueue transcriberQueue{"test.transcriber"};
+    TranscriptionService transcription;
+    platform::SyntheticKeyboardXTest keyboard;
+    platform::PasteboardQt pasteboard;
+    platform::OwnTextFocusQt ownText;
+    dictation::TextInjector injector;
+    dictation::InjectedTextInsertion insertion;
+    korvane::testing::TempFolder folder;
+    platform::PathsSim paths;
+    HistoryStore history;
+    StatsStore stats;
+    VocabularyStore vocabulary;
+    DictationIndicator indicator;
+    platform::AccessibilitySim accessibility;
+    CaretReader caretReader;
+    NotificationCenter notifications;
+    std::unique_ptr<RecordingCoordinator> coordinator;
+};
+
+class DictationEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string problem = platform::testing::guiApplicationOnPrivateDisplay();
+        ASSERT_TRUE(problem.empty()) << problem;
+        audioServer = PulseAudioServer::shared();
+        ASSERT_NE(audioServer, nullptr) << PulseAudioServer::reason();
+    }
+
+    // Runs the event loop until `done` holds or the deadline passes.
+    static bool pumpUntil(const std::function<bool()>& done, int deadlineMs = kDeadlineMs) {
+        QDeadlineTimer deadline(deadlineMs);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+
+    PulseAudioServer* audioServer = nullptr;
+};
+
+TEST_F(DictationEndToEndTest, SpeechAfterTheShortcutArrivesOnceAtTheCaretAndIsRecorded) {
+    const std::string before = "Dear Ann,\n";
+    const std::string after = "\nBest wishes, Bo";
+    TextWindowProcess window(before + after,
+                             TextWindowProcess::CaretAt{static_cast<int>(before.size())});
+    ASSERT_TRUE(window.ready()) << "the text window did not start";
+    const std::vector<float> speech =
+        platform::testing::espeakSpeech("please send me the report today", 0.3, 1.0);
+    ASSERT_FALSE(speech.empty());
+
+    DictationRoad road;
+    RecordingCoordinator& coordinator = *road.coordinator;
+    coordinator.start();
+    ASSERT_TRUE(coordinator.shortcutReady.get()) << "the key tap is installed";
+
+    // The user's own keyboard, not the program's synthetic one.
+    X11TestInput user(std::getenv("DISPLAY"), X11TestInput::Source::user);
+    ASSERT_TRUE(user.ready());
+    // The dictation shortcut as it comes: hold the right Ctrl key while speaking.
+    user.press(XK_Control_R);
+    ASSERT_TRUE(pumpUntil([&] { return coordinator.state.get() == State::recording; }))
+        << "holding the right Ctrl key started no recording: "
+        << coordinator.statusMessage.get().value_or("no message");
+
+    // Speaks while the program keeps running its event loop, as it would.
+    auto played = std::async(std::launch::async,
+                             [&] { return audioServer->play(speech, 16000.0); });
+    ASSERT_TRUE(pumpUntil([&] {
+        return played.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }));
+    ASSERT_TRUE(played.get()) << "the speech could not be played";
+
+    user.release(XK_Control_R);
+    ASSERT_TRUE(pumpUntil([&] { return coordinator.state.get() == State::idle; }))
+        << "the dictation did not finish";
+    ASSERT_FALSE(coordinator.statusMessage.get()) << *coordinator.statusMessage.get();
+
+    // The history holds the final text; it goes in joined as the seam rules decide for a caret
+    // whose surroundings cannot be read.
+    ASSERT_EQ(road.history.records.get().size(), 1u);
+    const TranscriptionRecord record = road.history.records.get().front();
+    ASSERT_FALSE(record.text.empty());
+    const InsertionSeam::Plan plan = InsertionSeam::decide(record.text, CaretContext{});
+    const std::string expected =
+        prefixOfCharacters(before, graphemeClusters(before).size() -
+                                       static_cast<std::size_t>(plan.deleteBefore)) +
+        RecordingCoordinator::composeInsertion(record.text, plan) + after;
+    EXPECT_TRUE(pumpUntil([&] { return window.text() == expected; }))
+        << "the window holds \"" << window.text() << "\", expected \"" << expected << "\"";
+
+    const double spoken = static_cast<double>(speech.size()) / 16000.0;
+    EXPECT_EQ(record.modelName, "Speech Analyzer");
+    EXPECT_GE(record.duration, spoken - 0.5) << "the recording covers the speech";
+    EXPECT_TRUE(std::filesystem::exists(road.history.fileURL()));
+
+    ASSERT_EQ(road.stats.days.get().size(), 1u);
+    const DailyUsage today = road.stats.days.get().front();
+    EXPECT_EQ(today.sessions, 1);
+    std::istringstream words(record.text);
+    EXPECT_EQ(today.words, std::distance(std::istream_iterator<std::string>(words),
+                                         std::istream_iterator<std::string>()));
+    EXPECT_DOUBLE_EQ(today.seconds, record.duration);
+    EXPECT_EQ(StatsStore(road.paths, road.mainQueue.clock()).days.get(), road.stats.days.get())
+        << "the statistics are on disk";
+}
+
+}  // namespace
+}  // namespace korvane
