@@ -1,8 +1,17 @@
 #include "core/disk_usage.h"
 
+#include <sys/stat.h>
+
 namespace korvane {
 
 namespace fs = std::filesystem;
+
+std::optional<std::int64_t> fileSize(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(status.st_size);
+}
 
 std::int64_t directorySize(const fs::path& folder) {
     std::error_code error;

@@ -1,6 +1,7 @@
 #pragma once
 
-// Disk figures for model storage: the bytes a folder holds and the space left on a volume.
+// Disk figures for model storage: the size of a file, the bytes a folder holds and the space
+// left on a volume.
 // Blocking file-system calls; any thread.
 
 #include <cstdint>
@@ -8,6 +9,9 @@
 #include <optional>
 
 namespace korvane {
+
+// The size of the file at `path` (symlinks followed); none when its attributes cannot be read.
+std::optional<std::int64_t> fileSize(const std::filesystem::path& path);
 
 // The total size of every regular file below `folder`, all levels, symlinks not followed.
 // Entries that cannot be read are skipped; 0 when the folder cannot be listed.

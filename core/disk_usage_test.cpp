@@ -35,6 +35,17 @@ TEST(DiskUsageTest, FreeSpaceIsReadForAFolderThatDoesNotExistYet) {
     EXPECT_LE(*free, static_cast<std::int64_t>(fs::space(temp.path()).capacity));
 }
 
+TEST(DiskUsageTest, FileSizeFollowsSymlinksAndIsNoneForWhatIsNotThere) {
+    testing::TempFolder temp;
+    std::ofstream(temp.path() / "model.gguf") << std::string(1234, 'm');
+    std::ofstream(temp.path() / "empty");
+    fs::create_symlink(temp.path() / "model.gguf", temp.path() / "link");
+    EXPECT_EQ(fileSize(temp.path() / "model.gguf"), 1234);
+    EXPECT_EQ(fileSize(temp.path() / "link"), 1234);
+    EXPECT_EQ(fileSize(temp.path() / "empty"), 0);
+    EXPECT_EQ(fileSize(temp.path() / "missing"), std::nullopt);
+}
+
 TEST(ByteCountFormatTest, SizesReadAsInAFileManager) {
     const std::pair<std::int64_t, const char*> cases[] = {
         {0, "Zero KB"},           {1, "1 byte"},          {999, "999 bytes"},

@@ -1,0 +1,73 @@
+#include "dictation/polish_models/installed_model_record.h"
+
+#include <chrono>
+
+#include "platform/defaults_store.h"
+#include "settings/json_codec.h"
+
+namespace korvane {
+
+namespace {
+
+// 2001-01-01 00:00:00 UTC as seconds since the Unix epoch: the reference of stored dates.
+constexpr std::chrono::seconds kReferenceDate{978307200};
+
+double referenceSeconds(WallTime time) {
+    return std::chrono::duration<double>(time.time_since_epoch() - kReferenceDate).count();
+}
+
+WallTime fromReferenceSeconds(double seconds) {
+    return WallTime(kReferenceDate) +
+           std::chrono::duration_cast<WallTime::duration>(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+template <>
+struct JsonCodec<InstalledModelRecord> {
+    static nlohmann::json encode(const InstalledModelRecord& record) { return toJson(record); }
+    static Result<InstalledModelRecord> decode(const nlohmann::json& json) {
+        return installedModelRecordFromJson(json);
+    }
+};
+
+nlohmann::json toJson(const InstalledModelRecord& record) {
+    return nlohmann::json{
+        {"revision", record.revision},
+        {"sha256", record.sha256},
+        {"fileName", record.fileName},
+        {"sizeBytes", record.sizeBytes},
+        {"installedAt", referenceSeconds(record.installedAt)},
+        {"verified", record.verified},
+    };
+}
+
+Result<InstalledModelRecord> installedModelRecordFromJson(const nlohmann::json& json) {
+    if (!json.is_object())
+        return jsonDecodeError("an installed model record must be a JSON object");
+    auto revision = jsonGet<std::string>(json, "revision");
+    auto sha256 = jsonGet<std::string>(json, "sha256");
+    auto fileName = jsonGet<std::string>(json, "fileName");
+    const auto sizeBytes = jsonGet<std::int64_t>(json, "sizeBytes");
+    const auto installedAt = jsonGet<double>(json, "installedAt");
+    const auto verified = jsonGet<bool>(json, "verified");
+    if (!revision || !sha256 || !fileName || !sizeBytes || !installedAt || !verified)
+        return jsonDecodeError("an installed model record lacks a field");
+    return InstalledModelRecord{std::move(*revision), std::move(*sha256), std::move(*fileName),
+                                *sizeBytes, fromReferenceSeconds(*installedAt), *verified};
+}
+
+InstalledModelRecords readInstalledModelRecords(const platform::DefaultsReader& defaults) {
+    const auto data = defaults.dataFor(kInstalledPolishModelsKey);
+    if (!data)
+        return {};
+    auto records = decodeJsonData<InstalledModelRecords>(*data);
+    return records ? std::move(records).value() : InstalledModelRecords{};
+}
+
+void saveInstalledModelRecords(platform::DefaultsDomain& defaults,
+                               const InstalledModelRecords& records) {
+    defaults.set(kInstalledPolishModelsKey, encodeJsonData(records));
+}
+
+}  // namespace korvane
