@@ -10,6 +10,7 @@
 #include "dictation/polish/polish_passes.h"
 #include "dictation/seam/caret_reader.h"
 #include "dictation/speech_models/asr_model.h"
+#include "dictation/speech_models/model_manager.h"
 #include "dictation/transcription/transcription_service.h"
 #include "dictation/translation/translation_pass.h"
 #include "dictation/vocabulary/vocabulary_store.h"
@@ -37,10 +38,13 @@ TextInsertion*& installedInsertion() {
     return insertion;
 }
 
-// What the coordinator needs of the catalogue entry a stored id resolves to.
+// What the coordinator needs of the catalogue entry a stored id resolves to; it records only
+// when the manager knows the model's files to be on disk.
 SpeechModelChoice speechModelForID(std::string_view id) {
     const ASRModel model = ASRModel::model(id);
-    return {model.engine, model.name, true, model.supportsStreaming};
+    const bool downloaded =
+        ModelManager::shared().state(model).kind == ModelDownloadState::Kind::downloaded;
+    return {model.engine, model.name, downloaded, model.supportsStreaming};
 }
 
 }  // namespace
@@ -98,7 +102,8 @@ RecordingCoordinator& RecordingCoordinator::shared() {
                 [](std::string_view engineID) {
                     return PolishEngineFactory::shared().isReady(engineID);
                 },
-            .speechModelInstalled = {},
+            .speechModelInstalled =
+                [](ModelEngine engine) { return ModelManager::shared().isInstalled(engine); },
             .keyboardAccessTrusted = {},
             .playSound = {},
         };

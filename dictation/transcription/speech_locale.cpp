@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <fmt/format.h>
+
+#include "core/localized.h"
 #include "platform/speech_analyzer.h"
 
 namespace korvane {
@@ -62,6 +65,28 @@ void reserveSpeechLocale(platform::SpeechAnalyzer& analyzer, const std::string& 
             analyzer.release(*other);
     }
     analyzer.reserve(locale);
+}
+
+bool isSpeechLocaleInstalled(const platform::SpeechAnalyzer& analyzer, std::string_view locale) {
+    const auto supported = analyzer.supportedLocale(locale);
+    return supported && canonicalTag(*supported) == canonicalTag(locale) &&
+           analyzer.bestAvailableAudioFormat(*supported).has_value();
+}
+
+Result<void> installSpeechAssets(const platform::SpeechAnalyzer& analyzer, std::string_view locale,
+                                 const std::function<void(double)>& progress) {
+    if (isSpeechLocaleInstalled(analyzer, locale)) {
+        if (progress)
+            progress(1.0);
+        return {};
+    }
+    return fail("speech.assetsMissing",
+                fmt::format(fmt::runtime(localized("SpeechLocale",
+                                                   "Speech recognition for {} isn't installed on "
+                                                   "this computer. Install it with the system's "
+                                                   "package manager (PocketSphinx language "
+                                                   "models).")),
+                            locale));
 }
 
 }  // namespace korvane
