@@ -48,11 +48,20 @@ TEST(DiskUsageTest, FileSizeFollowsSymlinksAndIsNoneForWhatIsNotThere) {
 
 TEST(ByteCountFormatTest, SizesReadAsInAFileManager) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "Zero KB"},           {1, "1 byte"},          {999, "999 bytes"},
-        {1000, "1 KB"},           {12345, "12 KB"},       {999'499, "999 KB"},
-        {999'600, "1 MB"},        {1'234'567, "1.2 MB"},  {600'000'000, "600 MB"},
-        {632'300'000, "632.3 MB"}, {1'500'000'000, "1.5 GB"}, {1'234'567'890, "1.23 GB"},
-        {999'960'000, "1 GB"},    {2'000'000'000'000, "2 TB"},
+        {0, "Zero KB"},
+        {1, "1 byte"},
+        {999, "999 bytes"},
+        {1000, "1 KB"},
+        {12345, "12 KB"},
+        {999'499, "999 KB"},
+        {999'600, "1 MB"},
+        {1'234'567, "1.2 MB"},
+        {600'000'000, "600 MB"},
+        {632'300'000, "632.3 MB"},
+        {1'500'000'000, "1.5 GB"},
+        {1'234'567'890, "1.23 GB"},
+        {999'960'000, "1 GB"},
+        {2'000'000'000'000, "2 TB"},
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(formatFileSize(bytes), text) << bytes;

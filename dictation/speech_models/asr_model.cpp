@@ -48,10 +48,10 @@ std::vector<ASRModel> makeCatalogue() {
         .languages = "English and other 24 European languages",
         .sizeDescription = "632 MB",
         .symbol = "waveform.badge.mic",
-        .languageCodes = std::vector<std::string>{"bg", "hr", "cs", "da", "nl", "en", "et",
-                                                  "fi", "fr", "de", "el", "hu", "it", "lv",
-                                                  "lt", "mt", "pl", "pt", "ro", "sk", "sl",
-                                                  "es", "sv", "ru", "uk"},
+        .languageCodes =
+            std::vector<std::string>{"bg", "hr", "cs", "da", "nl", "en", "et", "fi", "fr",
+                                     "de", "el", "hu", "it", "lv", "lt", "mt", "pl", "pt",
+                                     "ro", "sk", "sl", "es", "sv", "ru", "uk"},
         .supportsStreaming = false,
         .canDelete = true,
         .license = "CC BY 4.0",
@@ -165,7 +165,9 @@ std::optional<RetiredASRModel> RetiredASRModel::find(std::string_view id) {
 }
 
 void useSpeechModelCatalogue(AppSettingsEnvironment& environment) {
-    environment.speechModelExists = [](std::string_view id) { return ASRModel::find(id).has_value(); };
+    environment.speechModelExists = [](std::string_view id) {
+        return ASRModel::find(id).has_value();
+    };
     environment.retiredSpeechModelReplacement =
         [](std::string_view id) -> std::optional<std::string> {
         if (auto retired = RetiredASRModel::find(id))

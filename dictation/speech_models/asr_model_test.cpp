@@ -68,8 +68,7 @@ TEST(ASRModelTest, TheCatalogueListsItsFourModelsInOrderWithTheirFacts) {
     }
     EXPECT_EQ(all[2].sizeDescription, "\u2248 670 MB");
     EXPECT_EQ(all[1].licenseURL, "https://huggingface.co/moondream/parakeet-ultra");
-    EXPECT_EQ(all[3].languageCodes,
-              (std::vector<std::string>{"zh", "yue", "en", "ja", "ko"}));
+    EXPECT_EQ(all[3].languageCodes, (std::vector<std::string>{"zh", "yue", "en", "ja", "ko"}));
 }
 
 TEST(ASRModelTest, RetiredModelsNameTheirSuccessorAndFolder) {

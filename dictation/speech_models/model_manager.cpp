@@ -87,9 +87,9 @@ bool ModelManager::isInstalled(ModelEngine engine) const {
                             {"Preprocessor.mlmodelc", "Encoder.mlmodelc", "Decoder.mlmodelc",
                              "JointDecisionv3.mlmodelc", "parakeet_vocab.json"});
         case ModelEngine::senseVoiceInt8:
-            return allExist(root / "sensevoice-small", {"SenseVoicePreprocessor.mlmodelc",
-                                                        "SenseVoiceSmall_int8.mlmodelc",
-                                                        "vocab.json"});
+            return allExist(
+                root / "sensevoice-small",
+                {"SenseVoicePreprocessor.mlmodelc", "SenseVoiceSmall_int8.mlmodelc", "vocab.json"});
         case ModelEngine::nemotronMultilingual:
             return isThere(multilingualModelDirectory() / "metadata.json");
         case ModelEngine::appleSpeech:
@@ -250,8 +250,8 @@ void ModelManager::reinstall(const ASRModel& model) {
     if (free && model.sizeBytes >= 1 && *free < model.sizeBytes) {
         setReinstallError(
             model.id,
-            fmt::format(fmt::runtime(localized("ModelManager",
-                                               "Not enough disk space. Needs {} free; {} available.")),
+            fmt::format(fmt::runtime(localized(
+                            "ModelManager", "Not enough disk space. Needs {} free; {} available.")),
                         formatFileSize(model.sizeBytes), formatFileSize(*free)));
         return;
     }
@@ -288,8 +288,7 @@ void ModelManager::reinstall(const ASRModel& model) {
                     continueReinstall(model, generation, wasEffective);
                     return;
                 }
-                environment_.dropLoadedTranscriber([this, alive, model, generation,
-                                                    wasEffective] {
+                environment_.dropLoadedTranscriber([this, alive, model, generation, wasEffective] {
                     environment_.mainQueue.post([this, alive, model, generation, wasEffective] {
                         if (!alive.expired())
                             continueReinstall(model, generation, wasEffective);
@@ -349,16 +348,16 @@ void ModelManager::removeRetiredModel(std::string_view id, std::function<void()>
     }
     const fs::path folder = environment_.modelsRoot / retired->cacheDirectoryName;
     std::weak_ptr<bool> alive = alive_;
-    environment_.fileQueue.post([this, alive, folder, retiredID = retired->id,
-                                 done = std::move(done)]() mutable {
-        removeQuietly(folder);
-        environment_.mainQueue.post([this, alive, retiredID, done = std::move(done)]() mutable {
-            if (alive.expired())
-                return;
-            log_.info("Removed retired ASR model {} at the user's request", retiredID);
-            scanRetiredInstalls(std::move(done));
+    environment_.fileQueue.post(
+        [this, alive, folder, retiredID = retired->id, done = std::move(done)]() mutable {
+            removeQuietly(folder);
+            environment_.mainQueue.post([this, alive, retiredID, done = std::move(done)]() mutable {
+                if (alive.expired())
+                    return;
+                log_.info("Removed retired ASR model {} at the user's request", retiredID);
+                scanRetiredInstalls(std::move(done));
+            });
         });
-    });
 }
 
 }  // namespace korvane

@@ -35,8 +35,8 @@ void installFiles(const fs::path& root, ModelEngine engine) {
             touch(root / "parakeet-ultra" / "parakeet_vocab.json");
             break;
         case ModelEngine::senseVoiceInt8:
-            for (const char* name : {"SenseVoicePreprocessor.mlmodelc",
-                                     "SenseVoiceSmall_int8.mlmodelc"})
+            for (const char* name :
+                 {"SenseVoicePreprocessor.mlmodelc", "SenseVoiceSmall_int8.mlmodelc"})
                 touch(root / "sensevoice-small" / name / "coremldata.bin");
             touch(root / "sensevoice-small" / "vocab.json");
             break;
@@ -53,35 +53,34 @@ protected:
     ModelManagerTest() {
         settings_.load();
         manager_ = std::make_unique<ModelManager>(ModelManagerEnvironment{
-                .mainQueue = settings_.mainQueue,
-                .settings = *settings_.settings,
-                .fileQueue = files_,
-                .downloadQueue = [this](ModelEngine) -> Executor& { return downloads_; },
-                .modelsRoot = root_,
-                .downloadFiles =
-                    [this](ModelEngine engine, const std::function<void(double)>& progress,
-                           const CancellationToken& token) -> Result<void> {
-                        downloads.push_back(engine);
-                        tokens.push_back(token);
-                        progress(0.25);
-                        if (token.cancelled())
-                            return fail("cancelled", "The download was cancelled.");
-                        if (downloadError)
-                            return fail(*downloadError);
-                        installFiles(root_, engine);
-                        systemInstalled = systemInstalled || engine == ModelEngine::appleSpeech;
-                        return {};
-                    },
-                .systemSpeechInstalled = [this] { return systemInstalled; },
-                .availableDiskCapacity = [this] { return freeBytes; },
-                .modelServerReachable = [this] { return reachable; },
-                .dictationIdle = [this] { return idle; },
-                .dropLoadedTranscriber =
-                    [this](std::function<void()> done) {
-                        ++drops;
-                        done();
-                    },
-            });
+            .mainQueue = settings_.mainQueue,
+            .settings = *settings_.settings,
+            .fileQueue = files_,
+            .downloadQueue = [this](ModelEngine) -> Executor& { return downloads_; },
+            .modelsRoot = root_,
+            .downloadFiles = [this](ModelEngine engine, const std::function<void(double)>& progress,
+                                    const CancellationToken& token) -> Result<void> {
+                downloads.push_back(engine);
+                tokens.push_back(token);
+                progress(0.25);
+                if (token.cancelled())
+                    return fail("cancelled", "The download was cancelled.");
+                if (downloadError)
+                    return fail(*downloadError);
+                installFiles(root_, engine);
+                systemInstalled = systemInstalled || engine == ModelEngine::appleSpeech;
+                return {};
+            },
+            .systemSpeechInstalled = [this] { return systemInstalled; },
+            .availableDiskCapacity = [this] { return freeBytes; },
+            .modelServerReachable = [this] { return reachable; },
+            .dictationIdle = [this] { return idle; },
+            .dropLoadedTranscriber =
+                [this](std::function<void()> done) {
+                    ++drops;
+                    done();
+                },
+        });
     }
 
     ModelManager& manager() { return *manager_; }
@@ -133,7 +132,7 @@ TEST_F(ModelManagerTest, StatesAreRebuiltFromTheModelFilesAtStart) {
     EXPECT_EQ(kindOf(kParakeet), Kind::downloaded);
     EXPECT_EQ(kindOf(kSenseVoice), Kind::downloaded);
     EXPECT_EQ(kindOf(kNemotron), Kind::notDownloaded);  // no metadata.json in 2240ms
-    EXPECT_TRUE(manager().isActive(kSystem));  // the empty selection falls back to it
+    EXPECT_TRUE(manager().isActive(kSystem));           // the empty selection falls back to it
     EXPECT_FALSE(manager().isActive(kParakeet));
 
     // Each file of a model's set is needed.
@@ -188,8 +187,8 @@ TEST_F(ModelManagerTest, ADownloadRunsOnceShowsItsProgressAndSelectsTheModel) {
     manager().download(kNemotron, true);
     settle();
     EXPECT_EQ(seen, (std::vector<ModelDownloadState>{ModelDownloadState::downloading(0),
-                                                      ModelDownloadState::downloading(0.25),
-                                                      ModelDownloadState::downloaded()}));
+                                                     ModelDownloadState::downloading(0.25),
+                                                     ModelDownloadState::downloaded()}));
 }
 
 TEST_F(ModelManagerTest, ACancelledDownloadSelectsNothingAndLateReportsChangeNothing) {

@@ -50,10 +50,9 @@ Result<void> downloadSpeechModelFiles(ModelEngine engine, const SpeechModelFileS
     switch (engine) {
         case ModelEngine::parakeetUltra: {
             const fs::path folder = root / speech::folderName(speech::Repo::parakeetUltra);
-            auto done = speech::AsrModels::download(
-                folder, false, speech::AsrModelVersion::ultra,
-                speech::ParakeetEncoderPrecision::int8, reportFraction(progress, 1.0),
-                sources.context);
+            auto done = speech::AsrModels::download(folder, false, speech::AsrModelVersion::ultra,
+                                                    speech::ParakeetEncoderPrecision::int8,
+                                                    reportFraction(progress, 1.0), sources.context);
             if (!done)
                 return fail(done.error());
             return {};
@@ -82,9 +81,9 @@ Result<void> downloadSpeechModelFiles(ModelEngine engine, const SpeechModelFileS
         case ModelEngine::appleSpeech:
             if (!sources.analyzer)
                 return fail("speech.engineUnavailable", "No speech analyser is installed.");
-            return installSpeechAssets(*sources.analyzer,
-                                       defaultSpeechLocale(*sources.analyzer, sources.currentLocale),
-                                       progress);
+            return installSpeechAssets(
+                *sources.analyzer, defaultSpeechLocale(*sources.analyzer, sources.currentLocale),
+                progress);
     }
     return fail("speech.engineUnavailable", "Unknown speech engine.");
 }

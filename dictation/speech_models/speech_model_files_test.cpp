@@ -48,8 +48,8 @@ protected:
     }
 
     Result<void> download(ModelEngine engine) {
-        return downloadSpeechModelFiles(engine, sources_,
-                                        [this](double fraction) { fractions_.push_back(fraction); });
+        return downloadSpeechModelFiles(
+            engine, sources_, [this](double fraction) { fractions_.push_back(fraction); });
     }
 
     korvane::testing::TempFolder temp_;
@@ -68,9 +68,9 @@ TEST_F(SpeechModelFilesTest, SenseVoiceArrivesWithItsVocabularyAndOnlyOnce) {
     ASSERT_TRUE(download(ModelEngine::senseVoiceInt8));
     const fs::path folder = root_ / "sensevoice-small";
     EXPECT_TRUE(fs::exists(folder / "SenseVoicePreprocessor.mlmodelc" / "coremldata.bin"));
-    EXPECT_EQ(readFile(folder / "SenseVoiceSmall_int8.mlmodelc" / "weights" / "weight.bin")
-                  .valueOr(""),
-              std::string(40'000, 'w'));
+    EXPECT_EQ(
+        readFile(folder / "SenseVoiceSmall_int8.mlmodelc" / "weights" / "weight.bin").valueOr(""),
+        std::string(40'000, 'w'));
     EXPECT_TRUE(fs::exists(folder / "vocab.json"));
     EXPECT_FALSE(fs::exists(folder / "SenseVoiceSmall.mlmodelc"));  // another precision
     ASSERT_FALSE(fractions_.empty());
