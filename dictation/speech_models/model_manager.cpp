@@ -48,6 +48,39 @@ std::optional<fs::path> engineFolder(ModelEngine engine) {
     return std::nullopt;
 }
 
+// The files of a downloadable engine are all in place; the system analyser's are not files.
+bool modelFilesPresent(const fs::path& root, ModelEngine engine) {
+    switch (engine) {
+        case ModelEngine::parakeetUltra:
+            return allExist(root / "parakeet-ultra",
+                            {"Preprocessor.mlmodelc", "Encoder.mlmodelc", "Decoder.mlmodelc",
+                             "JointDecisionv3.mlmodelc", "parakeet_vocab.json"});
+        case ModelEngine::senseVoiceInt8:
+            return allExist(
+                root / "sensevoice-small",
+                {"SenseVoicePreprocessor.mlmodelc", "SenseVoiceSmall_int8.mlmodelc", "vocab.json"});
+        case ModelEngine::nemotronMultilingual:
+            return isThere(root / "nemotron-multilingual" / "multilingual" / "2240ms" /
+                           "metadata.json");
+        case ModelEngine::appleSpeech:
+            return false;
+    }
+    return false;
+}
+
+// Retired models' folders that hold any bytes, in the retired list's order.
+std::vector<StrayInstall> measureRetiredInstalls(const fs::path& root) {
+    std::vector<StrayInstall> found;
+    for (const RetiredASRModel& retired : RetiredASRModel::all()) {
+        const fs::path folder = root / retired.cacheDirectoryName;
+        if (!isThere(folder))
+            continue;
+        if (const std::int64_t bytes = directorySize(folder); bytes > 0)
+            found.push_back({retired.id, bytes});
+    }
+    return found;
+}
+
 }  // namespace
 
 ModelManager::ModelManager(ModelManagerEnvironment environment)
@@ -80,22 +113,9 @@ bool ModelManager::isActive(const ASRModel& model) const {
 }
 
 bool ModelManager::isInstalled(ModelEngine engine) const {
-    const fs::path& root = environment_.modelsRoot;
-    switch (engine) {
-        case ModelEngine::parakeetUltra:
-            return allExist(root / "parakeet-ultra",
-                            {"Preprocessor.mlmodelc", "Encoder.mlmodelc", "Decoder.mlmodelc",
-                             "JointDecisionv3.mlmodelc", "parakeet_vocab.json"});
-        case ModelEngine::senseVoiceInt8:
-            return allExist(
-                root / "sensevoice-small",
-                {"SenseVoicePreprocessor.mlmodelc", "SenseVoiceSmall_int8.mlmodelc", "vocab.json"});
-        case ModelEngine::nemotronMultilingual:
-            return isThere(multilingualModelDirectory() / "metadata.json");
-        case ModelEngine::appleSpeech:
-            return environment_.systemSpeechInstalled && environment_.systemSpeechInstalled();
-    }
-    return false;
+    if (engine == ModelEngine::appleSpeech)
+        return environment_.systemSpeechInstalled && environment_.systemSpeechInstalled();
+    return modelFilesPresent(environment_.modelsRoot, engine);
 }
 
 void ModelManager::setState(const std::string& id, ModelDownloadState state) {
@@ -127,12 +147,20 @@ std::uint64_t ModelManager::startTask(const std::string& id) {
 }
 
 void ModelManager::refreshStates(std::function<void()> done) {
+    // The system analyser is asked here, on the main thread: a worker could still be asking it
+    // while the program shuts the platform down.
+    const bool systemInstalled = isInstalled(ModelEngine::appleSpeech);
     std::weak_ptr<bool> alive = alive_;
-    environment_.fileQueue.post([this, alive, done = std::move(done)]() mutable {
+    Scheduler& mainQueue = environment_.mainQueue;
+    environment_.fileQueue.post([this, alive, &mainQueue, root = environment_.modelsRoot,
+                                 systemInstalled, done = std::move(done)]() mutable {
         std::map<std::string, bool> installed;
-        for (const ASRModel& model : ASRModel::all())
-            installed[model.id] = isInstalled(model.engine);
-        environment_.mainQueue.post([this, alive, installed, done = std::move(done)]() mutable {
+        for (const ASRModel& model : ASRModel::all()) {
+            installed[model.id] = model.engine == ModelEngine::appleSpeech
+                                      ? systemInstalled
+                                      : modelFilesPresent(root, model.engine);
+        }
+        mainQueue.post([this, alive, installed, done = std::move(done)]() mutable {
             if (alive.expired())
                 return;
             auto all = states.get();
@@ -266,7 +294,7 @@ void ModelManager::reinstall(const ASRModel& model) {
         .post([this, alive, &mainQueue, model, generation, wasEffective,
                reachable = environment_.modelServerReachable] {
             const bool answered = reachable && reachable();
-            mainQueue.post([this, alive, model, generation, wasEffective, answered] {
+            mainQueue.post([this, alive, &mainQueue, model, generation, wasEffective, answered] {
                 if (alive.expired())
                     return;
                 // Cancelled before anything was removed: the files are still there.
@@ -288,12 +316,13 @@ void ModelManager::reinstall(const ASRModel& model) {
                     continueReinstall(model, generation, wasEffective);
                     return;
                 }
-                environment_.dropLoadedTranscriber([this, alive, model, generation, wasEffective] {
-                    environment_.mainQueue.post([this, alive, model, generation, wasEffective] {
-                        if (!alive.expired())
-                            continueReinstall(model, generation, wasEffective);
+                environment_.dropLoadedTranscriber(
+                    [this, alive, &mainQueue, model, generation, wasEffective] {
+                        mainQueue.post([this, alive, model, generation, wasEffective] {
+                            if (!alive.expired())
+                                continueReinstall(model, generation, wasEffective);
+                        });
                     });
-                });
             });
         });
 }
@@ -312,30 +341,19 @@ void ModelManager::continueReinstall(const ASRModel& model, std::uint64_t genera
     download(model, wasEffective);
 }
 
-std::vector<StrayInstall> ModelManager::measureRetiredInstalls() const {
-    std::vector<StrayInstall> found;
-    for (const RetiredASRModel& retired : RetiredASRModel::all()) {
-        const fs::path folder = environment_.modelsRoot / retired.cacheDirectoryName;
-        if (!isThere(folder))
-            continue;
-        if (const std::int64_t bytes = directorySize(folder); bytes > 0)
-            found.push_back({retired.id, bytes});
-    }
-    return found;
-}
-
 void ModelManager::scanRetiredInstalls(std::function<void()> done) {
     std::weak_ptr<bool> alive = alive_;
-    environment_.fileQueue.post([this, alive, done = std::move(done)]() mutable {
-        auto found = measureRetiredInstalls();
-        environment_.mainQueue.post(
-            [this, alive, found = std::move(found), done = std::move(done)]() mutable {
-                if (alive.expired())
-                    return;
-                retiredInstalls.set(std::move(found));
-                if (done)
-                    done();
-            });
+    Scheduler& mainQueue = environment_.mainQueue;
+    environment_.fileQueue.post([this, alive, &mainQueue, root = environment_.modelsRoot,
+                                 done = std::move(done)]() mutable {
+        auto found = measureRetiredInstalls(root);
+        mainQueue.post([this, alive, found = std::move(found), done = std::move(done)]() mutable {
+            if (alive.expired())
+                return;
+            retiredInstalls.set(std::move(found));
+            if (done)
+                done();
+        });
     });
 }
 
@@ -348,16 +366,17 @@ void ModelManager::removeRetiredModel(std::string_view id, std::function<void()>
     }
     const fs::path folder = environment_.modelsRoot / retired->cacheDirectoryName;
     std::weak_ptr<bool> alive = alive_;
-    environment_.fileQueue.post(
-        [this, alive, folder, retiredID = retired->id, done = std::move(done)]() mutable {
-            removeQuietly(folder);
-            environment_.mainQueue.post([this, alive, retiredID, done = std::move(done)]() mutable {
-                if (alive.expired())
-                    return;
-                log_.info("Removed retired ASR model {} at the user's request", retiredID);
-                scanRetiredInstalls(std::move(done));
-            });
+    Scheduler& mainQueue = environment_.mainQueue;
+    environment_.fileQueue.post([this, alive, &mainQueue, folder, retiredID = retired->id,
+                                 done = std::move(done)]() mutable {
+        removeQuietly(folder);
+        mainQueue.post([this, alive, retiredID, done = std::move(done)]() mutable {
+            if (alive.expired())
+                return;
+            log_.info("Removed retired ASR model {} at the user's request", retiredID);
+            scanRetiredInstalls(std::move(done));
         });
+    });
 }
 
 }  // namespace korvane

@@ -10,9 +10,9 @@
 // publishes what the settings page and the quick controls show.
 //
 // Threads: the manager and its published values belong to the main thread (`mainQueue`). File
-// tests, measurements and downloads run on the environment's executors; their results come back
-// to the main queue and are dropped when the manager is gone. Progress may be reported from any
-// thread.
+// tests, measurements and downloads run on the environment's executors and touch nothing of the
+// manager there; their results come back to the main queue and are dropped when the manager is
+// gone. Progress may be reported from any thread.
 
 #include <cstdint>
 #include <filesystem>
@@ -87,7 +87,8 @@ public:
     ModelDownloadState state(const ASRModel& model) const;
     // The effective model of the settings' selection is this model, and it is downloaded.
     bool isActive(const ASRModel& model) const;
-    // Whether the engine's files are present (blocking file test; any thread).
+    // Whether the engine's files are present (blocking file test), or for the system analyser
+    // whether its recogniser is installed. Main thread.
     bool isInstalled(ModelEngine engine) const;
 
     // Starts a download unless one runs; with `selectWhenDone` the model becomes the selection
@@ -129,7 +130,6 @@ private:
     void continueReinstall(const ASRModel& model, std::uint64_t generation, bool wasEffective);
     void deleteFiles(ModelEngine engine) const;
     void scanRetiredInstalls(std::function<void()> done);
-    std::vector<StrayInstall> measureRetiredInstalls() const;
 
     ModelManagerEnvironment environment_;
     const Logger log_{"app.korvane", "ModelManager"};
