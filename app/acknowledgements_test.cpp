@@ -118,6 +118,7 @@ TEST(BundledLicenseTest, EveryComponentCarriesItsLicenceText) {
         {BundledLicense::qt, "GNU LESSER GENERAL PUBLIC LICENSE"},
         {BundledLicense::tamberlune, "Apache License"},
         {BundledLicense::tablerIcons, "MIT License"},
+        {BundledLicense::llamaCpp, "MIT License"},
     };
     for (BundledLicense license : kAllBundledLicenses) {
         const QString text = readLicenseText(QStringLiteral(":/korvane/Licenses"), license);

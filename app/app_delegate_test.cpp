@@ -11,7 +11,7 @@
 #include "app/menu_bar_controller.h"
 #include "app/sim_program_platform.h"
 #include "core/manual_scheduler.h"
-#include "dictation/llama_polish_engine.h"
+#include "dictation/engines/local/llama_polish_engine.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/desktop_appearance_sim.h"
 #include "platform/sim/workspace_sim.h"

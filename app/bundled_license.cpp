@@ -6,7 +6,7 @@ namespace korvane::app {
 
 namespace {
 
-constexpr std::array<BundledLicenseInfo, 18> kInfos = {{
+constexpr std::array<BundledLicenseInfo, 19> kInfos = {{
     {"Tamberlune", "Tamberforge", "Apache 2.0", "shippingbox", ""},
     {"JSON for Modern C++", "Niels Lohmann", "MIT", "curlybraces", "https://github.com/nlohmann/json"},
     {"Qt", "The Qt Company", "LGPL 3.0", "square.stack.3d.up", "https://www.qt.io"},
@@ -26,6 +26,7 @@ constexpr std::array<BundledLicenseInfo, 18> kInfos = {{
     {"KISS FFT", "Mark Borgerding", "BSD 3-Clause", "function",
      "https://github.com/mborgerding/kissfft"},
     {"OpenBLAS", "The OpenBLAS project", "BSD 3-Clause", "cpu", "https://www.openblas.net"},
+    {"llama.cpp", "The ggml authors", "MIT", "brain", "https://github.com/ggml-org/llama.cpp"},
     {"Tabler Icons", "Paweł Kuna", "MIT", "star", "https://tabler.io/icons"},
     {"Noto Fonts", "Google", "SIL Open Font License 1.1", "textformat.alt",
      "https://fonts.google.com/noto"},

@@ -29,18 +29,20 @@ enum class BundledLicense {
     libsoxr,
     kissFft,
     openBlas,
+    llamaCpp,
     tablerIcons,
     notoFonts,
     jetBrainsMono,
 };
 
-inline constexpr std::array<BundledLicense, 18> kAllBundledLicenses = {
+inline constexpr std::array<BundledLicense, 19> kAllBundledLicenses = {
     BundledLicense::tamberlune, BundledLicense::jsonForModernCpp, BundledLicense::qt,
     BundledLicense::curl,       BundledLicense::openSsl,          BundledLicense::icu,
     BundledLicense::unicodeCldr, BundledLicense::fmt,             BundledLicense::libuuid,
     BundledLicense::libsystemd, BundledLicense::libsecret,        BundledLicense::libsndfile,
     BundledLicense::libsoxr,    BundledLicense::kissFft,          BundledLicense::openBlas,
-    BundledLicense::tablerIcons, BundledLicense::notoFonts,       BundledLicense::jetBrainsMono,
+    BundledLicense::llamaCpp,   BundledLicense::tablerIcons,      BundledLicense::notoFonts,
+    BundledLicense::jetBrainsMono,
 };
 
 struct BundledLicenseInfo {

@@ -5,7 +5,7 @@
 
 #include "core/logger.h"
 #include "core/manual_scheduler.h"
-#include "dictation/llama_polish_engine.h"
+#include "dictation/engines/local/llama_polish_engine.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/views/translation_result_view_model.h"
 #include "dictation/views/translation_settings_view_model.h"

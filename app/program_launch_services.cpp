@@ -13,12 +13,12 @@
 #include "assistant/connector_discovery.h"
 #include "core/http_client.h"
 #include "core/serial_queue.h"
-#include "dictation/engines/openai_compatible_engine.h"
-#include "dictation/llama_polish_engine.h"
-#include "dictation/polish/polish_engine_factory.h"
-#include "dictation/polish_models/polish_model.h"
 #include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/engines/local/llama_polish_engine.h"
+#include "dictation/engines/openai_compatible_engine.h"
+#include "dictation/polish/polish_engine_factory.h"
 #include "dictation/injection/injected_text_insertion.h"
+#include "dictation/polish_models/polish_model.h"
 #include "dictation/speech_models/asr_model.h"
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "island/island_controller.h"
@@ -77,11 +77,18 @@ void installSharedSettings(const platform::PlatformPorts& ports) {
     environment.unloadPolishEngine = [](std::function<void()> done) {
         LlamaPolishEngine::shared().unload(std::move(done));
     };
+    environment.loadPolishEngine = [] { LlamaPolishEngine::shared().prepare(); };
     AppSettings::installShared({ports.defaults, ports.paths, ports.mainQueue},
                                std::move(environment));
 }
 
 void installSharedTextEngines(const platform::PlatformPorts& ports) {
+    // The on-device model: Linux reports no separate count of performance cores.
+    LlamaPolishEngineEnvironment local;
+    local.threadCount =
+        localModelThreadCount(std::nullopt, ports.hostInfo.facts().activeProcessorCount);
+    LlamaPolishEngine::installShared(std::move(local));
+
     PolishEngineEnvironment environment;
     environment.generator = &LlamaPolishEngine::shared();
     environment.mainQueue = &ports.mainQueue;

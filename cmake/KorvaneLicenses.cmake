@@ -23,6 +23,7 @@ set(KORVANE_LICENSE_SOURCES
   "libsoxr|/usr/share/doc/libsoxr-dev/copyright|LGPL-2.1"
   "KISS FFT|/usr/share/doc/libkissfft-dev/copyright|"
   "OpenBLAS|/usr/share/doc/libopenblas-dev/copyright|"
+  "llama.cpp|${PROJECT_SOURCE_DIR}/node_modules/@node-llama-cpp/linux-x64/LICENSE|"
   "Tabler Icons|${PROJECT_SOURCE_DIR}/node_modules/@tabler/icons/LICENSE|"
   "Noto Fonts|/usr/share/doc/fonts-noto-core/copyright|"
   "JetBrains Mono|/usr/share/doc/fonts-jetbrains-mono/copyright|"
