@@ -20,6 +20,7 @@
 #include "dictation/injection/injected_text_insertion.h"
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/speech_models/asr_model.h"
+#include "dictation/views/translation_result_controller.h"
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "island/island_controller.h"
 #include "meetings/meeting_nudge_service.h"
@@ -35,13 +36,24 @@ namespace korvane::app {
 
 LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
     LaunchServices services;
+    // The windows that open on request, for the menu bar and the dictation coordinator alike.
+    auto windows = std::make_shared<ProgramWindows>(ports);
 
     // A tray utility: no taskbar entry of its own, and closing a window never ends it; only the
     // quit does.
     services.makeAccessory = [] { QApplication::setQuitOnLastWindowClosed(false); };
-    services.startDictation = [] { RecordingCoordinator::shared().start(); };
-    services.makeMenuBar = [&ports](std::function<void()> quit) {
-        auto windows = std::make_shared<ProgramWindows>(ports);
+    services.startDictation = [windows] {
+        // The coordinator's targets outlive the windows, which go with the application delegate.
+        std::weak_ptr<ProgramWindows> shownOn = windows;
+        ShortcutTargets targets;
+        targets.showTranslationResult = [shownOn](const TranslationResult& card) {
+            if (auto windows = shownOn.lock())
+                windows->translationResult().show(card);
+        };
+        RecordingCoordinator::installSharedShortcutTargets(std::move(targets));
+        RecordingCoordinator::shared().start();
+    };
+    services.makeMenuBar = [&ports, windows](std::function<void()> quit) {
         return std::make_unique<MenuBarController>([windows] { windows->about().show(); },
                                                    std::move(quit), ports.desktopAppearance);
     };

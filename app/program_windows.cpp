@@ -5,6 +5,8 @@
 #include "app/about_views.h"
 #include "app/about_window_controller.h"
 #include "app/view_loader.h"
+#include "dictation/views/translation_result_controller.h"
+#include "platform/platform_ports.h"
 
 namespace korvane::app {
 
@@ -24,6 +26,13 @@ AboutWindowController& ProgramWindows::about() {
     if (!about_)
         about_ = std::make_unique<AboutWindowController>(engine(), aboutEnvironment(ports_));
     return *about_;
+}
+
+TranslationResultController& ProgramWindows::translationResult() {
+    if (!translationResult_)
+        translationResult_ = std::make_unique<TranslationResultController>(
+            engine(), ports_.pasteboard, ports_.mainQueue);
+    return *translationResult_;
 }
 
 }  // namespace korvane::app

@@ -1,9 +1,10 @@
 #pragma once
 
 // ProgramWindows: the program's windows that open on request (the About window, and through it
-// the Acknowledgements), each made on first use over the program's ports, with one QML engine
-// for all of them. Owned by what opens them (the menu bar's actions); it and its windows go
-// before the QApplication. Main thread.
+// the Acknowledgements; the card of a translated selection), each made on first use over the
+// program's ports, with one QML engine for all of them. Owned by what opens them (the menu bar's
+// actions, the dictation coordinator's translation card); it and its windows go before the
+// QApplication. Main thread.
 
 #include <memory>
 
@@ -11,6 +12,10 @@ class QQmlEngine;
 
 namespace korvane::platform {
 struct PlatformPorts;
+}
+
+namespace korvane {
+class TranslationResultController;
 }
 
 namespace korvane::app {
@@ -26,13 +31,16 @@ public:
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
     AboutWindowController& about();
+    TranslationResultController& translationResult();
 
 private:
     QQmlEngine& engine();
 
     const platform::PlatformPorts& ports_;
     std::unique_ptr<QQmlEngine> engine_;
-    std::unique_ptr<AboutWindowController> about_;  // after engine_: its window uses the engine
+    // After engine_: their windows use the engine.
+    std::unique_ptr<AboutWindowController> about_;
+    std::unique_ptr<TranslationResultController> translationResult_;
 };
 
 }  // namespace korvane::app

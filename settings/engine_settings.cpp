@@ -2,6 +2,7 @@
 
 #include "settings/polish_engine_choice.h"
 #include "settings/settings_load.h"
+#include "settings/translation_language.h"
 
 namespace korvane {
 namespace {
@@ -19,6 +20,14 @@ std::string assistantModeEngineOf(const SettingsReader& read, std::string_view k
     if (auto own = read.text(key))
         return *own;
     return read.text("assistantEngineID").value_or(std::string(PolishEngineChoice::kBuiltinID));
+}
+
+std::string supportedOr(const std::string& code, std::string_view fallback) {
+    if (auto supported = TranslationLanguage::supported(code))
+        return *supported;
+    if (auto supported = TranslationLanguage::supported(fallback))
+        return *supported;
+    return TranslationLanguage::all().front().code;
 }
 
 }  // namespace
@@ -40,5 +49,13 @@ EngineSettings::EngineSettings(const SettingsLoad& load)
       remoteModels(load.json<std::vector<RemoteModel>>("remoteModels")),
       translationTargetLanguage(load.text("translationTargetLanguage", "en")),
       selectionTranslationTargetLanguage(load.text("selectionTranslationTargetLanguage", "en")) {}
+
+std::string EngineSettings::translationTarget() const {
+    return supportedOr(translationTargetLanguage.get(), "es");
+}
+
+std::string EngineSettings::selectionTranslationTarget() const {
+    return supportedOr(selectionTranslationTargetLanguage.get(), "en");
+}
 
 }  // namespace korvane

@@ -35,6 +35,12 @@ struct EngineSettings {
     JsonSetting<std::vector<RemoteModel>> remoteModels;
     Setting<std::string> translationTargetLanguage;           // dictation translates into this
     Setting<std::string> selectionTranslationTargetLanguage;  // selections translate into this
+
+    // The language code a dictation translates into: translationTargetLanguage when it is a
+    // supported translation language, else "es", else the first supported language.
+    std::string translationTarget() const;
+    // The same for selections, over selectionTranslationTargetLanguage, falling back to "en".
+    std::string selectionTranslationTarget() const;
 };
 
 }  // namespace korvane

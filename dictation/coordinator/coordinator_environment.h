@@ -11,7 +11,10 @@
 #include <string_view>
 
 #include "core/result.h"
+#include "dictation/coordinator/shortcut_targets.h"
 #include "dictation/model_engine.h"
+#include "dictation/polish/pass_outcome.h"
+#include "dictation/selection/selection_service.h"
 #include "settings/settings_router.h"
 
 namespace korvane {
@@ -22,6 +25,7 @@ class CaretReader;
 class DictationIndicator;
 class HistoryStore;
 class NotificationCenter;
+class RemindersService;
 class Scheduler;
 class StatsStore;
 class TextInsertion;
@@ -88,6 +92,23 @@ struct RecordingCoordinatorEnvironment {
     std::function<bool()> keyboardAccessTrusted;
     // Plays the start (true) or end sound of the chosen theme. Empty: silent.
     std::function<void(bool startSound)> playSound;
+    // The process identifier of the frontmost application; none when there is none.
+    std::function<std::optional<int>()> frontmostProcess;
+    // Reads the text selected in the front application. Empty: nothing is ever selected.
+    std::function<void(std::function<void(dictation::SelectionRead)> done)> readSelection;
+    // Corrects a selected text: the replacement, a failure message, or none when there is
+    // nothing to change. Empty: correction is unavailable.
+    std::function<void(std::string selection, std::function<void(std::optional<PassOutcome>)> done)>
+        correctSelection;
+    // Applies a spoken instruction to a selected text: the new text, a failure message, or none
+    // when the engine gave nothing. Empty: spoken edits are unavailable.
+    std::function<void(std::string selection, std::string instruction,
+                       std::function<void(std::optional<PassOutcome>)> done)>
+        editSelection;
+    // The user's reminders, which spoken reminders are added to. None: not connected.
+    RemindersService* reminders = nullptr;
+    // Where the other features' shortcuts and the translation card go.
+    ShortcutTargets shortcutTargets;
 };
 
 }  // namespace korvane

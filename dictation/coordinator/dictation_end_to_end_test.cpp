@@ -115,6 +115,12 @@ struct DictationRoad {
             .speechModelInstalled = {},
             .keyboardAccessTrusted = {},
             .playSound = {},
+            .frontmostProcess = {},
+            .readSelection = {},
+            .correctSelection = {},
+            .editSelection = {},
+            .reminders = nullptr,
+            .shortcutTargets = {},
         });
     }
 

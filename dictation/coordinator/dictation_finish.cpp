@@ -140,6 +140,15 @@ void RecordingCoordinator::routeTranscript(std::shared_ptr<Run> run) {
         endRun();
         return;
     }
+    if (capturingReminder_) {
+        capturingReminder_ = false;
+        finishReminder(run->raw);
+        return;
+    }
+    if (editingSelection_) {
+        finishSpokenEdit(run->raw);
+        return;
+    }
     if (translationTarget_) {
         finishTranslatedDictation(std::move(run));
         return;

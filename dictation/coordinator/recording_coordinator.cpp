@@ -119,6 +119,7 @@ void RecordingCoordinator::start() {
         keys.reminderShortcut = s;
         keys.syncReminderBinding();
     });
+    followReminderAccess();
 
     refreshEngineReadiness();
     fillHotKeyCallbacks();
@@ -159,6 +160,38 @@ void RecordingCoordinator::fillHotKeyCallbacks() {
         self.beginTranslatedDictation(true);
     });
     keys.onTranslateHoldEnd = guarded(holdEnd);
+    keys.onCorrectSelection = guarded([](RecordingCoordinator& self) { self.correctSelection(); });
+    keys.onTranslateSelection =
+        guarded([](RecordingCoordinator& self) { self.translateSelection(); });
+    keys.onEditSelectionToggle = guarded([](RecordingCoordinator& self) {
+        if (self.state.get() == State::idle)
+            self.beginEditSelection(false);
+        else if (self.state.get() == State::recording)
+            self.stopRecording(true);
+    });
+    keys.onEditSelectionHoldBegin = guarded([](RecordingCoordinator& self) {
+        self.editHoldReleased_ = false;
+        self.beginEditSelection(true);
+    });
+    // A release before the edit recording started cancels it (startEditRecording reads the flag).
+    keys.onEditSelectionHoldEnd = guarded([holdEnd](RecordingCoordinator& self) {
+        self.editHoldReleased_ = true;
+        holdEnd(self);
+    });
+    auto reminderEnd = [](RecordingCoordinator& self) {
+        if (self.state.get() == State::recording && self.capturingReminder_)
+            self.stopRecording(true);
+    };
+    keys.onReminderToggle = guarded([reminderEnd](RecordingCoordinator& self) {
+        if (self.state.get() == State::idle)
+            self.beginReminderCapture();
+        else
+            reminderEnd(self);
+    });
+    keys.onReminderHoldBegin =
+        guarded([](RecordingCoordinator& self) { self.beginReminderCapture(); });
+    keys.onReminderHoldEnd = guarded(reminderEnd);
+    fillForwardedCallbacks();
     keys.onForeignInput = guarded([](RecordingCoordinator& self) { self.dropCaretMemory(); });
     keys.onEscape = guarded([](RecordingCoordinator& self) { self.handleEscape(); });
     keys.shouldConsumeEscape = [alive, this] {
@@ -214,20 +247,26 @@ void RecordingCoordinator::followSettings() {
 }
 
 void RecordingCoordinator::refreshEngineReadiness() {
-    auto ready = [this](const std::string& engineID) {
-        return env_.engineReady && env_.engineReady(engineID);
-    };
     HotKeyManager& keys = *hotKeys_;
-    const bool translation = env_.translateDictation && ready(env_.settings.translationEngineID.get());
-    const bool cleanup = ready(env_.settings.cleanupEngineID.get());
+    const bool translation = translationReady();
+    const bool cleanup = cleanupReady();
     keys.translateModelReady = translation;
     keys.syncTranslateBinding();
     keys.translateSelectionModelReady = translation;
     keys.syncTranslateSelectionBinding();
-    keys.correctModelReady = cleanup;
+    keys.correctModelReady = cleanup && env_.correctSelection;
     keys.syncCorrectSelectionBinding();
-    keys.editSelectionModelReady = cleanup;
+    keys.editSelectionModelReady = cleanup && env_.editSelection;
     keys.syncEditSelectionBinding();
+}
+
+bool RecordingCoordinator::cleanupReady() const {
+    return env_.engineReady && env_.engineReady(env_.settings.cleanupEngineID.get());
+}
+
+bool RecordingCoordinator::translationReady() const {
+    return env_.translateDictation && env_.engineReady &&
+           env_.engineReady(env_.settings.translationEngineID.get());
 }
 
 void RecordingCoordinator::prewarmSelectedModel() {
@@ -280,6 +319,11 @@ void RecordingCoordinator::showError(const std::string& text) {
 void RecordingCoordinator::showStatus(const std::string& text) {
     log_.error("{}", text);
     statusMessage.set(text);
+    showHudMessage(text);
+    state.set(State::idle);
+}
+
+void RecordingCoordinator::showHudMessage(const std::string& text) {
     // The HUD keeps the text for a moment; the island takes it instead when it carries the HUD.
     HUDStyle style = env_.indicator.style.get();
     if (!env_.indicator.post(text, style.messageTint())) {
@@ -289,7 +333,16 @@ void RecordingCoordinator::showStatus(const std::string& text) {
     } else {
         env_.indicator.finish();
     }
-    state.set(State::idle);
+}
+
+void RecordingCoordinator::showHudProcessing(HUDStyle style) {
+    statusHide_.reset();
+    env_.indicator.showProcessing(std::move(style));
+}
+
+void RecordingCoordinator::hideHud() {
+    statusHide_.reset();
+    env_.indicator.finish();
 }
 
 void RecordingCoordinator::openSettings(SettingsDestination destination) {
@@ -318,51 +371,94 @@ void RecordingCoordinator::beginTranslatedDictation(bool translate) {
     if (state.get() != State::idle)
         return;
     const SpeechModelChoice model = env_.speechModel(env_.settings.selectedModelID.get());
-    if (!model.downloaded) {
-        showError(fmt::format(fmt::runtime(localized("Coordinator", "Download {} first.")),
-                              model.name));
-        openSettings({SettingsPane::dictation, "speechModel"});
+    if (speechModelMissing(model))
         return;
-    }
-    if (translate && !env_.translateDictation) {
-        showError(translationUnavailableMessage());
-        openSettings({SettingsPane::dictation, "translation"});
+    if (translate && !ensureTranslationReady())
         return;
-    }
     translationTarget_.reset();
     if (translate)
-        translationTarget_ = env_.settings.translationTargetLanguage.get();
+        translationTarget_ = env_.settings.translationTarget();
     editingSelection_.reset();
     capturingReminder_ = false;
+    requestMicrophoneThen([this, model] { startDictationRecording(model); });
+}
+
+void RecordingCoordinator::requestMicrophoneThen(std::function<void()> granted) {
     std::weak_ptr<bool> alive = alive_;
-    env_.recorder.requestMicrophoneAccess([this, alive, model](bool granted) {
+    env_.recorder.requestMicrophoneAccess([this, alive, granted = std::move(granted)](bool ok) {
         if (alive.expired())
             return;
-        if (!granted) {
+        if (!ok) {
             showError(localized("Coordinator", "Microphone access is required to record."));
             openSettings({SettingsPane::general, std::nullopt});
             return;
         }
-        startDictationRecording(model);
+        granted();
     });
 }
 
+bool RecordingCoordinator::ensureCleanupReady(bool passAvailable) {
+    if (passAvailable && cleanupReady())
+        return true;
+    showError(cleanupUnavailableMessage());
+    openSettings({SettingsPane::dictation, "cleanup"});
+    return false;
+}
+
+bool RecordingCoordinator::ensureTranslationReady() {
+    if (translationReady())
+        return true;
+    showError(translationUnavailableMessage());
+    openSettings({SettingsPane::dictation, "translation"});
+    return false;
+}
+
+bool RecordingCoordinator::speechModelMissing(const SpeechModelChoice& model) {
+    if (model.downloaded)
+        return false;
+    showError(fmt::format(fmt::runtime(localized("Coordinator", "Download {} first.")), model.name));
+    openSettings({SettingsPane::dictation, "speechModel"});
+    return true;
+}
+
 void RecordingCoordinator::startDictationRecording(const SpeechModelChoice& model) {
-    if (state.get() != State::idle)
+    if (state.get() != State::idle || !startRecorder())
         return;
+    HUDStyle style;
+    style.translating = translationTarget_.has_value();
+    style.cleanup = env_.settings.cleanupEnabled.get() && !style.translating;
+    showRecordingStarted(model, std::move(style));
+}
+
+void RecordingCoordinator::startSpokenRecording(const SpeechModelChoice& model,
+                                                std::optional<std::string> selection) {
+    if (!startRecorder())
+        return;
+    HUDStyle style;
+    style.label = "";
+    style.editing = selection.has_value();
+    style.reminding = !selection;
+    translationTarget_.reset();
+    editingSelection_ = std::move(selection);
+    capturingReminder_ = !editingSelection_;
+    showRecordingStarted(model, std::move(style));
+}
+
+bool RecordingCoordinator::startRecorder() {
     if (Result<void> started = env_.recorder.start(env_.settings.inputDeviceUID.get()); !started) {
         showError(started.error().message);
-        return;
+        return false;
     }
+    return true;
+}
+
+void RecordingCoordinator::showRecordingStarted(const SpeechModelChoice& model, HUDStyle style) {
     state.set(State::recording);
     statusMessage.set(std::nullopt);
     if (model.supportsStreaming)
         liveFeed_->start(model.engine);
-    HUDStyle style;
-    style.translating = translationTarget_.has_value();
-    style.cleanup = env_.settings.cleanupEnabled.get() && !style.translating;
     statusHide_.reset();
-    env_.indicator.showRecording(style);
+    env_.indicator.showRecording(std::move(style));
     playSoundIfEnabled(true);
     startLevelMonitoring();
 }

@@ -24,6 +24,7 @@
 #include "core/observable.h"
 #include "core/result.h"
 #include "dictation/coordinator/coordinator_environment.h"
+#include "dictation/indicator/hud_style.h"
 #include "dictation/seam/insertion_seam.h"
 
 namespace korvane {
@@ -40,8 +41,18 @@ public:
     static constexpr Duration kAccessibilityRetry = std::chrono::seconds(1);
     static constexpr Duration kCaretMemoryLifetime = std::chrono::seconds(120);
     static constexpr std::size_t kRememberedTailLength = 96;
+    // A selection longer than this (in characters) is not edited.
+    static constexpr std::size_t kEditSelectionLimit = 4000;
     // The application name the caret memory records for the program's own text views.
     static constexpr std::string_view kOwnApplicationID = "korvane";
+
+    // Posted when a selection action has put its result in place (the dictation surfaces count
+    // it as a success).
+    static constexpr std::string_view kDidCorrectSelection = "korvane.didCorrectSelection";
+    static constexpr std::string_view kDidEditSelection = "korvane.didEditSelection";
+    static constexpr std::string_view kDidTranslateSelection = "korvane.didTranslateSelection";
+    // Posted when the quick-controls shortcut opened the island on that page.
+    static constexpr std::string_view kQuickControlsDidShow = "korvane.quickControlsDidShow";
 
     // The program's coordinator over the installed platform ports and the shared services; made
     // on first use, on the main thread.
@@ -49,6 +60,9 @@ public:
     // The text injector the shared coordinator types with; installed before its first use.
     // Without one, each dictation is left on the clipboard with a status saying so.
     static void installSharedInsertion(TextInsertion& insertion);
+    // Where the shared coordinator forwards the other features' shortcuts; installed before its
+    // first use. Without them those shortcuts do nothing.
+    static void installSharedShortcutTargets(ShortcutTargets targets);
 
     // Every collaborator in `environment` outlives the coordinator.
     explicit RecordingCoordinator(RecordingCoordinatorEnvironment environment);
@@ -88,6 +102,15 @@ public:
     // Stops the running recording; `process` hands it to the finish pipeline, else it is dropped.
     void stopRecording(bool process);
     void handleEscape();
+
+    // The selection actions, each from idle: correct the selected text in place, show its
+    // translation, or record a spoken instruction and apply it to it (fromHold: started by the
+    // hold key, so a release before the recording started cancels it).
+    void correctSelection();
+    void translateSelection();
+    void beginEditSelection(bool fromHold);
+    // Records a spoken reminder, from idle, when the reminders are connected.
+    void beginReminderCapture();
     // Forgets the last inserted tail: input the program did not make reached the application.
     void dropCaretMemory();
 
@@ -107,12 +130,43 @@ private:
 
     void copyShortcutsIntoHotKeys();
     void fillHotKeyCallbacks();
+    void fillForwardedCallbacks();
+    void followReminderAccess();
     void followSettings();
     void prewarmSelectedModel();
     void openSettings(SettingsDestination destination);
     void playSoundIfEnabled(bool startSound);
 
+    bool speechModelMissing(const SpeechModelChoice& model);
+    bool cleanupReady() const;
+    bool translationReady() const;
+    // True when the engine can run; otherwise says why, opens its settings page and answers false.
+    // `passAvailable`: the program has the clean-up pass the action needs.
+    bool ensureCleanupReady(bool passAvailable);
+    bool ensureTranslationReady();
+    // Asks for the microphone and runs `granted` when it may record; otherwise says so.
+    void requestMicrophoneThen(std::function<void()> granted);
+    // The recording of a spoken edit of `selection` or of a spoken reminder: starts the recorder
+    // and marks the recording as such.
+    void startSpokenRecording(const SpeechModelChoice& model,
+                              std::optional<std::string> selection);
     void startDictationRecording(const SpeechModelChoice& model);
+    bool startRecorder();
+    void showRecordingStarted(const SpeechModelChoice& model, HUDStyle style);
+    void showHudProcessing(HUDStyle style);
+    void hideHud();
+    void showHudMessage(const std::string& text);
+
+    void readSelectionThen(std::function<void(std::string)> withText);
+    void runCorrectSelection();
+    void runTranslateSelection(std::string target);
+    void startEditRecording(bool fromHold, SpeechModelChoice model);
+    void startReminderRecording(SpeechModelChoice model);
+    void finishSpokenEdit(const std::string& transcript);
+    void finishReminder(const std::string& transcript);
+    // Puts a replacement for the selection at the caret; false (the text left on the clipboard and
+    // the status saying so) when it did not arrive.
+    bool replaceSelection(const std::string& text);
     void startLevelMonitoring();
     void handleLevel(float level);
     void endLiveFeed(std::function<void()> done);
@@ -142,6 +196,8 @@ private:
     std::optional<std::string> translationTarget_;
     std::optional<std::string> editingSelection_;
     bool capturingReminder_ = false;
+    bool editHoldReleased_ = false;
+    Subscription reminderAccess_;
     std::optional<MonotonicTime> speechStartedAt_;
     std::optional<MonotonicTime> lastVoiceAt_;
     std::optional<MonotonicTime> lastInjectionAt_;

@@ -38,6 +38,11 @@ TextInsertion*& installedInsertion() {
     return insertion;
 }
 
+ShortcutTargets& installedShortcutTargets() {
+    static ShortcutTargets targets;
+    return targets;
+}
+
 // What the coordinator needs of the catalogue entry a stored id resolves to; it records only
 // when the manager knows the model's files to be on disk.
 SpeechModelChoice speechModelForID(std::string_view id) {
@@ -51,6 +56,10 @@ SpeechModelChoice speechModelForID(std::string_view id) {
 
 void RecordingCoordinator::installSharedInsertion(TextInsertion& insertion) {
     installedInsertion() = &insertion;
+}
+
+void RecordingCoordinator::installSharedShortcutTargets(ShortcutTargets targets) {
+    installedShortcutTargets() = std::move(targets);
 }
 
 RecordingCoordinator& RecordingCoordinator::shared() {
@@ -106,6 +115,28 @@ RecordingCoordinator& RecordingCoordinator::shared() {
                 [](ModelEngine engine) { return ModelManager::shared().isInstalled(engine); },
             .keyboardAccessTrusted = {},
             .playSound = {},
+            .frontmostProcess = [&accessibility]() -> std::optional<int> {
+                if (auto application = accessibility.frontmostApplication())
+                    return application->pid;
+                return std::nullopt;
+            },
+            .readSelection =
+                [](std::function<void(dictation::SelectionRead)> done) {
+                    dictation::SelectionService::shared().readSelection(std::move(done));
+                },
+            .correctSelection =
+                [](std::string selection, std::function<void(std::optional<PassOutcome>)> done) {
+                    PolishPasses::shared().correctSelection(std::move(selection), std::move(done));
+                },
+            .editSelection =
+                [](std::string selection, std::string instruction,
+                   std::function<void(std::optional<PassOutcome>)> done) {
+                    PolishPasses::shared().editSelection(std::move(selection),
+                                                         std::move(instruction), std::move(done));
+                },
+            // The program keeps no reminders yet: the reminder shortcut stays off.
+            .reminders = nullptr,
+            .shortcutTargets = installedShortcutTargets(),
         };
         return new RecordingCoordinator(std::move(environment));
     }();

@@ -7,10 +7,10 @@ namespace korvane {
 namespace {
 
 // The selection actions whose end counts as a result.
-constexpr const char* kSelectionNotifications[] = {
-    "korvane.didCorrectSelection",
-    "korvane.didEditSelection",
-    "korvane.didTranslateSelection",
+constexpr std::string_view kSelectionNotifications[] = {
+    RecordingCoordinator::kDidCorrectSelection,
+    RecordingCoordinator::kDidEditSelection,
+    RecordingCoordinator::kDidTranslateSelection,
 };
 
 }  // namespace
@@ -79,9 +79,9 @@ void DictationIndicator::observe(Observable<std::optional<std::string>>& lastTra
     observing_ = true;
     transcriptions_ =
         lastTranscription.subscribe([this](const std::optional<std::string>&) { succeeded_ = true; });
-    for (const char* name : kSelectionNotifications) {
-        notifications_.push_back(
-            notifications.observe(name, [this](const Notification&) { succeeded_ = true; }));
+    for (std::string_view name : kSelectionNotifications) {
+        notifications_.push_back(notifications.observe(
+            std::string(name), [this](const Notification&) { succeeded_ = true; }));
     }
     std::weak_ptr<bool> alive = alive_;
     statusMessages_ = statusMessage.subscribe(

@@ -146,7 +146,7 @@ void PolishPasses::correctSelection(std::string selection, std::shared_ptr<TextP
 }
 
 void PolishPasses::editSelection(std::string text, std::string instruction,
-                                 std::function<void(std::optional<std::string>)> done) {
+                                 std::function<void(std::optional<PassOutcome>)> done) {
     if (text.empty() || instruction.empty()) {
         done(std::nullopt);
         return;
@@ -159,8 +159,9 @@ void PolishPasses::editSelection(std::string text, std::string instruction,
     engine->complete(
         std::move(messages), [engine, done = std::move(done)](Result<std::string> output) {
             if (!output) {
-                editLog().info("Edit produced no output ({}).", output.error().message);
-                done(std::nullopt);
+                const std::string& message = output.error().message;
+                editLog().info("Edit produced no output ({}).", message);
+                done(PassOutcome::failure(message));
                 return;
             }
             editLog().info("Edit AFTER:  {}", privateValue(*output));
@@ -168,7 +169,7 @@ void PolishPasses::editSelection(std::string text, std::string instruction,
                 done(std::nullopt);
                 return;
             }
-            done(std::move(output).value());
+            done(PassOutcome::success(std::move(output).value()));
         });
 }
 

@@ -68,11 +68,11 @@ public:
     static void correctSelection(std::string selection, std::shared_ptr<TextPolishEngine> engine,
                                  std::function<void(std::optional<PassOutcome>)> done);
 
-    // The engine's answer as it came (an edit may change length and language, so no guard);
-    // nothing when the text or the instruction is empty (no engine is made), or when the engine
-    // fails or answers nothing.
+    // The engine's answer as it came, as success (an edit may change length and language, so no
+    // guard); failure with the engine's message when it fails; nothing when the text or the
+    // instruction is empty (no engine is made) or the engine answers nothing.
     void editSelection(std::string text, std::string instruction,
-                       std::function<void(std::optional<std::string>)> done);
+                       std::function<void(std::optional<PassOutcome>)> done);
 
     // Posts kCleanupDidFailNotification with `message`.
     void postCleanupFailure(std::string message);

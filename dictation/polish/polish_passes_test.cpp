@@ -46,11 +46,11 @@ protected:
         EXPECT_TRUE(answered);
         return result;
     }
-    std::optional<std::string> edit(std::string text, std::string instruction) {
-        std::optional<std::string> result;
+    std::optional<PassOutcome> edit(std::string text, std::string instruction) {
+        std::optional<PassOutcome> result;
         bool answered = false;
         passes.editSelection(std::move(text), std::move(instruction),
-                             [&](std::optional<std::string> out) {
+                             [&](std::optional<PassOutcome> out) {
                                  answered = true;
                                  result = std::move(out);
                              });
@@ -158,7 +158,8 @@ TEST_F(PolishPassesTest, CorrectionRefusesLongSelectionsAndReportsEngineFailures
 
 TEST_F(PolishPassesTest, EditSendsTheInstructionAndTextAndKeepsTheAnswerAsItIs) {
     fixture.useRemote(ScriptedPolishEngine::answering(" Bonjour tout le monde \n"));
-    EXPECT_EQ(edit("Hello everyone", "translate this into French"), " Bonjour tout le monde \n");
+    EXPECT_EQ(edit("Hello everyone", "translate this into French"),
+              PassOutcome::success(" Bonjour tout le monde \n"));
     EXPECT_EQ(fixture.lastTimeout, PolishPasses::kEditTimeout);
     ASSERT_EQ(fixture.remote->calls.size(), 1u);
     EXPECT_EQ(
@@ -175,9 +176,13 @@ TEST_F(PolishPassesTest, EditSendsTheInstructionAndTextAndKeepsTheAnswerAsItIs) 
     EXPECT_EQ(edit("text", "shorter"), std::nullopt);
     fixture.useRemote(
         ScriptedPolishEngine::failing(polishEngineError(PolishEngineError::serverUnreachable)));
-    EXPECT_EQ(edit("text", "shorter"), std::nullopt);
+    EXPECT_EQ(edit("text", "shorter"),
+              PassOutcome::failure("Can't reach the LLM server. Is it running?"))
+        << "the engine's own failure text reaches the caller";
     EXPECT_EQ(log.messages().back(),
               "Edit produced no output (Can't reach the LLM server. Is it running?).");
+    fixture.useRemote(ScriptedPolishEngine::failing(Error{"other", "The request timed out."}));
+    EXPECT_EQ(edit("text", "shorter"), PassOutcome::failure("The request timed out."));
 }
 
 TEST(OuterWhitespaceTest, SplitsLeadingCoreAndTrailingWhiteSpace) {
