@@ -4,6 +4,8 @@
 // clean-up prompt (about 4,100 prompt tokens, since the tiny vocabulary spells text letter by
 // letter), one reply under a short prompt, and generation speed on a model that never stops. The
 // tiny model measures the engine's own overhead and llama.cpp's fixed costs, not a real model's.
+// The engine's thread count is the default; BENCH_THREADS=n runs with n threads instead (on a busy
+// machine ggml's spinning worker threads cost far more than the tiny model's arithmetic).
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +29,8 @@ const std::string kDictation =
     "uh before friday";
 
 int engineThreads() {
+    if (const char* forced = std::getenv("BENCH_THREADS"))
+        return std::atoi(forced);
     return localModelThreadCount(std::nullopt, std::max(1U, std::thread::hardware_concurrency()));
 }
 
@@ -137,16 +141,13 @@ void BM_LocalEngineFirstAndWarmJob(benchmark::State& state) {
         if (answer.get_future().get() != "OK")
             state.SkipWithError("the job failed");
     }
-    state.PauseTiming();
-    engine.reset();
-    state.ResumeTiming();
 }
 BENCHMARK(BM_LocalEngineFirstAndWarmJob)
     ->Arg(0)
     ->Arg(1)
     ->ArgName("warm")
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->Iterations(10);
 
 }  // namespace
 }  // namespace korvane

@@ -31,7 +31,7 @@ protected:
     }
 
     std::unique_ptr<LlamaChatSession> load(const std::filesystem::path& file,
-                                           LlamaSessionParameters parameters = {8192, 2048, 2}) {
+                                           LlamaSessionParameters parameters = {8192, 2048, 1}) {
         auto session =
             LlamaChatSession::load(library(), file, parameters, {{"system", "Fix the text."}});
         if (!session) {
@@ -124,7 +124,7 @@ TEST_F(LlamaChatSessionTest, AReplyWithoutAnEndStopsWhenTheContextIsFull) {
     endless.reply = "ab";
     endless.endless = true;
     // llama.cpp rounds a small context up (to 256 tokens here); the session says what it got.
-    auto session = load(writeModel("endless.gguf", endless), {64, 32, 2});
+    auto session = load(writeModel("endless.gguf", endless), {64, 32, 1});
     ASSERT_TRUE(session);
     const auto context = session->contextLength();
     ASSERT_GE(context, 64U);

@@ -72,11 +72,18 @@ void LlamaPolishEngine::setTimeLimitsForTest(Duration polish, Duration answer) {
     answerTimeout_ = answer;
 }
 
-Result<LlamaChatSession*, LocalModelLoadError> LlamaPolishEngine::loadIfNeeded() {
-    using Kind = LocalModelLoadError::Kind;
+std::optional<LocalModelSelection> LlamaPolishEngine::currentSelection() const {
     if (!environment_.selectedModel)
+        return std::nullopt;
+    return environment_.selectedModel();
+}
+
+Result<LlamaChatSession*, LocalModelLoadError> LlamaPolishEngine::loadIfNeeded(
+    const std::optional<LocalModelSelection>& selected) {
+    using Kind = LocalModelLoadError::Kind;
+    if (!selected)
         return fail(LocalModelLoadError{Kind::notDownloaded, "No on-device model is selected."});
-    const auto selection = environment_.selectedModel();
+    const auto& selection = *selected;
     if (session_ && loadedModelKey_ == selection.key)
         return session_.get();
     release();
@@ -103,9 +110,10 @@ Result<LlamaChatSession*, LocalModelLoadError> LlamaPolishEngine::loadIfNeeded()
     return session_.get();
 }
 
-std::optional<std::string> LlamaPolishEngine::complete(const std::string& systemPrompt,
-                                                       const std::string& input, Duration limit) {
-    auto session = loadIfNeeded();
+std::optional<std::string> LlamaPolishEngine::complete(
+    const std::optional<LocalModelSelection>& selection, const std::string& systemPrompt,
+    const std::string& input, Duration limit) {
+    auto session = loadIfNeeded(selection);
     if (!session) {
         logger().error("Generation failed: {}", session.error().message);
         release();
@@ -125,9 +133,9 @@ std::optional<std::string> LlamaPolishEngine::complete(const std::string& system
 }
 
 void LlamaPolishEngine::generate(std::string systemPrompt, std::string input, Reply reply) {
-    executor_.post([this, systemPrompt = std::move(systemPrompt), input = std::move(input),
-                    reply = std::move(reply)] {
-        const auto answer = complete(systemPrompt, input, timeout_);
+    executor_.post([this, selection = currentSelection(), systemPrompt = std::move(systemPrompt),
+                    input = std::move(input), reply = std::move(reply)] {
+        const auto answer = complete(selection, systemPrompt, input, timeout_);
         reply(answer ? cleanModelOutput(*answer) : std::nullopt);
     });
 }
@@ -137,15 +145,16 @@ void LlamaPolishEngine::generate(ChatMessages messages, Reply reply) {
         executor_.post([reply = std::move(reply)] { reply(std::nullopt); });
         return;
     }
-    executor_.post([this, messages = std::move(messages), reply = std::move(reply)] {
-        const auto answer = complete(messages.system, messages.user, answerTimeout_);
+    executor_.post([this, selection = currentSelection(), messages = std::move(messages),
+                    reply = std::move(reply)] {
+        const auto answer = complete(selection, messages.system, messages.user, answerTimeout_);
         reply(answer ? cleanModelOutput(*answer) : std::nullopt);
     });
 }
 
 void LlamaPolishEngine::prepare() {
-    executor_.post([this] {
-        if (auto session = loadIfNeeded(); !session)
+    executor_.post([this, selection = currentSelection()] {
+        if (auto session = loadIfNeeded(selection); !session)
             logger().info("The on-device model was not loaded: {}", session.error().message);
     });
 }

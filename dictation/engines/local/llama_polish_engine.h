@@ -12,7 +12,8 @@
 // At quit the program releases the model through unload() and ends only once that has run, so a
 // job in progress on the engine's executor finishes first.
 //
-// Every state change runs on the engine's executor; generate(), prepare() and unload() may be
+// Every state change runs on the engine's executor. generate() and prepare() read the selected
+// model on the calling thread (the main thread) and hand it to the executor; unload() may be
 // called from any thread.
 
 #include <cstddef>
@@ -26,6 +27,7 @@
 #include "core/executor.h"
 #include "core/result.h"
 #include "dictation/engines/local/llama_chat_session.h"
+#include "dictation/engines/local/local_model_selection.h"
 #include "dictation/polish/local_text_generator.h"
 
 namespace korvane {
@@ -39,16 +41,10 @@ std::size_t estimatedChatTokens(const ChatMessages& messages);
 // else 2.
 int localModelThreadCount(std::optional<int> performanceCores, unsigned activeProcessors);
 
-// The selected model as the engine loads it: its key (model id, "@", installed revision, else
-// the catalogue's) and the file to open.
-struct LocalModelSelection {
-    std::string key;
-    std::filesystem::path file;
-};
-
 struct LlamaPolishEngineEnvironment {
-    // Reads the selected model now (called on the engine's executor); empty: none is selected,
-    // and every job fails as not downloaded.
+    // Reads the selected model now. Called on the thread that hands the engine a job or a
+    // warm-up (the main thread, where the polish-model manager lives); empty: no model is
+    // selected, and every job fails as not downloaded.
     std::function<LocalModelSelection()> selectedModel;
     int threadCount = 2;
     // Where the llama.cpp library is; empty: LlamaLibrary::defaultFolder().
@@ -89,9 +85,10 @@ public:
     // nothing more when no model is loaded.
     void unload(std::function<void()> released);
 
-    // The chat of the selected model, loading it unless the loaded one has the same key.
-    // Engine executor only.
-    Result<LlamaChatSession*, LocalModelLoadError> loadIfNeeded();
+    // The chat of `selection` (none: no model is selected), loading it unless the loaded one has
+    // the same key. Engine executor only.
+    Result<LlamaChatSession*, LocalModelLoadError> loadIfNeeded(
+        const std::optional<LocalModelSelection>& selection);
 
     // The key of the loaded model; none when no model is loaded. Engine executor only.
     const std::optional<std::string>& loadedModelKey() const { return loadedModelKey_; }
@@ -102,8 +99,10 @@ public:
     void setLoadedModelForTest(std::string key) { loadedModelKey_ = std::move(key); }
 
 private:
+    std::optional<LocalModelSelection> currentSelection() const;
     // The trimmed answer to `input` under `systemPrompt` within `limit`, or none.
-    std::optional<std::string> complete(const std::string& systemPrompt, const std::string& input,
+    std::optional<std::string> complete(const std::optional<LocalModelSelection>& selection,
+                                        const std::string& systemPrompt, const std::string& input,
                                         Duration limit);
     void release();
 

@@ -88,7 +88,7 @@ TEST_F(LlamaPolishEngineTest, WithoutTheModelFileAJobGivesNothingAndLoadingSaysN
     EXPECT_EQ(errors(), std::vector<std::string>{
                             "Generation failed: The on-device model is not downloaded."});
 
-    const auto loaded = engine.loadIfNeeded();
+    const auto loaded = engine.loadIfNeeded(selection);
     ASSERT_FALSE(loaded);
     EXPECT_EQ(loaded.error().kind, LocalModelLoadError::Kind::notDownloaded);
     EXPECT_FALSE(engine.loadedModelKey());

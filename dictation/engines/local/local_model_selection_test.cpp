@@ -1,0 +1,54 @@
+#include "dictation/engines/local/local_model_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "core/manual_scheduler.h"
+#include "core/testing/temp_folder.h"
+#include "dictation/polish_models/polish_model_manager.h"
+#include "dictation/polish_models/testing/polish_model_fixture.h"
+#include "platform/sim/defaults_store_sim.h"
+
+namespace korvane {
+namespace {
+
+constexpr const char* kRevisionA = "1111111111111111111111111111111111111111";
+constexpr const char* kRevisionB = "2222222222222222222222222222222222222222";
+
+class LocalModelSelectionTest : public ::testing::Test {
+protected:
+    ManualScheduler mainQueue;
+    platform::DefaultsDomainSim defaults{"test"};
+    testing::TempFolder support;
+    PolishModelManager manager{{mainQueue,
+                                defaults,
+                                support.path(),
+                                {testing::standInPolishModel("alpha", kRevisionA),
+                                 testing::standInPolishModel("beta", kRevisionB)}}};
+    const PolishModel& alpha = manager.catalogue()[0];
+    const PolishModel& beta = manager.catalogue()[1];
+};
+
+TEST_F(LocalModelSelectionTest, KeyFollowsTheInstalledRevisionAndTheFileTheInstalledCopy) {
+    const auto folder = manager.modelsDirectory();
+    // Nothing installed: the catalogue's revision and the place the file would have.
+    EXPECT_EQ(
+        selectedLocalModel(manager, "beta"),
+        (LocalModelSelection{std::string("beta@") + kRevisionB, folder / "beta" / beta.fileName}));
+    for (const std::optional<std::string_view> id :
+         {std::optional<std::string_view>{}, std::optional<std::string_view>{""},
+          std::optional<std::string_view>{"BETA"}, std::optional<std::string_view>{"retired"}}) {
+        EXPECT_EQ(selectedLocalModel(manager, id).key, std::string("alpha@") + kRevisionA);
+    }
+
+    // An installed copy under another name, recorded at an older revision.
+    testing::writeFile(folder / "beta" / "renamed.gguf", "gguf");
+    auto records = manager.installedModelRecords();
+    records["beta"] = {kRevisionA, "", "renamed.gguf", 4, mainQueue.now(), false};
+    manager.saveInstalledModelRecords(records);
+    EXPECT_EQ(
+        selectedLocalModel(manager, "beta"),
+        (LocalModelSelection{std::string("beta@") + kRevisionA, folder / "beta" / "renamed.gguf"}));
+}
+
+}  // namespace
+}  // namespace korvane
