@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "core/testing/log_capture.h"
 #include "core/testing/temp_folder.h"
 #include "dictation/engines/local/llama_library.h"
 #include "dictation/engines/local/testing/tiny_gguf_model.h"
@@ -117,6 +118,40 @@ TEST_F(LlamaChatSessionTest, LoadsAGeneratedModelAndRepliesInItsChatTemplate) {
     const auto prompt2 = session->renderPrompt("x");
     ASSERT_TRUE(prompt2);
     EXPECT_EQ(prompt2->rfind("<|im_start|>system\nAnother prompt.<|im_end|>", 0), 0U);
+}
+
+TEST_F(LlamaChatSessionTest, RendersTheModelsOwnChatTemplateElseChatMl) {
+    const std::string chatMl =
+        "<|im_start|>system\nFix the text.<|im_end|>\n<|im_start|>user\nhelo<|im_end|>\n"
+        "<|im_start|>assistant\n";
+    struct Case {
+        const char* name;
+        std::string chatTemplate;
+        std::string prompt;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"gemma",
+         "{{ bos_token }}{% for message in messages %}{{ '<start_of_turn>' + message['role'] + "
+         "'\n' + message['content'] + '<end_of_turn>\n' }}{% endfor %}",
+         "<start_of_turn>user\nFix the text.\n\nhelo<end_of_turn>\n<start_of_turn>model\n", false},
+        {"unknown", "{{ messages | tojson }}", chatMl, true},
+        {"empty", "", chatMl, true},
+    };
+    for (const auto& testCase : cases) {
+        testing::LogCapture log("PolishEngine");
+        testing::TinyGgufModel model;
+        model.chatTemplate = testCase.chatTemplate;
+        auto session = load(writeModel(std::string(testCase.name) + ".gguf", model));
+        ASSERT_TRUE(session) << testCase.name;
+        const auto prompt = session->renderPrompt("helo");
+        ASSERT_TRUE(prompt) << testCase.name;
+        EXPECT_EQ(*prompt, testCase.prompt) << testCase.name;
+        EXPECT_EQ(!log.lines().empty(), testCase.warned) << testCase.name;
+        const auto answer = session->reply("helo");
+        ASSERT_TRUE(answer) << testCase.name;
+        EXPECT_EQ(*answer, "OK") << testCase.name;
+    }
 }
 
 TEST_F(LlamaChatSessionTest, AReplyWithoutAnEndStopsWhenTheContextIsFull) {
