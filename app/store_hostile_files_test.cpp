@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "platform/paths.h"
 #include "platform/sim/paths_sim.h"
 #include "platform/testing/temp_folder.h"
+#include "settings/statistics/stats_store.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {
@@ -143,6 +145,44 @@ private:
     std::unique_ptr<VocabularyStore> store_;
 };
 
+// The usage statistics hold counts, not texts: a text is recorded as a dictation of as many
+// words as it has characters, and read back as the text recorded with that count. The file's
+// text goes under a key the store does not read.
+class StatsStoreUnderTest final : public StoreUnderTest {
+public:
+    explicit StatsStoreUnderTest(const fs::path& root) : paths_(root) {}
+    fs::path file() const override { return platform::appSupportDirectory(paths_) / "stats.json"; }
+    std::size_t sizeLimit() const override { return StatsStore::kFileSizeLimit; }
+    std::string contentWith(std::string_view text) const override {
+        return R"([{"day":"2025-12-29T23:00:00Z","words":3,"sessions":1,"seconds":1.5,"note":")" +
+               std::string(text) + R"("}])";
+    }
+    void open() override {
+        store_.reset();
+        store_ = std::make_unique<StatsStore>(paths_, mainQueue_);
+    }
+    std::vector<std::string> texts() const override {
+        std::vector<std::string> found;
+        for (const auto& day : store_->days.get()) {
+            const auto text = recorded_.find(day.words);
+            found.push_back(text != recorded_.end() ? text->second
+                                                    : std::to_string(day.words) + " words");
+        }
+        return found;
+    }
+    void addAndSave(std::string_view text) override {
+        const auto words = static_cast<std::int64_t>(text.size());
+        recorded_[words] = std::string(text);
+        store_->recordSession(words, 1.0);
+    }
+
+private:
+    platform::PathsSim paths_;
+    ManualScheduler mainQueue_;
+    std::map<std::int64_t, std::string> recorded_;
+    std::unique_ptr<StatsStore> store_;
+};
+
 struct StoreKind {
     const char* name;
     std::function<std::unique_ptr<StoreUnderTest>(const fs::path& root)> make;
@@ -157,6 +197,7 @@ const StoreKind kStores[] = {
     kind<SettingsStore>("Settings"),
     kind<HistoryStoreUnderTest>("History"),
     kind<VocabularyStoreUnderTest>("Vocabulary"),
+    kind<StatsStoreUnderTest>("Statistics"),
 };
 
 class StoreHostileFilesTest : public ::testing::TestWithParam<StoreKind> {};
