@@ -4,14 +4,20 @@
 // null sink whose monitor the default microphone hears; the recorder captures it over PulseAudio
 // and the live session of the platform transcriber (PocketSphinx) recognises it; releasing the
 // key stops it, and the text injector types or pastes the result through XTest into a Qt text
-// window of another process. Only what the road does not need stands in: no clean-up engine, and
-// an accessibility port that reads no caret. What is asserted is the road (the text arrives once,
-// where the caret was, and the history and statistics record it), never what was recognised.
+// window of another process, or straight into a focused text item of the program's own window.
+// Only what the road does not need stands in: no clean-up engine, and an accessibility port that
+// reads no caret. What is asserted is the road (the text arrives once, where the caret was, and
+// the history and statistics record it), never what was recognised.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include "platform/testing/gui_application.h"
 #include "platform/testing/text_window_process.h"
@@ -155,6 +161,10 @@ struct DictationRoad {
 class DictationEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The program's own window draws in software: the GL driver that xcb would load is
+        // unloaded again at exit with allocations the leak checker cannot place.
+        ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         const std::string problem = platform::testing::guiApplicationOnPrivateDisplay();
         ASSERT_TRUE(problem.empty()) << problem;
         audioServer = PulseAudioServer::shared();
@@ -172,8 +182,80 @@ protected:
         return true;
     }
 
+    // Holds the dictation shortcut (the right Ctrl key) on the user's own keyboard, not the
+    // program's synthetic one, while `speech` plays, releases it and waits for the dictation to
+    // finish; the finished dictation's history record.
+    std::optional<TranscriptionRecord> dictate(DictationRoad& road,
+                                               const std::vector<float>& speech) {
+        RecordingCoordinator& coordinator = *road.coordinator;
+        coordinator.start();
+        EXPECT_TRUE(coordinator.shortcutReady.get()) << "the key tap is installed";
+        X11TestInput user(std::getenv("DISPLAY"), X11TestInput::Source::user);
+        EXPECT_TRUE(user.ready());
+        user.press(XK_Control_R);
+        if (!pumpUntil([&] { return coordinator.state.get() == State::recording; })) {
+            ADD_FAILURE() << "holding the right Ctrl key started no recording: "
+                          << coordinator.statusMessage.get().value_or("no message");
+            return std::nullopt;
+        }
+        // Speaks while the program keeps running its event loop, as it would.
+        auto played = std::async(std::launch::async,
+                                 [&] { return audioServer->play(speech, 16000.0); });
+        EXPECT_TRUE(pumpUntil([&] {
+            return played.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        }));
+        EXPECT_TRUE(played.get()) << "the speech could not be played";
+        user.release(XK_Control_R);
+        if (!pumpUntil([&] { return coordinator.state.get() == State::idle; })) {
+            ADD_FAILURE() << "the dictation did not finish";
+            return std::nullopt;
+        }
+        EXPECT_FALSE(coordinator.statusMessage.get()) << *coordinator.statusMessage.get();
+        if (road.history.records.get().size() != 1u) {
+            ADD_FAILURE() << road.history.records.get().size() << " history records";
+            return std::nullopt;
+        }
+        return road.history.records.get().front();
+    }
+
     PulseAudioServer* audioServer = nullptr;
 };
+
+// A window of the program's own with an editable Qt Quick text item.
+struct OwnTextWindow {
+    OwnTextWindow() {
+        component->setData("import QtQuick\nTextEdit { width: 300; height: 100 }", QUrl());
+        item.reset(component->create());
+        field = qobject_cast<QQuickItem*>(item.get());
+        if (field)
+            field->setParentItem(window->contentItem());
+        window->resize(320, 120);
+    }
+    ~OwnTextWindow() {
+        item.reset();
+        component.reset();
+        engine.reset();
+        window.reset();
+        // What they left for later goes now, while the application it needs is still there.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
+    std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
+    std::unique_ptr<QQmlComponent> component = std::make_unique<QQmlComponent>(engine.get());
+    std::unique_ptr<QObject> item;
+    QQuickItem* field = nullptr;
+};
+
+// The text the seam rules make of `text` at a caret with this context, joined to its
+// surroundings.
+std::string joinedAtCaret(const std::string& before, const std::string& text,
+                          const std::string& after, const CaretContext& context) {
+    const InsertionSeam::Plan plan = InsertionSeam::decide(text, context);
+    return prefixOfCharacters(before, graphemeClusters(before).size() -
+                                          static_cast<std::size_t>(plan.deleteBefore)) +
+           RecordingCoordinator::composeInsertion(text, plan) + after;
+}
 
 TEST_F(DictationEndToEndTest, SpeechAfterTheShortcutArrivesOnceAtTheCaretAndIsRecorded) {
     const std::string before = "Dear Ann,\n";
@@ -186,59 +268,54 @@ TEST_F(DictationEndToEndTest, SpeechAfterTheShortcutArrivesOnceAtTheCaretAndIsRe
     ASSERT_FALSE(speech.empty());
 
     DictationRoad road;
-    RecordingCoordinator& coordinator = *road.coordinator;
-    coordinator.start();
-    ASSERT_TRUE(coordinator.shortcutReady.get()) << "the key tap is installed";
-
-    // The user's own keyboard, not the program's synthetic one.
-    X11TestInput user(std::getenv("DISPLAY"), X11TestInput::Source::user);
-    ASSERT_TRUE(user.ready());
-    // The dictation shortcut as it comes: hold the right Ctrl key while speaking.
-    user.press(XK_Control_R);
-    ASSERT_TRUE(pumpUntil([&] { return coordinator.state.get() == State::recording; }))
-        << "holding the right Ctrl key started no recording: "
-        << coordinator.statusMessage.get().value_or("no message");
-
-    // Speaks while the program keeps running its event loop, as it would.
-    auto played = std::async(std::launch::async,
-                             [&] { return audioServer->play(speech, 16000.0); });
-    ASSERT_TRUE(pumpUntil([&] {
-        return played.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }));
-    ASSERT_TRUE(played.get()) << "the speech could not be played";
-
-    user.release(XK_Control_R);
-    ASSERT_TRUE(pumpUntil([&] { return coordinator.state.get() == State::idle; }))
-        << "the dictation did not finish";
-    ASSERT_FALSE(coordinator.statusMessage.get()) << *coordinator.statusMessage.get();
-
-    // The history holds the final text; it goes in joined as the seam rules decide for a caret
-    // whose surroundings cannot be read.
-    ASSERT_EQ(road.history.records.get().size(), 1u);
-    const TranscriptionRecord record = road.history.records.get().front();
-    ASSERT_FALSE(record.text.empty());
-    const InsertionSeam::Plan plan = InsertionSeam::decide(record.text, CaretContext{});
-    const std::string expected =
-        prefixOfCharacters(before, graphemeClusters(before).size() -
-                                       static_cast<std::size_t>(plan.deleteBefore)) +
-        RecordingCoordinator::composeInsertion(record.text, plan) + after;
+    const auto record = dictate(road, speech);
+    ASSERT_TRUE(record);
+    ASSERT_FALSE(record->text.empty());
+    // The caret's surroundings are not read here: the text goes in as the seam rules join it to
+    // an unknown context.
+    const std::string expected = joinedAtCaret(before, record->text, after, CaretContext{});
     EXPECT_TRUE(pumpUntil([&] { return window.text() == expected; }))
         << "the window holds \"" << window.text() << "\", expected \"" << expected << "\"";
 
     const double spoken = static_cast<double>(speech.size()) / 16000.0;
-    EXPECT_EQ(record.modelName, "Speech Analyzer");
-    EXPECT_GE(record.duration, spoken - 0.5) << "the recording covers the speech";
+    EXPECT_EQ(record->modelName, "Speech Analyzer");
+    EXPECT_GE(record->duration, spoken - 0.5) << "the recording covers the speech";
     EXPECT_TRUE(std::filesystem::exists(road.history.fileURL()));
 
     ASSERT_EQ(road.stats.days.get().size(), 1u);
     const DailyUsage today = road.stats.days.get().front();
     EXPECT_EQ(today.sessions, 1);
-    std::istringstream words(record.text);
+    std::istringstream words(record->text);
     EXPECT_EQ(today.words, std::distance(std::istream_iterator<std::string>(words),
                                          std::istream_iterator<std::string>()));
-    EXPECT_DOUBLE_EQ(today.seconds, record.duration);
+    EXPECT_DOUBLE_EQ(today.seconds, record->duration);
     EXPECT_EQ(StatsStore(road.paths, road.mainQueue.clock()).days.get(), road.stats.days.get())
         << "the statistics are on disk";
+}
+
+TEST_F(DictationEndToEndTest, InTheProgramsOwnFocusedTextItemTheTextGoesStraightToTheCaret) {
+    const std::string before = "Dear Ann.";
+    const std::string after = " See you soon.";
+    OwnTextWindow own;
+    QQuickItem* field = own.field;
+    ASSERT_NE(field, nullptr) << own.component->errorString().toStdString();
+    field->setProperty("text", QString::fromStdString(before + after));
+    field->setProperty("cursorPosition", static_cast<int>(before.size()));
+    own.window->show();
+    own.window->requestActivate();
+    field->forceActiveFocus();
+    ASSERT_TRUE(pumpUntil([&] { return QGuiApplication::focusObject() == field; }))
+        << "the program's own text item did not get the focus";
+
+    DictationRoad road;
+    const auto clipboardChanges = road.pasteboard.changeCount();
+    const auto record = dictate(road, platform::testing::espeakSpeech("see you later", 0.3, 1.0));
+    ASSERT_TRUE(record);
+    // Its context is read from the item itself.
+    const CaretContext context{before, after, std::nullopt};
+    EXPECT_EQ(field->property("text").toString().toStdString(),
+              joinedAtCaret(before, record->text, after, context));
+    EXPECT_EQ(road.pasteboard.changeCount(), clipboardChanges) << "no paste, no keys";
 }
 
 }  // namespace
