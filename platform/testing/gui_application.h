@@ -38,7 +38,10 @@ inline std::string guiApplicationOnPrivateDisplay() {
         static int argc = 1;
         static char name[] = "platform_tests";
         static char* argv[] = {name, nullptr};
-        static QGuiApplication application(argc, argv);
+        // Never destroyed, like the application of a program ending by exit(): destroyed among
+        // the exit handlers, it would clean up after Qt's own statics, which go first when they
+        // were made after it (the font database of a Qt Quick window, for one).
+        new QGuiApplication(argc, argv);
     }
     if (QGuiApplication::platformName() != "xcb")
         return "another test made a Qt application first; run this test in a process of its own";
