@@ -7,6 +7,8 @@
 #include "core/manual_scheduler.h"
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "dictation/polish/polish_engine_factory.h"
+#include "dictation/speech_models/model_manager.h"
+#include "dictation/views/model_settings_view_model.h"
 #include "dictation/views/translation_result_view_model.h"
 #include "dictation/views/translation_settings_view_model.h"
 #include "dictation/views/vocabulary_settings_view_model.h"
@@ -66,6 +68,48 @@ std::unique_ptr<QObject> overOwnEnvironment(const platform::PlatformPorts& ports
     return viewModel;
 }
 
+// The speech-model manager of the "Speech Model" page, over queues that never run: its states are
+// the ones the view sets, not the disk's. Owned by the view model it serves.
+class ModelViewEnvironment : public QObject {
+public:
+    explicit ModelViewEnvironment(const platform::PlatformPorts& ports)
+        : settings(ports.defaults.standard(),
+                   AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
+          models(ModelManagerEnvironment{
+              .mainQueue = ports.mainQueue,
+              .settings = settings,
+              .fileQueue = idle,
+              .downloadQueue = [this](ModelEngine) -> Executor& { return idle; },
+              .modelsRoot = ports.paths.dataHome() / "Tamberlune" / "Models",
+              .downloadFiles = {},
+              .systemSpeechInstalled = {},
+              .availableDiskCapacity = {},
+              .modelServerReachable = {},
+              .dictationIdle = {},
+              .dropLoadedTranscriber = {},
+          }) {}
+
+    std::unique_ptr<QObject> page() {
+        return std::make_unique<ModelSettingsViewModel>(
+            settings, models, [](std::function<void(std::vector<std::string>)> reply) {
+                reply({"en-US", "en-GB", "de-DE"});
+            });
+    }
+
+    ManualExecutor idle;
+    AppSettings settings;
+    ModelManager models;
+};
+
+template <typename Arrange>
+std::unique_ptr<QObject> modelSettingsPage(const platform::PlatformPorts& ports, Arrange arrange) {
+    auto environment = std::make_unique<ModelViewEnvironment>(ports);
+    arrange(*environment);
+    std::unique_ptr<QObject> viewModel = environment->page();
+    environment.release()->setParent(viewModel.get());
+    return viewModel;
+}
+
 // The rules a user might keep, one of them still blank.
 std::vector<VocabularyRule> sampleRules() {
     return {{Uuid::random(), "git hub", "GitHub"},
@@ -108,6 +152,36 @@ void registerDictationViews(ViewRegistry& registry) {
                        });
                    },
                    {}});
+    // One model active, one downloading, one failed with a refused reinstall, one to select,
+    // and the files of a retired model.
+    add(registry, {"ModelSettingsView", dictationView("ModelSettingsView.qml"),
+                   [](const platform::PlatformPorts& ports) {
+                       return modelSettingsPage(ports, [](ModelViewEnvironment& services) {
+                           services.settings.selectedModelID.set("parakeet-ultra-0.6b-int8");
+                           services.models.states.set({
+                               {"apple-speech-analyzer", ModelDownloadState::downloaded()},
+                               {"parakeet-ultra-0.6b-int8", ModelDownloadState::downloaded()},
+                               {"nemotron-multilingual-0.6b-2240ms",
+                                ModelDownloadState::downloading(0.423)},
+                               {"sensevoice-small-int8",
+                                ModelDownloadState::failed(
+                                    "The model hub stopped sending data. Try again later.")},
+                           });
+                           services.models.reinstallErrors.set(
+                               {{"sensevoice-small-int8",
+                                 "Not enough disk space. Needs 1.5 GB free; 812.4 MB "
+                                 "available."}});
+                           services.models.retiredInstalls.set(
+                               {{"parakeet-tdt-0.6b-v3-int8", 482'300'000}});
+                       });
+                   },
+                   QSize(560, 900)});
+    // A first start: nothing downloaded, nothing retired.
+    add(registry, {"ModelSettingsViewFresh", dictationView("ModelSettingsView.qml"),
+                   [](const platform::PlatformPorts& ports) {
+                       return modelSettingsPage(ports, [](ModelViewEnvironment&) {});
+                   },
+                   QSize(560, 640)});
     add(registry, {"VocabularySettingsViewEmpty",
                    dictationView("VocabularySettingsView.qml"),
                    [](const platform::PlatformPorts& ports) {

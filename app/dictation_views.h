@@ -8,7 +8,8 @@
 namespace korvane::app {
 
 // Adds "TranslationResultView", "TranslationSettingsView", "VocabularySettingsView" (with rules)
-// and "VocabularySettingsViewEmpty".
+// "VocabularySettingsViewEmpty", "ModelSettingsView" (models in every state, with retired files)
+// and "ModelSettingsViewFresh" (nothing downloaded).
 void registerDictationViews(ViewRegistry& registry);
 
 }  // namespace korvane::app

@@ -23,7 +23,9 @@ constexpr Unit kUnits[] = {
 
 // "632.30" -> "632.3", "600.0" -> "600".
 std::string trimmedDecimal(double value, int decimals) {
-    std::string text = fmt::format("{:.{}f}", value, decimals);
+    // Halves round up, as people round ("2.5 KB" reads "3 KB").
+    const double scale = std::pow(10.0, decimals);
+    std::string text = fmt::format("{:.{}f}", std::round(value * scale) / scale, decimals);
     if (text.find('.') == std::string::npos)
         return text;
     while (text.back() == '0')

@@ -77,6 +77,9 @@ public:
     // language; the region may differ), or none. Accepts BCP-47 and POSIX forms ("en_GB.UTF-8").
     virtual std::optional<std::string> supportedLocale(std::string_view locale) const = 0;
 
+    // Every locale the analyser can recognise on this computer (BCP-47 identifiers), sorted.
+    virtual std::vector<std::string> supportedLocales() const = 0;
+
     // Locales whose recognition assets the program holds reserved, and how many it may hold.
     virtual std::vector<std::string> reservedLocales() const = 0;
     virtual std::size_t maximumReservedLocales() const = 0;

@@ -114,6 +114,7 @@ TYPED_TEST(SpeechAnalyzerContractTest, InstalledLocalesAnswerForTheirLanguage) {
         EXPECT_EQ(analyzer.supportedLocale(locale), "en-US") << locale;
     EXPECT_EQ(analyzer.supportedLocale("de-DE"), std::nullopt);
     EXPECT_EQ(analyzer.supportedLocale(""), std::nullopt);
+    EXPECT_EQ(analyzer.supportedLocales(), std::vector<std::string>{"en-US"});
     EXPECT_EQ(analyzer.bestAvailableAudioFormat("en-US"), (SpeechAudioFormat{16000.0, 1}));
     EXPECT_EQ(analyzer.bestAvailableAudioFormat("de-DE"), std::nullopt);
 }

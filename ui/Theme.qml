@@ -31,8 +31,18 @@ QtObject {
     readonly property color onAccent: "#ffffff"
     // The light laid over a tinted badge towards its top edge, fading out at the bottom.
     readonly property color badgeLight: Qt.rgba(1, 1, 1, 0.22)
+    // The active choice among several (the speech model in use): its tile, badge, tile edge and
+    // the tint of its row.
+    readonly property color activeFill: link
+    readonly property color activeEdge: Qt.rgba(activeFill.r, activeFill.g, activeFill.b, 0.35)
+    readonly property color activeRowFill: Qt.rgba(activeFill.r, activeFill.g, activeFill.b, 0.08)
+    // A quiet capsule or tile behind secondary content (language chips, inactive model tiles).
+    readonly property color quietFill: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.11)
     // States.
     readonly property color success: "#28a745"
+    // A failure's message and symbol, and a refusal's (a warning the user can act on).
+    readonly property color failure: "#d70015"
+    readonly property color warning: "#c93400"
     // The accent of translation: its symbols and marks.
     readonly property color translationAccent: "#af52de"
     // A floating card's drop shadow.

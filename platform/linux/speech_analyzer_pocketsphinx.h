@@ -29,6 +29,8 @@ public:
     SpeechAnalyzerPocketSphinx& operator=(const SpeechAnalyzerPocketSphinx&) = delete;
 
     std::optional<std::string> supportedLocale(std::string_view locale) const override;
+    // The locales whose language models are installed.
+    std::vector<std::string> supportedLocales() const override { return installedLocales(); }
     std::vector<std::string> reservedLocales() const override;
     std::size_t maximumReservedLocales() const override;
     bool reserve(const std::string& locale) override;

@@ -112,6 +112,12 @@ std::optional<std::string> SpeechAnalyzerSim::supportedLocale(std::string_view l
     return std::nullopt;
 }
 
+std::vector<std::string> SpeechAnalyzerSim::supportedLocales() const {
+    std::vector<std::string> locales = options_.installedLocales;
+    std::sort(locales.begin(), locales.end());
+    return locales;
+}
+
 std::vector<std::string> SpeechAnalyzerSim::reservedLocales() const {
     std::lock_guard lock(mutex_);
     return reserved_;

@@ -43,6 +43,7 @@ public:
     int appendedBufferCount() const { return appended_; }
 
     std::optional<std::string> supportedLocale(std::string_view locale) const override;
+    std::vector<std::string> supportedLocales() const override;
     std::vector<std::string> reservedLocales() const override;
     std::size_t maximumReservedLocales() const override { return options_.maximumReservedLocales; }
     bool reserve(const std::string& locale) override;

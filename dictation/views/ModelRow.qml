@@ -1,0 +1,323 @@
+// One speech model on the "Speech Model" page: its tile, name (with the "Active" badge), detail
+// and maker line with the languages chip, the controls its state allows, the download's progress
+// and the messages of a failed download or a refused reinstall. Everything it shows comes from
+// one row map of the view model.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Dictation
+import Korvane.Ui
+
+Rectangle {
+    id: modelRow
+
+    required property var row
+    required property ModelSettingsViewModel viewModel
+
+    implicitHeight: content.implicitHeight + 2 * Theme.spacingXs
+    radius: Theme.radiusSmall
+    color: modelRow.row.active ? Theme.activeRowFill : "transparent"
+
+    ColumnLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.margins: Theme.spacingXs
+        spacing: Theme.spacingL
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacingXl
+
+            // The tile: filled with the accent while the model is active.
+            Rectangle {
+                id: tile
+
+                Layout.alignment: Qt.AlignVCenter
+                implicitWidth: 36
+                implicitHeight: 36
+                radius: Theme.radiusSmall
+                color: modelRow.row.active ? Theme.activeFill : Theme.quietFill
+                border.color: modelRow.row.active ? Theme.activeEdge : "transparent"
+                border.width: 1
+
+                SymbolIcon {
+                    anchors.centerIn: parent
+                    symbol: modelRow.row.symbol
+                    size: 17
+                    weight: Font.Medium
+                    color: modelRow.row.active ? Theme.onAccent : Theme.textSecondary
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spacingXxs
+
+                RowLayout {
+                    spacing: Theme.spacingS
+
+                    Text {
+                        text: modelRow.row.name
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.fontBody
+                        font.weight: Font.Medium
+                        color: Theme.textPrimary
+                    }
+                    Rectangle {
+                        visible: modelRow.row.active
+                        implicitWidth: badge.implicitWidth + 2 * Theme.spacingS
+                        implicitHeight: badge.implicitHeight + 2 * Theme.spacingXxs
+                        radius: height / 2
+                        color: Theme.activeFill
+
+                        RowLayout {
+                            id: badge
+
+                            anchors.centerIn: parent
+                            spacing: Theme.spacingXxs
+
+                            SymbolIcon {
+                                symbol: "checkmark"
+                                size: 8
+                                weight: Font.Bold
+                                color: Theme.onAccent
+                            }
+                            Text {
+                                text: qsTr("Active")
+                                font.pixelSize: Theme.fontCaption
+                                font.weight: Font.DemiBold
+                                color: Theme.onAccent
+                            }
+                        }
+                    }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: modelRow.row.detail
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: Theme.fontCaption
+                    color: Theme.textSecondary
+                }
+                RowLayout {
+                    Layout.topMargin: Theme.spacingHairline
+                    spacing: Theme.spacingM
+
+                    Text {
+                        text: modelRow.row.vendorLine
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.fontCaption
+                        color: Theme.textTertiary
+                    }
+                    // The languages chip: opens the popover of the model's languages.
+                    AbstractButton {
+                        id: chip
+
+                        implicitWidth: chipContent.implicitWidth + 2 * Theme.spacingS
+                        implicitHeight: chipContent.implicitHeight + 2 * Theme.spacingXxs
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Supported languages")
+                        onClicked: {
+                            if (languages.visible) {
+                                languages.close()
+                            } else {
+                                modelRow.viewModel.showLanguages(modelRow.row.id)
+                                languages.open()
+                            }
+                        }
+
+                        background: Rectangle {
+                            radius: height / 2
+                            color: Theme.quietFill
+                        }
+                        contentItem: Item {
+                            implicitWidth: chipContent.implicitWidth
+                            implicitHeight: chipContent.implicitHeight
+
+                            RowLayout {
+                                id: chipContent
+
+                                anchors.centerIn: parent
+                                spacing: Theme.spacingXs
+
+                                SymbolIcon {
+                                    symbol: "globe"
+                                    size: 9
+                                    weight: Font.Medium
+                                    color: Theme.textSecondary
+                                }
+                                Text {
+                                    text: modelRow.row.chip
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: Theme.fontCaption
+                                    font.weight: Font.Medium
+                                    color: Theme.textSecondary
+                                }
+                            }
+                        }
+
+                        LanguagesPopover {
+                            id: languages
+
+                            y: chip.height + Theme.spacingXs
+                            viewModel: modelRow.viewModel
+                        }
+                    }
+                }
+            }
+            // The controls of the model's state.
+            RowLayout {
+                Layout.alignment: Qt.AlignVCenter
+                spacing: Theme.spacingS
+
+                Button {
+                    visible: modelRow.row.showDownload
+                    text: qsTr("Download")
+                    font.pixelSize: Theme.fontCallout
+                    onClicked: modelRow.viewModel.download(modelRow.row.id)
+                }
+                Button {
+                    visible: modelRow.row.showCancel
+                    text: qsTr("Cancel")
+                    font.pixelSize: Theme.fontCallout
+                    onClicked: modelRow.viewModel.cancelDownload(modelRow.row.id)
+                }
+                Button {
+                    visible: modelRow.row.showRetry
+                    text: qsTr("Retry")
+                    font.pixelSize: Theme.fontCallout
+                    onClicked: modelRow.viewModel.download(modelRow.row.id)
+                }
+                Button {
+                    visible: modelRow.row.showSelect
+                    text: qsTr("Select")
+                    font.pixelSize: Theme.fontCallout
+                    onClicked: modelRow.viewModel.select(modelRow.row.id)
+                }
+                Button {
+                    visible: modelRow.row.showReinstall
+                    text: qsTr("Reinstall")
+                    font.pixelSize: Theme.fontCallout
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Download this model's files again")
+                    onClicked: reinstallConfirmation.open()
+                }
+                ToolButton {
+                    visible: modelRow.row.showDelete
+                    flat: true
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Delete downloaded model")
+                    onClicked: deleteConfirmation.open()
+
+                    contentItem: SymbolIcon {
+                        symbol: "trash"
+                        size: Theme.fontCaption + Theme.spacingXxs
+                        color: Theme.failure
+                    }
+                }
+            }
+        }
+        // The download's progress, under the text column.
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: tile.width + Theme.spacingXl
+            visible: modelRow.row.downloading
+            spacing: Theme.spacingXs
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Downloading…")
+                    font.pixelSize: Theme.fontCaption
+                    color: Theme.textPrimary
+                }
+                Text {
+                    text: modelRow.row.percent
+                    font.pixelSize: Theme.fontCaption
+                    font.family: Theme.monospaceFamily
+                    color: Theme.textSecondary
+                }
+            }
+            ProgressBar {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Theme.spacingS
+                from: 0
+                to: 1
+                value: modelRow.row.progress
+            }
+        }
+        MessageLabel {
+            Layout.fillWidth: true
+            visible: modelRow.row.failure !== ""
+            message: modelRow.row.failure
+            tint: Theme.failure
+        }
+        MessageLabel {
+            Layout.fillWidth: true
+            visible: modelRow.row.reinstallError !== ""
+            message: modelRow.row.reinstallError
+            tint: Theme.warning
+        }
+    }
+
+    Dialog {
+        id: deleteConfirmation
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: modelRow.row.deleteTitle
+
+        Label {
+            text: modelRow.row.deleteMessage
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            Button {
+                text: qsTr("Delete Model")
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: {
+                    deleteConfirmation.close()
+                    modelRow.viewModel.deleteModel(modelRow.row.id)
+                }
+            }
+            Button {
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: deleteConfirmation.close()
+            }
+        }
+    }
+    Dialog {
+        id: reinstallConfirmation
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: modelRow.row.reinstallTitle
+
+        Label {
+            text: modelRow.row.reinstallMessage
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            Button {
+                text: qsTr("Reinstall Model")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                onClicked: {
+                    reinstallConfirmation.close()
+                    modelRow.viewModel.reinstall(modelRow.row.id)
+                }
+            }
+            Button {
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: reinstallConfirmation.close()
+            }
+        }
+    }
+}

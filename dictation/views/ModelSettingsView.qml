@@ -1,0 +1,105 @@
+// The "Speech Model" page of the dictation settings: every speech model with its state and
+// controls, the leftover files of retired models, and the "Keep Model Ready" switch.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Dictation
+import Korvane.Ui
+
+Rectangle {
+    id: page
+
+    required property ModelSettingsViewModel viewModel
+
+    implicitWidth: 560
+    implicitHeight: 760
+    color: Theme.windowBackground
+
+    ScrollView {
+        id: scroll
+
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: scroll.availableWidth - 2 * Theme.spacingXxxl
+            x: Theme.spacingXxxl
+            spacing: Theme.spacingXxxl
+
+            Item {
+                implicitHeight: Theme.spacingXs
+            }
+            SettingsSection {
+                Layout.fillWidth: true
+                header: qsTr("Speech Recognition Model")
+                footer: qsTr("The active model transcribes your voice on-device. Nothing is sent to a server.")
+
+                Repeater {
+                    model: page.viewModel.rows
+
+                    ModelRow {
+                        required property var modelData
+
+                        Layout.fillWidth: true
+                        row: modelData
+                        viewModel: page.viewModel
+                    }
+                }
+            }
+            SettingsSection {
+                Layout.fillWidth: true
+                visible: page.viewModel.retiredInstalls.length > 0
+                header: qsTr("Storage")
+                footer: qsTr("Files from a speech model Korvane no longer offers. They're kept until you remove them, since other apps on this computer may use them too.")
+
+                Repeater {
+                    model: page.viewModel.retiredInstalls
+
+                    StrayInstallRow {
+                        required property var modelData
+
+                        Layout.fillWidth: true
+                        detail: qsTr("From a previous version of Korvane. Korvane no longer uses them.")
+                        reclaimTitle: modelData.reclaimTitle
+                        confirmMessage: modelData.confirmMessage
+                        onDeleteRequested: page.viewModel.removeRetiredModel(modelData.id)
+                    }
+                }
+            }
+            SettingsSection {
+                Layout.fillWidth: true
+                header: qsTr("Advanced")
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacingXl
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.spacingXxs
+
+                        Text {
+                            text: qsTr("Keep Model Ready")
+                            font.pixelSize: Theme.fontBody
+                            color: Theme.textPrimary
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTr("Loads the active model at launch and keeps it in memory, so your first dictation starts instantly. Uses more RAM while Korvane is running.")
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: Theme.fontCaption
+                            color: Theme.textSecondary
+                        }
+                    }
+                    Switch {
+                        checked: page.viewModel.keepModelReady
+                        onToggled: page.viewModel.keepModelReady = checked
+                    }
+                }
+            }
+            Item {
+                implicitHeight: Theme.spacingXs
+            }
+        }
+    }
+}

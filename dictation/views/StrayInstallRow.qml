@@ -1,0 +1,85 @@
+// A leftover model folder in the settings' storage list: "Older model files" with a detail line
+// and a button that reclaims the space after a confirmation.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Ui
+
+RowLayout {
+    id: row
+
+    property string detail
+    // "Reclaim 3.2 GB" and "This frees 3.2 GB of disk space.".
+    property string reclaimTitle
+    property string confirmMessage
+
+    signal deleteRequested()
+
+    spacing: Theme.spacingXl
+
+    Rectangle {
+        implicitWidth: 30
+        implicitHeight: 30
+        radius: Theme.radiusSmall
+        color: Theme.quietFill
+
+        SymbolIcon {
+            anchors.centerIn: parent
+            symbol: "archivebox"
+            size: 15
+            weight: Font.Medium
+            color: Theme.textSecondary
+        }
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: Theme.spacingXxs
+
+        Text {
+            text: qsTr("Older model files")
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.Medium
+            color: Theme.textPrimary
+        }
+        Text {
+            Layout.fillWidth: true
+            text: row.detail
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.fontCaption
+            color: Theme.textSecondary
+        }
+    }
+    Button {
+        text: row.reclaimTitle
+        font.pixelSize: Theme.fontCallout
+        onClicked: confirmation.open()
+    }
+    Dialog {
+        id: confirmation
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Delete older model files?")
+
+        Label {
+            text: row.confirmMessage
+            textFormat: Text.PlainText
+        }
+        footer: DialogButtonBox {
+            Button {
+                text: qsTr("Delete Files")
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: {
+                    confirmation.close()
+                    row.deleteRequested()
+                }
+            }
+            Button {
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: confirmation.close()
+            }
+        }
+    }
+}

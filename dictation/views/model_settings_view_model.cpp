@@ -1,0 +1,196 @@
+#include "dictation/views/model_settings_view_model.h"
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "core/byte_count_format.h"
+#include "core/localized.h"
+#include "dictation/speech_models/model_language_names.h"
+#include "dictation/speech_models/model_manager.h"
+#include "settings/dictation_settings.h"
+
+namespace korvane {
+namespace {
+
+QString text(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+QString formatted(const char* context, const char* english, const std::string& value) {
+    return text(fmt::format(fmt::runtime(localized(context, english)), value));
+}
+
+}  // namespace
+
+ModelSettingsViewModel::ModelSettingsViewModel(DictationSettings& settings, ModelManager& models,
+                                               SystemLocaleQuery systemLocales, QObject* parent)
+    : QObject(parent),
+      settings_(settings),
+      models_(models),
+      systemLocales_(std::move(systemLocales)) {
+    auto rowsChange = [this](const auto&) { emit rowsChanged(); };
+    subscriptions_.push_back(models_.states.subscribe(rowsChange));
+    subscriptions_.push_back(models_.reinstallErrors.subscribe(rowsChange));
+    subscriptions_.push_back(settings_.selectedModelID.subscribe(rowsChange));
+    subscriptions_.push_back(
+        models_.retiredInstalls.subscribe([this](const auto&) { emit retiredInstallsChanged(); }));
+    subscriptions_.push_back(
+        settings_.keepModelReady.subscribe([this](const bool&) { emit keepModelReadyChanged(); }));
+}
+
+ModelSettingsViewModel::~ModelSettingsViewModel() = default;
+
+QVariantList ModelSettingsViewModel::rows() const {
+    using Kind = ModelDownloadState::Kind;
+    QVariantList list;
+    const auto& errors = models_.reinstallErrors.get();
+    for (const ASRModel& model : ASRModel::all()) {
+        const ModelDownloadState state = models_.state(model);
+        const bool active = models_.isActive(model);
+        const bool downloaded = state.kind == Kind::downloaded;
+        const auto reinstallError = errors.find(model.id);
+        const double progress = state.kind == Kind::downloading ? state.fraction : 0.0;
+        // Truncated: 99.9 % is not done yet.
+        const int percent = static_cast<int>(std::floor(std::clamp(progress, 0.0, 1.0) * 100));
+        list.append(QVariantMap{
+            {QStringLiteral("id"), text(model.id)},
+            {QStringLiteral("name"), text(model.name)},
+            {QStringLiteral("detail"), text(model.localizedDetail())},
+            {QStringLiteral("vendorLine"), text(model.vendor + " \u00B7 " + model.sizeDescription)},
+            {QStringLiteral("symbol"), text(model.symbol)},
+            {QStringLiteral("chip"), text(languagesChipLabel(model))},
+            {QStringLiteral("active"), active},
+            {QStringLiteral("downloading"), state.kind == Kind::downloading},
+            {QStringLiteral("progress"), progress},
+            {QStringLiteral("percent"), QString::number(percent) + QStringLiteral("%")},
+            {QStringLiteral("failure"),
+             state.kind == Kind::failed ? text(state.message) : QString()},
+            {QStringLiteral("reinstallError"),
+             reinstallError == errors.end() ? QString() : text(reinstallError->second)},
+            {QStringLiteral("showDownload"), state.kind == Kind::notDownloaded},
+            {QStringLiteral("showCancel"), state.kind == Kind::downloading},
+            {QStringLiteral("showRetry"), state.kind == Kind::failed},
+            {QStringLiteral("showSelect"), downloaded && !active},
+            {QStringLiteral("showReinstall"), downloaded && model.canDelete},
+            {QStringLiteral("showDelete"), downloaded && model.canDelete},
+            {QStringLiteral("deleteTitle"), formatted("ModelRow", "Delete {}?", model.name)},
+            {QStringLiteral("deleteMessage"),
+             formatted("ModelRow",
+                       "This frees {} of disk space. You can download it again anytime.",
+                       model.sizeDescription)},
+            {QStringLiteral("reinstallTitle"), formatted("ModelRow", "Reinstall {}?", model.name)},
+            {QStringLiteral("reinstallMessage"),
+             formatted("ModelRow",
+                       "This removes the current files first, then downloads {} again. Speech "
+                       "recognition won't be available until it finishes.",
+                       model.sizeDescription)},
+        });
+    }
+    return list;
+}
+
+QVariantList ModelSettingsViewModel::retiredInstalls() const {
+    QVariantList list;
+    for (const StrayInstall& install : models_.retiredInstalls.get()) {
+        const std::string size = formatFileSize(install.bytes);
+        list.append(QVariantMap{
+            {QStringLiteral("id"), text(install.id)},
+            {QStringLiteral("reclaimTitle"), formatted("StrayInstallRow", "Reclaim {}", size)},
+            {QStringLiteral("confirmMessage"),
+             formatted("StrayInstallRow", "This frees {} of disk space.", size)},
+        });
+    }
+    return list;
+}
+
+bool ModelSettingsViewModel::keepModelReady() const {
+    return settings_.keepModelReady.get();
+}
+
+void ModelSettingsViewModel::setKeepModelReady(bool on) {
+    settings_.keepModelReady.set(on);
+}
+
+void ModelSettingsViewModel::download(const QString& id) {
+    if (auto model = ASRModel::find(id.toStdString()))
+        models_.download(*model, true);
+}
+
+void ModelSettingsViewModel::cancelDownload(const QString& id) {
+    if (auto model = ASRModel::find(id.toStdString()))
+        models_.cancelDownload(*model);
+}
+
+void ModelSettingsViewModel::select(const QString& id) {
+    if (auto model = ASRModel::find(id.toStdString()))
+        settings_.selectedModelID.set(model->id);
+}
+
+void ModelSettingsViewModel::reinstall(const QString& id) {
+    if (auto model = ASRModel::find(id.toStdString()))
+        models_.reinstall(*model);
+}
+
+void ModelSettingsViewModel::deleteModel(const QString& id) {
+    if (auto model = ASRModel::find(id.toStdString()))
+        models_.deleteModel(*model);
+}
+
+void ModelSettingsViewModel::removeRetiredModel(const QString& id) {
+    models_.removeRetiredModel(id.toStdString());
+}
+
+void ModelSettingsViewModel::showLanguages(const QString& id) {
+    const auto model = ASRModel::find(id.toStdString());
+    if (!model)
+        return;
+    popoverModel_ = id;
+    const int generation = ++*popoverGeneration_;
+    popoverNames_ = languagesPopoverNames(*model, std::nullopt);
+    emit popoverChanged();
+    if (model->engine != ModelEngine::appleSpeech || !systemLocales_)
+        return;
+    std::weak_ptr<int> current = popoverGeneration_;
+    systemLocales_([this, current, generation](std::vector<std::string> identifiers) {
+        auto live = current.lock();
+        if (!live || *live != generation)
+            return;
+        popoverNames_ = systemLocaleNames(identifiers);
+        emit popoverChanged();
+    });
+}
+
+QStringList ModelSettingsViewModel::popoverNames() const {
+    QStringList names;
+    if (popoverNames_) {
+        for (const std::string& name : *popoverNames_)
+            names.append(text(name));
+    }
+    return names;
+}
+
+QString ModelSettingsViewModel::popoverCount() const {
+    return popoverNames_ ? QString::number(popoverNames_->size()) : QString();
+}
+
+bool ModelSettingsViewModel::popoverLoading() const {
+    const auto model = ASRModel::find(popoverModel_.toStdString());
+    return model && model->engine == ModelEngine::appleSpeech && !popoverNames_;
+}
+
+QString ModelSettingsViewModel::popoverText() const {
+    return text(localized("LanguagesPopover",
+                          "Transcribes more than 100 languages across Latin, Cyrillic, CJK, and "
+                          "other scripts."));
+}
+
+QString ModelSettingsViewModel::popoverFootnote() const {
+    const auto model = ASRModel::find(popoverModel_.toStdString());
+    return model ? text(languagesPopoverFootnote(*model)) : QString();
+}
+
+}  // namespace korvane

@@ -1,0 +1,265 @@
+#include "dictation/views/model_settings_view_model.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+
+#include "core/manual_scheduler.h"
+#include "dictation/speech_models/model_manager.h"
+#include "platform/testing/temp_folder.h"
+#include "settings/testing/settings_fixture.h"
+#include "ui/symbol_map.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kSystem = "apple-speech-analyzer";
+const char* const kParakeet = "parakeet-ultra-0.6b-int8";
+const char* const kNemotron = "nemotron-multilingual-0.6b-2240ms";
+const char* const kSenseVoice = "sensevoice-small-int8";
+
+class ModelSettingsViewModelTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+
+    ModelSettingsViewModelTest() {
+        settings_.load();
+        models_ = std::make_unique<ModelManager>(ModelManagerEnvironment{
+            .mainQueue = settings_.mainQueue,
+            .settings = *settings_.settings,
+            .fileQueue = files_,
+            .downloadQueue = [this](ModelEngine) -> Executor& { return downloads_; },
+            .modelsRoot = temp_.path() / "Models",
+            .downloadFiles = [this](ModelEngine, const std::function<void(double)>& progress,
+                                    const CancellationToken& token) -> Result<void> {
+                progress(0.999);
+                if (token.cancelled() || failDownloads)
+                    return fail("http", "The model hub stopped sending data.");
+                return {};
+            },
+            .systemSpeechInstalled = [] { return true; },
+            .availableDiskCapacity = [] { return std::int64_t{100}; },
+            .modelServerReachable = [] { return true; },
+            .dictationIdle = [] { return true; },
+            .dropLoadedTranscriber = {},
+        });
+        settle();
+        page_ = std::make_unique<ModelSettingsViewModel>(
+            *settings_.settings, *models_,
+            [this](std::function<void(std::vector<std::string>)> reply) {
+                pendingLocaleReplies.push_back(std::move(reply));
+            });
+    }
+
+    void settle() {
+        while (files_.runAll() + downloads_.runAll() + settings_.mainQueue.runPending() > 0) {
+        }
+    }
+    QVariantMap row(const char* id) {
+        for (const QVariant& row : page_->rows()) {
+            if (row.toMap()["id"].toString() == QLatin1String(id))
+                return row.toMap();
+        }
+        ADD_FAILURE() << "no row " << id;
+        return {};
+    }
+    // The controls a row shows, in the order they appear.
+    std::string controls(const char* id) {
+        std::string shown;
+        const QVariantMap map = row(id);
+        for (const char* control : {"showDownload", "showCancel", "showRetry", "showSelect",
+                                    "showReinstall", "showDelete"}) {
+            if (map[control].toBool())
+                shown += std::string(shown.empty() ? "" : " ") + (control + 4);
+        }
+        return shown;
+    }
+
+    platform::testing::TempFolder temp_;
+    korvane::testing::SettingsHarness settings_;
+    ManualExecutor files_;
+    ManualExecutor downloads_;
+    std::unique_ptr<ModelManager> models_;
+    std::unique_ptr<ModelSettingsViewModel> page_;
+    bool failDownloads = false;
+    std::vector<std::function<void(std::vector<std::string>)>> pendingLocaleReplies;
+};
+
+TEST_F(ModelSettingsViewModelTest, EachRowShowsTheControlsOfItsStateAndTheActiveMark) {
+    // Fresh: only the system analyser is there, and it is the fallback of the empty selection.
+    EXPECT_EQ(controls(kSystem), "");
+    EXPECT_TRUE(row(kSystem)["active"].toBool());
+    EXPECT_EQ(controls(kParakeet), "Download");
+    EXPECT_FALSE(row(kParakeet)["active"].toBool());
+    EXPECT_EQ(row(kParakeet)["vendorLine"].toString(), QStringLiteral("Moondream \u00B7 632 MB"));
+    EXPECT_EQ(row(kParakeet)["chip"].toString(), QStringLiteral("25 languages"));
+    EXPECT_EQ(page_->rows().size(), 4);
+    EXPECT_EQ(page_->rows()[0].toMap()["id"].toString(), QLatin1String(kSystem));
+
+    int changes = 0;
+    QObject::connect(page_.get(), &ModelSettingsViewModel::rowsChanged, [&] { ++changes; });
+    page_->download(kParakeet);
+    EXPECT_EQ(controls(kParakeet), "Cancel");
+    EXPECT_EQ(row(kParakeet)["percent"].toString(), QStringLiteral("0%"));
+    downloads_.runAll();
+    settings_.mainQueue.runPending();  // 0.999 arrives, then the end
+    EXPECT_GT(changes, 0);
+    // The finished download selected it: the system analyser may now be selected instead.
+    EXPECT_TRUE(row(kParakeet)["active"].toBool());
+    EXPECT_EQ(controls(kParakeet), "Reinstall Delete");
+    EXPECT_EQ(controls(kSystem), "Select");
+    page_->select(kSystem);
+    EXPECT_EQ(settings_.settings->selectedModelID.get(), kSystem);
+    EXPECT_EQ(controls(kSystem), "");
+    EXPECT_EQ(controls(kParakeet), "Select Reinstall Delete");
+
+    // A selected model that is not downloaded makes no row active.
+    page_->select(kNemotron);
+    for (const QVariant& each : page_->rows())
+        EXPECT_FALSE(each.toMap()["active"].toBool())
+            << each.toMap()["id"].toString().toStdString();
+
+    // Deleting the active model moves the mark back to the fallback.
+    page_->select(kParakeet);
+    page_->deleteModel(kParakeet);
+    EXPECT_EQ(settings_.settings->selectedModelID.get(), "");
+    EXPECT_TRUE(row(kSystem)["active"].toBool());
+    EXPECT_EQ(controls(kParakeet), "Download");
+}
+
+TEST_F(ModelSettingsViewModelTest, ProgressIsTruncatedAndFailuresShowTheirMessages) {
+    const struct {
+        double fraction;
+        const char* percent;
+    } cases[] = {{0, "0%"}, {0.4237, "42%"}, {0.999, "99%"}, {1, "100%"}};
+    for (const auto& c : cases) {
+        models_->states.set({{kNemotron, ModelDownloadState::downloading(c.fraction)}});
+        EXPECT_EQ(row(kNemotron)["percent"].toString(), QLatin1String(c.percent)) << c.fraction;
+        EXPECT_TRUE(row(kNemotron)["downloading"].toBool());
+        EXPECT_DOUBLE_EQ(row(kNemotron)["progress"].toDouble(), c.fraction);
+    }
+    failDownloads = true;
+    page_->download(kSenseVoice);
+    settle();
+    EXPECT_EQ(controls(kSenseVoice), "Retry");
+    EXPECT_EQ(row(kSenseVoice)["failure"].toString(),
+              QStringLiteral("The model hub stopped sending data."));
+    EXPECT_EQ(settings_.settings->selectedModelID.get(), "");
+
+    // A refused reinstall shows beside the failure; a download clears it.
+    models_->states.set({{kSenseVoice, ModelDownloadState::downloaded()}});
+    page_->reinstall(kSenseVoice);
+    EXPECT_EQ(row(kSenseVoice)["reinstallError"].toString(),
+              QStringLiteral("Not enough disk space. Needs 1.5 GB free; 100 bytes available."));
+    models_->states.set({{kSenseVoice, ModelDownloadState::failed("Gone.")}});
+    EXPECT_EQ(row(kSenseVoice)["failure"].toString(), QStringLiteral("Gone."));
+    EXPECT_FALSE(row(kSenseVoice)["reinstallError"].toString().isEmpty());
+    failDownloads = false;
+    page_->download(kSenseVoice);
+    EXPECT_TRUE(row(kSenseVoice)["reinstallError"].toString().isEmpty());
+
+    // A cancelled download selects nothing.
+    page_->cancelDownload(kSenseVoice);
+    settle();
+    EXPECT_EQ(controls(kSenseVoice), "Download");
+    EXPECT_EQ(settings_.settings->selectedModelID.get(), "");
+}
+
+TEST_F(ModelSettingsViewModelTest, ConfirmationsStorageRowsAndTheSwitchSayWhatTheyDo) {
+    const QVariantMap parakeet = row(kParakeet);
+    EXPECT_EQ(parakeet["deleteTitle"].toString(), QStringLiteral("Delete Parakeet Ultra 0.6B?"));
+    EXPECT_EQ(
+        parakeet["deleteMessage"].toString(),
+        QStringLiteral("This frees 632 MB of disk space. You can download it again anytime."));
+    EXPECT_EQ(parakeet["reinstallTitle"].toString(),
+              QStringLiteral("Reinstall Parakeet Ultra 0.6B?"));
+    EXPECT_TRUE(parakeet["reinstallMessage"].toString().startsWith(
+        QStringLiteral("This removes the current files first, then downloads 632 MB again.")));
+
+    EXPECT_TRUE(page_->retiredInstalls().isEmpty());
+    const fs::path retired = temp_.path() / "Models" / "qwen3-asr-0.6b";
+    fs::create_directories(retired);
+    std::ofstream(retired / "weights.bin") << std::string(2'500, 'w');
+    int retiredChanges = 0;
+    QObject::connect(page_.get(), &ModelSettingsViewModel::retiredInstallsChanged,
+                     [&] { ++retiredChanges; });
+    models_->refreshStates();
+    settle();
+    ASSERT_EQ(page_->retiredInstalls().size(), 1);
+    const QVariantMap install = page_->retiredInstalls()[0].toMap();
+    EXPECT_EQ(install["reclaimTitle"].toString(), QStringLiteral("Reclaim 3 KB"));
+    EXPECT_EQ(install["confirmMessage"].toString(),
+              QStringLiteral("This frees 3 KB of disk space."));
+    page_->removeRetiredModel(install["id"].toString());
+    settle();
+    EXPECT_TRUE(page_->retiredInstalls().isEmpty());
+    EXPECT_FALSE(fs::exists(retired));
+    EXPECT_EQ(retiredChanges, 2);
+
+    int switched = 0;
+    QObject::connect(page_.get(), &ModelSettingsViewModel::keepModelReadyChanged,
+                     [&] { ++switched; });
+    const bool was = page_->keepModelReady();
+    page_->setKeepModelReady(!was);
+    EXPECT_EQ(settings_.settings->keepModelReady.get(), !was);
+    EXPECT_EQ(switched, 1);
+}
+
+TEST_F(ModelSettingsViewModelTest, TheLanguagesPopoverShowsNamesASpinnerOrASentence) {
+    page_->showLanguages(kSenseVoice);
+    EXPECT_TRUE(page_->popoverHasNames());
+    EXPECT_EQ(page_->popoverCount(), QStringLiteral("5"));
+    EXPECT_FALSE(page_->popoverLoading());
+    EXPECT_EQ(page_->popoverFootnote(),
+              QStringLiteral("The spoken language is detected automatically."));
+
+    page_->showLanguages(kNemotron);
+    EXPECT_FALSE(page_->popoverHasNames());
+    EXPECT_FALSE(page_->popoverLoading());
+    EXPECT_TRUE(page_->popoverText().startsWith(QStringLiteral("Transcribes more than 100")));
+    EXPECT_TRUE(pendingLocaleReplies.empty());
+
+    // The system analyser's list is asked for each time its popover opens; until it answers the
+    // popover spins, and an answer for a popover opened earlier is dropped.
+    page_->showLanguages(kSystem);
+    EXPECT_TRUE(page_->popoverLoading());
+    page_->showLanguages(kSystem);
+    ASSERT_EQ(pendingLocaleReplies.size(), 2u);
+    pendingLocaleReplies[0]({"xx-YY"});
+    EXPECT_TRUE(page_->popoverLoading());
+    pendingLocaleReplies[1]({"en-US", "de-DE"});
+    EXPECT_FALSE(page_->popoverLoading());
+    EXPECT_EQ(page_->popoverCount(), QStringLiteral("2"));
+    EXPECT_EQ(page_->popoverNames().size(), 2);
+    EXPECT_EQ(page_->popoverFootnote(),
+              QStringLiteral("Provided and updated by the system. Korvane transcribes using your "
+                             "system language."));
+}
+
+TEST(ModelSettingsSymbolsTest, EverySymbolOfThePageHasAnInstalledIcon) {
+    std::ifstream file(KORVANE_SOURCE_DIR "/resources/symbol_map.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto map = ui::SymbolMap::parse(text.str());
+    ASSERT_TRUE(map) << map.error().message;
+    const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
+    std::vector<std::string> symbols{"globe", "checkmark", "trash", "archivebox",
+                                     "exclamationmark.triangle.fill"};
+    for (const ASRModel& model : ASRModel::all())
+        symbols.push_back(model.symbol);
+    for (const std::string& symbol : symbols) {
+        const auto path = map->svgPath(symbol, icons);
+        ASSERT_TRUE(path) << symbol << " is not in the symbol map";
+        EXPECT_TRUE(fs::exists(*path)) << symbol << ": " << *path;
+    }
+}
+
+}  // namespace
+}  // namespace korvane
