@@ -2,10 +2,8 @@
 // package's hub downloads and the shared coordinator and transcription service.
 
 #include <array>
-#include <chrono>
 
 #include "core/disk_usage.h"
-#include "core/http_client.h"
 #include "core/serial_queue.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/speech_models/model_manager.h"
@@ -14,14 +12,11 @@
 #include "dictation/transcription/transcription_service.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
-#include "speech/hub/model_registry.h"
 #include "speech/models/models_directory.h"
 
 namespace korvane {
 
 namespace {
-
-constexpr std::chrono::seconds kReachabilityTimeout{10};
 
 Executor& downloadQueue(ModelEngine engine) {
     static std::array<SerialQueue, 4> queues{
@@ -31,17 +26,6 @@ Executor& downloadQueue(ModelEngine engine) {
         SerialQueue("app.korvane.model-download.system"),
     };
     return queues[static_cast<std::size_t>(engine)];
-}
-
-// One HEAD request to the hub's root address.
-bool modelServerReachable() {
-    static HttpClient client("app.korvane.model-server-check");
-    HttpRequest request;
-    request.method = HttpMethod::Head;
-    request.url = speech::ModelRegistry::shared().baseURL();
-    request.totalTimeout = kReachabilityTimeout;
-    auto answer = client.perform(request);
-    return answer && answer->status >= 200 && answer->status <= 399;
 }
 
 }  // namespace
@@ -75,7 +59,7 @@ ModelManager& ModelManager::shared() {
                         analyzer, defaultSpeechLocale(analyzer, currentLocaleIdentifier()));
                 },
             .availableDiskCapacity = [dataHome] { return availableDiskCapacity(dataHome); },
-            .modelServerReachable = modelServerReachable,
+            .modelServerReachable = [] { return isModelServerReachable(); },
             .dictationIdle =
                 [] {
                     return RecordingCoordinator::shared().state.get() ==

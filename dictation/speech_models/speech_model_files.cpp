@@ -1,6 +1,7 @@
 #include "dictation/speech_models/speech_model_files.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/logger.h"
 #include "dictation/transcription/speech_locale.h"
@@ -42,7 +43,21 @@ bool senseVoiceFilesExist(const fs::path& folder) {
            fs::exists(folder / "vocab.json", error);
 }
 
+constexpr std::chrono::seconds kReachabilityTimeout{10};
+
 }  // namespace
+
+bool isModelServerReachable(const speech::HubContext& context) {
+    const speech::DownloadSession& session = context.hubSession();
+    HttpRequest request;
+    request.method = HttpMethod::Head;
+    request.url = context.hubRegistry().baseURL();
+    request.totalTimeout = kReachabilityTimeout;
+    request.followRedirects = false;
+    request.proxy = session.proxyFor(request.url);
+    auto answer = session.client().perform(request, context.cancellation);
+    return answer && answer->status >= 200 && answer->status <= 399;
+}
 
 Result<void> downloadSpeechModelFiles(ModelEngine engine, const SpeechModelFileSources& sources,
                                       const std::function<void(double)>& progress) {

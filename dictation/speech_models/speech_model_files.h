@@ -38,4 +38,8 @@ struct SpeechModelFileSources {
 Result<void> downloadSpeechModelFiles(ModelEngine engine, const SpeechModelFileSources& sources,
                                       const std::function<void(double)>& progress);
 
+// Whether the model hub answers: one HEAD request to its root address (through the hub's proxy)
+// with a 10-second limit; true for a status from 200 to 399, false for any other answer or none.
+bool isModelServerReachable(const speech::HubContext& context = {});
+
 }  // namespace korvane

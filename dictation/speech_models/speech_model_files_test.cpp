@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "core/atomic_file.h"
 #include "core/http_client.h"
 #include "core/manual_scheduler.h"
@@ -122,6 +124,30 @@ TEST_F(SpeechModelFilesTest, TheSystemAnalyserIsInstalledBySystemPackagesOnly) {
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().code, "speech.assetsMissing");
     EXPECT_NE(refused.error().message.find("de-DE"), std::string::npos);
+}
+
+TEST_F(SpeechModelFilesTest, TheModelServerCountsAsReachableForAnyAnswerBelow400) {
+    const struct {
+        int status;
+        bool reachable;
+    } cases[] = {{200, true}, {302, true}, {399, true}, {404, false}, {500, false}};
+    std::atomic<int> status{200};
+    // A HEAD request is answered by the GET route, without the body.
+    hub_.hub().server().Get("/", [&status](const httplib::Request&, httplib::Response& response) {
+        response.status = status.load();
+        if (response.status == 302)
+            response.set_header("Location", "http://127.0.0.1:9/elsewhere");
+    });
+    for (const auto& c : cases) {
+        status = c.status;
+        EXPECT_EQ(isModelServerReachable(sources_.context), c.reachable) << c.status;
+    }
+    // Nobody listening.
+    speech::ModelRegistry closed{speech::fixedEnvironment({})};
+    closed.setBaseURL("http://127.0.0.1:9");
+    speech::HubContext nowhere = sources_.context;
+    nowhere.registry = &closed;
+    EXPECT_FALSE(isModelServerReachable(nowhere));
 }
 
 // The manager over the real downloads: a model downloaded from the hub is found on disk again by
