@@ -9,6 +9,7 @@
 
 #include "core/atomic_file.h"
 #include "dictation/polish/testing/engine_fixture.h"
+#include "dictation/speech_models/asr_model.h"
 #include "dictation/views/translation_result_view_model.h"
 #include "dictation/views/translation_settings_view_model.h"
 #include "dictation/views/vocabulary_settings_view_model.h"
@@ -202,9 +203,14 @@ TEST(DictationViewSymbolsTest, EverySymbolOfTheseViewsHasAnInstalledIcon) {
     const auto map = ui::SymbolMap::parse(text.str());
     ASSERT_TRUE(map) << map.error().message;
     const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
-    for (const char* symbol :
-         {"globe", "xmark.circle.fill", "doc.on.doc", "checkmark", "arrow.right",
-          "character.book.closed", "plus", "trash", "network.slash", "arrow.down.circle"}) {
+    std::vector<std::string> symbols{"globe", "xmark.circle.fill", "doc.on.doc", "checkmark",
+                                     "arrow.right", "character.book.closed", "plus", "trash",
+                                     "network.slash", "arrow.down.circle", "archivebox",
+                                     "exclamationmark.triangle.fill"};
+    // The speech-model page draws each model's own symbol.
+    for (const ASRModel& model : ASRModel::all())
+        symbols.push_back(model.symbol);
+    for (const std::string& symbol : symbols) {
         const auto path = map->svgPath(symbol, icons);
         ASSERT_TRUE(path) << symbol << " is not in the symbol map";
         EXPECT_TRUE(std::filesystem::exists(*path)) << symbol << ": " << *path;

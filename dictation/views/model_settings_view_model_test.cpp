@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
@@ -12,7 +11,6 @@
 #include "dictation/speech_models/model_manager.h"
 #include "platform/testing/temp_folder.h"
 #include "settings/testing/settings_fixture.h"
-#include "ui/symbol_map.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -241,24 +239,6 @@ TEST_F(ModelSettingsViewModelTest, TheLanguagesPopoverShowsNamesASpinnerOrASente
     EXPECT_EQ(page_->popoverFootnote(),
               QStringLiteral("Provided and updated by the system. Korvane transcribes using your "
                              "system language."));
-}
-
-TEST(ModelSettingsSymbolsTest, EverySymbolOfThePageHasAnInstalledIcon) {
-    std::ifstream file(KORVANE_SOURCE_DIR "/resources/symbol_map.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    const auto map = ui::SymbolMap::parse(text.str());
-    ASSERT_TRUE(map) << map.error().message;
-    const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
-    std::vector<std::string> symbols{"globe", "checkmark", "trash", "archivebox",
-                                     "exclamationmark.triangle.fill"};
-    for (const ASRModel& model : ASRModel::all())
-        symbols.push_back(model.symbol);
-    for (const std::string& symbol : symbols) {
-        const auto path = map->svgPath(symbol, icons);
-        ASSERT_TRUE(path) << symbol << " is not in the symbol map";
-        EXPECT_TRUE(fs::exists(*path)) << symbol << ": " << *path;
-    }
 }
 
 }  // namespace
