@@ -93,6 +93,10 @@ ModelManager::ModelManager(ModelManagerEnvironment environment)
 }
 
 ModelManager::~ModelManager() {
+    stopDownloadsForShutdown();
+}
+
+void ModelManager::stopDownloadsForShutdown() {
     for (auto& [id, task] : tasks_)
         task.cancellation.cancel();
 }

@@ -109,6 +109,10 @@ public:
     // Removes a retired model's folder (a catalogue id does nothing) and rescans.
     void removeRetiredModel(std::string_view id, std::function<void()> done = {});
 
+    // Asks every running download to stop, so that a program that is quitting does not wait for
+    // one; the states are left as they are.
+    void stopDownloadsForShutdown();
+
     const std::filesystem::path& modelsRootDirectory() const { return environment_.modelsRoot; }
     // <models>/nemotron-multilingual/multilingual/2240ms.
     std::filesystem::path multilingualModelDirectory() const;

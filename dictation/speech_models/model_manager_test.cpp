@@ -213,6 +213,17 @@ TEST_F(ModelManagerTest, ACancelledDownloadSelectsNothingAndLateReportsChangeNot
     EXPECT_EQ(selection(), "");
 }
 
+TEST_F(ModelManagerTest, QuittingStopsTheRunningDownloads) {
+    settle();
+    manager().download(kParakeet, true);
+    manager().download(kNemotron, true);
+    manager().stopDownloadsForShutdown();
+    downloads_.runAll();
+    ASSERT_EQ(tokens.size(), 2u);
+    EXPECT_TRUE(tokens[0].cancelled());
+    EXPECT_TRUE(tokens[1].cancelled());
+}
+
 TEST_F(ModelManagerTest, AFailedDownloadShowsItsTextUntilTheNextRefresh) {
     settle();
     downloadError = Error{"http-404", "The model hub has no such file."};

@@ -2,6 +2,7 @@
 // package's hub downloads and the shared coordinator and transcription service.
 
 #include <array>
+#include <cstdlib>
 
 #include "core/disk_usage.h"
 #include "core/serial_queue.h"
@@ -33,6 +34,7 @@ Executor& downloadQueue(ModelEngine engine) {
 ModelManager& ModelManager::shared() {
     static ModelManager* const manager = [] {
         const platform::PlatformPorts& ports = platform::platformPorts();
+        downloadQueue(ModelEngine::appleSpeech);  // made before the exit handler below
         static SerialQueue files("app.korvane.model-files");
         const std::filesystem::path root = speech::defaultModelsRootDirectory(ports.paths);
         const std::filesystem::path dataHome = ports.paths.dataHome();
@@ -70,7 +72,12 @@ ModelManager& ModelManager::shared() {
                     TranscriptionService::shared().reset(std::move(done));
                 },
         };
-        return new ModelManager(std::move(environment));
+        auto* made = new ModelManager(std::move(environment));
+        // The download queues join their worker when the process exits; a download still running
+        // then is stopped first (handlers registered later run earlier), so quitting never waits
+        // for one to finish.
+        std::atexit([] { ModelManager::shared().stopDownloadsForShutdown(); });
+        return made;
     }();
     return *manager;
 }
