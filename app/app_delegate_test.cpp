@@ -122,7 +122,7 @@ protected:
                 appearance,        sim.keyEventTap,           sim.accessibility,
                 sim.audio,         sim.pasteboard,            sim.secrets,
                 sim.hostInfo,      sim.syntheticKeyboard,     sim.ownTextFocus,
-                nullptr};
+                sim.networkPath,   nullptr};
     }
 
     std::unique_ptr<AppDelegate> makeDelegate() {

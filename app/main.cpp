@@ -45,6 +45,7 @@ int main(int argc, char* argv[]) {
     platform->install();
     korvane::app::installSharedSettings(ports);
     korvane::app::installSharedTextEngines(ports);
+    korvane::app::installSharedPolishModels(ports);
     korvane::app::installSharedTextInsertion();
     // The speech package works in the program's folders, reads this machine's facts and keeps its
     // shared services (model registry, hub session, array pool) for the life of the program.

@@ -15,10 +15,12 @@
 #include "core/serial_queue.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/engines/local/llama_polish_engine.h"
+#include "dictation/engines/local/local_model_selection.h"
 #include "dictation/engines/openai_compatible_engine.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/injection/injected_text_insertion.h"
 #include "dictation/polish_models/polish_model.h"
+#include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/asr_model.h"
 #include "dictation/views/translation_result_controller.h"
 #include "dictation/vocabulary/vocabulary_store.h"
@@ -51,6 +53,8 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
                 windows->translationResult().show(card);
         };
         RecordingCoordinator::installSharedShortcutTargets(std::move(targets));
+        // Made with the coordinator: it reads the disk and identifies files found there.
+        PolishModelManager::shared();
         RecordingCoordinator::shared().start();
     };
     services.makeMenuBar = [&ports, windows](std::function<void()> quit) {
@@ -85,6 +89,10 @@ void installSharedSettings(const platform::PlatformPorts& ports) {
     environment.resolvePolishModelID = [](const std::optional<std::string>& id) {
         return PolishModel::model(id).id;
     };
+    environment.polishModelInstalled = [](std::string_view id) {
+        auto& manager = PolishModelManager::shared();
+        return manager.isInstalled(manager.model(id));
+    };
     useSpeechModelCatalogue(environment);
     environment.unloadPolishEngine = [](std::function<void()> done) {
         LlamaPolishEngine::shared().unload(std::move(done));
@@ -99,11 +107,19 @@ void installSharedTextEngines(const platform::PlatformPorts& ports) {
     LlamaPolishEngineEnvironment local;
     local.threadCount =
         localModelThreadCount(std::nullopt, ports.hostInfo.facts().activeProcessorCount);
+    local.selectedModel = [&ports] {
+        return selectedLocalModel(PolishModelManager::shared(),
+                                  ports.defaults.standard().textFor("polishModelID"));
+    };
     LlamaPolishEngine::installShared(std::move(local));
 
     PolishEngineEnvironment environment;
     environment.generator = &LlamaPolishEngine::shared();
     environment.mainQueue = &ports.mainQueue;
+    environment.builtinModelInstalled = [] {
+        auto& manager = PolishModelManager::shared();
+        return manager.isInstalled(manager.selectedModel());
+    };
     // Remote jobs block on their HTTP exchange, so they run on a worker of their own.
     static HttpClient client("app.korvane.remote-engine-http");
     static SerialQueue worker("app.korvane.remote-engine");
@@ -116,6 +132,26 @@ void installSharedTextEngines(const platform::PlatformPorts& ports) {
     services.secrets = &ports.secrets;
     environment.makeRemoteEngine = openAICompatibleEngineMaker(services);
     PolishEngineFactory::installShared(std::move(environment));
+}
+
+void installSharedPolishModels(const platform::PlatformPorts& ports) {
+    PolishModelManager::installShared([&ports] {
+        PolishModelManagerEnvironment environment{
+            .mainQueue = ports.mainQueue,
+            .defaults = ports.defaults.standard(),
+            .settings = AppSettings::shared(),
+            .applicationSupport = ports.paths.dataHome(),
+        };
+        environment.networkPath = &ports.networkPath;
+        environment.dictationIdle = [] {
+            return RecordingCoordinator::shared().state.get() == RecordingCoordinator::State::idle;
+        };
+        environment.dropLoadedModel = [](std::function<void()> done) {
+            LlamaPolishEngine::shared().unload(std::move(done));
+        };
+        environment.loadEngine = [] { LlamaPolishEngine::shared().prepare(); };
+        return environment;
+    });
 }
 
 void installSharedTextInsertion() {

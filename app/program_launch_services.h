@@ -14,16 +14,20 @@ namespace korvane::app {
 
 LaunchServices programLaunchServices(const platform::PlatformPorts& ports);
 
-// Installs the shared settings over `ports`, with what they need of higher subsystems: the local
-// polish engine's unload. The speech- and polish-model catalogues join as their subsystem is
-// built; until then those steps are left out. Call once, before the first launch step.
+// Installs the shared settings over `ports`, with what they need of higher subsystems: the
+// speech- and polish-model catalogues, whether a polish model is installed, and the local polish
+// engine's unload. Call once, before the first launch step.
 void installSharedSettings(const platform::PlatformPorts& ports);
 
 // Installs what the shared text-engine factory makes its engines over: the local polish engine
-// as the on-device generator and the main queue. The polish-model catalogue and the remote
-// engines join as their subsystem is built; until then no on-device model counts as installed
-// and remote choices give the missing engine. Call once, before the first text pass.
+// as the on-device generator, whether its selected model is installed, the main queue and the
+// OpenAI-compatible remote engines. Call once, before the first text pass.
 void installSharedTextEngines(const platform::PlatformPorts& ports);
+
+// Installs what the shared polish-model manager works over: the settings, the Application
+// Support folder, the network path, the coordinator's state and the local engine. Call once,
+// after installSharedSettings(), before the first launch step.
+void installSharedPolishModels(const platform::PlatformPorts& ports);
 
 // Makes the dictation coordinator put its text through the shared text injector: into the
 // program's own focused text item, else as keys into the focused window. Call once the ports are

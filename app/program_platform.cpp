@@ -6,6 +6,7 @@
 #include "platform/linux/desktop_appearance_x11.h"
 #include "platform/linux/host_info_procfs.h"
 #include "platform/linux/key_event_tap_x11.h"
+#include "platform/linux/network_path_networkmanager.h"
 #include "platform/linux/own_text_focus_qt.h"
 #include "platform/linux/pasteboard_qt.h"
 #include "platform/linux/paths_xdg.h"
@@ -23,6 +24,7 @@
 #include "platform/sim/desktop_appearance_sim.h"
 #include "platform/sim/host_info_sim.h"
 #include "platform/sim/key_event_tap_sim.h"
+#include "platform/sim/network_path_sim.h"
 #include "platform/sim/own_text_focus_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/paths_sim.h"
@@ -53,6 +55,7 @@ struct ProgramPlatform::Adapters {
     std::unique_ptr<platform::AudioSystem> audio;
     std::unique_ptr<platform::SyntheticKeyboard> syntheticKeyboard;
     std::unique_ptr<platform::OwnTextFocus> ownTextFocus;
+    std::unique_ptr<platform::NetworkPathMonitor> networkPath;
 };
 
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
@@ -73,6 +76,7 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->hostInfo,
              *adapters_->syntheticKeyboard,
              *adapters_->ownTextFocus,
+             *adapters_->networkPath,
              std::move(modelBackendFactory)} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
@@ -107,6 +111,8 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     // Without an X server with XTest, typing into other applications says it is not available.
     adapters->syntheticKeyboard = std::make_unique<platform::SyntheticKeyboardXTest>();
     adapters->ownTextFocus = std::make_unique<platform::OwnTextFocusQt>();
+    // Without NetworkManager on the system bus no network counts as metered.
+    adapters->networkPath = std::make_unique<platform::NetworkPathMonitorNetworkManager>();
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
@@ -130,6 +136,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->syntheticKeyboard = std::make_unique<platform::SyntheticKeyboardSim>(
         adapters->pasteboard.get(), static_cast<platform::KeyEventTapSim*>(adapters->keyEventTap.get()));
     adapters->ownTextFocus = std::make_unique<platform::OwnTextFocusSim>();
+    adapters->networkPath = std::make_unique<platform::NetworkPathMonitorSim>();
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }

@@ -116,6 +116,10 @@ struct Transfer {
     HttpResponse response;
     bool headDelivered = false;
     bool stoppedByReceiver = false;
+    // When a byte last moved either way, for the idle limit.
+    std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
+    curl_off_t lastReceived = 0;
+    curl_off_t lastSent = 0;
 
     bool cancelled() const {
         return std::any_of(tokens.begin(), tokens.end(),
@@ -144,6 +148,7 @@ struct Transfer {
 size_t onHeaderLine(char* data, size_t size, size_t count, void* user) noexcept {
     auto& transfer = *static_cast<Transfer*>(user);
     const size_t length = size * count;
+    transfer.lastActivity = std::chrono::steady_clock::now();
     std::string_view line(data, length);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.remove_suffix(1);
@@ -177,6 +182,7 @@ size_t onHeaderLine(char* data, size_t size, size_t count, void* user) noexcept 
 size_t onBodyData(char* data, size_t size, size_t count, void* user) noexcept {
     auto& transfer = *static_cast<Transfer*>(user);
     const size_t length = size * count;
+    transfer.lastActivity = std::chrono::steady_clock::now();
     transfer.deliverHead();
     if (transfer.request.onData) {
         const std::span chunk(reinterpret_cast<const std::byte*>(data), length);
@@ -190,8 +196,14 @@ size_t onBodyData(char* data, size_t size, size_t count, void* user) noexcept {
     return length;
 }
 
-int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) noexcept {
-    return static_cast<Transfer*>(user)->cancelled() ? 1 : 0;
+int onProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) noexcept {
+    auto& transfer = *static_cast<Transfer*>(user);
+    if (received != transfer.lastReceived || sent != transfer.lastSent) {
+        transfer.lastReceived = received;
+        transfer.lastSent = sent;
+        transfer.lastActivity = std::chrono::steady_clock::now();
+    }
+    return transfer.cancelled() ? 1 : 0;
 }
 
 // Lets a cancelling thread interrupt the transfer's wait at once. The multi handle is dropped
@@ -423,7 +435,9 @@ Result<HttpResponse> performTransfer(const HttpRequest& request,
 
     curl_multi_add_handle(multi.get(), easy.get());
     bool cancelled = false;
+    bool idle = false;
     CURLMcode multiStatus = CURLM_OK;
+    transfer.lastActivity = std::chrono::steady_clock::now();
     for (;;) {
         int running = 0;
         multiStatus = curl_multi_perform(multi.get(), &running);
@@ -433,7 +447,20 @@ Result<HttpResponse> performTransfer(const HttpRequest& request,
             cancelled = true;
             break;
         }
-        multiStatus = curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
+        int waitMilliseconds = 1000;
+        if (request.idleTimeout) {
+            // Checked here rather than through curl's low-speed limit, which averages over
+            // seconds-long windows and so cannot tell a silent connection from a slow one.
+            const auto left = *request.idleTimeout -
+                              std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::steady_clock::now() - transfer.lastActivity);
+            if (left.count() <= 0) {
+                idle = true;
+                break;
+            }
+            waitMilliseconds = static_cast<int>(std::min<std::int64_t>(left.count(), 1000));
+        }
+        multiStatus = curl_multi_poll(multi.get(), nullptr, 0, waitMilliseconds, nullptr);
         if (multiStatus != CURLM_OK)
             break;
     }
@@ -451,6 +478,10 @@ Result<HttpResponse> performTransfer(const HttpRequest& request,
 
     if (cancelled)
         return failWith({"cancelled", "The request was cancelled."});
+    if (idle) {
+        return failWith({"timeout", fmt::format("{} stopped sending data.",
+                                                redactedOrigin(request.url))});
+    }
     if (multiStatus != CURLM_OK) {
         return failWith(
             {"network", fmt::format("The request to {} failed.", redactedOrigin(request.url))},

@@ -284,6 +284,61 @@ TEST_F(HttpClientTest, TotalTimeoutEndsAHangingRequest) {
     EXPECT_LT(elapsed, 1500ms);
 }
 
+TEST_F(HttpClientTest, IdleTimeoutEndsOnlyATransferThatStopsDelivering) {
+    // A body that keeps trickling for longer than the idle limit is not cut off; one that falls
+    // silent is, one idle limit after its last byte. A server that never answers is cut off too.
+    server_.server().Get("/trickle", [&](const httplib::Request& request,
+                                         httplib::Response& response) {
+        const bool stall = request.has_param("stall");
+        response.set_chunked_content_provider("text/plain", [&, stall](size_t,
+                                                                       httplib::DataSink& sink) {
+            for (int i = 0; i < 8; ++i) {
+                if (!sink.write("x", 1))
+                    return false;
+                std::this_thread::sleep_for(250ms);
+            }
+            if (stall)
+                server_.waitForRelease(5s);
+            sink.done();
+            return true;
+        });
+    });
+    auto request = get("/trickle");
+    request.idleTimeout = 1s;
+    std::string body;
+    request.onData = [&](std::span<const std::byte> chunk) {
+        body += text(chunk);
+        return true;
+    };
+    const auto whole = client_.perform(request);
+    ASSERT_TRUE(whole.ok()) << whole.error().message;
+    EXPECT_EQ(body, "xxxxxxxx");
+
+    body.clear();
+    request.url = server_.url("/trickle?stall=1");
+    const auto started = Clock::now();
+    const auto stalled = client_.perform(request);
+    const auto elapsed = Clock::now() - started;
+    ASSERT_FALSE(stalled.ok());
+    EXPECT_EQ(stalled.error().code, "timeout");
+    EXPECT_EQ(body, "xxxxxxxx");
+    // The last byte leaves at 1.75 s; the limit runs out one second later.
+    EXPECT_GE(elapsed, 2700ms);
+    EXPECT_LT(elapsed, 4s);
+
+    server_.server().Get("/silent", [&](const httplib::Request&, httplib::Response& response) {
+        server_.waitForRelease(5s);
+        response.set_content("late", "text/plain");
+    });
+    request.url = server_.url("/silent");
+    request.idleTimeout = 300ms;
+    const auto silentStart = Clock::now();
+    const auto silent = client_.perform(request);
+    ASSERT_FALSE(silent.ok());
+    EXPECT_EQ(silent.error().code, "timeout");
+    EXPECT_LT(Clock::now() - silentStart, 2s);
+}
+
 TEST_F(HttpClientTest, CancellingFromAnotherThreadStopsAStreamingResponsePromptly) {
     std::atomic<int> requestsSeen{0};
     server_.server().Get("/trickle", [&](const httplib::Request&, httplib::Response& response) {

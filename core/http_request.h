@@ -40,6 +40,10 @@ struct HttpRequest {
     // (a connection still gives up after the system's own connect timeout).
     std::optional<std::chrono::milliseconds> totalTimeout;
     std::optional<std::chrono::milliseconds> connectTimeout;
+    // An idle limit: the request fails with "timeout" once no byte has moved either way for this
+    // long, however long the whole exchange takes. Downloads of large files use it in place of a
+    // total limit.
+    std::optional<std::chrono::milliseconds> idleTimeout;
 
     // The proxy to go through ("http://user:pass@host:port", "socks5://host:1080"). Without one the
     // request goes direct: proxy variables in the environment are never applied behind the

@@ -21,6 +21,7 @@ class DefaultsStore;
 class DesktopAppearance;
 class HostInfo;
 class KeyEventTap;
+class NetworkPathMonitor;
 class OwnTextFocus;
 class Pasteboard;
 class Paths;
@@ -46,6 +47,7 @@ struct PlatformPorts {
     const HostInfo& hostInfo;
     SyntheticKeyboard& syntheticKeyboard;
     OwnTextFocus& ownTextFocus;
+    NetworkPathMonitor& networkPath;
     // Makes what runs a speech model's program (platform/ml); empty: no model runtime, so models
     // fail to load as runtimeUnavailable.
     ml::ModelBackendFactory modelBackendFactory;

@@ -42,10 +42,6 @@ bool isMarker(std::string_view revision) {
 
 }  // namespace
 
-PolishModelManager::PolishModelManager(PolishModelManagerEnvironment environment)
-    : environment_(std::move(environment)),
-      modelsDirectory_(environment_.applicationSupport / "Korvane" / "PolishModels") {}
-
 const PolishModel& PolishModelManager::model(std::optional<std::string_view> id) const {
     if (id && !id->empty()) {
         for (const auto& entry : catalogue()) {
@@ -194,7 +190,7 @@ void PolishModelManager::refreshUpdatesAvailable() {
         }
         updates.insert(model.id);
     }
-    updatesAvailable_.set(std::move(updates));
+    updatesAvailable.set(std::move(updates));
 }
 
 void PolishModelManager::scanStrayInstalls() {
@@ -214,7 +210,7 @@ void PolishModelManager::scanStrayInstalls() {
     }
     std::stable_sort(strays.begin(), strays.end(),
                      [](const auto& left, const auto& right) { return left.bytes > right.bytes; });
-    strayInstalls_.set(std::move(strays));
+    strayInstalls.set(std::move(strays));
 }
 
 void PolishModelManager::removeStrayInstall(std::string_view name) {

@@ -25,15 +25,13 @@ constexpr const char* kDigestOfAbcdef =
 
 class PolishModelStorageTest : public ::testing::Test {
 protected:
-    ManualScheduler mainQueue;
-    platform::DefaultsDomainSim defaults{"test"};
-    korvane::testing::TempFolder support;
-    PolishModelManager manager{{mainQueue,
-                                defaults,
-                                support.path(),
-                                {testing::standInPolishModel("alpha", kRevisionA, 6,
-                                                             kDigestOfAbcdef),
-                                 testing::standInPolishModel("beta", kRevisionB)}}};
+    testing::PolishModelManagerHarness harness{
+        {testing::standInPolishModel("alpha", kRevisionA, 6, kDigestOfAbcdef),
+         testing::standInPolishModel("beta", kRevisionB)}};
+    ManualScheduler& mainQueue = harness.settings.mainQueue;
+    platform::DefaultsDomainSim& defaults = harness.settings.store.standard();
+    PolishModelManager& manager = harness.make();
+    korvane::testing::TempFolder& support = harness.support;
     const PolishModel& alpha = manager.catalogue()[0];
     const PolishModel& beta = manager.catalogue()[1];
 
@@ -93,7 +91,7 @@ TEST_F(PolishModelStorageTest, ReconciliationBringsTheRecordsInStepWithTheDisk) 
     EXPECT_EQ(manager.revisionLabel(alpha), std::nullopt);
     EXPECT_TRUE(manager.needsIdentification(alpha));
     manager.refreshUpdatesAvailable();
-    EXPECT_TRUE(manager.updatesAvailable().get().empty());
+    EXPECT_TRUE(manager.updatesAvailable.get().empty());
 
     // A record naming x.gguf while only y.gguf is there follows the file, and nothing else
     // changes; with nothing to change nothing is written.
@@ -133,7 +131,7 @@ TEST_F(PolishModelStorageTest, IdentificationRecordsTheRevisionOnlyForTheExpecte
         EXPECT_EQ(identified->sizeBytes, 6);
         EXPECT_EQ(log.messages(), std::vector<std::string>{std::string("Identified alpha as ") +
                                                             testCase.outcome});
-        EXPECT_EQ(manager.updatesAvailable().get().count("alpha"), testCase.verified ? 0u : 1u);
+        EXPECT_EQ(manager.updatesAvailable.get().count("alpha"), testCase.verified ? 0u : 1u);
     }
     // A record that is no longer adopted (a download came first) stays as it is.
     record(alpha, kRevisionA, "found.gguf", "feed");
@@ -196,7 +194,7 @@ TEST_F(PolishModelStorageTest, StrayFoldersAreListedLargestFirstAndRemovedOnlyBy
     writeFile(models / "loose.gguf", "loose");
     writeFile(folderOf(alpha) / alpha.fileName, "abcdef");
     manager.scanStrayInstalls();
-    EXPECT_EQ(manager.strayInstalls().get(),
+    EXPECT_EQ(manager.strayInstalls.get(),
               (std::vector<StrayInstall>{{"old-model", 3'000'000'000}, {"small", 5}}));
 
     for (const char* refused : {"..", ".", "", "alpha", "small/nested", "../Korvane"})
@@ -209,7 +207,7 @@ TEST_F(PolishModelStorageTest, StrayFoldersAreListedLargestFirstAndRemovedOnlyBy
     EXPECT_FALSE(fs::exists(models / "old-model"));
     EXPECT_EQ(log.messages(), std::vector<std::string>{
                                   "Removed stray polish model old-model at the user's request"});
-    EXPECT_EQ(manager.strayInstalls().get(), (std::vector<StrayInstall>{{"small", 5}}));
+    EXPECT_EQ(manager.strayInstalls.get(), (std::vector<StrayInstall>{{"small", 5}}));
 }
 
 TEST_F(PolishModelStorageTest, UpdatesAndLabelsFollowTheRecordedRevision) {
@@ -229,7 +227,7 @@ TEST_F(PolishModelStorageTest, UpdatesAndLabelsFollowTheRecordedRevision) {
     for (const auto& testCase : cases) {
         record(alpha, testCase.revision, alpha.fileName);
         manager.refreshUpdatesAvailable();
-        EXPECT_EQ(manager.updatesAvailable().get().count("alpha") == 1, testCase.update)
+        EXPECT_EQ(manager.updatesAvailable.get().count("alpha") == 1, testCase.update)
             << testCase.revision;
         EXPECT_EQ(manager.revisionLabel(alpha), testCase.label) << testCase.revision;
     }
@@ -237,7 +235,7 @@ TEST_F(PolishModelStorageTest, UpdatesAndLabelsFollowTheRecordedRevision) {
     record(beta, "unknown", "gone.gguf");
     fs::remove(folderOf(beta) / beta.fileName);
     manager.refreshUpdatesAvailable();
-    EXPECT_EQ(manager.updatesAvailable().get().count("beta"), 0u);
+    EXPECT_EQ(manager.updatesAvailable.get().count("beta"), 0u);
 }
 
 TEST_F(PolishModelStorageTest, SupersededModelFilesGoAndOtherFilesStay) {

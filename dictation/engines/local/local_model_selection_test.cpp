@@ -16,14 +16,11 @@ constexpr const char* kRevisionB = "2222222222222222222222222222222222222222";
 
 class LocalModelSelectionTest : public ::testing::Test {
 protected:
-    ManualScheduler mainQueue;
-    platform::DefaultsDomainSim defaults{"test"};
-    testing::TempFolder support;
-    PolishModelManager manager{{mainQueue,
-                                defaults,
-                                support.path(),
-                                {testing::standInPolishModel("alpha", kRevisionA),
-                                 testing::standInPolishModel("beta", kRevisionB)}}};
+    testing::PolishModelManagerHarness harness{
+        {testing::standInPolishModel("alpha", kRevisionA),
+         testing::standInPolishModel("beta", kRevisionB)}};
+    ManualScheduler& mainQueue = harness.settings.mainQueue;
+    PolishModelManager& manager = harness.make();
     const PolishModel& alpha = manager.catalogue()[0];
     const PolishModel& beta = manager.catalogue()[1];
 };

@@ -5,9 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/testing/temp_folder.h"
 #include "dictation/polish_models/polish_model.h"
+#include "dictation/polish_models/polish_model_manager.h"
+#include "settings/testing/settings_fixture.h"
 
 namespace korvane::testing {
 
@@ -34,5 +39,31 @@ inline std::string readFile(const std::filesystem::path& path) {
     std::ifstream stream(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
+
+// A manager over the settings harness's store and manual main queue, keeping its models in a
+// temporary Application Support folder. Tests adjust `environment()` before make().
+struct PolishModelManagerHarness {
+    explicit PolishModelManagerHarness(std::vector<PolishModel> catalogue) {
+        settings.load();
+        environment_ = std::make_unique<PolishModelManagerEnvironment>(PolishModelManagerEnvironment{
+            .mainQueue = settings.mainQueue,
+            .defaults = settings.store.standard(),
+            .settings = *settings.settings,
+            .applicationSupport = support.path(),
+            .catalogue = std::move(catalogue),
+        });
+    }
+
+    PolishModelManagerEnvironment& environment() { return *environment_; }
+    PolishModelManager& make() {
+        manager = std::make_unique<PolishModelManager>(*environment_);
+        return *manager;
+    }
+
+    SettingsHarness settings;
+    TempFolder support;
+    std::unique_ptr<PolishModelManagerEnvironment> environment_;
+    std::unique_ptr<PolishModelManager> manager;
+};
 
 }  // namespace korvane::testing

@@ -1,0 +1,78 @@
+#pragma once
+
+// NetworkManagerStandIn: the part of NetworkManager the program reads, on a bus the test chose (a
+// PrivateSessionBus): the "Metered" property of /org/freedesktop/NetworkManager, answered to Get
+// and GetAll, and PropertiesChanged sent when the test changes it. Test code only; link
+// Qt6::DBus and run a QCoreApplication.
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QVariantMap>
+#include <string>
+
+namespace korvane::platform::testing {
+
+class NetworkManagerStandIn final : public QDBusVirtualObject {
+public:
+    // Values of NetworkManager's Metered property.
+    enum Metered : uint { unknown = 0, yes = 1, no = 2, guessYes = 3, guessNo = 4 };
+
+    NetworkManagerStandIn(const std::string& address, uint metered)
+        : connection_(QDBusConnection::connectToBus(QString::fromStdString(address),
+                                                    "network-manager-stand-in")),
+          metered_(metered) {
+        ready_ = connection_.registerVirtualObject(kPath, this) &&
+                 connection_.registerService("org.freedesktop.NetworkManager");
+    }
+    ~NetworkManagerStandIn() override {
+        connection_.unregisterObject(kPath);
+        connection_ = QDBusConnection(QString());
+        QDBusConnection::disconnectFromBus("network-manager-stand-in");
+    }
+    NetworkManagerStandIn(const NetworkManagerStandIn&) = delete;
+    NetworkManagerStandIn& operator=(const NetworkManagerStandIn&) = delete;
+
+    bool ready() const { return ready_; }
+
+    void setMetered(uint metered) {
+        metered_ = metered;
+        auto signal = QDBusMessage::createSignal(kPath, "org.freedesktop.DBus.Properties",
+                                                 "PropertiesChanged");
+        signal << QString(kInterface) << QVariantMap{{"Metered", metered}} << QStringList();
+        connection_.send(signal);
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        const auto arguments = message.arguments();
+        if (message.interface() != "org.freedesktop.DBus.Properties")
+            return false;
+        if (message.member() == "Get" && arguments.size() == 2 &&
+            arguments[0].toString() == kInterface && arguments[1].toString() == "Metered") {
+            connection.send(message.createReply(
+                QVariant::fromValue(QDBusVariant(QVariant::fromValue(metered_)))));
+            return true;
+        }
+        if (message.member() == "GetAll" && arguments.size() == 1 &&
+            arguments[0].toString() == kInterface) {
+            connection.send(message.createReply(QVariantMap{{"Metered", metered_}}));
+            return true;
+        }
+        connection.send(message.createErrorReply("org.freedesktop.DBus.Error.UnknownProperty",
+                                                 "No such property"));
+        return true;
+    }
+
+private:
+    static constexpr const char* kPath = "/org/freedesktop/NetworkManager";
+    static constexpr const char* kInterface = "org.freedesktop.NetworkManager";
+
+    QDBusConnection connection_;
+    uint metered_;
+    bool ready_ = false;
+};
+
+}  // namespace korvane::platform::testing
