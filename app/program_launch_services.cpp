@@ -54,8 +54,11 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
         };
         RecordingCoordinator::installSharedShortcutTargets(std::move(targets));
         // Made with the coordinator: it reads the disk and identifies files found there.
-        PolishModelManager::shared();
+        auto& polishModels = PolishModelManager::shared();
         RecordingCoordinator::shared().start();
+        // A polish model that arrives or goes changes which shortcuts its engine can serve.
+        static Subscription downloads = polishModels.states.subscribe(
+            [](const auto&) { RecordingCoordinator::shared().refreshEngineReadiness(); });
     };
     services.makeMenuBar = [&ports, windows](std::function<void()> quit) {
         return std::make_unique<MenuBarController>([windows] { windows->about().show(); },
