@@ -2,7 +2,8 @@
 // clean-up engine and injector, so that only the program's own work is timed. Each stage is
 // reported as a counter in microseconds: live feed drain (release to the live session's finish),
 // recognition (the stand-in's finish), clean-up (the pass around the stand-in engine), seam
-// (caret read through the accessibility port and the seam rules) and injection (the stand-in).
+// (caret read through the accessibility port and the seam rules) and injection (the stand-in),
+// and their sum, from the release to the last inserted text.
 
 #include <benchmark/benchmark.h>
 
@@ -134,10 +135,16 @@ void BM_KeyReleaseToLastEvent(benchmark::State& state) {
         .speechModelInstalled = {},
         .keyboardAccessTrusted = {},
         .playSound = {},
+        .frontmostProcess = {},
+        .readSelection = {},
+        .correctSelection = {},
+        .editSelection = {},
+        .reminders = nullptr,
+        .shortcutTargets = {},
     });
     coordinator.start();
 
-    double drain = 0, recognition = 0, cleanup = 0, seam = 0, injection = 0;
+    double drain = 0, recognition = 0, cleanup = 0, seam = 0, injection = 0, total = 0;
     const std::vector<float> block(1600, 0.2f);
     for (auto _ : state) {
         state.PauseTiming();
@@ -158,6 +165,7 @@ void BM_KeyReleaseToLastEvent(benchmark::State& state) {
         cleanup += us(marks.recognised, marks.cleaned);
         seam += us(marks.cleaned, marks.seamed);
         injection += us(marks.seamed, marks.injected);
+        total += us(marks.released, marks.injected);
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["drain_us"] = drain / runs;
@@ -165,6 +173,9 @@ void BM_KeyReleaseToLastEvent(benchmark::State& state) {
     state.counters["cleanup_us"] = cleanup / runs;
     state.counters["seam_us"] = seam / runs;
     state.counters["injection_us"] = injection / runs;
+    // Release to the last inserted text; the iteration's time also holds what follows it (the
+    // statistics written to disk).
+    state.counters["to_last_event_us"] = total / runs;
 }
 BENCHMARK(BM_KeyReleaseToLastEvent)->Unit(benchmark::kMicrosecond);
 

@@ -209,10 +209,11 @@ void RecordingCoordinator::finishText(std::shared_ptr<Run> run) {
     lastTranscription.assign(run->final);
     if (env_.settings.historyEnabled.get())
         recordHistory(*run);
-    env_.stats.recordSession(wordCount(run->final), run->duration);
     if (env_.settings.saveTextToClipboard.get())
         env_.pasteboard.write({{std::string(platform::Pasteboard::kTextType), run->final}});
     insertAtCaret(run->final);
+    // Counted once the text is in: the statistics file's flush to disk does not hold it up.
+    env_.stats.recordSession(wordCount(run->final), run->duration);
 }
 
 void RecordingCoordinator::recordHistory(const Run& run) {
