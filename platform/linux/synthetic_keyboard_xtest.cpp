@@ -4,6 +4,7 @@
 #include <chrono>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "core/logger.h"
 #include "core/text_characters.h"
@@ -139,8 +140,12 @@ SyntheticKeyboardXTest::SyntheticKeyboardXTest(const std::string& displayName) {
                                       &keysymsPerKeycode_);
     std::set<int> modifierKeys;
     if (XModifierKeymap* modifiers = XGetModifierMapping(display_)) {
-        for (int i = 0; i < 8 * modifiers->max_keypermod; ++i)
-            modifierKeys.insert(modifiers->modifiermap[i]);
+        for (int i = 0; i < 8 * modifiers->max_keypermod; ++i) {
+            const KeyCode keycode = modifiers->modifiermap[i];
+            modifierKeys.insert(keycode);
+            if (keycode != 0 && XkbKeycodeToKeysym(display_, keycode, 0, 0) == XK_Num_Lock)
+                numLockMask_ |= 1u << (i / modifiers->max_keypermod);
+        }
         XFreeModifiermap(modifiers);
     }
     for (int i = 0; map && i < count; ++i) {
@@ -162,6 +167,8 @@ SyntheticKeyboardXTest::SyntheticKeyboardXTest(const std::string& displayName) {
 SyntheticKeyboardXTest::~SyntheticKeyboardXTest() {
     if (!display_)
         return;
+    if (capsLockReleased_)
+        XkbLockModifiers(display_, XkbUseCoreKbd, LockMask, LockMask);
     restoreSpareKeys();
     XCloseDisplay(display_);
 }
@@ -177,11 +184,57 @@ Result<void> SyntheticKeyboardXTest::begin() {
         return focusLost();
     focus_ = focus;
     inSession_ = true;
+    XkbStateRec state{};
+    if (XkbGetState(display_, XkbUseCoreKbd, &state) == Success &&
+        (state.locked_mods & LockMask) != 0) {
+        capsLockReleased_ = XkbLockModifiers(display_, XkbUseCoreKbd, LockMask, 0) != False;
+        XSync(display_, False);
+    }
+    readPlainKeys();
     return {};
+}
+
+void SyntheticKeyboardXTest::readPlainKeys() {
+    plainKeys_.clear();
+    XkbStateRec state{};
+    // Num Lock changes only the keypad, whose keysyms no character maps to.
+    if (XkbGetState(display_, XkbUseCoreKbd, &state) != Success || state.group != 0 ||
+        (state.mods & ~numLockMask_) != 0) {
+        return;
+    }
+    int minKeycode = 0, maxKeycode = 0;
+    XDisplayKeycodes(display_, &minKeycode, &maxKeycode);
+    int perKeycode = 0;
+    KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(minKeycode),
+                                      maxKeycode - minKeycode + 1, &perKeycode);
+    if (!map)
+        return;
+    const std::set<unsigned char> spare(spare_.begin(), spare_.end());
+    for (int keycode = minKeycode; keycode <= maxKeycode && perKeycode > 0; ++keycode) {
+        const KeySym keysym = map[(keycode - minKeycode) * perKeycode];
+        if (keysym != NoSymbol && !spare.contains(static_cast<unsigned char>(keycode)))
+            plainKeys_.try_emplace(keysym, static_cast<unsigned char>(keycode));
+    }
+    XFree(map);
+}
+
+unsigned char SyntheticKeyboardXTest::ownKeyFor(unsigned long keysym) const {
+    const auto plain = plainKeys_.find(keysym);
+    if (plain != plainKeys_.end())
+        return plain->second;
+    // Return and Tab have no character a modifier could change.
+    if (keysym == XK_Return || keysym == XK_Tab)
+        return static_cast<unsigned char>(XKeysymToKeycode(display_, keysym));
+    return 0;
 }
 
 void SyntheticKeyboardXTest::end() {
     inSession_ = false;
+    if (display_ && std::exchange(capsLockReleased_, false)) {
+        // After the typed keys in the server's queue, so they all met it unlocked.
+        XkbLockModifiers(display_, XkbUseCoreKbd, LockMask, LockMask);
+        XSync(display_, False);
+    }
     if (display_ && !mapped_.empty())
         restoreTimer_->start(kRestoreDelayMs);
 }
@@ -212,29 +265,31 @@ Result<std::vector<unsigned char>> SyntheticKeyboardXTest::mapSpareKeys(
     std::map<unsigned long, unsigned char> byKeysym;
     for (const auto& [keycode, keysym] : mapped_)
         byKeysym[keysym] = keycode;
+    // Empty keys first; a key that carries another character is taken only when none is left,
+    // as the next pieces of the text may well need that character again.
     std::vector<unsigned char> free;
+    std::vector<unsigned char> evictable;
     const std::set<unsigned long> wanted(keysyms.begin(), keysyms.end());
-    bool evicting = false;
     for (const auto keycode : spare_) {
         const auto it = mapped_.find(keycode);
-        if (it == mapped_.end()) {
+        if (it == mapped_.end())
             free.push_back(keycode);
-        } else if (!wanted.contains(it->second)) {
-            free.push_back(keycode);
-            evicting = true;
-        }
+        else if (!wanted.contains(it->second))
+            evictable.push_back(keycode);
     }
+    const std::size_t emptyKeys = free.size();
+    free.insert(free.end(), evictable.begin(), evictable.end());
     std::vector<std::pair<unsigned char, unsigned long>> changes;
     for (const auto keysym : wanted) {
         if (byKeysym.contains(keysym))
             continue;
-        if (free.empty())
+        if (changes.size() == free.size())
             return postFailed("the keymap has no free key for the character");
-        changes.emplace_back(free.front(), keysym);
-        byKeysym[keysym] = free.front();
-        free.erase(free.begin());
+        const unsigned char keycode = free[changes.size()];
+        changes.emplace_back(keycode, keysym);
+        byKeysym[keysym] = keycode;
     }
-    if (evicting && !changes.empty()) {
+    if (changes.size() > emptyKeys) {
         // A key of the previous round gets another character: give the focused client time to
         // have read the keymap those keys were typed with.
         XSync(display_, False);
@@ -289,8 +344,6 @@ Result<void> SyntheticKeyboardXTest::type(std::string_view text) {
     if (auto focus = checkFocus(); !focus)
         return focus;
     const auto keysyms = keysymsOf(text);
-    const KeyCode returnKey = XKeysymToKeycode(display_, XK_Return);
-    const KeyCode tabKey = XKeysymToKeycode(display_, XK_Tab);
     std::size_t index = 0;
     int sinceCheck = 0;
     while (index < keysyms.size()) {
@@ -300,8 +353,7 @@ Result<void> SyntheticKeyboardXTest::type(std::string_view text) {
         std::size_t end = index;
         for (; end < keysyms.size(); ++end) {
             const auto keysym = keysyms[end];
-            const bool ownKey = (keysym == XK_Return && returnKey) || (keysym == XK_Tab && tabKey);
-            if (!ownKey && !distinct.contains(keysym)) {
+            if (ownKeyFor(keysym) == 0 && !distinct.contains(keysym)) {
                 if (distinct.size() == spare_.size())
                     break;
                 distinct.insert(keysym);
@@ -325,9 +377,9 @@ Result<void> SyntheticKeyboardXTest::type(std::string_view text) {
                 if (auto focus = checkFocus(); !focus)
                     return focus;
             }
-            const unsigned char keycode = distinct.contains(keysym) ? keycodes.value()[spareIndex++]
-                                          : keysym == XK_Return             ? returnKey
-                                                                            : tabKey;
+            const unsigned char keycode = distinct.contains(keysym)
+                                              ? keycodes.value()[spareIndex++]
+                                              : ownKeyFor(keysym);
             if (auto tapped = tapKey(keycode); !tapped)
                 return tapped;
         }

@@ -4,9 +4,15 @@
 // own to the X server. Keys go through the server's core XTest devices of the program's master
 // pair, which the key tap recognises as the program's own input (X11InputConnection).
 //
-// Characters are typed through spare keycodes (keycodes the keymap leaves empty and no modifier
-// uses): each character of a piece of text gets a spare keycode of its own, mapped to its keysym
-// in every group and level so no modifier or layout group changes it, then pressed and released.
+// Caps Lock, which clients apply to every letter whatever its key, is unlocked for the session
+// and locked again at its end.
+//
+// A character that a key of the keymap gives with no modifier (most of a layout's own letters,
+// digits and punctuation) is typed with that key, while the keyboard has no modifier held or
+// locked (Num Lock aside) and the first layout group is active, as read when a session begins.
+// Every other character is typed through spare keycodes (keycodes the keymap leaves empty and no
+// modifier uses): each gets a spare keycode of its own, mapped to its keysym in every group and
+// level so no modifier or layout group changes it, then pressed and released.
 // Clients read the keymap again when it changes, in order with the key events, so one mapping
 // serves a whole piece; a text with more distinct characters than spare keycodes is typed in
 // rounds with a short pause between them. The spare keycodes are emptied again a moment after the
@@ -57,8 +63,18 @@ private:
     int keysymsPerKeycode_ = 0;
     // Keycodes with no symbols and no modifier role, ascending.
     std::vector<unsigned char> spare_;
+    // Reads which keysyms a key gives with no modifier, when the keyboard's state lets them.
+    void readPlainKeys();
+    // The keycode that types `keysym` without a borrowed key; 0 when there is none.
+    unsigned char ownKeyFor(unsigned long keysym) const;
+
     // The keysym each spare keycode carries now (only those in use).
     std::map<unsigned char, unsigned long> mapped_;
+    // Keysym -> keycode giving it with no modifier; empty while a modifier is held or locked.
+    std::map<unsigned long, unsigned char> plainKeys_;
+    unsigned numLockMask_ = 0;
+    // Caps Lock was on when the session began, and is off until it ends.
+    bool capsLockReleased_ = false;
     unsigned long focus_ = 0;
     bool inSession_ = false;
     std::unique_ptr<QTimer> restoreTimer_;

@@ -1,16 +1,22 @@
-// What is the XTest keyboard's own: the keymap it borrows for typing, and a display without it.
+// What is the XTest keyboard's own: the keymap it borrows for typing, the keyboard state it types
+// under, and a display without it.
 
 #include "platform/linux/synthetic_keyboard_xtest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/testing/gui_application.h"
 #include "platform/testing/text_window_process.h"
+#include "platform/testing/x11_test_input.h"
 
 // Xlib after Qt: its macros (Bool, Status, None) would break Qt's headers.
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
 namespace korvane::platform {
@@ -61,6 +67,42 @@ TEST(SyntheticKeyboardXTestTest, TheBorrowedKeysAreEmptiedAgainAfterTyping) {
     }
     EXPECT_EQ(keymap(display), before);
     XCloseDisplay(display);
+}
+
+TEST(SyntheticKeyboardXTestTest, ALockedOrHeldModifierChangesNoTypedCharacter) {
+    ASSERT_EQ(testing::guiApplicationOnPrivateDisplay(), "");
+    // The program's own keyboard: its modifiers are the ones the typed keys meet.
+    testing::X11TestInput keys(std::getenv("DISPLAY"), testing::X11TestInput::Source::program);
+    const std::string text = "Plain words, UPPER case 42; caf\u00E9!";
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> after;
+    };
+    const std::vector<Case> cases = {
+        {"nothing held", [] {}, [] {}},
+        {"Caps Lock on", [&] { keys.tap(XK_Caps_Lock); }, [&] { keys.tap(XK_Caps_Lock); }},
+        {"Shift held", [&] { keys.press(XK_Shift_L); }, [&] { keys.release(XK_Shift_L); }},
+    };
+    const auto modifiers = [&] {
+        XkbStateRec state{};
+        XkbGetState(keys.display(), XkbUseCoreKbd, &state);
+        return std::pair<int, int>(state.base_mods, state.locked_mods);
+    };
+    for (const auto& c : cases) {
+        testing::TextWindowProcess window;
+        ASSERT_TRUE(window.ready()) << c.name;
+        SyntheticKeyboardXTest keyboard;
+        c.before();
+        const auto held = modifiers();
+        ASSERT_TRUE(keyboard.begin().ok()) << c.name;
+        ASSERT_TRUE(keyboard.type(text).ok()) << c.name;
+        keyboard.end();
+        EXPECT_TRUE(testing::processEventsUntil([&] { return window.text() == text; }))
+            << c.name << ": \"" << window.text() << "\"";
+        EXPECT_EQ(modifiers(), held) << c.name << ": the user's modifiers are as they were";
+        c.after();
+    }
 }
 
 }  // namespace
