@@ -122,7 +122,8 @@ protected:
                 appearance,        sim.keyEventTap,           sim.accessibility,
                 sim.audio,         sim.pasteboard,            sim.secrets,
                 sim.hostInfo,      sim.syntheticKeyboard,     sim.ownTextFocus,
-                sim.networkPath,   nullptr};
+                sim.networkPath,   sim.screens,
+                nullptr};
     }
 
     std::unique_ptr<AppDelegate> makeDelegate() {

@@ -3,12 +3,16 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
+#include <random>
+
 #include "core/logger.h"
 #include "core/manual_scheduler.h"
+#include "core/observable.h"
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/speech_models/model_manager.h"
 #include "dictation/views/model_settings_view_model.h"
+#include "dictation/views/recording_hud_view_model.h"
 #include "dictation/views/translation_result_view_model.h"
 #include "dictation/views/translation_settings_view_model.h"
 #include "dictation/views/vocabulary_settings_view_model.h"
@@ -118,9 +122,75 @@ std::vector<VocabularyRule> sampleRules() {
             {Uuid::random(), "", ""}};
 }
 
+// The values a recording HUD draws, owned by its view model (as its QObject child they go after
+// it).
+class RecordingHUDState : public QObject {
+public:
+    Observable<RecordingHUDMode> mode;
+    Observable<HUDStyle> style;
+    Observable<float> level;
+};
+
+// The HUD in one state, its bars and dots moved on by `ticks` ticks at `level` with a fixed
+// sequence of draws, so that every rendering looks the same.
+std::unique_ptr<QObject> recordingHUD(const platform::PlatformPorts& ports, RecordingHUDMode mode,
+                                      HUDStyle style, float level, int ticks) {
+    auto state = std::make_unique<RecordingHUDState>();
+    state->mode.set(std::move(mode));
+    state->style.set(std::move(style));
+    state->level.set(level);
+    auto generator = std::make_shared<std::mt19937_64>(42);
+    auto viewModel = std::make_unique<RecordingHUDViewModel>(
+        state->mode, state->style, state->level, ports.mainQueue, [generator] {
+            return std::uniform_real_distribution<double>(0.0, 1.0)(*generator);
+        });
+    for (int tick = 0; tick < ticks; ++tick)
+        viewModel->advance();
+    state.release()->setParent(viewModel.get());
+    return viewModel;
+}
+
+void addRecordingHUD(ViewRegistry& registry, std::string name, RecordingHUDMode mode,
+                     HUDStyle style, float level = 0, int ticks = 0) {
+    add(registry, {std::move(name), dictationView("RecordingHUDView.qml"),
+                   [mode = std::move(mode), style = std::move(style), level,
+                    ticks](const platform::PlatformPorts& ports) {
+                       return recordingHUD(ports, mode, style, level, ticks);
+                   },
+                   QSize(500, 124)});
+}
+
+// The HUD in each of its states: a dictation, a translation and a reminder recording, a
+// selection being corrected, a voice edit being made, and a short and a long message.
+void registerRecordingHUDViews(ViewRegistry& registry) {
+    addRecordingHUD(registry, "RecordingHUDView", RecordingHUDMode::recording(),
+                    HUDStyle::language("de", true), 0.45f, 12);
+    addRecordingHUD(registry, "RecordingHUDViewTranslation", RecordingHUDMode::recording(),
+                    HUDStyle::translation(std::nullopt, "fr"), 0.2f, 12);
+    addRecordingHUD(registry, "RecordingHUDViewReminder", RecordingHUDMode::recording(),
+                    HUDStyle::remindingStyle(), 0.0f, 12);
+    HUDStyle correcting;
+    correcting.cleanup = true;
+    addRecordingHUD(registry, "RecordingHUDViewProcessing", RecordingHUDMode::processing(),
+                    correcting, 0.0f, 6);
+    HUDStyle editing = HUDStyle::editingStyle();
+    editing.label = "make this sound friendlier and shorter";
+    addRecordingHUD(registry, "RecordingHUDViewEditing", RecordingHUDMode::processing(), editing,
+                    0.0f, 3);
+    addRecordingHUD(registry, "RecordingHUDViewMessage",
+                    RecordingHUDMode::message("No speech detected."), HUDStyle{});
+    addRecordingHUD(
+        registry, "RecordingHUDViewLongMessage",
+        RecordingHUDMode::message(
+            "The text could not be typed; it is on the clipboard. Paste it with Ctrl+V where "
+            "you wanted it, or open the history to find it again later when you need it."),
+        HUDStyle{});
+}
+
 }  // namespace
 
 void registerDictationViews(ViewRegistry& registry) {
+    registerRecordingHUDViews(registry);
     add(registry, {"TranslationResultView", dictationView("TranslationResultView.qml"),
                    [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                        return std::make_unique<TranslationResultViewModel>(

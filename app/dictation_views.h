@@ -7,9 +7,10 @@
 
 namespace korvane::app {
 
-// Adds "TranslationResultView", "TranslationSettingsView", "VocabularySettingsView" (with rules)
-// "VocabularySettingsViewEmpty", "ModelSettingsView" (models in every state, with retired files)
-// and "ModelSettingsViewFresh" (nothing downloaded).
+// Adds the recording HUD in each of its states ("RecordingHUDView..."), "TranslationResultView",
+// "TranslationSettingsView", "VocabularySettingsView" (with rules), "VocabularySettingsViewEmpty",
+// "ModelSettingsView" (models in every state, with retired files) and "ModelSettingsViewFresh"
+// (nothing downloaded).
 void registerDictationViews(ViewRegistry& registry);
 
 }  // namespace korvane::app

@@ -1,6 +1,7 @@
 #include "app/program_launch_services.h"
 
 #include <QApplication>
+#include <QQmlEngine>
 
 // Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
 #undef forever
@@ -9,10 +10,12 @@
 #include "app/menu_bar_controller.h"
 #include "app/onboarding_window_controller.h"
 #include "app/program_windows.h"
+#include "app/view_loader.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/connector_discovery.h"
 #include "core/http_client.h"
 #include "core/serial_queue.h"
+#include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "dictation/engines/local/local_model_selection.h"
@@ -23,6 +26,7 @@
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/asr_model.h"
 #include "dictation/views/translation_result_controller.h"
+#include "dictation/views/recording_hud_panel.h"
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "island/island_controller.h"
 #include "meetings/meeting_nudge_service.h"
@@ -44,7 +48,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
     // A tray utility: no taskbar entry of its own, and closing a window never ends it; only the
     // quit does.
     services.makeAccessory = [] { QApplication::setQuitOnLastWindowClosed(false); };
-    services.startDictation = [windows] {
+    services.startDictation = [&ports, windows] {
         // The coordinator's targets outlive the windows, which go with the application delegate.
         std::weak_ptr<ProgramWindows> shownOn = windows;
         ShortcutTargets targets;
@@ -53,6 +57,19 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
                 windows->translationResult().show(card);
         };
         RecordingCoordinator::installSharedShortcutTargets(std::move(targets));
+        RecordingCoordinator::installSharedHudPanel(
+            [&ports](Observable<RecordingHUDMode>& mode,
+                     Observable<HUDStyle>& style) -> std::unique_ptr<HudPanel> {
+                // The panel lives as long as the coordinator, that is until the process ends.
+                static QQmlEngine* const engine = [] {
+                    auto* made = new QQmlEngine();
+                    configureQmlEngine(*made);
+                    return made;
+                }();
+                return std::make_unique<RecordingHUDPanel>(*engine, mode, style,
+                                                           AudioRecorder::shared().level,
+                                                           ports.mainQueue);
+            });
         // Made with the coordinator: it reads the disk and identifies files found there.
         auto& polishModels = PolishModelManager::shared();
         RecordingCoordinator::shared().start();

@@ -10,6 +10,7 @@
 #include "platform/linux/own_text_focus_qt.h"
 #include "platform/linux/pasteboard_qt.h"
 #include "platform/linux/paths_xdg.h"
+#include "platform/linux/screens_x11.h"
 #include "platform/linux/secret_store_libsecret.h"
 #include "platform/linux/speech_analyzer_pocketsphinx.h"
 #include "platform/linux/synthetic_keyboard_xtest.h"
@@ -28,6 +29,7 @@
 #include "platform/sim/own_text_focus_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/paths_sim.h"
+#include "platform/sim/screens_sim.h"
 #include "platform/sim/secret_store_sim.h"
 #include "platform/sim/speech_analyzer_sim.h"
 #include "platform/sim/synthetic_keyboard_sim.h"
@@ -56,6 +58,7 @@ struct ProgramPlatform::Adapters {
     std::unique_ptr<platform::SyntheticKeyboard> syntheticKeyboard;
     std::unique_ptr<platform::OwnTextFocus> ownTextFocus;
     std::unique_ptr<platform::NetworkPathMonitor> networkPath;
+    std::unique_ptr<platform::Screens> screens;
 };
 
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
@@ -77,6 +80,7 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->syntheticKeyboard,
              *adapters_->ownTextFocus,
              *adapters_->networkPath,
+             *adapters_->screens,
              std::move(modelBackendFactory)} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
@@ -113,6 +117,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     adapters->ownTextFocus = std::make_unique<platform::OwnTextFocusQt>();
     // Without NetworkManager on the system bus no network counts as metered.
     adapters->networkPath = std::make_unique<platform::NetworkPathMonitorNetworkManager>();
+    adapters->screens = std::make_unique<platform::ScreensX11>("");
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
@@ -137,6 +142,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
         adapters->pasteboard.get(), static_cast<platform::KeyEventTapSim*>(adapters->keyEventTap.get()));
     adapters->ownTextFocus = std::make_unique<platform::OwnTextFocusSim>();
     adapters->networkPath = std::make_unique<platform::NetworkPathMonitorSim>();
+    adapters->screens = std::make_unique<platform::ScreensSim>();
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }

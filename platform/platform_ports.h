@@ -25,6 +25,7 @@ class NetworkPathMonitor;
 class OwnTextFocus;
 class Pasteboard;
 class Paths;
+class Screens;
 class SecretStore;
 class SpeechAnalyzer;
 class SyntheticKeyboard;
@@ -48,6 +49,7 @@ struct PlatformPorts {
     SyntheticKeyboard& syntheticKeyboard;
     OwnTextFocus& ownTextFocus;
     NetworkPathMonitor& networkPath;
+    Screens& screens;
     // Makes what runs a speech model's program (platform/ml); empty: no model runtime, so models
     // fail to load as runtimeUnavailable.
     ml::ModelBackendFactory modelBackendFactory;

@@ -71,6 +71,35 @@ QtObject {
     readonly property int spacingXxl: 16
     readonly property int spacingXxxl: 20
 
+    // The recording HUD, drawn in white and its dictation's tint over whatever is below it.
+    readonly property color hudText: "#ffffff"
+    readonly property color hudTextSecondary: Qt.rgba(1, 1, 1, 0.8)
+    readonly property color hudTextTertiary: Qt.rgba(1, 1, 1, 0.65)
+    // The soft dark glow behind the HUD, from its centre outwards.
+    readonly property color hudShade: Qt.rgba(0, 0, 0, 0.7)
+    readonly property color hudShadeClear: Qt.rgba(0, 0, 0, 0)
+    // The dark backing of a chip and of a message capsule, and the outline of bars and dots.
+    readonly property color hudChipBacking: Qt.rgba(0, 0, 0, 0.55)
+    readonly property color hudMessageBacking: Qt.rgba(0, 0, 0, 0.45)
+    readonly property color hudOutline: Qt.rgba(0, 0, 0, 0.28)
+    readonly property real hudGlyphSize: 12
+    readonly property real hudChipSymbolSize: 9.5
+    readonly property real hudArrowSymbolSize: 8.5
+    // The HUD's own steps: the gap inside a chip, a chip's and a capsule's insets, the gap
+    // between level bars and between dots.
+    readonly property real hudChipGap: 5
+    readonly property real hudChipInsetH: 9
+    readonly property real hudChipInsetV: 3
+    readonly property real hudMessageInsetH: 14
+    readonly property real hudInstructionInsetH: 11
+    readonly property real hudBarGap: 3.5
+    readonly property real hudDotGap: 9
+
+    // `colour` with its opacity set to `alpha`.
+    function withAlpha(colour, alpha) {
+        return Qt.rgba(colour.r, colour.g, colour.b, alpha)
+    }
+
     // Corner radii.
     readonly property int radiusSmall: 7
     readonly property int radiusMedium: 10

@@ -12,6 +12,7 @@
 
 #include "core/result.h"
 #include "dictation/coordinator/shortcut_targets.h"
+#include "dictation/hud/hud_panel.h"
 #include "dictation/model_engine.h"
 #include "dictation/polish/pass_outcome.h"
 #include "dictation/selection/selection_service.h"
@@ -35,6 +36,7 @@ class VocabularyStore;
 namespace platform {
 class KeyEventTap;
 class Pasteboard;
+class Screens;
 }  // namespace platform
 
 // Where the settings window opens: a pane and, inside it, a page by name (none: the pane's root).
@@ -68,6 +70,8 @@ struct RecordingCoordinatorEnvironment {
     StatsStore& stats;
     VocabularyStore& vocabulary;
     DictationIndicator& indicator;
+    // The displays the recording HUD is placed on.
+    platform::Screens& screens;
     NotificationCenter& notifications;
     // The catalogue entry of a speech-model id (unknown ids resolve to the fallback model).
     std::function<SpeechModelChoice(std::string_view id)> speechModel;
@@ -109,6 +113,9 @@ struct RecordingCoordinatorEnvironment {
     RemindersService* reminders = nullptr;
     // Where the other features' shortcuts and the translation card go.
     ShortcutTargets shortcutTargets;
+    // Makes the recording HUD's window on its first show. Empty: the HUD drives the dictation
+    // indicator (and so the island) but shows no window of its own.
+    MakeHudPanel makeHudPanel;
 };
 
 }  // namespace korvane

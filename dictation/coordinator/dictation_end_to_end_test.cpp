@@ -52,6 +52,7 @@
 #include "platform/linux/own_text_focus_qt.h"
 #include "platform/linux/pasteboard_qt.h"
 #include "platform/linux/qt_scheduler.h"
+#include "platform/linux/screens_x11.h"
 #include "platform/linux/speech_analyzer_pocketsphinx.h"
 #include "platform/linux/synthetic_keyboard_xtest.h"
 #include "platform/sim/accessibility_sim.h"
@@ -110,6 +111,7 @@ struct DictationRoad {
             .stats = stats,
             .vocabulary = vocabulary,
             .indicator = indicator,
+            .screens = screens,
             .notifications = notifications,
             .speechModel = [](std::string_view) {
                 return SpeechModelChoice{ModelEngine::appleSpeech, "Speech Analyzer", true, true};
@@ -127,6 +129,7 @@ struct DictationRoad {
             .editSelection = {},
             .reminders = nullptr,
             .shortcutTargets = {},
+            .makeHudPanel = {},
         });
     }
 
@@ -144,6 +147,7 @@ struct DictationRoad {
     platform::SyntheticKeyboardXTest keyboard;
     platform::PasteboardQt pasteboard;
     platform::OwnTextFocusQt ownText;
+    platform::ScreensX11 screens{""};
     dictation::TextInjector injector;
     dictation::InjectedTextInsertion insertion;
     korvane::testing::TempFolder folder;

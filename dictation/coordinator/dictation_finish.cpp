@@ -15,7 +15,7 @@
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/coordinator/text_insertion.h"
 #include "dictation/history/history_store.h"
-#include "dictation/indicator/dictation_indicator.h"
+#include "dictation/hud/recording_hud_controller.h"
 #include "dictation/seam/caret_reader.h"
 #include "dictation/transcription/transcription_service.h"
 #include "dictation/vocabulary/vocabulary_store.h"
@@ -134,7 +134,7 @@ void RecordingCoordinator::routeTranscript(std::shared_ptr<Run> run) {
     run->samples = {};
     if (env_.settings.voiceCommandsEnabled.get() && VoiceCommands::isDiscardCommand(run->raw)) {
         statusMessage.set(localized("Coordinator", "Dictation discarded."));
-        env_.indicator.finish();
+        hud_->hide();
         editingSelection_.reset();
         capturingReminder_ = false;
         endRun();
@@ -282,7 +282,7 @@ void RecordingCoordinator::insertAtCaret(const std::string& text) {
         log_.error("Insertion failed: {}", inserted.error().message);
         return;
     }
-    env_.indicator.finish();
+    hud_->hide();
     endRun();
 }
 

@@ -415,16 +415,15 @@ TEST_F(HotKeyActionsTest, ASpokenReminderIsAddedAndConfirmed) {
         EXPECT_EQ(parsed, row.parsed);
         EXPECT_EQ(coordinator_->statusMessage.get(), row.status);
         EXPECT_EQ(calls_, row.calls);
+        EXPECT_EQ(hudPanel_.visible, row.hudMessage.has_value());
         if (row.hudMessage) {
-            EXPECT_EQ(indicator_.style.get().label, row.hudMessage);
+            EXPECT_EQ(hudPanel_.mode(), RecordingHUDMode::message(*row.hudMessage));
         }
-        EXPECT_EQ(indicator_.phase.get().kind, row.hudMessage
-                                                   ? DictationIndicator::Phase::Kind::processing
-                                                   : DictationIndicator::Phase::Kind::idle);
+        EXPECT_EQ(indicator_.phase.get().kind, DictationIndicator::Phase::Kind::idle);
         EXPECT_EQ(coordinator_->state.get(), State::idle);
         EXPECT_TRUE(insertion_.inserted.empty()) << "a reminder is not typed";
         queue().advanceBy(RecordingCoordinator::kStatusDuration);
-        EXPECT_EQ(indicator_.phase.get().kind, DictationIndicator::Phase::Kind::idle);
+        EXPECT_FALSE(hudPanel_.visible) << "the message goes after its time";
     }
     EXPECT_EQ(reminders_.added.size(), 3u);
     EXPECT_TRUE(history_.records.get().empty());

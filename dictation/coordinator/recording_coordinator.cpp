@@ -8,7 +8,7 @@
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/live_feed.h"
 #include "dictation/hotkeys/hot_key_manager.h"
-#include "dictation/indicator/dictation_indicator.h"
+#include "dictation/hud/recording_hud_controller.h"
 #include "dictation/polish/polish_passes.h"
 #include "dictation/transcription/transcription_service.h"
 #include "settings/app_settings.h"
@@ -30,7 +30,9 @@ RecordingCoordinator::RecordingCoordinator(RecordingCoordinatorEnvironment envir
     : env_(std::move(environment)),
       hotKeys_(std::make_unique<HotKeyManager>(env_.keyEventTap, env_.mainQueue)),
       liveFeed_(std::make_unique<LiveFeed>(env_.mainQueue, env_.transcription,
-                                           env_.recorder.engine())) {}
+                                           env_.recorder.engine())),
+      hud_(std::make_unique<RecordingHUDController>(env_.mainQueue, env_.indicator, env_.screens,
+                                                    env_.settings, env_.makeHudPanel)) {}
 
 RecordingCoordinator::~RecordingCoordinator() { *alive_ = false; }
 
@@ -310,8 +312,7 @@ void RecordingCoordinator::startAccessibilityWatch() {
 
 void RecordingCoordinator::showError(const std::string& text) {
     log_.error("{}", text);
-    statusHide_.reset();
-    env_.indicator.finish();
+    hud_->hide();
     statusMessage.set(text);
     state.set(State::idle);
 }
@@ -324,25 +325,16 @@ void RecordingCoordinator::showStatus(const std::string& text) {
 }
 
 void RecordingCoordinator::showHudMessage(const std::string& text) {
-    // The HUD keeps the text for a moment; the island takes it instead when it carries the HUD.
-    HUDStyle style = env_.indicator.style.get();
-    if (!env_.indicator.post(text, style.messageTint())) {
-        style.label = text;
-        env_.indicator.showProcessing(style);
-        statusHide_ = env_.mainQueue.after(kStatusDuration, [this] { env_.indicator.finish(); });
-    } else {
-        env_.indicator.finish();
-    }
+    // The island shows the text instead when it carries the dictation.
+    hud_->showMessage(text, kStatusDuration);
 }
 
 void RecordingCoordinator::showHudProcessing(HUDStyle style) {
-    statusHide_.reset();
-    env_.indicator.showProcessing(std::move(style));
+    hud_->showProcessing(style);
 }
 
 void RecordingCoordinator::hideHud() {
-    statusHide_.reset();
-    env_.indicator.finish();
+    hud_->hide();
 }
 
 void RecordingCoordinator::openSettings(SettingsDestination destination) {
@@ -424,24 +416,17 @@ bool RecordingCoordinator::speechModelMissing(const SpeechModelChoice& model) {
 void RecordingCoordinator::startDictationRecording(const SpeechModelChoice& model) {
     if (state.get() != State::idle || !startRecorder())
         return;
-    HUDStyle style;
-    style.translating = translationTarget_.has_value();
-    style.cleanup = env_.settings.cleanupEnabled.get() && !style.translating;
-    showRecordingStarted(model, std::move(style));
+    showRecordingStarted(model);
 }
 
 void RecordingCoordinator::startSpokenRecording(const SpeechModelChoice& model,
                                                 std::optional<std::string> selection) {
     if (!startRecorder())
         return;
-    HUDStyle style;
-    style.label = "";
-    style.editing = selection.has_value();
-    style.reminding = !selection;
     translationTarget_.reset();
     editingSelection_ = std::move(selection);
     capturingReminder_ = !editingSelection_;
-    showRecordingStarted(model, std::move(style));
+    showRecordingStarted(model);
 }
 
 bool RecordingCoordinator::startRecorder() {
@@ -452,13 +437,14 @@ bool RecordingCoordinator::startRecorder() {
     return true;
 }
 
-void RecordingCoordinator::showRecordingStarted(const SpeechModelChoice& model, HUDStyle style) {
+void RecordingCoordinator::showRecordingStarted(const SpeechModelChoice& model) {
     state.set(State::recording);
     statusMessage.set(std::nullopt);
     if (model.supportsStreaming)
         liveFeed_->start(model.engine);
-    statusHide_.reset();
-    env_.indicator.showRecording(std::move(style));
+    const std::string& language = env_.settings.dictationLanguage.get();
+    hud_->showRecording(language == "auto" ? std::nullopt : std::optional<std::string>(language),
+                        translationTarget_, editingSelection_.has_value(), capturingReminder_);
     playSoundIfEnabled(true);
     startLevelMonitoring();
 }
@@ -503,7 +489,7 @@ void RecordingCoordinator::stopRecording(bool process) {
     std::vector<float> samples = env_.recorder.stop();
     playSoundIfEnabled(false);
     if (process) {
-        env_.indicator.showProcessing();
+        hud_->markProcessing();
         state.set(State::processing);
         const SpeechModelChoice model = env_.speechModel(env_.settings.selectedModelID.get());
         const double duration = static_cast<double>(samples.size()) / kSampleRate;
@@ -511,7 +497,7 @@ void RecordingCoordinator::stopRecording(bool process) {
         finishDictation(std::move(samples), model, duration);
         return;
     }
-    env_.indicator.finish();
+    hud_->hide();
     TranscriptionService& transcription = env_.transcription;
     endLiveFeed([&transcription] { transcription.cancelLiveSession(); });
     editingSelection_.reset();

@@ -31,6 +31,7 @@ namespace korvane {
 
 class HotKeyManager;
 class LiveFeed;
+class RecordingHUDController;
 class TextInsertion;
 
 class RecordingCoordinator {
@@ -63,6 +64,9 @@ public:
     // Where the shared coordinator forwards the other features' shortcuts; installed before its
     // first use. Without them those shortcuts do nothing.
     static void installSharedShortcutTargets(ShortcutTargets targets);
+    // What makes the shared coordinator's HUD window; installed before its first use. Without
+    // one the HUD shows no window of its own (the island still follows the dictation).
+    static void installSharedHudPanel(MakeHudPanel makePanel);
 
     // Every collaborator in `environment` outlives the coordinator.
     explicit RecordingCoordinator(RecordingCoordinatorEnvironment environment);
@@ -85,6 +89,8 @@ public:
     void start();
     bool started() const { return started_; }
     HotKeyManager& hotKeys() { return *hotKeys_; }
+    // The floating recording HUD every dictation road shows its phases and messages in.
+    RecordingHUDController& hud() { return *hud_; }
 
     // Reinstalls the key tap when the process may watch the keyboard; shortcutReady follows the
     // result of that installation.
@@ -152,7 +158,7 @@ private:
                               std::optional<std::string> selection);
     void startDictationRecording(const SpeechModelChoice& model);
     bool startRecorder();
-    void showRecordingStarted(const SpeechModelChoice& model, HUDStyle style);
+    void showRecordingStarted(const SpeechModelChoice& model);
     void showHudProcessing(HUDStyle style);
     void hideHud();
     void showHudMessage(const std::string& text);
@@ -187,10 +193,10 @@ private:
     Logger seamLog_{"app.korvane", "Seam"};
     std::unique_ptr<HotKeyManager> hotKeys_;
     std::unique_ptr<LiveFeed> liveFeed_;
+    std::unique_ptr<RecordingHUDController> hud_;
     std::vector<Subscription> cancellables_;
     Subscription accessibilityWatch_;
     Subscription levelSubscription_;
-    Subscription statusHide_;
     bool started_ = false;
 
     std::optional<std::string> translationTarget_;

@@ -108,6 +108,47 @@ TEST_F(RecordingCoordinatorTest, TextThatCouldNotBeTypedStaysOnTheClipboardAndTh
     EXPECT_EQ(history_.records.get().size(), 1u) << "the dictation is kept in the history too";
 }
 
+TEST_F(RecordingCoordinatorTest, TheHudShowsEachPhaseOfADictationAndItsMessages) {
+    using namespace std::chrono_literals;
+    settings_.dictationLanguage.set("de");
+    settings_.cleanupEnabled.set(false);
+    coordinator_->start();
+    std::vector<RecordingHUDMode> modes;
+    Subscription watch = coordinator_->hud().mode.subscribe(
+        [&modes](const RecordingHUDMode& mode) { modes.push_back(mode); });
+
+    coordinator_->hotKeys().onToggle();
+    queue().runPending();
+    ASSERT_TRUE(hudPanel_.visible) << "the bars show while recording";
+    EXPECT_EQ(hudPanel_.mode(), RecordingHUDMode::recording());
+    EXPECT_EQ(hudPanel_.style(), HUDStyle::language("de", false));
+    audio_.inputEngine()->deliverFloat(std::vector<float>(16000, 0.25f));
+    queue().runPending();
+    coordinator_->hotKeys().onToggle();
+    queue().runPending();
+    EXPECT_EQ(insertion_.inserted.size(), 1u);
+    EXPECT_EQ(modes, std::vector<RecordingHUDMode>{RecordingHUDMode::processing()})
+        << "the dots while the text was made";
+    EXPECT_FALSE(hudPanel_.visible) << "hidden once the text is in";
+
+    // A status stays on the HUD for its time.
+    insertion_.result = fail("xtest", "The focused window went away.");
+    dictate();
+    EXPECT_TRUE(hudPanel_.visible);
+    EXPECT_EQ(hudPanel_.mode(),
+              RecordingHUDMode::message("The text could not be typed; it is on the clipboard."));
+    queue().advanceBy(RecordingCoordinator::kStatusDuration);
+    EXPECT_FALSE(hudPanel_.visible);
+
+    // An error hides the HUD at once and leaves its text in the status.
+    transcriber_->liveResult = std::string();
+    transcriber_->batchResult = fail("asr", "The speech model could not be loaded.");
+    dictate();
+    EXPECT_FALSE(hudPanel_.visible);
+    EXPECT_EQ(coordinator_->statusMessage.get(), "The speech model could not be loaded.");
+    EXPECT_EQ(hudPanel_.made, 1);
+}
+
 TEST_F(RecordingCoordinatorTest, EscapeDiscardsTheRecordingAndAPressWhileBusyIsIgnored) {
     coordinator_->start();
     coordinator_->hotKeys().onToggle();

@@ -7,6 +7,7 @@
 #include "core/text_characters.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/coordinator/text_insertion.h"
+#include "dictation/hud/recording_hud_controller.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "platform/pasteboard.h"
 #include "settings/app_settings.h"
@@ -194,7 +195,7 @@ void RecordingCoordinator::finishSpokenEdit(const std::string& transcript) {
         return;
     }
     // The HUD and the island show the spoken instruction while the engine works.
-    HUDStyle style = env_.indicator.style.get();
+    HUDStyle style = hud_->style.get();
     style.label = instruction;
     showHudProcessing(std::move(style));
     std::weak_ptr<bool> alive = alive_;

@@ -43,6 +43,11 @@ ShortcutTargets& installedShortcutTargets() {
     return targets;
 }
 
+MakeHudPanel& installedHudPanel() {
+    static MakeHudPanel makePanel;
+    return makePanel;
+}
+
 // What the coordinator needs of the catalogue entry a stored id resolves to; it records only
 // when the manager knows the model's files to be on disk.
 SpeechModelChoice speechModelForID(std::string_view id) {
@@ -60,6 +65,10 @@ void RecordingCoordinator::installSharedInsertion(TextInsertion& insertion) {
 
 void RecordingCoordinator::installSharedShortcutTargets(ShortcutTargets targets) {
     installedShortcutTargets() = std::move(targets);
+}
+
+void RecordingCoordinator::installSharedHudPanel(MakeHudPanel makePanel) {
+    installedHudPanel() = std::move(makePanel);
 }
 
 RecordingCoordinator& RecordingCoordinator::shared() {
@@ -82,6 +91,7 @@ RecordingCoordinator& RecordingCoordinator::shared() {
             .stats = StatsStore::shared(),
             .vocabulary = VocabularyStore::shared(),
             .indicator = DictationIndicator::shared(),
+            .screens = ports.screens,
             .notifications = NotificationCenter::defaultCenter(),
             .speechModel = speechModelForID,
             .frontmostApplication = [&accessibility]() -> std::optional<std::string> {
@@ -137,6 +147,7 @@ RecordingCoordinator& RecordingCoordinator::shared() {
             // The program keeps no reminders yet: the reminder shortcut stays off.
             .reminders = nullptr,
             .shortcutTargets = installedShortcutTargets(),
+            .makeHudPanel = installedHudPanel(),
         };
         return new RecordingCoordinator(std::move(environment));
     }();

@@ -1,6 +1,46 @@
 #include "dictation/indicator/hud_style.h"
 
+#include "core/localized.h"
+#include "settings/translation_language.h"
+
 namespace korvane {
+namespace {
+
+std::string languageName(const std::optional<std::string>& code) {
+    if (!code)
+        return localized("RecordingHUD", "Auto-detect");
+    return TranslationLanguage{*code}.displayName();
+}
+
+}  // namespace
+
+HUDStyle HUDStyle::translation(const std::optional<std::string>& sourceCode,
+                               const std::string& targetCode) {
+    HUDStyle style;
+    style.translating = true;
+    style.label = TranslationLanguage{targetCode}.displayName();
+    style.sourceLabel = languageName(sourceCode);
+    return style;
+}
+
+HUDStyle HUDStyle::language(const std::optional<std::string>& code, bool cleanup) {
+    HUDStyle style;
+    style.label = languageName(code);
+    style.cleanup = cleanup;
+    return style;
+}
+
+HUDStyle HUDStyle::editingStyle() {
+    HUDStyle style;
+    style.editing = true;
+    return style;
+}
+
+HUDStyle HUDStyle::remindingStyle() {
+    HUDStyle style;
+    style.reminding = true;
+    return style;
+}
 
 HudColor HUDStyle::tint() const {
     if (editing)

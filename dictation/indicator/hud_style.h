@@ -21,13 +21,26 @@ struct HudColor {
 
 struct HUDStyle {
     bool translating = false;
-    std::optional<std::string> label;
+    // The header text: a language name, "Auto-detect", a target-language name, or the spoken
+    // instruction of a voice edit; empty for none.
+    std::string label;
+    // The source-language name of a translation, shown before an arrow.
     std::optional<std::string> sourceLabel;
     bool cleanup = false;
     bool editing = false;
     bool reminding = false;
 
     bool operator==(const HUDStyle&) const = default;
+
+    // A translated dictation into `targetCode` from `sourceCode` ("Auto-detect" when none); the
+    // names in the interface language.
+    static HUDStyle translation(const std::optional<std::string>& sourceCode,
+                                const std::string& targetCode);
+    // A dictation in the language `code` ("Auto-detect" when none), marked for clean-up when
+    // `cleanup`.
+    static HUDStyle language(const std::optional<std::string>& code, bool cleanup);
+    static HUDStyle editingStyle();
+    static HUDStyle remindingStyle();
 
     // The accent colour; the first flag that is set decides, in the order editing, reminding,
     // translating, cleanup; white for a plain dictation.

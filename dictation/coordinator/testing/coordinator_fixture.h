@@ -17,6 +17,8 @@
 #include "dictation/coordinator/text_insertion.h"
 #include "dictation/history/history_store.h"
 #include "dictation/hotkeys/hot_key_manager.h"
+#include "dictation/hud/recording_hud_controller.h"
+#include "dictation/hud/testing/hud_panel_probe.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/polish/polish_passes.h"
 #include "dictation/seam/caret_reader.h"
@@ -26,6 +28,7 @@
 #include "platform/sim/audio_system_sim.h"
 #include "platform/sim/key_event_tap_sim.h"
 #include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/screens_sim.h"
 #include "platform/sim/synthetic_keyboard_sim.h"
 #include "settings/statistics/stats_store.h"
 #include "settings/testing/settings_fixture.h"
@@ -133,6 +136,7 @@ protected:
             .stats = stats_,
             .vocabulary = vocabulary_,
             .indicator = indicator_,
+            .screens = screens_,
             .notifications = notifications_,
             .speechModel = [this](std::string_view) { return model_; },
             .frontmostApplication = [this]() -> std::optional<std::string> {
@@ -170,12 +174,13 @@ protected:
             .editSelection =
                 [this](std::string text, std::string instruction,
                        std::function<void(std::optional<PassOutcome>)> done) {
-                    editLabels_.push_back(indicator_.style.get().label.value_or(""));
+                    editLabels_.push_back(indicator_.style.get().label);
                     edit_.answer(queue(), {std::move(text), std::move(instruction)},
                                  std::move(done));
                 },
             .reminders = &reminders_,
             .shortcutTargets = recordingTargets(),
+            .makeHudPanel = hudPanel_.makePanel(),
         });
         coordinator_->onOpenSettings = [this](SettingsDestination destination) {
             openedSettings_.push_back(destination);
@@ -276,6 +281,8 @@ protected:
     StatsStore stats_;
     VocabularyStore vocabulary_;
     DictationIndicator indicator_;
+    platform::ScreensSim screens_;
+    korvane::testing::HudPanelProbe hudPanel_;
     platform::AccessibilitySim accessibility_;
     CaretReader caretReader_;
     platform::KeyEventTapSim tap_;

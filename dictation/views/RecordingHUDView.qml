@@ -1,0 +1,298 @@
+// The recording HUD: a header saying what kind of dictation this is, the level bars, the pulsing
+// dots or a message in the middle, and a voice edit's instruction below, in white and the
+// dictation's tint over a soft dark glow. The transparent panel around it is the controller's.
+import QtQuick
+import QtQuick.Shapes
+import Korvane.Dictation
+import Korvane.Ui
+
+Item {
+    id: root
+
+    required property RecordingHUDViewModel viewModel
+    readonly property color tint: viewModel.tint
+
+    implicitWidth: 500
+    implicitHeight: 124
+
+    // The soft dark glow: a radial shade, wider than high.
+    Shape {
+        readonly property real reach: 95
+
+        width: 2 * reach
+        height: 2 * reach
+        anchors.centerIn: parent
+        transform: Scale {
+            origin.x: 95
+            origin.y: 95
+            xScale: 1.05
+            yScale: 0.7
+        }
+
+        ShapePath {
+            strokeColor: "transparent"
+            fillGradient: RadialGradient {
+                centerX: 95
+                centerY: 95
+                centerRadius: 95
+                focalX: 95
+                focalY: 95
+
+                GradientStop { position: 0; color: Theme.hudShade }
+                GradientStop { position: 1; color: Theme.hudShadeClear }
+            }
+            startX: 0
+            startY: 95
+            PathArc { x: 190; y: 95; radiusX: 95; radiusY: 95 }
+            PathArc { x: 0; y: 95; radiusX: 95; radiusY: 95 }
+        }
+    }
+
+    // The main indicator's box, always in the middle of the panel.
+    Item {
+        id: indicator
+
+        width: root.viewModel.indicatorWidth
+        height: 56
+        anchors.centerIn: parent
+
+        Row {
+            visible: root.viewModel.mode === "recording"
+            anchors.centerIn: parent
+            height: 40
+            spacing: Theme.hudBarGap
+
+            Repeater {
+                model: 16
+
+                Item {
+                    id: bar
+
+                    required property int index
+
+                    width: 3.5
+                    height: root.viewModel.barHeights[index]
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    Behavior on height {
+                        NumberAnimation { duration: 80; easing.type: Easing.OutQuad }
+                    }
+
+                    HudGlow {
+                        anchors.fill: parent
+                        tint: root.tint
+                        cornerRadius: width / 2
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: Theme.withAlpha(root.tint, 0.94)
+                        border.color: Theme.hudOutline
+                        border.width: 0.5
+                    }
+                }
+            }
+        }
+
+        Row {
+            visible: root.viewModel.mode === "processing"
+            anchors.centerIn: parent
+            spacing: Theme.hudDotGap
+
+            Repeater {
+                model: 3
+
+                Item {
+                    required property int index
+
+                    width: 9
+                    height: 9
+                    scale: root.viewModel.dotScales[index]
+
+                    HudGlow {
+                        anchors.fill: parent
+                        tint: root.tint
+                        cornerRadius: width / 2
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: Theme.withAlpha(root.tint, root.viewModel.dotOpacities[index])
+                        border.color: Theme.hudOutline
+                        border.width: 0.5
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: capsule
+
+            visible: root.viewModel.mode === "message"
+            width: Math.min(messageMetrics.advanceWidth + 1, indicator.width - 2 * Theme.hudMessageInsetH)
+                   + 2 * Theme.hudMessageInsetH
+            height: message.height + 2 * Theme.spacingS
+            anchors.centerIn: parent
+
+            TextMetrics {
+                id: messageMetrics
+
+                font: message.font
+                text: root.viewModel.message
+            }
+            HudGlow {
+                anchors.fill: parent
+                tint: root.tint
+                cornerRadius: height / 2
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: Theme.hudMessageBacking
+                border.color: Theme.withAlpha(root.tint, 0.7)
+                border.width: 1
+            }
+            Text {
+                id: message
+
+                width: parent.width - 2 * Theme.hudMessageInsetH
+                anchors.centerIn: parent
+                text: root.viewModel.message
+                textFormat: Text.PlainText
+                color: Theme.hudText
+                font.pixelSize: Theme.fontBody
+                font.weight: Font.DemiBold
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    // The header: a glyph or a chip above the indicator.
+    Item {
+        visible: root.viewModel.header === "glyph"
+        width: Theme.hudGlyphSize
+        height: Theme.hudGlyphSize
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: indicator.top
+        anchors.bottomMargin: Theme.spacingS
+
+        HudGlow {
+            anchors.fill: parent
+            tint: root.tint
+            cornerRadius: width / 2
+        }
+        SymbolIcon {
+            anchors.fill: parent
+            symbol: root.viewModel.header === "glyph" ? root.viewModel.symbol : ""
+            size: Theme.hudGlyphSize
+            color: Theme.hudText
+            weight: Font.Bold
+        }
+    }
+
+    Item {
+        visible: root.viewModel.header === "chip"
+        width: chipRow.width + 2 * Theme.hudChipInsetH
+        height: chipRow.height + 2 * Theme.hudChipInsetV
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: indicator.top
+        anchors.bottomMargin: Theme.spacingS
+
+        HudGlow {
+            anchors.fill: parent
+            tint: root.tint
+            cornerRadius: height / 2
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: Theme.hudChipBacking
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: Theme.withAlpha(root.tint, 0.3)
+            border.color: Theme.withAlpha(root.tint, 0.85)
+            border.width: 1
+        }
+        Row {
+            id: chipRow
+
+            anchors.centerIn: parent
+            spacing: Theme.hudChipGap
+
+            SymbolIcon {
+                visible: root.viewModel.symbol !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: root.viewModel.header === "chip" ? root.viewModel.symbol : ""
+                size: Theme.hudChipSymbolSize
+                color: Theme.hudText
+                weight: Font.Bold
+            }
+            Text {
+                visible: root.viewModel.chipSource !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.viewModel.chipSource
+                textFormat: Text.PlainText
+                color: Theme.hudTextSecondary
+                font.pixelSize: Theme.fontSubheadline
+                font.weight: Font.Bold
+            }
+            SymbolIcon {
+                visible: root.viewModel.chipSource !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "arrow.right"
+                size: Theme.hudArrowSymbolSize
+                color: Theme.hudTextTertiary
+                weight: Font.Bold
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.viewModel.chipText
+                textFormat: Text.PlainText
+                color: Theme.hudText
+                font.pixelSize: Theme.fontSubheadline
+                font.weight: Font.Bold
+            }
+        }
+    }
+
+    // A voice edit's spoken instruction, in quotes, below the indicator.
+    Item {
+        visible: root.viewModel.instruction !== ""
+        width: instruction.width + 2 * Theme.hudInstructionInsetH
+        height: instruction.height + 2 * Theme.spacingXs
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: indicator.bottom
+        anchors.topMargin: Theme.spacingS
+
+        HudGlow {
+            anchors.fill: parent
+            tint: root.tint
+            cornerRadius: height / 2
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: Theme.withAlpha(root.tint, 0.28)
+            border.color: Theme.withAlpha(root.tint, 0.85)
+            border.width: 1
+        }
+        Text {
+            id: instruction
+
+            width: Math.min(implicitWidth, 440 - 2 * Theme.hudInstructionInsetH)
+            anchors.centerIn: parent
+            text: root.viewModel.instruction
+            textFormat: Text.PlainText
+            color: Theme.hudText
+            font.pixelSize: Theme.fontCallout
+            font.weight: Font.DemiBold
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+    }
+}

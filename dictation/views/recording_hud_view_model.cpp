@@ -1,0 +1,97 @@
+#include "dictation/views/recording_hud_view_model.h"
+
+namespace korvane {
+
+RecordingHUDViewModel::RecordingHUDViewModel(Observable<RecordingHUDMode>& mode,
+                                             Observable<HUDStyle>& style,
+                                             Observable<float>& level, Scheduler& mainQueue,
+                                             RecordingHUDAnimation::Uniform uniform,
+                                             QObject* parent)
+    : QObject(parent),
+      modeSource_(mode),
+      styleSource_(style),
+      level_(level),
+      uniform_(std::move(uniform)) {
+    update();
+    modeChanges_ = modeSource_.subscribe([this](const RecordingHUDMode&) { update(); });
+    styleChanges_ = styleSource_.subscribe([this](const HUDStyle&) { update(); });
+    tick_ = mainQueue.every(kTick, [this] { advance(); });
+}
+
+void RecordingHUDViewModel::update() {
+    mode_ = modeSource_.get();
+    content_ = RecordingHUDContent::of(mode_, styleSource_.get());
+    emit contentChanged();
+}
+
+QString RecordingHUDViewModel::mode() const {
+    switch (mode_.kind) {
+    case RecordingHUDMode::Kind::message:
+        return QStringLiteral("message");
+    case RecordingHUDMode::Kind::processing:
+        return QStringLiteral("processing");
+    case RecordingHUDMode::Kind::recording:
+        break;
+    }
+    return QStringLiteral("recording");
+}
+
+QString RecordingHUDViewModel::header() const {
+    switch (content_.header) {
+    case RecordingHUDContent::Header::glyph:
+        return QStringLiteral("glyph");
+    case RecordingHUDContent::Header::chip:
+        return QStringLiteral("chip");
+    case RecordingHUDContent::Header::none:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+QString RecordingHUDViewModel::chipSource() const {
+    return content_.chipSource ? QString::fromStdString(*content_.chipSource) : QString();
+}
+
+QColor RecordingHUDViewModel::tint() const {
+    return QColor::fromRgbF(static_cast<float>(content_.tint.red),
+                            static_cast<float>(content_.tint.green),
+                            static_cast<float>(content_.tint.blue));
+}
+
+QVariantList RecordingHUDViewModel::barHeights() const {
+    QVariantList heights;
+    for (int bar = 0; bar < RecordingHUDAnimation::kBarCount; ++bar)
+        heights.append(animation_.barHeight(bar));
+    return heights;
+}
+
+QVariantList RecordingHUDViewModel::dotScales() const {
+    QVariantList scales;
+    for (int dot = 0; dot < RecordingHUDAnimation::kDotCount; ++dot)
+        scales.append(animation_.dot(dot).scale);
+    return scales;
+}
+
+QVariantList RecordingHUDViewModel::dotOpacities() const {
+    QVariantList opacities;
+    for (int dot = 0; dot < RecordingHUDAnimation::kDotCount; ++dot)
+        opacities.append(animation_.dot(dot).opacity);
+    return opacities;
+}
+
+void RecordingHUDViewModel::advance() {
+    animation_.advance(mode_, level_.get(), uniform_);
+    switch (mode_.kind) {
+    case RecordingHUDMode::Kind::recording:
+        emit barsChanged();
+        emit dotsChanged();  // the wave returned to its start
+        break;
+    case RecordingHUDMode::Kind::processing:
+        emit dotsChanged();
+        break;
+    case RecordingHUDMode::Kind::message:
+        break;
+    }
+}
+
+}  // namespace korvane

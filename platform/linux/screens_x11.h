@@ -1,0 +1,33 @@
+#pragma once
+
+// ScreensX11: the displays as Qt knows them from the X server (its RandR outputs, the primary
+// one first; the visible frame leaves out the desktop's panels as the window manager publishes
+// them), the pointer as Qt reads it, and the focused window from the window manager's
+// _NET_ACTIVE_WINDOW (else the X input focus), read over a connection of its own to the display.
+// Needs a QGuiApplication on the xcb platform; main thread.
+
+#include <memory>
+#include <string>
+
+#include "platform/screens.h"
+
+namespace korvane::platform {
+
+class ScreensX11 final : public Screens {
+public:
+    // `display`: the X display to read the focused window from, empty for $DISPLAY.
+    explicit ScreensX11(std::string display);
+    ~ScreensX11() override;
+
+    std::vector<Screen> screens() override;
+    std::optional<ScreenPoint> pointerLocation() override;
+    std::optional<ScreenRect> focusedWindowFrame() override;
+
+private:
+    struct Connection;
+
+    std::string display_;
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace korvane::platform

@@ -1,0 +1,64 @@
+#pragma once
+
+// Screens: the displays of the desktop and where the user is working on them: the list of
+// displays (the primary one first), where the pointer is, and the frame of the focused window.
+// Coordinates are the desktop's own: pixels from the top-left corner of the whole desktop, y
+// growing downwards. activeScreen() is the program-wide rule for the display the user works on,
+// which the floating panels (the recording HUD, the island, result cards) are placed on.
+// Main thread.
+
+#include <optional>
+#include <vector>
+
+namespace korvane::platform {
+
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const ScreenPoint&) const = default;
+};
+
+struct ScreenRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const ScreenRect&) const = default;
+
+    // Whether `point` lies inside: the left and top edges belong to the rectangle, the right and
+    // bottom ones to its neighbour.
+    bool contains(ScreenPoint point) const {
+        return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+    }
+    ScreenPoint center() const { return {x + width / 2, y + height / 2}; }
+};
+
+struct Screen {
+    // The whole display.
+    ScreenRect frame;
+    // The part left to windows: the frame without the desktop's panels and docks.
+    ScreenRect visibleFrame;
+
+    bool operator==(const Screen&) const = default;
+};
+
+class Screens {
+public:
+    virtual ~Screens() = default;
+
+    // Every display, the primary one first; empty when there is no display.
+    virtual std::vector<Screen> screens() = 0;
+    // Where the mouse pointer is; none when it cannot be told.
+    virtual std::optional<ScreenPoint> pointerLocation() = 0;
+    // The frame of the window that has the keyboard focus (the frontmost application's); none
+    // when no window has it or its frame cannot be read.
+    virtual std::optional<ScreenRect> focusedWindowFrame() = 0;
+};
+
+// The display the user works on: the first one holding the centre of the focused window; else
+// the first one holding the pointer; else the primary one; none when there is no display.
+std::optional<Screen> activeScreen(Screens& screens);
+
+}  // namespace korvane::platform

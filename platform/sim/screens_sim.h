@@ -1,0 +1,27 @@
+#pragma once
+
+// ScreensSim: displays, pointer and focused window as the test sets them. Starts with one
+// 1440 x 900 display whose bottom 60 pixels are a panel, the pointer in its middle and no
+// focused window.
+
+#include "platform/screens.h"
+
+namespace korvane::platform {
+
+class ScreensSim final : public Screens {
+public:
+    std::vector<Screen> screens() override { return screens_; }
+    std::optional<ScreenPoint> pointerLocation() override { return pointer_; }
+    std::optional<ScreenRect> focusedWindowFrame() override { return focusedWindow_; }
+
+    void setScreens(std::vector<Screen> screens) { screens_ = std::move(screens); }
+    void setPointerLocation(std::optional<ScreenPoint> point) { pointer_ = point; }
+    void setFocusedWindowFrame(std::optional<ScreenRect> frame) { focusedWindow_ = frame; }
+
+private:
+    std::vector<Screen> screens_{{{0, 0, 1440, 900}, {0, 0, 1440, 840}}};
+    std::optional<ScreenPoint> pointer_{ScreenPoint{720, 450}};
+    std::optional<ScreenRect> focusedWindow_;
+};
+
+}  // namespace korvane::platform
