@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -176,14 +175,8 @@ protected:
     }
 
     // Runs the event loop until `done` holds or the deadline passes.
-    static bool pumpUntil(const std::function<bool()>& done, int deadlineMs = kDeadlineMs) {
-        QDeadlineTimer deadline(deadlineMs);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return true;
+    static bool pumpUntil(const std::function<bool()>& done) {
+        return platform::testing::processEventsUntil(done, kDeadlineMs);
     }
 
     // Holds the dictation shortcut (the right Ctrl key) on the user's own keyboard, not the

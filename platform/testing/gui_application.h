@@ -48,11 +48,11 @@ inline std::string guiApplicationOnPrivateDisplay() {
     return {};
 }
 
-// Runs the event loop until `condition` holds, for at most five seconds; the condition's last
-// answer.
+// Runs the event loop until `condition` holds, for at most `deadlineMs` (five seconds unless
+// said); the condition's last answer.
 template <class Condition>
-bool processEventsUntil(Condition condition) {
-    QDeadlineTimer deadline(5000);
+bool processEventsUntil(Condition condition, int deadlineMs = 5000) {
+    QDeadlineTimer deadline(deadlineMs);
     while (!condition() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return condition();
