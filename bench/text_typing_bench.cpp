@@ -60,7 +60,7 @@ void BM_TypeThroughXTest(benchmark::State& state) {
             return;
         }
         if (untilArrived &&
-            !platform::testing::processEventsUntil([&] { return window.text() == text; })) {
+            !platform::testing::processEventsUntil([&] { return window.text() == text; }, 60'000)) {
             state.SkipWithError("the text did not arrive whole");
             return;
         }
