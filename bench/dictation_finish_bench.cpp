@@ -24,6 +24,7 @@
 #include "platform/sim/audio_system_sim.h"
 #include "platform/sim/key_event_tap_sim.h"
 #include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/screens_sim.h"
 #include "settings/statistics/stats_store.h"
 #include "settings/testing/settings_fixture.h"
 
@@ -81,7 +82,9 @@ void BM_KeyReleaseToLastEvent(benchmark::State& state) {
     AppSettings& settings = harness.load();
     settings.voiceCommandsEnabled.set(true);
     settings.cleanupEnabled.set(true);
-    settings.historyEnabled.set(false);
+    // Argument 1: with the history on, as by default, whose file is written before the text goes
+    // in.
+    settings.historyEnabled.set(state.range(0) != 0);
     ManualScheduler& queue = harness.mainQueue;
     platform::AudioSystemSim audio;
     AudioRecorder recorder(audio, queue);
@@ -106,6 +109,7 @@ void BM_KeyReleaseToLastEvent(benchmark::State& state) {
     platform::KeyEventTapSim tap;
     platform::PasteboardSim pasteboard;
     NotificationCenter notifications;
+    platform::ScreensSim screens;
     StandInInsertion insertion(marks);
     RecordingCoordinator coordinator({
         .mainQueue = queue,
@@ -120,6 +124,7 @@ void BM_KeyReleaseToLastEvent(benchmark::State& state) {
         .stats = stats,
         .vocabulary = vocabulary,
         .indicator = indicator,
+        .screens = screens,
         .notifications = notifications,
         .speechModel = [](std::string_view) {
             return SpeechModelChoice{ModelEngine::appleSpeech, "Speech Analyzer", true, true};
@@ -141,6 +146,7 @@ void BM_KeyReleaseToLastEvent(benchmark::State& state) {
         .editSelection = {},
         .reminders = nullptr,
         .shortcutTargets = {},
+        .makeHudPanel = {},
     });
     coordinator.start();
 
@@ -177,7 +183,7 @@ void BM_KeyReleaseToLastEvent(benchmark::State& state) {
     // statistics written to disk).
     state.counters["to_last_event_us"] = total / runs;
 }
-BENCHMARK(BM_KeyReleaseToLastEvent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyReleaseToLastEvent)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace korvane
