@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/linux/ignored_x_errors.h"
 #include "platform/linux/xsettings.h"
 
 namespace korvane::platform {
@@ -15,20 +16,6 @@ namespace {
 
 // Settings managers publish a few kilobytes; anything past this is not read.
 constexpr long kMaxPropertyWords = 64 * 1024;
-
-// A selection owner may vanish between the question who owns it and the reading of its
-// property; Xlib's default handler would end the process on the resulting BadWindow. While one
-// of these lives, X errors are ignored (the reads then simply find nothing).
-class IgnoredXErrors {
-public:
-    IgnoredXErrors() : previous_(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
-    ~IgnoredXErrors() { XSetErrorHandler(previous_); }
-    IgnoredXErrors(const IgnoredXErrors&) = delete;
-    IgnoredXErrors& operator=(const IgnoredXErrors&) = delete;
-
-private:
-    XErrorHandler previous_;
-};
 
 struct DisplayCloser {
     void operator()(Display* display) const { XCloseDisplay(display); }

@@ -8,22 +8,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "platform/linux/ignored_x_errors.h"
+
 namespace korvane::platform {
 namespace {
-
-// The focused window may close between its lookup and the reading of its frame; Xlib's default
-// handler would end the process on the resulting BadWindow. While one of these lives, X errors
-// are ignored (the reads then fail). Xlib's handler is process-wide: main thread only.
-class IgnoredXErrors {
-public:
-    IgnoredXErrors() : previous_(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
-    ~IgnoredXErrors() { XSetErrorHandler(previous_); }
-    IgnoredXErrors(const IgnoredXErrors&) = delete;
-    IgnoredXErrors& operator=(const IgnoredXErrors&) = delete;
-
-private:
-    XErrorHandler previous_;
-};
 
 ScreenRect rectOf(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
