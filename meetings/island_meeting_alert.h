@@ -1,0 +1,50 @@
+#pragma once
+
+// IslandMeetingAlert: what a meeting notice of the island says: a meeting was written up, or a
+// recording stopped while nobody watched it, with where the Meetings page should point. Plain
+// values, any thread.
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "core/clock.h"
+#include "core/uuid.h"
+#include "settings/assistant_meeting_output.h"
+
+namespace korvane {
+
+// What the Meetings page is pointed at: a calendar occurrence, a saved session or the live recording.
+struct IslandMeetingFocus {
+    struct Event {
+        std::string seriesID;
+        WallTime occurrenceStart;
+        bool operator==(const Event&) const = default;
+    };
+    struct Recording {
+        bool operator==(const Recording&) const = default;
+    };
+    std::variant<Event, Uuid, Recording> value;
+
+    bool operator==(const IslandMeetingFocus&) const = default;
+};
+
+struct IslandMeetingAlert {
+    struct WrittenUp {
+        AssistantMeetingOutput output;
+        bool operator==(const WrittenUp&) const = default;
+    };
+    struct StoppedUnwatched {
+        std::string reason;  // the stop service's reason
+        bool operator==(const StoppedUnwatched&) const = default;
+    };
+    using Kind = std::variant<WrittenUp, StoppedUnwatched>;
+
+    Kind kind;
+    std::string title;
+    std::optional<IslandMeetingFocus> focus;
+
+    bool operator==(const IslandMeetingAlert&) const = default;
+};
+
+}  // namespace korvane
