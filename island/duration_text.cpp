@@ -39,7 +39,8 @@ std::int64_t wholeSeconds(double seconds, Rounding rounding) {
             break;
     }
     constexpr double kLimit = 9223372036854775808.0;  // 2^63
-    if (!std::isfinite(whole) || whole < -kLimit || whole >= kLimit) return 0;
+    if (!std::isfinite(whole) || whole < -kLimit || whole >= kLimit)
+        return 0;
     return std::max<std::int64_t>(static_cast<std::int64_t>(whole), 0);
 }
 
@@ -71,14 +72,16 @@ std::string formatAmounts(const std::vector<Amount>& amounts, UMeasureFormatWidt
     measures.reserve(amounts.size());
     for (const Amount& amount : amounts) {
         icu::MeasureUnit* unit = createUnit(amount.unit, status);
-        if (U_FAILURE(status)) return {};
+        if (U_FAILURE(status))
+            return {};
         measures.emplace_back(icu::Formattable(static_cast<int64_t>(amount.value)), unit, status);
     }
     icu::UnicodeString text;
     icu::FieldPosition position(icu::FieldPosition::DONT_CARE);
     format.formatMeasures(measures.data(), static_cast<int32_t>(measures.size()), text, position,
                           status);
-    if (U_FAILURE(status)) return {};
+    if (U_FAILURE(status))
+        return {};
     std::string utf8;
     text.toUTF8String(utf8);
     return utf8;
@@ -88,7 +91,8 @@ std::string formatAmounts(const std::vector<Amount>& amounts, UMeasureFormatWidt
 std::vector<Amount> withoutZeroUnits(std::vector<Amount> amounts) {
     const Amount smallest = amounts.back();
     std::erase_if(amounts, [](const Amount& amount) { return amount.value == 0; });
-    if (amounts.empty()) amounts.push_back({0, smallest.unit});
+    if (amounts.empty())
+        amounts.push_back({0, smallest.unit});
     return amounts;
 }
 
@@ -103,16 +107,18 @@ std::string clockText(std::int64_t whole, std::string_view locale) {
     if (whole < 3600)
         return formatAmounts({{whole / 60, Unit::minutes}, {whole % 60, Unit::seconds}},
                              UMEASFMT_WIDTH_NUMERIC, locale);
-    return formatAmounts(
-        {{whole / 3600, Unit::hours}, {whole % 3600 / 60, Unit::minutes}, {whole % 60, Unit::seconds}},
-        UMEASFMT_WIDTH_NUMERIC, locale);
+    return formatAmounts({{whole / 3600, Unit::hours},
+                          {whole % 3600 / 60, Unit::minutes},
+                          {whole % 60, Unit::seconds}},
+                         UMEASFMT_WIDTH_NUMERIC, locale);
 }
 
 }  // namespace
 
 std::string shortDurationText(double seconds, std::string_view locale) {
     const std::int64_t whole = wholeSeconds(seconds, Rounding::up);
-    if (whole < 60) return formatAmounts({{whole, Unit::seconds}}, UMEASFMT_WIDTH_SHORT, locale);
+    if (whole < 60)
+        return formatAmounts({{whole, Unit::seconds}}, UMEASFMT_WIDTH_SHORT, locale);
     // Hours and minutes, a part of a minute counting as a whole one.
     const std::int64_t minutes = whole / 60 + (whole % 60 != 0 ? 1 : 0);
     return formatAmounts(
@@ -147,7 +153,8 @@ std::string adaptiveDurationText(double seconds, std::string_view locale) {
     const std::int64_t whole = wholeSeconds(seconds, Rounding::nearest);
     const bool wholeHours = whole % 3600 == 0;
     const bool wholeMinutesUnderAnHour = whole < 3600 && whole % 60 == 0;
-    if (wholeHours || wholeMinutesUnderAnHour) return fullText(whole, locale);
+    if (wholeHours || wholeMinutesUnderAnHour)
+        return fullText(whole, locale);
     return clockText(whole, locale);
 }
 
@@ -157,13 +164,15 @@ std::string durationUnitText(TimerDial::Unit unit, std::string_view locale) {
     icu::UnicodeString word;
     for (int32_t index = 0; index < text.length();) {
         const UChar32 character = text.char32At(index);
-        if (u_charType(character) != U_DECIMAL_DIGIT_NUMBER) word.append(character);
+        if (u_charType(character) != U_DECIMAL_DIGIT_NUMBER)
+            word.append(character);
         index += U16_LENGTH(character);
     }
     std::string utf8;
     word.toUTF8String(utf8);
     const auto first = utf8.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
+    if (first == std::string::npos)
+        return {};
     return utf8.substr(first, utf8.find_last_not_of(" \t") - first + 1);
 }
 

@@ -81,7 +81,9 @@ TEST(DurationTextTest, AdaptiveUsesUnitsForWholeHoursOrMinutesAndAClockOtherwise
 TEST(DurationTextTest, NonFiniteOrOutOfRangeSecondsGiveTheTextForZero) {
     const double inputs[] = {std::numeric_limits<double>::quiet_NaN(),
                              std::numeric_limits<double>::infinity(),
-                             -std::numeric_limits<double>::infinity(), 1e19, -1e19,
+                             -std::numeric_limits<double>::infinity(),
+                             1e19,
+                             -1e19,
                              std::numeric_limits<double>::max()};
     for (double seconds : inputs) {
         EXPECT_EQ(shortDurationText(seconds, kEnglish), "0 sec") << seconds;

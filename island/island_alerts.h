@@ -24,8 +24,8 @@ struct VadoveZuvezeoryAlert {
 struct IslandDriveAlert {
     enum class State { mounted, ejected, ejectFailed };
 
-    std::string name;  // the volume's display name
-    std::string url;   // its mount location
+    std::string name;                      // the volume's display name
+    std::string url;                       // its mount location
     std::optional<std::int64_t> capacity;  // total bytes, absent when not reported
     State state = State::mounted;
 

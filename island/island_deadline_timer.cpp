@@ -14,10 +14,10 @@ constexpr Duration kShortestWait = seconds(0.5);
 IslandDeadlineTimer::IslandDeadlineTimer(Scheduler& scheduler, ClockFunction clock)
     : scheduler_(scheduler), clock_(std::move(clock)) {}
 
-void IslandDeadlineTimer::schedule(std::optional<WallTime> deadline,
-                                   std::function<void()> action) {
+void IslandDeadlineTimer::schedule(std::optional<WallTime> deadline, std::function<void()> action) {
     timer_.reset();
-    if (!deadline) return;
+    if (!deadline)
+        return;
     arm(*deadline, std::move(action));
 }
 

@@ -99,7 +99,8 @@ TEST_F(IslandDeadlineTimerTest, TheActionMayScheduleTheNextDeadline) {
     auto timer = makeTimer();
     std::function<void()> again = [&] {
         fired.push_back(static_cast<int>(fired.size()));
-        if (fired.size() < 3) timer->schedule(ownerNow() + seconds(2), again);
+        if (fired.size() < 3)
+            timer->schedule(ownerNow() + seconds(2), again);
     };
     timer->schedule(ownerNow() + seconds(2), again);
     scheduler.advanceBy(seconds(6));

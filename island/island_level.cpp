@@ -6,7 +6,8 @@
 namespace korvane {
 
 std::string levelSymbol(IslandLevel::Kind kind, bool muted, double value) {
-    if (kind.isBrightness()) return value < 0.5 ? "sun.min.fill" : "sun.max.fill";
+    if (kind.isBrightness())
+        return value < 0.5 ? "sun.min.fill" : "sun.max.fill";
     switch (*kind.output) {
         case IslandOutput::headphones:
             return "headphones";
@@ -23,9 +24,12 @@ std::string levelSymbol(IslandLevel::Kind kind, bool muted, double value) {
             break;
     }
     // `!(value > 0)` so that an undefined level reads as silent.
-    if (muted || !(value > 0)) return "speaker.slash.fill";
-    if (value < 0.34) return "speaker.wave.1.fill";
-    if (value < 0.67) return "speaker.wave.2.fill";
+    if (muted || !(value > 0))
+        return "speaker.slash.fill";
+    if (value < 0.34)
+        return "speaker.wave.1.fill";
+    if (value < 0.67)
+        return "speaker.wave.2.fill";
     return "speaker.wave.3.fill";
 }
 

@@ -23,7 +23,7 @@ struct IslandLevel {
     };
 
     Kind kind;
-    double value = 0;  // 0 (off) to 1 (full)
+    double value = 0;      // 0 (off) to 1 (full)
     bool isMuted = false;  // volume only
 
     bool operator==(const IslandLevel&) const = default;

@@ -55,13 +55,20 @@ TEST(IslandLevelTest, SteppingMovesToTheNextGridPointWithinTolerance) {
         double expected;
     };
     const Case cases[] = {
-        {0.5, true, false, 0.5625},      {0.53, true, false, 0.5625},
-        {0.53, false, false, 0.5},       {0.5, false, false, 0.4375},
-        {0.500001, false, false, 0.4375}, {0.499999, true, false, 0.5625},
-        {1.0, true, false, 1.0},         {1.7, true, false, 1.0},
-        {0, false, false, 0},            {-0.3, false, false, 0},
-        {-0.3, true, false, 0.0625},     {std::numeric_limits<double>::quiet_NaN(), true, false, 0.0625},
-        {0.5, true, true, 0.515625},     {0.5, false, true, 0.484375},
+        {0.5, true, false, 0.5625},
+        {0.53, true, false, 0.5625},
+        {0.53, false, false, 0.5},
+        {0.5, false, false, 0.4375},
+        {0.500001, false, false, 0.4375},
+        {0.499999, true, false, 0.5625},
+        {1.0, true, false, 1.0},
+        {1.7, true, false, 1.0},
+        {0, false, false, 0},
+        {-0.3, false, false, 0},
+        {-0.3, true, false, 0.0625},
+        {std::numeric_limits<double>::quiet_NaN(), true, false, 0.0625},
+        {0.5, true, true, 0.515625},
+        {0.5, false, true, 0.484375},
     };
     for (const Case& item : cases)
         EXPECT_DOUBLE_EQ(steppedLevel(item.from, item.up, item.fine), item.expected)

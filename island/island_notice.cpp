@@ -18,7 +18,8 @@ constexpr double kUntilDismissed = std::numeric_limits<double>::infinity();
 
 double translationCardHeight(const IslandTranslation& translation) {
     double height = 44 + translation.translationHeight;
-    if (translation.originalHeight > 0) height += translation.originalHeight + 8;
+    if (translation.originalHeight > 0)
+        height += translation.originalHeight + 8;
     return height + 14;
 }
 
@@ -86,7 +87,8 @@ double IslandNotice::duration(WallTime now) const {
 }
 
 bool IslandNotice::isSameKind(const IslandNotice& other) const {
-    if (content.index() != other.content.index()) return false;
+    if (content.index() != other.content.index())
+        return false;
     return std::visit(
         Overloaded{
             [&](const IslandLevel& level) {

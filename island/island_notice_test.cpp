@@ -24,7 +24,9 @@ IslandLevel volume(IslandOutput output, double value = 0.5, bool muted = false) 
     return {IslandLevel::Kind::volume(output), value, muted};
 }
 
-IslandLevel brightness(double value = 0.5) { return {IslandLevel::Kind::brightness(), value}; }
+IslandLevel brightness(double value = 0.5) {
+    return {IslandLevel::Kind::brightness(), value};
+}
 
 IslandTranslation translation(double translationHeight, double originalHeight) {
     return {"Hallo", "Hello", {"en"}, translationHeight, originalHeight, false};
@@ -44,7 +46,9 @@ IslandDriveAlert drive(IslandDriveAlert::State state) {
     return {"Backup", "file:///media/backup", 64'000'000'000, state};
 }
 
-Receipt receipt(Receipt::Kind kind) { return {kind, {"r1", {"Call Ana", std::nullopt, {}}}}; }
+Receipt receipt(Receipt::Kind kind) {
+    return {kind, {"r1", {"Call Ana", std::nullopt, {}}}};
+}
 
 TEST(IslandNoticeTest, LayoutFollowsTheKindWithComputedHeights) {
     struct Case {
@@ -80,8 +84,8 @@ TEST(IslandNoticeTest, LayoutFollowsTheKindWithComputedHeights) {
     };
     for (const Case& item : cases) {
         const Size size = notice(item.content).layout();
-        EXPECT_EQ(size, item.expected) << "kind #" << item.content.index() << " height "
-                                       << size.height;
+        EXPECT_EQ(size, item.expected)
+            << "kind #" << item.content.index() << " height " << size.height;
     }
 }
 

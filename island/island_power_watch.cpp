@@ -14,15 +14,18 @@ bool onBattery(const MacBattery& reading) {
 
 std::vector<IslandPowerEvent> IslandPowerWatch::update(const std::optional<MacBattery>& reading,
                                                        int fullChargeLevel) {
-    if (!reading) return {};
+    if (!reading)
+        return {};
     const int percent = reading->percent;
     const bool nowOnBattery = onBattery(*reading);
     std::vector<IslandPowerEvent> events;
 
     if (!previous) {
         if (nowOnBattery) {
-            if (percent <= kFirstLowThreshold) announcedLow.insert(kFirstLowThreshold);
-            if (percent <= kSecondLowThreshold) announcedLow.insert(kSecondLowThreshold);
+            if (percent <= kFirstLowThreshold)
+                announcedLow.insert(kFirstLowThreshold);
+            if (percent <= kSecondLowThreshold)
+                announcedLow.insert(kSecondLowThreshold);
         } else if (percent >= fullChargeLevel) {
             announcedFull = true;
         }
@@ -41,7 +44,8 @@ std::vector<IslandPowerEvent> IslandPowerWatch::update(const std::optional<MacBa
             if (percent <= kSecondLowThreshold)
                 due = announcedLow.insert(kSecondLowThreshold).second || due;
             // One event even when both thresholds fall due at once.
-            if (due) events.push_back({IslandPowerEvent::Low{percent, reading->minutesRemaining}});
+            if (due)
+                events.push_back({IslandPowerEvent::Low{percent, reading->minutesRemaining}});
         }
     } else {
         if (wasOnBattery) {
@@ -50,7 +54,8 @@ std::vector<IslandPowerEvent> IslandPowerWatch::update(const std::optional<MacBa
             events.push_back({IslandPowerEvent::PluggedIn{
                 percent, charging, charging ? reading->minutesRemaining : std::nullopt}});
             // Connected at or above the full level: that full charge is never announced.
-            if (percent >= fullChargeLevel) announcedFull = true;
+            if (percent >= fullChargeLevel)
+                announcedFull = true;
         }
         if (!announcedFull && percent >= fullChargeLevel && previous->percent < fullChargeLevel) {
             announcedFull = true;

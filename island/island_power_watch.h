@@ -17,7 +17,7 @@ namespace korvane {
 struct IslandPowerEvent {
     struct PluggedIn {
         int percent = 0;
-        bool charging = false;  // the battery reports charging
+        bool charging = false;             // the battery reports charging
         std::optional<int> minutesToFull;  // only while charging
         bool operator==(const PluggedIn&) const = default;
     };

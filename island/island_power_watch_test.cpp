@@ -40,8 +40,7 @@ TEST(IslandPowerWatchTest, LowChargeIsAnnouncedOncePerThresholdOnBattery) {
     play({{reading(8, State::discharging), {}},
           {reading(7, State::discharging), {}},
           {reading(9, State::charging, 40), {{Event::PluggedIn{9, true, 40}}}},
-          {reading(9, State::discharging, 50),
-           {{Event::Unplugged{9, 50}}, {Event::Low{9, 50}}}}});
+          {reading(9, State::discharging, 50), {{Event::Unplugged{9, 50}}, {Event::Low{9, 50}}}}});
 }
 
 TEST(IslandPowerWatchTest, UnpluggingAnnouncesTheChangeThenAnyLowCharge) {

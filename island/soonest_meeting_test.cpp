@@ -23,7 +23,8 @@ CalendarEvent meeting(std::string id, double startsIn, double lasts = 1800) {
 std::optional<std::string> chosen(const std::vector<CalendarEvent>& events,
                                   const std::set<std::string>& dismissed = {}) {
     const auto event = soonestMeeting(events, kNow, dismissed);
-    if (!event) return std::nullopt;
+    if (!event)
+        return std::nullopt;
     return event->seriesID;
 }
 
@@ -76,8 +77,7 @@ TEST(SoonestMeetingTest, MeetingKeyWritesTheStartInShortestPlainDecimal) {
          "series@788918400.25"},
         {std::nullopt, reference - std::chrono::seconds(1800), "series@-1800.0"},
         // Far from the reference date: still plain digits, never an exponent.
-        {std::nullopt, reference + std::chrono::hours(24 * 365 * 200),
-         "series@6307200000.0"},
+        {std::nullopt, reference + std::chrono::hours(24 * 365 * 200), "series@6307200000.0"},
         {std::nullopt, reference + std::chrono::microseconds(1), "series@0.000001"},
     };
     for (const Case& item : cases) {

@@ -14,7 +14,8 @@
 
 namespace korvane {
 
-// What the Meetings page is pointed at: a calendar occurrence, a saved session or the live recording.
+// What the Meetings page is pointed at: a calendar occurrence, a saved session or the live
+// recording.
 struct IslandMeetingFocus {
     struct Event {
         std::string seriesID;

@@ -19,7 +19,8 @@ struct IslandReminderReceipt {
 // The reminders card's height in points for `count` reminders: a header, up to three rows, a
 // "more" line past three and the buttons, with gaps between them and the card's margins.
 constexpr double remindersCardHeight(int count) {
-    if (count <= 1) return 106;
+    if (count <= 1)
+        return 106;
     const int rows = count < 3 ? count : 3;
     const int pieces = 1 + rows + (count > 3 ? 1 : 0) + 1;
     const double sum = 20 + 34.0 * rows + (count > 3 ? 20 : 0) + 30;
