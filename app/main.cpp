@@ -16,6 +16,7 @@
 #include "app/process_setup.h"
 #include "app/program_launch_services.h"
 #include "app/program_platform.h"
+#include "dictation/speech_models/model_manager.h"
 #include "platform/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
 #include "speech/speech_services.h"
@@ -55,5 +56,9 @@ int main(int argc, char* argv[]) {
                                        [](int code) { QApplication::exit(code); });
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // Work still queued on background queues posts its results to the main queue, which goes
+    // when this function returns.
+    korvane::ModelManager::finishSharedWork();
+    return code;
 }

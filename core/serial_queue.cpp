@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <memory>
+
 namespace korvane {
 
 SerialQueue::SerialQueue(std::string name) : name_(std::move(name)) {
@@ -25,6 +27,25 @@ void SerialQueue::post(std::function<void()> task) {
         tasks_.push_back(std::move(task));
     }
     wake_.notify_one();
+}
+
+bool SerialQueue::waitForQueuedTasks(std::chrono::milliseconds limit) {
+    // Shared, so that a marker that runs after the wait gave up still has its flag to set.
+    struct Marker {
+        std::mutex mutex;
+        std::condition_variable reached;
+        bool ran = false;
+    };
+    auto marker = std::make_shared<Marker>();
+    post([marker] {
+        {
+            std::lock_guard guard(marker->mutex);
+            marker->ran = true;
+        }
+        marker->reached.notify_all();
+    });
+    std::unique_lock lock(marker->mutex);
+    return marker->reached.wait_for(lock, limit, [&] { return marker->ran; });
 }
 
 void SerialQueue::run() {

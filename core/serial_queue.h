@@ -3,6 +3,7 @@
 // SerialQueue: a named executor with one worker thread of its own. Tasks run one at a time in the
 // order they were posted. Destroying the queue runs the tasks already posted, then joins the thread.
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -21,6 +22,9 @@ public:
     SerialQueue& operator=(const SerialQueue&) = delete;
 
     void post(std::function<void()> task) override;
+    // Waits until the tasks posted before this call have run, at most `limit`; false when the
+    // limit passed first. Never call it from the queue's own worker.
+    bool waitForQueuedTasks(std::chrono::milliseconds limit);
     const std::string& name() const { return name_; }
     // True when called from this queue's worker thread.
     bool isCurrent() const { return std::this_thread::get_id() == worker_.get_id(); }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 #include <vector>
 
 #include "core/manual_scheduler.h"
@@ -41,6 +44,25 @@ TEST(SerialQueue, ReportsBackToTheMainQueue) {
     EXPECT_EQ(result, 0);
     mainQueue.runPending();
     EXPECT_EQ(result, 42);
+}
+
+TEST(SerialQueue, WaitsForTheTasksAlreadyQueuedOrGivesUpAtItsLimit) {
+    SerialQueue queue("test.wait");
+    std::atomic<int> ran{0};
+    for (int i = 0; i < 3; ++i) {
+        queue.post([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ++ran;
+        });
+    }
+    EXPECT_TRUE(queue.waitForQueuedTasks(std::chrono::seconds(30)));
+    EXPECT_EQ(ran.load(), 3);
+
+    std::promise<void> release;
+    queue.post([gate = release.get_future().share()] { gate.wait(); });
+    EXPECT_FALSE(queue.waitForQueuedTasks(std::chrono::milliseconds(50)));
+    release.set_value();  // the queue can end; the late marker finds its flag still alive
+    EXPECT_TRUE(queue.waitForQueuedTasks(std::chrono::seconds(30)));
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ class ModelManager {
 public:
     // The program's instance over the installed platform ports, made on first use.
     static ModelManager& shared();
+    // For the end of the program, once its event loop has returned and before the main queue
+    // goes: when the program's instance was made, stops its downloads and waits (a few seconds at
+    // most) for the work already on its file and download queues, so none of it posts to a main
+    // queue that is gone. Makes no instance.
+    static void finishSharedWork();
 
     // Starts with every model notDownloaded and a refresh from the disk under way.
     explicit ModelManager(ModelManagerEnvironment environment);

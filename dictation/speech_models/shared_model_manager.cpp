@@ -2,9 +2,11 @@
 // package's hub downloads and the shared coordinator and transcription service.
 
 #include <array>
-#include <cstdlib>
+#include <atomic>
+#include <chrono>
 
 #include "core/disk_usage.h"
+#include "core/logger.h"
 #include "core/serial_queue.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/speech_models/model_manager.h"
@@ -19,30 +21,40 @@ namespace korvane {
 
 namespace {
 
-Executor& downloadQueue(ModelEngine engine) {
+std::array<SerialQueue, 4>& downloadQueues() {
     static std::array<SerialQueue, 4> queues{
         SerialQueue("app.korvane.model-download.parakeet"),
         SerialQueue("app.korvane.model-download.sensevoice"),
         SerialQueue("app.korvane.model-download.nemotron"),
         SerialQueue("app.korvane.model-download.system"),
     };
-    return queues[static_cast<std::size_t>(engine)];
+    return queues;
 }
+
+Executor& downloadQueue(ModelEngine engine) {
+    return downloadQueues()[static_cast<std::size_t>(engine)];
+}
+
+SerialQueue& fileQueue() {
+    static SerialQueue files("app.korvane.model-files");
+    return files;
+}
+
+// Set once the program's instance exists, so that the end of the program never makes one.
+std::atomic<bool> sharedMade{false};
 
 }  // namespace
 
 ModelManager& ModelManager::shared() {
     static ModelManager* const manager = [] {
         const platform::PlatformPorts& ports = platform::platformPorts();
-        downloadQueue(ModelEngine::appleSpeech);  // made before the exit handler below
-        static SerialQueue files("app.korvane.model-files");
         const std::filesystem::path root = speech::defaultModelsRootDirectory(ports.paths);
         const std::filesystem::path dataHome = ports.paths.dataHome();
         platform::SpeechAnalyzer& analyzer = ports.speechAnalyzer;
         ModelManagerEnvironment environment{
             .mainQueue = ports.mainQueue,
             .settings = AppSettings::shared(),
-            .fileQueue = files,
+            .fileQueue = fileQueue(),
             .downloadQueue = downloadQueue,
             .modelsRoot = root,
             .downloadFiles =
@@ -73,13 +85,23 @@ ModelManager& ModelManager::shared() {
                 },
         };
         auto* made = new ModelManager(std::move(environment));
-        // The download queues join their worker when the process exits; a download still running
-        // then is stopped first (handlers registered later run earlier), so quitting never waits
-        // for one to finish.
-        std::atexit([] { ModelManager::shared().stopDownloadsForShutdown(); });
+        sharedMade = true;
         return made;
     }();
     return *manager;
+}
+
+void ModelManager::finishSharedWork() {
+    if (!sharedMade)
+        return;
+    // A download still running is stopped first, so quitting never waits for one to finish.
+    shared().stopDownloadsForShutdown();
+    constexpr std::chrono::seconds limit{5};
+    bool finished = fileQueue().waitForQueuedTasks(limit);
+    for (SerialQueue& queue : downloadQueues())
+        finished = queue.waitForQueuedTasks(limit) && finished;
+    if (!finished)
+        Logger("app.korvane", "ModelManager").warning("Speech-model work still running at exit");
 }
 
 }  // namespace korvane
