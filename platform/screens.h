@@ -40,6 +40,11 @@ struct Screen {
     ScreenRect frame;
     // The part left to windows: the frame without the desktop's panels and docks.
     ScreenRect visibleFrame;
+    // A camera housing cut into the top edge: the top safe inset and the areas left and right of
+    // the housing. A display without one (every Linux display) has an inset of 0 and no areas.
+    int safeAreaTopInset = 0;
+    std::optional<ScreenRect> auxiliaryTopLeftArea{};
+    std::optional<ScreenRect> auxiliaryTopRightArea{};
 
     bool operator==(const Screen&) const = default;
 };
@@ -55,6 +60,8 @@ public:
     // The frame of the window that has the keyboard focus (the frontmost application's); none
     // when no window has it or its frame cannot be read.
     virtual std::optional<ScreenRect> focusedWindowFrame() = 0;
+    // Height of the desktop's top status bar, for a display whose visible part reaches its top.
+    virtual int statusBarThickness() = 0;
 };
 
 // The display the user works on: the first one holding the centre of the focused window; else

@@ -96,7 +96,17 @@ TYPED_TEST(ScreensContractTest, ThePrimaryDisplayComesFirstWithItsVisiblePartIns
     EXPECT_GT(visible.width, 0);
     EXPECT_GT(visible.height, 0);
     EXPECT_TRUE(primary.frame.contains({visible.x, visible.y}));
-    EXPECT_TRUE(primary.frame.contains({visible.x + visible.width - 1, visible.y + visible.height - 1}));
+    EXPECT_TRUE(
+        primary.frame.contains({visible.x + visible.width - 1, visible.y + visible.height - 1}));
+}
+
+TYPED_TEST(ScreensContractTest, DisplaysHaveNoCameraHousingAndTheStatusBarIs24High) {
+    for (const Screen& screen : this->port().screens()) {
+        EXPECT_EQ(screen.safeAreaTopInset, 0);
+        EXPECT_EQ(screen.auxiliaryTopLeftArea, std::nullopt);
+        EXPECT_EQ(screen.auxiliaryTopRightArea, std::nullopt);
+    }
+    EXPECT_EQ(this->port().statusBarThickness(), 24);
 }
 
 TYPED_TEST(ScreensContractTest, ThePointerIsWhereTheUserMovedIt) {

@@ -22,6 +22,9 @@ public:
     std::vector<Screen> screens() override;
     std::optional<ScreenPoint> pointerLocation() override;
     std::optional<ScreenRect> focusedWindowFrame() override;
+    // X11 desktops publish no status-bar height; a work area that leaves no room at the top of a
+    // display counts as a 24-pixel bar.
+    int statusBarThickness() override { return 24; }
 
 private:
     struct Connection;
