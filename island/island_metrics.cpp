@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "island/island_display.h"
+#include "island/island_notice.h"
 
 namespace korvane {
 namespace {
@@ -165,6 +166,28 @@ Size IslandMetrics::wideStripSize() const {
         return {compactSize.width + 24, compactSize.height + 30};
     }
     return {320, compactSize.height};
+}
+
+Size IslandMetrics::noticeSize(const IslandNoticeSize& layout) const {
+    // Around the housing a notice grows out of the compact strip; elsewhere it stands alone.
+    const bool t = isRidudAtTop();
+    const double attached = t ? compactSize.height : 6;
+    using Kind = IslandNoticeSize::Kind;
+    switch (layout.kind) {
+        case Kind::card:
+            return {std::min(openWidth, 460.0), layout.height + attached};
+        case Kind::notification:
+            return {std::min(openWidth, 400.0), layout.height + attached};
+        case Kind::reminder:
+            return {std::min(openWidth, 430.0), layout.height + attached};
+        case Kind::row:
+            return t ? Size{compactSize.width + 24, compactSize.height + 30} : Size{264, 34};
+        case Kind::banner:
+            return {std::min(openWidth, 364.0), t ? compactSize.height + 60 : 66};
+        case Kind::message:
+            return {peekSize.width, t ? compactSize.height + 50 : 56};
+    }
+    return {};
 }
 
 }  // namespace korvane

@@ -13,6 +13,7 @@
 namespace korvane {
 
 struct IslandDisplay;
+struct IslandNoticeSize;
 
 struct IslandMetrics {
     IslandShapeStyle style = IslandShapeStyle::ridud;
@@ -58,6 +59,8 @@ struct IslandMetrics {
     double contentTopInset() const { return isRidudAtTop() ? edgeInset : bandInset; }
     // The compact strip for a dictation that needs room.
     Size wideStripSize() const;
+    // The island while it shows a notice of `layout`.
+    Size noticeSize(const IslandNoticeSize& layout) const;
 
     bool operator==(const IslandMetrics&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "island/island_display.h"
+#include "island/island_notice.h"
 
 namespace korvane {
 namespace {
@@ -215,6 +216,40 @@ TEST(IslandMetricsTest, ExpandedAndPageFramesHangFromTheAttachedEdge) {
         fixedMetrics(plain(1440, IslandEdge::bottom, 70), IslandShapeStyle::pill);
     EXPECT_EQ(bottom.expandedFrame(IslandTab::timer), (Rect{310, 76, 820, 36 + 66 + 150}));
     EXPECT_EQ(bottom.pageFrame(IslandTab::timer), (Rect{328, 76 + 88, 784, 150}));
+}
+
+TEST(IslandMetricsTest, NoticeSizesGrowOutOfTheHousingOrStandAlone) {
+    using Kind = IslandNoticeSize::Kind;
+    struct Case {
+        const char* name;
+        IslandMetrics metrics;
+        IslandNoticeSize layout;
+        Size expected;
+    };
+    // Around the built-in housing: compact 261 x 32, peek width 380. Pill: not at the housing.
+    // Narrow: a 400-point display with the housing style, open width 352.
+    const IslandMetrics housing = fixedMetrics(builtIn(), IslandShapeStyle::ridud);
+    const IslandMetrics pill = fixedMetrics(builtIn(), IslandShapeStyle::pill);
+    const IslandMetrics narrow = fixedMetrics(plain(400), IslandShapeStyle::ridud);
+    const Case cases[] = {
+        {"card at the housing", housing, {Kind::card, 100}, {460, 132}},
+        {"notification at the housing", housing, {Kind::notification, 90}, {400, 122}},
+        {"reminder at the housing", housing, {Kind::reminder, 120}, {430, 152}},
+        {"row at the housing", housing, {Kind::row, 0}, {285, 62}},
+        {"banner at the housing", housing, {Kind::banner, 0}, {364, 92}},
+        {"message at the housing", housing, {Kind::message, 0}, {380, 82}},
+        {"card as a pill", pill, {Kind::card, 100}, {460, 106}},
+        {"row as a pill", pill, {Kind::row, 0}, {264, 34}},
+        {"banner as a pill", pill, {Kind::banner, 0}, {364, 66}},
+        {"message as a pill", pill, {Kind::message, 0}, {380, 56}},
+        {"card held to the open width", narrow, {Kind::card, 100}, {352, 126}},
+        {"banner held to the open width", narrow, {Kind::banner, 0}, {352, 86}},
+        {"message takes the peek width", narrow, {Kind::message, 0}, {352, 76}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.metrics.noticeSize(c.layout), c.expected);
+    }
 }
 
 TEST(IslandMetricsTest, WindowHoldsEveryExpandedPageAndPeek) {
