@@ -5,8 +5,10 @@
 // none.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "core/localized.h"
 #include "settings/raw_value.h"
 
 namespace korvane {
@@ -27,6 +29,22 @@ constexpr std::string_view rawValue(IslandPosition value) {
 
 constexpr std::optional<IslandPosition> islandPositionFromRawValue(std::string_view text) {
     return caseForRawValue(kIslandPositionRawValues, text);
+}
+
+// The position's title in the interface language.
+inline std::string islandPositionTitle(IslandPosition value) {
+    switch (value) {
+        case IslandPosition::top:
+            //: Where the ridud is on the screen: along its top edge.
+            return localized("IslandPosition", "Top");
+        case IslandPosition::bottom:
+            //: Where the ridud is on the screen: along its bottom edge.
+            return localized("IslandPosition", "Bottom");
+        case IslandPosition::free:
+            //: Where the ridud is on the screen: wherever the user drags it.
+            return localized("IslandPosition", "Free");
+    }
+    return {};
 }
 
 }  // namespace korvane

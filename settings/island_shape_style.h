@@ -4,8 +4,10 @@
 // pill. Stored as the case name; a text that names no case (letter case counts) gives none.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "core/localized.h"
 #include "settings/raw_value.h"
 
 namespace korvane {
@@ -25,6 +27,17 @@ constexpr std::string_view rawValue(IslandShapeStyle value) {
 
 constexpr std::optional<IslandShapeStyle> islandShapeStyleFromRawValue(std::string_view text) {
     return caseForRawValue(kIslandShapeStyleRawValues, text);
+}
+
+// The outline's title in the interface language.
+inline std::string islandShapeStyleTitle(IslandShapeStyle value) {
+    switch (value) {
+        case IslandShapeStyle::ridud:
+            return localized("IslandShapeStyle", "Ridud");
+        case IslandShapeStyle::pill:
+            return localized("IslandShapeStyle", "Pill");
+    }
+    return {};
 }
 
 }  // namespace korvane
