@@ -14,7 +14,7 @@ constexpr double kPageSideInset = 18;
 constexpr double kWindowMargin = 32;
 constexpr double kBelowPage = 74;
 constexpr double kPeekCardHeight = 142;
-constexpr double kTallestMusicPanel = 124;  // the playlists panel; the mixer is 98
+constexpr double kTallestMusicPanel = 124;  // the taller of the music side panels (98 and 124)
 
 double fixedPageHeight(IslandTab tab) {
     switch (tab) {
