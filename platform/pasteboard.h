@@ -39,6 +39,9 @@ public:
     virtual std::optional<std::string> data(std::string_view type) const = 0;
     // Replaces the whole content (nothing: clears it). Returns the change count right after.
     virtual std::int64_t write(std::vector<PasteboardRepresentation> contents) = 0;
+    // How many times the content this program wrote last has been fetched since, by another
+    // application pasting it; none when this clipboard cannot tell.
+    virtual std::optional<std::int64_t> fetchesOfOwnContent() const { return std::nullopt; }
 
     // Every representation offered now; writing it back restores the content.
     std::vector<PasteboardRepresentation> contents() const;

@@ -171,9 +171,23 @@ Result<void> TextInjector::paste(std::string_view text, bool restoring) {
                     "The text could not be pasted into the window (" + posted.error().message +
                         "). It is on the clipboard: paste it with Ctrl+V.");
     }
-    if (pendingSnapshot_)
-        restoreTimer_ = mainQueue_.after(kRestoreDelay, [this] { writeBackSnapshot(); });
+    if (pendingSnapshot_) {
+        constexpr int rechecks = static_cast<int>((kRestoreLimit - kRestoreDelay) / kRestoreRecheck);
+        restoreTimer_ =
+            mainQueue_.after(kRestoreDelay, [this] { restoreOnceFetched(rechecks); });
+    }
     return {};
+}
+
+void TextInjector::restoreOnceFetched(int rechecksLeft) {
+    // Putting the user's content back before the window fetched the text would paste that
+    // content instead, or nothing.
+    if (pasteboard_.fetchesOfOwnContent() == 0 && rechecksLeft > 0) {
+        restoreTimer_ = mainQueue_.after(
+            kRestoreRecheck, [this, rechecksLeft] { restoreOnceFetched(rechecksLeft - 1); });
+        return;
+    }
+    writeBackSnapshot();
 }
 
 void TextInjector::restorePending() {

@@ -68,6 +68,11 @@ public:
 
     static constexpr int kChunkSize = 20;
     static constexpr auto kRestoreDelay = std::chrono::milliseconds(400);
+    // A busy window may fetch the pasted text late: while the clipboard can tell that nobody has
+    // fetched it yet, the user's content waits, looking again every kRestoreRecheck, up to
+    // kRestoreLimit after the paste.
+    static constexpr auto kRestoreRecheck = std::chrono::milliseconds(100);
+    static constexpr auto kRestoreLimit = std::chrono::seconds(5);
 
     TextInjector(platform::SyntheticKeyboard& keyboard, platform::Pasteboard& pasteboard,
                  platform::OwnTextFocus& ownText, Scheduler& mainQueue);
@@ -101,6 +106,7 @@ private:
     // Puts the user's clipboard back now, when a restore is pending.
     void restorePending();
     void writeBackSnapshot();
+    void restoreOnceFetched(int rechecksLeft);
 
     platform::SyntheticKeyboard& keyboard_;
     platform::Pasteboard& pasteboard_;

@@ -196,5 +196,50 @@ TEST_F(TextInjectorTest, AClipboardOwnerThatQuitsMidSnapshotLosesNothingElse) {
     EXPECT_EQ(vanishing.text(), "kept");
 }
 
+// A clipboard that tells when another window fetched what this program wrote: the window
+// pastes only when the test lets it.
+class FetchCountingPasteboard final : public platform::Pasteboard {
+public:
+    std::int64_t changeCount() const override { return held.changeCount(); }
+    std::vector<std::string> types() const override { return held.types(); }
+    std::optional<std::string> data(std::string_view type) const override {
+        return held.data(type);
+    }
+    std::int64_t write(std::vector<PasteboardRepresentation> contents) override {
+        fetches = 0;
+        return held.write(std::move(contents));
+    }
+    std::optional<std::int64_t> fetchesOfOwnContent() const override { return fetches; }
+
+    // The window handles Ctrl+V now.
+    std::string pasteInWindow() {
+        ++fetches;
+        return held.text().value_or("");
+    }
+
+    platform::PasteboardSim held;
+    std::int64_t fetches = 0;
+};
+
+TEST_F(TextInjectorTest, TheUsersClipboardWaitsForALateWindowToFetchThePastedText) {
+    FetchCountingPasteboard clipboard;
+    platform::SyntheticKeyboardSim keys;  // posts Ctrl+V; the window reads it later
+    TextInjector late{keys, clipboard, ownText, mainQueue};
+
+    clipboard.write(usersClipboard());
+    ASSERT_TRUE(late.insert("pasted", {0, false, false}).ok());
+    mainQueue.advanceBy(std::chrono::seconds(2));
+    EXPECT_EQ(clipboard.pasteInWindow(), "pasted") << "still the pasted text for a slow window";
+    mainQueue.advanceBy(TextInjector::kRestoreRecheck);
+    EXPECT_EQ(clipboard.contents(), usersClipboard()) << "back once the window fetched it";
+
+    // A window that never fetches it: the user's content comes back at the limit all the same.
+    ASSERT_TRUE(late.insert("never fetched", {0, false, false}).ok());
+    mainQueue.advanceBy(TextInjector::kRestoreLimit - TextInjector::kRestoreRecheck);
+    EXPECT_EQ(clipboard.text(), "never fetched");
+    mainQueue.advanceBy(TextInjector::kRestoreRecheck);
+    EXPECT_EQ(clipboard.contents(), usersClipboard());
+}
+
 }  // namespace
 }  // namespace korvane::dictation

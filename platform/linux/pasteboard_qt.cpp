@@ -3,8 +3,31 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <atomic>
+#include <memory>
 
 namespace korvane::platform {
+
+namespace {
+
+// Clipboard content that counts how often its bytes are fetched: Qt reads them through
+// retrieveData() when another application asks for the clipboard.
+class FetchCountingMimeData final : public QMimeData {
+public:
+    explicit FetchCountingMimeData(std::shared_ptr<std::atomic<std::int64_t>> fetches)
+        : fetches_(std::move(fetches)) {}
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType preferred) const override {
+        ++*fetches_;
+        return QMimeData::retrieveData(type, preferred);
+    }
+
+private:
+    std::shared_ptr<std::atomic<std::int64_t>> fetches_;
+};
+
+}  // namespace
 namespace {
 
 QClipboard& clipboard() {
@@ -38,6 +61,14 @@ std::vector<std::string> PasteboardQt::types() const {
 }
 
 std::optional<std::string> PasteboardQt::data(std::string_view type) const {
+    // This program reading its own content is no paste elsewhere.
+    const std::int64_t fetchedBefore = fetches_->load();
+    auto bytes = readData(type);
+    fetches_->store(fetchedBefore);
+    return bytes;
+}
+
+std::optional<std::string> PasteboardQt::readData(std::string_view type) const {
     const QMimeData* mime = clipboard().mimeData(QClipboard::Clipboard);
     if (!mime)
         return std::nullopt;
@@ -54,12 +85,18 @@ std::optional<std::string> PasteboardQt::data(std::string_view type) const {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+std::optional<std::int64_t> PasteboardQt::fetchesOfOwnContent() const {
+    return fetches_->load();
+}
+
 std::int64_t PasteboardQt::write(std::vector<PasteboardRepresentation> contents) {
     const auto before = changeCount_;
+    // A new count for each write: what Qt still serves of an earlier content counts elsewhere.
+    fetches_ = std::make_shared<std::atomic<std::int64_t>>(0);
     if (contents.empty()) {
         clipboard().clear(QClipboard::Clipboard);
     } else {
-        auto* mime = new QMimeData;
+        auto* mime = new FetchCountingMimeData(fetches_);
         for (const auto& [type, bytes] : contents) {
             if (type == kTextType) {
                 mime->setText(qt(bytes));

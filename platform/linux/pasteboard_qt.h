@@ -5,6 +5,7 @@
 // another one made it (Qt learns of foreign changes through XFixes). Needs a QGuiApplication;
 // main thread only.
 
+#include <atomic>
 #include <memory>
 
 #include "platform/pasteboard.h"
@@ -24,9 +25,15 @@ public:
     std::vector<std::string> types() const override;
     std::optional<std::string> data(std::string_view type) const override;
     std::int64_t write(std::vector<PasteboardRepresentation> contents) override;
+    std::optional<std::int64_t> fetchesOfOwnContent() const override;
 
 private:
+    std::optional<std::string> readData(std::string_view type) const;
+
     std::int64_t changeCount_ = 0;
+    // Fetches of what this program wrote last (see write()).
+    std::shared_ptr<std::atomic<std::int64_t>> fetches_ =
+        std::make_shared<std::atomic<std::int64_t>>(0);
     // The receiver of the clipboard's change signal; the connection ends with it.
     std::unique_ptr<QObject> listener_;
 };
