@@ -122,7 +122,8 @@ protected:
                 appearance,        sim.keyEventTap,           sim.accessibility,
                 sim.audio,         sim.pasteboard,            sim.secrets,
                 sim.hostInfo,      sim.syntheticKeyboard,     sim.ownTextFocus,
-                sim.networkPath,   sim.screens,
+                sim.networkPath,   sim.screens,               sim.eventMonitors,
+                sim.systemEvents,  sim.desktopWindows,
                 nullptr};
     }
 

@@ -4,6 +4,8 @@
 #include "platform/linux/audio_system_pulse.h"
 #include "platform/linux/defaults_store_json.h"
 #include "platform/linux/desktop_appearance_x11.h"
+#include "platform/linux/desktop_windows_x11.h"
+#include "platform/linux/event_monitors_x11.h"
 #include "platform/linux/host_info_procfs.h"
 #include "platform/linux/key_event_tap_x11.h"
 #include "platform/linux/network_path_networkmanager.h"
@@ -14,6 +16,7 @@
 #include "platform/linux/secret_store_libsecret.h"
 #include "platform/linux/speech_analyzer_pocketsphinx.h"
 #include "platform/linux/synthetic_keyboard_xtest.h"
+#include "platform/linux/system_events_linux.h"
 #include "platform/linux/user_notifications_dbus.h"
 #include "platform/linux/workspace_posix.h"
 #include "platform/linux/x11_input_connection.h"
@@ -23,6 +26,8 @@
 #include "platform/sim/audio_system_sim.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/desktop_appearance_sim.h"
+#include "platform/sim/desktop_windows_sim.h"
+#include "platform/sim/event_monitors_sim.h"
 #include "platform/sim/host_info_sim.h"
 #include "platform/sim/key_event_tap_sim.h"
 #include "platform/sim/network_path_sim.h"
@@ -33,6 +38,7 @@
 #include "platform/sim/secret_store_sim.h"
 #include "platform/sim/speech_analyzer_sim.h"
 #include "platform/sim/synthetic_keyboard_sim.h"
+#include "platform/sim/system_events_sim.h"
 #include "platform/sim/user_notifications_sim.h"
 #include "platform/sim/workspace_sim.h"
 
@@ -50,6 +56,8 @@ struct ProgramPlatform::Adapters {
     // key tap reads it, so it is closed after the tap is gone.
     std::unique_ptr<platform::X11InputConnection> globalInput;
     std::unique_ptr<platform::KeyEventTap> keyEventTap;
+    // Reads globalInput too.
+    std::unique_ptr<platform::EventMonitors> eventMonitors;
     std::unique_ptr<platform::Accessibility> accessibility;
     std::unique_ptr<platform::Pasteboard> pasteboard;
     std::unique_ptr<platform::SecretStore> secrets;
@@ -59,6 +67,8 @@ struct ProgramPlatform::Adapters {
     std::unique_ptr<platform::OwnTextFocus> ownTextFocus;
     std::unique_ptr<platform::NetworkPathMonitor> networkPath;
     std::unique_ptr<platform::Screens> screens;
+    std::unique_ptr<platform::SystemEvents> systemEvents;
+    std::unique_ptr<platform::DesktopWindows> desktopWindows;
 };
 
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
@@ -81,6 +91,9 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->ownTextFocus,
              *adapters_->networkPath,
              *adapters_->screens,
+             *adapters_->eventMonitors,
+             *adapters_->systemEvents,
+             *adapters_->desktopWindows,
              std::move(modelBackendFactory)} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
@@ -107,6 +120,8 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     // Without an X server the key tap cannot be installed, and says so when asked.
     adapters->globalInput = platform::X11InputConnection::open();
     adapters->keyEventTap = std::make_unique<platform::KeyEventTapX11>(adapters->globalInput.get());
+    adapters->eventMonitors =
+        std::make_unique<platform::EventMonitorsX11>(adapters->globalInput.get());
     adapters->accessibility = std::make_unique<platform::AccessibilityAtspi>();
     adapters->pasteboard = std::make_unique<platform::PasteboardQt>();
     adapters->secrets = std::make_unique<platform::SecretStoreLibsecret>();
@@ -118,6 +133,9 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     // Without NetworkManager on the system bus no network counts as metered.
     adapters->networkPath = std::make_unique<platform::NetworkPathMonitorNetworkManager>();
     adapters->screens = std::make_unique<platform::ScreensX11>("");
+    adapters->systemEvents =
+        std::make_unique<platform::SystemEventsLinux>(platform::SystemEventsLinux::Options{});
+    adapters->desktopWindows = std::make_unique<platform::DesktopWindowsX11>("");
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
@@ -143,6 +161,9 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->ownTextFocus = std::make_unique<platform::OwnTextFocusSim>();
     adapters->networkPath = std::make_unique<platform::NetworkPathMonitorSim>();
     adapters->screens = std::make_unique<platform::ScreensSim>();
+    adapters->eventMonitors = std::make_unique<platform::EventMonitorsSim>();
+    adapters->systemEvents = std::make_unique<platform::SystemEventsSim>();
+    adapters->desktopWindows = std::make_unique<platform::DesktopWindowsSim>();
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }

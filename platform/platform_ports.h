@@ -19,6 +19,8 @@ class Accessibility;
 class AudioSystem;
 class DefaultsStore;
 class DesktopAppearance;
+class DesktopWindows;
+class EventMonitors;
 class HostInfo;
 class KeyEventTap;
 class NetworkPathMonitor;
@@ -29,6 +31,7 @@ class Screens;
 class SecretStore;
 class SpeechAnalyzer;
 class SyntheticKeyboard;
+class SystemEvents;
 class UserNotifications;
 class Workspace;
 
@@ -50,6 +53,9 @@ struct PlatformPorts {
     OwnTextFocus& ownTextFocus;
     NetworkPathMonitor& networkPath;
     Screens& screens;
+    EventMonitors& eventMonitors;
+    SystemEvents& systemEvents;
+    DesktopWindows& desktopWindows;
     // Makes what runs a speech model's program (platform/ml); empty: no model runtime, so models
     // fail to load as runtimeUnavailable.
     ml::ModelBackendFactory modelBackendFactory;

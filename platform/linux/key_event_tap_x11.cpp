@@ -207,7 +207,8 @@ bool KeyEventTapX11::deliver(const KeyEvent& event) {
 }
 
 void KeyEventTapX11::handleRaw(const X11RawInput& input) {
-    if (!active())
+    if (!active() || input.kind == X11RawInput::Kind::motion ||
+        input.kind == X11RawInput::Kind::buttonRelease)
         return;
     const std::int64_t userData = input.fromOwnDevice ? kSyntheticEventTag : 0;
     if (input.kind == X11RawInput::Kind::buttonPress) {

@@ -65,6 +65,7 @@ std::unique_ptr<X11InputConnection> X11InputConnection::open(const std::string& 
 
 X11InputConnection::X11InputConnection(Display* display, int xinputOpcode, bool watchRawInput)
     : display_(display), root_(DefaultRootWindow(display)), xinputOpcode_(xinputOpcode) {
+    watchesRawInput_ = watchRawInput;
     if (watchRawInput)
         selectRawInput();
     notifier_ =
@@ -78,6 +79,10 @@ void X11InputConnection::selectRawInput() {
     XISetMask(rawMask, XI_RawKeyPress);
     XISetMask(rawMask, XI_RawKeyRelease);
     XISetMask(rawMask, XI_RawButtonPress);
+    if (watchesPointer_) {
+        XISetMask(rawMask, XI_RawButtonRelease);
+        XISetMask(rawMask, XI_RawMotion);
+    }
     // Device changes can only be selected for all devices.
     unsigned char hierarchyMask[XIMaskLen(XI_LASTEVENT)] = {};
     XISetMask(hierarchyMask, XI_HierarchyChanged);
@@ -88,6 +93,13 @@ void X11InputConnection::selectRawInput() {
     XISelectEvents(display_, root_, masks, 2);
     refreshOwnDevices();
     XFlush(display_);
+}
+
+void X11InputConnection::watchPointer() {
+    if (watchesPointer_ || !watchesRawInput_)
+        return;
+    watchesPointer_ = true;
+    selectRawInput();
 }
 
 X11InputConnection::~X11InputConnection() {
@@ -141,9 +153,23 @@ void X11InputConnection::dispatch(XEvent& event) {
     } else {
         const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
         X11RawInput input;
-        input.kind = cookie.evtype == XI_RawKeyPress     ? X11RawInput::Kind::keyPress
-                     : cookie.evtype == XI_RawKeyRelease ? X11RawInput::Kind::keyRelease
-                                                         : X11RawInput::Kind::buttonPress;
+        switch (cookie.evtype) {
+            case XI_RawKeyPress:
+                input.kind = X11RawInput::Kind::keyPress;
+                break;
+            case XI_RawKeyRelease:
+                input.kind = X11RawInput::Kind::keyRelease;
+                break;
+            case XI_RawButtonPress:
+                input.kind = X11RawInput::Kind::buttonPress;
+                break;
+            case XI_RawButtonRelease:
+                input.kind = X11RawInput::Kind::buttonRelease;
+                break;
+            default:
+                input.kind = X11RawInput::Kind::motion;
+                break;
+        }
         input.detail = raw->detail;
         input.sourceDevice = raw->sourceid;
         input.time = raw->time;

@@ -27,9 +27,9 @@ class QSocketNotifier;
 namespace korvane::platform {
 
 struct X11RawInput {
-    enum class Kind { keyPress, keyRelease, buttonPress };
+    enum class Kind { keyPress, keyRelease, buttonPress, buttonRelease, motion };
     Kind kind = Kind::keyPress;
-    // The X keycode, or the pointer button number.
+    // The X keycode, or the pointer button number (0 for motion).
     int detail = 0;
     // The slave device the input came from.
     int sourceDevice = 0;
@@ -55,6 +55,10 @@ public:
     X11InputConnection& operator=(const X11InputConnection&) = delete;
 
     _XDisplay* display() const { return display_; }
+    // Adds raw pointer motion and button releases to what the connection watches, for the
+    // pointer monitors; raw-input listeners see them from then on. Once is enough.
+    void watchPointer();
+
     unsigned long rootWindow() const { return root_; }
 
     // Listeners run on the main thread in the order they subscribed.
@@ -78,6 +82,8 @@ private:
     _XDisplay* display_;
     unsigned long root_;
     int xinputOpcode_;
+    bool watchesRawInput_ = false;
+    bool watchesPointer_ = false;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::set<int> ownDevices_;
     bool dispatching_ = false;

@@ -66,6 +66,16 @@ public:
         XTestFakeButtonEvent(display_, button, False, CurrentTime);
         XSync(display_, False);
     }
+    void button(unsigned button, bool down) {
+        XTestFakeButtonEvent(display_, button, down ? True : False, CurrentTime);
+        XSync(display_, False);
+    }
+    // Moves the pointer as a mouse would (raw motion included), to desktop coordinates.
+    void moveTo(int x, int y, bool sync = true) {
+        XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+        if (sync)
+            XSync(display_, False);
+    }
 
 private:
     void key(KeySym keysym, Bool down) {

@@ -1,0 +1,45 @@
+#pragma once
+
+// DesktopWindows: the windows of other applications as far as the island needs them, to tell
+// whether the application in front shows a full-screen window: the focused window (its owner,
+// whether it is full screen, where it is) and the list of windows on screen. Frames are in the
+// desktop's coordinates (pixels from the top-left corner of the desktop, y down), as in
+// platform/screens.h. Every call asks the desktop anew. Main thread only.
+
+#include <optional>
+#include <vector>
+
+#include "platform/screens.h"
+
+namespace korvane::platform {
+
+struct FocusedWindow {
+    // The process that owns it; 0 when the window does not say.
+    int processId = 0;
+    bool isFullScreen = false;
+    // None when its position or size cannot be read.
+    std::optional<ScreenRect> frame;
+
+    bool operator==(const FocusedWindow&) const = default;
+};
+
+struct ListedWindow {
+    int ownerProcessId = 0;
+    ScreenRect bounds;
+
+    bool operator==(const ListedWindow&) const = default;
+};
+
+class DesktopWindows {
+public:
+    virtual ~DesktopWindows() = default;
+
+    // The focused window of the application in front; none when no application is in front or
+    // it has no focused window (and always without a window manager).
+    virtual std::optional<FocusedWindow> focusedWindow() = 0;
+    // The windows shown on screen, front to back, without the desktop's own; none when the list
+    // cannot be read.
+    virtual std::optional<std::vector<ListedWindow>> onScreenWindows() = 0;
+};
+
+}  // namespace korvane::platform

@@ -1,0 +1,190 @@
+// The desktop windows' contract, over the sim and over a private X server whose window manager
+// hints the test sets on windows of its own, as a window manager would.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop_windows.h"
+#include "platform/linux/desktop_windows_x11.h"
+#include "platform/sim/desktop_windows_sim.h"
+#include "platform/testing/port_contract.h"
+#include "platform/testing/private_display.h"
+
+// After GoogleTest: Xlib's macros (None, Bool) would rewrite its names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace korvane::platform {
+namespace {
+
+// One application window as the test lays it out.
+struct TestWindow {
+    int pid = 0;
+    ScreenRect frame;
+    bool fullScreen = false;
+};
+
+struct SimBackend {
+    static constexpr const char* kName = "Sim";
+    DesktopWindows& port() { return windows; }
+
+    // The windows front to back; the focused one by index (none: no focus).
+    void show(const std::vector<TestWindow>& shown, std::optional<std::size_t> focused) {
+        std::vector<ListedWindow> list;
+        for (const TestWindow& window : shown)
+            list.push_back({window.pid, window.frame});
+        windows.setOnScreenWindows(list);
+        if (focused) {
+            const TestWindow& window = shown[*focused];
+            windows.setFocusedWindow(FocusedWindow{window.pid, window.fullScreen, window.frame});
+        } else {
+            windows.setFocusedWindow(std::nullopt);
+        }
+    }
+
+    DesktopWindowsSim windows;
+};
+
+struct X11Backend {
+    static constexpr const char* kName = "X11";
+    X11Backend() {
+        if (server_.name().empty())
+            return;
+        display_ = XOpenDisplay(server_.name().c_str());
+        if (display_ != nullptr)
+            windows_ = std::make_unique<DesktopWindowsX11>(server_.name());
+    }
+    ~X11Backend() {
+        if (display_ != nullptr)
+            XCloseDisplay(display_);
+    }
+    std::string problem() const { return display_ ? "" : "Xvfb could not be started"; }
+    DesktopWindows& port() { return *windows_; }
+    Display* display() { return display_; }
+
+    void show(const std::vector<TestWindow>& shown, std::optional<std::size_t> focused) {
+        const Window root = DefaultRootWindow(display_);
+        for (Window window : made_)
+            XDestroyWindow(display_, window);
+        made_.clear();
+        std::vector<unsigned long> stacking;
+        for (const TestWindow& test : shown) {
+            const Window window = makeWindow(test);
+            made_.push_back(window);
+            // The hint lists bottom to top.
+            stacking.insert(stacking.begin(), window);
+        }
+        set(root, "_NET_CLIENT_LIST_STACKING", XA_WINDOW, stacking);
+        if (focused)
+            set(root, "_NET_ACTIVE_WINDOW", XA_WINDOW, {made_[*focused]});
+        else
+            XDeleteProperty(display_, root, atom("_NET_ACTIVE_WINDOW"));
+        XSync(display_, False);
+    }
+
+    Window makeWindow(const TestWindow& test) {
+        const Window window = XCreateSimpleWindow(
+            display_, DefaultRootWindow(display_), test.frame.x, test.frame.y,
+            static_cast<unsigned>(test.frame.width), static_cast<unsigned>(test.frame.height), 0,
+            0, 0);
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = True;
+        XChangeWindowAttributes(display_, window, CWOverrideRedirect, &attributes);
+        if (test.pid != 0)
+            set(window, "_NET_WM_PID", XA_CARDINAL, {static_cast<unsigned long>(test.pid)});
+        std::vector<unsigned long> state{atom("_NET_WM_STATE_ABOVE")};
+        if (test.fullScreen)
+            state.push_back(atom("_NET_WM_STATE_FULLSCREEN"));
+        set(window, "_NET_WM_STATE", XA_ATOM, state);
+        XMapWindow(display_, window);
+        return window;
+    }
+    Atom atom(const char* name) { return XInternAtom(display_, name, False); }
+    void set(Window window, const char* name, Atom type, const std::vector<unsigned long>& values) {
+        XChangeProperty(display_, window, atom(name), type, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(values.data()),
+                        static_cast<int>(values.size()));
+    }
+    const std::vector<Window>& made() const { return made_; }
+
+private:
+    testing::PrivateDisplay server_;
+    Display* display_ = nullptr;
+    std::unique_ptr<DesktopWindowsX11> windows_;
+    std::vector<Window> made_;
+};
+
+template <class Backend>
+using DesktopWindowsContractTest = testing::PortContractTest<Backend>;
+using Backends = ::testing::Types<SimBackend, X11Backend>;
+TYPED_TEST_SUITE(DesktopWindowsContractTest, Backends, testing::BackendNames);
+
+TYPED_TEST(DesktopWindowsContractTest, TheFocusedWindowTellsItsOwnerStateAndFrame) {
+    const TestWindow player{4242, {0, 0, 640, 480}, true};
+    const TestWindow editor{777, {40, 30, 300, 200}, false};
+    const struct {
+        const char* what;
+        std::optional<std::size_t> focused;
+        std::optional<FocusedWindow> expected;
+    } cases[] = {
+        {"a full-screen player", 0, FocusedWindow{4242, true, player.frame}},
+        {"a plain editor", 1, FocusedWindow{777, false, editor.frame}},
+        {"nothing focused", std::nullopt, std::nullopt},
+    };
+    for (const auto& test : cases) {
+        this->backend().show({player, editor}, test.focused);
+        EXPECT_EQ(this->port().focusedWindow(), test.expected) << test.what;
+    }
+}
+
+TYPED_TEST(DesktopWindowsContractTest, TheListHoldsTheShownWindowsFrontFirst) {
+    const std::vector<TestWindow> shown{{1, {10, 10, 100, 100}}, {2, {200, 50, 300, 300}},
+                                        {0, {5, 400, 50, 50}}};
+    this->backend().show(shown, 0);
+    EXPECT_EQ(this->port().onScreenWindows(),
+              (std::vector<ListedWindow>{{1, {10, 10, 100, 100}},
+                                         {2, {200, 50, 300, 300}},
+                                         {0, {5, 400, 50, 50}}}));
+}
+
+// What a window manager may leave behind: a window that closed but is still named active, a
+// state of the wrong type, a window listed but not shown.
+TEST(DesktopWindowsX11Test, MalformedOrStaleHintsReadAsAbsent) {
+    X11Backend backend;
+    ASSERT_EQ(backend.problem(), "");
+    Display* display = backend.display();
+    const Window root = DefaultRootWindow(display);
+    backend.show({{9, {0, 0, 640, 480}, true}, {8, {0, 0, 20, 20}}}, 0);
+    const Window player = backend.made()[0];
+
+    // The state as text: not full screen.
+    const char text[] = "_NET_WM_STATE_FULLSCREEN";
+    XChangeProperty(display, player, backend.atom("_NET_WM_STATE"), XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(text),
+                    sizeof text - 1);
+    XSync(display, False);
+    ASSERT_TRUE(backend.port().focusedWindow());
+    EXPECT_FALSE(backend.port().focusedWindow()->isFullScreen);
+
+    // Listed but unmapped: left out.
+    XUnmapWindow(display, backend.made()[1]);
+    XSync(display, False);
+    EXPECT_EQ(backend.port().onScreenWindows(),
+              (std::vector<ListedWindow>{{9, {0, 0, 640, 480}}}));
+
+    // Gone, but still named active: its frame cannot be read; no stacking list at all: none.
+    backend.set(root, "_NET_ACTIVE_WINDOW", XA_WINDOW, {0x3ffffff});
+    XDeleteProperty(display, root, backend.atom("_NET_CLIENT_LIST_STACKING"));
+    XSync(display, False);
+    const auto focused = backend.port().focusedWindow();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->frame, std::nullopt);
+    EXPECT_FALSE(focused->isFullScreen);
+    EXPECT_EQ(backend.port().onScreenWindows(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace korvane::platform

@@ -1,0 +1,130 @@
+#include "platform/linux/desktop_windows_x11.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+
+#include "platform/linux/ignored_x_errors.h"
+
+namespace korvane::platform {
+namespace {
+
+// The 32-bit items of a window property of `type`; none when it is absent or of another form.
+std::optional<std::vector<unsigned long>> cardinals(Display* display, Window window, Atom property,
+                                                    Atom type, long most = 4096) {
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    std::optional<std::vector<unsigned long>> items;
+    if (XGetWindowProperty(display, window, property, 0, most, False, type, &actualType, &format,
+                           &count, &remaining, &data) == Success &&
+        data != nullptr && actualType == type && format == 32) {
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        items.emplace(values, values + count);
+    }
+    if (data != nullptr)
+        XFree(data);
+    return items;
+}
+
+std::optional<unsigned long> single(Display* display, Window window, Atom property, Atom type) {
+    const auto items = cardinals(display, window, property, type, 1);
+    if (!items || items->size() != 1)
+        return std::nullopt;
+    return items->front();
+}
+
+// Where the window is on the desktop; none when it cannot be read.
+std::optional<ScreenRect> frameOf(Display* display, Window window) {
+    Window root = 0, child = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth))
+        return std::nullopt;
+    if (!XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child))
+        return std::nullopt;
+    return ScreenRect{x, y, static_cast<int>(width), static_cast<int>(height)};
+}
+
+int processOf(Display* display, Window window) {
+    const auto pid = single(display, window, XInternAtom(display, "_NET_WM_PID", False),
+                            XA_CARDINAL);
+    return pid ? static_cast<int>(*pid) : 0;
+}
+
+}  // namespace
+
+struct DesktopWindowsX11::Connection {
+    explicit Connection(const std::string& name)
+        : display(XOpenDisplay(name.empty() ? nullptr : name.c_str())) {}
+    ~Connection() {
+        if (display != nullptr)
+            XCloseDisplay(display);
+    }
+    Display* display;
+};
+
+DesktopWindowsX11::DesktopWindowsX11(std::string display) : display_(std::move(display)) {}
+
+DesktopWindowsX11::~DesktopWindowsX11() = default;
+
+DesktopWindowsX11::Connection* DesktopWindowsX11::connection() {
+    if (!connection_)
+        connection_ = std::make_unique<Connection>(display_);
+    return connection_->display ? connection_.get() : nullptr;
+}
+
+std::optional<FocusedWindow> DesktopWindowsX11::focusedWindow() {
+    Connection* connection = this->connection();
+    if (!connection)
+        return std::nullopt;
+    Display* display = connection->display;
+    IgnoredXErrors ignored;
+    const Window root = DefaultRootWindow(display);
+    const auto active =
+        single(display, root, XInternAtom(display, "_NET_ACTIVE_WINDOW", False), XA_WINDOW);
+    std::optional<FocusedWindow> focused;
+    if (active && *active != 0) {
+        const Window window = *active;
+        const auto state =
+            cardinals(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM);
+        const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+        focused = FocusedWindow{processOf(display, window),
+                                state && std::ranges::find(*state, fullScreen) != state->end(),
+                                frameOf(display, window)};
+    }
+    // Errors of a window that closed meanwhile arrive here and are dropped with the trap.
+    XSync(display, False);
+    return focused;
+}
+
+std::optional<std::vector<ListedWindow>> DesktopWindowsX11::onScreenWindows() {
+    Connection* connection = this->connection();
+    if (!connection)
+        return std::nullopt;
+    Display* display = connection->display;
+    IgnoredXErrors ignored;
+    const auto stacking =
+        cardinals(display, DefaultRootWindow(display),
+                  XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False), XA_WINDOW);
+    std::optional<std::vector<ListedWindow>> list;
+    if (stacking) {
+        list.emplace();
+        // The hint lists bottom to top.
+        for (auto it = stacking->rbegin(); it != stacking->rend(); ++it) {
+            const Window window = *it;
+            XWindowAttributes attributes{};
+            if (!XGetWindowAttributes(display, window, &attributes) ||
+                attributes.map_state != IsViewable)
+                continue;
+            if (const auto frame = frameOf(display, window))
+                list->push_back({processOf(display, window), *frame});
+        }
+    }
+    XSync(display, False);
+    return list;
+}
+
+}  // namespace korvane::platform

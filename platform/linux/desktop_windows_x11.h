@@ -1,0 +1,34 @@
+#pragma once
+
+// DesktopWindowsX11: the windows of other applications from the window manager's EWMH hints,
+// over a connection of its own to the display: the focused window is _NET_ACTIVE_WINDOW, its
+// owner _NET_WM_PID, full screen when _NET_WM_STATE holds _NET_WM_STATE_FULLSCREEN; the list is
+// _NET_CLIENT_LIST_STACKING (front first) without windows that are not mapped. Without a window
+// manager no window is focused. A malformed property reads as absent (so a malformed state is
+// not full screen). Main thread only.
+
+#include <memory>
+#include <string>
+
+#include "platform/desktop_windows.h"
+
+namespace korvane::platform {
+
+class DesktopWindowsX11 final : public DesktopWindows {
+public:
+    // `display`: empty for $DISPLAY.
+    explicit DesktopWindowsX11(std::string display);
+    ~DesktopWindowsX11() override;
+
+    std::optional<FocusedWindow> focusedWindow() override;
+    std::optional<std::vector<ListedWindow>> onScreenWindows() override;
+
+private:
+    struct Connection;
+    Connection* connection();
+
+    std::string display_;
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace korvane::platform

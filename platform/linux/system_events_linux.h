@@ -1,0 +1,43 @@
+#pragma once
+
+// SystemEventsLinux: the system events from their Linux sources. Display changes come from Qt's
+// screens (RandR outputs and the work area the window manager publishes), gathered into one
+// report per turn of the event loop; workspace switches from _NET_CURRENT_DESKTOP on the root
+// window; wake from systemd-logind's PrepareForSleep(false); the session becoming active from
+// the Active property of the program's logind session; unlocking from that session's Unlock
+// signal and from a screen saver's ActiveChanged(false) (org.freedesktop.ScreenSaver, on the
+// session bus); a menu opening from a popup window of the program's own being shown.
+//
+// Needs a QGuiApplication (xcb platform for the workspace); main thread only. A missing source
+// (no X server, no logind) is logged once and its events never come.
+
+#include <memory>
+#include <string>
+
+#include "platform/system_events.h"
+
+namespace korvane::platform {
+
+class SystemEventsLinux final : public SystemEvents {
+public:
+    struct Options {
+        // Empty: $DISPLAY, the system bus and the session bus of the environment.
+        std::string display;
+        std::string systemBusAddress;
+        std::string sessionBusAddress;
+    };
+
+    explicit SystemEventsLinux(Options options);
+    ~SystemEventsLinux() override;
+
+    Subscription observe(SystemEvent event, std::function<void()> handler) override;
+
+    // Whether the program's login session was found (the lookup answers after construction).
+    bool watchesSessionForTest() const;
+
+private:
+    class Sources;
+    std::shared_ptr<Sources> sources_;
+};
+
+}  // namespace korvane::platform

@@ -1,0 +1,25 @@
+#pragma once
+
+// DesktopWindowsSim: the focused window and the window list as the test sets them. Starts with
+// no focused window and an empty list. One thread.
+
+#include "platform/desktop_windows.h"
+
+namespace korvane::platform {
+
+class DesktopWindowsSim final : public DesktopWindows {
+public:
+    std::optional<FocusedWindow> focusedWindow() override { return focused_; }
+    std::optional<std::vector<ListedWindow>> onScreenWindows() override { return windows_; }
+
+    void setFocusedWindow(std::optional<FocusedWindow> window) { focused_ = window; }
+    void setOnScreenWindows(std::optional<std::vector<ListedWindow>> windows) {
+        windows_ = std::move(windows);
+    }
+
+private:
+    std::optional<FocusedWindow> focused_;
+    std::optional<std::vector<ListedWindow>> windows_{std::vector<ListedWindow>{}};
+};
+
+}  // namespace korvane::platform

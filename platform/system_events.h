@@ -1,0 +1,35 @@
+#pragma once
+
+// SystemEvents: the desktop's notices that the island reacts to, each a plain "it happened":
+// the displays changed (added, removed, moved, resized, or their free area changed), the user
+// switched to another workspace, the displays woke from sleep, the user's session became the
+// active one again, the screen was unlocked, and a menu of the program's own opened.
+// Handlers run on the main thread after the event, one call per event.
+//
+// Main thread only. An adapter without a source for an event (no X server, no system bus) never
+// reports it and says so in its log once; observing still succeeds.
+
+#include <functional>
+
+#include "core/observable.h"
+
+namespace korvane::platform {
+
+enum class SystemEvent {
+    screenParametersChanged,
+    activeSpaceChanged,
+    screensDidWake,
+    sessionDidBecomeActive,
+    screenUnlocked,
+    menuDidBeginTracking,
+};
+
+class SystemEvents {
+public:
+    virtual ~SystemEvents() = default;
+
+    // Calls `handler` each time `event` happens, until the subscription ends.
+    virtual Subscription observe(SystemEvent event, std::function<void()> handler) = 0;
+};
+
+}  // namespace korvane::platform

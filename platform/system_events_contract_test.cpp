@@ -1,0 +1,203 @@
+// The system events' contract, over the sim and over the Linux sources: a private X server whose
+// root-window properties the test sets as a window manager would, and a private bus where a
+// stand-in of logind and of a screen saver sends their signals.
+
+#include <gtest/gtest.h>
+
+#include <QWindow>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/linux/system_events_linux.h"
+#include "platform/sim/system_events_sim.h"
+#include "platform/system_events.h"
+#include "platform/testing/gui_application.h"
+#include "platform/testing/login_manager_stand_in.h"
+#include "platform/testing/port_contract.h"
+#include "platform/testing/private_session_bus.h"
+
+// After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace korvane::platform {
+namespace {
+
+constexpr SystemEvent kEvents[] = {
+    SystemEvent::screenParametersChanged, SystemEvent::activeSpaceChanged,
+    SystemEvent::screensDidWake,          SystemEvent::sessionDidBecomeActive,
+    SystemEvent::screenUnlocked,          SystemEvent::menuDidBeginTracking,
+};
+
+struct SimBackend {
+    static constexpr const char* kName = "Sim";
+    SystemEvents& port() { return events; }
+    void raise(SystemEvent event) { events.post(event); }
+
+    SystemEventsSim events;
+};
+
+struct LinuxBackend {
+    static constexpr const char* kName = "Linux";
+    LinuxBackend() : problem_(testing::guiApplicationOnPrivateDisplay()) {
+        if (!problem_.empty())
+            return;
+        display_ = XOpenDisplay(nullptr);
+        if (bus_.address().empty() || display_ == nullptr) {
+            problem_ = "no private bus or X server";
+            return;
+        }
+        login_ = std::make_unique<testing::LoginManagerStandIn>(bus_.address());
+        if (!login_->ready() || !bus_.waitForOwner("org.freedesktop.login1")) {
+            problem_ = "the logind stand-in did not start";
+            return;
+        }
+        events_ = std::make_unique<SystemEventsLinux>(
+            SystemEventsLinux::Options{"", bus_.address(), bus_.address()});
+        if (!testing::processEventsUntil([&] { return events_->watchesSessionForTest(); }))
+            problem_ = "the session was not found";
+    }
+    ~LinuxBackend() {
+        if (display_ != nullptr)
+            XCloseDisplay(display_);
+    }
+    std::string problem() const { return problem_; }
+    SystemEvents& port() { return *events_; }
+    testing::LoginManagerStandIn& login() { return *login_; }
+
+    void raise(SystemEvent event) {
+        switch (event) {
+            case SystemEvent::screenParametersChanged: {
+                // A panel appears at the top, or changes its height.
+                const long top = 24 + (workAreaChanges_++ % 2) * 8;
+                setRootProperty("_NET_WORKAREA", {0, top, 640, 480 - top});
+                break;
+            }
+            case SystemEvent::activeSpaceChanged:
+                switchDesktop(++desktop_);
+                break;
+            case SystemEvent::screensDidWake:
+                login_->prepareForSleep(false);
+                break;
+            case SystemEvent::sessionDidBecomeActive:
+                login_->setSessionActive(true);
+                break;
+            case SystemEvent::screenUnlocked:
+                login_->unlockSession();
+                break;
+            case SystemEvent::menuDidBeginTracking:
+                menu_ = std::make_unique<QWindow>();
+                menu_->setFlags(Qt::Popup);
+                menu_->setGeometry(10, 10, 50, 50);
+                menu_->show();
+                break;
+        }
+    }
+    void switchDesktop(long desktop) { setRootProperty("_NET_CURRENT_DESKTOP", {desktop}); }
+
+private:
+    void setRootProperty(const char* name, std::initializer_list<long> values) {
+        const std::vector<long> data(values);
+        XChangeProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, name, False),
+                        XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(data.data()),
+                        static_cast<int>(data.size()));
+        XSync(display_, False);
+    }
+
+    std::string problem_;
+    Display* display_ = nullptr;
+    testing::PrivateSessionBus bus_;
+    std::unique_ptr<testing::LoginManagerStandIn> login_;
+    std::unique_ptr<SystemEventsLinux> events_;
+    std::unique_ptr<QWindow> menu_;
+    int workAreaChanges_ = 0;
+    long desktop_ = 0;
+};
+
+template <class Backend>
+class SystemEventsContractTest : public testing::PortContractTest<Backend> {
+protected:
+    void observeAll() {
+        for (SystemEvent event : kEvents) {
+            subscriptions_.push_back(
+                this->port().observe(event, [this, event] { ++heard[event]; }));
+        }
+    }
+    // Runs the event loop until `event` was heard `times` times.
+    bool waitFor(SystemEvent event, int times = 1) {
+        return testing::processEventsUntil([&] { return heard[event] >= times; });
+    }
+
+    std::map<SystemEvent, int> heard;
+    std::vector<Subscription> subscriptions_;
+};
+
+using Backends = ::testing::Types<SimBackend, LinuxBackend>;
+TYPED_TEST_SUITE(SystemEventsContractTest, Backends, testing::BackendNames);
+
+TYPED_TEST(SystemEventsContractTest, EachEventReachesItsOwnObserversOnce) {
+    this->observeAll();
+    for (SystemEvent event : kEvents) {
+        this->heard.clear();
+        this->backend().raise(event);
+        ASSERT_TRUE(this->waitFor(event)) << static_cast<int>(event);
+        // The wake signal follows on the same connection and bus: whatever else the first
+        // event brought has arrived by the time it has.
+        if (event != SystemEvent::screensDidWake) {
+            this->backend().raise(SystemEvent::screensDidWake);
+            ASSERT_TRUE(this->waitFor(SystemEvent::screensDidWake));
+            this->heard.erase(SystemEvent::screensDidWake);
+        }
+        EXPECT_EQ(this->heard, (std::map<SystemEvent, int>{{event, 1}}))
+            << static_cast<int>(event);
+    }
+}
+
+TYPED_TEST(SystemEventsContractTest, AnEndedSubscriptionHearsNothing) {
+    int wakes = 0;
+    Subscription first = this->port().observe(SystemEvent::screensDidWake, [&] { ++wakes; });
+    int secondWakes = 0;
+    Subscription second =
+        this->port().observe(SystemEvent::screensDidWake, [&] { ++secondWakes; });
+    first.reset();
+    this->backend().raise(SystemEvent::screensDidWake);
+    ASSERT_TRUE(testing::processEventsUntil([&] { return secondWakes == 1; }));
+    EXPECT_EQ(wakes, 0);
+}
+
+// Signals that tell of the other direction are no events: going to sleep, the session going
+// inactive, the screen saver starting, the window manager writing the same desktop again.
+TEST(SystemEventsLinuxTest, TheOtherDirectionIsNoEvent) {
+    LinuxBackend backend;
+    ASSERT_EQ(backend.problem(), "");
+    std::map<SystemEvent, int> heard;
+    std::vector<Subscription> subscriptions;
+    for (SystemEvent event : kEvents)
+        subscriptions.push_back(backend.port().observe(event, [&, event] { ++heard[event]; }));
+
+    // A desktop no test shows, so that the first write is a switch.
+    backend.switchDesktop(100);
+    ASSERT_TRUE(testing::processEventsUntil([&] { return heard[SystemEvent::activeSpaceChanged]; }));
+    heard.clear();
+
+    backend.switchDesktop(100);
+    backend.login().prepareForSleep(true);
+    backend.login().setSessionActive(false);
+    backend.login().screenSaverActive(true);
+    backend.login().screenSaverActive(false);
+    // Markers: each source's own later event, which arrives after those before it.
+    backend.switchDesktop(3);
+    backend.login().prepareForSleep(false);
+    ASSERT_TRUE(testing::processEventsUntil([&] {
+        return heard[SystemEvent::screensDidWake] == 1 && heard[SystemEvent::activeSpaceChanged] > 0;
+    }));
+    EXPECT_EQ(heard, (std::map<SystemEvent, int>{{SystemEvent::activeSpaceChanged, 1},
+                                                 {SystemEvent::screensDidWake, 1},
+                                                 {SystemEvent::screenUnlocked, 1}}))
+        << "desktop 100 was already shown; the screen saver's end unlocks";
+}
+
+}  // namespace
+}  // namespace korvane::platform

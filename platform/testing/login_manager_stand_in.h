@@ -1,0 +1,85 @@
+#pragma once
+
+// LoginManagerStandIn: the part of systemd-logind (and of a screen saver) the program listens to,
+// on a bus the test chose (a PrivateSessionBus): it owns org.freedesktop.login1, answers
+// GetSessionByPID with its one session, and sends what logind sends when the machine wakes
+// (PrepareForSleep(false)), the session becomes active again (PropertiesChanged of Active) or is
+// told to unlock (Unlock), and what a screen saver sends when it ends (ActiveChanged(false)).
+// Test code only; link Qt6::DBus and run a QCoreApplication.
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVirtualObject>
+#include <QVariantMap>
+#include <string>
+
+namespace korvane::platform::testing {
+
+class LoginManagerStandIn final : public QDBusVirtualObject {
+public:
+    static constexpr const char* kSessionPath = "/org/freedesktop/login1/session/_31";
+
+    explicit LoginManagerStandIn(const std::string& address)
+        : connection_(QDBusConnection::connectToBus(QString::fromStdString(address),
+                                                    "login-manager-stand-in")) {
+        ready_ = connection_.registerVirtualObject(kManagerPath, this,
+                                                   QDBusConnection::SubPath) &&
+                 connection_.registerService("org.freedesktop.login1");
+    }
+    ~LoginManagerStandIn() override {
+        connection_.unregisterObject(kManagerPath, QDBusConnection::UnregisterTree);
+        connection_ = QDBusConnection(QString());
+        QDBusConnection::disconnectFromBus("login-manager-stand-in");
+    }
+    LoginManagerStandIn(const LoginManagerStandIn&) = delete;
+    LoginManagerStandIn& operator=(const LoginManagerStandIn&) = delete;
+
+    bool ready() const { return ready_; }
+
+    void prepareForSleep(bool sleeping) {
+        auto signal = QDBusMessage::createSignal(kManagerPath, "org.freedesktop.login1.Manager",
+                                                 "PrepareForSleep");
+        signal << sleeping;
+        connection_.send(signal);
+    }
+    void setSessionActive(bool active) {
+        auto signal = QDBusMessage::createSignal(kSessionPath, "org.freedesktop.DBus.Properties",
+                                                 "PropertiesChanged");
+        signal << QString("org.freedesktop.login1.Session") << QVariantMap{{"Active", active}}
+               << QStringList();
+        connection_.send(signal);
+    }
+    void unlockSession() {
+        connection_.send(QDBusMessage::createSignal(kSessionPath,
+                                                    "org.freedesktop.login1.Session", "Unlock"));
+    }
+    void screenSaverActive(bool active) {
+        auto signal = QDBusMessage::createSignal("/org/freedesktop/ScreenSaver",
+                                                 "org.freedesktop.ScreenSaver", "ActiveChanged");
+        signal << active;
+        connection_.send(signal);
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.interface() == "org.freedesktop.login1.Manager" &&
+            message.member() == "GetSessionByPID") {
+            connection.send(
+                message.createReply(QVariant::fromValue(QDBusObjectPath(kSessionPath))));
+            return true;
+        }
+        connection.send(message.createErrorReply("org.freedesktop.DBus.Error.UnknownMethod",
+                                                 "Not part of the stand-in"));
+        return true;
+    }
+
+private:
+    static constexpr const char* kManagerPath = "/org/freedesktop/login1";
+
+    QDBusConnection connection_;
+    bool ready_ = false;
+};
+
+}  // namespace korvane::platform::testing
