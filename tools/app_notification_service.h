@@ -1,22 +1,63 @@
 #pragma once
 
 // AppNotificationService: the one notifications-mirror service, which shows other programs'
-// banners in the island; the notices subsystem fills out the watching. At quit the program stops
-// the watcher with stopWatching(). Main thread; never released.
+// banners in the island and keeps them for the Notifications page. It mirrors while it has been
+// started and is not suspended (the island suspends it while it stands at a free position); the
+// notices subsystem fills out the watching of banners. At quit the program stops it with
+// stopWatching(). Main thread; never released.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/observable.h"
+#include "tools/app_notification_history.h"
+#include "tools/island_app_notification.h"
 
 namespace korvane {
 
+class Executor;
+
+namespace platform {
+class Workspace;
+}
+
 class AppNotificationService {
 public:
-    // Created on first use, on the main thread; not watching.
+    // Created on first use, on the main thread, over the installed platform ports; not watching.
     static AppNotificationService& shared();
 
+    // A service that opens programs through `workspace`, on `mainQueue`; both outlive it.
+    AppNotificationService(Executor& mainQueue, platform::Workspace& workspace);
+    AppNotificationService(const AppNotificationService&) = delete;
+    AppNotificationService& operator=(const AppNotificationService&) = delete;
+
+    // The notifications mirrored so far.
+    Observable<AppNotificationHistory> history;
+    // Called with each banner to show in the island; answers whether the island showed it (when
+    // not, the service keeps its own handling). Empty: none shown.
+    std::function<bool(const IslandAppNotification&)> post;
+    // Called after a notification was opened from the Notifications page.
+    std::function<void()> openedFromPage;
+    // While set, nothing is mirrored; updateWatching() applies a change.
+    bool isSuspended = false;
+
+    // Starts mirroring as far as `isSuspended` allows; a second call only re-decides.
+    void start();
+    // Re-decides whether banners are mirrored; nothing before start().
+    void updateWatching();
     // Tears the banner watcher down when it is watching; does nothing when it is not.
     void stopWatching();
     bool watching() const { return watching_; }
 
+    // After a press on a mirrored banner: unless the press reached the banner, opens `appURL` (the
+    // program that sent it), on a later turn of the main queue; nothing without a URL.
+    void openApp(bool pressSucceeded, const std::optional<std::string>& appURL);
+
 private:
-    AppNotificationService() = default;
+    Executor& mainQueue_;
+    platform::Workspace& workspace_;
+    bool started_ = false;
     bool watching_ = false;
 };
 

@@ -367,7 +367,7 @@ TEST_F(HotKeyActionsTest, ASpokenReminderIsAddedAndConfirmed) {
     struct Row {
         const char* name;
         std::string transcript;
-        std::optional<Result<Reminder>> added;  // none: the sim adds it
+        std::optional<Result<ReminderItem>> added;  // none: the sim adds it
         bool islandTakesReceipt;
         std::vector<std::string> parsed;
         std::optional<std::string> status;
@@ -382,7 +382,7 @@ TEST_F(HotKeyActionsTest, ASpokenReminderIsAddedAndConfirmed) {
          {"call Ann tomorrow"}, std::nullopt, std::nullopt,
          {"showReminderReceipt call Ann tomorrow"}},
         {"store refused it", "call Anne",
-         Result<Reminder>(fail("reminders", "The reminders list is read-only.")), false,
+         Result<ReminderItem>(fail("reminders", "The reminders list is read-only.")), false,
          {"call Ann"}, "The reminders list is read-only.", "The reminders list is read-only.",
          {}},
         {"nothing said", " \t ", std::nullopt, false, {}, "No speech detected.", std::nullopt,

@@ -70,7 +70,7 @@ void RecordingCoordinator::finishReminder(const std::string& transcript) {
     RemindersService& reminders = *env_.reminders;
     ReminderDraft draft = reminders.parseReminderPhrase(text, env_.mainQueue.clock().now());
     std::weak_ptr<bool> alive = alive_;
-    reminders.add(std::move(draft), [this, alive, &reminders](Result<Reminder> added) {
+    reminders.add(std::move(draft), [this, alive, &reminders](Result<ReminderItem> added) {
         if (alive.expired())
             return;
         if (!added) {

@@ -40,7 +40,7 @@ struct ShortcutTargets {
     std::function<void()> toggleCameraMirror;
     std::function<void()> toggleMicrophoneMute;
     // Offers an added reminder to the island as a receipt notice; true when the island shows it.
-    std::function<bool(const Reminder&)> showReminderReceipt;
+    std::function<bool(const ReminderItem&)> showReminderReceipt;
 
     // Makes the settings window when there is none and brings it to the front, focused.
     std::function<void()> showSettingsWindow;

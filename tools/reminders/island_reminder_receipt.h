@@ -11,7 +11,7 @@ struct IslandReminderReceipt {
     enum class Kind { added, completed, snoozed };
 
     Kind kind = Kind::added;
-    Reminder item;
+    ReminderItem item;
 
     bool operator==(const IslandReminderReceipt&) const = default;
 };

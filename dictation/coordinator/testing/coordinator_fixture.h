@@ -216,7 +216,7 @@ protected:
         targets.toggleColorPicker = record("toggleColorPicker");
         targets.toggleCameraMirror = record("toggleCameraMirror");
         targets.toggleMicrophoneMute = record("toggleMicrophoneMute");
-        targets.showReminderReceipt = [this](const Reminder& reminder) {
+        targets.showReminderReceipt = [this](const ReminderItem& reminder) {
             calls_.push_back("showReminderReceipt " + reminder.draft.title);
             return islandTakesReceipts_;
         };

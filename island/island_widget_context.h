@@ -1,0 +1,61 @@
+#pragma once
+
+// IslandWidgetContext: what every home widget is built over: the island's model, the settings,
+// the services the widgets show and drive, the island's page actions, and where the widget is
+// placed (the island's Home page or the lock screen). The pointers are the island's own shared
+// instances and outlive the widgets. Main thread.
+
+namespace korvane {
+
+class AppLauncherService;
+class AppSettings;
+class BatteryService;
+class CalculatorService;
+class ClipboardService;
+class ColorPickerService;
+class DictationIndicator;
+class EmojiService;
+class FocusService;
+class IslandAssistantGlance;
+class IslandModel;
+class KeepAwakeService;
+class KeyboardLockService;
+class MicrophoneService;
+class NowPlayingService;
+class ScreenRecordingService;
+class ScreenshotService;
+class ShazamService;
+class StopwatchService;
+class SystemMonitorService;
+class TimerService;
+struct IslandActions;
+
+enum class IslandWidgetPlacement { home, lockScreen };
+
+struct IslandWidgetContext {
+    IslandModel* model = nullptr;
+    AppSettings* settings = nullptr;
+    NowPlayingService* nowPlaying = nullptr;
+    KeepAwakeService* keepAwake = nullptr;
+    KeyboardLockService* keyboardLock = nullptr;
+    StopwatchService* stopwatch = nullptr;
+    TimerService* timer = nullptr;
+    ShazamService* shazam = nullptr;
+    ScreenshotService* screenshot = nullptr;
+    ScreenRecordingService* recorder = nullptr;
+    ColorPickerService* colorPicker = nullptr;
+    FocusService* focus = nullptr;
+    BatteryService* battery = nullptr;
+    SystemMonitorService* systemMonitor = nullptr;
+    ClipboardService* clipboard = nullptr;
+    CalculatorService* calculator = nullptr;
+    EmojiService* emoji = nullptr;
+    AppLauncherService* apps = nullptr;
+    DictationIndicator* dictation = nullptr;
+    MicrophoneService* microphone = nullptr;
+    IslandAssistantGlance* assistant = nullptr;
+    const IslandActions* actions = nullptr;
+    IslandWidgetPlacement placement = IslandWidgetPlacement::home;
+};
+
+}  // namespace korvane

@@ -1,0 +1,55 @@
+#pragma once
+
+// DisplaysService: the one display-control service: brightness through the system, DDC/CI or a
+// dimming panel, turning displays off and on, putting them to sleep, and the question whether a
+// display that was turned off stays off. The display subsystem provides the implementation;
+// callers take the service by reference, so tests use the sim in testing/.
+//
+// Main thread: called there; hooks run there.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "core/observable.h"
+#include "tools/island_display_alert.h"
+
+namespace korvane {
+
+class DisplaysService {
+public:
+    // A keep-off question waiting for its answer: the display it is about and the task that
+    // ends it at its deadline (resetting the task cancels it).
+    struct KeepOffPending {
+        std::uint32_t displayID = 0;
+        Subscription task;
+    };
+
+    virtual ~DisplaysService() = default;
+
+    std::optional<KeepOffPending> keepOffPending;
+    // The keep-off question being asked, if any.
+    Observable<std::optional<IslandDisplayAlert>> awaitingKeepOff;
+    // Called when the service wants to ask whether a display stays off; empty: not asked.
+    std::function<void(const IslandDisplayAlert&)> askToKeepOff;
+    // Called with the display id when its keep-off question is over.
+    std::function<void(std::uint32_t)> keepOffEnded;
+
+    // Once: reads the displays and follows their changes.
+    virtual void start() = 0;
+    // Rereads the colour adaptation (night light, colour temperature) and republishes it when it
+    // changed.
+    virtual void refreshColorAdaptation() = 0;
+    // Sets the display's brightness, clamped to 0...1.
+    virtual void setBrightness(double brightness, std::uint32_t displayID) = 0;
+    // Turns the display off: none when it is not in the list or may not be turned off, true when
+    // it was turned off, false when the attempt failed.
+    virtual std::optional<bool> turnOff(std::uint32_t displayID) = 0;
+    // Ends a pending keep-off question for the display and turns it back on when this program
+    // turned it off.
+    virtual void turnOn(std::uint32_t displayID) = 0;
+    // Puts the displays to sleep.
+    virtual void sleepDisplays() = 0;
+};
+
+}  // namespace korvane

@@ -1,0 +1,33 @@
+#pragma once
+
+// DownloadsServiceSim: a DownloadsService for tests that records every call and answers what the
+// test sets (`copyFileAnswer`, `moveToTrashAnswer`), at once, on the calling thread.
+
+#include <vector>
+
+#include "tools/downloads/downloads_service.h"
+
+namespace korvane::testing {
+
+class DownloadsServiceSim final : public DownloadsService {
+public:
+    void start() override { ++starts; }
+    bool copyFile(const DownloadItem& item) override {
+        copied.push_back(item);
+        return copyFileAnswer;
+    }
+    void moveToTrash(const DownloadItem& item, std::function<void(bool)> done) override {
+        trashed.push_back(item);
+        done(moveToTrashAnswer);
+    }
+    void revealInFinder(const DownloadItem& item) override { revealed.push_back(item); }
+
+    int starts = 0;
+    std::vector<DownloadItem> copied;
+    std::vector<DownloadItem> trashed;
+    std::vector<DownloadItem> revealed;
+    bool copyFileAnswer = true;
+    bool moveToTrashAnswer = true;
+};
+
+}  // namespace korvane::testing

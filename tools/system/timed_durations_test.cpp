@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "tools/system/keep_awake_duration.h"
+#include "tools/system/keyboard_lock_duration.h"
+
+namespace korvane {
+namespace {
+
+const WallTime kStart = std::chrono::sys_days{std::chrono::year{2026} / 3 / 1};
+
+TEST(TimedDurations, KeepAwakeSessionsEndOneLengthAfterTheirStart) {
+    const struct {
+        KeepAwakeDuration duration;
+        std::optional<int> seconds;
+    } cases[] = {
+        {KeepAwakeDuration::fifteenMinutes, 900}, {KeepAwakeDuration::thirtyMinutes, 1800},
+        {KeepAwakeDuration::oneHour, 3600},       {KeepAwakeDuration::twoHours, 7200},
+        {KeepAwakeDuration::fourHours, 14400},    {KeepAwakeDuration::untilStopped, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto session = keepAwakeSession(c.duration, kStart);
+        EXPECT_EQ(session.duration, c.duration);
+        EXPECT_EQ(session.startedAt, kStart);
+        if (c.seconds)
+            EXPECT_EQ(session.endsAt, kStart + std::chrono::seconds(*c.seconds));
+        else
+            EXPECT_FALSE(session.endsAt);
+    }
+}
+
+TEST(TimedDurations, KeyboardLockSessionsKeepTheirCleaningFlag) {
+    const struct {
+        KeyboardLockDuration duration;
+        bool cleansScreen;
+        std::optional<int> seconds;
+    } cases[] = {
+        {KeyboardLockDuration::thirtySeconds, false, 30},
+        {KeyboardLockDuration::oneMinute, false, 60},
+        {KeyboardLockDuration::twoMinutes, true, 120},
+        {KeyboardLockDuration::fiveMinutes, false, 300},
+        {KeyboardLockDuration::untilUnlocked, true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto session = keyboardLockSession(c.duration, c.cleansScreen, kStart);
+        EXPECT_EQ(session.cleansScreen, c.cleansScreen);
+        EXPECT_EQ(session.timed.startedAt, kStart);
+        if (c.seconds)
+            EXPECT_EQ(session.timed.endsAt, kStart + std::chrono::seconds(*c.seconds));
+        else
+            EXPECT_FALSE(session.timed.endsAt);
+    }
+}
+
+}  // namespace
+}  // namespace korvane
