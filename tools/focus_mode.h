@@ -1,8 +1,13 @@
 #pragma once
 
-// FocusMode: the Focus modes the island can show or switch to. Plain values, any thread.
+// FocusMode: the Focus modes the island can show or switch to, with each mode's name. Plain
+// values, any thread.
 
 #include <array>
+#include <cstddef>
+#include <string>
+
+#include "core/localized.h"
 
 namespace korvane {
 
@@ -23,5 +28,22 @@ inline constexpr std::array<FocusMode, 10> kAllFocusModes = {
     FocusMode::doNotDisturb, FocusMode::sleep, FocusMode::driving, FocusMode::reduceInterruptions,
     FocusMode::personal,     FocusMode::work,  FocusMode::fitness, FocusMode::mindfulness,
     FocusMode::reading,      FocusMode::gaming};
+
+// The mode's name, in the interface language.
+inline std::string focusModeTitle(FocusMode mode) {
+    static constexpr std::array<const char*, 10> titles = {
+        localizable("FocusMode", "Do Not Disturb"),
+        localizable("FocusMode", "Sleep"),
+        localizable("FocusMode", "Driving"),
+        localizable("FocusMode", "Reduce Interruptions"),
+        localizable("FocusMode", "Personal"),
+        localizable("FocusMode", "Work"),
+        localizable("FocusMode", "Fitness"),
+        localizable("FocusMode", "Mindfulness"),
+        localizable("FocusMode", "Reading"),
+        localizable("FocusMode", "Gaming"),
+    };
+    return localized("FocusMode", titles[static_cast<std::size_t>(mode)]);
+}
 
 }  // namespace korvane

@@ -16,6 +16,7 @@
 #include "dictation/model_engine.h"
 #include "dictation/polish/pass_outcome.h"
 #include "dictation/selection/selection_service.h"
+#include "settings/settings_destination.h"
 #include "settings/settings_router.h"
 
 namespace korvane {
@@ -38,14 +39,6 @@ class KeyEventTap;
 class Pasteboard;
 class Screens;
 }  // namespace platform
-
-// Where the settings window opens: a pane and, inside it, a page by name (none: the pane's root).
-struct SettingsDestination {
-    SettingsPane pane = SettingsPane::general;
-    std::optional<std::string> page;
-
-    bool operator==(const SettingsDestination&) const = default;
-};
 
 // What the coordinator needs to know of the selected speech model.
 struct SpeechModelChoice {
