@@ -1,8 +1,9 @@
 #pragma once
 
 // IslandAppNotification: another application's notification banner as the island shows it.
-// `contentHeight` is the height in points its text takes on the island, measured by the view side
-// from the fonts in use, which the island's notice layout builds on. Plain value, any thread.
+// `contentHeight` is the height in points its text takes on the island, which the island's notice
+// layout builds on; the view side works it out with appNotificationContentHeight() from the line
+// heights of the fonts in use. Plain value, any thread.
 
 #include <optional>
 #include <string>
@@ -21,5 +22,19 @@ struct IslandAppNotification {
 
     bool operator==(const IslandAppNotification&) const = default;
 };
+
+// The default line heights in points of the fonts an app notification is set in: the title's
+// (14-point semibold), the subtitle's (12.5-point semibold) and the body's (12.5-point regular).
+struct AppNotificationLineHeights {
+    double title = 0;
+    double subtitle = 0;
+    double body = 0;
+};
+
+// The height of the notification's text on the island: 16 points of margins, plus the title's
+// line (rounded up) and 1 when there is a title, plus the subtitle's line and 1 when there is a
+// subtitle, plus `bodyLines` body lines (each rounded up) and 1 when there is at least one.
+double appNotificationContentHeight(const IslandAppNotification& notification,
+                                    const AppNotificationLineHeights& lines);
 
 }  // namespace korvane
