@@ -23,7 +23,7 @@ std::string_view quickControlSymbol(QuickControl control) {
     return {};
 }
 
-std::string_view islandToolSymbol(IslandTool tool) {
+std::string_view aboutToolSymbol(IslandTool tool) {
     switch (tool) {
         case IslandTool::dictate: return "mic.fill";
         case IslandTool::assistant: return "sparkles";
@@ -73,7 +73,7 @@ std::vector<AboutFeature> islandFeatures(const IslandFeatures& available) {
         for (IslandTool tool : islandToolsOf(group)) {
             if (contains(kExcludedTools, tool)) continue;
             if (tool == IslandTool::recognizeSong && !available.recognizeSong) continue;
-            features.push_back({islandToolTitle(tool), std::string(islandToolSymbol(tool))});
+            features.push_back({islandToolTitle(tool), std::string(aboutToolSymbol(tool))});
         }
     }
     return features;

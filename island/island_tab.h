@@ -1,15 +1,19 @@
 #pragma once
 
-// IslandTab: the island's pages, in the island's own order, with each page's display title and
-// symbol name. The island subsystem builds the pages themselves; this header is the vocabulary the
+// IslandTab: the island's pages, in the island's own order, with each page's stored name, display
+// title and symbol name, and the groups in which the open island's band and the onboarding list
+// them. The island subsystem builds the pages themselves; this header is the vocabulary the
 // program's other windows (About, onboarding) share with it. Plain values, any thread.
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/localized.h"
+#include "island/island_features.h"
 
 namespace korvane {
 
@@ -47,6 +51,29 @@ inline constexpr std::array<IslandTab, 21> kAllIslandTabs = {
 };
 
 namespace internal {
+inline constexpr std::array<std::string_view, 21> kIslandTabRawValues = {
+    "home",
+    "chat",
+    "meetings",
+    "reminders",
+    "music",
+    "battery",
+    "system",
+    "displays",
+    "weather",
+    "wallpaper",
+    "colors",
+    "screenshots",
+    "timer",
+    "clipboard",
+    "calculator",
+    "emoji",
+    "apps",
+    "downloads",
+    "microphone",
+    "quickControls",
+    "notifications",
+};
 inline constexpr std::array<const char*, 21> kIslandTabTitles = {
     localizable("IslandTab", "Home"),           localizable("IslandTab", "Chat"),
     localizable("IslandTab", "Meetings"),       localizable("IslandTab", "Reminders"),
@@ -94,5 +121,22 @@ inline std::string islandTabTitle(IslandTab tab) {
 constexpr std::string_view islandTabSymbol(IslandTab tab) {
     return internal::kIslandTabSymbols[static_cast<std::size_t>(tab)];
 }
+
+// The page's stored name, as pages are stored and exchanged.
+constexpr std::string_view islandTabRawValue(IslandTab tab) {
+    return internal::kIslandTabRawValues[static_cast<std::size_t>(tab)];
+}
+
+// The page stored under `raw` (exactly, case included); none for any other text.
+constexpr std::optional<IslandTab> islandTabFromRawValue(std::string_view raw) {
+    for (IslandTab tab : kAllIslandTabs) {
+        if (islandTabRawValue(tab) == raw) return tab;
+    }
+    return std::nullopt;
+}
+
+// The page groups of the open island's band and the onboarding list, in order; without the
+// weather page when `features` has no weather, and without a group left empty.
+std::vector<std::vector<IslandTab>> islandTabGroups(const IslandFeatures& features);
 
 }  // namespace korvane

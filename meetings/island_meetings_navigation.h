@@ -1,0 +1,64 @@
+#pragma once
+
+// IslandMeetingsNavigation: where the Meetings page stands (the day it shows, the selected and
+// focused meeting, the history view, the recording index) and how the island points it: at an
+// event, a saved session or the live recording, back at today, or along with a meeting capture.
+// The island model owns one for its whole life; the Meetings page reads and writes it. The page
+// answers Escape through `onEscape`; the island asks through handleEscape(). Main thread.
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "core/clock.h"
+#include "core/observable.h"
+#include "core/uuid.h"
+#include "meetings/island_meeting_alert.h"
+
+namespace korvane {
+
+// The Meetings notes editor: the page's pending edit of a meeting's notes.
+class IslandMeetingNotesEditor {
+public:
+    // The page's save of its pending edit; empty while nothing is being edited.
+    std::function<void()> pendingSave;
+
+    // Cancels the pending save and writes the edited notes into their answer now; nothing when
+    // nothing is being edited.
+    void commit() {
+        if (auto save = std::exchange(pendingSave, {})) save();
+    }
+};
+
+class IslandMeetingsNavigation {
+public:
+    // The moment whose day the page shows.
+    Observable<WallTime> day;
+    Observable<std::optional<IslandMeetingFocus>> selection;
+    Observable<std::optional<IslandMeetingFocus>> focus;
+    Observable<int> recordingIndex{0};
+    Observable<bool> showsHistory{false};
+    // What the page opened from its history; cleared when the page returns to today.
+    Observable<std::optional<IslandMeetingFocus>> openedTarget;
+
+    IslandMeetingNotesEditor editor;
+
+    // The page's own Escape handling: true when it stepped back inside the page.
+    std::function<bool()> onEscape;
+
+    // Points the page at `target`: its day (the occurrence's for an event, else `now`), the
+    // selection and the focus; the recording index starts again.
+    void show(const IslandMeetingFocus& target, WallTime now);
+    // Points the page at today and leaves the history; when that left the history, the opened
+    // target is cleared.
+    void returnToToday(WallTime now);
+    // Unless the page shows the history or already follows the recording, points it at the
+    // recording.
+    void captureStarted(WallTime now);
+    // When the page follows the recording, moves it to the saved session (none: stays).
+    void captureEnded(std::optional<Uuid> session);
+    // True when the page consumed Escape; false when no page listens.
+    bool handleEscape() { return onEscape ? onEscape() : false; }
+};
+
+}  // namespace korvane
