@@ -1,0 +1,45 @@
+#pragma once
+
+// IslandPanelWindow: the window the island is drawn in. It never takes the keyboard focus (keys
+// typed while the pointer rests on it stay with the application the user works in), acts on the
+// first click, shows on every workspace above the desktop's panels and status bar, is skipped by
+// task switching and pagers, is never moved or pushed by the window manager, and is transparent
+// wherever its view draws nothing.
+//
+// The frame is in the island's coordinates: points, origin at the bottom-left corner of the
+// primary display, y up; the adapter converts. The sharing type says whether other programs'
+// screen captures may see the window; where the desktop cannot keep a window out of captures,
+// canHideFromCapture() is false and the type is only recorded, for the program's own capture
+// services to honour. Main thread.
+
+#include "core/geometry.h"
+
+namespace korvane::platform {
+
+enum class WindowSharingType {
+    // Left out of screen captures and sharing.
+    none,
+    // Seen by captures, as any window.
+    readOnly,
+};
+
+class IslandPanelWindow {
+public:
+    virtual ~IslandPanelWindow() = default;
+
+    // Moves and sizes the window; it keeps the frame while hidden.
+    virtual void setFrame(const Rect& frame) = 0;
+    virtual Rect frame() const = 0;
+    // Shows the window above every other one, raising it again when it already shows, without
+    // taking the focus from the application the user works in.
+    virtual void orderFront() = 0;
+    virtual void orderOut() = 0;
+    virtual bool isVisible() const = 0;
+
+    virtual void setSharingType(WindowSharingType type) = 0;
+    virtual WindowSharingType sharingType() const = 0;
+    // Whether `none` keeps the window out of other programs' screen captures.
+    virtual bool canHideFromCapture() const = 0;
+};
+
+}  // namespace korvane::platform

@@ -1,0 +1,98 @@
+#include "platform/linux/island_panel_window_qt.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSurfaceFormat>
+#include <cmath>
+
+// After Qt: Xlib's macros (None, Bool) would rewrite Qt's names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace korvane::platform {
+
+namespace {
+
+Display* qtDisplay() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+// The island's frame (y up from the primary screen's bottom edge) in the desktop's pixels (y down
+// from the top of the desktop).
+QRect desktopRect(const Rect& frame) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect screen = primary ? primary->geometry() : QRect();
+    const double top = screen.y() + screen.height() - frame.maxY();
+    return QRect(static_cast<int>(std::lround(screen.x() + frame.x)),
+                 static_cast<int>(std::lround(top)), static_cast<int>(std::lround(frame.width)),
+                 static_cast<int>(std::lround(frame.height)));
+}
+
+}  // namespace
+
+IslandPanelWindowQt::IslandPanelWindowQt(const Rect& frame, const LoadContent& loadContent)
+    : window_(std::make_unique<QQuickWindow>()), frame_(frame) {
+    // Bypassing the window manager makes the window override-redirect: unmanaged, so never
+    // moved, pushed back on screen, decorated or focused by it, and on every desktop.
+    window_->setFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                      Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint);
+    QSurfaceFormat format = window_->format();
+    format.setAlphaBufferSize(8);
+    window_->setFormat(format);
+    window_->setColor(Qt::transparent);
+    window_->setGeometry(desktopRect(frame_));
+    if (loadContent) loadContent(*window_);
+    window_->create();
+    writeDesktopHints();
+}
+
+IslandPanelWindowQt::~IslandPanelWindowQt() = default;
+
+void IslandPanelWindowQt::setFrame(const Rect& frame) {
+    frame_ = frame;
+    window_->setGeometry(desktopRect(frame_));
+}
+
+void IslandPanelWindowQt::orderFront() {
+    window_->show();
+    window_->raise();
+    // Qt writes its own window state as it maps the window; these hints replace it.
+    writeDesktopHints();
+}
+
+void IslandPanelWindowQt::orderOut() {
+    window_->hide();
+}
+
+bool IslandPanelWindowQt::isVisible() const {
+    return window_->isVisible();
+}
+
+unsigned long IslandPanelWindowQt::nativeWindowForTest() const {
+    return static_cast<unsigned long>(window_->winId());
+}
+
+// A dock window above the others, sticky, left out of task bars and pagers (task switchers list
+// only managed windows, which this is not), on all desktops (0xFFFFFFFF).
+void IslandPanelWindowQt::writeDesktopHints() {
+    Display* display = qtDisplay();
+    if (!display) return;
+    const Window window = static_cast<Window>(window_->winId());
+    auto atom = [display](const char* name) { return XInternAtom(display, name, False); };
+
+    const Atom type = atom("_NET_WM_WINDOW_TYPE_DOCK");
+    XChangeProperty(display, window, atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&type), 1);
+    const Atom states[] = {atom("_NET_WM_STATE_ABOVE"), atom("_NET_WM_STATE_STICKY"),
+                           atom("_NET_WM_STATE_SKIP_TASKBAR"), atom("_NET_WM_STATE_SKIP_PAGER")};
+    XChangeProperty(display, window, atom("_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(states), 4);
+    const unsigned long allDesktops = 0xFFFFFFFF;
+    XChangeProperty(display, window, atom("_NET_WM_DESKTOP"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&allDesktops), 1);
+    XFlush(display);
+}
+
+}  // namespace korvane::platform

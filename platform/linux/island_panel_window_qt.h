@@ -1,0 +1,51 @@
+#pragma once
+
+// IslandPanelWindowQt: the island panel as a transparent Qt Quick window on X11. It is
+// override-redirect (the window manager neither places, moves, stacks nor focuses it), takes no
+// keyboard focus, and carries the hints that compositors, pagers and task switchers read: a dock
+// window above the others, on every desktop, skipped by task bars and pagers. Its frame is given
+// in the island's coordinates and placed against the primary screen.
+//
+// X11 cannot keep a window out of other programs' screen captures: the sharing type is recorded
+// for the program's own capture services, and canHideFromCapture() is false.
+// Needs a QGuiApplication on X11; main thread only.
+
+#include <functional>
+#include <memory>
+
+#include "platform/island_panel_window.h"
+
+class QQuickWindow;
+
+namespace korvane::platform {
+
+class IslandPanelWindowQt final : public IslandPanelWindow {
+public:
+    // Puts the island's view into the new window, once, before it is first shown.
+    using LoadContent = std::function<void(QQuickWindow&)>;
+
+    IslandPanelWindowQt(const Rect& frame, const LoadContent& loadContent);
+    ~IslandPanelWindowQt() override;
+
+    void setFrame(const Rect& frame) override;
+    Rect frame() const override { return frame_; }
+    void orderFront() override;
+    void orderOut() override;
+    bool isVisible() const override;
+    void setSharingType(WindowSharingType type) override { sharing_ = type; }
+    WindowSharingType sharingType() const override { return sharing_; }
+    bool canHideFromCapture() const override { return false; }
+
+    // The X window, for tests that read its properties.
+    unsigned long nativeWindowForTest() const;
+    QQuickWindow& windowForTest() const { return *window_; }
+
+private:
+    void writeDesktopHints();
+
+    std::unique_ptr<QQuickWindow> window_;
+    Rect frame_;
+    WindowSharingType sharing_ = WindowSharingType::readOnly;
+};
+
+}  // namespace korvane::platform

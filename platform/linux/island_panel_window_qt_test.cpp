@@ -1,0 +1,159 @@
+// The island panel on a private X server, read back as the window manager, pagers and other
+// clients see it: unmanaged, a dock on every desktop above the others, transparent, placed by the
+// island's coordinates, and never taking the focus, even from a click that it acts on.
+
+#include "platform/linux/island_panel_window_qt.h"
+
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QQuickWindow>
+#include <algorithm>
+#include <vector>
+
+#include "platform/testing/gui_application.h"
+
+namespace korvane::platform {
+namespace {
+
+// Counts the mouse presses and key presses a window receives.
+class InputCounter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) ++presses;
+        if (event->type() == QEvent::KeyPress) ++keys;
+        return QObject::eventFilter(watched, event);
+    }
+    int presses = 0;
+    int keys = 0;
+};
+
+}  // namespace
+}  // namespace korvane::platform
+
+// After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace korvane::platform {
+namespace {
+
+class IslandPanelWindowQtTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string problem = testing::guiApplicationOnPrivateDisplay();
+        ASSERT_TRUE(problem.empty()) << problem;
+        display = XOpenDisplay(nullptr);
+        ASSERT_NE(display, nullptr);
+    }
+    void TearDown() override {
+        if (display) XCloseDisplay(display);
+    }
+
+    Atom atom(const char* name) { return XInternAtom(display, name, False); }
+
+    std::vector<unsigned long> property(Window window, const char* name, Atom type) {
+        Atom actualType = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        std::vector<unsigned long> values;
+        if (XGetWindowProperty(display, window, atom(name), 0, 64, False, type, &actualType,
+                               &format, &count, &after, &data) == Success &&
+            data && format == 32) {
+            // Xlib hands 32-bit items out as longs, sign-extended.
+            const auto* items = reinterpret_cast<const unsigned long*>(data);
+            for (unsigned long i = 0; i < count; ++i) values.push_back(items[i] & 0xFFFFFFFFul);
+        }
+        if (data) XFree(data);
+        return values;
+    }
+
+    bool isViewable(Window window) {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(display, window, &attributes) &&
+               attributes.map_state == IsViewable;
+    }
+
+    Display* display = nullptr;
+};
+
+TEST_F(IslandPanelWindowQtTest, IsAnUnmanagedTransparentDockOnEveryDesktopAboveTheOthers) {
+    // The private screen is 640 x 480: the island's y = 380 from the bottom is 40 from the top.
+    IslandPanelWindowQt panel({100, 380, 200, 60}, nullptr);
+    const Window window = panel.nativeWindowForTest();
+    for (int showing = 0; showing < 2; ++showing) {
+        panel.orderFront();
+        ASSERT_TRUE(testing::processEventsUntil([&] { return isViewable(window); }));
+        XWindowAttributes attributes{};
+        ASSERT_TRUE(XGetWindowAttributes(display, window, &attributes));
+        EXPECT_TRUE(attributes.override_redirect);
+        EXPECT_EQ(attributes.depth, 32);
+        EXPECT_EQ(attributes.x, 100);
+        EXPECT_EQ(attributes.y, 40);
+        EXPECT_EQ(attributes.width, 200);
+        EXPECT_EQ(attributes.height, 60);
+
+        EXPECT_EQ(property(window, "_NET_WM_WINDOW_TYPE", XA_ATOM),
+                  std::vector<unsigned long>{atom("_NET_WM_WINDOW_TYPE_DOCK")});
+        const auto states = property(window, "_NET_WM_STATE", XA_ATOM);
+        for (const char* state : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STICKY",
+                                  "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+            EXPECT_NE(std::find(states.begin(), states.end(), atom(state)), states.end())
+                << state << " after showing " << showing + 1 << " times";
+        }
+        EXPECT_EQ(property(window, "_NET_WM_DESKTOP", XA_CARDINAL),
+                  std::vector<unsigned long>{0xFFFFFFFF});
+        XWMHints* hints = XGetWMHints(display, window);
+        ASSERT_NE(hints, nullptr);
+        EXPECT_TRUE(hints->flags & InputHint);
+        EXPECT_FALSE(hints->input);
+        XFree(hints);
+
+        panel.orderOut();
+        ASSERT_TRUE(testing::processEventsUntil([&] { return !isViewable(window); }));
+    }
+}
+
+TEST_F(IslandPanelWindowQtTest, ActsOnTheFirstClickWithoutTakingTheFocus) {
+    // The application the user works in holds the focus.
+    const Window root = DefaultRootWindow(display);
+    const Window other = XCreateSimpleWindow(display, root, 0, 200, 100, 100, 0, 0, 0);
+    XSetWindowAttributes unmanaged{};
+    unmanaged.override_redirect = True;
+    XChangeWindowAttributes(display, other, CWOverrideRedirect, &unmanaged);
+    XMapWindow(display, other);
+    XSync(display, False);
+    XSetInputFocus(display, other, RevertToParent, CurrentTime);
+    XSync(display, False);
+
+    IslandPanelWindowQt panel({100, 380, 200, 60}, nullptr);
+    InputCounter counter;
+    panel.windowForTest().installEventFilter(&counter);
+    panel.orderFront();
+    const Window window = panel.nativeWindowForTest();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return isViewable(window); }));
+
+    XWarpPointer(display, 0, root, 0, 0, 0, 0, 150, 60);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    EXPECT_TRUE(testing::processEventsUntil([&] { return counter.presses == 1; }));
+
+    const KeyCode a = XKeysymToKeycode(display, 'a');
+    XTestFakeKeyEvent(display, a, True, CurrentTime);
+    XTestFakeKeyEvent(display, a, False, CurrentTime);
+    XSync(display, False);
+    testing::processEventsUntil([] { return false; }, 200);
+    EXPECT_EQ(counter.keys, 0);
+
+    Window focused = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focused, &revert);
+    EXPECT_EQ(focused, other);
+}
+
+}  // namespace
+}  // namespace korvane::platform
