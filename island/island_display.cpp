@@ -35,6 +35,19 @@ std::optional<Rect> cameraHousing(const platform::Screen& screen, const Rect& fr
 
 }  // namespace
 
+Point islandPoint(Point desktopPoint, const platform::ScreenRect& primaryFrame) {
+    return {desktopPoint.x - primaryFrame.x,
+            static_cast<double>(primaryFrame.y + primaryFrame.height) - desktopPoint.y};
+}
+
+std::optional<Rect> activeScreenFrame(platform::Screens& screens) {
+    const std::vector<platform::Screen> list = screens.screens();
+    const std::optional<platform::Screen> active = platform::activeScreen(screens);
+    if (list.empty() || !active)
+        return std::nullopt;
+    return islandRect(active->frame, list.front().frame);
+}
+
 IslandDisplay IslandDisplay::fromScreen(const platform::Screen& screen,
                                         const platform::ScreenRect& primaryFrame,
                                         double statusBarThickness) {

@@ -18,6 +18,7 @@
 namespace korvane {
 
 namespace platform {
+class Screens;
 struct Screen;
 struct ScreenRect;
 }  // namespace platform
@@ -52,6 +53,14 @@ struct IslandDisplay {
 
     bool operator==(const IslandDisplay&) const = default;
 };
+
+// A point of the desktop's coordinates (top-left origin, y down; fractions allowed) in the
+// island's, against the primary display's frame.
+Point islandPoint(Point desktopPoint, const platform::ScreenRect& primaryFrame);
+
+// The frame of the display the user works on (platform::activeScreen: the focused window's, else
+// the pointer's, else the primary one) in the island's coordinates; none without a display.
+std::optional<Rect> activeScreenFrame(platform::Screens& screens);
 
 // Size of the drawn housing when no display has a camera housing to copy.
 inline constexpr Size kDefaultStandInRidudSize{165, 28.5};

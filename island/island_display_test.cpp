@@ -259,5 +259,21 @@ TEST(IslandDisplayTest, EveryFieldTakesPartInEquality) {
     EXPECT_EQ(IslandDisplay::fromScreen(builtInScreen(), {0, 0, 1512, 982}, 24), base);
 }
 
+TEST(IslandDisplayTest, TheActiveScreenFrameIsTurnedIntoIslandCoordinates) {
+    platform::ScreensSim screens;
+    // The primary display, and a taller one to its right whose top is level with it.
+    screens.setScreens({{{0, 0, 1440, 900}, {0, 0, 1440, 900}},
+                        {{1440, 0, 1920, 1080}, {1440, 0, 1920, 1080}}});
+    screens.setFocusedWindowFrame(ScreenRect{1500, 100, 400, 300});
+    EXPECT_EQ(activeScreenFrame(screens), (Rect{1440, -180, 1920, 1080}));
+    screens.setFocusedWindowFrame(std::nullopt);
+    screens.setPointerLocation(platform::ScreenPoint{10, 10});
+    EXPECT_EQ(activeScreenFrame(screens), (Rect{0, 0, 1440, 900}));
+    screens.setScreens({});
+    EXPECT_EQ(activeScreenFrame(screens), std::nullopt);
+
+    EXPECT_EQ(islandPoint({1500.5, 100}, {0, 0, 1440, 900}), (Point{1500.5, 800}));
+}
+
 }  // namespace
 }  // namespace korvane
