@@ -35,7 +35,9 @@ public:
     std::optional<IslandDisplay> activeDisplay() const override { return display; }
     std::optional<IslandDisplay> activeScreenDisplay() const override { return display; }
     bool isFullScreen(const IslandDisplay&) const override { return false; }
-    void showNoticePresentation(const IslandDisplay&) override { apply(IslandPresentation::notice); }
+    void showNoticePresentation(const IslandDisplay&) override {
+        apply(IslandPresentation::notice);
+    }
     void fold() override { apply(IslandPresentation::compact); }
     void evaluateCompactHoverAfter(double) override {}
     void hideFromCapture() override {}
@@ -95,9 +97,9 @@ void BM_LevelPostsReplaceInPlace(benchmark::State& state) {
             longestQueue = std::max(longestQueue, queue.pendingNotices().size());
             mostTimers = std::max(mostTimers, scheduler.pendingTimerCount());
         }
-        nanoseconds += std::chrono::duration<double, std::nano>(
-                           std::chrono::steady_clock::now() - start)
-                           .count();
+        nanoseconds +=
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+                .count();
         allocations += bench::heapAllocations() - heapBefore;
 
         state.PauseTiming();

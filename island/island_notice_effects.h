@@ -21,11 +21,9 @@ struct IslandNoticeEffects {
     std::function<void(const std::string& bannerID)> markNotificationRead;
     // The banner watcher presses the mirrored banner and reports whether that worked (false at
     // once when it is not running).
-    std::function<void(const std::string& bannerID, std::function<void(bool pressed)>)>
-        pressBanner;
+    std::function<void(const std::string& bannerID, std::function<void(bool pressed)>)> pressBanner;
     // Opens the notification's application unless the press succeeded.
-    std::function<void(bool pressed, const std::optional<std::string>& appURL)>
-        openNotificationApp;
+    std::function<void(bool pressed, const std::optional<std::string>& appURL)> openNotificationApp;
     // The banner watcher lets go of a banner the island held, so the desktop shows it.
     std::function<void(const std::string& bannerID)> releaseBanner;
     // Ejects the volume mounted at that location.

@@ -29,7 +29,9 @@ inline bool isQueued(const IslandNotice& notice) {
 }
 
 // Pre-empts a notice on show.
-inline bool isImmediate(const IslandNotice& notice) { return !isQueued(notice); }
+inline bool isImmediate(const IslandNotice& notice) {
+    return !isQueued(notice);
+}
 
 // Put back at the head of the queue when an immediate notice pre-empts it; the same kinds are
 // refused while the island sits at the free position.

@@ -30,8 +30,7 @@ void run(const Function& effect, Arguments&&... arguments) {
 }
 
 bool isOpenOrPeeking(IslandPresentation presentation) {
-    return presentation == IslandPresentation::peek ||
-           presentation == IslandPresentation::expanded;
+    return presentation == IslandPresentation::peek || presentation == IslandPresentation::expanded;
 }
 
 }  // namespace
@@ -51,8 +50,7 @@ IslandNoticePosting IslandNoticeQueue::post(const IslandNotice& notice) {
 
     const auto presentation = stage_.presentation();
     const auto& onShow = stage_.notice();
-    if (presentation == IslandPresentation::hidden ||
-        presentation == IslandPresentation::compact ||
+    if (presentation == IslandPresentation::hidden || presentation == IslandPresentation::compact ||
         (presentation == IslandPresentation::notice && !onShow)) {
         auto display = stage_.activeScreenDisplay();
         if (!display)
@@ -239,44 +237,44 @@ void IslandNoticeQueue::noticeTapped() {
     };
     // Copied: the steps below may replace the notice on show.
     const auto content = onShow->content;
-    std::visit(
-        Overloaded{
-            [&](const IslandPowerEvent&) { openTab(IslandTab::battery); },
-            [&](const VadoveZuvezeoryAlert&) { openTab(IslandTab::battery); },
-            [&](const IslandDownloadAlert&) { openTab(IslandTab::downloads); },
-            [&](const IslandReminderReceipt& receipt) {
-                clearPendingAndCancelExpiry();
-                run(effects_.highlightReminder, receipt.item.id);
-                run(effects_.openTab, IslandTab::reminders, true);
-            },
-            [&](const IslandMeetingAlert& meeting) {
-                clearPendingAndCancelExpiry();
-                run(effects_.openMeetings, meeting.focus, true);
-            },
-            [&](const IslandDriveAlert& drive) {
-                if (drive.state == IslandDriveAlert::State::mounted)
-                    run(effects_.openURL, drive.url);
-                showNextNotice();
-            },
-            [&](const IslandAppNotification& mirrored) {
-                run(effects_.markNotificationRead, mirrored.id);
-                if (effects_.pressBanner) {
-                    // The completion may come later, from the watcher: it holds only what it needs.
-                    effects_.pressBanner(mirrored.id, [open = effects_.openNotificationApp,
-                                                       appURL = mirrored.appURL](bool pressed) {
-                        run(open, pressed, appURL);
-                    });
-                }
-                showNextNotice();
-            },
-            // Answered by their buttons.
-            [](const IslandTranslation&) {},
-            [](const IslandDisplayAlert&) {},
-            [](const IslandNotice::Reminders&) {},
-            // Level, caps lock, microphone and message notices.
-            [&](const auto&) { showNextNotice(); },
-        },
-        content);
+    std::visit(Overloaded{
+                   [&](const IslandPowerEvent&) { openTab(IslandTab::battery); },
+                   [&](const VadoveZuvezeoryAlert&) { openTab(IslandTab::battery); },
+                   [&](const IslandDownloadAlert&) { openTab(IslandTab::downloads); },
+                   [&](const IslandReminderReceipt& receipt) {
+                       clearPendingAndCancelExpiry();
+                       run(effects_.highlightReminder, receipt.item.id);
+                       run(effects_.openTab, IslandTab::reminders, true);
+                   },
+                   [&](const IslandMeetingAlert& meeting) {
+                       clearPendingAndCancelExpiry();
+                       run(effects_.openMeetings, meeting.focus, true);
+                   },
+                   [&](const IslandDriveAlert& drive) {
+                       if (drive.state == IslandDriveAlert::State::mounted)
+                           run(effects_.openURL, drive.url);
+                       showNextNotice();
+                   },
+                   [&](const IslandAppNotification& mirrored) {
+                       run(effects_.markNotificationRead, mirrored.id);
+                       if (effects_.pressBanner) {
+                           // The completion may come later, from the watcher: it holds only what it
+                           // needs.
+                           effects_.pressBanner(
+                               mirrored.id,
+                               [open = effects_.openNotificationApp, appURL = mirrored.appURL](
+                                   bool pressed) { run(open, pressed, appURL); });
+                       }
+                       showNextNotice();
+                   },
+                   // Answered by their buttons.
+                   [](const IslandTranslation&) {},
+                   [](const IslandDisplayAlert&) {},
+                   [](const IslandNotice::Reminders&) {},
+                   // Level, caps lock, microphone and message notices.
+                   [&](const auto&) { showNextNotice(); },
+               },
+               content);
 }
 
 void IslandNoticeQueue::dropPendingNotices() {

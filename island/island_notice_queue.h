@@ -106,10 +106,10 @@ private:
     IslandNoticeEffects effects_;
 
     std::deque<IslandNotice> pending_;
-    Subscription expiry_;           // the armed expiry of the notice on show
-    bool hovered_ = false;          // the pointer rests on the notice on show
+    Subscription expiry_;                   // the armed expiry of the notice on show
+    bool hovered_ = false;                  // the pointer rests on the notice on show
     std::optional<Point> pointerAtNotice_;  // where the pointer stood when it appeared
-    Subscription cardKeyMonitors_;  // the Escape watch while a sticky notice shows
+    Subscription cardKeyMonitors_;          // the Escape watch while a sticky notice shows
 };
 
 }  // namespace korvane

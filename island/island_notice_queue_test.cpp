@@ -17,33 +17,48 @@ using Posting = IslandNoticePosting;
 using Presentation = IslandPresentation;
 using Action = IslandNoticeAction;
 
-IslandNotice notice(IslandNotice::Content content) { return {Uuid::random(), std::move(content)}; }
+IslandNotice notice(IslandNotice::Content content) {
+    return {Uuid::random(), std::move(content)};
+}
 
 std::string tabName(IslandTab tab) {
     switch (tab) {
-    case IslandTab::battery: return "battery";
-    case IslandTab::downloads: return "downloads";
-    case IslandTab::reminders: return "reminders";
-    default: return "other";
+        case IslandTab::battery:
+            return "battery";
+        case IslandTab::downloads:
+            return "downloads";
+        case IslandTab::reminders:
+            return "reminders";
+        default:
+            return "other";
     }
 }
 
 IslandNotice volume(double value = 0.5) {
     return notice(IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers), value});
 }
-IslandNotice brightness() { return notice(IslandLevel{IslandLevel::Kind::brightness(), 0.5}); }
-IslandNotice capsLock() { return notice(IslandNotice::CapsLock{true}); }
+IslandNotice brightness() {
+    return notice(IslandLevel{IslandLevel::Kind::brightness(), 0.5});
+}
+IslandNotice capsLock() {
+    return notice(IslandNotice::CapsLock{true});
+}
 IslandNotice battery(int percent = 40) {
     return notice(IslandPowerEvent{IslandPowerEvent::Unplugged{percent, std::nullopt}});
 }
-IslandNotice message(std::string text) { return notice(IslandNotice::Message{std::move(text)}); }
-IslandNotice download(std::string url) { return notice(IslandDownloadAlert{std::move(url)}); }
+IslandNotice message(std::string text) {
+    return notice(IslandNotice::Message{std::move(text)});
+}
+IslandNotice download(std::string url) {
+    return notice(IslandDownloadAlert{std::move(url)});
+}
 IslandNotice drive(IslandDriveAlert::State state) {
     return notice(IslandDriveAlert{"Backup", "file:///media/backup", std::nullopt, state});
 }
 IslandNotice meeting() {
     return notice(IslandMeetingAlert{IslandMeetingAlert::WrittenUp{AssistantMeetingOutput::notes},
-                                     "Standup", IslandMeetingFocus{IslandMeetingFocus::Recording{}}});
+                                     "Standup",
+                                     IslandMeetingFocus{IslandMeetingFocus::Recording{}}});
 }
 IslandNotice translation() {
     return notice(IslandTranslation{"Hallo", "Hello", {"en"}, 20, 0, false});
@@ -59,7 +74,9 @@ IslandNotice displayQuestion(std::uint32_t displayID, double secondsAhead = 10) 
     return notice(IslandDisplayAlert{displayID, "Studio", DisplayKind::external,
                                      ManualScheduler::defaultStart() + seconds(secondsAhead)});
 }
-IslandNotice reminders(int count) { return notice(IslandNotice::Reminders{count}); }
+IslandNotice reminders(int count) {
+    return notice(IslandNotice::Reminders{count});
+}
 IslandNotice receipt() {
     return notice(IslandReminderReceipt{IslandReminderReceipt::Kind::completed,
                                         {"r7", {"Call Ana", std::nullopt, std::nullopt}}});
@@ -88,7 +105,9 @@ struct QueueHarness {
         effects.revealFile = [note](const std::string& url) { note("reveal " + url); };
         effects.openURL = [note](const std::string& url) { note("open " + url); };
         effects.copyText = [note](const std::string& text) { note("copy " + text); };
-        effects.keepDisplayOff = [note](std::uint32_t id) { note("keep off " + std::to_string(id)); };
+        effects.keepDisplayOff = [note](std::uint32_t id) {
+            note("keep off " + std::to_string(id));
+        };
         effects.turnDisplayOn = [note](std::uint32_t id) { note("turn on " + std::to_string(id)); };
         effects.openTab = [note](IslandTab tab, bool preferActive) {
             note("tab " + tabName(tab) + (preferActive ? " active" : ""));
@@ -181,10 +200,10 @@ TEST_F(IslandNoticeQueueTest, PrivateKindsHideTheIslandFromScreenSharing) {
         int hidden;
     };
     const Case cases[] = {
-        {meeting(), Presentation::compact, 1},     {mirrored("b1"), Presentation::compact, 1},
-        {reminders(2), Presentation::compact, 1},  {receipt(), Presentation::compact, 1},
-        {battery(), Presentation::compact, 0},     {meeting(), Presentation::expanded, 1},
-        {receipt(), Presentation::expanded, 1},    {battery(), Presentation::expanded, 0},
+        {meeting(), Presentation::compact, 1},    {mirrored("b1"), Presentation::compact, 1},
+        {reminders(2), Presentation::compact, 1}, {receipt(), Presentation::compact, 1},
+        {battery(), Presentation::compact, 0},    {meeting(), Presentation::expanded, 1},
+        {receipt(), Presentation::expanded, 1},   {battery(), Presentation::expanded, 0},
     };
     for (const auto& testCase : cases) {
         QueueHarness test;
@@ -256,8 +275,7 @@ TEST_F(IslandNoticeQueueTest, TheWaitingListKeepsTheNewestThreeWithoutRepeats) {
         posted.push_back(message("m" + std::to_string(i)));
         EXPECT_EQ(queue.post(posted.back()), Posting::queued);
     }
-    EXPECT_EQ(queue.pendingNotices(),
-              (std::deque<IslandNotice>{posted[2], posted[3], posted[4]}));
+    EXPECT_EQ(queue.pendingNotices(), (std::deque<IslandNotice>{posted[2], posted[3], posted[4]}));
 
     // Equal content waiting or on show is not queued twice; a newer mirrored notification
     // replaces the waiting ones.
@@ -362,20 +380,21 @@ TEST_F(IslandNoticeQueueTest, ClicksAnswerByKind) {
     struct Case {
         IslandNotice tapped;
         std::vector<std::string> effects;
-        bool endsNotice;     // the next notice follows
-        bool emptiesQueue;   // the waiting list is emptied to open a page
+        bool endsNotice;    // the next notice follows
+        bool emptiesQueue;  // the waiting list is emptied to open a page
     };
     const Case cases[] = {
         {battery(), {"tab battery active"}, false, true},
-        {notice(VadoveZuvezeoryAlert{"Buds", IslandOutput::airpods}), {"tab battery active"},
-         false, true},
+        {notice(VadoveZuvezeoryAlert{"Buds", IslandOutput::airpods}),
+         {"tab battery active"},
+         false,
+         true},
         {download("file:///d/a.pdf"), {"tab downloads active"}, false, true},
         {receipt(), {"highlight r7", "tab reminders active"}, false, true},
         {meeting(), {"meetings"}, false, true},
         {drive(IslandDriveAlert::State::mounted), {"open file:///media/backup"}, true, false},
         {drive(IslandDriveAlert::State::ejected), {}, true, false},
-        {mirrored("b5", "app://mail"), {"read b5", "press b5", "open app app://mail"}, true,
-         false},
+        {mirrored("b5", "app://mail"), {"read b5", "press b5", "open app app://mail"}, true, false},
         {translation(), {}, false, false},
         {displayQuestion(2), {}, false, false},
         {reminders(2), {}, false, false},
@@ -394,9 +413,10 @@ TEST_F(IslandNoticeQueueTest, ClicksAnswerByKind) {
         test.queue.handle({Action::Tapped{}});
         EXPECT_EQ(test.effectLog, testCase.effects);
         EXPECT_EQ(test.showing(waiting), testCase.endsNotice);
-        EXPECT_EQ(test.queue.pendingNotices().empty(), testCase.endsNotice || testCase.emptiesQueue);
-        EXPECT_EQ(test.queue.expiryArmed(), !testCase.emptiesQueue &&
-                                                !island_notice_groups::isSticky(test.onShow()));
+        EXPECT_EQ(test.queue.pendingNotices().empty(),
+                  testCase.endsNotice || testCase.emptiesQueue);
+        EXPECT_EQ(test.queue.expiryArmed(),
+                  !testCase.emptiesQueue && !island_notice_groups::isSticky(test.onShow()));
     }
 }
 
@@ -415,18 +435,24 @@ TEST_F(IslandNoticeQueueTest, ButtonsAndDismissAnswerTheNoticeOnShow) {
         bool stays;
     };
     const Case cases[] = {
-        {drive(IslandDriveAlert::State::mounted), {Action::Eject{"file:///media/backup"}},
-         {"eject file:///media/backup"}, true},
-        {download("file:///d/a.pdf"), {Action::Reveal{"file:///d/a.pdf"}},
-         {"reveal file:///d/a.pdf"}, false},
+        {drive(IslandDriveAlert::State::mounted),
+         {Action::Eject{"file:///media/backup"}},
+         {"eject file:///media/backup"},
+         true},
+        {download("file:///d/a.pdf"),
+         {Action::Reveal{"file:///d/a.pdf"}},
+         {"reveal file:///d/a.pdf"},
+         false},
         {translation(), {Action::CopyTranslation{"Hello"}}, {"copy Hello"}, true},
         {displayQuestion(3), {Action::KeepDisplayOff{3}}, {"keep off 3"}, true},
         {displayQuestion(3), {Action::TurnDisplayOn{3}}, {"turn on 3"}, true},
         {mirrored("b8"), {Action::Dismiss{}}, {"read b8"}, false},
         {translation(), {Action::Dismiss{}}, {}, false},
         {reminders(2), {Action::Dismiss{}}, {"silence reminders"}, false},
-        {meeting(), {Action::OpenMeeting{IslandMeetingFocus{IslandMeetingFocus::Recording{}}}},
-         {"meetings"}, true},
+        {meeting(),
+         {Action::OpenMeeting{IslandMeetingFocus{IslandMeetingFocus::Recording{}}}},
+         {"meetings"},
+         true},
     };
     for (const auto& testCase : cases) {
         QueueHarness test;

@@ -64,7 +64,8 @@ public:
     std::optional<IslandNotice> shownNotice;
     bool meetingPrompt = false;
     std::optional<IslandDisplay> islandDisplay;
-    std::optional<IslandDisplay> screenDisplay = IslandDisplay{Rect{0, 0, 1512, 982}, std::nullopt, 24, 0, std::nullopt};
+    std::optional<IslandDisplay> screenDisplay =
+        IslandDisplay{Rect{0, 0, 1512, 982}, std::nullopt, 24, 0, std::nullopt};
     bool fullScreen = false;
     Point pointer{700, 960};
     std::function<bool()> escape;
