@@ -4,15 +4,10 @@
 #include <chrono>
 #include <limits>
 
+#include "core/overloaded.h"
+
 namespace korvane {
 namespace {
-
-template <class... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-template <class... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 constexpr double kUntilDismissed = std::numeric_limits<double>::infinity();
 

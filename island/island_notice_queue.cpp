@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/overloaded.h"
 #include "core/scheduler.h"
 #include "island/island_display.h"
 #include "island/island_notice_groups.h"
@@ -14,13 +15,6 @@ namespace korvane {
 namespace {
 
 namespace groups = island_notice_groups;
-
-template <class... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-template <class... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // Calls an effect the controller filled; an empty one does nothing.
 template <class Function, class... Arguments>

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/overloaded.h"
 #include "island/island_notice_queue.h"
 #include "island/island_notice_stage.h"
 #include "island/island_reminder_answer.h"
@@ -12,13 +13,6 @@
 
 namespace korvane {
 namespace {
-
-template <class... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-template <class... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 int countOf(const std::vector<ReminderItem>& alerting) {
     return static_cast<int>(alerting.size());
