@@ -123,7 +123,7 @@ protected:
                 sim.audio,         sim.pasteboard,            sim.secrets,
                 sim.hostInfo,      sim.syntheticKeyboard,     sim.ownTextFocus,
                 sim.networkPath,   sim.screens,               sim.eventMonitors,
-                sim.systemEvents,  sim.desktopWindows,
+                sim.systemEvents,  sim.desktopWindows,        sim.screenLock,
                 nullptr};
     }
 

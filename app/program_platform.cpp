@@ -12,6 +12,7 @@
 #include "platform/linux/own_text_focus_qt.h"
 #include "platform/linux/pasteboard_qt.h"
 #include "platform/linux/paths_xdg.h"
+#include "platform/linux/screen_lock_logind.h"
 #include "platform/linux/screens_x11.h"
 #include "platform/linux/secret_store_libsecret.h"
 #include "platform/linux/speech_analyzer_pocketsphinx.h"
@@ -34,6 +35,7 @@
 #include "platform/sim/own_text_focus_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/paths_sim.h"
+#include "platform/sim/screen_lock_sim.h"
 #include "platform/sim/screens_sim.h"
 #include "platform/sim/secret_store_sim.h"
 #include "platform/sim/speech_analyzer_sim.h"
@@ -69,6 +71,7 @@ struct ProgramPlatform::Adapters {
     std::unique_ptr<platform::Screens> screens;
     std::unique_ptr<platform::SystemEvents> systemEvents;
     std::unique_ptr<platform::DesktopWindows> desktopWindows;
+    std::unique_ptr<platform::ScreenLock> screenLock;
 };
 
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
@@ -94,6 +97,7 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->eventMonitors,
              *adapters_->systemEvents,
              *adapters_->desktopWindows,
+             *adapters_->screenLock,
              std::move(modelBackendFactory)} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
@@ -136,6 +140,8 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     adapters->systemEvents =
         std::make_unique<platform::SystemEventsLinux>(platform::SystemEventsLinux::Options{});
     adapters->desktopWindows = std::make_unique<platform::DesktopWindowsX11>("");
+    adapters->screenLock =
+        std::make_unique<platform::ScreenLockLogind>(platform::ScreenLockLogind::Options{});
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
@@ -164,6 +170,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->eventMonitors = std::make_unique<platform::EventMonitorsSim>();
     adapters->systemEvents = std::make_unique<platform::SystemEventsSim>();
     adapters->desktopWindows = std::make_unique<platform::DesktopWindowsSim>();
+    adapters->screenLock = std::make_unique<platform::ScreenLockSim>();
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }

@@ -27,6 +27,7 @@ class NetworkPathMonitor;
 class OwnTextFocus;
 class Pasteboard;
 class Paths;
+class ScreenLock;
 class Screens;
 class SecretStore;
 class SpeechAnalyzer;
@@ -56,6 +57,7 @@ struct PlatformPorts {
     EventMonitors& eventMonitors;
     SystemEvents& systemEvents;
     DesktopWindows& desktopWindows;
+    ScreenLock& screenLock;
     // Makes what runs a speech model's program (platform/ml); empty: no model runtime, so models
     // fail to load as runtimeUnavailable.
     ml::ModelBackendFactory modelBackendFactory;

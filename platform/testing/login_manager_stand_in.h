@@ -2,7 +2,8 @@
 
 // LoginManagerStandIn: the part of systemd-logind (and of a screen saver) the program listens to,
 // on a bus the test chose (a PrivateSessionBus): it owns org.freedesktop.login1, answers
-// GetSessionByPID with its one session, and sends what logind sends when the machine wakes
+// GetSessionByPID with its one session, locks that session when asked (Lock, unless told to
+// refuse; `locks()` counts them), and sends what logind sends when the machine wakes
 // (PrepareForSleep(false)), the session becomes active again (PropertiesChanged of Active) or is
 // told to unlock (Unlock), and what a screen saver sends when it ends (ActiveChanged(false)).
 // Test code only; link Qt6::DBus and run a QCoreApplication.
@@ -36,6 +37,8 @@ public:
     LoginManagerStandIn& operator=(const LoginManagerStandIn&) = delete;
 
     bool ready() const { return ready_; }
+    int locks() const { return locks_; }
+    void setRefusesLock(bool refuses) { refusesLock_ = refuses; }
 
     void prepareForSleep(bool sleeping) {
         auto signal = QDBusMessage::createSignal(kManagerPath, "org.freedesktop.login1.Manager",
@@ -70,6 +73,17 @@ public:
                 message.createReply(QVariant::fromValue(QDBusObjectPath(kSessionPath))));
             return true;
         }
+        if (message.interface() == "org.freedesktop.login1.Session" &&
+            message.member() == "Lock" && message.path() == kSessionPath) {
+            if (refusesLock_) {
+                connection.send(message.createErrorReply("org.freedesktop.DBus.Error.AccessDenied",
+                                                         "Locking is not allowed"));
+                return true;
+            }
+            ++locks_;
+            connection.send(message.createReply());
+            return true;
+        }
         connection.send(message.createErrorReply("org.freedesktop.DBus.Error.UnknownMethod",
                                                  "Not part of the stand-in"));
         return true;
@@ -80,6 +94,8 @@ private:
 
     QDBusConnection connection_;
     bool ready_ = false;
+    int locks_ = 0;
+    bool refusesLock_ = false;
 };
 
 }  // namespace korvane::platform::testing
