@@ -23,5 +23,29 @@ TEST(AssistantSessionStoreTest, RetentionAppliesAtOnceThenHourly) {
     EXPECT_EQ(store.retentionPassesForTest(), 3u) << "a second start adds no second timer";
 }
 
+TEST(AssistantSessionStoreTest, FilesASessionUnderAMeetingOnceAndWritesTheArchiveOnce) {
+    ManualScheduler mainQueue;
+    AssistantSessionStore store("/nonexistent/Korvane", mainQueue);
+    const AssistantSessionRecord meeting{.id = Uuid::random(), .mode = AssistantMode::meetingNotes};
+    const AssistantSessionRecord chat{.id = Uuid::random(), .mode = AssistantMode::chat};
+    store.sessions.set({meeting, chat});
+    const CalendarEventSnapshot standup{.seriesID = "standup", .title = "Standup"};
+
+    store.setCalendarEvent(standup, meeting.id);
+    store.setCalendarEvent(standup, meeting.id);
+    store.setCalendarEvent(standup, Uuid::random());
+    EXPECT_EQ(store.session(meeting.id)->calendarEvent, standup);
+    EXPECT_EQ(store.session(chat.id), chat);
+    EXPECT_EQ(store.session(Uuid::random()), std::nullopt);
+    mainQueue.runPending();
+    mainQueue.advanceBy(Duration::zero());
+    EXPECT_EQ(store.archiveWritesForTest(), 1u) << "an unchanged or unknown session writes nothing";
+
+    store.setCalendarEvent(std::nullopt, meeting.id);
+    mainQueue.advanceBy(Duration::zero());
+    EXPECT_EQ(store.session(meeting.id)->calendarEvent, std::nullopt);
+    EXPECT_EQ(store.archiveWritesForTest(), 2u);
+}
+
 }  // namespace
 }  // namespace korvane

@@ -1,6 +1,6 @@
 # The layer rule, checked when the build is configured so that breaking it fails the build:
-#   - services (settings, speech, dictation, island, assistant, meetings, tools) and the libraries
-#     under them (core, platform_ports, platform_sim, platform_ml) never reach Qt, the Linux
+#   - services (settings, speech, dictation, island, assistant, meetings, capture, tools) and the
+#     libraries under them (core, platform_ports, platform_sim, platform_ml) never reach Qt, the Linux
 #     adapters (platform_linux), a views library (<subsystem>_views) or the program (appcore),
 #     however indirectly;
 #   - platform_ports links core and nothing else;

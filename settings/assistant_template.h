@@ -53,6 +53,10 @@ constexpr std::optional<AssistantScenario> assistantScenarioFromRawValue(std::st
     return caseForRawValue(kAssistantScenarioRawValues, text);
 }
 
+// The scenario's name as the user reads it ("General help", "Job interview", ...), in the
+// interface language.
+std::string assistantScenarioTitle(AssistantScenario scenario);
+
 struct AssistantTemplate {
     Uuid id;
     std::string name;

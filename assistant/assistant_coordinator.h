@@ -1,0 +1,55 @@
+#pragma once
+
+// AssistantCoordinator: the assistant's working state for one surface (the panel, the chat, the
+// meetings), in live answers, meeting notes or chat: which modes are capturing, the microphone
+// mute, and the meeting write-ups it finishes. The island starts and stops meeting notes, switches
+// modes, flips the mute and turns finished write-ups into alerts. The assistant subsystem provides
+// the implementation; callers take it by reference, so tests use the sim in testing/.
+//
+// Main thread.
+
+#include <optional>
+#include <set>
+
+#include "core/observable.h"
+#include "core/uuid.h"
+#include "meetings/calendar_event.h"
+#include "settings/assistant_meeting_output.h"
+#include "settings/assistant_mode.h"
+
+namespace korvane {
+
+class AssistantCoordinator {
+public:
+    // A finished meeting write-up: the session it belongs to and which write-up it is.
+    struct MeetingWriteUp {
+        Uuid sessionID;
+        AssistantMeetingOutput output = AssistantMeetingOutput::notes;
+        bool operator==(const MeetingWriteUp&) const = default;
+    };
+
+    virtual ~AssistantCoordinator() = default;
+
+    // The modes that are capturing now.
+    Observable<std::set<AssistantMode>> captureModes;
+    Observable<bool> isMicMuted{false};
+    // Each finished write-up, assigned as it finishes (announced even when equal to the last);
+    // none until the first.
+    Observable<std::optional<MeetingWriteUp>> meetingWrittenUp;
+
+    // Sets `isMicMuted` and the flag the audio feed reads.
+    virtual void setMicMuted(bool muted) = 0;
+    // Starts listening in the current mode unless already capturing or starting, or in chat.
+    virtual void startCapture() = 0;
+    // Stops listening in that mode: saves and ends its session.
+    virtual void stopCapture(AssistantMode mode) = 0;
+    // Parks the current conversation and restores the mode's own.
+    virtual void switchMode(AssistantMode mode) = 0;
+    // Switches to meeting notes, starts a new conversation when the shown one has other content,
+    // then starts capture.
+    virtual void startMeetingCapture() = 0;
+    // The same for a calendar meeting, which the conversation is filed under.
+    virtual void startMeeting(const CalendarEvent& event) = 0;
+};
+
+}  // namespace korvane

@@ -1,0 +1,109 @@
+#pragma once
+
+// The values of a screen recording: what is recorded (ScreenRecordingTarget), its running time
+// (ScreenRecordingClock), the saved result, and what the island shows of it (strip and preview).
+// Plain values, any thread.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "core/clock.h"
+#include "core/geometry.h"
+#include "core/uuid.h"
+
+namespace korvane {
+
+enum class ScreenRecordingMode { area, window, screen };
+
+struct ScreenRecordingTarget {
+    // A part of one display, in that display's own points from its top-left corner.
+    struct Area {
+        std::uint32_t display = 0;
+        Rect rect{};
+        bool operator==(const Area&) const = default;
+    };
+    struct Window {
+        std::uint32_t id = 0;
+        bool operator==(const Window&) const = default;
+    };
+    struct Screen {
+        std::uint32_t display = 0;
+        bool operator==(const Screen&) const = default;
+    };
+
+    std::variant<Area, Window, Screen> value;
+
+    bool operator==(const ScreenRecordingTarget&) const = default;
+};
+
+// The running time of a recording that may be paused.
+struct ScreenRecordingClock {
+    std::optional<WallTime> runningSince{};  // absent while paused
+    double banked = 0;                     // seconds recorded in finished stretches
+
+    bool operator==(const ScreenRecordingClock&) const = default;
+};
+
+struct ScreenRecordingResult {
+    Uuid id{};
+    std::filesystem::path url{};
+    WallTime date{};
+    ScreenRecordingMode mode = ScreenRecordingMode::area;
+    double duration = 0;
+    std::int64_t pixelWidth = 0;
+    std::int64_t pixelHeight = 0;
+    std::int64_t byteCount = 0;
+
+    bool operator==(const ScreenRecordingResult&) const = default;
+};
+
+// Why no recording was made; `folder` names the unwritable folder for `Kind::folder`.
+struct ScreenRecordingFailure {
+    enum class Kind { folder, permission, microphone, failed };
+
+    Kind kind = Kind::failed;
+    std::string folder{};
+
+    bool operator==(const ScreenRecordingFailure&) const = default;
+};
+
+struct ScreenRecordingPreview {
+    struct Gif {
+        std::filesystem::path url{};
+        bool operator==(const Gif&) const = default;
+    };
+
+    std::variant<ScreenRecordingResult, ScreenRecordingFailure, Gif> value;
+
+    bool operator==(const ScreenRecordingPreview&) const = default;
+};
+
+// What the island's strip shows while a recording counts down or runs.
+struct ScreenRecordingStripState {
+    struct Countdown {
+        WallTime endsAt{};
+        bool operator==(const Countdown&) const = default;
+    };
+
+    std::variant<Countdown, ScreenRecordingClock> value;
+
+    bool operator==(const ScreenRecordingStripState&) const = default;
+};
+
+// The outcome of a recording action that the island turns into a short message (or a fold).
+// `fallback` and `folder` are set for `savedElsewhere` only: where the recording went instead of
+// the chosen folder.
+struct ScreenRecordingReport {
+    enum class Kind { savedElsewhere, copied, gifSaved, couldntMakeGIF, deleted, unavailable, discarded };
+
+    Kind kind = Kind::copied;
+    std::string fallback{};
+    std::string folder{};
+
+    bool operator==(const ScreenRecordingReport&) const = default;
+};
+
+}  // namespace korvane

@@ -1,0 +1,37 @@
+#pragma once
+
+// CalendarEventSnapshot: the copy of a calendar meeting kept with a saved session, and how it came
+// to be attached (CalendarBinding). Plain values, any thread.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "meetings/calendar_event.h"
+
+namespace korvane {
+
+// How an event came to be attached to a recording: the recording started from it, it was matched
+// afterwards, or the user chose it.
+enum class CalendarBinding { started, matched, manual };
+
+struct CalendarEventSnapshot {
+    std::string seriesID{};
+    std::optional<std::string> occurrenceID{};
+    WallTime occurrenceStart{};
+    std::string title{};
+    WallTime start{};
+    WallTime end{};
+    bool isRecurring = false;
+    std::optional<CalendarPerson> organizer{};
+    std::vector<CalendarPerson> attendees{};
+    std::optional<std::string> conferenceURL{};
+    std::string calendarTitle{};
+    CalendarBinding binding = CalendarBinding::manual;
+    WallTime capturedAt{};
+
+    bool operator==(const CalendarEventSnapshot&) const = default;
+};
+
+}  // namespace korvane

@@ -1,0 +1,51 @@
+#pragma once
+
+// IslandMeetingsWindowControllerSim: the Meetings window for tests. It records its calls, in
+// order, in `calls`, keeps `placement` as the real window does, runs `onHide` on every dismissal
+// of a window, and escape() and loseFocus() play the user's Escape and click elsewhere.
+
+#include <string>
+#include <vector>
+
+#include "meetings/island_meetings_window_controller.h"
+
+namespace korvane::testing {
+
+class IslandMeetingsWindowControllerSim final : public IslandMeetingsWindowController {
+public:
+    void showInIsland(Rect frame, bool makeKey, double fadeDelay, bool immediately) override {
+        calls.push_back(std::string("showInIsland") + (makeKey ? " key" : "") + " fade " +
+                        std::to_string(fadeDelay) + (immediately ? " immediately" : ""));
+        shownAt = frame;
+        placement = Placement::island;
+    }
+    void showStandalone() override {
+        calls.push_back("showStandalone");
+        if (placement == Placement::standalone) return;
+        if (placement) dismiss();
+        placement = Placement::standalone;
+    }
+    void dismiss() override {
+        calls.push_back("dismiss");
+        if (!placement) return;
+        placement.reset();
+        if (onHide) onHide();
+    }
+
+    // Escape reaching the window: the page's own handling first; when it has nothing left to
+    // close, the window closes and tells the island.
+    void escape() {
+        if (escapeHandler && escapeHandler()) return;
+        dismiss();
+        if (onFinish) onFinish(IslandMeetingsFinish::dismissed);
+    }
+    // The island-placed window lost the keyboard.
+    void loseFocus() {
+        if (placement == Placement::island && onFinish) onFinish(IslandMeetingsFinish::focusLost);
+    }
+
+    std::vector<std::string> calls;
+    std::optional<Rect> shownAt;
+};
+
+}  // namespace korvane::testing

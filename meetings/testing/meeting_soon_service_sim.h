@@ -1,0 +1,38 @@
+#pragma once
+
+// MeetingSoonServiceSim and CalendarStoreSim: the meeting-soon watcher and the calendar store for
+// tests. The watcher keeps whether it is enabled (switching off clears `event`, as the real one
+// does) and counts dismissals, which clear `event`; the store answers `grantsAccess` and counts.
+
+#include "meetings/calendar_store.h"
+#include "meetings/meeting_soon_service.h"
+
+namespace korvane::testing {
+
+class MeetingSoonServiceSim final : public MeetingSoonService {
+public:
+    void dismissCurrent() override {
+        ++dismissals;
+        event.set(std::nullopt);
+    }
+    void setEnabled(bool on) override {
+        enabled = on;
+        if (!on) event.set(std::nullopt);
+    }
+
+    bool enabled = false;
+    int dismissals = 0;
+};
+
+class CalendarStoreSim final : public CalendarStore {
+public:
+    void requestAccess(std::function<void(bool)> done) override {
+        ++accessRequests;
+        done(grantsAccess);
+    }
+
+    bool grantsAccess = true;
+    int accessRequests = 0;
+};
+
+}  // namespace korvane::testing

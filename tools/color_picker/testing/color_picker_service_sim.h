@@ -1,0 +1,42 @@
+#pragma once
+
+// ColorPickerServiceSim: a ColorPickerService for tests. pick() behaves as the service's own
+// start of a pick (it sets `isPicking` and clears the preview unless a pick runs) and counts;
+// finishPick() and cancelPick() end it as the sampler would, calling the island's hooks.
+
+#include "tools/color_picker/color_picker_service.h"
+
+namespace korvane::testing {
+
+class ColorPickerServiceSim final : public ColorPickerService {
+public:
+    ColorHistory storedHistory() override {
+        ++storeReads;
+        return historyInStore;
+    }
+    void pick() override {
+        ++picks;
+        if (isPicking.get()) return;
+        isPicking.set(true);
+        clearPreview();
+    }
+
+    void finishPick(PickedColor color) {
+        isPicking.set(false);
+        ColorHistory updated = history.get();
+        updated.colors.insert(updated.colors.begin(), color);
+        history.set(std::move(updated));
+        preview.set(color);
+        if (didPick) didPick();
+    }
+    void cancelPick() {
+        isPicking.set(false);
+        if (didCancel) didCancel();
+    }
+
+    ColorHistory historyInStore;
+    int storeReads = 0;
+    int picks = 0;
+};
+
+}  // namespace korvane::testing

@@ -1,0 +1,33 @@
+#pragma once
+
+// EmojiServiceSim: an EmojiService for tests that records every call, in order, in `calls`, and
+// keeps whether it holds the keyboard.
+
+#include <string>
+#include <vector>
+
+#include "tools/emoji/emoji_service.h"
+
+namespace korvane::testing {
+
+class EmojiServiceSim final : public EmojiService {
+public:
+    void startObserving() override { calls.push_back("startObserving"); }
+    void startTyping() override {
+        calls.push_back("startTyping");
+        typing = true;
+    }
+    void stopTyping() override {
+        calls.push_back("stopTyping");
+        typing = false;
+    }
+    void reset() override {
+        calls.push_back("reset");
+        typing = false;
+    }
+
+    std::vector<std::string> calls;
+    bool typing = false;
+};
+
+}  // namespace korvane::testing

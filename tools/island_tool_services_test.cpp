@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "tools/calculator/testing/calculator_service_sim.h"
+#include "tools/clipboard/testing/clipboard_service_sim.h"
+#include "tools/color_picker/testing/color_picker_service_sim.h"
+#include "tools/emoji/testing/emoji_service_sim.h"
+
+namespace korvane {
+namespace {
+
+TEST(ClipboardServiceTest, SimRecordsUsesAndAnswersAsSet) {
+    testing::ClipboardServiceSim clipboard;
+    const Uuid clip = Uuid::random();
+    clipboard.useOutcome = ClipUseOutcome::copiedNotPasted;
+    clipboard.recognisedText = "invoice 42";
+    std::vector<ClipUseOutcome> outcomes;
+    std::optional<std::string> text;
+
+    clipboard.start();
+    clipboard.use(clip, ClipUse::pastePlainText, [&](ClipUseOutcome o) { outcomes.push_back(o); });
+    clipboard.copyText(clip, [&](std::optional<std::string> t) { text = std::move(t); });
+    clipboard.open(clip);
+
+    const std::string id = clip.toString();
+    EXPECT_EQ(clipboard.calls, (std::vector<std::string>{"start", "use " + id + " pastePlainText",
+                                                         "copyText " + id, "open " + id}));
+    EXPECT_EQ(outcomes, std::vector{ClipUseOutcome::copiedNotPasted});
+    EXPECT_EQ(text, "invoice 42");
+}
+
+TEST(KeyboardToolServicesTest, SimsHoldTheKeyboardBetweenStartAndStopOrReset) {
+    testing::CalculatorServiceSim calculator;
+    testing::EmojiServiceSim emoji;
+    calculator.startTyping();
+    emoji.startTyping();
+    EXPECT_TRUE(calculator.typing);
+    EXPECT_TRUE(emoji.typing);
+
+    calculator.stopTyping();
+    emoji.reset();
+    EXPECT_FALSE(calculator.typing);
+    EXPECT_FALSE(emoji.typing);
+    EXPECT_EQ(emoji.calls, (std::vector<std::string>{"startTyping", "reset"}));
+}
+
+TEST(ColorPickerServiceTest, PickStartsOnceClearsTheCardAndEndsThroughTheHooks) {
+    testing::ColorPickerServiceSim picker;
+    const PickedColor earlier{Uuid::random(), {}, false};
+    const PickedColor picked{Uuid::random(), {}, true};
+    picker.preview.set(earlier);
+    int didPick = 0;
+    int didCancel = 0;
+    picker.didPick = [&] { ++didPick; };
+    picker.didCancel = [&] { ++didCancel; };
+
+    picker.pick();
+    EXPECT_TRUE(picker.isPicking.get());
+    EXPECT_EQ(picker.preview.get(), std::nullopt);
+    picker.preview.set(earlier);
+    picker.pick();
+    EXPECT_EQ(picker.preview.get(), earlier) << "a pick already running is left alone";
+
+    picker.finishPick(picked);
+    EXPECT_FALSE(picker.isPicking.get());
+    EXPECT_EQ(picker.preview.get(), picked);
+    EXPECT_EQ(picker.history.get().colors.front(), picked);
+    picker.clearPreview();
+    EXPECT_EQ(picker.preview.get(), std::nullopt);
+
+    picker.pick();
+    picker.cancelPick();
+    EXPECT_EQ(didPick, 1);
+    EXPECT_EQ(didCancel, 1);
+}
+
+}  // namespace
+}  // namespace korvane
