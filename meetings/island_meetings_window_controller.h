@@ -17,6 +17,7 @@
 namespace korvane {
 
 class IslandFloatingLayer;
+struct IslandMeetingsWorkspace;
 
 // How the island-placed window ended by itself: Escape with nothing left to close in the page,
 // or the window lost the keyboard.
@@ -25,6 +26,8 @@ enum class IslandMeetingsFinish { dismissed, focusLost };
 class IslandMeetingsWindowController {
 public:
     enum class Placement { island, standalone };
+    // Builds the window's content for a placement: the island's meetingsWorkspace().
+    using WorkspaceMaker = std::function<IslandMeetingsWorkspace(Placement)>;
 
     virtual ~IslandMeetingsWindowController() = default;
 
@@ -41,13 +44,14 @@ public:
     // around; not owned.
     IslandFloatingLayer* floating = nullptr;
 
-    // Shows the workspace over the island's Meetings page at `frame` (global points, y up), as a
-    // child of the island panel; with `makeKey` it takes the keyboard; it fades in after
-    // `fadeDelay` seconds, or at once with `immediately`.
-    virtual void showInIsland(Rect frame, bool makeKey, double fadeDelay, bool immediately) = 0;
+    // Shows the workspace `island` makes over the island's Meetings page at `frame` (global
+    // points, y up), as a child of the island panel; with `makeKey` it takes the keyboard; it
+    // fades in after `fadeDelay` seconds, or at once with `immediately`.
+    virtual void showInIsland(const WorkspaceMaker& island, Rect frame, bool makeKey,
+                              double fadeDelay, bool immediately) = 0;
     // Brings the standalone window forward when it exists; otherwise dismisses an island-placed
-    // window and opens a standalone one.
-    virtual void showStandalone() = 0;
+    // window and opens a standalone one with the workspace `island` makes.
+    virtual void showStandalone(const WorkspaceMaker& island) = 0;
     // Closes the current window, whatever its placement: drops its subscriptions, runs `onHide`,
     // detaches it from the island panel, takes it off screen and releases its content.
     virtual void dismiss() = 0;

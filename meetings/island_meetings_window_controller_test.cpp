@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "meetings/island_meetings_workspace.h"
 #include "meetings/testing/island_meetings_window_controller_sim.h"
 
 namespace korvane {
@@ -20,7 +21,7 @@ TEST(IslandMeetingsWindowControllerTest, EscapeGoesToThePageFirstThenClosesTheWi
     window.onHide = [&] { ++hides; };
     window.onFinish = [&](IslandMeetingsFinish how) { finishes.push_back(how); };
 
-    window.showInIsland(Rect{0, 600, 812, 446}, true, 0.24, false);
+    window.showInIsland({}, Rect{0, 600, 812, 446}, true, 0.24, false);
     window.escape();
     EXPECT_EQ(window.placement, Placement::island) << "the page stepped back instead";
     EXPECT_TRUE(finishes.empty());
@@ -36,9 +37,9 @@ TEST(IslandMeetingsWindowControllerTest, StandaloneReplacesTheIslandPlacedWindow
     int hides = 0;
     window.onHide = [&] { ++hides; };
 
-    window.showInIsland(Rect{0, 600, 812, 446}, false, 0, true);
-    window.showStandalone();
-    window.showStandalone();
+    window.showInIsland({}, Rect{0, 600, 812, 446}, false, 0, true);
+    window.showStandalone({});
+    window.showStandalone({});
     EXPECT_EQ(window.placement, Placement::standalone);
     EXPECT_EQ(hides, 1) << "only the island-placed window was dismissed";
     EXPECT_EQ(window.calls, (std::vector<std::string>{"showInIsland fade 0.000000 immediately",

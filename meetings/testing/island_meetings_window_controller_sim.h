@@ -1,8 +1,9 @@
 #pragma once
 
 // IslandMeetingsWindowControllerSim: the Meetings window for tests. It records its calls, in
-// order, in `calls`, keeps `placement` as the real window does, runs `onHide` on every dismissal
-// of a window, and escape() and loseFocus() play the user's Escape and click elsewhere.
+// order, in `calls`, keeps `placement` as the real window does and the last content maker it was
+// given, runs `onHide` on every dismissal of a window, and escape() and loseFocus() play the
+// user's Escape and click elsewhere.
 
 #include <string>
 #include <vector>
@@ -13,14 +14,17 @@ namespace korvane::testing {
 
 class IslandMeetingsWindowControllerSim final : public IslandMeetingsWindowController {
 public:
-    void showInIsland(Rect frame, bool makeKey, double fadeDelay, bool immediately) override {
+    void showInIsland(const WorkspaceMaker& island, Rect frame, bool makeKey, double fadeDelay,
+                      bool immediately) override {
+        workspaceMaker = island;
         calls.push_back(std::string("showInIsland") + (makeKey ? " key" : "") + " fade " +
                         std::to_string(fadeDelay) + (immediately ? " immediately" : ""));
         shownAt = frame;
         placement = Placement::island;
     }
-    void showStandalone() override {
+    void showStandalone(const WorkspaceMaker& island) override {
         calls.push_back("showStandalone");
+        workspaceMaker = island;
         if (placement == Placement::standalone) return;
         if (placement) dismiss();
         placement = Placement::standalone;
@@ -46,6 +50,7 @@ public:
 
     std::vector<std::string> calls;
     std::optional<Rect> shownAt;
+    WorkspaceMaker workspaceMaker;
 };
 
 }  // namespace korvane::testing
