@@ -48,6 +48,7 @@ int main(int argc, char* argv[]) {
     korvane::app::installSharedTextEngines(ports);
     korvane::app::installSharedPolishModels(ports);
     korvane::app::installSharedTextInsertion();
+    korvane::app::installSharedIsland(ports);
     // The speech package works in the program's folders, reads this machine's facts and keeps its
     // shared services (model registry, hub session, array pool) for the life of the program.
     const korvane::speech::SpeechServices speechServices(ports.paths, ports.hostInfo);

@@ -28,7 +28,12 @@
 #include "dictation/views/translation_result_controller.h"
 #include "dictation/views/recording_hud_panel.h"
 #include "dictation/vocabulary/vocabulary_store.h"
+#include "core/notification_center.h"
+#include "dictation/indicator/dictation_indicator.h"
 #include "island/island_controller.h"
+#include "island/testing/island_alert_service_sim.h"
+#include "island/testing/island_lock_screen_controller_sim.h"
+#include "island/testing/island_reminders_window_controller_sim.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/meeting_stop_service.h"
 #include "platform/defaults_store.h"
@@ -36,6 +41,23 @@
 #include "settings/app_settings.h"
 #include "settings/weekly_report_service.h"
 #include "tools/app_notification_service.h"
+#include "tools/apps/testing/app_launcher_service_sim.h"
+#include "tools/displays/testing/displays_service_sim.h"
+#include "tools/downloads/testing/downloads_service_sim.h"
+#include "tools/music/testing/media_key_service_sim.h"
+#include "tools/music/testing/now_playing_service_sim.h"
+#include "tools/reminders/testing/reminders_service_sim.h"
+#include "tools/screen_cleaning/testing/screen_cleaning_controller_sim.h"
+#include "tools/shazam/testing/shazam_service_sim.h"
+#include "tools/stopwatch/testing/stopwatch_service_sim.h"
+#include "tools/system/testing/keep_awake_service_sim.h"
+#include "tools/system/testing/keyboard_lock_service_sim.h"
+#include "tools/system/testing/microphone_service_sim.h"
+#include "tools/system_monitor/testing/system_monitor_service_sim.h"
+#include "tools/testing/battery_service_sim.h"
+#include "tools/testing/focus_service_sim.h"
+#include "tools/timer/testing/timer_service_sim.h"
+#include "tools/wallpaper/testing/wallpaper_service_sim.h"
 #include "tools/updater_manager.h"
 
 namespace korvane::app {
@@ -81,7 +103,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
         return std::make_unique<MenuBarController>([windows] { windows->about().show(); },
                                                    std::move(quit), ports.desktopAppearance);
     };
-    services.startIsland = [] { IslandController::shared().start(); };
+    services.startIsland = [] { IslandController::shared().setUp(); };
     services.startUpdater = [] { UpdaterManager::shared(); };
     services.startWeeklyReport = [] { WeeklyReportService::shared().start(); };
     services.startMeetingNudge = [] { MeetingNudgeService::shared().start(); };
@@ -171,6 +193,60 @@ void installSharedPolishModels(const platform::PlatformPorts& ports) {
         };
         environment.loadEngine = [] { LlamaPolishEngine::shared().prepare(); };
         return environment;
+    });
+}
+
+void installSharedIsland(const platform::PlatformPorts& ports) {
+    IslandController::installShared([&ports] {
+        // The services whose desktop side is not built yet take part through their in-memory
+        // forms, which answer as an idle service does; each lives as long as the controller.
+        static testing::NowPlayingServiceSim nowPlaying;
+        static testing::KeepAwakeServiceSim keepAwake;
+        static testing::KeyboardLockServiceSim keyboardLock;
+        static testing::StopwatchServiceSim stopwatch;
+        static testing::TimerServiceSim timer;
+        static testing::ShazamServiceSim shazam;
+        static testing::FocusServiceSim focus;
+        static testing::BatteryServiceSim battery;
+        static testing::SystemMonitorServiceSim systemMonitor;
+        static testing::AppLauncherServiceSim apps;
+        static testing::DownloadsServiceSim downloads;
+        static testing::WallpaperServiceSim wallpaper;
+        static testing::MicrophoneServiceSim microphone;
+        static testing::IslandAlertServiceSim alerts;
+        static testing::RemindersServiceSim reminders;
+        static testing::MediaKeyServiceSim mediaKeys;
+        static testing::DisplaysServiceSim displays;
+        static testing::ScreenCleaningControllerSim screenCleaning;
+        static testing::IslandRemindersWindowControllerSim remindersWindow;
+        static testing::IslandLockScreenControllerSim lockScreen;
+        IslandEnvironment environment{ports.mainQueue, ports.screens,
+                                      NotificationCenter::defaultCenter(),
+                                      [] { DictationIndicator::shared().observe(); }};
+        IslandServices services{AppSettings::shared(),
+                                nowPlaying,
+                                keepAwake,
+                                keyboardLock,
+                                stopwatch,
+                                timer,
+                                shazam,
+                                focus,
+                                battery,
+                                systemMonitor,
+                                apps,
+                                downloads,
+                                wallpaper,
+                                DictationIndicator::shared(),
+                                microphone,
+                                alerts,
+                                AppNotificationService::shared(),
+                                reminders,
+                                mediaKeys,
+                                displays,
+                                screenCleaning,
+                                remindersWindow,
+                                lockScreen};
+        return std::make_unique<IslandController>(environment, services);
     });
 }
 

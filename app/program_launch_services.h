@@ -34,4 +34,9 @@ void installSharedPolishModels(const platform::PlatformPorts& ports);
 // installed, before the coordinator is first used.
 void installSharedTextInsertion();
 
+// Installs how the shared island controller is made: over the main queue, the screens and the
+// shared services (the in-memory forms of those whose desktop side is not built yet). Call after
+// installSharedSettings(), before the first launch step.
+void installSharedIsland(const platform::PlatformPorts& ports);
+
 }  // namespace korvane::app

@@ -6,6 +6,7 @@
 #include "app/about_window_controller.h"
 #include "app/view_loader.h"
 #include "dictation/views/translation_result_controller.h"
+#include "island/island_controller.h"
 #include "platform/platform_ports.h"
 
 namespace korvane::app {
@@ -22,9 +23,20 @@ QQmlEngine& ProgramWindows::engine() {
     return *engine_;
 }
 
+AboutEnvironment ProgramWindows::islandAboutEnvironment() const {
+    AboutEnvironment environment = aboutEnvironment(ports_);
+    environment.songRecognitionOffered = [] {
+        return IslandController::shared().model().features.get().recognizeSong;
+    };
+    environment.islandRunning = [] { return IslandController::shared().hasStarted(); };
+    environment.openQuickControls = [] { IslandController::shared().openQuickControls(); };
+    environment.openIsland = [] { IslandController::shared().openIsland(); };
+    return environment;
+}
+
 AboutWindowController& ProgramWindows::about() {
     if (!about_)
-        about_ = std::make_unique<AboutWindowController>(engine(), aboutEnvironment(ports_));
+        about_ = std::make_unique<AboutWindowController>(engine(), islandAboutEnvironment());
     return *about_;
 }
 

@@ -21,6 +21,7 @@ class TranslationResultController;
 namespace korvane::app {
 
 class AboutWindowController;
+struct AboutEnvironment;
 
 class ProgramWindows {
 public:
@@ -34,6 +35,8 @@ public:
     TranslationResultController& translationResult();
 
 private:
+    // The About window's environment with its island entries.
+    AboutEnvironment islandAboutEnvironment() const;
     QQmlEngine& engine();
 
     const platform::PlatformPorts& ports_;

@@ -1,23 +1,121 @@
 #pragma once
 
-// IslandController: the one island controller; the island subsystem fills it out (its panel,
-// event monitors, observers and the island's services). At launch the program sets it up once
-// with start(). Main thread; never released.
+// IslandController: the one object that owns the island: its services, its model, the displays
+// it knows and the state of its presentation. It is made once (the program installs how, then the
+// status-bar menu's first use makes it) with the first metrics of the main screen, and set up
+// once at launch: the set-up connects the island to the services and settings it follows, sets
+// the island's hooks on them and starts them in a fixed order. It also opens the island from
+// outside: the About window, the status-bar menu, the lock-screen widgets and the shortcuts.
+//
+// The presentation engine, pointer monitors, notice queue and reactions are components of their
+// own that the controller owns and wires as they are built. Main thread; never released.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/observable.h"
+#include "island/island_display.h"
+#include "island/island_model.h"
+#include "island/island_services.h"
+#include "island/island_tab.h"
+#include "meetings/island_meeting_alert.h"
+#include "settings/settings_destination.h"
 
 namespace korvane {
 
+class NotificationCenter;
+class Scheduler;
+
+namespace platform {
+class Screens;
+}
+
+// The platform side of the island controller. Everything outlives the controller.
+struct IslandEnvironment {
+    Scheduler& mainQueue;
+    platform::Screens& screens;
+    // Where "korvane.quickControlsDidShow" is posted.
+    NotificationCenter& notifications;
+    // Starts the dictation indicator following the dictation coordinator (once per process).
+    std::function<void()> observeDictation;
+};
+
 class IslandController {
 public:
-    // Created on first use, on the main thread.
+    // Posted (no object, no user information) once the Quick Controls page has been opened from
+    // outside the island; nothing in the program observes it.
+    static constexpr const char* kQuickControlsDidShow = "korvane.quickControlsDidShow";
+
+    // How the shared controller is made; the program installs it before the first use.
+    static void installShared(std::function<std::unique_ptr<IslandController>()> make);
+    // Made on first use with the installed maker; kept for the life of the process.
     static IslandController& shared();
 
-    // Sets the island up; a second call does nothing.
-    void start();
-    bool started() const { return started_; }
+    IslandController(IslandEnvironment environment, IslandServices services);
+    ~IslandController();
+    IslandController(const IslandController&) = delete;
+    IslandController& operator=(const IslandController&) = delete;
+
+    // The launch pass: connects, hooks and starts the island's services in their order. A
+    // second call does nothing.
+    void setUp();
+    bool isSetUp() const { return !cancellables_.empty(); }
+    // Whether the island runs: its pointer monitors are installed.
+    bool hasStarted() const { return monitorsInstalled_; }
+
+    // Expands the island on the display under the pointer (else the active screen's).
+    void openIsland();
+    // Opens the island on `tab`; on an open island only the page changes, in spring C. With
+    // `preferActiveDisplay`, the display the island shows on is kept.
+    void open(IslandTab tab, bool preferActiveDisplay = false);
+    // Opens the Quick Controls page from outside the island (the About window's voice entry and
+    // the shortcuts) and tells "korvane.quickControlsDidShow"; only while the island runs.
+    void openQuickControls();
+    // Opens the Chat page; only while the island runs.
+    void openChat(bool animated);
+    // Opens the Meetings page, pointed at `focus` when given.
+    void showMeetings(std::optional<IslandMeetingFocus> focus);
+
+    // The presentation side as the entry points above use it: showing the island expanded on a
+    // display, animated (`entered`: the pointer counts as already on it), and the display it
+    // shows on. Until it is set, the entry points only choose the display and the page.
+    struct Presenter {
+        std::function<void(const IslandDisplay& display, bool entered)> showExpanded;
+        std::function<std::optional<IslandDisplay>()> activeDisplay;
+    };
+    Presenter presenter;
+
+    // Opens the settings window at a place; set by the status-bar menu, empty until then.
+    std::function<void(const SettingsDestination&)> onOpenSettings;
+
+    IslandModel& model() { return *model_; }
+    const IslandServices& services() const { return services_; }
+    bool opensOnMeeting() const { return opensOnMeeting_; }
+
+    // The display of the active screen (focused window, else pointer, else primary) among the
+    // displays of the current screens; none without a display.
+    std::optional<IslandDisplay> activeScreenDisplay() const;
+    // The display whose frame holds the pointer, else the active screen's.
+    std::optional<IslandDisplay> displayUnderPointer() const;
 
 private:
-    IslandController() = default;
-    bool started_ = false;
+    // The displays of the current screens, for the position and shape settings.
+    std::vector<IslandDisplay> currentDisplays() const;
+    std::optional<IslandDisplay> activeScreenDisplay(const std::vector<IslandDisplay>& displays) const;
+    void updateFeatures();
+    void expand(const IslandDisplay& display, bool entered);
+
+    IslandEnvironment environment_;
+    IslandServices services_;
+    std::unique_ptr<IslandModel> model_;
+
+    bool monitorsInstalled_ = false;
+    bool opensOnMeeting_ = false;
+    std::vector<Subscription> cancellables_;
+    // Held by the callbacks handed to services: they act only while the controller lives.
+    std::shared_ptr<IslandController*> self_;
 };
 
 }  // namespace korvane

@@ -1,0 +1,61 @@
+#pragma once
+
+// IslandServices: the services the island controller holds for its whole life, one reference
+// each. The program hands the shared instances (and, where a service's real side is not built,
+// its sim); tests hand sims. Every service outlives the controller. Main thread.
+
+namespace korvane {
+
+class AppLauncherService;
+class AppNotificationService;
+class AppSettings;
+class BatteryService;
+class DictationIndicator;
+class DisplaysService;
+class DownloadsService;
+class FocusService;
+class IslandAlertService;
+class IslandLockScreenController;
+class IslandRemindersWindowController;
+class KeepAwakeService;
+class KeyboardLockService;
+class MediaKeyService;
+class MicrophoneService;
+class NowPlayingService;
+class RemindersService;
+class ScreenCleaningController;
+class ShazamService;
+class StopwatchService;
+class SystemMonitorService;
+class TimerService;
+class WallpaperService;
+
+struct IslandServices {
+    AppSettings& settings;
+    NowPlayingService& nowPlaying;
+    KeepAwakeService& keepAwake;
+    KeyboardLockService& keyboardLock;
+    StopwatchService& stopwatch;
+    TimerService& timer;
+    ShazamService& shazam;
+    FocusService& focus;
+    BatteryService& battery;
+    SystemMonitorService& systemMonitor;
+    AppLauncherService& apps;
+    DownloadsService& downloads;
+    WallpaperService& wallpaper;
+    DictationIndicator& dictation;
+    MicrophoneService& microphone;
+    IslandAlertService& alerts;
+    AppNotificationService& notifications;
+    RemindersService& reminders;
+    // The controller's own media-key service, made once for the process.
+    MediaKeyService& mediaKeys;
+    // What the set-up connects and starts besides the services above.
+    DisplaysService& displays;
+    ScreenCleaningController& screenCleaning;
+    IslandRemindersWindowController& remindersWindow;
+    IslandLockScreenController& lockScreen;
+};
+
+}  // namespace korvane
