@@ -31,6 +31,16 @@
 #include "core/notification_center.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_controller.h"
+#include "assistant/testing/ask_bar_controller_sim.h"
+#include "assistant/testing/assistant_coordinator_sim.h"
+#include "capture/recording/testing/screen_recording_service_sim.h"
+#include "capture/screenshots/testing/screenshot_service_sim.h"
+#include "meetings/testing/island_meetings_window_controller_sim.h"
+#include "meetings/testing/meeting_soon_service_sim.h"
+#include "tools/calculator/testing/calculator_service_sim.h"
+#include "tools/clipboard/testing/clipboard_service_sim.h"
+#include "tools/color_picker/testing/color_picker_service_sim.h"
+#include "tools/emoji/testing/emoji_service_sim.h"
 #include "island/testing/island_alert_service_sim.h"
 #include "island/testing/island_lock_screen_controller_sim.h"
 #include "island/testing/island_reminders_window_controller_sim.h"
@@ -209,15 +219,25 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
         static testing::FocusServiceSim focus;
         static testing::BatteryServiceSim battery;
         static testing::SystemMonitorServiceSim systemMonitor;
+        static testing::ClipboardServiceSim clipboard;
+        static testing::CalculatorServiceSim calculator;
+        static testing::EmojiServiceSim emoji;
         static testing::AppLauncherServiceSim apps;
         static testing::DownloadsServiceSim downloads;
         static testing::WallpaperServiceSim wallpaper;
+        static testing::ScreenshotServiceSim screenshot;
+        static testing::ScreenRecordingServiceSim recorder;
+        static testing::ColorPickerServiceSim colorPicker;
+        static testing::IslandAssistantGlanceSim assistant;
         static testing::MicrophoneServiceSim microphone;
+        static testing::MeetingSoonServiceSim meetingSoon;
         static testing::IslandAlertServiceSim alerts;
         static testing::RemindersServiceSim reminders;
         static testing::MediaKeyServiceSim mediaKeys;
         static testing::DisplaysServiceSim displays;
         static testing::ScreenCleaningControllerSim screenCleaning;
+        static testing::AskBarControllerSim askBar;
+        static testing::IslandMeetingsWindowControllerSim meetingsWindow;
         static testing::IslandRemindersWindowControllerSim remindersWindow;
         static testing::IslandLockScreenControllerSim lockScreen;
         IslandEnvironment environment{ports.mainQueue, ports.screens,
@@ -233,17 +253,27 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
                                 focus,
                                 battery,
                                 systemMonitor,
+                                clipboard,
+                                calculator,
+                                emoji,
                                 apps,
                                 downloads,
                                 wallpaper,
+                                screenshot,
+                                recorder,
+                                colorPicker,
                                 DictationIndicator::shared(),
+                                assistant,
                                 microphone,
+                                meetingSoon,
                                 alerts,
                                 AppNotificationService::shared(),
                                 reminders,
                                 mediaKeys,
                                 displays,
                                 screenCleaning,
+                                askBar,
+                                meetingsWindow,
                                 remindersWindow,
                                 lockScreen};
         return std::make_unique<IslandController>(environment, services);

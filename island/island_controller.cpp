@@ -6,7 +6,15 @@
 #include "core/logger.h"
 #include "core/notification_center.h"
 #include "core/scheduler.h"
+#include "assistant/ask_bar_controller.h"
+#include "assistant/island_assistant_glance.h"
+#include "capture/screenshots/screenshot_service.h"
 #include "island/island_reminders_window_controller.h"
+#include "meetings/island_meetings_window_controller.h"
+#include "tools/calculator/calculator_service.h"
+#include "tools/clipboard/clipboard_service.h"
+#include "tools/color_picker/color_picker_service.h"
+#include "tools/emoji/emoji_service.h"
 #include "platform/screens.h"
 #include "settings/app_settings.h"
 #include "tools/app_notification_service.h"
@@ -101,6 +109,14 @@ void IslandController::setUp() {
 
     services_.screenCleaning.start();
 
+    services_.askBar.floating = &model_->floating();
+    services_.meetingsWindow.floating = &model_->floating();
+    services_.meetingsWindow.escapeHandler = [weak] {
+        auto self = weak.lock();
+        return self && *self && (*self)->model_->meetings().handleEscape();
+    };
+    services_.meetingsWindow.onHide = whileAlive(
+        [](IslandController& self) { self.model_->meetings().editor.commit(); });
     services_.remindersWindow.floating = &model_->floating();
     services_.remindersWindow.escapeHandler = [weak] {
         auto self = weak.lock();
@@ -138,9 +154,24 @@ void IslandController::setUp() {
     cancellables_.push_back(settings.islandAppNotificationsEnabled.subscribe(appNotificationsOff));
     cancellables_.push_back(settings.islandAppNotificationsKeepList.subscribe(appNotificationsOff));
 
+    ScreenshotService& screenshot = services_.screenshot;
+    if (!screenshot.isLoaded) {
+        screenshot.isLoaded = true;
+        screenshot.shelf.set(screenshot.storedShelf());
+    }
+    ColorPickerService& colorPicker = services_.colorPicker;
+    if (!colorPicker.isLoaded) {
+        colorPicker.isLoaded = true;
+        colorPicker.history.set(colorPicker.storedHistory());
+    }
+
+    services_.clipboard.start();
+    services_.calculator.startObserving();
+    services_.emoji.startObserving();
     services_.apps.startObserving();
     services_.downloads.start();
     if (environment_.observeDictation) environment_.observeDictation();
+    services_.assistant.start();
     services_.microphone.startListening();
     services_.displays.start();
     services_.alerts.start();

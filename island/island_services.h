@@ -7,23 +7,33 @@
 namespace korvane {
 
 class AppLauncherService;
+class AskBarController;
 class AppNotificationService;
 class AppSettings;
 class BatteryService;
+class CalculatorService;
+class ClipboardService;
+class ColorPickerService;
 class DictationIndicator;
 class DisplaysService;
 class DownloadsService;
+class EmojiService;
 class FocusService;
 class IslandAlertService;
+class IslandAssistantGlance;
 class IslandLockScreenController;
+class IslandMeetingsWindowController;
 class IslandRemindersWindowController;
 class KeepAwakeService;
 class KeyboardLockService;
 class MediaKeyService;
+class MeetingSoonService;
 class MicrophoneService;
 class NowPlayingService;
 class RemindersService;
 class ScreenCleaningController;
+class ScreenRecordingService;
+class ScreenshotService;
 class ShazamService;
 class StopwatchService;
 class SystemMonitorService;
@@ -41,11 +51,19 @@ struct IslandServices {
     FocusService& focus;
     BatteryService& battery;
     SystemMonitorService& systemMonitor;
+    ClipboardService& clipboard;
+    CalculatorService& calculator;
+    EmojiService& emoji;
     AppLauncherService& apps;
     DownloadsService& downloads;
     WallpaperService& wallpaper;
+    ScreenshotService& screenshot;
+    ScreenRecordingService& recorder;
+    ColorPickerService& colorPicker;
     DictationIndicator& dictation;
+    IslandAssistantGlance& assistant;
     MicrophoneService& microphone;
+    MeetingSoonService& meetings;
     IslandAlertService& alerts;
     AppNotificationService& notifications;
     RemindersService& reminders;
@@ -54,6 +72,8 @@ struct IslandServices {
     // What the set-up connects and starts besides the services above.
     DisplaysService& displays;
     ScreenCleaningController& screenCleaning;
+    AskBarController& askBar;
+    IslandMeetingsWindowController& meetingsWindow;
     IslandRemindersWindowController& remindersWindow;
     IslandLockScreenController& lockScreen;
 };

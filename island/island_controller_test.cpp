@@ -1,0 +1,283 @@
+#include "island/island_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "assistant/testing/ask_bar_controller_sim.h"
+#include "assistant/testing/assistant_coordinator_sim.h"
+#include "capture/recording/testing/screen_recording_service_sim.h"
+#include "capture/screenshots/testing/screenshot_service_sim.h"
+#include "meetings/testing/island_meetings_window_controller_sim.h"
+#include "meetings/testing/meeting_soon_service_sim.h"
+#include "tools/calculator/testing/calculator_service_sim.h"
+#include "tools/clipboard/testing/clipboard_service_sim.h"
+#include "tools/color_picker/testing/color_picker_service_sim.h"
+#include "tools/emoji/testing/emoji_service_sim.h"
+#include "core/manual_scheduler.h"
+#include "core/notification_center.h"
+#include "dictation/indicator/dictation_indicator.h"
+#include "island/testing/island_alert_service_sim.h"
+#include "island/testing/island_lock_screen_controller_sim.h"
+#include "island/testing/island_reminders_window_controller_sim.h"
+#include "platform/sim/screens_sim.h"
+#include "platform/sim/workspace_sim.h"
+#include "settings/testing/settings_fixture.h"
+#include "tools/app_notification_service.h"
+#include "tools/apps/testing/app_launcher_service_sim.h"
+#include "tools/displays/testing/displays_service_sim.h"
+#include "tools/downloads/testing/downloads_service_sim.h"
+#include "tools/music/testing/media_key_service_sim.h"
+#include "tools/music/testing/now_playing_service_sim.h"
+#include "tools/reminders/testing/reminders_service_sim.h"
+#include "tools/screen_cleaning/testing/screen_cleaning_controller_sim.h"
+#include "tools/shazam/testing/shazam_service_sim.h"
+#include "tools/stopwatch/testing/stopwatch_service_sim.h"
+#include "tools/system/testing/keep_awake_service_sim.h"
+#include "tools/system/testing/keyboard_lock_service_sim.h"
+#include "tools/system/testing/microphone_service_sim.h"
+#include "tools/system_monitor/testing/system_monitor_service_sim.h"
+#include "tools/testing/battery_service_sim.h"
+#include "tools/testing/focus_service_sim.h"
+#include "tools/timer/testing/timer_service_sim.h"
+#include "tools/wallpaper/testing/wallpaper_service_sim.h"
+
+namespace korvane {
+namespace {
+
+class IslandControllerTest : public ::testing::Test {
+protected:
+    std::unique_ptr<IslandController> makeController() {
+        IslandEnvironment environment{harness.mainQueue, screens, notifications,
+                                      [this] { ++dictationObserved; }};
+        IslandServices services{settings,      nowPlaying, keepAwake,  keyboardLock,
+                                stopwatch,     timer,      shazam,     focus,
+                                battery,       systemMonitor, clipboard, calculator,
+                                emoji,         apps,       downloads,  wallpaper,
+                                screenshot,    recorder,   colorPicker, dictation,
+                                assistant,     microphone, meetingSoon, alerts,
+                                appNotifications, reminders, mediaKeys, displays,
+                                screenCleaning, askBar,    meetingsWindow, remindersWindow,
+                                lockScreen};
+        return std::make_unique<IslandController>(environment, services);
+    }
+
+    testing::SettingsHarness harness;
+    AppSettings& settings = harness.load();
+    platform::ScreensSim screens;
+    platform::WorkspaceSim workspace;
+    NotificationCenter notifications;
+    int dictationObserved = 0;
+    testing::NowPlayingServiceSim nowPlaying;
+    testing::KeepAwakeServiceSim keepAwake;
+    testing::KeyboardLockServiceSim keyboardLock;
+    testing::StopwatchServiceSim stopwatch;
+    testing::TimerServiceSim timer;
+    testing::ShazamServiceSim shazam;
+    testing::FocusServiceSim focus;
+    testing::BatteryServiceSim battery;
+    testing::SystemMonitorServiceSim systemMonitor;
+    testing::ClipboardServiceSim clipboard;
+    testing::CalculatorServiceSim calculator;
+    testing::EmojiServiceSim emoji;
+    testing::AppLauncherServiceSim apps;
+    testing::DownloadsServiceSim downloads;
+    testing::WallpaperServiceSim wallpaper;
+    testing::ScreenshotServiceSim screenshot;
+    testing::ScreenRecordingServiceSim recorder;
+    testing::ColorPickerServiceSim colorPicker;
+    DictationIndicator dictation{harness.mainQueue};
+    testing::IslandAssistantGlanceSim assistant;
+    testing::MicrophoneServiceSim microphone;
+    testing::MeetingSoonServiceSim meetingSoon;
+    testing::IslandAlertServiceSim alerts;
+    AppNotificationService appNotifications{harness.mainQueue, workspace};
+    testing::RemindersServiceSim reminders;
+    testing::MediaKeyServiceSim mediaKeys;
+    testing::DisplaysServiceSim displays;
+    testing::ScreenCleaningControllerSim screenCleaning;
+    testing::AskBarControllerSim askBar;
+    testing::IslandMeetingsWindowControllerSim meetingsWindow;
+    testing::IslandRemindersWindowControllerSim remindersWindow;
+    testing::IslandLockScreenControllerSim lockScreen;
+};
+
+TEST_F(IslandControllerTest, FirstMetricsComeFromThePrimaryScreenElseAFixedDisplay) {
+    struct Case {
+        std::vector<platform::Screen> screens;
+        double centerX;
+        double edgeY;
+    };
+    const Case cases[] = {
+        {{{{0, 0, 1920, 1080}, {0, 30, 1920, 1050}}}, 960, 1080},
+        {{{{0, 0, 1280, 800}, {0, 0, 1280, 800}}, {{1280, 0, 1920, 1080}, {1280, 0, 1920, 1080}}},
+         640,
+         800},
+        {{}, 720, 900},
+    };
+    for (const Case& item : cases) {
+        screens.setScreens(item.screens);
+        auto controller = makeController();
+        const IslandMetrics& metrics = controller->model().metrics.get();
+        EXPECT_EQ(metrics.style, IslandShapeStyle::ridud);
+        EXPECT_EQ(metrics.edge, IslandEdge::top);
+        EXPECT_EQ(metrics.centerX, item.centerX) << item.screens.size() << " screens";
+        EXPECT_EQ(metrics.edgeY, item.edgeY) << item.screens.size() << " screens";
+        EXPECT_FALSE(controller->isSetUp());
+    }
+}
+
+TEST_F(IslandControllerTest, SetUpStartsEveryServiceOnceAndASecondCallDoesNothing) {
+    screenshot.shelfInStore.records.push_back({});
+    auto controller = makeController();
+    controller->setUp();
+    controller->setUp();
+    EXPECT_TRUE(controller->isSetUp());
+    EXPECT_EQ(screenCleaning.starts, 1);
+    EXPECT_TRUE(screenshot.isLoaded);
+    EXPECT_EQ(screenshot.calls, std::vector<std::string>{"storedShelf"});
+    EXPECT_EQ(screenshot.shelf.get(), screenshot.shelfInStore);
+    EXPECT_TRUE(colorPicker.isLoaded);
+    EXPECT_EQ(colorPicker.storeReads, 1);
+    EXPECT_EQ(clipboard.calls, std::vector<std::string>{"start"});
+    EXPECT_EQ(calculator.calls, std::vector<std::string>{"startObserving"});
+    EXPECT_EQ(emoji.calls, std::vector<std::string>{"startObserving"});
+    EXPECT_EQ(assistant.starts, 1);
+    EXPECT_EQ(apps.calls, std::vector<std::string>{"startObserving"});
+    EXPECT_EQ(downloads.starts, 1);
+    EXPECT_EQ(dictationObserved, 1);
+    EXPECT_EQ(microphone.calls, std::vector<std::string>{"startListening"});
+    EXPECT_EQ(displays.starts, 1);
+    EXPECT_EQ(alerts.calls, std::vector<std::string>{"start"});
+    EXPECT_EQ(reminders.starts, 1);
+    EXPECT_TRUE(appNotifications.watching());
+    for (IslandFloatingLayer* layer : {askBar.floating, meetingsWindow.floating, remindersWindow.floating})
+        EXPECT_EQ(layer, &controller->model().floating());
+}
+
+TEST_F(IslandControllerTest, AStoreAlreadyLoadedIsNotReadAgain) {
+    screenshot.isLoaded = true;
+    colorPicker.isLoaded = true;
+    makeController()->setUp();
+    EXPECT_TRUE(screenshot.calls.empty());
+    EXPECT_EQ(colorPicker.storeReads, 0);
+}
+
+TEST_F(IslandControllerTest, KeepAwakeFollowsItsSettingFromSetUpOn) {
+    settings.keepAwakeStaysActive.set(true);
+    auto controller = makeController();
+    EXPECT_FALSE(keepAwake.staysActive.get());
+    controller->setUp();
+    EXPECT_TRUE(keepAwake.staysActive.get());
+    EXPECT_EQ(keepAwake.updates, 1);
+    settings.keepAwakeStaysActive.set(false);
+    EXPECT_FALSE(keepAwake.staysActive.get());
+    EXPECT_EQ(keepAwake.updates, 2);
+}
+
+TEST_F(IslandControllerTest, FeaturesFollowSongRecognitionInSpringC) {
+    shazam.isOffered.set(false);
+    auto controller = makeController();
+    IslandModel& model = controller->model();
+    EXPECT_EQ(model.features.get(), (IslandFeatures{true, true}));
+    controller->setUp();
+    EXPECT_EQ(model.features.get(), (IslandFeatures{true, false}));
+    IslandAnimation seen;
+    Subscription watch = model.features.subscribe([&](const IslandFeatures&) { seen = model.animation(); });
+    shazam.isOffered.set(true);
+    EXPECT_EQ(model.features.get(), (IslandFeatures{true, true}));
+    EXPECT_EQ(seen, kIslandSpringC);
+}
+
+TEST_F(IslandControllerTest, PagesWhoseFeatureIsSwitchedOffGiveWayToHome) {
+    struct Case {
+        IslandTab page;
+        std::function<void(AppSettings&)> switchOff;
+        IslandTab expected;
+    };
+    const Case cases[] = {
+        {IslandTab::weather, [](AppSettings& s) { s.islandWeatherEnabled.set(false); },
+         IslandTab::home},
+        {IslandTab::notifications,
+         [](AppSettings& s) { s.islandAppNotificationsKeepList.set(false); }, IslandTab::home},
+        {IslandTab::notifications,
+         [](AppSettings& s) { s.islandAppNotificationsEnabled.set(false); }, IslandTab::home},
+        {IslandTab::music, [](AppSettings& s) { s.islandWeatherEnabled.set(false); },
+         IslandTab::music},
+    };
+    for (const Case& item : cases) {
+        settings.islandWeatherEnabled.set(true);
+        settings.islandAppNotificationsEnabled.set(true);
+        settings.islandAppNotificationsKeepList.set(true);
+        auto controller = makeController();
+        controller->setUp();
+        controller->model().show(item.page);
+        item.switchOff(settings);
+        EXPECT_EQ(controller->model().tab.get(), item.expected) << islandTabTitle(item.page);
+    }
+}
+
+TEST_F(IslandControllerTest, CompanionWindowsAreAnsweredByThePagesNavigation) {
+    auto controller = makeController();
+    controller->setUp();
+    IslandMeetingsNavigation& meetings = controller->model().meetings();
+    EXPECT_FALSE(meetingsWindow.escapeHandler());
+    meetings.onEscape = [] { return true; };
+    EXPECT_TRUE(meetingsWindow.escapeHandler());
+    int saves = 0;
+    meetings.editor.pendingSave = [&saves] { ++saves; };
+    meetingsWindow.onHide();
+    EXPECT_EQ(saves, 1);
+
+    EXPECT_FALSE(remindersWindow.escapeHandler());
+    controller->model().reminders().draft.set("Call Ana");
+    EXPECT_TRUE(remindersWindow.escapeHandler());
+    EXPECT_EQ(controller->model().reminders().draft.get(), "");
+    controller.reset();
+    EXPECT_FALSE(remindersWindow.escapeHandler());
+    EXPECT_FALSE(meetingsWindow.escapeHandler());
+    meetingsWindow.onHide();
+}
+
+TEST_F(IslandControllerTest, OpeningChoosesTheDisplayAndOnAnOpenIslandOnlySwitchesThePage) {
+    screens.setScreens({{{0, 0, 1280, 800}, {0, 0, 1280, 800}},
+                        {{1280, 0, 1920, 1080}, {1280, 0, 1920, 1080}}});
+    auto controller = makeController();
+    std::vector<std::pair<double, bool>> shown;  // display's x, entered
+    controller->presenter.showExpanded = [&](const IslandDisplay& display, bool entered) {
+        shown.emplace_back(display.frame.x, entered);
+    };
+    screens.setPointerLocation(platform::ScreenPoint{1500, 500});
+    controller->openIsland();
+    screens.setFocusedWindowFrame(platform::ScreenRect{100, 100, 400, 300});
+    controller->open(IslandTab::timer);
+    EXPECT_EQ(controller->model().tab.get(), IslandTab::timer);
+    EXPECT_EQ(shown, (std::vector<std::pair<double, bool>>{{1280, false}, {0, false}}));
+
+    controller->model().presentation.set(IslandPresentation::expanded);
+    IslandAnimation seen;
+    Subscription watch = controller->model().tab.subscribe(
+        [&](IslandTab) { seen = controller->model().animation(); });
+    controller->open(IslandTab::clipboard, true);
+    EXPECT_EQ(controller->model().tab.get(), IslandTab::clipboard);
+    EXPECT_EQ(seen, kIslandSpringC);
+    EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(IslandControllerTest, EntryPointsThatNeedARunningIslandWaitForIt) {
+    auto controller = makeController();
+    int posted = 0;
+    Subscription watch = notifications.observe(IslandController::kQuickControlsDidShow,
+                                               [&](const Notification&) { ++posted; });
+    controller->openQuickControls();
+    controller->openChat(true);
+    EXPECT_EQ(controller->model().tab.get(), IslandTab::home);
+    EXPECT_EQ(posted, 0);
+
+    const IslandMeetingFocus recording{IslandMeetingFocus::Recording{}};
+    controller->showMeetings(recording);
+    EXPECT_EQ(controller->model().meetings().focus.get(), recording);
+    EXPECT_EQ(controller->model().tab.get(), IslandTab::home);
+    EXPECT_FALSE(controller->opensOnMeeting());
+}
+
+}  // namespace
+}  // namespace korvane
