@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "island/testing/island_test_screens.h"
 #include "platform/sim/screens_sim.h"
 
 namespace korvane {
@@ -13,15 +14,7 @@ namespace {
 using platform::Screen;
 using platform::ScreenRect;
 
-// A 1512 x 982 built-in display with a 185 x 32 camera housing, a 37-point menu bar and a
-// 70-point dock, its top left at (x, y) in the desktop's coordinates (y down).
-Screen builtInScreen(int x = 0, int y = 0) {
-    Screen screen{{x, y, 1512, 982}, {x, y + 37, 1512, 982 - 37 - 70}};
-    screen.safeAreaTopInset = 32;
-    screen.auxiliaryTopLeftArea = ScreenRect{x, y, 663, 32};
-    screen.auxiliaryTopRightArea = ScreenRect{x + 848, y, 664, 32};
-    return screen;
-}
+using testing::builtInScreen;
 
 IslandDisplay displayOf(Rect frame, std::optional<Rect> ridud = std::nullopt) {
     IslandDisplay display;
@@ -262,8 +255,8 @@ TEST(IslandDisplayTest, EveryFieldTakesPartInEquality) {
 TEST(IslandDisplayTest, TheActiveScreenFrameIsTurnedIntoIslandCoordinates) {
     platform::ScreensSim screens;
     // The primary display, and a taller one to its right whose top is level with it.
-    screens.setScreens({{{0, 0, 1440, 900}, {0, 0, 1440, 900}},
-                        {{1440, 0, 1920, 1080}, {1440, 0, 1920, 1080}}});
+    screens.setScreens(
+        {{{0, 0, 1440, 900}, {0, 0, 1440, 900}}, {{1440, 0, 1920, 1080}, {1440, 0, 1920, 1080}}});
     screens.setFocusedWindowFrame(ScreenRect{1500, 100, 400, 300});
     EXPECT_EQ(activeScreenFrame(screens), (Rect{1440, -180, 1920, 1080}));
     screens.setFocusedWindowFrame(std::nullopt);

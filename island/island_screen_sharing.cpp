@@ -32,8 +32,8 @@ void IslandScreenSharing::rebuildRidudWindows() {
         const WindowSharingType sharing = standInSharingType();
         for (const IslandDisplay& display : standInRidudDisplays(island_.displays())) {
             // Fixed to its edge, the island takes no anchor.
-            const IslandMetrics metrics = IslandMetrics::make(
-                display, style, display.frame.midX(), display.frame.maxY(), /*fixed=*/true);
+            const IslandMetrics metrics = IslandMetrics::make(display, style, display.frame.midX(),
+                                                              display.frame.maxY(), /*fixed=*/true);
             auto panel = windows_.makeStandIn(display, metrics);
             if (!panel)
                 continue;

@@ -6,7 +6,7 @@
 
 #include "core/manual_scheduler.h"
 #include "island/island_notice.h"
-#include "platform/screens.h"
+#include "island/testing/island_test_screens.h"
 #include "platform/sim/island_panel_window_sim.h"
 
 namespace korvane {
@@ -17,15 +17,6 @@ using platform::IslandPanelWindowSim;
 using platform::WindowSharingType;
 using P = IslandPresentation;
 
-// A built-in display with a camera housing (primary) and a notchless external one to its right.
-std::vector<platform::Screen> builtInAndExternal() {
-    platform::Screen builtIn{{0, 0, 1512, 982}, {0, 37, 1512, 875}};
-    builtIn.safeAreaTopInset = 32;
-    builtIn.auxiliaryTopLeftArea = platform::ScreenRect{0, 0, 663, 32};
-    builtIn.auxiliaryTopRightArea = platform::ScreenRect{848, 0, 664, 32};
-    return {builtIn, {{1512, 0, 1920, 1080}, {1512, 25, 1920, 1055}}};
-}
-
 class IslandScreenSharingTest : public ::testing::Test {
 protected:
     IslandScreenSharingTest() {
@@ -35,7 +26,7 @@ protected:
     }
 
     std::vector<IslandDisplay> displays() const {
-        return islandDisplays(builtInAndExternal(), 24, position, shape);
+        return islandDisplays(testing::builtInAndExternalScreens(), 24, position, shape);
     }
     IslandDisplay external() const { return displays()[1]; }
     IslandPanelWindowSim& standIn(std::size_t index) {
@@ -96,11 +87,14 @@ protected:
                     ++drops;
                     panel.reset();
                 },
-            .makeStandIn = [](const IslandDisplay&, const IslandMetrics&)
-                -> std::unique_ptr<IslandPanelWindow> {
+            .makeStandIn = [](const IslandDisplay&,
+                              const IslandMetrics&) -> std::unique_ptr<IslandPanelWindow> {
                 return std::make_unique<IslandPanelWindowSim>();
             },
-            .standInSize = [](const IslandMetrics&) { return Size{200, 32}; },
+            .standInSize =
+                [](const IslandMetrics&) {
+                    return Size{200, 32};
+                },
             .windowNumber = [this](const IslandPanelWindow& window) { return number(window); },
             .recordingFrameWindow = [this] { return recordingFrame; },
         },
@@ -155,7 +149,8 @@ TEST_F(IslandScreenSharingTest, RebuildingFollowsPositionShapeAndStart) {
                      IslandMetrics::make(displays()[0], shape, 0, 0, true).edgeY);
 }
 
-TEST_F(IslandScreenSharingTest, AskingOrListeningHidesPanelAndDrawnRidudsPrivateContentOnlyThePanel) {
+TEST_F(IslandScreenSharingTest,
+       AskingOrListeningHidesPanelAndDrawnRidudsPrivateContentOnlyThePanel) {
     inputs.presentation = P::notice;
     inputs.notice = &meetingNotice;
     sharing.hideFromCapture();

@@ -2,23 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/screens.h"
+#include "island/testing/island_test_screens.h"
 
 namespace korvane {
 namespace {
-
-using platform::Screen;
-using platform::ScreenRect;
-
-// A built-in display with a camera housing (primary) and a notchless external one to its right.
-std::vector<Screen> builtInAndExternal() {
-    Screen builtIn{{0, 0, 1512, 982}, {0, 37, 1512, 875}};
-    builtIn.safeAreaTopInset = 32;
-    builtIn.auxiliaryTopLeftArea = ScreenRect{0, 0, 663, 32};
-    builtIn.auxiliaryTopRightArea = ScreenRect{848, 0, 664, 32};
-    const Screen external{{1512, 0, 1920, 1080}, {1512, 25, 1920, 1055}};
-    return {builtIn, external};
-}
 
 TEST(IslandStandInRidudTest, NotchlessTopDisplaysWithTheRidudShapeAndBottomDisplaysGetOne) {
     const struct {
@@ -27,7 +14,9 @@ TEST(IslandStandInRidudTest, NotchlessTopDisplaysWithTheRidudShapeAndBottomDispl
         IslandShapeStyle shape;
         std::vector<double> frameXs;  // the served displays' frame x, in order
     } cases[] = {
-        {"top, ridud: the external display only", IslandPosition::top, IslandShapeStyle::ridud,
+        {"top, ridud: the external display only",
+         IslandPosition::top,
+         IslandShapeStyle::ridud,
          {1512}},
         {"top, pill: none", IslandPosition::top, IslandShapeStyle::pill, {}},
         {"bottom: every display", IslandPosition::bottom, IslandShapeStyle::ridud, {0, 1512}},
@@ -35,7 +24,8 @@ TEST(IslandStandInRidudTest, NotchlessTopDisplaysWithTheRidudShapeAndBottomDispl
         {"free: none", IslandPosition::free, IslandShapeStyle::ridud, {}},
     };
     for (const auto& test : cases) {
-        const auto displays = islandDisplays(builtInAndExternal(), 24, test.position, test.shape);
+        const auto displays =
+            islandDisplays(testing::builtInAndExternalScreens(), 24, test.position, test.shape);
         std::vector<double> served;
         for (const IslandDisplay& display : standInRidudDisplays(displays))
             served.push_back(display.frame.x);

@@ -86,10 +86,10 @@ struct X11Backend {
     }
 
     Window makeWindow(const TestWindow& test) {
-        const Window window = XCreateSimpleWindow(
-            display_, DefaultRootWindow(display_), test.frame.x, test.frame.y,
-            static_cast<unsigned>(test.frame.width), static_cast<unsigned>(test.frame.height), 0,
-            0, 0);
+        const Window window =
+            XCreateSimpleWindow(display_, DefaultRootWindow(display_), test.frame.x, test.frame.y,
+                                static_cast<unsigned>(test.frame.width),
+                                static_cast<unsigned>(test.frame.height), 0, 0, 0);
         XSetWindowAttributes attributes{};
         attributes.override_redirect = True;
         XChangeWindowAttributes(display_, window, CWOverrideRedirect, &attributes);
@@ -141,13 +141,12 @@ TYPED_TEST(DesktopWindowsContractTest, TheFocusedWindowTellsItsOwnerStateAndFram
 }
 
 TYPED_TEST(DesktopWindowsContractTest, TheListHoldsTheShownWindowsFrontFirst) {
-    const std::vector<TestWindow> shown{{1, {10, 10, 100, 100}}, {2, {200, 50, 300, 300}},
-                                        {0, {5, 400, 50, 50}}};
+    const std::vector<TestWindow> shown{
+        {1, {10, 10, 100, 100}}, {2, {200, 50, 300, 300}}, {0, {5, 400, 50, 50}}};
     this->backend().show(shown, 0);
     EXPECT_EQ(this->port().onScreenWindows(),
-              (std::vector<ListedWindow>{{1, {10, 10, 100, 100}},
-                                         {2, {200, 50, 300, 300}},
-                                         {0, {5, 400, 50, 50}}}));
+              (std::vector<ListedWindow>{
+                  {1, {10, 10, 100, 100}}, {2, {200, 50, 300, 300}}, {0, {5, 400, 50, 50}}}));
 }
 
 // What a window manager may leave behind: a window that closed but is still named active, a
@@ -162,9 +161,8 @@ TEST(DesktopWindowsX11Test, MalformedOrStaleHintsReadAsAbsent) {
 
     // The state as text: not full screen.
     const char text[] = "_NET_WM_STATE_FULLSCREEN";
-    XChangeProperty(display, player, backend.atom("_NET_WM_STATE"), XA_STRING, 8,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(text),
-                    sizeof text - 1);
+    XChangeProperty(display, player, backend.atom("_NET_WM_STATE"), XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(text), sizeof text - 1);
     XSync(display, False);
     ASSERT_TRUE(backend.port().focusedWindow());
     EXPECT_FALSE(backend.port().focusedWindow()->isFullScreen);
@@ -172,8 +170,7 @@ TEST(DesktopWindowsX11Test, MalformedOrStaleHintsReadAsAbsent) {
     // Listed but unmapped: left out.
     XUnmapWindow(display, backend.made()[1]);
     XSync(display, False);
-    EXPECT_EQ(backend.port().onScreenWindows(),
-              (std::vector<ListedWindow>{{9, {0, 0, 640, 480}}}));
+    EXPECT_EQ(backend.port().onScreenWindows(), (std::vector<ListedWindow>{{9, {0, 0, 640, 480}}}));
 
     // Gone, but still named active: its frame cannot be read; no stacking list at all: none.
     backend.set(root, "_NET_ACTIVE_WINDOW", XA_WINDOW, {0x3ffffff});

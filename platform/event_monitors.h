@@ -41,9 +41,9 @@ using MonitoredEventMask = std::uint32_t;
 constexpr MonitoredEventMask maskOf(MonitoredEventType type) {
     return MonitoredEventMask{1} << static_cast<unsigned>(type);
 }
-inline constexpr MonitoredEventMask kMouseDownEvents =
-    maskOf(MonitoredEventType::leftMouseDown) | maskOf(MonitoredEventType::rightMouseDown) |
-    maskOf(MonitoredEventType::otherMouseDown);
+inline constexpr MonitoredEventMask kMouseDownEvents = maskOf(MonitoredEventType::leftMouseDown) |
+                                                       maskOf(MonitoredEventType::rightMouseDown) |
+                                                       maskOf(MonitoredEventType::otherMouseDown);
 inline constexpr MonitoredEventMask kMouseUpEvents = maskOf(MonitoredEventType::leftMouseUp) |
                                                      maskOf(MonitoredEventType::rightMouseUp) |
                                                      maskOf(MonitoredEventType::otherMouseUp);

@@ -50,7 +50,7 @@ struct SimBackend {
         monitors.sendToOtherApplication({Type::keyDown, {}, key_code::escape});
     }
     void holdButton(int button, bool down) {
-        const unsigned bit = button == 1 ? mouse_button::left
+        const unsigned bit = button == 1   ? mouse_button::left
                              : button == 3 ? mouse_button::right
                                            : mouse_button::other;
         monitors.setPressedMouseButtons(down ? monitors.pressedMouseButtons() | bit
@@ -228,8 +228,8 @@ TYPED_TEST(EventMonitorsContractTest, EscapeInAnotherApplicationIsTheEscapeKeyCo
 TYPED_TEST(EventMonitorsContractTest, AMonitorHearsNothingOnceItsSubscriptionEnds) {
     this->watchEverything(kMouseDownEvents);
     int heardAfterwards = 0;
-    auto second = this->port().addGlobalMonitor(
-        kMouseDownEvents, [&](const MonitoredEvent&) { ++heardAfterwards; });
+    auto second = this->port().addGlobalMonitor(kMouseDownEvents,
+                                                [&](const MonitoredEvent&) { ++heardAfterwards; });
     ASSERT_TRUE(second);
     second->reset();
     this->backend().clickOtherApplication({50, 50}, 1);
@@ -262,8 +262,9 @@ TEST(EventMonitorsX11Test, ABurstOfMotionIsGatheredIntoFewDeliveries) {
     for (int step = 0; step < kSteps; ++step)
         backend.input().moveTo(step % 250, 5 + step % 7, /*sync=*/false);
     backend.input().moveTo(251, 9);
-    ASSERT_TRUE(testing::processEventsUntil(
-        [&] { return !heard.empty() && heard.back() == ScreenPoint{251, 9}; }));
+    ASSERT_TRUE(testing::processEventsUntil([&] {
+        return !heard.empty() && heard.back() == ScreenPoint{251, 9};
+    }));
     EXPECT_LT(heard.size(), static_cast<std::size_t>(kSteps / 4));
     EXPECT_EQ(static_cast<std::size_t>(backend.adapter().motionDeliveriesForTest()), heard.size());
 }

@@ -150,8 +150,7 @@ TYPED_TEST(SystemEventsContractTest, EachEventReachesItsOwnObserversOnce) {
             ASSERT_TRUE(this->waitFor(SystemEvent::screensDidWake));
             this->heard.erase(SystemEvent::screensDidWake);
         }
-        EXPECT_EQ(this->heard, (std::map<SystemEvent, int>{{event, 1}}))
-            << static_cast<int>(event);
+        EXPECT_EQ(this->heard, (std::map<SystemEvent, int>{{event, 1}})) << static_cast<int>(event);
     }
 }
 
@@ -159,8 +158,7 @@ TYPED_TEST(SystemEventsContractTest, AnEndedSubscriptionHearsNothing) {
     int wakes = 0;
     Subscription first = this->port().observe(SystemEvent::screensDidWake, [&] { ++wakes; });
     int secondWakes = 0;
-    Subscription second =
-        this->port().observe(SystemEvent::screensDidWake, [&] { ++secondWakes; });
+    Subscription second = this->port().observe(SystemEvent::screensDidWake, [&] { ++secondWakes; });
     first.reset();
     this->backend().raise(SystemEvent::screensDidWake);
     ASSERT_TRUE(testing::processEventsUntil([&] { return secondWakes == 1; }));
@@ -179,7 +177,8 @@ TEST(SystemEventsLinuxTest, TheOtherDirectionIsNoEvent) {
 
     // A desktop no test shows, so that the first write is a switch.
     backend.switchDesktop(100);
-    ASSERT_TRUE(testing::processEventsUntil([&] { return heard[SystemEvent::activeSpaceChanged]; }));
+    ASSERT_TRUE(
+        testing::processEventsUntil([&] { return heard[SystemEvent::activeSpaceChanged]; }));
     heard.clear();
 
     backend.switchDesktop(100);
@@ -191,7 +190,8 @@ TEST(SystemEventsLinuxTest, TheOtherDirectionIsNoEvent) {
     backend.switchDesktop(3);
     backend.login().prepareForSleep(false);
     ASSERT_TRUE(testing::processEventsUntil([&] {
-        return heard[SystemEvent::screensDidWake] == 1 && heard[SystemEvent::activeSpaceChanged] > 0;
+        return heard[SystemEvent::screensDidWake] == 1 &&
+               heard[SystemEvent::activeSpaceChanged] > 0;
     }));
     EXPECT_EQ(heard, (std::map<SystemEvent, int>{{SystemEvent::activeSpaceChanged, 1},
                                                  {SystemEvent::screensDidWake, 1},

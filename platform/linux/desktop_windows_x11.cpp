@@ -49,8 +49,8 @@ std::optional<ScreenRect> frameOf(Display* display, Window window) {
 }
 
 int processOf(Display* display, Window window) {
-    const auto pid = single(display, window, XInternAtom(display, "_NET_WM_PID", False),
-                            XA_CARDINAL);
+    const auto pid =
+        single(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL);
     return pid ? static_cast<int>(*pid) : 0;
 }
 

@@ -82,8 +82,7 @@ public:
     }
 
     std::optional<Subscription> add(bool local, MonitoredEventMask mask, GlobalHandler global,
-                                    LocalHandler localHandler,
-                                    const std::shared_ptr<State>& self) {
+                                    LocalHandler localHandler, const std::shared_ptr<State>& self) {
         if (local) {
             if (!QGuiApplication::instance())
                 return std::nullopt;
@@ -196,16 +195,16 @@ private:
             case X11RawInput::Kind::motion:
                 if (!motionPending_ && wants(false, MonitoredEventType::mouseMoved)) {
                     motionPending_ = true;
-                    QMetaObject::invokeMethod(this, [this] { deliverMotion(); },
-                                              Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        this, [this] { deliverMotion(); }, Qt::QueuedConnection);
                 }
                 return;
             case X11RawInput::Kind::buttonPress:
             case X11RawInput::Kind::buttonRelease: {
                 if (isScrollButton(input.detail))
                     return;
-                const auto type = buttonEventType(input.detail,
-                                                  input.kind == X11RawInput::Kind::buttonPress);
+                const auto type =
+                    buttonEventType(input.detail, input.kind == X11RawInput::Kind::buttonPress);
                 if (!wants(false, type))
                     return;
                 const PointerState pointer = readPointer(true);

@@ -159,8 +159,8 @@ private:
     }
 
     void watchWorkspace(const std::string& display) {
-        workspace_ = CurrentDesktopWatch::open(
-            display, [this] { report(SystemEvent::activeSpaceChanged); });
+        workspace_ =
+            CurrentDesktopWatch::open(display, [this] { report(SystemEvent::activeSpaceChanged); });
         if (!workspace_)
             eventsLog().info("No X server: workspace switches are not seen");
     }
@@ -175,8 +175,7 @@ private:
         auto call = QDBusMessage::createMethodCall(kLogin, kLoginPath, kLoginManager,
                                                    QStringLiteral("GetSessionByPID"));
         call << static_cast<uint>(::getpid());
-        auto* watcher =
-            new QDBusPendingCallWatcher(system_.asyncCall(call, kCallTimeoutMs), this);
+        auto* watcher = new QDBusPendingCallWatcher(system_.asyncCall(call, kCallTimeoutMs), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this,
                 [this](QDBusPendingCallWatcher* finished) {
                     finished->deleteLater();
@@ -186,10 +185,9 @@ private:
                         return;
                     }
                     const QString path = reply.value().path();
-                    system_.connect(kLogin, path, kProperties,
-                                    QStringLiteral("PropertiesChanged"), this,
-                                    SLOT(sessionPropertiesChanged(QString, QVariantMap,
-                                                                  QStringList)));
+                    system_.connect(
+                        kLogin, path, kProperties, QStringLiteral("PropertiesChanged"), this,
+                        SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList)));
                     system_.connect(kLogin, path, kLoginSession, QStringLiteral("Unlock"), this,
                                     SLOT(sessionUnlocked()));
                     sessionWatched_ = true;

@@ -24,8 +24,7 @@ public:
     explicit LoginManagerStandIn(const std::string& address)
         : connection_(QDBusConnection::connectToBus(QString::fromStdString(address),
                                                     "login-manager-stand-in")) {
-        ready_ = connection_.registerVirtualObject(kManagerPath, this,
-                                                   QDBusConnection::SubPath) &&
+        ready_ = connection_.registerVirtualObject(kManagerPath, this, QDBusConnection::SubPath) &&
                  connection_.registerService("org.freedesktop.login1");
     }
     ~LoginManagerStandIn() override {
@@ -54,8 +53,8 @@ public:
         connection_.send(signal);
     }
     void unlockSession() {
-        connection_.send(QDBusMessage::createSignal(kSessionPath,
-                                                    "org.freedesktop.login1.Session", "Unlock"));
+        connection_.send(
+            QDBusMessage::createSignal(kSessionPath, "org.freedesktop.login1.Session", "Unlock"));
     }
     void screenSaverActive(bool active) {
         auto signal = QDBusMessage::createSignal("/org/freedesktop/ScreenSaver",
