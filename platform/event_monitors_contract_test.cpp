@@ -269,5 +269,13 @@ TEST(EventMonitorsX11Test, ABurstOfMotionIsGatheredIntoFewDeliveries) {
     EXPECT_EQ(static_cast<std::size_t>(backend.adapter().motionDeliveriesForTest()), heard.size());
 }
 
+// Without an X server's input connection no global monitor can be made, and the caller is told.
+TEST(EventMonitorsX11Test, WithoutAnInputConnectionNoGlobalMonitorIsMade) {
+    EventMonitorsX11 monitors(nullptr);
+    EXPECT_EQ(monitors.addGlobalMonitor(kMouseDownEvents, [](const MonitoredEvent&) {}),
+              std::nullopt);
+    EXPECT_EQ(monitors.pressedMouseButtons(), 0u);
+}
+
 }  // namespace
 }  // namespace korvane::platform

@@ -199,5 +199,18 @@ TEST(SystemEventsLinuxTest, TheOtherDirectionIsNoEvent) {
         << "desktop 100 was already shown; the screen saver's end unlocks";
 }
 
+// No X server and no bus: the adapter is made and observed all the same, and reports nothing.
+TEST(SystemEventsLinuxTest, WithoutItsSourcesItStillObservesAndHearsNothing) {
+    testing::coreApplication();
+    SystemEventsLinux events({":987", "unix:path=/nonexistent/system", "unix:path=/nonexistent/s"});
+    int heard = 0;
+    std::vector<Subscription> subscriptions;
+    for (SystemEvent event : kEvents)
+        subscriptions.push_back(events.observe(event, [&] { ++heard; }));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(events.watchesSessionForTest());
+}
+
 }  // namespace
 }  // namespace korvane::platform
