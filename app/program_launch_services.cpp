@@ -242,7 +242,7 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
         static testing::IslandLockScreenControllerSim lockScreen;
         IslandEnvironment environment{ports.mainQueue, ports.screens,
                                       NotificationCenter::defaultCenter(),
-                                      [] { DictationIndicator::shared().observe(); }};
+                                      [] { DictationIndicator::shared().observe(); }, nullptr};
         IslandServices services{AppSettings::shared(),
                                 nowPlaying,
                                 keepAwake,

@@ -15,6 +15,7 @@
 #include "tools/clipboard/clipboard_service.h"
 #include "tools/color_picker/color_picker_service.h"
 #include "tools/emoji/emoji_service.h"
+#include "platform/island_panel_window.h"
 #include "platform/screens.h"
 #include "settings/app_settings.h"
 #include "tools/app_notification_service.h"
@@ -177,6 +178,18 @@ void IslandController::setUp() {
     services_.alerts.start();
     services_.reminders.start();
     services_.notifications.start();
+}
+
+platform::IslandPanelWindow* IslandController::preparePanel() {
+    if (!panel_ && environment_.makePanel) {
+        panel_ = environment_.makePanel(*model_);
+        if (panel_) panel_->setSharingType(platform::WindowSharingType::readOnly);
+    }
+    return panel_.get();
+}
+
+void IslandController::releasePanel() {
+    panel_.reset();
 }
 
 void IslandController::updateFeatures() {

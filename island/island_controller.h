@@ -29,6 +29,7 @@ class NotificationCenter;
 class Scheduler;
 
 namespace platform {
+class IslandPanelWindow;
 class Screens;
 }
 
@@ -40,6 +41,9 @@ struct IslandEnvironment {
     NotificationCenter& notifications;
     // Starts the dictation indicator following the dictation coordinator (once per process).
     std::function<void()> observeDictation;
+    // Makes the island's window around its root view over `model`, at the model's window frame,
+    // not yet shown; empty where the island is never shown.
+    std::function<std::unique_ptr<platform::IslandPanelWindow>(IslandModel& model)> makePanel;
 };
 
 class IslandController {
@@ -90,6 +94,11 @@ public:
     // Opens the settings window at a place; set by the status-bar menu, empty until then.
     std::function<void(const SettingsDestination&)> onOpenSettings;
 
+    // The island's window, made on first use and kept until released; none without a maker.
+    platform::IslandPanelWindow* preparePanel();
+    platform::IslandPanelWindow* panel() const { return panel_.get(); }
+    void releasePanel();
+
     IslandModel& model() { return *model_; }
     const IslandServices& services() const { return services_; }
     bool opensOnMeeting() const { return opensOnMeeting_; }
@@ -110,6 +119,7 @@ private:
     IslandEnvironment environment_;
     IslandServices services_;
     std::unique_ptr<IslandModel> model_;
+    std::unique_ptr<platform::IslandPanelWindow> panel_;
 
     bool monitorsInstalled_ = false;
     bool opensOnMeeting_ = false;

@@ -18,6 +18,7 @@
 #include "island/testing/island_alert_service_sim.h"
 #include "island/testing/island_lock_screen_controller_sim.h"
 #include "island/testing/island_reminders_window_controller_sim.h"
+#include "platform/sim/island_panel_window_sim.h"
 #include "platform/sim/screens_sim.h"
 #include "platform/sim/workspace_sim.h"
 #include "settings/testing/settings_fixture.h"
@@ -47,7 +48,7 @@ class IslandControllerTest : public ::testing::Test {
 protected:
     std::unique_ptr<IslandController> makeController() {
         IslandEnvironment environment{harness.mainQueue, screens, notifications,
-                                      [this] { ++dictationObserved; }};
+                                      [this] { ++dictationObserved; }, makePanel};
         IslandServices services{settings,      nowPlaying, keepAwake,  keyboardLock,
                                 stopwatch,     timer,      shazam,     focus,
                                 battery,       systemMonitor, clipboard, calculator,
@@ -66,6 +67,12 @@ protected:
     platform::WorkspaceSim workspace;
     NotificationCenter notifications;
     int dictationObserved = 0;
+    int panelsMade = 0;
+    std::function<std::unique_ptr<platform::IslandPanelWindow>(IslandModel&)> makePanel =
+        [this](IslandModel& model) -> std::unique_ptr<platform::IslandPanelWindow> {
+        ++panelsMade;
+        return std::make_unique<platform::IslandPanelWindowSim>(model.metrics.get().windowFrame);
+    };
     testing::NowPlayingServiceSim nowPlaying;
     testing::KeepAwakeServiceSim keepAwake;
     testing::KeyboardLockServiceSim keyboardLock;
@@ -159,6 +166,25 @@ TEST_F(IslandControllerTest, AStoreAlreadyLoadedIsNotReadAgain) {
     makeController()->setUp();
     EXPECT_TRUE(screenshot.calls.empty());
     EXPECT_EQ(colorPicker.storeReads, 0);
+}
+
+TEST_F(IslandControllerTest, ThePanelIsMadeOnceAtTheWindowFrameUntilReleased) {
+    auto controller = makeController();
+    EXPECT_EQ(controller->panel(), nullptr);
+    platform::IslandPanelWindow* panel = controller->preparePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(controller->preparePanel(), panel);
+    EXPECT_EQ(panelsMade, 1);
+    EXPECT_EQ(panel->frame(), controller->model().metrics.get().windowFrame);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(panel->sharingType(), platform::WindowSharingType::readOnly);
+    controller->releasePanel();
+    EXPECT_EQ(controller->panel(), nullptr);
+    controller->preparePanel();
+    EXPECT_EQ(panelsMade, 2);
+
+    makePanel = nullptr;
+    EXPECT_EQ(makeController()->preparePanel(), nullptr);
 }
 
 TEST_F(IslandControllerTest, KeepAwakeFollowsItsSettingFromSetUpOn) {

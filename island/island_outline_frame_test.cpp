@@ -1,0 +1,70 @@
+#include "island/island_outline_frame.h"
+
+#include <gtest/gtest.h>
+
+#include "island/island_display.h"
+
+namespace korvane {
+namespace {
+
+// A 1512 x 982 display with a 185 x 32 housing, as the island is laid out on it.
+IslandMetrics housingMetrics(IslandEdge edge = IslandEdge::top) {
+    IslandDisplay display;
+    display.frame = {0, 0, 1512, 982};
+    display.ridud = Rect{663.5, 950, 185, 32};
+    display.menuBarHeight = 37;
+    display.edge = edge;
+    return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+}
+
+TEST(IslandOutlineFrameTest, EachPresentationHangsCentredFromTheAttachedEdgeOfTheWindow) {
+    const IslandMetrics m = housingMetrics();
+    const IslandNotice message{Uuid::random(), IslandNotice::Message{"Saved"}};
+    struct Case {
+        IslandPresentation presentation;
+        std::optional<IslandNotice> notice;
+        Size size;
+    };
+    const Case cases[] = {
+        {IslandPresentation::hidden, std::nullopt, m.closedSize},
+        {IslandPresentation::compact, std::nullopt, m.compactSize},
+        {IslandPresentation::peek, std::nullopt, m.peekSize},
+        {IslandPresentation::notice, message, m.noticeSize(message.layout())},
+        {IslandPresentation::expanded, std::nullopt, m.expandedFrame(IslandTab::timer).size()},
+    };
+    for (const Case& item : cases) {
+        const auto frame = IslandOutlineFrame::make(m, item.presentation, IslandTab::timer, item.notice);
+        const int which = static_cast<int>(item.presentation);
+        EXPECT_TRUE(frame.attachedAtTop);
+        EXPECT_EQ(frame.rect.size(), item.size) << which;
+        // The window's top edge is where the island hangs from, less the window's own inset.
+        EXPECT_EQ(frame.rect.y, m.windowFrame.maxY() - m.edgeY) << which;
+        EXPECT_EQ(frame.rect.midX() + m.windowFrame.x, m.centerX) << which;
+    }
+}
+
+TEST(IslandOutlineFrameTest, OutlineFollowsShapePresentationAndNoticeLayout) {
+    const IslandMetrics m = housingMetrics();
+    const IslandNotice row{Uuid::random(), IslandNotice::CapsLock{true}};
+    const IslandNotice card{Uuid::random(), IslandNotice::Message{"Saved"}};
+    EXPECT_EQ(IslandOutlineFrame::make(m, IslandPresentation::notice, IslandTab::home, row).outline,
+              IslandShapeOutline::forPresentation(false, IslandPresentation::notice, true, false));
+    EXPECT_EQ(IslandOutlineFrame::make(m, IslandPresentation::notice, IslandTab::home, card).outline,
+              IslandShapeOutline::forPresentation(false, IslandPresentation::notice,
+                                                  card.layout().kind == IslandNoticeSize::Kind::row,
+                                                  false));
+    IslandMetrics pill = m;
+    pill.style = IslandShapeStyle::pill;
+    EXPECT_EQ(IslandOutlineFrame::make(pill, IslandPresentation::expanded, IslandTab::home, {}).outline,
+              IslandShapeOutline::forPresentation(true, IslandPresentation::expanded, false, false));
+}
+
+TEST(IslandOutlineFrameTest, AtTheBottomEdgeTheIslandStandsOnTheWindowsBottom) {
+    const IslandMetrics m = housingMetrics(IslandEdge::bottom);
+    const auto frame = IslandOutlineFrame::make(m, IslandPresentation::compact, IslandTab::home, {});
+    EXPECT_FALSE(frame.attachedAtTop);
+    EXPECT_EQ(frame.rect.maxY(), m.windowFrame.maxY() - m.edgeY);
+}
+
+}  // namespace
+}  // namespace korvane
