@@ -2,6 +2,7 @@
 
 #include "app/about_views.h"
 #include "app/dictation_views.h"
+#include "app/island_views.h"
 
 namespace korvane::app {
 
@@ -10,6 +11,7 @@ ViewRegistry allViews() {
     // One call per folder with views, e.g. registerIslandViews(registry), joins here.
     registerAboutViews(registry);
     registerDictationViews(registry);
+    registerIslandViews(registry);
     return registry;
 }
 

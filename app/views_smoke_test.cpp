@@ -13,6 +13,7 @@
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
 
 namespace korvane::app {
 namespace {

@@ -95,6 +95,26 @@ QtObject {
     readonly property real hudBarGap: 3.5
     readonly property real hudDotGap: 9
 
+    // The island: a black shape at the top of the screen, white text and symbols on it, cards a
+    // step lighter, the desktop around it in the pictures of its views.
+    readonly property color islandFill: "#000000"
+    readonly property color islandText: "#ffffff"
+    readonly property color islandTextSecondary: Qt.rgba(1, 1, 1, 0.6)
+    readonly property color islandCard: "#1c1c1e"
+    readonly property color islandBackdrop: "#3a3a3c"
+    // The white of button and surface highlights, drawn at the island button style's opacities.
+    readonly property color islandHighlight: "#ffffff"
+    // A surface laid over the island page (a chat conversation): its fill and its text.
+    readonly property color islandSurfaceFill: "#2c4a7a"
+    readonly property color islandAccent: "#ffd60a"
+    // The corner radius of a floating panel card.
+    readonly property int islandCardRadius: 14
+    // A symbol's bounce when the pointer arrives on a tool or tab: its height in pixels and the
+    // milliseconds of its rise and fall.
+    readonly property real islandSymbolBounce: 3
+    readonly property int islandSymbolBounceRise: 110
+    readonly property int islandSymbolBounceFall: 260
+
     // `colour` with its opacity set to `alpha`.
     function withAlpha(colour, alpha) {
         return Qt.rgba(colour.r, colour.g, colour.b, alpha)

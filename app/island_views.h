@@ -1,0 +1,16 @@
+#pragma once
+
+// The island's views in the view registry: the button style in each of its states, the floating
+// layer's cut-outs and the drag source's pictures.
+
+#include "app/view_registry.h"
+
+namespace korvane::app {
+
+// Adds "IslandButtonStyle" (every kind in every state, and surfaces), "IslandFloatingCutouts"
+// (a surface over the page with the segmented bar and a panel card showing through) and
+// "IslandDragSource" (a card to drag from, and the pictures a drag of one and of three items
+// shows).
+void registerIslandViews(ViewRegistry& registry);
+
+}  // namespace korvane::app

@@ -1,0 +1,86 @@
+// A button with the island's look: a highlight behind or above its label while the pointer is over
+// it, a springy scale for tools, dimming while pressed, and a bounce of the label's symbols
+// (IslandSymbol) when the pointer arrives on a tool or tab. The label is the caller's contentItem,
+// with its own padding, font and colours; the highlights take exactly its frame. Colours inside
+// the label that follow the hover state are IslandHoverColor.
+import QtQuick
+import QtQuick.Templates as T
+import Korvane.Island
+import Korvane.Ui
+
+T.AbstractButton {
+    id: button
+
+    // IslandButtonStyle.Rounded (with cornerRadius), .Tool, .Tab, .Capsule or .Text.
+    property int kind: IslandButtonStyle.Text
+    property real cornerRadius: 0
+    // The desktop's accessibility settings.
+    property bool reduceMotion: false
+    property bool increasedContrast: false
+    // The hover state the look follows: the pointer's, unless a preview shows another.
+    property bool pointerOver: button.hovered
+
+    hoverEnabled: true
+    padding: 0
+    implicitWidth: contentItem ? contentItem.implicitWidth : 0
+    implicitHeight: contentItem ? contentItem.implicitHeight : 0
+
+    IslandHover.lit: look.lit
+    IslandHover.arrivals: look.arrivals
+    IslandHover.fadeMilliseconds: look.hoverFadeDuration
+
+    scale: look.scale
+    opacity: look.opacity
+
+    Behavior on scale {
+        NumberAnimation {
+            duration: look.scaleDuration
+            easing: look.scaleEasing
+        }
+    }
+
+    IslandButtonStyle {
+        id: look
+
+        kind: button.kind
+        cornerRadius: button.cornerRadius
+        hovered: button.pointerOver
+        enabled: button.enabled
+        pressed: button.down
+        reduceMotion: button.reduceMotion
+        increasedContrast: button.increasedContrast
+    }
+
+    // Tools and tabs: a capsule behind the label.
+    background: Rectangle {
+        radius: height / 2
+        color: Theme.islandHighlight
+        opacity: look.behindOpacity
+
+        Behavior on opacity {
+            enabled: button.enabled
+            NumberAnimation {
+                duration: look.hoverFadeDuration
+                easing.type: Easing.OutQuad
+            }
+        }
+    }
+
+    // Rounded and capsule buttons: a faint light over the label.
+    Rectangle {
+        z: 1
+        width: button.width
+        height: button.height
+        radius: look.capsuleAbove ? height / 2 : button.cornerRadius
+        color: Theme.islandHighlight
+        opacity: look.aboveOpacity
+
+        Behavior on opacity {
+            enabled: button.enabled
+            NumberAnimation {
+                duration: look.hoverFadeDuration
+                easing.type: Easing.OutQuad
+            }
+        }
+    }
+}

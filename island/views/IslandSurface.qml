@@ -1,0 +1,43 @@
+// The island look of a row or card that keeps its own hover and press state (a download row, a
+// clipboard card): a faint light over the content while lit and dimming while pressed. The caller
+// passes the state in and animates its changes; IslandHoverColor inside follows `isLit`.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: surface
+
+    property real cornerRadius: 0
+    property bool isLit: false
+    property bool isPressed: false
+    property bool increasedContrast: false
+    default property alias content: body.data
+
+    implicitWidth: body.childrenRect.width
+    implicitHeight: body.childrenRect.height
+    opacity: look.opacity
+
+    IslandHover.lit: surface.isLit
+
+    IslandSurfaceLook {
+        id: look
+
+        isLit: surface.isLit
+        isPressed: surface.isPressed
+        increasedContrast: surface.increasedContrast
+    }
+
+    Item {
+        id: body
+
+        anchors.fill: parent
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: surface.cornerRadius
+        color: Theme.islandHighlight
+        opacity: look.aboveOpacity
+    }
+}

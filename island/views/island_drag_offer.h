@@ -1,0 +1,74 @@
+#pragma once
+
+// What the island's drag source drags out: an offer of items (each a file or a picture, with the
+// image shown under the pointer and its frame), "pending" or "unavailable", and the drag data and
+// picture built from the items. Island pages build offers in their view models when the drag
+// source asks (island_drag_source_item.h). Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+#include "island/island_drag_press.h"
+
+class QMimeData;
+
+namespace korvane {
+
+// One dragged thing. A file travels as its URL (text/uri-list); a picture without a file as PNG.
+struct IslandDraggingItem {
+    QUrl file;
+    QImage picture;
+    // What the drag shows, drawn in `frame` (the source view's coordinates).
+    QImage image;
+    QRectF frame;
+};
+
+class IslandDragOffer {
+    Q_GADGET
+    QML_ANONYMOUS
+
+public:
+    // The offer of a new drag source that nobody configured: nothing can be dragged.
+    IslandDragOffer() = default;
+
+    static IslandDragOffer items(QList<IslandDraggingItem> items);
+    static IslandDragOffer pending();
+    static IslandDragOffer unavailable();
+
+    // An item for `file` (or, when it is empty, for `picture`) showing `image` fitted to `fit`
+    // and centred on `at`.
+    static IslandDraggingItem draggingItem(const QUrl& file, const QImage& picture,
+                                           const QImage& image, QSizeF fit, QPointF at);
+    // The offer for dragging one file: unavailable when `url` yields none, else one item showing
+    // `icon` (or the desktop's icon for the file's type) in a 160 x 120 box centred on `at`.
+    static IslandDragOffer fileOffer(const std::function<std::optional<QUrl>()>& url,
+                                     const QImage& icon, QPointF at);
+
+    IslandDragOfferKind kind() const { return kind_; }
+    const QList<IslandDraggingItem>& draggingItems() const { return items_; }
+
+private:
+    IslandDragOfferKind kind_ = IslandDragOfferKind::unavailable;
+    QList<IslandDraggingItem> items_;
+};
+
+// The drag data of `items`: every file's URL as one URI list, and the first picture without a file
+// as PNG (and Qt's image data).
+QMimeData* islandDragMimeData(const QList<IslandDraggingItem>& items);
+
+// What the drag shows, and where in it the pointer holds it: one item's image in its frame, or for
+// two or more a pile, each item drawn a little below and right of the one above it.
+struct IslandDragPicture {
+    QImage image;
+    QPoint hotSpot;
+};
+IslandDragPicture islandDragPicture(const QList<IslandDraggingItem>& items, QPointF pointer);
+
+}  // namespace korvane
