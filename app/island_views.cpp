@@ -8,7 +8,11 @@
 #include "core/executor.h"
 #include "core/logger.h"
 #include "island/views/island_drag_offer.h"
+#include "island/island_display.h"
+#include "island/island_model.h"
 #include "island/views/island_floating_layer_object.h"
+#include "island/views/island_view_model.h"
+#include "platform/platform_ports.h"
 
 namespace korvane::app {
 namespace {
@@ -100,9 +104,53 @@ private:
     QPoint pileHotSpot_;
 };
 
+// The island's root view in one presentation, on a 1512 x 982 display with a camera housing and
+// on a plain 1440 x 900 display with the drawn one, over a model of its own.
+std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& ports,
+                                              IslandPresentation presentation, IslandTab page,
+                                              IslandShapeStyle shape) {
+    IslandDisplay display;
+    display.frame = {0, 0, 1512, 982};
+    display.ridud = Rect{663.5, 950, 185, 32};
+    display.menuBarHeight = 37;
+    auto model = std::make_unique<IslandModel>(IslandMetrics::make(display, shape, 0, 0, true),
+                                               ports.mainQueue);
+    model->show(page);
+    if (presentation == IslandPresentation::notice)
+        model->notice.set(IslandNotice{Uuid::random(), IslandNotice::Message{"Saved"}});
+    model->presentation.set(presentation);
+    auto viewModel = std::make_unique<IslandViewModel>(*model);
+    viewModel->keepModel(std::move(model));
+    return viewModel;
+}
+
 }  // namespace
 
 void registerIslandViews(ViewRegistry& registry) {
+    struct Shown {
+        const char* name;
+        IslandPresentation presentation;
+        IslandTab page;
+        IslandShapeStyle shape;
+    };
+    const Shown shown[] = {
+        {"IslandView-hidden", IslandPresentation::hidden, IslandTab::home, IslandShapeStyle::ridud},
+        {"IslandView-compact", IslandPresentation::compact, IslandTab::home, IslandShapeStyle::ridud},
+        {"IslandView-peek", IslandPresentation::peek, IslandTab::home, IslandShapeStyle::ridud},
+        {"IslandView-notice", IslandPresentation::notice, IslandTab::home, IslandShapeStyle::ridud},
+        {"IslandView-expanded", IslandPresentation::expanded, IslandTab::timer,
+         IslandShapeStyle::ridud},
+        {"IslandView-expanded-pill", IslandPresentation::expanded, IslandTab::timer,
+         IslandShapeStyle::pill},
+    };
+    for (const Shown& item : shown) {
+        add(registry, {item.name, islandView("IslandView.qml"),
+                       [item](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                           return islandInPresentation(ports, item.presentation, item.page,
+                                                       item.shape);
+                       },
+                       {}});
+    }
     add(registry, {"IslandButtonStyle", islandView("IslandButtonStylePreview.qml"), {}, {}});
     add(registry, {"IslandFloatingCutouts", islandView("IslandFloatingCutoutsPreview.qml"),
                    floatingLayerOfItsOwn, {}});

@@ -7,7 +7,9 @@
 
 namespace korvane::app {
 
-// Adds "IslandButtonStyle" (every kind in every state, and surfaces), "IslandFloatingCutouts"
+// Adds "IslandView-<presentation>" (the root view hidden, compact, peeking, with a notice and
+// expanded, and expanded in the pill shape), "IslandButtonStyle" (every kind in every state, and
+// surfaces), "IslandFloatingCutouts"
 // (a surface over the page with the segmented bar and a panel card showing through) and
 // "IslandDragSource" (a card to drag from, and the pictures a drag of one and of three items
 // shows).

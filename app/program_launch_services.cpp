@@ -31,6 +31,7 @@
 #include "core/notification_center.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_controller.h"
+#include "island/views/island_view_loader.h"
 #include "assistant/testing/ask_bar_controller_sim.h"
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "capture/recording/testing/screen_recording_service_sim.h"
@@ -47,6 +48,7 @@
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/meeting_stop_service.h"
 #include "platform/defaults_store.h"
+#include "platform/linux/island_panel_window_qt.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "settings/weekly_report_service.h"
@@ -206,6 +208,23 @@ void installSharedPolishModels(const platform::PlatformPorts& ports) {
     });
 }
 
+namespace {
+
+// The island's window on the desktop, drawing the island's root view over the model.
+std::unique_ptr<platform::IslandPanelWindow> makeIslandPanel(IslandModel& model) {
+    // The panels live as long as the controller, that is until the process ends.
+    static QQmlEngine* const engine = [] {
+        auto* made = new QQmlEngine();
+        configureQmlEngine(*made);
+        return made;
+    }();
+    return std::make_unique<platform::IslandPanelWindowQt>(
+        model.metrics.get().windowFrame,
+        [&model](QQuickWindow& window) { loadIslandView(*engine, window, model); });
+}
+
+}  // namespace
+
 void installSharedIsland(const platform::PlatformPorts& ports) {
     IslandController::installShared([&ports] {
         // The services whose desktop side is not built yet take part through their in-memory
@@ -242,7 +261,8 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
         static testing::IslandLockScreenControllerSim lockScreen;
         IslandEnvironment environment{ports.mainQueue, ports.screens,
                                       NotificationCenter::defaultCenter(),
-                                      [] { DictationIndicator::shared().observe(); }, nullptr};
+                                      [] { DictationIndicator::shared().observe(); },
+                                      makeIslandPanel};
         IslandServices services{AppSettings::shared(),
                                 nowPlaying,
                                 keepAwake,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/observable.h"
+#include "island/island_actions.h"
 #include "island/island_display.h"
 #include "island/island_model.h"
 #include "island/island_services.h"
