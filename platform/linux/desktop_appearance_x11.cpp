@@ -4,10 +4,10 @@
 #include <X11/Xlib.h>
 
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "platform/linux/ignored_x_errors.h"
+#include "platform/linux/x_display_connection.h"
 #include "platform/linux/xsettings.h"
 
 namespace korvane::platform {
@@ -16,10 +16,6 @@ namespace {
 
 // Settings managers publish a few kilobytes; anything past this is not read.
 constexpr long kMaxPropertyWords = 64 * 1024;
-
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
 
 // The property `name` of the owner of selection `selection`, as `format`-bit items of `type`
 // (AnyPropertyType for any); empty when there is no owner or no such property.
@@ -77,15 +73,16 @@ DesktopAppearanceX11 DesktopAppearanceX11::fromEnvironment() {
 PanelHints DesktopAppearanceX11::panelHints() const {
     PanelHints hints;
     hints.desktops = splitDesktops(currentDesktop_);
-    std::unique_ptr<Display, DisplayCloser> display(
-        XOpenDisplay(display_.empty() ? nullptr : display_.c_str()));
-    if (!display)
+    // A connection per call: the hints are read seldom.
+    XDisplayConnection connection(display_);
+    Display* display = connection.display();
+    if (display == nullptr)
         return hints;
     const IgnoredXErrors ignored;
-    const std::string screen = std::to_string(DefaultScreen(display.get()));
+    const std::string screen = std::to_string(DefaultScreen(display));
 
-    const auto settingBytes = ownerProperty(display.get(), "_XSETTINGS_S" + screen,
-                                            "_XSETTINGS_SETTINGS", AnyPropertyType, 8);
+    const auto settingBytes =
+        ownerProperty(display, "_XSETTINGS_S" + screen, "_XSETTINGS_SETTINGS", AnyPropertyType, 8);
     const std::vector<std::uint8_t> bytes(settingBytes.begin(), settingBytes.end());
     if (const auto settings = parseXSettings(bytes)) {
         if (const auto found = settings->find("Net/ThemeName"); found != settings->end()) {
@@ -96,13 +93,13 @@ PanelHints DesktopAppearanceX11::panelHints() const {
     }
 
     // Foreground, error, warning and success colours, three 16-bit components each.
-    const auto colours = ownerProperty(display.get(), "_NET_SYSTEM_TRAY_S" + screen,
+    const auto colours = ownerProperty(display, "_NET_SYSTEM_TRAY_S" + screen,
                                        "_NET_SYSTEM_TRAY_COLORS", XA_CARDINAL, 32);
     if (colours.size() >= 3) {
         const auto part = [](unsigned long value) { return (value & 0xffff) / 65535.0; };
         hints.trayForeground = RgbColor{part(colours[0]), part(colours[1]), part(colours[2])};
     }
-    XSync(display.get(), False);  // any error of these reads arrives while it is still ignored
+    XSync(display, False);  // any error of these reads arrives while it is still ignored
     return hints;
 }
 

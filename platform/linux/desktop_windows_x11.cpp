@@ -56,31 +56,14 @@ int processOf(Display* display, Window window) {
 
 }  // namespace
 
-struct DesktopWindowsX11::Connection {
-    explicit Connection(const std::string& name)
-        : display(XOpenDisplay(name.empty() ? nullptr : name.c_str())) {}
-    ~Connection() {
-        if (display != nullptr)
-            XCloseDisplay(display);
-    }
-    Display* display;
-};
-
-DesktopWindowsX11::DesktopWindowsX11(std::string display) : display_(std::move(display)) {}
+DesktopWindowsX11::DesktopWindowsX11(std::string display) : connection_(std::move(display)) {}
 
 DesktopWindowsX11::~DesktopWindowsX11() = default;
 
-DesktopWindowsX11::Connection* DesktopWindowsX11::connection() {
-    if (!connection_)
-        connection_ = std::make_unique<Connection>(display_);
-    return connection_->display ? connection_.get() : nullptr;
-}
-
 std::optional<FocusedWindow> DesktopWindowsX11::focusedWindow() {
-    Connection* connection = this->connection();
-    if (!connection)
+    Display* display = connection_.display();
+    if (display == nullptr)
         return std::nullopt;
-    Display* display = connection->display;
     IgnoredXErrors ignored;
     const Window root = DefaultRootWindow(display);
     const auto active =
@@ -101,10 +84,9 @@ std::optional<FocusedWindow> DesktopWindowsX11::focusedWindow() {
 }
 
 std::optional<std::vector<ListedWindow>> DesktopWindowsX11::onScreenWindows() {
-    Connection* connection = this->connection();
-    if (!connection)
+    Display* display = connection_.display();
+    if (display == nullptr)
         return std::nullopt;
-    Display* display = connection->display;
     IgnoredXErrors ignored;
     const auto stacking =
         cardinals(display, DefaultRootWindow(display),

@@ -7,10 +7,10 @@
 // manager no window is focused. A malformed property reads as absent (so a malformed state is
 // not full screen). Main thread only.
 
-#include <memory>
 #include <string>
 
 #include "platform/desktop_windows.h"
+#include "platform/linux/x_display_connection.h"
 
 namespace korvane::platform {
 
@@ -24,11 +24,7 @@ public:
     std::optional<std::vector<ListedWindow>> onScreenWindows() override;
 
 private:
-    struct Connection;
-    Connection* connection();
-
-    std::string display_;
-    std::unique_ptr<Connection> connection_;
+    XDisplayConnection connection_;
 };
 
 }  // namespace korvane::platform

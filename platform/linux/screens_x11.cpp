@@ -70,17 +70,7 @@ Window focusedWindow(Display* display, Window root) {
 
 }  // namespace
 
-struct ScreensX11::Connection {
-    explicit Connection(const std::string& name)
-        : display(XOpenDisplay(name.empty() ? nullptr : name.c_str())) {}
-    ~Connection() {
-        if (display != nullptr)
-            XCloseDisplay(display);
-    }
-    Display* display;
-};
-
-ScreensX11::ScreensX11(std::string display) : display_(std::move(display)) {}
+ScreensX11::ScreensX11(std::string display) : connection_(std::move(display)) {}
 
 ScreensX11::~ScreensX11() = default;
 
@@ -104,9 +94,7 @@ std::optional<ScreenPoint> ScreensX11::pointerLocation() {
 }
 
 std::optional<ScreenRect> ScreensX11::focusedWindowFrame() {
-    if (!connection_)
-        connection_ = std::make_unique<Connection>(display_);
-    Display* display = connection_->display;
+    Display* display = connection_.display();
     if (display == nullptr)
         return std::nullopt;
     IgnoredXErrors ignored;

@@ -6,9 +6,9 @@
 // _NET_ACTIVE_WINDOW (else the X input focus), read over a connection of its own to the display.
 // Needs a QGuiApplication on the xcb platform; main thread.
 
-#include <memory>
 #include <string>
 
+#include "platform/linux/x_display_connection.h"
 #include "platform/screens.h"
 
 namespace korvane::platform {
@@ -27,10 +27,7 @@ public:
     int statusBarThickness() override { return 24; }
 
 private:
-    struct Connection;
-
-    std::string display_;
-    std::unique_ptr<Connection> connection_;
+    XDisplayConnection connection_;
 };
 
 }  // namespace korvane::platform
