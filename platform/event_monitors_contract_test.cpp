@@ -237,6 +237,21 @@ TYPED_TEST(EventMonitorsContractTest, AMonitorHearsNothingOnceItsSubscriptionEnd
     EXPECT_EQ(heardAfterwards, 0);
 }
 
+TYPED_TEST(EventMonitorsContractTest, AMonitorEndedByAnEarlierHandlerOfTheSameEventHearsNothing) {
+    this->watchEverything(kMouseDownEvents);
+    std::optional<Subscription> second;
+    int heardBySecond = 0;
+    auto first = this->port().addGlobalMonitor(kMouseDownEvents,
+                                               [&](const MonitoredEvent&) { second.reset(); });
+    second = this->port().addGlobalMonitor(kMouseDownEvents,
+                                           [&](const MonitoredEvent&) { ++heardBySecond; });
+    ASSERT_TRUE(first && second);
+    this->backend().clickOtherApplication({50, 50}, 1);
+    ASSERT_TRUE(this->heardGlobal(Type::leftMouseDown));
+    EXPECT_FALSE(second);
+    EXPECT_EQ(heardBySecond, 0);
+}
+
 TYPED_TEST(EventMonitorsContractTest, PressedButtonsAreTheButtonsHeldNow) {
     this->backend().moveOverOtherApplication({60, 60});
     this->backend().holdButton(1, true);

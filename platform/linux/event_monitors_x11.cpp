@@ -5,14 +5,13 @@
 #include <QMouseEvent>
 #include <QWindow>
 #include <cmath>
-#include <map>
 #include <set>
-#include <vector>
 
 // Xlib after Qt: its macros (None, Bool, KeyPress) would rewrite Qt's names.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
+#include "platform/event_monitor_registry.h"
 #include "platform/linux/ignored_x_errors.h"
 #include "platform/linux/x11_input_connection.h"
 #include "platform/linux/x11_key_mapping.h"
@@ -81,32 +80,26 @@ public:
             QCoreApplication::instance()->removeEventFilter(this);
     }
 
-    std::optional<Subscription> add(bool local, MonitoredEventMask mask, GlobalHandler global,
-                                    LocalHandler localHandler, const std::shared_ptr<State>& self) {
-        if (local) {
-            if (!QGuiApplication::instance())
-                return std::nullopt;
-            if (!filterInstalled_) {
-                QGuiApplication::instance()->installEventFilter(this);
-                filterInstalled_ = true;
-            }
-        } else {
-            if (!rawInput_)
-                return std::nullopt;
-            if (mask & (maskOf(MonitoredEventType::mouseMoved) | kMouseUpEvents))
-                rawInput_->watchPointer();
-            if (!rawSubscription_.active()) {
-                rawSubscription_ =
-                    rawInput_->subscribeRaw([this](const X11RawInput& input) { handleRaw(input); });
-            }
+    std::optional<Subscription> addGlobal(MonitoredEventMask mask, GlobalHandler handler) {
+        if (!rawInput_)
+            return std::nullopt;
+        if (mask & (maskOf(MonitoredEventType::mouseMoved) | kMouseUpEvents))
+            rawInput_->watchPointer();
+        if (!rawSubscription_.active()) {
+            rawSubscription_ =
+                rawInput_->subscribeRaw([this](const X11RawInput& input) { handleRaw(input); });
         }
-        const int id = nextId_++;
-        monitors_[id] = {local, mask, std::move(global), std::move(localHandler)};
-        std::weak_ptr<State> weak = self;
-        return Subscription([weak, id] {
-            if (auto state = weak.lock())
-                state->monitors_.erase(id);
-        });
+        return monitors_.addGlobal(mask, std::move(handler));
+    }
+
+    std::optional<Subscription> addLocal(MonitoredEventMask mask, LocalHandler handler) {
+        if (!QGuiApplication::instance())
+            return std::nullopt;
+        if (!filterInstalled_) {
+            QGuiApplication::instance()->installEventFilter(this);
+            filterInstalled_ = true;
+        }
+        return monitors_.addLocal(mask, std::move(handler));
     }
 
     unsigned pressedMouseButtons() { return rawInput_ ? readPointer(false).buttons : 0; }
@@ -120,40 +113,11 @@ protected:
         if (!watched->isWindowType())
             return false;
         std::optional<MonitoredEvent> seen = ownWindowEvent(static_cast<QWindow*>(watched), event);
-        if (!seen)
-            return false;
-        for (const Monitor& monitor : matching(true, seen->type)) {
-            if (!monitor.localHandler(*seen))
-                return true;
-        }
-        return false;
+        // Swallowed by a local monitor: the window never gets it.
+        return seen && !monitors_.deliverLocal(*seen);
     }
 
 private:
-    struct Monitor {
-        bool local = false;
-        MonitoredEventMask mask = 0;
-        GlobalHandler global;
-        LocalHandler localHandler;
-    };
-
-    // Copies, so that a handler may add or remove monitors.
-    std::vector<Monitor> matching(bool local, MonitoredEventType type) const {
-        std::vector<Monitor> found;
-        for (const auto& [id, monitor] : monitors_) {
-            if (monitor.local == local && (monitor.mask & maskOf(type)))
-                found.push_back(monitor);
-        }
-        return found;
-    }
-    bool wants(bool local, MonitoredEventType type) const {
-        for (const auto& [id, monitor] : monitors_) {
-            if (monitor.local == local && (monitor.mask & maskOf(type)))
-                return true;
-        }
-        return false;
-    }
-
     static std::optional<MonitoredEvent> ownWindowEvent(QWindow* window, QEvent* event) {
         MonitoredEvent seen;
         switch (event->type()) {
@@ -193,7 +157,7 @@ private:
     void handleRaw(const X11RawInput& input) {
         switch (input.kind) {
             case X11RawInput::Kind::motion:
-                if (!motionPending_ && wants(false, MonitoredEventType::mouseMoved)) {
+                if (!motionPending_ && monitors_.wantsGlobal(MonitoredEventType::mouseMoved)) {
                     motionPending_ = true;
                     QMetaObject::invokeMethod(
                         this, [this] { deliverMotion(); }, Qt::QueuedConnection);
@@ -205,22 +169,23 @@ private:
                     return;
                 const auto type =
                     buttonEventType(input.detail, input.kind == X11RawInput::Kind::buttonPress);
-                if (!wants(false, type))
+                if (!monitors_.wantsGlobal(type))
                     return;
                 const PointerState pointer = readPointer(true);
                 if (!pointer.overOwnWindow)
-                    deliverGlobal({type, pointer.location});
+                    monitors_.deliverGlobal({type, pointer.location});
                 return;
             }
             case X11RawInput::Kind::keyPress: {
                 // Keys typed into the program's own windows reach the local monitors.
-                if (!wants(false, MonitoredEventType::keyDown) || QGuiApplication::focusWindow())
+                if (!monitors_.wantsGlobal(MonitoredEventType::keyDown) ||
+                    QGuiApplication::focusWindow())
                     return;
                 const unsigned long keysym = XkbKeycodeToKeysym(
                     rawInput_->display(), static_cast<KeyCode>(input.detail), 0, 0);
                 MonitoredEvent seen{MonitoredEventType::keyDown, readPointer(false).location,
                                     keyCodeOf(keysym, static_cast<unsigned>(input.detail))};
-                deliverGlobal(seen);
+                monitors_.deliverGlobal(seen);
                 return;
             }
             case X11RawInput::Kind::keyRelease:
@@ -233,12 +198,7 @@ private:
         ++motionDeliveries;
         const PointerState pointer = readPointer(true);
         if (!pointer.overOwnWindow)
-            deliverGlobal({MonitoredEventType::mouseMoved, pointer.location});
-    }
-
-    void deliverGlobal(const MonitoredEvent& event) {
-        for (const Monitor& monitor : matching(false, event.type))
-            monitor.global(event);
+            monitors_.deliverGlobal({MonitoredEventType::mouseMoved, pointer.location});
     }
 
     // Where the pointer is and which buttons are down; with `findWindow`, also whether the window
@@ -282,12 +242,11 @@ private:
     Subscription rawSubscription_;
     bool filterInstalled_ = false;
     bool motionPending_ = false;
-    int nextId_ = 0;
-    std::map<int, Monitor> monitors_;
+    EventMonitorRegistry monitors_;
 };
 
 EventMonitorsX11::EventMonitorsX11(X11InputConnection* rawInput)
-    : state_(std::make_shared<State>(rawInput)) {}
+    : state_(std::make_unique<State>(rawInput)) {}
 
 EventMonitorsX11::~EventMonitorsX11() = default;
 
@@ -295,14 +254,14 @@ std::optional<Subscription> EventMonitorsX11::addGlobalMonitor(MonitoredEventMas
                                                                GlobalHandler handler) {
     if (!handler)
         return std::nullopt;
-    return state_->add(false, mask, std::move(handler), nullptr, state_);
+    return state_->addGlobal(mask, std::move(handler));
 }
 
 std::optional<Subscription> EventMonitorsX11::addLocalMonitor(MonitoredEventMask mask,
                                                               LocalHandler handler) {
     if (!handler)
         return std::nullopt;
-    return state_->add(true, mask, nullptr, std::move(handler), state_);
+    return state_->addLocal(mask, std::move(handler));
 }
 
 unsigned EventMonitorsX11::pressedMouseButtons() {

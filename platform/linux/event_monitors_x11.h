@@ -35,7 +35,7 @@ public:
 
 private:
     class State;
-    std::shared_ptr<State> state_;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace korvane::platform

@@ -6,9 +6,7 @@
 // swallows it, and answers whether it reached the window. refuseMonitors() makes the add calls
 // fail, as without an X server. One thread.
 
-#include <map>
-#include <memory>
-
+#include "platform/event_monitor_registry.h"
 #include "platform/event_monitors.h"
 
 namespace korvane::platform {
@@ -28,19 +26,10 @@ public:
     void setPressedMouseButtons(unsigned buttons) { pressedButtons_ = buttons; }
     void refuseMonitors(bool refuse) { refuse_ = refuse; }
     // Monitors alive now, global and local together.
-    int monitorCount() const { return static_cast<int>(monitors_->size()); }
+    int monitorCount() const { return monitors_.size(); }
 
 private:
-    struct Monitor {
-        bool local = false;
-        MonitoredEventMask mask = 0;
-        GlobalHandler global;
-        LocalHandler localHandler;
-    };
-    Subscription keep(Monitor monitor);
-
-    std::shared_ptr<std::map<int, Monitor>> monitors_ = std::make_shared<std::map<int, Monitor>>();
-    int nextId_ = 0;
+    EventMonitorRegistry monitors_;
     unsigned pressedButtons_ = 0;
     bool refuse_ = false;
 };
