@@ -259,7 +259,7 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
         static testing::IslandMeetingsWindowControllerSim meetingsWindow;
         static testing::IslandRemindersWindowControllerSim remindersWindow;
         static testing::IslandLockScreenControllerSim lockScreen;
-        IslandEnvironment environment{ports.mainQueue, ports.screens,
+        IslandEnvironment environment{ports.mainQueue, ports.screens, ports.eventMonitors,
                                       NotificationCenter::defaultCenter(),
                                       [] { DictationIndicator::shared().observe(); },
                                       makeIslandPanel};

@@ -9,12 +9,14 @@
 #include "assistant/ask_bar_controller.h"
 #include "assistant/island_assistant_glance.h"
 #include "capture/screenshots/screenshot_service.h"
+#include "island/island_presentation_engine.h"
 #include "island/island_reminders_window_controller.h"
 #include "meetings/island_meetings_window_controller.h"
 #include "tools/calculator/calculator_service.h"
 #include "tools/clipboard/clipboard_service.h"
 #include "tools/color_picker/color_picker_service.h"
 #include "tools/emoji/emoji_service.h"
+#include "platform/event_monitors.h"
 #include "platform/island_panel_window.h"
 #include "platform/screens.h"
 #include "settings/app_settings.h"
@@ -91,10 +93,70 @@ IslandController::IslandController(IslandEnvironment environment, IslandServices
           IslandMetrics::make(firstDisplay(environment.screens), IslandShapeStyle::ridud, 0, 0,
                               true),
           environment.mainQueue)),
-      self_(std::make_shared<IslandController*>(this)) {}
+      self_(std::make_shared<IslandController*>(this)) {
+    engine_ = std::make_unique<IslandPresentationEngine>(*model_, services_.settings,
+                                                         environment_.mainQueue,
+                                                         presentationHooks());
+    presenter.showExpanded = [this](const IslandDisplay& display, bool entered) {
+        engine_->show(IslandPresentation::expanded, display, entered, true);
+    };
+    presenter.activeDisplay = [this] { return engine_->activeDisplay(); };
+}
+
+IslandPresentationHooks IslandController::presentationHooks() {
+    IslandPresentationHooks hooks;
+    hooks.pointerLocation = [this] {
+        const auto screens = environment_.screens.screens();
+        const auto pointer = environment_.screens.pointerLocation();
+        // An unknown pointer is far from every island.
+        if (!pointer || screens.empty()) return Point{-1e6, -1e6};
+        return islandPoint(*pointer, screens.front().frame);
+    };
+    hooks.leftButtonHeld = [this] {
+        return (environment_.eventMonitors.pressedMouseButtons() & platform::mouse_button::left) != 0;
+    };
+    hooks.detectDisplays = [this] { return currentDisplays(); };
+    hooks.activeScreenFrame = [this] { return activeScreenFrame(); };
+    hooks.preparePanel = [this] { preparePanel(); };
+    hooks.panelVisible = [this] { return panel_ && panel_->isVisible(); };
+    hooks.panelFrame = [this] { return panel_ ? std::optional<Rect>(panel_->frame()) : std::nullopt; };
+    hooks.setPanelFrame = [this](Rect frame) {
+        if (panel_) panel_->setFrame(frame);
+    };
+    hooks.orderPanelFront = [this] {
+        if (panel_) panel_->orderFront();
+    };
+    hooks.orderPanelOut = [this] {
+        if (panel_) panel_->orderOut();
+    };
+    hooks.installMonitors = [this] { return installMonitors(); };
+    return hooks;
+}
+
+bool IslandController::installMonitors() {
+    if (!monitors_.empty()) return true;
+    platform::EventMonitors& events = environment_.eventMonitors;
+    const auto moved = platform::maskOf(platform::MonitoredEventType::mouseMoved);
+    if (auto monitor = events.addGlobalMonitor(
+            moved, [this](const platform::MonitoredEvent&) { engine_->pointerMoved(); }))
+        monitors_.push_back(std::move(*monitor));
+    if (auto monitor = events.addGlobalMonitor(
+            platform::kMouseDownEvents,
+            [this](const platform::MonitoredEvent&) { engine_->clickedElsewhere(); }))
+        monitors_.push_back(std::move(*monitor));
+    if (auto monitor = events.addLocalMonitor(moved, [this](const platform::MonitoredEvent&) {
+            engine_->pointerMoved();
+            return true;
+        }))
+        monitors_.push_back(std::move(*monitor));
+    return !monitors_.empty();
+}
 
 IslandController::~IslandController() {
     *self_ = nullptr;
+    // The monitors and the engine call into the controller; they go first.
+    monitors_.clear();
+    engine_.reset();
 }
 
 void IslandController::setUp() {
@@ -129,6 +191,7 @@ void IslandController::setUp() {
         [](IslandController& self, bool) {
             self.model_->animate(kIslandSpringC, [&] { self.updateFeatures(); });
         })));
+    engine_->start();
 
     // Delivered at once too, so the keep-awake service starts from the setting.
     cancellables_.push_back(settings.keepAwakeStaysActive.subscribe(
@@ -206,15 +269,17 @@ std::optional<IslandDisplay> IslandController::activeScreenDisplay() const {
     return activeScreenDisplay(currentDisplays());
 }
 
+std::optional<Rect> IslandController::activeScreenFrame() const {
+    const auto screens = environment_.screens.screens();
+    if (screens.empty()) return std::nullopt;
+    const auto active = platform::activeScreen(environment_.screens);
+    if (!active) return std::nullopt;
+    return islandFrame(active->frame, screens.front().frame);
+}
+
 std::optional<IslandDisplay> IslandController::activeScreenDisplay(
     const std::vector<IslandDisplay>& displays) const {
-    const auto screens = environment_.screens.screens();
-    std::optional<Rect> frame;
-    if (!screens.empty()) {
-        if (const auto active = platform::activeScreen(environment_.screens))
-            frame = islandFrame(active->frame, screens.front().frame);
-    }
-    return IslandDisplay::matching(frame, displays);
+    return IslandDisplay::matching(activeScreenFrame(), displays);
 }
 
 std::optional<IslandDisplay> IslandController::displayUnderPointer() const {

@@ -19,6 +19,7 @@
 #include "island/island_actions.h"
 #include "island/island_display.h"
 #include "island/island_model.h"
+#include "island/island_presentation_hooks.h"
 #include "island/island_services.h"
 #include "island/island_tab.h"
 #include "meetings/island_meeting_alert.h"
@@ -29,7 +30,10 @@ namespace korvane {
 class NotificationCenter;
 class Scheduler;
 
+class IslandPresentationEngine;
+
 namespace platform {
+class EventMonitors;
 class IslandPanelWindow;
 class Screens;
 }
@@ -38,6 +42,7 @@ class Screens;
 struct IslandEnvironment {
     Scheduler& mainQueue;
     platform::Screens& screens;
+    platform::EventMonitors& eventMonitors;
     // Where "korvane.quickControlsDidShow" is posted.
     NotificationCenter& notifications;
     // Starts the dictation indicator following the dictation coordinator (once per process).
@@ -68,7 +73,7 @@ public:
     void setUp();
     bool isSetUp() const { return !cancellables_.empty(); }
     // Whether the island runs: its pointer monitors are installed.
-    bool hasStarted() const { return monitorsInstalled_; }
+    bool hasStarted() const { return !monitors_.empty(); }
 
     // Expands the island on the display under the pointer (else the active screen's).
     void openIsland();
@@ -85,7 +90,7 @@ public:
 
     // The presentation side as the entry points above use it: showing the island expanded on a
     // display, animated (`entered`: the pointer counts as already on it), and the display it
-    // shows on. Until it is set, the entry points only choose the display and the page.
+    // shows on. The controller points it at its presentation engine.
     struct Presenter {
         std::function<void(const IslandDisplay& display, bool entered)> showExpanded;
         std::function<std::optional<IslandDisplay>()> activeDisplay;
@@ -101,6 +106,7 @@ public:
     void releasePanel();
 
     IslandModel& model() { return *model_; }
+    IslandPresentationEngine& presentationEngine() { return *engine_; }
     const IslandServices& services() const { return services_; }
     bool opensOnMeeting() const { return opensOnMeeting_; }
 
@@ -116,13 +122,18 @@ private:
     std::optional<IslandDisplay> activeScreenDisplay(const std::vector<IslandDisplay>& displays) const;
     void updateFeatures();
     void expand(const IslandDisplay& display, bool entered);
+    IslandPresentationHooks presentationHooks();
+    bool installMonitors();
+    std::optional<Rect> activeScreenFrame() const;
 
     IslandEnvironment environment_;
     IslandServices services_;
     std::unique_ptr<IslandModel> model_;
     std::unique_ptr<platform::IslandPanelWindow> panel_;
+    std::unique_ptr<IslandPresentationEngine> engine_;
+    // The pointer monitors; non-empty exactly while the island runs.
+    std::vector<Subscription> monitors_;
 
-    bool monitorsInstalled_ = false;
     bool opensOnMeeting_ = false;
     std::vector<Subscription> cancellables_;
     // Held by the callbacks handed to services: they act only while the controller lives.

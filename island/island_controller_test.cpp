@@ -15,9 +15,11 @@
 #include "core/manual_scheduler.h"
 #include "core/notification_center.h"
 #include "dictation/indicator/dictation_indicator.h"
+#include "island/island_presentation_engine.h"
 #include "island/testing/island_alert_service_sim.h"
 #include "island/testing/island_lock_screen_controller_sim.h"
 #include "island/testing/island_reminders_window_controller_sim.h"
+#include "platform/sim/event_monitors_sim.h"
 #include "platform/sim/island_panel_window_sim.h"
 #include "platform/sim/screens_sim.h"
 #include "platform/sim/workspace_sim.h"
@@ -47,7 +49,7 @@ namespace {
 class IslandControllerTest : public ::testing::Test {
 protected:
     std::unique_ptr<IslandController> makeController() {
-        IslandEnvironment environment{harness.mainQueue, screens, notifications,
+        IslandEnvironment environment{harness.mainQueue, screens, eventMonitors, notifications,
                                       [this] { ++dictationObserved; }, makePanel};
         IslandServices services{settings,      nowPlaying, keepAwake,  keyboardLock,
                                 stopwatch,     timer,      shazam,     focus,
@@ -64,6 +66,7 @@ protected:
     testing::SettingsHarness harness;
     AppSettings& settings = harness.load();
     platform::ScreensSim screens;
+    platform::EventMonitorsSim eventMonitors;
     platform::WorkspaceSim workspace;
     NotificationCenter notifications;
     int dictationObserved = 0;
@@ -286,6 +289,30 @@ TEST_F(IslandControllerTest, OpeningChoosesTheDisplayAndOnAnOpenIslandOnlySwitch
     EXPECT_EQ(controller->model().tab.get(), IslandTab::clipboard);
     EXPECT_EQ(seen, kIslandSpringC);
     EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(IslandControllerTest, SetUpStartsTheIslandWhichThenOpensFromOutside) {
+    screens.setScreens({{{0, 0, 1280, 800}, {0, 0, 1280, 800}},
+                        {{1280, 0, 1920, 1080}, {1280, 0, 1920, 1080}}});
+    screens.setPointerLocation(platform::ScreenPoint{1500, 500});
+    auto controller = makeController();
+    int posted = 0;
+    Subscription watch = notifications.observe(IslandController::kQuickControlsDidShow,
+                                               [&](const Notification&) { ++posted; });
+    controller->setUp();
+    ASSERT_TRUE(controller->hasStarted());
+
+    controller->openIsland();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(controller->model().presentation.get(), IslandPresentation::expanded);
+    ASSERT_TRUE(controller->presentationEngine().activeDisplay());
+    EXPECT_EQ(controller->presentationEngine().activeDisplay()->frame.x, 1280);
+    ASSERT_NE(controller->panel(), nullptr);
+    EXPECT_TRUE(controller->panel()->isVisible());
+
+    controller->openQuickControls();
+    EXPECT_EQ(controller->model().tab.get(), IslandTab::quickControls);
+    EXPECT_EQ(posted, 1);
 }
 
 TEST_F(IslandControllerTest, EntryPointsThatNeedARunningIslandWaitForIt) {
