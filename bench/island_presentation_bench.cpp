@@ -150,7 +150,8 @@ int main() {
     report("per poll tick, pointer inside the open island:", pollInside);
     report("per poll tick, pointer outside, before the fold:", pollOutside);
     std::printf("%-52s %ld\n", "timer wake-ups over 60 s of 1 kHz motion, hidden:", hiddenWakeUps);
-    std::printf("%-52s %ld%s\n", "timer wake-ups over 60 s of 1 kHz motion, compact:",
-                compactWakeUps, isCompact ? "" : " (the island did not rest compact)");
+    std::printf("%-52s %ld%s\n",
+                "timer wake-ups over 60 s of 1 kHz motion, compact:", compactWakeUps,
+                isCompact ? "" : " (the island did not rest compact)");
     return 0;
 }

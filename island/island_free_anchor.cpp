@@ -35,7 +35,8 @@ Point islandFreeAnchor(const IslandDisplay& display, std::optional<Point> stored
     const double topY = frame.maxY() - display.menuBarHeight - kBarMargin;
     const double bottomY = frame.minY() + display.dockHeight + kBarMargin + islandHeight;
 
-    Point anchor = stored && frame.contains(*stored) ? *stored : Point{defaultAnchorX(display), topY};
+    Point anchor =
+        stored && frame.contains(*stored) ? *stored : Point{defaultAnchorX(display), topY};
     anchor.x = std::clamp(anchor.x, minX, maxX);
     // The menu bar wins over the dock when the island does not fit between them.
     anchor.y = std::min(std::max(anchor.y, bottomY), topY);

@@ -43,7 +43,10 @@ TEST(IslandFreeAnchorTest, KeepsTheIslandInsideItsDisplay) {
     second.frame = {1512, 0, 1512, 982};
     second.ridud.reset();
     const std::vector<Case> cases = {
-        {"nothing stored: under the housing, below the menu bar", builtIn(), std::nullopt, 0,
+        {"nothing stored: under the housing, below the menu bar",
+         builtIn(),
+         std::nullopt,
+         0,
          {755.5, 939}},
         {"nothing stored, drawn housing", drawn, std::nullopt, 0, {982.5, 939}},
         {"nothing stored, no housing: display centre", plain, std::nullopt, 0, {756, 939}},

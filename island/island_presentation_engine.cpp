@@ -25,8 +25,7 @@ constexpr double kBandHeight = 66;
 constexpr double kMeetingPromptHeight = 74;
 
 bool isOpen(IslandPresentation presentation) {
-    return presentation == IslandPresentation::peek ||
-           presentation == IslandPresentation::expanded;
+    return presentation == IslandPresentation::peek || presentation == IslandPresentation::expanded;
 }
 
 std::optional<Point> storedFreeAnchor(const AppSettings& settings) {
@@ -135,8 +134,8 @@ void IslandPresentationEngine::closeIsland() {
 
 // --- presentations ---------------------------------------------------------------------------
 
-void IslandPresentationEngine::show(IslandPresentation presentation,
-                                   const IslandDisplay& requested, bool entered, bool animated) {
+void IslandPresentationEngine::show(IslandPresentation presentation, const IslandDisplay& requested,
+                                    bool entered, bool animated) {
     if (presentation == IslandPresentation::hidden) {
         hide(animated);
         return;
@@ -319,7 +318,8 @@ std::optional<IslandStripContent> IslandPresentationEngine::stripContent() const
 }
 
 IslandPeek IslandPresentationEngine::currentPeek() const {
-    return islandPeekFor(model_.meetingPromptActive.get(), callHook(hooks_.activity), stripContent());
+    return islandPeekFor(model_.meetingPromptActive.get(), callHook(hooks_.activity),
+                         stripContent());
 }
 
 // --- displays --------------------------------------------------------------------------------
@@ -352,8 +352,8 @@ std::optional<IslandDisplay> IslandPresentationEngine::freeAnchorDisplay() const
 
 Size IslandPresentationEngine::stripSize(const IslandMetrics& metrics) const {
     const IslandActivity activity = callHook(hooks_.activity);
-    const bool wide = activity.dictationNeedsRoom &&
-                      stripContent() == IslandStripContent::dictation;
+    const bool wide =
+        activity.dictationNeedsRoom && stripContent() == IslandStripContent::dictation;
     return wide ? metrics.wideStripSize() : metrics.compactSize;
 }
 
@@ -373,7 +373,8 @@ double IslandPresentationEngine::islandHeight() const {
             break;
     }
     const auto& notice = model_.notice.get();
-    return m.noticeSize(notice ? notice->layout() : IslandNoticeSize{IslandNoticeSize::Kind::banner})
+    return m
+        .noticeSize(notice ? notice->layout() : IslandNoticeSize{IslandNoticeSize::Kind::banner})
         .height;
 }
 
@@ -395,8 +396,8 @@ Rect IslandPresentationEngine::onScreenRect() const {
             size = {m.peekSize.width, islandHeight()};
             break;
         case IslandPresentation::expanded:
-            size = {m.openWidth, islandHeight() +
-                                     (model_.meetingPromptActive.get() ? kMeetingPromptHeight : 0)};
+            size = {m.openWidth,
+                    islandHeight() + (model_.meetingPromptActive.get() ? kMeetingPromptHeight : 0)};
             break;
         case IslandPresentation::notice: {
             const auto& notice = model_.notice.get();
@@ -429,8 +430,8 @@ void IslandPresentationEngine::keepFreeIslandOnScreen() {
         islandFreeAnchor(*activeDisplay_, storedFreeAnchor(settings_), islandHeight());
     const IslandMetrics& current = model_.metrics.get();
     if (anchor.x != current.centerX || anchor.y != current.edgeY) {
-        IslandMetrics moved = IslandMetrics::make(*activeDisplay_, shapeStyle(), anchor.x, anchor.y,
-                                                  false);
+        IslandMetrics moved =
+            IslandMetrics::make(*activeDisplay_, shapeStyle(), anchor.x, anchor.y, false);
         // The Home page keeps the height it was given for its widgets.
         moved.homeHeight = current.homeHeight;
         model_.metrics.set(moved);

@@ -50,7 +50,7 @@ struct IslandClick {
 
 class IslandPresentationEngine {
 public:
-    static constexpr double kTopRidudDwell = 0.1;    // top edge with a camera housing
+    static constexpr double kTopRidudDwell = 0.1;     // top edge with a camera housing
     static constexpr double kDrawnRidudDwell = 0.25;  // elsewhere
     static constexpr double kLeaveBeforeFold = 0.3;
     static constexpr Duration kPollInterval = std::chrono::milliseconds(50);
@@ -133,7 +133,9 @@ public:
     void resetHover() { hover_ = {}; }
     const std::vector<IslandDisplay>& displays() const { return displays_; }
     const std::optional<IslandDisplay>& activeDisplay() const { return activeDisplay_; }
-    void setActiveDisplay(std::optional<IslandDisplay> display) { activeDisplay_ = std::move(display); }
+    void setActiveDisplay(std::optional<IslandDisplay> display) {
+        activeDisplay_ = std::move(display);
+    }
     bool peekIsDictations() const { return peekIsDictations_; }
     // The next opening comes from the meetings flow: the Meetings page stays where it was put.
     void setOpensOnMeeting(bool value) { opensOnMeeting_ = value; }

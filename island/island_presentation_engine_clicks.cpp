@@ -1,28 +1,18 @@
 // The presentation engine's answers to mouse-downs: a click opens the hidden island at its zone,
 // and a click elsewhere folds the open island or ends a sticky notice.
 
-#include <variant>
-
 #include "island/internal/presentation_engine_support.h"
 #include "island/island_model.h"
 #include "island/island_presentation_engine.h"
 #include "settings/app_settings.h"
 
 namespace korvane {
-namespace {
 
 using internal::callHook;
 using internal::grown;
 using internal::holdsWithEdges;
 using internal::kHoverMargin;
-
-constexpr double kRidudSideMargin = 8;
-
-Rect widened(Rect rect) {
-    return {rect.x - kRidudSideMargin, rect.y, rect.width + 2 * kRidudSideMargin, rect.height};
-}
-
-}  // namespace
+using internal::widened;
 
 const IslandDisplay* IslandPresentationEngine::clickHit(Point pointer) const {
     for (const IslandDisplay& display : displays_) {

@@ -8,7 +8,6 @@
 #include "settings/app_settings.h"
 
 namespace korvane {
-namespace {
 
 using internal::callHook;
 using internal::grown;
@@ -16,10 +15,7 @@ using internal::holdsWithEdges;
 using internal::kHoverMargin;
 using internal::kTimingSlack;
 using internal::placedAtEdge;
-
-constexpr double kRidudSideMargin = 8;
-
-}  // namespace
+using internal::widened;
 
 void IslandPresentationEngine::pointerMoved() {
     if (state_ == IslandPresentation::peek || state_ == IslandPresentation::expanded) {
@@ -51,13 +47,8 @@ const IslandDisplay* IslandPresentationEngine::hoverHit(Point pointer) const {
         if (const auto zone = display.hoverZone(); zone && holdsWithEdges(*zone, pointer)) {
             return &display;
         }
-        if (display.standInRidud) {
-            const Rect& drawn = *display.standInRidud;
-            const Rect wide{drawn.x - kRidudSideMargin, drawn.y, drawn.width + 2 * kRidudSideMargin,
-                            drawn.height};
-            if (holdsWithEdges(wide, pointer)) {
-                return &display;
-            }
+        if (display.standInRidud && holdsWithEdges(widened(*display.standInRidud), pointer)) {
+            return &display;
         }
         // At the bottom edge the compact island itself opens on hover.
         if (display.edge == IslandEdge::bottom && display.frame.contains(pointer) &&
@@ -111,10 +102,9 @@ void IslandPresentationEngine::evaluateCompactHover() {
         const Rect rect = compactHoverRect();
         if (rect.contains(callHook(hooks_.pointerLocation))) {
             if (settings_.islandHoverToOpen.get() && activeDisplay_) {
-                startDwellTimer(dwellDelay(*activeDisplay_),
-                                [this, display = *activeDisplay_, rect] {
-                                    dwellCompleted(display, rect);
-                                });
+                startDwellTimer(
+                    dwellDelay(*activeDisplay_),
+                    [this, display = *activeDisplay_, rect] { dwellCompleted(display, rect); });
             }
             return;
         }
@@ -160,7 +150,8 @@ void IslandPresentationEngine::pollTick() {
             return;
         }
         isMovingIsland_ = false;
-        settleStep_ = mainQueue_.after(kSettleDelay, [this] { callHook(hooks_.settleFreePosition); });
+        settleStep_ =
+            mainQueue_.after(kSettleDelay, [this] { callHook(hooks_.settleFreePosition); });
         return;
     }
     const bool inside = onScreenRect().contains(callHook(hooks_.pointerLocation));

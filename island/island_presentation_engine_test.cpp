@@ -85,8 +85,7 @@ struct EngineRig {
     void advance(double secondsToPass) { queue.advanceBy(seconds(secondsToPass)); }
     const IslandDisplay& display(std::size_t index) const { return engine->displays().at(index); }
     void setStoredFreeAnchor(Point anchor) {
-        harness.store.standard().set("islandFreeAnchor",
-                                     platform::PlistArray{anchor.x, anchor.y});
+        harness.store.standard().set("islandFreeAnchor", platform::PlistArray{anchor.x, anchor.y});
     }
 
     testing::SettingsHarness harness;
@@ -111,7 +110,6 @@ struct EngineRig {
     std::unique_ptr<IslandPresentationEngine> engine;
 };
 
-
 TEST(IslandPresentationEngineTest, StartsOnceAndRestsHiddenWithoutTimers) {
     EngineRig rig;
     rig.start();
@@ -133,8 +131,11 @@ TEST(IslandPresentationEngineTest, RestingOnTheRidudOpensAfterTheDwellOfItsDispl
     };
     const std::vector<Case> cases = {
         {"camera housing", IslandPosition::top, kOnTheHousing, 0, 0.1},
-        {"on the edge of the zone, 8 points beside the housing", IslandPosition::top,
-         {655, 950}, 0, 0.1},
+        {"on the edge of the zone, 8 points beside the housing",
+         IslandPosition::top,
+         {655, 950},
+         0,
+         0.1},
         {"drawn housing of the external display", IslandPosition::top, {2472, 960}, 1, 0.25},
         {"band at the top of the external display", IslandPosition::top, {2160, 979}, 1, 0.25},
         {"band at the bottom edge", IslandPosition::bottom, {756, 3}, 0, 0.25},
@@ -189,8 +190,8 @@ TEST(IslandPresentationEngineTest, HoverNeverOpensWithHoverToOpenOff) {
 TEST(IslandPresentationEngineTest, TheOpenIslandFoldsOnlyOnceThePointerHasLeftIt) {
     struct Case {
         const char* name;
-        bool entered;       // opened with the pointer counted as inside (from the strip)
-        bool visitFirst;    // the pointer goes inside once before leaving
+        bool entered;     // opened with the pointer counted as inside (from the strip)
+        bool visitFirst;  // the pointer goes inside once before leaving
         bool autoCollapse;
         bool pinned;
         bool companionKey;  // the ask bar, Meetings or Reminders window is the key window
@@ -246,8 +247,8 @@ TEST(IslandPresentationEngineTest, ShowingOnAnotherDisplayHidesFirstAndMovesAfte
         EXPECT_EQ(rig.engine->state(), P::expanded);
         EXPECT_EQ(rig.engine->activeDisplay(), rig.display(1));
         EXPECT_EQ(rig.model.presentation.get(), P::expanded);
-        EXPECT_EQ(rig.model.metrics.get(), IslandMetrics::make(rig.display(1),
-                                                               IslandShapeStyle::ridud, 0, 0, true));
+        EXPECT_EQ(rig.model.metrics.get(),
+                  IslandMetrics::make(rig.display(1), IslandShapeStyle::ridud, 0, 0, true));
         EXPECT_EQ(rig.panelFrame, rig.model.metrics.get().windowFrame);
         EXPECT_TRUE(rig.panelVisible);
     }
@@ -295,7 +296,8 @@ TEST(IslandPresentationEngineTest, APeekForAStripActivityGrowsOutOfTheStrip) {
              a.dictationPhase = DictationIndicator::Phase::Kind::recording;
          },
          {{P::compact, std::nullopt}, {P::peek, kIslandSpringA}}},
-        {"finished timer", [](IslandActivity& a) { a.timer = TimerStanding::finished; },
+        {"finished timer",
+         [](IslandActivity& a) { a.timer = TimerStanding::finished; },
          {{P::compact, std::nullopt}, {P::peek, kIslandSpringA}}},
         {"running timer grows out of the ridud",
          [](IslandActivity& a) { a.timer = TimerStanding::running; },
@@ -328,16 +330,41 @@ TEST(IslandPresentationEngineTest, FoldRestsAroundACameraHousingOrHides) {
         std::optional<std::size_t> restOn;
     };
     const std::vector<Case> cases = {
-        {"strip goes to the housed display from the other one", IslandPosition::top,
-         {builtInScreen(), externalScreen()}, true, 1, P::compact, 0},
-        {"no housed display: hides", IslandPosition::top, {externalScreen()}, true, 0, P::hidden,
+        {"strip goes to the housed display from the other one",
+         IslandPosition::top,
+         {builtInScreen(), externalScreen()},
+         true,
+         1,
+         P::compact,
+         0},
+        {"no housed display: hides",
+         IslandPosition::top,
+         {externalScreen()},
+         true,
+         0,
+         P::hidden,
          std::nullopt},
-        {"nothing to show: hides", IslandPosition::top, {builtInScreen()}, false, 0, P::hidden,
+        {"nothing to show: hides",
+         IslandPosition::top,
+         {builtInScreen()},
+         false,
+         0,
+         P::hidden,
          std::nullopt},
-        {"free position has no strip", IslandPosition::free, {builtInScreen()}, true, 0,
-         P::hidden, std::nullopt},
-        {"bottom edge: the display it was on", IslandPosition::bottom,
-         {builtInScreen(), externalScreen()}, true, 1, P::compact, 1},
+        {"free position has no strip",
+         IslandPosition::free,
+         {builtInScreen()},
+         true,
+         0,
+         P::hidden,
+         std::nullopt},
+        {"bottom edge: the display it was on",
+         IslandPosition::bottom,
+         {builtInScreen(), externalScreen()},
+         true,
+         1,
+         P::compact,
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -505,15 +532,31 @@ TEST(IslandPresentationEngineTest, ClicksInTheProgramsWindows) {
         P stateAfter;
     };
     const std::vector<Case> cases = {
-        {"left click in a pop-out card closes the open menu only", {9, kPanel, kPanel, true},
-         true, false, false, P::expanded},
-        {"right click in a pop-out card passes", {9, kPanel, kPanel, false}, true, true, true,
+        {"left click in a pop-out card closes the open menu only",
+         {9, kPanel, kPanel, true},
+         true,
+         false,
+         false,
+         P::expanded},
+        {"right click in a pop-out card passes",
+         {9, kPanel, kPanel, false},
+         true,
+         true,
+         true,
          P::expanded},
         {"click in the panel", {kPanel, 0, kPanel, true}, false, true, false, P::expanded},
-        {"click in another window folds the island", {12, 0, kPanel, true}, false, true, false,
+        {"click in another window folds the island",
+         {12, 0, kPanel, true},
+         false,
+         true,
+         false,
          P::hidden},
-        {"no panel, a window without parent: passes as the panel's", {12, 0, 0, true}, false,
-         true, false, P::expanded},
+        {"no panel, a window without parent: passes as the panel's",
+         {12, 0, 0, true},
+         false,
+         true,
+         false,
+         P::expanded},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

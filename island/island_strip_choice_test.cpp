@@ -102,7 +102,8 @@ TEST(IslandStripChoiceTest, ActivitiesTheSettingsOrTheIslandLeaveOutShowNothing)
         {"dictation the island does not carry",
          [](IslandActivity& a) { a.dictationPhase = Phase::recording; }},
         {"idle dictation", [](IslandActivity& a) { a.ridudCarries = true; }},
-        {"recording result still pending", [](IslandActivity& a) { a.recordingResultPending = true; }},
+        {"recording result still pending",
+         [](IslandActivity& a) { a.recordingResultPending = true; }},
         {"assistant listening, island assistant off",
          [](IslandActivity& a) { a.assistantListening = true; }},
         {"meeting soon, setting off", [](IslandActivity& a) { a.meetingSoonEvent = true; }},
@@ -151,8 +152,8 @@ TEST(IslandPeekChoiceTest, PicksThePeekCardByPrecedence) {
          IslandPeek::microphone},
         {"meeting-soon strip", [](IslandActivity&) {}, C::meetingSoon, IslandPeek::meetingSoon},
         {"other strips show the song", [](IslandActivity&) {}, C::stopwatch, IslandPeek::song},
-        {"running timer strip shows the song", [](IslandActivity& a) { a.timer = TimerStanding::running; },
-         C::timer, IslandPeek::song},
+        {"running timer strip shows the song",
+         [](IslandActivity& a) { a.timer = TimerStanding::running; }, C::timer, IslandPeek::song},
     };
     for (const auto& c : cases) {
         IslandActivity activity;

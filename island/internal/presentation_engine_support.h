@@ -18,6 +18,8 @@ namespace korvane::internal {
 inline constexpr double kTimingSlack = 1e-6;
 // Hover and click zones reach this far around the island.
 inline constexpr double kHoverMargin = 6;
+// ... and this far beside a housing.
+inline constexpr double kRidudSideMargin = 8;
 
 // Calls an optional hook; an empty one does nothing and answers the empty value.
 template <class Hook, class... Args>
@@ -40,6 +42,11 @@ inline Rect united(Rect a, Rect b) {
     const double minX = std::min(a.minX(), b.minX());
     const double minY = std::min(a.minY(), b.minY());
     return {minX, minY, std::max(a.maxX(), b.maxX()) - minX, std::max(a.maxY(), b.maxY()) - minY};
+}
+
+// A housing widened on the left and right.
+inline Rect widened(Rect rect) {
+    return {rect.x - kRidudSideMargin, rect.y, rect.width + 2 * kRidudSideMargin, rect.height};
 }
 
 // Hover zones count points on their edges as inside.
