@@ -59,6 +59,9 @@ public:
         return sim_.takeHandle(instance);
     }
     Result<void> open(std::string_view target) override { return sim_.open(target); }
+    Result<void> openSystemSettings(platform::SystemSettingsPane pane) override {
+        return sim_.openSystemSettings(pane);
+    }
     Result<void> launchNewInstance(const std::vector<std::string>& arguments) override {
         return sim_.launchNewInstance(arguments);
     }

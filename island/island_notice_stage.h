@@ -1,10 +1,11 @@
 #pragma once
 
-// IslandNoticeStage: what the notice queue asks of the island around it: the presentation on
-// show and the model's notice fields, the displays to drop a notice on, the pointer, and the few
-// island steps a notice starts (show the notice presentation, fold, re-check the hover, hide from
-// screen sharing, watch the Escape key). The island controller implements it over its model and
-// presentation engine; tests implement it in memory. Main thread only.
+// IslandNoticeStage: what the notice queue asks of the island around it: besides the common steps
+// of IslandFoldStage (started, the presentation on show, fold), the model's notice fields, the
+// displays to drop a notice on, the pointer, and the few island steps a notice starts (show the
+// notice presentation, re-check the hover, hide from screen sharing, watch the Escape key). The
+// island controller implements it over its model and presentation engine; tests implement it in
+// memory. Main thread only.
 
 #include <functional>
 #include <optional>
@@ -12,20 +13,15 @@
 #include "core/geometry.h"
 #include "core/observable.h"
 #include "island/island_display.h"
+#include "island/island_fold_stage.h"
 #include "island/island_notice.h"
 #include "island/island_presentation.h"
 
 namespace korvane {
 
-class IslandNoticeStage {
+// Before the island has started, notices are refused.
+class IslandNoticeStage : public IslandFoldStage {
 public:
-    virtual ~IslandNoticeStage() = default;
-
-    // The island has started (its pointer monitors are installed); before that notices are refused.
-    virtual bool started() const = 0;
-    // The presentation the controller believes is applied.
-    virtual IslandPresentation presentation() const = 0;
-
     // The model's notice on show. The queue only ever replaces it, never clears it.
     virtual const std::optional<IslandNotice>& notice() const = 0;
     // Replaces the model's notice, inside spring A when `animated`, else without animation.
@@ -45,8 +41,6 @@ public:
 
     // Applies the notice presentation on `display`, animated.
     virtual void showNoticePresentation(const IslandDisplay& display) = 0;
-    // Folds the island to rest, animated.
-    virtual void fold() = 0;
     // Unless a dwell timer already runs, evaluates the compact hover afresh `seconds` from now, so
     // a pointer still resting on the island can open it again.
     virtual void evaluateCompactHoverAfter(double seconds) = 0;

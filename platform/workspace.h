@@ -2,7 +2,8 @@
 
 // Workspace: the program's view of other processes. It finds the other running copies of this
 // program (for the single-instance handover at start-up), asks them to quit or ends them by force,
-// opens a URL or file with the desktop's default handler, and starts a new copy of the program.
+// opens a URL or file with the desktop's default handler, opens a page of the desktop's own
+// settings application, and starts a new copy of the program.
 //
 // Ending a process goes through a ProcessHandle taken while the process is known to be the copy
 // that was listed, so that a later signal can never reach an unrelated process that was given the
@@ -44,6 +45,18 @@ public:
     virtual Result<void> forceTerminate() = 0;
 };
 
+// A page of the desktop's own settings application that the program sends the user to.
+enum class SystemSettingsPane {
+    displays,
+    wallpaper,
+    // Which programs may read the user's files and folders.
+    filesPrivacy,
+    // Which programs may record the screen.
+    screenCapturePrivacy,
+    // Which programs may read the user's reminders.
+    remindersPrivacy,
+};
+
 class Workspace {
 public:
     virtual ~Workspace() = default;
@@ -57,6 +70,10 @@ public:
     // Returns once the handler was started, not when it finishes. An empty target is refused with
     // "invalid-argument".
     virtual Result<void> open(std::string_view target) = 0;
+    // Opens that page of the desktop's settings application. Returns once the application was
+    // started. Fails with "unavailable" when the desktop has no such page or no settings
+    // application is installed.
+    virtual Result<void> openSystemSettings(SystemSettingsPane pane) = 0;
     // Starts a new instance of this program (its own executable) with `arguments` after the
     // program name, without a shell, although this one is running. Returns once it was started.
     // Fails with "unavailable" when the program cannot determine its own executable.

@@ -127,7 +127,8 @@ struct PosixBackend {
                                              : Ending::other;
     }
 
-    WorkspacePosix workspace;
+    // A settings application that starts and ends at once.
+    WorkspacePosix workspace{"xdg-open", "true"};
     std::map<pid_t, bool> copies;  // pid, reaped
 };
 
@@ -194,6 +195,18 @@ TYPED_TEST(WorkspaceContractTest, OpenRefusesEmptyTargetsAndNulBytes) {
         const auto opened = this->port().open(target);
         ASSERT_FALSE(opened.ok());
         EXPECT_EQ(opened.error().code, "invalid-argument");
+    }
+}
+
+TYPED_TEST(WorkspaceContractTest, OpensTheSettingsPagesTheDesktopHasAndRefusesTheOthers) {
+    for (auto pane : {SystemSettingsPane::displays, SystemSettingsPane::wallpaper,
+                      SystemSettingsPane::filesPrivacy})
+        EXPECT_TRUE(this->port().openSystemSettings(pane).ok()) << static_cast<int>(pane);
+    for (auto pane :
+         {SystemSettingsPane::screenCapturePrivacy, SystemSettingsPane::remindersPrivacy}) {
+        const auto opened = this->port().openSystemSettings(pane);
+        ASSERT_FALSE(opened.ok());
+        EXPECT_EQ(opened.error().code, "unavailable");
     }
 }
 

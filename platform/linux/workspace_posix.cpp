@@ -140,7 +140,24 @@ Result<std::vector<std::string>> openerArguments(std::string_view opener, std::s
     return std::vector<std::string>{std::string(opener), std::move(argument)};
 }
 
-WorkspacePosix::WorkspacePosix(std::string opener) : opener_(std::move(opener)) {}
+std::optional<std::string_view> settingsPanelName(SystemSettingsPane pane) {
+    switch (pane) {
+        case SystemSettingsPane::displays:
+            return "display";
+        case SystemSettingsPane::wallpaper:
+            return "background";
+        case SystemSettingsPane::filesPrivacy:
+            // "File History & Trash" among the privacy panels.
+            return "usage";
+        case SystemSettingsPane::screenCapturePrivacy:
+        case SystemSettingsPane::remindersPrivacy:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+WorkspacePosix::WorkspacePosix(std::string opener, std::string settings)
+    : opener_(std::move(opener)), settings_(std::move(settings)) {}
 
 Result<std::vector<RunningInstance>> WorkspacePosix::otherInstances() const {
     const auto self = executablePath("/proc/self");
@@ -239,6 +256,21 @@ Result<void> WorkspacePosix::open(std::string_view target) {
     // The opener may hand over to a long-running program, so it is reaped in the background
     // rather than waited for here; it never stays behind as a zombie.
     log().info("opening {} (pid {})", privateValue(std::string(target)), child);
+    return {};
+}
+
+Result<void> WorkspacePosix::openSystemSettings(SystemSettingsPane pane) {
+    const auto panel = settingsPanelName(pane);
+    if (!panel)
+        return fail("unavailable", "This desktop's settings have no such page.");
+    pid_t child = 0;
+    if (const int status = spawnDetached({settings_, std::string(*panel)}, child); status != 0) {
+        log().error("cannot start {}: {}", settings_, std::strerror(status));
+        if (status == ENOENT)
+            return fail("unavailable", "No settings application is installed.");
+        return systemError("starting the settings application", status);
+    }
+    log().info("opening the {} settings (pid {})", *panel, child);
     return {};
 }
 

@@ -4,8 +4,10 @@
 // /proc (same user, same executable as /proc/self/exe); handles are pidfds (pidfd_open), so signals
 // sent through them cannot reach a process that reused the pid; URLs and files open through
 // xdg-open, started without a shell from an argument array, and the child is always reaped; a new
-// copy of the program is started the same way from /proc/self/exe.
+// copy of the program is started the same way from /proc/self/exe. Settings pages open in GNOME's
+// settings application (gnome-control-center <panel>), started the same way.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,17 +18,25 @@ namespace korvane::platform {
 
 class WorkspacePosix final : public Workspace {
 public:
-    // `opener` is the program that opens a URL or file; it is looked up on PATH when it has no '/'.
-    explicit WorkspacePosix(std::string opener = "xdg-open");
+    // `opener` is the program that opens a URL or file, `settings` the desktop's settings
+    // application; each is looked up on PATH when it has no '/'.
+    explicit WorkspacePosix(std::string opener = "xdg-open",
+                            std::string settings = "gnome-control-center");
 
     Result<std::vector<RunningInstance>> otherInstances() const override;
     Result<std::unique_ptr<ProcessHandle>> takeHandle(const RunningInstance& instance) override;
     Result<void> open(std::string_view target) override;
+    Result<void> openSystemSettings(SystemSettingsPane pane) override;
     Result<void> launchNewInstance(const std::vector<std::string>& arguments) override;
 
 private:
     std::string opener_;
+    std::string settings_;
 };
+
+// The settings application's name of the panel that shows `pane`; none for a pane the desktop
+// does not have (no program asks for the screen or for reminders there).
+std::optional<std::string_view> settingsPanelName(SystemSettingsPane pane);
 
 // The argument array that opens `target` with `opener`. A target that the opener would read as an
 // option (it starts with '-') is passed as a path ("./-name"); empty targets and targets with a NUL

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace korvane::platform {
@@ -116,6 +117,30 @@ TEST_F(WorkspaceOpenTest, StartsTheOpenerWithoutAShellAndReapsIt) {
     EXPECT_EQ(lines, std::vector<std::string>{target});
     EXPECT_FALSE(std::filesystem::exists(folder_ / "pwned"));
     EXPECT_TRUE(eventually([] { return zombieChildren() == 0; }));
+}
+
+TEST_F(WorkspaceOpenTest, OpensEachSettingsPageAsTheSettingsApplicationsPanel) {
+    WorkspacePosix workspace("xdg-open", opener_.string());
+    const std::pair<SystemSettingsPane, std::string> cases[] = {
+        {SystemSettingsPane::displays, "display"},
+        {SystemSettingsPane::wallpaper, "background"},
+        {SystemSettingsPane::filesPrivacy, "usage"},
+    };
+    for (const auto& [pane, panel] : cases) {
+        std::filesystem::remove(folder_ / "args");
+        ASSERT_TRUE(workspace.openSystemSettings(pane).ok()) << panel;
+        ASSERT_TRUE(eventually([&] { return std::filesystem::exists(folder_ / "args"); }));
+        std::ifstream arguments(folder_ / "args");
+        std::string line;
+        std::vector<std::string> lines;
+        while (std::getline(arguments, line))
+            lines.push_back(line);
+        EXPECT_EQ(lines, std::vector<std::string>{panel});
+    }
+    const auto missing = WorkspacePosix("xdg-open", (folder_ / "no-such-settings").string())
+                             .openSystemSettings(SystemSettingsPane::displays);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().code, "unavailable");
 }
 
 TEST_F(WorkspaceOpenTest, ReportsAMissingOpener) {

@@ -106,6 +106,14 @@ Result<void> WorkspaceSim::open(std::string_view target) {
     return {};
 }
 
+Result<void> WorkspaceSim::openSystemSettings(SystemSettingsPane pane) {
+    settingsRequests_.push_back(pane);
+    if (pane == SystemSettingsPane::screenCapturePrivacy ||
+        pane == SystemSettingsPane::remindersPrivacy)
+        return fail("unavailable", "This desktop's settings have no such page.");
+    return {};
+}
+
 Result<void> WorkspaceSim::launchNewInstance(const std::vector<std::string>& arguments) {
     if (launchUnavailable_)
         return fail("unavailable", "Cannot find this program's own executable.");

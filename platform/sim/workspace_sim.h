@@ -33,6 +33,8 @@ public:
     const std::vector<SentSignal>& sentSignals() const;
     // Targets passed to open(), in order.
     const std::vector<std::string>& opened() const { return opened_; }
+    // Settings pages asked for, in order, those refused as "unavailable" too.
+    const std::vector<SystemSettingsPane>& settingsRequests() const { return settingsRequests_; }
     // Argument lists passed to launchNewInstance(), in order.
     const std::vector<std::vector<std::string>>& launches() const { return launches_; }
     // Makes later launches fail with "unavailable", as when the own executable cannot be found.
@@ -43,6 +45,9 @@ public:
     Result<std::vector<RunningInstance>> otherInstances() const override;
     Result<std::unique_ptr<ProcessHandle>> takeHandle(const RunningInstance& instance) override;
     Result<void> open(std::string_view target) override;
+    // Opens the pages a GNOME desktop has (displays, wallpaper, files privacy); the others are
+    // "unavailable".
+    Result<void> openSystemSettings(SystemSettingsPane pane) override;
     Result<void> launchNewInstance(const std::vector<std::string>& arguments) override;
 
     struct State;
@@ -50,6 +55,7 @@ public:
 private:
     std::shared_ptr<State> state_;
     std::vector<std::string> opened_;
+    std::vector<SystemSettingsPane> settingsRequests_;
     std::vector<std::vector<std::string>> launches_;
     bool launchUnavailable_ = false;
     bool ownExecutableUnknown_ = false;

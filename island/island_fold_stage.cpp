@@ -1,0 +1,12 @@
+#include "island/island_fold_stage.h"
+
+#include "island/island_model.h"
+
+namespace korvane {
+
+void foldUnlessPinned(const IslandModel& model, IslandFoldStage& stage) {
+    if (!model.isPinned.get())
+        stage.fold();
+}
+
+}  // namespace korvane
