@@ -6,10 +6,11 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QVariantMap>
-#include <atomic>
 #include <map>
 #include <optional>
 #include <vector>
+
+#include "platform/linux/dbus_bus_connection.h"
 
 namespace korvane::platform {
 
@@ -34,22 +35,16 @@ class NetworkPathMonitorNetworkManager::Client final : public QObject {
     Q_OBJECT
 
 public:
-    explicit Client(const std::string& busAddress) {
-        if (busAddress.empty()) {
-            connection_ = QDBusConnection::systemBus();
-        } else {
-            static std::atomic<int> made{0};
-            connectionName_ = QStringLiteral("korvane-network-path-%1").arg(++made);
-            connection_ =
-                QDBusConnection::connectToBus(QString::fromStdString(busAddress), connectionName_);
-        }
-        connection_.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"), this,
-                            SLOT(handlePropertiesChanged(QString, QVariantMap, QStringList)));
-        auto call = QDBusMessage::createMethodCall(kService, kPath, kProperties,
-                                                   QStringLiteral("Get"));
+    explicit Client(const std::string& busAddress)
+        : connection_(DbusBusConnection::StandardBus::system, busAddress, "network-path") {
+        connection_.bus().connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"),
+                                  this,
+                                  SLOT(handlePropertiesChanged(QString, QVariantMap, QStringList)));
+        auto call =
+            QDBusMessage::createMethodCall(kService, kPath, kProperties, QStringLiteral("Get"));
         call << kInterface << kMetered;
-        auto* watcher = new QDBusPendingCallWatcher(
-            connection_.asyncCall(call, kCallTimeoutMs), this);
+        auto* watcher =
+            new QDBusPendingCallWatcher(connection_.bus().asyncCall(call, kCallTimeoutMs), this);
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
                          [this](QDBusPendingCallWatcher* finished) {
                              finished->deleteLater();
@@ -62,12 +57,7 @@ public:
                                  publish(networkPathForMetered(metered));
                          });
     }
-    ~Client() override {
-        if (!connectionName_.isEmpty()) {
-            connection_ = QDBusConnection(QString());
-            QDBusConnection::disconnectFromBus(connectionName_);
-        }
-    }
+    ~Client() override = default;
 
     Subscription watch(std::function<void(NetworkPath)> update,
                        const std::shared_ptr<Client>& self) {
@@ -103,8 +93,7 @@ private:
             update(path);
     }
 
-    QString connectionName_;
-    QDBusConnection connection_{QString()};
+    DbusBusConnection connection_;
     std::optional<NetworkPath> path_;
     std::map<int, std::function<void(NetworkPath)>> watchers_;
     int nextId_ = 0;

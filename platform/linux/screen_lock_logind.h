@@ -15,6 +15,8 @@ class QObject;
 
 namespace korvane::platform {
 
+class DbusBusConnection;
+
 class ScreenLockLogind final : public ScreenLock {
 public:
     struct Options {
@@ -28,8 +30,8 @@ public:
     void lockScreenNow(std::function<void(bool locked)> done) override;
 
 private:
-    std::string connectionName_;
-    // Owns the calls in flight; they end with it.
+    std::unique_ptr<DbusBusConnection> connection_;
+    // Owns the calls in flight; they end with it, before the connection closes.
     std::unique_ptr<QObject> calls_;
 };
 

@@ -1,23 +1,18 @@
 #include "platform/linux/system_events_linux.h"
 
-#include <unistd.h>
-
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariantMap>
 #include <QWindow>
-#include <atomic>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "core/logger.h"
 #include "platform/linux/current_desktop_watch.h"
+#include "platform/linux/dbus_bus_connection.h"
+#include "platform/linux/logind_session.h"
 
 namespace korvane::platform {
 namespace {
@@ -27,22 +22,8 @@ const Logger& eventsLog() {
     return logger;
 }
 
-const QString kLogin = QStringLiteral("org.freedesktop.login1");
-const QString kLoginPath = QStringLiteral("/org/freedesktop/login1");
-const QString kLoginManager = QStringLiteral("org.freedesktop.login1.Manager");
-const QString kLoginSession = QStringLiteral("org.freedesktop.login1.Session");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kScreenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
-constexpr int kCallTimeoutMs = 5000;
-
-QDBusConnection busAt(const std::string& address, QDBusConnection fallback, QString& name) {
-    if (address.empty())
-        return fallback;
-    static std::atomic<int> made{0};
-    name = QStringLiteral("korvane-system-events-%1").arg(++made);
-    return QDBusConnection::connectToBus(QString::fromStdString(address), name);
-}
-
 }  // namespace
 
 class SystemEventsLinux::Sources final : public QObject {
@@ -50,13 +31,16 @@ class SystemEventsLinux::Sources final : public QObject {
 
 public:
     explicit Sources(const Options& options)
-        : system_(busAt(options.systemBusAddress, QDBusConnection::systemBus(), systemName_)),
-          session_(busAt(options.sessionBusAddress, QDBusConnection::sessionBus(), sessionName_)) {
+        : system_(DbusBusConnection::StandardBus::system, options.systemBusAddress,
+                  "system-events"),
+          session_(DbusBusConnection::StandardBus::session, options.sessionBusAddress,
+                   "system-events") {
         watchScreens();
         watchWorkspace(options.display);
         watchLogin();
-        if (!session_.connect(QString(), QString(), kScreenSaver, QStringLiteral("ActiveChanged"),
-                              this, SLOT(screenSaverActiveChanged(bool))))
+        if (!session_.bus().connect(QString(), QString(), kScreenSaver,
+                                    QStringLiteral("ActiveChanged"), this,
+                                    SLOT(screenSaverActiveChanged(bool))))
             eventsLog().info("No session bus: screen-saver unlocks are not seen");
         if (QCoreApplication::instance())
             QCoreApplication::instance()->installEventFilter(this);
@@ -64,10 +48,6 @@ public:
     ~Sources() override {
         if (QCoreApplication::instance())
             QCoreApplication::instance()->removeEventFilter(this);
-        for (const QString& name : {systemName_, sessionName_}) {
-            if (!name.isEmpty())
-                QDBusConnection::disconnectFromBus(name);
-        }
     }
 
     Subscription observe(SystemEvent event, std::function<void()> handler,
@@ -98,7 +78,7 @@ private Q_SLOTS:
     void sessionPropertiesChanged(const QString& interface, const QVariantMap& changed,
                                   const QStringList&) {
         const auto active = changed.find(QStringLiteral("Active"));
-        if (interface == kLoginSession && active != changed.end() && active->toBool())
+        if (interface == logind::kSessionInterface && active != changed.end() && active->toBool())
             report(SystemEvent::sessionDidBecomeActive);
     }
     void sessionUnlocked() { report(SystemEvent::screenUnlocked); }
@@ -166,32 +146,26 @@ private:
     }
 
     void watchLogin() {
-        if (!system_.isConnected()) {
+        QDBusConnection& system = system_.bus();
+        if (!system.isConnected()) {
             eventsLog().info("No system bus: wake, session and unlock are not seen");
             return;
         }
-        system_.connect(kLogin, kLoginPath, kLoginManager, QStringLiteral("PrepareForSleep"), this,
-                        SLOT(prepareForSleep(bool)));
-        auto call = QDBusMessage::createMethodCall(kLogin, kLoginPath, kLoginManager,
-                                                   QStringLiteral("GetSessionByPID"));
-        call << static_cast<uint>(::getpid());
-        auto* watcher = new QDBusPendingCallWatcher(system_.asyncCall(call, kCallTimeoutMs), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                [this](QDBusPendingCallWatcher* finished) {
-                    finished->deleteLater();
-                    const QDBusPendingReply<QDBusObjectPath> reply = *finished;
-                    if (reply.isError()) {
-                        eventsLog().info("Not in a login session: session changes are not seen");
-                        return;
-                    }
-                    const QString path = reply.value().path();
-                    system_.connect(
-                        kLogin, path, kProperties, QStringLiteral("PropertiesChanged"), this,
-                        SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList)));
-                    system_.connect(kLogin, path, kLoginSession, QStringLiteral("Unlock"), this,
-                                    SLOT(sessionUnlocked()));
-                    sessionWatched_ = true;
-                });
+        system.connect(logind::kService, logind::kManagerPath, logind::kManagerInterface,
+                       QStringLiteral("PrepareForSleep"), this, SLOT(prepareForSleep(bool)));
+        logind::findOwnSession(system, this, [this](std::optional<QString> path, const QString&) {
+            if (!path) {
+                eventsLog().info("Not in a login session: session changes are not seen");
+                return;
+            }
+            QDBusConnection& system = system_.bus();
+            system.connect(logind::kService, *path, kProperties,
+                           QStringLiteral("PropertiesChanged"), this,
+                           SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList)));
+            system.connect(logind::kService, *path, logind::kSessionInterface,
+                           QStringLiteral("Unlock"), this, SLOT(sessionUnlocked()));
+            sessionWatched_ = true;
+        });
     }
 
 public:
@@ -199,10 +173,8 @@ public:
     bool sessionWatched_ = false;
 
 private:
-    QString systemName_;
-    QString sessionName_;
-    QDBusConnection system_;
-    QDBusConnection session_;
+    DbusBusConnection system_;
+    DbusBusConnection session_;
     std::unique_ptr<CurrentDesktopWatch> workspace_;
     bool screensChangePending_ = false;
     std::map<int, Observer> observers_;

@@ -6,12 +6,12 @@
 #include <QDBusPendingReply>
 #include <QStringList>
 #include <QVariantMap>
-#include <atomic>
 #include <deque>
 #include <map>
 #include <optional>
 
 #include "core/logger.h"
+#include "platform/linux/dbus_bus_connection.h"
 
 namespace korvane::platform {
 namespace {
@@ -67,24 +67,10 @@ private:
     std::optional<std::string> identifierFor(uint serverId) const;
 
     UserNotificationsDbus& owner_;
-    // Set when this client opened a connection of its own, which it closes again.
-    QString connectionName_;
-    QDBusConnection connection_;
+    DbusBusConnection connection_;
     std::map<std::string, Entry> entries_;
     std::uint64_t nextGenerated_ = 1;
 };
-
-namespace {
-
-QDBusConnection connectTo(const std::string& busAddress, QString& connectionName) {
-    if (busAddress.empty())
-        return QDBusConnection::sessionBus();
-    static std::atomic<int> made{0};
-    connectionName = QStringLiteral("korvane-notifications-%1").arg(++made);
-    return QDBusConnection::connectToBus(QString::fromStdString(busAddress), connectionName);
-}
-
-}  // namespace
 
 UserNotificationsDbus::UserNotificationsDbus(std::string busAddress)
     : client_(std::make_unique<Client>(*this, busAddress)) {}
@@ -100,19 +86,15 @@ void UserNotificationsDbus::remove(std::string_view identifier) {
 }
 
 UserNotificationsDbus::Client::Client(UserNotificationsDbus& owner, const std::string& busAddress)
-    : owner_(owner), connection_(connectTo(busAddress, connectionName_)) {
-    connection_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
-                        SLOT(handleActionInvoked(uint, QString)));
-    connection_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
-                        SLOT(handleNotificationClosed(uint, uint)));
+    : owner_(owner),
+      connection_(DbusBusConnection::StandardBus::session, busAddress, "notifications") {
+    connection_.bus().connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                              SLOT(handleActionInvoked(uint, QString)));
+    connection_.bus().connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"),
+                              this, SLOT(handleNotificationClosed(uint, uint)));
 }
 
-UserNotificationsDbus::Client::~Client() {
-    if (!connectionName_.isEmpty()) {
-        connection_ = QDBusConnection(QString());
-        QDBusConnection::disconnectFromBus(connectionName_);
-    }
-}
+UserNotificationsDbus::Client::~Client() = default;
 
 void UserNotificationsDbus::Client::post(UserNotification notification, PostCompletion done) {
     if (notification.identifier.empty()) {
@@ -164,13 +146,13 @@ void UserNotificationsDbus::Client::send(const std::string& identifier) {
             << QVariantMap() << static_cast<int>(-1);
     entry.inFlight = true;
     auto* watcher =
-        new QDBusPendingCallWatcher(connection_.asyncCall(message, kCallTimeoutMs), this);
+        new QDBusPendingCallWatcher(connection_.bus().asyncCall(message, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, identifier, watcher] { finish(identifier, watcher); });
 }
 
 void UserNotificationsDbus::Client::finish(const std::string& identifier,
-                                   QDBusPendingCallWatcher* watcher) {
+                                           QDBusPendingCallWatcher* watcher) {
     watcher->deleteLater();
     QDBusPendingReply<uint> reply = *watcher;
     auto& entry = entries_.at(identifier);
@@ -213,7 +195,7 @@ void UserNotificationsDbus::Client::close(uint serverId) {
                                                   QStringLiteral("CloseNotification"));
     message << serverId;
     auto* watcher =
-        new QDBusPendingCallWatcher(connection_.asyncCall(message, kCallTimeoutMs), this);
+        new QDBusPendingCallWatcher(connection_.bus().asyncCall(message, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher] {
         watcher->deleteLater();
         if (watcher->isError()) {
