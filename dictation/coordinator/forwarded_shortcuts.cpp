@@ -47,7 +47,7 @@ void RecordingCoordinator::fillForwardedCallbacks() {
     keys.onMeetingRecordToggle = forward(
         [](const ShortcutTargets& targets) { callIfInstalled(targets.toggleMeetingRecording); });
     keys.onAskBarToggle = forward([](const ShortcutTargets& targets) {
-        callIfInstalled(targets.islandShortcut, IslandShortcutKind::askBar);
+        callIfInstalled(targets.islandShortcut, IslandShortcut::askBar);
     });
     keys.onQuickPanelToggle = forward([this](const ShortcutTargets& targets) {
         if (!askIfInstalled(targets.islandRunning))
@@ -62,15 +62,15 @@ void RecordingCoordinator::fillForwardedCallbacks() {
         env_.notifications.post(std::string(kQuickControlsDidShow));
     });
     keys.onIslandToggle = forward([](const ShortcutTargets& targets) {
-        callIfInstalled(targets.islandShortcut, IslandShortcutKind::island);
+        callIfInstalled(targets.islandShortcut, IslandShortcut::island);
     });
     keys.onOpenSettings = forward(
         [](const ShortcutTargets& targets) { callIfInstalled(targets.showSettingsWindow); });
     keys.onScreenshot = forward([](const ShortcutTargets& targets) {
-        callIfInstalled(targets.islandShortcut, IslandShortcutKind::screenshot);
+        callIfInstalled(targets.islandShortcut, IslandShortcut::screenshot);
     });
     keys.onScreenshotText = forward([](const ShortcutTargets& targets) {
-        callIfInstalled(targets.islandShortcut, IslandShortcutKind::screenshotText);
+        callIfInstalled(targets.islandShortcut, IslandShortcut::screenshotText);
     });
     keys.onScreenRecording = forward(
         [](const ShortcutTargets& targets) { callIfInstalled(targets.toggleScreenRecording); });

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "dictation/translation/translation_result.h"
-#include "island/island_shortcut_kind.h"
+#include "island/island_shortcut.h"
 #include "island/island_tab.h"
 #include "tools/reminders/reminders_service.h"
 
@@ -33,7 +33,7 @@ struct ShortcutTargets {
     std::function<void(IslandTab)> openIsland;
     std::function<void()> foldIsland;
     // The island's own action for a shortcut.
-    std::function<void(IslandShortcutKind)> islandShortcut;
+    std::function<void(IslandShortcut)> islandShortcut;
     std::function<void()> toggleMeetingRecording;
     std::function<void()> toggleScreenRecording;
     std::function<void()> toggleColorPicker;

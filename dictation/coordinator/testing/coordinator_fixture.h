@@ -208,7 +208,7 @@ protected:
             calls_.push_back("openIsland " + islandTabTitle(tab));
         };
         targets.foldIsland = record("foldIsland");
-        targets.islandShortcut = [this](IslandShortcutKind kind) {
+        targets.islandShortcut = [this](IslandShortcut kind) {
             calls_.push_back("islandShortcut " + std::to_string(static_cast<int>(kind)));
         };
         targets.toggleMeetingRecording = record("toggleMeetingRecording");
