@@ -80,6 +80,15 @@ protected:
         return condition();
     }
 
+    // The arguments the stand-in opener was last started with.
+    std::vector<std::string> recordedArguments() const {
+        std::ifstream arguments(folder_ / "args");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(arguments, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
     static int zombieChildren() {
         int count = 0;
         for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
@@ -109,12 +118,7 @@ TEST_F(WorkspaceOpenTest, StartsTheOpenerWithoutAShellAndReapsIt) {
     const std::string target = "https://x.org/?q=$(touch " + (folder_ / "pwned").string() + ");x";
     ASSERT_TRUE(workspace.open(target).ok());
     ASSERT_TRUE(eventually([&] { return std::filesystem::exists(folder_ / "args"); }));
-    std::ifstream arguments(folder_ / "args");
-    std::string line;
-    std::vector<std::string> lines;
-    while (std::getline(arguments, line))
-        lines.push_back(line);
-    EXPECT_EQ(lines, std::vector<std::string>{target});
+    EXPECT_EQ(recordedArguments(), std::vector<std::string>{target});
     EXPECT_FALSE(std::filesystem::exists(folder_ / "pwned"));
     EXPECT_TRUE(eventually([] { return zombieChildren() == 0; }));
 }
@@ -130,12 +134,7 @@ TEST_F(WorkspaceOpenTest, OpensEachSettingsPageAsTheSettingsApplicationsPanel) {
         std::filesystem::remove(folder_ / "args");
         ASSERT_TRUE(workspace.openSystemSettings(pane).ok()) << panel;
         ASSERT_TRUE(eventually([&] { return std::filesystem::exists(folder_ / "args"); }));
-        std::ifstream arguments(folder_ / "args");
-        std::string line;
-        std::vector<std::string> lines;
-        while (std::getline(arguments, line))
-            lines.push_back(line);
-        EXPECT_EQ(lines, std::vector<std::string>{panel});
+        EXPECT_EQ(recordedArguments(), std::vector<std::string>{panel});
     }
     const auto missing = WorkspacePosix("xdg-open", (folder_ / "no-such-settings").string())
                              .openSystemSettings(SystemSettingsPane::displays);
