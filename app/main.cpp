@@ -17,6 +17,7 @@
 #include "app/program_launch_services.h"
 #include "app/program_platform.h"
 #include "dictation/speech_models/model_manager.h"
+#include "island/views/island_accessibility.h"
 #include "platform/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
 #include "speech/speech_services.h"
@@ -45,6 +46,8 @@ int main(int argc, char* argv[]) {
     korvane::ui::installQtLocalizer();
 
     platform->install();
+    // The island's buttons follow the desktop's motion and contrast settings.
+    korvane::IslandAccessibility::install(ports.desktopAppearance.displayAccessibility());
     korvane::app::installSharedSettings(ports);
     korvane::app::installSharedTextEngines(ports);
     korvane::app::installSharedPolishModels(ports);

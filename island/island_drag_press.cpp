@@ -71,7 +71,7 @@ bool IslandDragPress::offerAnswered(IslandDragOfferKind kind, std::size_t itemCo
 }
 
 void IslandDragPress::primaryUp() {
-    // A Ctrl-click taken as a secondary click ends here.
+    // A Super-click taken as a secondary click ends here.
     if (!downAt_)
         return;
     downAt_.reset();

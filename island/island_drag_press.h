@@ -23,7 +23,7 @@ namespace korvane {
 enum class IslandDragOfferKind { items, pending, unavailable };
 
 // The host's callbacks. Empty ones do nothing; an empty `secondaryClick` leaves right clicks and
-// Ctrl-clicks to their ordinary course.
+// Super-clicks to their ordinary course.
 struct IslandDragCallbacks {
     std::function<void()> click;
     std::function<void(bool inside)> hover;
@@ -47,7 +47,7 @@ public:
     void pointerEntered();
     void pointerExited();
     // The primary button went down at `location` (view coordinates); `secondaryModifier` is the
-    // modifier that turns a click into a secondary one (Ctrl).
+    // modifier that turns a click into a secondary one (Super).
     void primaryDown(Point location, bool secondaryModifier);
     // The pointer moved with the primary button down. True when the host's offer must be asked
     // now, at this location; answer with offerAnswered().

@@ -93,7 +93,7 @@ TEST(IslandDragPressTest, AnUnavailableOfferIsReportedOncePerPress) {
                                                     "press down", "refused", "press up"}));
 }
 
-TEST(IslandDragPressTest, CtrlAndRightClicksGoToTheSecondaryClickWhenThereIsOne) {
+TEST(IslandDragPressTest, SuperAndRightClicksGoToTheSecondaryClickWhenThereIsOne) {
     Host withSecondary;
     IslandDragPress press(withSecondary.callbacks(true));
     press.primaryDown({0, 0}, true);

@@ -1,8 +1,9 @@
 #pragma once
 
 // DesktopAppearance: what the desktop tells about the look of its panels, so that the program's
-// tray icon can be drawn to stand out on them. Each hint is absent when the desktop does not give
-// it; none of them is guessed here (app/tray_glyph.h decides from them). Main thread.
+// tray icon can be drawn to stand out on them, and the user's settings for motion and contrast,
+// which the island's buttons follow. Each panel hint is absent when the desktop does not give it;
+// none of them is guessed here (app/tray_glyph.h decides from them). Main thread.
 
 #include <optional>
 #include <string>
@@ -30,11 +31,23 @@ struct PanelHints {
     bool operator==(const PanelHints&) const = default;
 };
 
+// The user's accessibility settings for how things move and stand out.
+struct DisplayAccessibility {
+    // Animations are turned off: motion that only decorates is left out.
+    bool reduceMotion = false;
+    // The desktop is asked for more contrast.
+    bool increasedContrast = false;
+
+    bool operator==(const DisplayAccessibility&) const = default;
+};
+
 class DesktopAppearance {
 public:
     virtual ~DesktopAppearance() = default;
     // The hints as the desktop gives them now; all absent where there is no desktop to ask.
     virtual PanelHints panelHints() const = 0;
+    // The settings as the desktop has them now; both off where it keeps none.
+    virtual DisplayAccessibility displayAccessibility() const = 0;
 };
 
 }  // namespace korvane::platform

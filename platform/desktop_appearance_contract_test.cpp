@@ -1,6 +1,8 @@
 // The desktop-appearance port's contract, over the sim and over an X11 desktop on a private X
-// server: a settings manager and a system tray published by the test.
+// server: a settings manager and a system tray published by the test, and the desktop's
+// accessibility settings in GSettings (kept in memory for the test's process).
 
+#include <gio/gio.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,6 +27,9 @@ struct SimBackend {
     DesktopAppearance& port() { return appearance; }
     // The desktop starts with, or the user switches to, this look.
     void publish(const PanelHints& hints) { appearance.setHints(hints); }
+    void publish(const DisplayAccessibility& settings) {
+        appearance.setDisplayAccessibility(settings);
+    }
 
     DesktopAppearanceSim appearance;
 };
@@ -32,7 +37,8 @@ struct SimBackend {
 struct X11Backend {
     static constexpr const char* kName = "X11";
     X11Backend()
-        : desktop(xserver.name()),
+        : gsettingsInMemory((::setenv("GSETTINGS_BACKEND", "memory", 1), true)),
+          desktop(xserver.name()),
           appearance(std::make_unique<DesktopAppearanceX11>(xserver.name(), "")) {}
     std::string problem() const {
         return !xserver.name().empty() && desktop.ready() ? "" : "Xvfb did not start";
@@ -59,6 +65,19 @@ struct X11Backend {
         }
     }
 
+    // The user changes the settings as their desktop's settings tool would.
+    void publish(const DisplayAccessibility& settings) {
+        setFlag("org.gnome.desktop.interface", "enable-animations", !settings.reduceMotion);
+        setFlag("org.gnome.desktop.a11y.interface", "high-contrast", settings.increasedContrast);
+    }
+    static void setFlag(const char* schema, const char* key, bool value) {
+        GSettings* settings = g_settings_new(schema);
+        g_settings_set_boolean(settings, key, value ? TRUE : FALSE);
+        g_object_unref(settings);
+    }
+
+    // Before anything reads GSettings: the test's settings never reach the user's.
+    bool gsettingsInMemory;
     testing::PrivateDisplay xserver;
     testing::X11PanelPublisher desktop;
     std::unique_ptr<DesktopAppearanceX11> appearance;
@@ -86,6 +105,19 @@ TYPED_TEST(DesktopAppearanceContractTest, HintsAreReadAsTheDesktopGivesThemNow) 
     const PanelHints light{{"XFCE"}, "Greybird", RgbColor{0, 0, 0}};
     this->backend().publish(light);
     EXPECT_EQ(this->port().panelHints(), light);
+}
+
+TYPED_TEST(DesktopAppearanceContractTest, AccessibilitySettingsAreReadAsTheDesktopHasThemNow) {
+    EXPECT_EQ(this->port().displayAccessibility(), DisplayAccessibility{})
+        << "animations on and standard contrast until the user says otherwise";
+    for (const DisplayAccessibility settings : {DisplayAccessibility{true, false},
+                                                DisplayAccessibility{false, true},
+                                                DisplayAccessibility{true, true},
+                                                DisplayAccessibility{false, false}}) {
+        this->backend().publish(settings);
+        EXPECT_EQ(this->port().displayAccessibility(), settings)
+            << settings.reduceMotion << settings.increasedContrast;
+    }
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ T.AbstractButton {
     property int kind: IslandButtonStyle.Text
     property real cornerRadius: 0
     // The desktop's accessibility settings.
-    property bool reduceMotion: false
-    property bool increasedContrast: false
+    property bool reduceMotion: IslandAccessibility.reduceMotion
+    property bool increasedContrast: IslandAccessibility.increasedContrast
     // The hover state the look follows: the pointer's, unless a preview shows another.
     property bool pointerOver: button.hovered
 

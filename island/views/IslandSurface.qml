@@ -11,7 +11,7 @@ Item {
     property real cornerRadius: 0
     property bool isLit: false
     property bool isPressed: false
-    property bool increasedContrast: false
+    property bool increasedContrast: IslandAccessibility.increasedContrast
     default property alias content: body.data
 
     implicitWidth: body.childrenRect.width

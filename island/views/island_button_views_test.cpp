@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "island/island_spring_motion.h"
+#include "island/views/island_accessibility.h"
 #include "island/views/island_button_style_object.h"
+#include "island/views/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
@@ -123,25 +125,19 @@ protected:
     static void SetUpTestSuite() { ui::testing::testApplication(); }
 
     void SetUp() override {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData(kButtons, QUrl());
-        root.reset(qobject_cast<QQuickItem*>(component.create()));
-        ASSERT_TRUE(root) << component.errorString().toStdString();
-        root->setParentItem(window.contentItem());
-        window.resize(200, 60);
+        const auto problem = scene.load(kButtons, {200, 60});
+        ASSERT_TRUE(problem.empty()) << problem;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
     QColor colour(const char* tint) const {
-        return root->property(tint).value<QObject*>()->property("color").value<QColor>();
+        return scene.item<QObject>(tint)->property("color").value<QColor>();
     }
-    QQuickItem* tool() const { return root->property("tool").value<QQuickItem*>(); }
+    QQuickItem* tool() const { return scene.item<QQuickItem>("tool"); }
 
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> root;
+    testing::QmlScene scene;
+    QQuickWindow& window = scene.window;
 };
 
 TEST_F(IslandButtonViewsTest, ThePointerLightsAnEnabledToolAndItsLabelColour) {
@@ -168,6 +164,29 @@ TEST_F(IslandButtonViewsTest, APressDimsTheToolAndShrinksItWithTheStiffSpring) {
     EXPECT_DOUBLE_EQ(tool()->opacity(), 1.0);
     // Released with the pointer inside, it springs back to its lit size.
     EXPECT_TRUE(QTest::qWaitFor([&] { return tool()->scale() == 1.08; }, 5000));
+}
+
+TEST(IslandAccessibilityTest, ButtonsFollowTheDesktopsMotionAndContrastSettings) {
+    ui::testing::testApplication();
+    IslandAccessibility::install({.reduceMotion = true, .increasedContrast = true});
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick
+import Korvane.Island
+IslandButton {
+    kind: IslandButtonStyle.Tool
+    pointerOver: true
+    contentItem: Item { implicitWidth: 30; implicitHeight: 30 }
+})",
+                      QUrl());
+    std::unique_ptr<QObject> button(component.create());
+    IslandAccessibility::install({});
+    ASSERT_TRUE(button) << component.errorString().toStdString();
+    EXPECT_TRUE(button->property("reduceMotion").toBool());
+    EXPECT_TRUE(button->property("increasedContrast").toBool());
+    EXPECT_DOUBLE_EQ(button->property("scale").toDouble(), 1.0) << "no growing with less motion";
 }
 
 }  // namespace

@@ -14,15 +14,17 @@ namespace {
 
 Qt::DropAction runQDrag(QObject* source, QMimeData* data, const IslandDragPicture& picture,
                         Qt::DropActions operations) {
-    QDrag drag(source);
-    drag.setMimeData(data);
+    // On the heap: Qt deletes the drag later, and keeps it until then to answer the drop
+    // target's requests for the data, which may come after exec() returns.
+    auto* drag = new QDrag(source);
+    drag->setMimeData(data);
     if (!picture.image.isNull()) {
-        drag.setPixmap(QPixmap::fromImage(picture.image));
-        drag.setHotSpot(picture.hotSpot);
+        drag->setPixmap(QPixmap::fromImage(picture.image));
+        drag->setHotSpot(picture.hotSpot);
     }
     const Qt::DropAction preferred =
         operations.testFlag(Qt::CopyAction) ? Qt::CopyAction : Qt::IgnoreAction;
-    return drag.exec(operations, preferred);
+    return drag->exec(operations, preferred);
 }
 
 }  // namespace
@@ -96,7 +98,7 @@ void IslandDragSourceItem::mousePressEvent(QMouseEvent* event) {
     refreshCallbacks();
     const Point at{event->position().x(), event->position().y()};
     if (event->button() == Qt::LeftButton) {
-        press_.primaryDown(at, event->modifiers().testFlag(Qt::ControlModifier));
+        press_.primaryDown(at, event->modifiers().testFlag(Qt::MetaModifier));
         event->accept();
     } else if (event->button() == Qt::RightButton) {
         event->setAccepted(press_.secondaryDown());

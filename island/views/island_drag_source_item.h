@@ -5,7 +5,7 @@
 // out to other applications. It asks `offer` (a function of the pointer's point and the layer's
 // bounds, both in its own coordinates, returning an IslandDragOffer) only when a press has moved
 // more than 4 points; items start a drag (a pile for two or more) with the `operations` drop
-// targets may take. Right clicks and Ctrl-clicks go to onSecondaryClicked when the host handles
+// targets may take. Right clicks and Super-clicks go to onSecondaryClicked when the host handles
 // it, else they take their ordinary course (a right click passes to what lies below). Main thread.
 
 #include <QtQml/qqmlregistration.h>

@@ -13,6 +13,7 @@
 
 #include "island/views/island_drag_offer.h"
 #include "island/views/island_drag_source_item.h"
+#include "island/views/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
@@ -80,14 +81,9 @@ protected:
     static void SetUpTestSuite() { ui::testing::testApplication(); }
 
     void SetUp() override {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.rootContext()->setContextProperty(QStringLiteral("offers"), &offers);
-        QQmlComponent component(&engine);
-        component.setData(kScene, QUrl());
-        root.reset(qobject_cast<QQuickItem*>(component.create()));
-        ASSERT_TRUE(root) << component.errorString().toStdString();
-        root->setParentItem(window.contentItem());
-        window.resize(300, 120);
+        scene.engine.rootContext()->setContextProperty(QStringLiteral("offers"), &offers);
+        const auto problem = scene.load(kScene, {300, 120});
+        ASSERT_TRUE(problem.empty()) << problem;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         for (auto* source : {scripted(), withMenu()}) {
@@ -105,16 +101,15 @@ protected:
     }
 
     IslandDragSourceItem* scripted() const {
-        return root->property("scripted").value<IslandDragSourceItem*>();
+        return scene.item<IslandDragSourceItem>("scripted");
     }
     IslandDragSourceItem* withMenu() const {
-        return root->property("withMenu").value<IslandDragSourceItem*>();
+        return scene.item<IslandDragSourceItem>("withMenu");
     }
 
     FileOffers offers;
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> root;
+    testing::QmlScene scene;
+    QQuickWindow& window = scene.window;
     Session session;
 };
 
@@ -155,15 +150,15 @@ TEST_F(IslandDragViewsTest, AnOfferOfNothingIsRefusedOncePerPress) {
 TEST_F(IslandDragViewsTest, RightClicksGoToTheHostsSecondaryClickOrPassOn) {
     QSignalSpy pressed(withMenu(), &IslandDragSourceItem::pressedChanged);
     QTest::mouseClick(&window, Qt::RightButton, {}, QPoint(200, 50));
-    EXPECT_EQ(root->property("passedOn").toInt(), 100) << "the host's secondary click";
-    // Ctrl-click with a secondary click: no press is tracked.
-    QTest::mouseClick(&window, Qt::LeftButton, Qt::ControlModifier, QPoint(200, 50));
-    EXPECT_EQ(root->property("passedOn").toInt(), 200);
+    EXPECT_EQ(scene.root->property("passedOn").toInt(), 100) << "the host's secondary click";
+    // Super-click with a secondary click: no press is tracked.
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::MetaModifier, QPoint(200, 50));
+    EXPECT_EQ(scene.root->property("passedOn").toInt(), 200);
     EXPECT_EQ(pressed.count(), 0);
 
     // Without a handler a right click reaches the item below.
     QTest::mouseClick(&window, Qt::RightButton, {}, QPoint(50, 50));
-    EXPECT_EQ(root->property("passedOn").toInt(), 201);
+    EXPECT_EQ(scene.root->property("passedOn").toInt(), 201);
 }
 
 TEST(IslandDragOfferTest, DragDataCarriesEveryFileAndTheFirstPicture) {

@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,6 +11,7 @@
 #include "island/island_floating_layer.h"
 #include "island/views/island_floating_collector.h"
 #include "island/views/island_floating_layer_object.h"
+#include "island/views/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
@@ -69,15 +67,10 @@ protected:
     static void SetUpTestSuite() { ui::testing::testApplication(); }
 
     void SetUp() override {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData(kScene, QUrl());
-        root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{QStringLiteral("floatingLayer"), QVariant::fromValue(&layerObject)}})));
-        ASSERT_TRUE(root) << component.errorString().toStdString();
-        root->setParentItem(window.contentItem());
-        window.resize(400, 300);
-        collector = root->property("collector").value<IslandFloatingCollector*>();
+        const auto problem = scene.load(
+            kScene, {400, 300}, {{"floatingLayer", QVariant::fromValue(&layerObject)}});
+        ASSERT_TRUE(problem.empty()) << problem;
+        collector = scene.item<IslandFloatingCollector>("collector");
         ASSERT_NE(collector, nullptr);
     }
 
@@ -94,9 +87,8 @@ protected:
     ManualExecutor mainQueue;
     IslandFloatingLayer layer{mainQueue};
     IslandFloatingLayerObject layerObject{layer};
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> root;
+    testing::QmlScene scene;
+    QQuickWindow& window = scene.window;
     IslandFloatingCollector* collector = nullptr;
 };
 
@@ -150,7 +142,7 @@ TEST_F(IslandFloatingViewsTest, AMovedElementMovesItsHoleAndAStillFrameChangesNo
     ASSERT_TRUE(frames.wait(10000));
     EXPECT_EQ(mainQueue.queuedCount(), 0u);
 
-    root->property("card").value<QQuickItem*>()->setX(150);
+    scene.item<QQuickItem>("card")->setX(150);
     ASSERT_TRUE(QTest::qWaitFor([&] { return mainQueue.queuedCount() > 0; }, 10000));
     mainQueue.runAll();
     EXPECT_EQ(publications, 1);

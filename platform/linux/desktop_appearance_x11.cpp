@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/linux/gsettings_flag.h"
 #include "platform/linux/ignored_x_errors.h"
 #include "platform/linux/x_display_connection.h"
 #include "platform/linux/xsettings.h"
@@ -101,6 +102,15 @@ PanelHints DesktopAppearanceX11::panelHints() const {
     }
     XSync(display, False);  // any error of these reads arrives while it is still ignored
     return hints;
+}
+
+DisplayAccessibility DesktopAppearanceX11::displayAccessibility() const {
+    DisplayAccessibility settings;
+    settings.reduceMotion =
+        !readGSettingsFlag("org.gnome.desktop.interface", "enable-animations").value_or(true);
+    settings.increasedContrast =
+        readGSettingsFlag("org.gnome.desktop.a11y.interface", "high-contrast").value_or(false);
+    return settings;
 }
 
 }  // namespace korvane::platform

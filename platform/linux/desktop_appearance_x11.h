@@ -5,7 +5,9 @@
 // ("Net/ThemeName") and the foreground colour its system tray asks icons to use
 // (_NET_SYSTEM_TRAY_COLORS on the tray's selection owner). Each call opens its own short
 // connection to the display, so it never meets the toolkit's; without a display every hint is
-// absent. Main thread.
+// absent. The accessibility settings come from GSettings (org.gnome.desktop.interface
+// enable-animations, org.gnome.desktop.a11y.interface high-contrast), which GNOME, Cinnamon and
+// MATE-based desktops keep; without those schemas both are off. Main thread.
 
 #include <string>
 
@@ -22,6 +24,7 @@ public:
     static DesktopAppearanceX11 fromEnvironment();
 
     PanelHints panelHints() const override;
+    DisplayAccessibility displayAccessibility() const override;
 
 private:
     std::string display_;

@@ -1,7 +1,8 @@
 #pragma once
 
-// DesktopAppearanceSim: panel hints set by the test (none at first, as without a desktop);
-// setHints() stands for the user switching the desktop's theme. Main thread.
+// DesktopAppearanceSim: panel hints and accessibility settings set by the test (none and off at
+// first, as without a desktop); setHints() stands for the user switching the desktop's theme,
+// setDisplayAccessibility() for the user changing those settings. Main thread.
 
 #include "platform/desktop_appearance.h"
 
@@ -13,9 +14,12 @@ public:
 
     PanelHints panelHints() const override { return hints_; }
     void setHints(PanelHints hints) { hints_ = std::move(hints); }
+    DisplayAccessibility displayAccessibility() const override { return accessibility_; }
+    void setDisplayAccessibility(DisplayAccessibility settings) { accessibility_ = settings; }
 
 private:
     PanelHints hints_;
+    DisplayAccessibility accessibility_;
 };
 
 }  // namespace korvane::platform

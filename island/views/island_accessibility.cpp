@@ -1,0 +1,22 @@
+#include "island/views/island_accessibility.h"
+
+namespace korvane {
+namespace {
+
+platform::DisplayAccessibility& installed() {
+    static platform::DisplayAccessibility settings;
+    return settings;
+}
+
+}  // namespace
+
+void IslandAccessibility::install(const platform::DisplayAccessibility& settings) {
+    installed() = settings;
+}
+
+IslandAccessibility* IslandAccessibility::create(QQmlEngine*, QJSEngine*) {
+    // The engine owns the singleton it is handed.
+    return new IslandAccessibility(installed());
+}
+
+}  // namespace korvane

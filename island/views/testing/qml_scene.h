@@ -1,0 +1,41 @@
+#pragma once
+
+// QmlScene: a test's QML scene over the island's QML module, in an offscreen window of its own.
+// load() makes the scene's root item from QML text and puts it in the window at `size`; it
+// answers the component's errors, empty when the scene was made. Test code only; main thread.
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariantMap>
+#include <memory>
+#include <string>
+
+namespace korvane::testing {
+
+struct QmlScene {
+    QmlScene() { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+
+    std::string load(const char* qml, QSize size, const QVariantMap& initialProperties = {}) {
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl());
+        root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(initialProperties)));
+        if (!root)
+            return component.errorString().toStdString();
+        root->setParentItem(window.contentItem());
+        window.resize(size);
+        return {};
+    }
+
+    template <typename T>
+    T* item(const char* property) const {
+        return root->property(property).value<T*>();
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+};
+
+}  // namespace korvane::testing
