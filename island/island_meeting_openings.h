@@ -1,0 +1,85 @@
+#pragma once
+
+// IslandMeetingOpenings: how the island starts meeting notes and opens the Meetings page, and its
+// bookkeeping of the meeting capture the assistant runs. The meeting-record shortcut stops a
+// running meeting capture or starts one; the island's meeting buttons, meeting notices and the
+// meeting services open the Meetings page pointed at a meeting (marking the opening as one for a
+// meeting, so that it keeps the page where it was pointed). The start and end of a meeting
+// capture are each told to the Meetings page once.
+//
+// The island controller owns one. Main thread only. It follows the assistant glance's meeting
+// capture until it is destroyed.
+
+#include <functional>
+#include <optional>
+
+#include "core/clock.h"
+#include "core/observable.h"
+#include "core/uuid.h"
+#include "meetings/island_meeting_agenda.h"
+#include "meetings/island_meeting_alert.h"
+#include "settings/settings_destination.h"
+
+namespace korvane {
+
+class AssistantCoordinator;
+class IslandAssistantGlance;
+class IslandMeetingStage;
+class IslandModel;
+class IslandNoticeStage;
+
+// The island is expanded on the Meetings page.
+bool islandShowsMeetingsPage(const IslandNoticeStage& stage, const IslandModel& model);
+
+// The steps outside the island; an empty field does nothing.
+struct IslandMeetingOpeningsEffects {
+    // Shows the Meetings window on its own (the island is not running).
+    std::function<void()> showMeetingsWindow;
+    // Opens the settings window at that place (the controller's `onOpenSettings`).
+    std::function<void(const SettingsDestination&)> openSettings;
+};
+
+class IslandMeetingOpenings {
+public:
+    IslandMeetingOpenings(IslandModel& model, IslandNoticeStage& stage,
+                          IslandMeetingStage& meetingStage,
+                          AssistantCoordinator& meetingsCoordinator, IslandAssistantGlance& glance,
+                          const Clock& clock, IslandMeetingOpeningsEffects effects);
+    IslandMeetingOpenings(const IslandMeetingOpenings&) = delete;
+    IslandMeetingOpenings& operator=(const IslandMeetingOpenings&) = delete;
+
+    // Follows the meeting capture the glance publishes.
+    void meetingCaptureChanged(const std::optional<IslandMeetingAgenda::Capture>& capture);
+    // The meeting-record shortcut: stops a running meeting capture, else starts one and shows it.
+    void toggleMeetingRecording();
+    // Starts meeting notes and shows the live recording on the Meetings page.
+    void startMeetingNotes();
+    // Opens the Meetings page (pointed at `focus`, when given); nothing before the island started.
+    void openMeetings(const std::optional<IslandMeetingFocus>& focus, bool preferActiveDisplay);
+    // Opens the Meetings page in the island, or the Meetings window while the island is not
+    // running.
+    void showMeetings(const std::optional<IslandMeetingFocus>& focus);
+    bool isShowingMeetingsPage() const;
+    // Folds the island when it has started, then opens the settings window at `destination`.
+    void openSettings(const SettingsDestination& destination);
+
+    bool meetingCaptureRunning() const { return meetingCaptureRunning_; }
+    const std::optional<Uuid>& meetingCaptureSession() const { return meetingCaptureSession_; }
+
+private:
+    void showRecording();
+    // The next opening is for a meeting unless the island is already open.
+    void markOpeningForMeeting();
+
+    IslandModel& model_;
+    IslandNoticeStage& stage_;
+    IslandMeetingStage& meetingStage_;
+    AssistantCoordinator& coordinator_;
+    const Clock& clock_;
+    IslandMeetingOpeningsEffects effects_;
+    bool meetingCaptureRunning_ = false;
+    std::optional<Uuid> meetingCaptureSession_;
+    Subscription captures_;
+};
+
+}  // namespace korvane
