@@ -39,6 +39,9 @@ public:
     virtual void stopRinging() = 0;
     // Saves the countdown and re-arms the end timer of a running one.
     virtual void persist() = 0;
+    // Withdraws the timer's system notification ("korvane-island-timer") once delivered, so a
+    // stopped timer leaves no banner behind; nothing when none was delivered.
+    virtual void removeDeliveredNotification() = 0;
     // Whether the screen is locked, asleep or showing the screen saver.
     virtual bool isScreenLocked() = 0;
 };

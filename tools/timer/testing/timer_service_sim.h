@@ -27,6 +27,9 @@ public:
     }
     void stopRinging() override { calls.emplace_back("stopRinging"); }
     void persist() override { calls.emplace_back("persist"); }
+    void removeDeliveredNotification() override {
+        calls.emplace_back("removeDeliveredNotification");
+    }
     bool isScreenLocked() override { return screenLocked; }
 
     std::vector<std::string> calls;

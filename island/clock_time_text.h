@@ -1,0 +1,19 @@
+#pragma once
+
+// Clock time text: a moment written as the time of day alone, in the locale's short time style
+// ("3:07 PM" in en_US, "15:07" in de_DE), as messages that name when something ends use it.
+// Plain function without state, any thread.
+
+#include <string>
+#include <string_view>
+
+#include "core/clock.h"
+
+namespace korvane {
+
+// The time of day of `moment` in `timeZone` (an IANA id such as "Europe/Berlin"; empty: the
+// process's time zone), without a date, in `locale`'s short time style (an ICU locale id or BCP 47
+// tag; an unknown one reads as ICU's fallback). Empty only when ICU cannot format at all.
+std::string shortTimeText(WallTime moment, std::string_view locale, std::string_view timeZone = {});
+
+}  // namespace korvane
