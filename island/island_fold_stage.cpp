@@ -9,4 +9,9 @@ void foldUnlessPinned(const IslandModel& model, IslandFoldStage& stage) {
         stage.fold();
 }
 
+void foldFromPeek(IslandFoldStage& stage) {
+    if (stage.presentation() == IslandPresentation::peek)
+        stage.fold();
+}
+
 }  // namespace korvane

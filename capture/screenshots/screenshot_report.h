@@ -23,7 +23,7 @@ struct ScreenshotReport {
     };
 
     Kind kind = Kind::copied;
-    std::string folder;
+    std::string folder{};
 
     bool operator==(const ScreenshotReport&) const = default;
 };
