@@ -15,6 +15,9 @@ namespace {
 // The speech model a stale id falls back to when no retired model names a replacement.
 constexpr std::string_view kFallbackSpeechModelID = "apple-speech-analyzer";
 
+// Where the island keeps its free position.
+constexpr std::string_view kIslandFreeAnchorKey = "islandFreeAnchor";
+
 // 0.8 + 0.02 in double arithmetic (one unit in the last place above 0.82): the sum of the two
 // ends of the threshold's range, so that sensitivity covers the same range the other way round.
 constexpr double kThresholdMirror = 0.8 + 0.02;
@@ -161,7 +164,12 @@ void AppSettings::setVoiceSensitivity(double sensitivity) {
 }
 
 std::optional<SettingPoint> AppSettings::islandFreeAnchor() const {
-    return storedPoint(SettingsReader(defaults_).numberList("islandFreeAnchor"));
+    return storedPoint(SettingsReader(defaults_).numberList(kIslandFreeAnchorKey));
+}
+
+void AppSettings::setIslandFreeAnchor(SettingPoint anchor) {
+    internal::writeStoredForm(defaults_, kIslandFreeAnchorKey,
+                              SettingForm<std::optional<SettingPoint>>::encode(anchor));
 }
 
 const std::string& AppSettings::assistantEngineIDFor(AssistantMode mode) const {

@@ -106,9 +106,11 @@ public:
     double voiceSensitivity() const;
     void setVoiceSensitivity(double sensitivity);
 
-    // The island's free position, read from the store on each call (the island writes the key
-    // "islandFreeAnchor" itself): exactly two finite numbers, else none.
+    // The island's free position, read from the store on each call (the island writes it with
+    // setIslandFreeAnchor): exactly two finite numbers, else none.
     std::optional<SettingPoint> islandFreeAnchor() const;
+    // Stores the island's free position under "islandFreeAnchor" as [x, y]; nobody is told.
+    void setIslandFreeAnchor(SettingPoint anchor);
 
     // The engine choice text of an assistant mode.
     const std::string& assistantEngineIDFor(AssistantMode mode) const;
