@@ -5,20 +5,12 @@
 #include <vector>
 
 #include "island/island_display.h"
+#include "island/testing/island_test_displays.h"
 
 namespace korvane {
 namespace {
 
-// 1512 x 982 with a 185-wide camera housing at x 663, a 37-point menu bar and a 70-point dock:
-// anchors run from x 434 to 1078 (the open island is 820 wide) and from y 76 to 939.
-IslandDisplay builtIn() {
-    IslandDisplay display;
-    display.frame = {0, 0, 1512, 982};
-    display.ridud = Rect{663, 950, 185, 32};
-    display.menuBarHeight = 37;
-    display.dockHeight = 70;
-    return display;
-}
+IslandDisplay builtIn() { return testing::builtInIslandDisplay(); }
 
 TEST(IslandFreeAnchorTest, KeepsTheIslandInsideItsDisplay) {
     struct Case {

@@ -5,13 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "assistant/assistant_session_store.h"
-#include "assistant/testing/assistant_coordinator_sim.h"
-#include "core/manual_scheduler.h"
-#include "island/island_notice_queue.h"
-#include "island/testing/island_meeting_stage_fake.h"
-#include "meetings/testing/meeting_countdown_controller_sim.h"
-#include "settings/testing/settings_fixture.h"
+#include "island/testing/island_meeting_harness.h"
 
 namespace korvane {
 namespace {
@@ -23,31 +17,15 @@ IslandMeetingAlert stopped(std::string title, std::optional<IslandMeetingFocus> 
     return {IslandMeetingAlert::StoppedUnwatched{"ended"}, std::move(title), std::move(focus)};
 }
 
-// Meeting alerts over a real notice queue, an in-memory island and the countdown sim (whose
-// screen availability stands for lock, sleep and the console).
-struct AlertsHarness {
-    AlertsHarness() {
-        stage.queue = &queue;
-        stage.apply(Presentation::compact);
-    }
+// Meeting alerts over a real notice queue and an in-memory island, shown from compact.
+struct AlertsHarness : testing::IslandMeetingHarness {
+    AlertsHarness() { stage.apply(Presentation::compact); }
 
     const IslandMeetingAlert* alertOnShow() const {
         if (model.presentation.get() != Presentation::notice || !model.notice.get())
             return nullptr;
         return std::get_if<IslandMeetingAlert>(&model.notice.get()->content);
     }
-
-    testing::SettingsHarness settingsHarness;
-    AppSettings& settings = settingsHarness.load();
-    ManualScheduler scheduler;
-    IslandModel model{IslandMetrics{}, scheduler};
-    testing::IslandMeetingStageFake stage{model};
-    testing::MeetingCountdownControllerSim countdown;
-    testing::AssistantCoordinatorSim coordinator;
-    AssistantSessionStore sessions{"/nonexistent/Korvane", scheduler};
-    IslandNoticeQueue queue{stage, settings, scheduler, {}};
-    IslandMeetingAlerts alerts{queue,     stage,       model,    settings,
-                               countdown, coordinator, sessions, scheduler};
 };
 
 class IslandMeetingAlertsTest : public ::testing::Test, protected AlertsHarness {};

@@ -5,13 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "assistant/assistant_session_store.h"
-#include "assistant/testing/assistant_coordinator_sim.h"
-#include "core/manual_scheduler.h"
-#include "island/island_meeting_alerts.h"
-#include "island/testing/island_meeting_stage_fake.h"
-#include "meetings/testing/meeting_countdown_controller_sim.h"
-#include "settings/testing/settings_fixture.h"
+#include "island/testing/island_meeting_harness.h"
 
 namespace korvane {
 namespace {
@@ -20,9 +14,8 @@ using Presentation = IslandPresentation;
 using Steps = std::vector<std::string>;
 
 // The island's meeting prompt as the countdown's surface, over an in-memory island.
-struct PromptHarness {
+struct PromptHarness : testing::IslandMeetingHarness {
     PromptHarness() {
-        stage.queue = &queue;
         countdown.surface = &prompt;
         countdown.countdown = MeetingCountdownController::Countdown{};
         promptWatch = model.meetingPromptActive.subscribe([this](bool active) {
@@ -38,17 +31,6 @@ struct PromptHarness {
         IslandAnimation animation;
     };
 
-    testing::SettingsHarness settingsHarness;
-    AppSettings& settings = settingsHarness.load();
-    ManualScheduler scheduler;
-    IslandModel model{IslandMetrics{}, scheduler};
-    testing::IslandMeetingStageFake stage{model};
-    testing::MeetingCountdownControllerSim countdown;
-    testing::AssistantCoordinatorSim coordinator;
-    AssistantSessionStore sessions{"/nonexistent/Korvane", scheduler};
-    IslandNoticeQueue queue{stage, settings, scheduler, {}};
-    IslandMeetingAlerts alerts{queue,     stage,       model,    settings,
-                               countdown, coordinator, sessions, scheduler};
     IslandMeetingPrompt prompt{model, stage, stage, settings, countdown, alerts};
     std::vector<PromptChange> promptChanges;
     Subscription promptWatch;

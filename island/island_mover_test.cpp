@@ -8,6 +8,7 @@
 #include "core/manual_scheduler.h"
 #include "island/testing/island_meeting_stage_fake.h"
 #include "island/testing/island_move_stage_fake.h"
+#include "island/testing/island_test_displays.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {
@@ -16,16 +17,7 @@ namespace {
 using Presentation = IslandPresentation;
 using Steps = std::vector<std::string>;
 
-// 1512 x 982 with a camera housing at x 663, a 37-point menu bar and a 70-point dock: free
-// anchors run from x 434 to 1078 and up to y 939.
-IslandDisplay builtIn() {
-    IslandDisplay display;
-    display.frame = {0, 0, 1512, 982};
-    display.ridud = Rect{663, 950, 185, 32};
-    display.menuBarHeight = 37;
-    display.dockHeight = 70;
-    return display;
-}
+IslandDisplay builtIn() { return testing::builtInIslandDisplay(); }
 
 // A 1920 x 1080 display 100 points right of the built-in one, its top level with it, with a
 // 25-point menu bar: free anchors run from x 2046 to 3098 and up to y 951.

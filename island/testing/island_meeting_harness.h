@@ -1,0 +1,34 @@
+#pragma once
+
+// The island's meeting alerts over a real notice queue, an in-memory island and the countdown
+// sim (whose screen availability stands for lock, sleep and the console). Test code only.
+
+#include "assistant/assistant_session_store.h"
+#include "assistant/testing/assistant_coordinator_sim.h"
+#include "core/manual_scheduler.h"
+#include "island/island_meeting_alerts.h"
+#include "island/island_model.h"
+#include "island/island_notice_queue.h"
+#include "island/testing/island_meeting_stage_fake.h"
+#include "meetings/testing/meeting_countdown_controller_sim.h"
+#include "settings/testing/settings_fixture.h"
+
+namespace korvane::testing {
+
+struct IslandMeetingHarness {
+    IslandMeetingHarness() { stage.queue = &queue; }
+
+    SettingsHarness settingsHarness;
+    AppSettings& settings = settingsHarness.load();
+    ManualScheduler scheduler;
+    IslandModel model{IslandMetrics{}, scheduler};
+    IslandMeetingStageFake stage{model};
+    MeetingCountdownControllerSim countdown;
+    AssistantCoordinatorSim coordinator;
+    AssistantSessionStore sessions{"/nonexistent/Korvane", scheduler};
+    IslandNoticeQueue queue{stage, settings, scheduler, {}};
+    IslandMeetingAlerts alerts{queue,     stage,       model,    settings,
+                               countdown, coordinator, sessions, scheduler};
+};
+
+}  // namespace korvane::testing
