@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "capture/recording/testing/screen_recording_frame_sim.h"
+#include "capture/recording/testing/screen_recording_selector_sim.h"
 #include "capture/recording/testing/screen_recording_service_sim.h"
 #include "capture/screenshots/testing/screenshot_service_sim.h"
 

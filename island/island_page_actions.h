@@ -42,7 +42,7 @@ struct IslandAssistantAction {
     enum class Kind { open, listen, stop, togglePanel, toggleMicrophone, ask };
     Kind kind = Kind::togglePanel;
     // The mode of open, listen and stop.
-    std::optional<AssistantMode> mode;
+    std::optional<AssistantMode> mode{};
     bool operator==(const IslandAssistantAction&) const = default;
 };
 
@@ -50,7 +50,7 @@ struct IslandMicrophoneAction {
     enum class Kind { selectForDictation, toggleMute, showPage };
     Kind kind = Kind::toggleMute;
     // The input device of selectForDictation.
-    std::string deviceID;
+    std::string deviceID{};
     bool operator==(const IslandMicrophoneAction&) const = default;
 };
 
@@ -68,15 +68,15 @@ struct IslandMeetingAction {
     };
     Kind kind = Kind::dismissSoon;
     // The meeting link of join.
-    std::string url;
+    std::string url{};
     // The event of record and attach.
-    std::optional<CalendarEvent> event;
+    std::optional<CalendarEvent> event{};
     // The saved session of attach.
-    std::optional<Uuid> session;
+    std::optional<Uuid> session{};
     // Where showPage points the Meetings page.
-    std::optional<IslandMeetingFocus> focus;
+    std::optional<IslandMeetingFocus> focus{};
     // The countdown answer of answer.
-    std::optional<MeetingCountdownController::Answer> countdownAnswer;
+    std::optional<MeetingCountdownController::Answer> countdownAnswer{};
 
     bool operator==(const IslandMeetingAction&) const = default;
 };

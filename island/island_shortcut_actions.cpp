@@ -81,10 +81,7 @@ void IslandShortcutActions::handle(IslandShortcut shortcut) {
 void IslandShortcutActions::toggleMicrophoneMute() {
     if (!stage_.started())
         return;
-    if (microphone_.isMuted.get())
-        microphone_.unmute();
-    else
-        microphone_.mute();
+    microphone_.toggleMute();
     if (effects_.post)
         effects_.post({Uuid::random(), IslandNotice::Microphone{microphone_.isMuted.get()}});
 }

@@ -42,11 +42,7 @@ void IslandToolActions::press(IslandTool tool) {
         case IslandTool::assistant:
             return pressAssistant();
         case IslandTool::microphone:
-            if (services_.microphone.isMuted.get())
-                services_.microphone.unmute();
-            else
-                services_.microphone.mute();
-            return;
+            return services_.microphone.toggleMute();
         case IslandTool::recognizeSong:
             if (services_.shazam.status.get() == ShazamService::Status::listening)
                 services_.shazam.stop();

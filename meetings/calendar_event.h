@@ -1,7 +1,8 @@
 #pragma once
 
 // CalendarEvent and CalendarPerson: one calendar event and one of its attendees, with the fields
-// the meeting-soon choice reads. Plain values, any thread.
+// the meeting-soon choice reads and those a saved session filed under the event keeps. Plain
+// values, any thread.
 
 #include <optional>
 #include <string>
@@ -30,6 +31,11 @@ struct CalendarEvent {
     bool isAllDay = false;
     Status status = Status::none;
     std::optional<std::vector<CalendarPerson>> attendees;
+    std::string title;
+    bool isRecurring = false;  // one occurrence of a repeating series
+    std::optional<CalendarPerson> organizer;
+    std::optional<std::string> conferenceURL;  // the meeting link, when the event has one
+    std::string calendarTitle;
 
     bool operator==(const CalendarEvent&) const = default;
 };

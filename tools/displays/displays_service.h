@@ -37,6 +37,10 @@ public:
 
     // Once: reads the displays and follows their changes.
     virtual void start() = 0;
+    // Switches the night light (warmer colours in the evening) on or off.
+    virtual void setNightShift(bool on) = 0;
+    // Switches the colour adaptation to the room's light on or off.
+    virtual void setTrueTone(bool on) = 0;
     // Rereads the colour adaptation (night light, colour temperature) and republishes it when it
     // changed.
     virtual void refreshColorAdaptation() = 0;

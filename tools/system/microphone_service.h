@@ -23,6 +23,14 @@ public:
     virtual void unmute() = 0;
     // Follows the default input device, so that `isMuted` tracks mutes made elsewhere.
     virtual void startListening() = 0;
+
+    // Unmutes when muted, else mutes.
+    void toggleMute() {
+        if (isMuted.get())
+            unmute();
+        else
+            mute();
+    }
 };
 
 }  // namespace korvane

@@ -1,15 +1,11 @@
 #pragma once
 
-// ScreenRecordingFrameSim and ScreenRecordingSelectorSim: the recording frame and the area or
-// window selector for tests. The frame keeps what it shows (`shownFor`, the countdown); the
-// selector keeps the pending pick so that a test answers it with pick().
+// ScreenRecordingFrameSim: the recording frame for tests. It keeps what it shows (`shownFor`, the
+// countdown). The selector's sim is in screen_recording_selector_sim.h.
 
-#include <functional>
 #include <optional>
-#include <utility>
 
 #include "capture/recording/screen_recording_frame.h"
-#include "capture/recording/screen_recording_selector.h"
 
 namespace korvane::testing {
 
@@ -29,31 +25,6 @@ public:
     static constexpr std::uint32_t kWindowNumber = 0x3a00001;
     std::optional<ScreenRecordingTarget> shownFor;
     std::optional<std::uint32_t> window;
-};
-
-class ScreenRecordingSelectorSim final : public ScreenRecordingSelector {
-public:
-    bool isSelecting() const override { return static_cast<bool>(onPick_); }
-    void begin(ScreenRecordingMode mode,
-               std::function<void(std::optional<ScreenRecordingTarget>)> onPick) override {
-        begunWith = mode;
-        onPick_ = std::move(onPick);
-    }
-    void close() override {
-        ++closes;
-        onPick_ = {};
-    }
-
-    // Answers the open selection as the user would (none: cancelled) and closes it.
-    void pick(std::optional<ScreenRecordingTarget> target) {
-        if (auto onPick = std::exchange(onPick_, {})) onPick(std::move(target));
-    }
-
-    std::optional<ScreenRecordingMode> begunWith;
-    int closes = 0;
-
-private:
-    std::function<void(std::optional<ScreenRecordingTarget>)> onPick_;
 };
 
 }  // namespace korvane::testing

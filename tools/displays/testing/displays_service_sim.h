@@ -3,6 +3,7 @@
 // DisplaysServiceSim: a DisplaysService for tests that records every call and answers `turnOff`
 // with `turnOffAnswer`.
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,12 @@ namespace korvane::testing {
 class DisplaysServiceSim final : public DisplaysService {
 public:
     void start() override { ++starts; }
-    void refreshColorAdaptation() override { ++colorRefreshes; }
+    void setNightShift(bool on) override { calls.push_back(on ? "nightShift on" : "nightShift off"); }
+    void setTrueTone(bool on) override { calls.push_back(on ? "trueTone on" : "trueTone off"); }
+    void refreshColorAdaptation() override {
+        ++colorRefreshes;
+        calls.push_back("refreshColorAdaptation");
+    }
     void setBrightness(double brightness, std::uint32_t displayID) override {
         brightnessSet.emplace_back(brightness, displayID);
     }
@@ -30,6 +36,8 @@ public:
     std::vector<std::pair<double, std::uint32_t>> brightnessSet;
     std::vector<std::uint32_t> turnedOff;
     std::vector<std::uint32_t> turnedOn;
+    // The colour-adaptation switches and refreshes, in order.
+    std::vector<std::string> calls;
     std::optional<bool> turnOffAnswer = true;
 };
 
