@@ -1,13 +1,16 @@
 #pragma once
 
-// IslandRemindersWindowController: the one Reminders window, which floats beside the island. The
-// island hands it the floating layer it reports its cut-out to, what to do when the window
-// finishes, and the Escape handler it asks before it closes. The window side provides the
-// implementation; callers take the controller by reference, so tests use the sim in testing/.
+// IslandRemindersWindowController: the one Reminders window, which floats beside the island's open
+// Reminders page. The island presents and dismisses it as the page shows and goes, and hands it
+// the floating layer it reports its cut-out to, what to do when the window finishes, and the
+// Escape handler it asks before it closes. The window side provides the implementation; callers
+// take the controller by reference, so tests use the sim in testing/.
 //
 // Main thread: the callbacks run there.
 
 #include <functional>
+
+#include "core/geometry.h"
 
 namespace korvane {
 
@@ -27,6 +30,15 @@ public:
     std::function<void(IslandRemindersFinish)> onFinish;
     // Asked on Escape; true when it handled the key (the window then stays).
     std::function<bool()> escapeHandler;
+
+    // Shows the window as a child of the island panel at `frame` (global points, y up), building
+    // it on first use; it fades in over `fadeDuration` seconds, at once with 0.
+    virtual void present(Rect frame, double fadeDuration) = 0;
+    // Closes the window: drops its subscriptions, detaches it from the island panel, takes it off
+    // screen and releases its content. Nothing when it is not up.
+    virtual void dismiss() = 0;
+    // Whether the window has the keyboard.
+    virtual bool isKey() const = 0;
 };
 
 }  // namespace korvane

@@ -55,6 +55,8 @@ public:
     // Closes the current window, whatever its placement: drops its subscriptions, runs `onHide`,
     // detaches it from the island panel, takes it off screen and releases its content.
     virtual void dismiss() = 0;
+    // Whether the current window has the keyboard.
+    virtual bool isKey() const = 0;
 };
 
 }  // namespace korvane

@@ -1,7 +1,13 @@
 #pragma once
 
-// IslandRemindersWindowControllerSim: an IslandRemindersWindowController for tests; `pressEscape`
-// and `finish` play what the window does with the hooks the island set.
+// IslandRemindersWindowControllerSim: an IslandRemindersWindowController for tests. It records its
+// calls, in order, in `calls`, keeps whether the window is up and has the keyboard and where it
+// was last shown; `pressEscape` and `finish` play what the window does with the hooks the island
+// set.
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "island/island_reminders_window_controller.h"
 
@@ -9,16 +15,38 @@ namespace korvane::testing {
 
 class IslandRemindersWindowControllerSim final : public IslandRemindersWindowController {
 public:
+    void present(Rect frame, double fadeDuration) override {
+        calls.push_back("present fade " + std::to_string(fadeDuration));
+        shownAt = frame;
+        presented = true;
+    }
+    void dismiss() override {
+        calls.push_back("dismiss");
+        presented = false;
+        key = false;
+    }
+    bool isKey() const override { return key; }
+
     // Escape in the window: asks the handler and finishes as dismissed when it did not take it.
     void pressEscape() {
         if (escapeHandler && escapeHandler())
             return;
         finish(IslandRemindersFinish::dismissed);
     }
+    // The window finishes by itself; dismissed, it has closed first.
     void finish(IslandRemindersFinish why) {
+        if (why == IslandRemindersFinish::dismissed) {
+            presented = false;
+            key = false;
+        }
         if (onFinish)
             onFinish(why);
     }
+
+    std::vector<std::string> calls;
+    std::optional<Rect> shownAt;
+    bool presented = false;
+    bool key = false;
 };
 
 }  // namespace korvane::testing
