@@ -127,7 +127,7 @@ protected:
                 sim.hostInfo,      sim.syntheticKeyboard,     sim.ownTextFocus,
                 sim.networkPath,   sim.screens,               sim.eventMonitors,
                 sim.systemEvents,  sim.desktopWindows,        sim.screenLock,
-                nullptr};
+                sim.fileChooser,   nullptr};
     }
 
     std::unique_ptr<AppDelegate> makeDelegate() {

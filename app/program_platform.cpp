@@ -6,6 +6,7 @@
 #include "platform/linux/desktop_appearance_x11.h"
 #include "platform/linux/desktop_windows_x11.h"
 #include "platform/linux/event_monitors_x11.h"
+#include "platform/linux/file_chooser_qt.h"
 #include "platform/linux/host_info_procfs.h"
 #include "platform/linux/key_event_tap_x11.h"
 #include "platform/linux/network_path_networkmanager.h"
@@ -29,6 +30,7 @@
 #include "platform/sim/desktop_appearance_sim.h"
 #include "platform/sim/desktop_windows_sim.h"
 #include "platform/sim/event_monitors_sim.h"
+#include "platform/sim/file_chooser_sim.h"
 #include "platform/sim/host_info_sim.h"
 #include "platform/sim/key_event_tap_sim.h"
 #include "platform/sim/network_path_sim.h"
@@ -72,6 +74,7 @@ struct ProgramPlatform::Adapters {
     std::unique_ptr<platform::SystemEvents> systemEvents;
     std::unique_ptr<platform::DesktopWindows> desktopWindows;
     std::unique_ptr<platform::ScreenLock> screenLock;
+    std::unique_ptr<platform::FileChooser> fileChooser;
 };
 
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
@@ -98,6 +101,7 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->systemEvents,
              *adapters_->desktopWindows,
              *adapters_->screenLock,
+             *adapters_->fileChooser,
              std::move(modelBackendFactory)} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
@@ -142,6 +146,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     adapters->desktopWindows = std::make_unique<platform::DesktopWindowsX11>("");
     adapters->screenLock =
         std::make_unique<platform::ScreenLockLogind>(platform::ScreenLockLogind::Options{});
+    adapters->fileChooser = std::make_unique<platform::FileChooserQt>();
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
@@ -171,6 +176,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->systemEvents = std::make_unique<platform::SystemEventsSim>();
     adapters->desktopWindows = std::make_unique<platform::DesktopWindowsSim>();
     adapters->screenLock = std::make_unique<platform::ScreenLockSim>();
+    adapters->fileChooser = std::make_unique<platform::FileChooserSim>();
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }

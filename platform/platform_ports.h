@@ -21,6 +21,7 @@ class DefaultsStore;
 class DesktopAppearance;
 class DesktopWindows;
 class EventMonitors;
+class FileChooser;
 class HostInfo;
 class KeyEventTap;
 class NetworkPathMonitor;
@@ -58,6 +59,7 @@ struct PlatformPorts {
     SystemEvents& systemEvents;
     DesktopWindows& desktopWindows;
     ScreenLock& screenLock;
+    FileChooser& fileChooser;
     // Makes what runs a speech model's program (platform/ml); empty: no model runtime, so models
     // fail to load as runtimeUnavailable.
     ml::ModelBackendFactory modelBackendFactory;

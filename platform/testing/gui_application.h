@@ -4,9 +4,10 @@
 // coreApplication() for adapters that only need an event loop (D-Bus, X11 input), and
 // guiApplicationOnPrivateDisplay() for those that need a real X11 desktop (the clipboard): it
 // starts an X server of the process's own, points DISPLAY at it (programs the test starts inherit
-// it) and makes a QGuiApplication on it. Whichever is asked first decides for the process; a
-// test that needs the other one must run in a process of its own, as CTest runs every test.
-// Test code only; link Qt6::Gui.
+// it) and makes a QGuiApplication on it, or a QApplication for adapters that show widgets
+// (`guiApplicationOnPrivateDisplay<QApplication>()`, with <QApplication> included and Qt6::Widgets
+// linked). Whichever is asked first decides for the process; a test that needs another one must
+// run in a process of its own, as CTest runs every test. Test code only; link Qt6::Gui.
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -27,9 +28,16 @@ inline void coreApplication() {
     static QCoreApplication application(argc, argv);
 }
 
-// Empty when the application runs on a private X server; else why not.
-inline std::string guiApplicationOnPrivateDisplay() {
+// The process's one private X server, started when first asked for.
+inline PrivateDisplay& processDisplay() {
     static PrivateDisplay display;
+    return display;
+}
+
+// Empty when an `Application` runs on a private X server; else why not.
+template <class Application = QGuiApplication>
+std::string guiApplicationOnPrivateDisplay() {
+    PrivateDisplay& display = processDisplay();
     if (display.name().empty())
         return "Xvfb could not be started";
     if (!QCoreApplication::instance()) {
@@ -41,9 +49,10 @@ inline std::string guiApplicationOnPrivateDisplay() {
         // Never destroyed, like the application of a program ending by exit(): destroyed among
         // the exit handlers, it would clean up after Qt's own statics, which go first when they
         // were made after it (the font database of a Qt Quick window, for one).
-        new QGuiApplication(argc, argv);
+        new Application(argc, argv);
     }
-    if (QGuiApplication::platformName() != "xcb")
+    if (QGuiApplication::platformName() != "xcb" ||
+        !qobject_cast<Application*>(QCoreApplication::instance()))
         return "another test made a Qt application first; run this test in a process of its own";
     return {};
 }
