@@ -12,6 +12,8 @@
 // canHideFromCapture() is false and the type is only recorded, for the program's own capture
 // services to honour. Main thread.
 
+#include <cstdint>
+
 #include "core/geometry.h"
 
 namespace korvane::platform {
@@ -35,6 +37,9 @@ public:
     virtual void orderFront() = 0;
     virtual void orderOut() = 0;
     virtual bool isVisible() const = 0;
+    // The desktop's id of the window (on X11 its window), by which the program tells clicks on the
+    // island from clicks on its other windows; 0 while the window has none.
+    virtual std::uint64_t windowId() const = 0;
 
     virtual void setSharingType(WindowSharingType type) = 0;
     virtual WindowSharingType sharingType() const = 0;

@@ -19,6 +19,9 @@ constexpr Rect kFrame{100, 380, 200, 60};
 struct SimBackend {
     static constexpr const char* kName = "Sim";
     IslandPanelWindow& port() { return panel; }
+    std::unique_ptr<IslandPanelWindow> another() {
+        return std::make_unique<IslandPanelWindowSim>(kFrame);
+    }
     IslandPanelWindowSim panel{kFrame};
 };
 
@@ -29,6 +32,9 @@ struct QtBackend {
     }
     std::string problem() const { return problem_; }
     IslandPanelWindow& port() { return *panel_; }
+    std::unique_ptr<IslandPanelWindow> another() {
+        return std::make_unique<IslandPanelWindowQt>(kFrame, nullptr);
+    }
 
 private:
     std::string problem_;
@@ -55,6 +61,20 @@ TYPED_TEST(IslandPanelWindowContractTest, ShowsOnlyWhenOrderedFrontAndKeepsItsFr
     EXPECT_EQ(panel.frame(), moved);
     panel.orderFront();
     EXPECT_EQ(panel.frame(), moved);
+}
+
+TYPED_TEST(IslandPanelWindowContractTest, KeepsOneWindowIdOfItsOwnForItsLife) {
+    IslandPanelWindow& panel = this->port();
+    const std::uint64_t id = panel.windowId();
+    EXPECT_NE(id, 0u);
+    panel.orderFront();
+    EXPECT_EQ(panel.windowId(), id);
+    panel.setFrame({0, 0, 320, 120});
+    panel.orderOut();
+    EXPECT_EQ(panel.windowId(), id);
+    const auto other = this->backend().another();
+    EXPECT_NE(other->windowId(), 0u);
+    EXPECT_NE(other->windowId(), id);
 }
 
 TYPED_TEST(IslandPanelWindowContractTest, RecordsTheSharingTypeThatX11CannotEnforce) {

@@ -70,8 +70,9 @@ bool IslandPanelWindowQt::isVisible() const {
     return window_->isVisible();
 }
 
-unsigned long IslandPanelWindowQt::nativeWindowForTest() const {
-    return static_cast<unsigned long>(window_->winId());
+std::uint64_t IslandPanelWindowQt::windowId() const {
+    // winId() would make a native window where there is none.
+    return window_->handle() ? static_cast<std::uint64_t>(window_->winId()) : 0;
 }
 
 // A dock window above the others, sticky, left out of task bars and pagers (task switchers list

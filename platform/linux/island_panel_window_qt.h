@@ -32,12 +32,11 @@ public:
     void orderFront() override;
     void orderOut() override;
     bool isVisible() const override;
+    std::uint64_t windowId() const override;
     void setSharingType(WindowSharingType type) override { sharing_ = type; }
     WindowSharingType sharingType() const override { return sharing_; }
     bool canHideFromCapture() const override { return false; }
 
-    // The X window, for tests that read its properties.
-    unsigned long nativeWindowForTest() const;
     QQuickWindow& windowForTest() const { return *window_; }
 
 private:

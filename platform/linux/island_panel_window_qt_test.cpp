@@ -83,7 +83,7 @@ protected:
 TEST_F(IslandPanelWindowQtTest, IsAnUnmanagedTransparentDockOnEveryDesktopAboveTheOthers) {
     // The private screen is 640 x 480: the island's y = 380 from the bottom is 40 from the top.
     IslandPanelWindowQt panel({100, 380, 200, 60}, nullptr);
-    const Window window = panel.nativeWindowForTest();
+    const Window window = panel.windowId();
     for (int showing = 0; showing < 2; ++showing) {
         panel.orderFront();
         ASSERT_TRUE(testing::processEventsUntil([&] { return isViewable(window); }));
@@ -133,7 +133,7 @@ TEST_F(IslandPanelWindowQtTest, ActsOnTheFirstClickWithoutTakingTheFocus) {
     InputCounter counter;
     panel.windowForTest().installEventFilter(&counter);
     panel.orderFront();
-    const Window window = panel.nativeWindowForTest();
+    const Window window = panel.windowId();
     ASSERT_TRUE(testing::processEventsUntil([&] { return isViewable(window); }));
 
     XWarpPointer(display, 0, root, 0, 0, 0, 0, 150, 60);

@@ -2,7 +2,8 @@
 
 // IslandPanelWindowSim: an island panel in memory for tests and headless runs: it keeps its
 // frame, visibility and sharing type, counts how often it was ordered front, and can be told
-// whether hiding from captures is possible (as on a desktop that can). Main thread.
+// whether hiding from captures is possible (as on a desktop that can). Each sim panel has a
+// window id of its own from the moment it is made, never 0. Main thread.
 
 #include "platform/island_panel_window.h"
 
@@ -21,6 +22,7 @@ public:
     }
     void orderOut() override { visible_ = false; }
     bool isVisible() const override { return visible_; }
+    std::uint64_t windowId() const override { return windowId_; }
     void setSharingType(WindowSharingType type) override { sharing_ = type; }
     WindowSharingType sharingType() const override { return sharing_; }
     bool canHideFromCapture() const override { return hidesFromCapture_; }
@@ -28,8 +30,14 @@ public:
     int orderFrontCount() const { return orderFrontCount_; }
 
 private:
+    static std::uint64_t nextWindowId() {
+        static std::uint64_t last = 0x400000;
+        return ++last;
+    }
+
     Rect frame_;
     bool hidesFromCapture_;
+    std::uint64_t windowId_ = nextWindowId();
     bool visible_ = false;
     int orderFrontCount_ = 0;
     WindowSharingType sharing_ = WindowSharingType::readOnly;
