@@ -1,6 +1,14 @@
 #include "island/island_outline_frame.h"
 
 namespace korvane {
+namespace {
+
+// A global rectangle (y up) in the window's own coordinates (from its top-left corner, y down).
+Rect inWindow(const Rect& global, const Rect& window) {
+    return {global.x - window.x, window.maxY() - global.maxY(), global.width, global.height};
+}
+
+}  // namespace
 
 IslandOutlineFrame IslandOutlineFrame::make(const IslandMetrics& metrics,
                                             IslandPresentation presentation, IslandTab page,
@@ -19,11 +27,13 @@ IslandOutlineFrame IslandOutlineFrame::make(const IslandMetrics& metrics,
         const double bottom = atTop ? metrics.edgeY - size.height : metrics.edgeY;
         global = {metrics.centerX - size.width / 2, bottom, size.width, size.height};
     }
-    const Rect& window = metrics.windowFrame;
-    return {{global.x - window.x, window.maxY() - global.maxY(), global.width, global.height},
+    std::optional<Rect> pageArea;
+    if (presentation == IslandPresentation::expanded)
+        pageArea = inWindow(metrics.pageFrame(page), metrics.windowFrame);
+    return {inWindow(global, metrics.windowFrame),
             IslandShapeOutline::forPresentation(metrics.style == IslandShapeStyle::pill,
                                                 presentation, noticeIsRow, false),
-            atTop};
+            atTop, pageArea};
 }
 
 }  // namespace korvane

@@ -20,6 +20,8 @@ struct IslandOutlineFrame {
     Rect rect;
     IslandShapeOutline outline;
     bool attachedAtTop = true;
+    // The open page's content area, in the same coordinates; none unless the island is expanded.
+    std::optional<Rect> page;
 
     bool operator==(const IslandOutlineFrame&) const = default;
 

@@ -66,5 +66,32 @@ TEST(IslandOutlineFrameTest, AtTheBottomEdgeTheIslandStandsOnTheWindowsBottom) {
     EXPECT_EQ(frame.rect.maxY(), m.windowFrame.maxY() - m.edgeY);
 }
 
+TEST(IslandOutlineFrameTest, OnlyTheOpenIslandHasAPageAreaInsideItAwayFromTheAttachedEdge) {
+    for (const IslandPresentation shown :
+         {IslandPresentation::hidden, IslandPresentation::compact, IslandPresentation::peek}) {
+        EXPECT_FALSE(IslandOutlineFrame::make(housingMetrics(), shown, IslandTab::timer, {}).page)
+            << static_cast<int>(shown);
+    }
+    // Past the edge's own inset, the page keeps the same distance from the attached edge
+    // whichever edge that is.
+    double gapPastInset[2] = {};
+    for (const IslandEdge edge : {IslandEdge::top, IslandEdge::bottom}) {
+        const IslandMetrics m = housingMetrics(edge);
+        const auto frame = IslandOutlineFrame::make(m, IslandPresentation::expanded, IslandTab::timer, {});
+        const bool top = edge == IslandEdge::top;
+        ASSERT_TRUE(frame.page) << top;
+        const Rect& page = *frame.page;
+        EXPECT_EQ(page.height, m.pageHeight(IslandTab::timer)) << top;
+        EXPECT_EQ(page.midX(), frame.rect.midX()) << top;
+        EXPECT_GT(page.x, frame.rect.x) << top;
+        EXPECT_GE(page.y, frame.rect.y) << top;
+        EXPECT_LE(page.maxY(), frame.rect.maxY()) << top;
+        gapPastInset[top ? 0 : 1] =
+            (top ? page.y - frame.rect.y : frame.rect.maxY() - page.maxY()) - m.edgeInset;
+    }
+    EXPECT_GT(gapPastInset[0], 0);
+    EXPECT_EQ(gapPastInset[0], gapPastInset[1]);
+}
+
 }  // namespace
 }  // namespace korvane

@@ -5,7 +5,7 @@
 namespace korvane {
 
 IslandViewModel::IslandViewModel(IslandModel& model, QObject* parent)
-    : QObject(parent), model_(model) {
+    : QObject(parent), model_(model), floatingLayer_(model.floating()) {
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.presentation.subscribe(follow));
     watches_.push_back(model_.metrics.subscribe(follow));

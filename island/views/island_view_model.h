@@ -1,9 +1,10 @@
 #pragma once
 
 // IslandViewModel: the island's root view as QML sees it: where the island's shape stands in the
-// panel window for the model's metrics and presentation, and the outline numbers it is drawn
-// with. It follows the model's presentation, metrics, page and notice. The island's pages join
-// the root view as they are built. Main thread.
+// panel window for the model's metrics and presentation, the outline numbers it is drawn with,
+// the open page's area, and the model's floating layer, which the view feeds with the page's
+// bounds and the outlines floating over it. It follows the model's presentation, metrics, page
+// and notice. The island's pages join the root view as they are built. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -13,6 +14,7 @@
 
 #include "core/observable.h"
 #include "island/island_outline_frame.h"
+#include "island/views/island_floating_layer_object.h"
 
 namespace korvane {
 
@@ -32,6 +34,13 @@ class IslandViewModel : public QObject {
     Q_PROPERTY(double attachedRadius READ attachedRadius NOTIFY layoutChanged)
     Q_PROPERTY(double freeRadius READ freeRadius NOTIFY layoutChanged)
     Q_PROPERTY(bool attachedAtTop READ attachedAtTop NOTIFY layoutChanged)
+    // The open page's area in the window; pageShown is false unless the island is expanded.
+    Q_PROPERTY(bool pageShown READ pageShown NOTIFY layoutChanged)
+    Q_PROPERTY(double pageX READ pageX NOTIFY layoutChanged)
+    Q_PROPERTY(double pageY READ pageY NOTIFY layoutChanged)
+    Q_PROPERTY(double pageWidth READ pageWidth NOTIFY layoutChanged)
+    Q_PROPERTY(double pageHeight READ pageHeight NOTIFY layoutChanged)
+    Q_PROPERTY(korvane::IslandFloatingLayerObject* floatingLayer READ floatingLayer CONSTANT)
 
 public:
     // `model` outlives the view model.
@@ -51,15 +60,24 @@ public:
     double attachedRadius() const { return frame_.outline.topRadius; }
     double freeRadius() const { return frame_.outline.bottomRadius; }
     bool attachedAtTop() const { return frame_.attachedAtTop; }
+    bool pageShown() const { return frame_.page.has_value(); }
+    double pageX() const { return page().x; }
+    double pageY() const { return page().y; }
+    double pageWidth() const { return page().width; }
+    double pageHeight() const { return page().height; }
+    IslandFloatingLayerObject* floatingLayer() { return &floatingLayer_; }
 
 signals:
     void layoutChanged();
 
 private:
     void refresh();
+    Rect page() const { return frame_.page.value_or(Rect{}); }
 
     std::unique_ptr<IslandModel> ownModel_;
     IslandModel& model_;
+    // Goes before the model whose layer it watches.
+    IslandFloatingLayerObject floatingLayer_;
     IslandOutlineFrame frame_;
     std::vector<Subscription> watches_;
 };

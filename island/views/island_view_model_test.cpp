@@ -30,6 +30,13 @@ TEST(IslandViewModelTest, FollowsThePresentationMetricsAndPageOfTheModel) {
         EXPECT_EQ(viewModel.ear(), frame.outline.ear) << step;
         EXPECT_EQ(viewModel.freeRadius(), frame.outline.bottomRadius) << step;
         EXPECT_EQ(viewModel.windowWidth(), model.metrics.get().windowFrame.width) << step;
+        EXPECT_EQ(viewModel.pageShown(), frame.page.has_value()) << step;
+        if (frame.page) {
+            EXPECT_EQ(viewModel.pageX(), frame.page->x) << step;
+            EXPECT_EQ(viewModel.pageY(), frame.page->y) << step;
+            EXPECT_EQ(viewModel.pageWidth(), frame.page->width) << step;
+            EXPECT_EQ(viewModel.pageHeight(), frame.page->height) << step;
+        }
     };
     expect("hidden");
     model.presentation.set(IslandPresentation::expanded);
