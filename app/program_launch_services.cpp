@@ -31,20 +31,11 @@
 #include "core/notification_center.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_controller.h"
+#include "island/island_controller_parts.h"
+#include "island/testing/island_service_sims.h"
 #include "island/views/island_view_loader.h"
-#include "assistant/testing/ask_bar_controller_sim.h"
-#include "assistant/testing/assistant_coordinator_sim.h"
-#include "capture/recording/testing/screen_recording_service_sim.h"
-#include "capture/screenshots/testing/screenshot_service_sim.h"
-#include "meetings/testing/island_meetings_window_controller_sim.h"
-#include "meetings/testing/meeting_soon_service_sim.h"
-#include "tools/calculator/testing/calculator_service_sim.h"
-#include "tools/clipboard/testing/clipboard_service_sim.h"
-#include "tools/color_picker/testing/color_picker_service_sim.h"
-#include "tools/emoji/testing/emoji_service_sim.h"
-#include "island/testing/island_alert_service_sim.h"
-#include "island/testing/island_lock_screen_controller_sim.h"
-#include "island/testing/island_reminders_window_controller_sim.h"
+#include "platform/sim/file_chooser_sim.h"
+#include "dictation/transcription/speech_locale.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/meeting_stop_service.h"
 #include "platform/defaults_store.h"
@@ -53,26 +44,44 @@
 #include "settings/app_settings.h"
 #include "settings/weekly_report_service.h"
 #include "tools/app_notification_service.h"
-#include "tools/apps/testing/app_launcher_service_sim.h"
-#include "tools/displays/testing/displays_service_sim.h"
-#include "tools/downloads/testing/downloads_service_sim.h"
-#include "tools/music/testing/media_key_service_sim.h"
-#include "tools/music/testing/now_playing_service_sim.h"
-#include "tools/reminders/testing/reminders_service_sim.h"
-#include "tools/screen_cleaning/testing/screen_cleaning_controller_sim.h"
-#include "tools/shazam/testing/shazam_service_sim.h"
-#include "tools/stopwatch/testing/stopwatch_service_sim.h"
-#include "tools/system/testing/keep_awake_service_sim.h"
-#include "tools/system/testing/keyboard_lock_service_sim.h"
-#include "tools/system/testing/microphone_service_sim.h"
-#include "tools/system_monitor/testing/system_monitor_service_sim.h"
-#include "tools/testing/battery_service_sim.h"
-#include "tools/testing/focus_service_sim.h"
-#include "tools/timer/testing/timer_service_sim.h"
-#include "tools/wallpaper/testing/wallpaper_service_sim.h"
 #include "tools/updater_manager.h"
 
 namespace korvane::app {
+
+namespace {
+
+// The global shortcuts of the island and its tools, answered by the shared island.
+void installIslandShortcutTargets(ShortcutTargets& targets) {
+    targets.islandRunning = [] { return IslandController::shared().hasStarted(); };
+    targets.islandShowsQuickControls = [] {
+        IslandController& island = IslandController::shared();
+        return island.model().presentation.get() == IslandPresentation::expanded &&
+               island.model().tab.get() == IslandTab::quickControls;
+    };
+    targets.openIsland = [](IslandTab tab) { IslandController::shared().open(tab); };
+    targets.foldIsland = [] { IslandController::shared().fold(true); };
+    targets.islandShortcut = [](IslandShortcut shortcut) {
+        IslandController::shared().parts().shortcuts.handle(shortcut);
+    };
+    targets.toggleMeetingRecording = [] {
+        IslandController::shared().parts().meetingOpenings.toggleMeetingRecording();
+    };
+    targets.toggleScreenRecording = [] {
+        IslandController::shared().parts().tools.pressScreenRecording();
+    };
+    targets.toggleColorPicker = [] { IslandController::shared().parts().tools.pickColor(); };
+    targets.toggleCameraMirror = [] {
+        IslandController::shared().parts().tools.toggleCameraMirror();
+    };
+    targets.toggleMicrophoneMute = [] {
+        IslandController::shared().parts().shortcuts.toggleMicrophoneMute();
+    };
+    targets.showReminderReceipt = [](const ReminderItem& reminder) {
+        return IslandController::shared().parts().reminderNotices.confirmAddedReminder(reminder);
+    };
+}
+
+}  // namespace
 
 LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
     LaunchServices services;
@@ -90,6 +99,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
             if (auto windows = shownOn.lock())
                 windows->translationResult().show(card);
         };
+        installIslandShortcutTargets(targets);
         RecordingCoordinator::installSharedShortcutTargets(std::move(targets));
         RecordingCoordinator::installSharedHudPanel(
             [&ports](Observable<RecordingHUDMode>& mode,
@@ -228,74 +238,44 @@ std::unique_ptr<platform::IslandPanelWindow> makeIslandPanel(IslandModel& model)
 void installSharedIsland(const platform::PlatformPorts& ports) {
     IslandController::installShared([&ports] {
         // The services whose desktop side is not built yet take part through their in-memory
-        // forms, which answer as an idle service does; each lives as long as the controller.
-        static testing::NowPlayingServiceSim nowPlaying;
-        static testing::KeepAwakeServiceSim keepAwake;
-        static testing::KeyboardLockServiceSim keyboardLock;
-        static testing::StopwatchServiceSim stopwatch;
-        static testing::TimerServiceSim timer;
-        static testing::ShazamServiceSim shazam;
-        static testing::FocusServiceSim focus;
-        static testing::BatteryServiceSim battery;
-        static testing::SystemMonitorServiceSim systemMonitor;
-        static testing::ClipboardServiceSim clipboard;
-        static testing::CalculatorServiceSim calculator;
-        static testing::EmojiServiceSim emoji;
-        static testing::AppLauncherServiceSim apps;
-        static testing::DownloadsServiceSim downloads;
-        static testing::WallpaperServiceSim wallpaper;
-        static testing::ScreenshotServiceSim screenshot;
-        static testing::ScreenRecordingServiceSim recorder;
-        static testing::ColorPickerServiceSim colorPicker;
-        static testing::IslandAssistantGlanceSim assistant;
-        static testing::MicrophoneServiceSim microphone;
-        static testing::MeetingSoonServiceSim meetingSoon;
-        static testing::IslandAlertServiceSim alerts;
-        static testing::RemindersServiceSim reminders;
-        static testing::MediaKeyServiceSim mediaKeys;
-        static testing::DisplaysServiceSim displays;
-        static testing::ScreenCleaningControllerSim screenCleaning;
-        static testing::AskBarControllerSim askBar;
-        static testing::IslandMeetingsWindowControllerSim meetingsWindow;
-        static testing::IslandRemindersWindowControllerSim remindersWindow;
-        static testing::IslandLockScreenControllerSim lockScreen;
-        IslandEnvironment environment{ports.mainQueue, ports.screens, ports.eventMonitors,
-                                      NotificationCenter::defaultCenter(),
-                                      [] { DictationIndicator::shared().observe(); },
-                                      makeIslandPanel};
-        IslandServices services{AppSettings::shared(),
-                                nowPlaying,
-                                keepAwake,
-                                keyboardLock,
-                                stopwatch,
-                                timer,
-                                shazam,
-                                focus,
-                                battery,
-                                systemMonitor,
-                                clipboard,
-                                calculator,
-                                emoji,
-                                apps,
-                                downloads,
-                                wallpaper,
-                                screenshot,
-                                recorder,
-                                colorPicker,
-                                DictationIndicator::shared(),
-                                assistant,
-                                microphone,
-                                meetingSoon,
-                                alerts,
-                                AppNotificationService::shared(),
-                                reminders,
-                                mediaKeys,
-                                displays,
-                                screenCleaning,
-                                askBar,
-                                meetingsWindow,
-                                remindersWindow,
-                                lockScreen};
+        // forms, which answer as an idle service does; they live as long as the controller.
+        static testing::IslandServiceSims sims;
+        static platform::FileChooserSim fileChooser;
+        RecordingCoordinator& dictation = RecordingCoordinator::shared();
+        IslandEnvironment environment{
+            .mainQueue = ports.mainQueue,
+            .screens = ports.screens,
+            .eventMonitors = ports.eventMonitors,
+            .systemEvents = ports.systemEvents,
+            .desktopWindows = ports.desktopWindows,
+            .workspace = ports.workspace,
+            .pasteboard = ports.pasteboard,
+            .paths = ports.paths,
+            .fileChooser = fileChooser,
+            .screenLock = ports.screenLock,
+            .notifications = NotificationCenter::defaultCenter(),
+            .observeDictation = [] { DictationIndicator::shared().observe(); },
+            .makePanel = makeIslandPanel,
+            .makeStandIn = {},
+            .dictationControl =
+                {
+                    .dictationState = [&dictation] { return dictation.state.get(); },
+                    .beginDictation =
+                        [&dictation](bool translate) {
+                            dictation.beginTranslatedDictation(translate);
+                        },
+                    .stopDictation = [&dictation](bool finish) { dictation.stopRecording(finish); },
+                    .currentLocale = [] { return currentLocaleIdentifier(); },
+                    .currentTimeZone = {},
+                },
+            .shortcutReady = &dictation.shortcutReady,
+            .meetingsWorkspace = {},
+        };
+        // The meeting-stop service reaches the island through the countdown's surface.
+        MeetingStopService::shared().countdown = &sims.meetingCountdown;
+        IslandServices services =
+            sims.services(AppSettings::shared(), DictationIndicator::shared(),
+                          AppNotificationService::shared(), AssistantSessionStore::shared());
         return std::make_unique<IslandController>(environment, services);
     });
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "assistant/testing/ask_bar_controller_sim.h"
+#include "assistant/testing/assistant_panel_controller_sim.h"
 
 namespace korvane {
 namespace {
@@ -35,7 +36,8 @@ TEST(AssistantPanelControllerTest, SimTogglesAsShownAndHidden) {
     EXPECT_TRUE(panel.isShown());
     panel.hide();
     EXPECT_FALSE(panel.isShown());
-    EXPECT_EQ(panel.calls, (std::vector<std::string>{"show", "hide"}));
+    EXPECT_EQ(panel.shows, 1);
+    EXPECT_EQ(panel.hides, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "assistant/ask_bar_controller.h"
 #include "assistant/island_assistant_glance.h"
 #include "capture/screenshots/screenshot_service.h"
+#include "island/island_controller_parts.h"
 #include "island/island_presentation_engine.h"
 #include "island/island_reminders_window_controller.h"
 #include "meetings/island_meetings_window_controller.h"
@@ -22,6 +23,9 @@
 #include "settings/app_settings.h"
 #include "tools/app_notification_service.h"
 #include "tools/apps/app_launcher_service.h"
+#include "tools/battery_service.h"
+#include "tools/music/now_playing_service.h"
+#include "tools/timer/timer_service.h"
 #include "tools/displays/displays_service.h"
 #include "tools/downloads/downloads_service.h"
 #include "tools/reminders/reminders_service.h"
@@ -101,17 +105,28 @@ IslandController::IslandController(IslandEnvironment environment, IslandServices
         engine_->show(IslandPresentation::expanded, display, entered, true);
     };
     presenter.activeDisplay = [this] { return engine_->activeDisplay(); };
+    parts_ = std::make_unique<IslandControllerParts>(*this);
+}
+
+Point IslandController::pointerLocation() const {
+    const auto screens = environment_.screens.screens();
+    const auto pointer = environment_.screens.pointerLocation();
+    // An unknown pointer is far from every island.
+    if (!pointer || screens.empty()) return Point{-1e6, -1e6};
+    return islandPoint(*pointer, screens.front().frame);
+}
+
+void IslandController::updateCompanionWindows(bool animated) {
+    parts_->companions.updateCompanionWindows(animated);
+}
+
+void IslandController::startRecording(ScreenRecordingMode mode) {
+    parts_->captureActions.startRecording(mode);
 }
 
 IslandPresentationHooks IslandController::presentationHooks() {
     IslandPresentationHooks hooks;
-    hooks.pointerLocation = [this] {
-        const auto screens = environment_.screens.screens();
-        const auto pointer = environment_.screens.pointerLocation();
-        // An unknown pointer is far from every island.
-        if (!pointer || screens.empty()) return Point{-1e6, -1e6};
-        return islandPoint(*pointer, screens.front().frame);
-    };
+    hooks.pointerLocation = [this] { return pointerLocation(); };
     hooks.leftButtonHeld = [this] {
         return (environment_.eventMonitors.pressedMouseButtons() & platform::mouse_button::left) != 0;
     };
@@ -130,6 +145,35 @@ IslandPresentationHooks IslandController::presentationHooks() {
         if (panel_) panel_->orderOut();
     };
     hooks.installMonitors = [this] { return installMonitors(); };
+
+    // The steps the engine asks of the island's components, which are made after it.
+    hooks.rebuildRidudWindows = [this] { parts_->screenSharing.rebuildRidudWindows(); };
+    hooks.updateRidudWindowVisibility = [this] {
+        parts_->screenSharing.updateRidudWindowVisibility();
+    };
+    hooks.updateRidudCarries = [this] { updateRidudCarries(); };
+    hooks.updateSharingVisibility = [this] { parts_->screenSharing.updateSharing(); };
+    hooks.cancelNoticeExpiry = [this] { parts_->notices.cancelExpiry(); };
+    hooks.dropPendingNotices = [this] { parts_->notices.dropPendingNotices(); };
+    hooks.endStickyNotice = [this] { parts_->notices.endStickyNotice(); };
+    hooks.refreshBattery = [this] { services_.battery.refresh(); };
+    hooks.setNowPlayingPollRate = [this](NowPlayingPollRate rate) {
+        services_.nowPlaying.setPollRate(rate);
+    };
+    hooks.stopRinging = [this] { services_.timer.stopRinging(); };
+    hooks.endCapturePreviews = [this] { parts_->linger.cancel(); };
+    hooks.settleFreePosition = [this] { parts_->mover.settleFreePosition(); };
+    hooks.applyServiceActivity = [this] { applyServiceActivity(); };
+    hooks.endKeyboardCaptures = [this] { endKeyboardCaptures(); };
+    hooks.colorPickRunning = [this] { return services_.colorPicker.isPicking.get(); };
+    hooks.activity = [this] { return readIslandActivity(parts_->activitySources); };
+    hooks.updateCompanionWindows = [this](bool animated) { updateCompanionWindows(animated); };
+    hooks.updateAttachedWindows = [this] { parts_->companions.updateAttachedWindows(); };
+    hooks.closeCompanionWindows = [this] { parts_->companions.closeCompanionWindows(); };
+    hooks.companionWindowIsKey = [this] { return parts_->companions.companionWindowIsKey(); };
+    hooks.presentationChanged = [this](IslandPresentation) {
+        parts_->notices.presentationApplied(engine_->state());
+    };
     return hooks;
 }
 
@@ -154,93 +198,10 @@ bool IslandController::installMonitors() {
 
 IslandController::~IslandController() {
     *self_ = nullptr;
-    // The monitors and the engine call into the controller; they go first.
+    // The monitors, the components and the engine call into the controller; they go first.
     monitors_.clear();
+    parts_.reset();
     engine_.reset();
-}
-
-void IslandController::setUp() {
-    if (isSetUp()) return;
-    std::weak_ptr<IslandController*> weak = self_;
-    // Runs `step` with the controller while it lives.
-    auto whileAlive = [weak](auto step) {
-        return [weak, step](auto&&... arguments) {
-            if (auto self = weak.lock(); self && *self) step(**self, arguments...);
-        };
-    };
-    AppSettings& settings = services_.settings;
-
-    services_.screenCleaning.start();
-
-    services_.askBar.floating = &model_->floating();
-    services_.meetingsWindow.floating = &model_->floating();
-    services_.meetingsWindow.escapeHandler = [weak] {
-        auto self = weak.lock();
-        return self && *self && (*self)->model_->meetings().handleEscape();
-    };
-    services_.meetingsWindow.onHide = whileAlive(
-        [](IslandController& self) { self.model_->meetings().editor.commit(); });
-    services_.remindersWindow.floating = &model_->floating();
-    services_.remindersWindow.escapeHandler = [weak] {
-        auto self = weak.lock();
-        return self && *self && (*self)->model_->reminders().cancel();
-    };
-
-    updateFeatures();
-    cancellables_.push_back(services_.shazam.isOffered.subscribe(whileAlive(
-        [](IslandController& self, bool) {
-            self.model_->animate(kIslandSpringC, [&] { self.updateFeatures(); });
-        })));
-    engine_->start();
-
-    // Delivered at once too, so the keep-awake service starts from the setting.
-    cancellables_.push_back(settings.keepAwakeStaysActive.subscribe(
-        whileAlive([](IslandController& self, bool staysActive) {
-            KeepAwakeService& keepAwake = self.services_.keepAwake;
-            if (keepAwake.staysActive.get() == staysActive) return;
-            keepAwake.staysActive.set(staysActive);
-            keepAwake.update();
-        }),
-        true));
-    cancellables_.push_back(settings.islandWeatherEnabled.subscribe(
-        whileAlive([](IslandController& self, bool enabled) {
-            if (enabled || self.model_->tab.get() != IslandTab::weather) return;
-            self.model_->animate(kIslandSpringC, [&] { self.model_->show(IslandTab::home); });
-        })));
-    auto appNotificationsOff = whileAlive([](IslandController& self, bool) {
-        const AppSettings& current = self.services_.settings;
-        if (current.islandAppNotificationsEnabled.get() &&
-            current.islandAppNotificationsKeepList.get())
-            return;
-        if (self.model_->tab.get() != IslandTab::notifications) return;
-        self.model_->animate(kIslandSpringC, [&] { self.model_->show(IslandTab::home); });
-    });
-    cancellables_.push_back(settings.islandAppNotificationsEnabled.subscribe(appNotificationsOff));
-    cancellables_.push_back(settings.islandAppNotificationsKeepList.subscribe(appNotificationsOff));
-
-    ScreenshotService& screenshot = services_.screenshot;
-    if (!screenshot.isLoaded) {
-        screenshot.isLoaded = true;
-        screenshot.shelf.set(screenshot.storedShelf());
-    }
-    ColorPickerService& colorPicker = services_.colorPicker;
-    if (!colorPicker.isLoaded) {
-        colorPicker.isLoaded = true;
-        colorPicker.history.set(colorPicker.storedHistory());
-    }
-
-    services_.clipboard.start();
-    services_.calculator.startObserving();
-    services_.emoji.startObserving();
-    services_.apps.startObserving();
-    services_.downloads.start();
-    if (environment_.observeDictation) environment_.observeDictation();
-    services_.assistant.start();
-    services_.microphone.startListening();
-    services_.displays.start();
-    services_.alerts.start();
-    services_.reminders.start();
-    services_.notifications.start();
 }
 
 platform::IslandPanelWindow* IslandController::preparePanel() {
@@ -323,15 +284,53 @@ void IslandController::openQuickControls() {
 }
 
 void IslandController::openChat(bool animated) {
-    if (!hasStarted()) return;
-    open(IslandTab::chat, animated);
+    parts_->companions.openChat(animated);
 }
 
 void IslandController::showMeetings(std::optional<IslandMeetingFocus> focus) {
-    if (focus) model_->meetings().show(*focus, environment_.mainQueue.clock().now());
-    if (!hasStarted()) return;
-    if (focus) opensOnMeeting_ = model_->presentation.get() != IslandPresentation::expanded;
-    open(IslandTab::meetings);
+    parts_->meetingOpenings.showMeetings(focus);
+}
+
+void IslandController::fold(bool animated) {
+    engine_->fold(animated);
+}
+
+void IslandController::hide(bool animated) {
+    engine_->hide(animated);
+}
+
+bool IslandController::post(const IslandNotice& notice) {
+    return taken(parts_->notices.post(notice));
+}
+
+void IslandController::replacePanel(platform::WindowSharingType type) {
+    if (!environment_.makePanel) return;
+    auto fresh = environment_.makePanel(*model_);
+    if (!fresh) return;
+    fresh->setSharingType(type);
+    if (panel_) fresh->setFrame(panel_->frame());
+    fresh->orderFront();
+    // The old panel may be the one whose event is being handled; it goes on the next turn.
+    if (panel_) {
+        std::shared_ptr<platform::IslandPanelWindow> old = std::move(panel_);
+        environment_.mainQueue.post([old] {});
+    }
+    panel_ = std::move(fresh);
+}
+
+void IslandController::keepDisplayOff(std::uint32_t displayID) {
+    parts_->displayActions.keepOff(displayID);
+}
+
+void IslandController::showMeetingsWindowAlone() {
+    if (environment_.meetingsWorkspace)
+        services_.meetingsWindow.showStandalone(environment_.meetingsWorkspace);
+}
+
+void IslandController::endKeyboardCaptures() {
+    services_.calculator.stopTyping();
+    services_.emoji.stopTyping();
+    services_.apps.stopTyping();
 }
 
 }  // namespace korvane

@@ -10,32 +10,50 @@
 // The presentation engine, pointer monitors, notice queue and reactions are components of their
 // own that the controller owns and wires as they are built. Main thread; never released.
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/observable.h"
+#include "dictation/indicator/dictation_indicator.h"
 #include "island/island_actions.h"
 #include "island/island_display.h"
 #include "island/island_model.h"
 #include "island/island_presentation_hooks.h"
 #include "island/island_services.h"
 #include "island/island_tab.h"
+#include "island/island_tool_actions.h"
 #include "meetings/island_meeting_alert.h"
+#include "meetings/island_meetings_window_controller.h"
 #include "settings/settings_destination.h"
 
 namespace korvane {
 
 class NotificationCenter;
+struct IslandWidgetContext;
+enum class ScreenRecordingMode;
 class Scheduler;
 
+class IslandControllerStage;
 class IslandPresentationEngine;
+struct IslandControllerParts;
+struct IslandMetrics;
 
 namespace platform {
+enum class WindowSharingType;
+class DesktopWindows;
 class EventMonitors;
+class FileChooser;
 class IslandPanelWindow;
+class Pasteboard;
+class Paths;
+class ScreenLock;
 class Screens;
+class SystemEvents;
+class Workspace;
 }
 
 // The platform side of the island controller. Everything outlives the controller.
@@ -43,6 +61,13 @@ struct IslandEnvironment {
     Scheduler& mainQueue;
     platform::Screens& screens;
     platform::EventMonitors& eventMonitors;
+    platform::SystemEvents& systemEvents;
+    platform::DesktopWindows& desktopWindows;
+    platform::Workspace& workspace;
+    platform::Pasteboard& pasteboard;
+    const platform::Paths& paths;
+    platform::FileChooser& fileChooser;
+    platform::ScreenLock& screenLock;
     // Where "korvane.quickControlsDidShow" is posted.
     NotificationCenter& notifications;
     // Starts the dictation indicator following the dictation coordinator (once per process).
@@ -50,9 +75,22 @@ struct IslandEnvironment {
     // Makes the island's window around its root view over `model`, at the model's window frame,
     // not yet shown; empty where the island is never shown.
     std::function<std::unique_ptr<platform::IslandPanelWindow>(IslandModel& model)> makePanel;
+    // Makes a drawn-ridud window for a display, its view over `metrics`, not yet shown; empty
+    // where none is ever shown.
+    std::function<std::unique_ptr<platform::IslandPanelWindow>(const IslandDisplay& display,
+                                                               const IslandMetrics& metrics)>
+        makeStandIn;
+    // The dictation as the tool row drives it, and the locale and time zone of its messages.
+    IslandToolEffects dictationControl;
+    // Whether the dictation shortcut is ready to be used; none where there is no dictation.
+    Observable<bool>* shortcutReady = nullptr;
+    // Builds the Meetings window's content; empty where the window is never shown on its own.
+    IslandMeetingsWindowController::WorkspaceMaker meetingsWorkspace;
 };
 
 class IslandController {
+    friend class IslandControllerStage;
+
 public:
     // Posted (no object, no user information) once the Quick Controls page has been opened from
     // outside the island; nothing in the program observes it.
@@ -107,8 +145,37 @@ public:
 
     IslandModel& model() { return *model_; }
     IslandPresentationEngine& presentationEngine() { return *engine_; }
+    const IslandPresentationEngine& presentationEngine() const { return *engine_; }
     const IslandServices& services() const { return services_; }
-    bool opensOnMeeting() const { return opensOnMeeting_; }
+    const IslandEnvironment& environment() const { return environment_; }
+    // The island's components (notices, actions, captures, meetings...), made with the controller.
+    IslandControllerParts& parts() { return *parts_; }
+
+    // Folds the island to rest; hides it.
+    void fold(bool animated);
+    void hide(bool animated);
+    // Posts a notice through the notice queue; whether the island took it.
+    bool post(const IslandNotice& notice);
+    // Builds a fresh panel with that sharing type in place of the one on show.
+    void replacePanel(platform::WindowSharingType type);
+    // Answers a display's keep-off question: the display stays off.
+    void keepDisplayOff(std::uint32_t displayID);
+    // Opens the Meetings window on its own, beside no island.
+    void showMeetingsWindowAlone();
+
+    // The reactions to the services, settings and system events the set-up follows.
+    // Re-detects the displays when started, then lets the resting island re-decide its strip.
+    void refreshStrip();
+    // Starts or stops the island's background services.
+    void applyServiceActivity();
+    // Tells the dictation indicator whether the island carries the dictation display.
+    void updateRidudCarries();
+    void dictationPhaseChanged(const DictationIndicator::Phase& phase);
+    void pageChanged(IslandTab tab);
+    void presentationLeftExpanded();
+    void screenParametersChanged();
+    void activeSpaceChanged();
+    void menuDidBeginTracking();
 
     // The display of the active screen (focused window, else pointer, else primary) among the
     // displays of the current screens; none without a display.
@@ -121,6 +188,27 @@ private:
     std::vector<IslandDisplay> currentDisplays() const;
     std::optional<IslandDisplay> activeScreenDisplay(const std::vector<IslandDisplay>& displays) const;
     void updateFeatures();
+    void endKeyboardCaptures();
+    // Where the pointer is, in the island's coordinates.
+    Point pointerLocation() const;
+    // Shows, moves or closes the windows beside the open island's pages.
+    void updateCompanionWindows(bool animated);
+    // Starts a screen recording of that kind, as the recording page's start does.
+    void startRecording(ScreenRecordingMode mode);
+    // The set-up's steps, in their order.
+    void connectCompanionWindows();
+    void followPageAndFeatures();
+    void followSettingsAndTools();
+    void hookCaptures();
+    void startToolServices();
+    void followDictationAndAssistant();
+    void hookNoticeSources();
+    void registerSystemObservers();
+    // A mirrored notification may show: the island rests, shows no dictation strip, meeting
+    // prompt or sticky notice.
+    bool mayShowAppNotification() const;
+    // What the lock-screen widgets are built over.
+    IslandWidgetContext lockScreenContext();
     void expand(const IslandDisplay& display, bool entered);
     IslandPresentationHooks presentationHooks();
     bool installMonitors();
@@ -131,11 +219,16 @@ private:
     std::unique_ptr<IslandModel> model_;
     std::unique_ptr<platform::IslandPanelWindow> panel_;
     std::unique_ptr<IslandPresentationEngine> engine_;
+    std::unique_ptr<IslandControllerParts> parts_;
     // The pointer monitors; non-empty exactly while the island runs.
     std::vector<Subscription> monitors_;
 
-    bool opensOnMeeting_ = false;
     std::vector<Subscription> cancellables_;
+    // Display questions on their way to the notice queue, by their number.
+    std::map<std::uint64_t, Subscription> delayedNotices_;
+    // The callbacks the island's pages, peeks, strips and cards act through.
+    IslandActions actions_;
+    std::uint64_t delayedNoticeCount_ = 0;
     // Held by the callbacks handed to services: they act only while the controller lives.
     std::shared_ptr<IslandController*> self_;
 };

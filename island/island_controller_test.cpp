@@ -2,113 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "assistant/testing/ask_bar_controller_sim.h"
-#include "assistant/testing/assistant_coordinator_sim.h"
-#include "capture/recording/testing/screen_recording_service_sim.h"
-#include "capture/screenshots/testing/screenshot_service_sim.h"
-#include "meetings/testing/island_meetings_window_controller_sim.h"
-#include "meetings/testing/meeting_soon_service_sim.h"
-#include "tools/calculator/testing/calculator_service_sim.h"
-#include "tools/clipboard/testing/clipboard_service_sim.h"
-#include "tools/color_picker/testing/color_picker_service_sim.h"
-#include "tools/emoji/testing/emoji_service_sim.h"
-#include "core/manual_scheduler.h"
-#include "core/notification_center.h"
-#include "dictation/indicator/dictation_indicator.h"
 #include "island/island_presentation_engine.h"
-#include "island/testing/island_alert_service_sim.h"
-#include "island/testing/island_lock_screen_controller_sim.h"
-#include "island/testing/island_reminders_window_controller_sim.h"
-#include "platform/sim/event_monitors_sim.h"
-#include "platform/sim/island_panel_window_sim.h"
-#include "platform/sim/screens_sim.h"
-#include "platform/sim/workspace_sim.h"
-#include "settings/testing/settings_fixture.h"
-#include "tools/app_notification_service.h"
-#include "tools/apps/testing/app_launcher_service_sim.h"
-#include "tools/displays/testing/displays_service_sim.h"
-#include "tools/downloads/testing/downloads_service_sim.h"
-#include "tools/music/testing/media_key_service_sim.h"
-#include "tools/music/testing/now_playing_service_sim.h"
-#include "tools/reminders/testing/reminders_service_sim.h"
-#include "tools/screen_cleaning/testing/screen_cleaning_controller_sim.h"
-#include "tools/shazam/testing/shazam_service_sim.h"
-#include "tools/stopwatch/testing/stopwatch_service_sim.h"
-#include "tools/system/testing/keep_awake_service_sim.h"
-#include "tools/system/testing/keyboard_lock_service_sim.h"
-#include "tools/system/testing/microphone_service_sim.h"
-#include "tools/system_monitor/testing/system_monitor_service_sim.h"
-#include "tools/testing/battery_service_sim.h"
-#include "tools/testing/focus_service_sim.h"
-#include "tools/timer/testing/timer_service_sim.h"
-#include "tools/wallpaper/testing/wallpaper_service_sim.h"
+#include "island/testing/island_controller_harness.h"
 
 namespace korvane {
 namespace {
 
-class IslandControllerTest : public ::testing::Test {
-protected:
-    std::unique_ptr<IslandController> makeController() {
-        IslandEnvironment environment{harness.mainQueue, screens, eventMonitors, notifications,
-                                      [this] { ++dictationObserved; }, makePanel};
-        IslandServices services{settings,      nowPlaying, keepAwake,  keyboardLock,
-                                stopwatch,     timer,      shazam,     focus,
-                                battery,       systemMonitor, clipboard, calculator,
-                                emoji,         apps,       downloads,  wallpaper,
-                                screenshot,    recorder,   colorPicker, dictation,
-                                assistant,     microphone, meetingSoon, alerts,
-                                appNotifications, reminders, mediaKeys, displays,
-                                screenCleaning, askBar,    meetingsWindow, remindersWindow,
-                                lockScreen};
-        return std::make_unique<IslandController>(environment, services);
-    }
-
-    testing::SettingsHarness harness;
-    AppSettings& settings = harness.load();
-    platform::ScreensSim screens;
-    platform::EventMonitorsSim eventMonitors;
-    platform::WorkspaceSim workspace;
-    NotificationCenter notifications;
-    int dictationObserved = 0;
-    int panelsMade = 0;
-    std::function<std::unique_ptr<platform::IslandPanelWindow>(IslandModel&)> makePanel =
-        [this](IslandModel& model) -> std::unique_ptr<platform::IslandPanelWindow> {
-        ++panelsMade;
-        return std::make_unique<platform::IslandPanelWindowSim>(model.metrics.get().windowFrame);
-    };
-    testing::NowPlayingServiceSim nowPlaying;
-    testing::KeepAwakeServiceSim keepAwake;
-    testing::KeyboardLockServiceSim keyboardLock;
-    testing::StopwatchServiceSim stopwatch;
-    testing::TimerServiceSim timer;
-    testing::ShazamServiceSim shazam;
-    testing::FocusServiceSim focus;
-    testing::BatteryServiceSim battery;
-    testing::SystemMonitorServiceSim systemMonitor;
-    testing::ClipboardServiceSim clipboard;
-    testing::CalculatorServiceSim calculator;
-    testing::EmojiServiceSim emoji;
-    testing::AppLauncherServiceSim apps;
-    testing::DownloadsServiceSim downloads;
-    testing::WallpaperServiceSim wallpaper;
-    testing::ScreenshotServiceSim screenshot;
-    testing::ScreenRecordingServiceSim recorder;
-    testing::ColorPickerServiceSim colorPicker;
-    DictationIndicator dictation{harness.mainQueue};
-    testing::IslandAssistantGlanceSim assistant;
-    testing::MicrophoneServiceSim microphone;
-    testing::MeetingSoonServiceSim meetingSoon;
-    testing::IslandAlertServiceSim alerts;
-    AppNotificationService appNotifications{harness.mainQueue, workspace};
-    testing::RemindersServiceSim reminders;
-    testing::MediaKeyServiceSim mediaKeys;
-    testing::DisplaysServiceSim displays;
-    testing::ScreenCleaningControllerSim screenCleaning;
-    testing::AskBarControllerSim askBar;
-    testing::IslandMeetingsWindowControllerSim meetingsWindow;
-    testing::IslandRemindersWindowControllerSim remindersWindow;
-    testing::IslandLockScreenControllerSim lockScreen;
-};
+class IslandControllerTest : public ::testing::Test, protected testing::IslandControllerHarness {};
 
 TEST_F(IslandControllerTest, FirstMetricsComeFromThePrimaryScreenElseAFixedDisplay) {
     struct Case {
@@ -329,7 +229,6 @@ TEST_F(IslandControllerTest, EntryPointsThatNeedARunningIslandWaitForIt) {
     controller->showMeetings(recording);
     EXPECT_EQ(controller->model().meetings().focus.get(), recording);
     EXPECT_EQ(controller->model().tab.get(), IslandTab::home);
-    EXPECT_FALSE(controller->opensOnMeeting());
 }
 
 }  // namespace

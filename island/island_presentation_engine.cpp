@@ -456,7 +456,7 @@ void IslandPresentationEngine::relayout() {
     updateHomeHeight();
     keepFreeIslandOnScreen();
     callHook(hooks_.setPanelFrame, model_.metrics.get().windowFrame);
-    callHook(hooks_.updateCompanionWindows, false);
+    callHook(hooks_.updateAttachedWindows);
 }
 
 void IslandPresentationEngine::updateHomeHeight() {

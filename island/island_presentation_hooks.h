@@ -50,6 +50,8 @@ struct IslandPresentationHooks {
 
     // --- the companion windows of the Chat, Meetings and Reminders pages
     std::function<void(bool animated)> updateCompanionWindows;
+    // After a re-layout: the ask bar and the Meetings window follow the island at once.
+    std::function<void()> updateAttachedWindows;
     std::function<void()> closeCompanionWindows;
     // The ask bar, the Meetings or the Reminders window is the key window.
     std::function<bool()> companionWindowIsKey;

@@ -7,6 +7,15 @@
 namespace korvane {
 
 class AppLauncherService;
+class AssistantCoordinator;
+class AssistantPanelController;
+class AssistantSessionStore;
+class CalendarStore;
+class CameraMirrorController;
+class MeetingCountdownController;
+class NotificationBannerWatcher;
+class ScreenRecordingFrame;
+class ScreenRecordingSelector;
 class AskBarController;
 class AppNotificationService;
 class AppSettings;
@@ -76,6 +85,18 @@ struct IslandServices {
     IslandMeetingsWindowController& meetingsWindow;
     IslandRemindersWindowController& remindersWindow;
     IslandLockScreenController& lockScreen;
+    // What the island's actions, captures and meeting parts drive besides.
+    CameraMirrorController& cameraMirror;
+    AssistantPanelController& assistantPanel;
+    ScreenRecordingSelector& recordingSelector;
+    ScreenRecordingFrame& recordingFrame;
+    MeetingCountdownController& meetingCountdown;
+    AssistantCoordinator& meetingsCoordinator;
+    AssistantCoordinator& panelCoordinator;
+    AssistantCoordinator& chatCoordinator;
+    CalendarStore& calendar;
+    AssistantSessionStore& sessions;
+    NotificationBannerWatcher& banners;
 };
 
 }  // namespace korvane

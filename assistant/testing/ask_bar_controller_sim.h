@@ -1,14 +1,12 @@
 #pragma once
 
-// AskBarControllerSim and AssistantPanelControllerSim: the ask bar and the assistant panel for
-// tests. Each records its calls, in order, in `calls` and keeps whether it is up; the ask bar
-// keeps its last frame and finish() ends it by itself as the user would.
+// AskBarControllerSim: the ask bar for tests. It records its calls, in order, in `calls`, keeps
+// whether it is up and its last frame, and finish() ends it by itself as the user would.
 
 #include <string>
 #include <vector>
 
 #include "assistant/ask_bar_controller.h"
-#include "assistant/assistant_panel_controller.h"
 
 namespace korvane::testing {
 
@@ -40,22 +38,6 @@ public:
     std::optional<Rect> presentedAt;
     bool presented = false;
     bool key = false;
-};
-
-class AssistantPanelControllerSim final : public AssistantPanelController {
-public:
-    void show() override {
-        calls.push_back("show");
-        shown = true;
-    }
-    void hide() override {
-        calls.push_back("hide");
-        shown = false;
-    }
-    bool isShown() const override { return shown; }
-
-    std::vector<std::string> calls;
-    bool shown = false;
 };
 
 }  // namespace korvane::testing

@@ -1,4 +1,4 @@
-#include "island/island_wallpaper_actions.h"
+#include "island/island_wallpaper_commands.h"
 
 #include <algorithm>
 #include <optional>
@@ -17,7 +17,7 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kNotSet = localizable("IslandWallpaperActions", "Couldn't use this picture");
+constexpr const char* kNotSet = localizable("IslandWallpaperCommands", "Couldn't use this picture");
 
 // A folder's path written one way: no "." or ".." steps, no trailing separator.
 std::filesystem::path standardized(std::filesystem::path path) {
@@ -43,7 +43,7 @@ std::vector<std::string> fileUrls(const std::vector<std::filesystem::path>& path
 
 }  // namespace
 
-IslandWallpaperActions::IslandWallpaperActions(IslandModel& model, IslandActionStage& stage,
+IslandWallpaperCommands::IslandWallpaperCommands(IslandModel& model, IslandActionStage& stage,
                                                WallpaperService& wallpapers, ToolSettings& settings,
                                                platform::FileChooser& chooser,
                                                const platform::Paths& paths)
@@ -53,29 +53,29 @@ IslandWallpaperActions::IslandWallpaperActions(IslandModel& model, IslandActionS
       settings_(settings),
       chooser_(chooser),
       paths_(paths),
-      self_(std::make_shared<IslandWallpaperActions*>(this)) {}
+      self_(std::make_shared<IslandWallpaperCommands*>(this)) {}
 
-void IslandWallpaperActions::use(const WallpaperItem& item, const WallpaperTarget& target) {
+void IslandWallpaperCommands::use(const WallpaperItem& item, const WallpaperTarget& target) {
     if (!wallpapers_.use(item, target, true))
-        model_.showToast(localized("IslandWallpaperActions", kNotSet));
+        model_.showToast(localized("IslandWallpaperCommands", kNotSet));
 }
 
-void IslandWallpaperActions::shuffle(const WallpaperCollection& collection,
+void IslandWallpaperCommands::shuffle(const WallpaperCollection& collection,
                                      const WallpaperTarget& target) {
     if (!wallpapers_.shuffle(collection, target) && !wallpapers_.items(collection).empty())
-        model_.showToast(localized("IslandWallpaperActions", kNotSet));
+        model_.showToast(localized("IslandWallpaperCommands", kNotSet));
 }
 
-void IslandWallpaperActions::undo() {
+void IslandWallpaperCommands::undo() {
     wallpapers_.undo();
 }
 
-void IslandWallpaperActions::setPlacement(WallpaperPlacement placement,
+void IslandWallpaperCommands::setPlacement(WallpaperPlacement placement,
                                           const WallpaperTarget& target) {
     wallpapers_.setPlacement(placement, target);
 }
 
-void IslandWallpaperActions::removeFolder(const std::string& folderUrl) {
+void IslandWallpaperCommands::removeFolder(const std::string& folderUrl) {
     const std::filesystem::path removed = standardized(pathOf(folderUrl));
     std::vector<std::string> folders = settings_.wallpaperFolders.get();
     std::erase_if(folders,
@@ -83,7 +83,7 @@ void IslandWallpaperActions::removeFolder(const std::string& folderUrl) {
     settings_.wallpaperFolders.set(std::move(folders));
 }
 
-void IslandWallpaperActions::add() {
+void IslandWallpaperCommands::add() {
     const IslandPresentation shown = stage_.presentation();
     if (shown == IslandPresentation::peek || shown == IslandPresentation::expanded)
         stage_.fold();
@@ -98,8 +98,8 @@ void IslandWallpaperActions::add() {
     const auto pictures = paths_.userDirectory(platform::UserDirectory::Pictures);
     if (std::filesystem::is_directory(pictures, error))
         request.startFolder = pictures;
-    request.prompt = localized("IslandWallpaperActions", "Add to Ridud");
-    request.message = localized("IslandWallpaperActions",
+    request.prompt = localized("IslandWallpaperCommands", "Add to Ridud");
+    request.message = localized("IslandWallpaperCommands",
                                 "Choose pictures for your wallpaper, or folders of them.");
     chooser_.choose(request,
                     [weak = std::weak_ptr(self_)](std::vector<std::filesystem::path> picked) {
@@ -109,7 +109,7 @@ void IslandWallpaperActions::add() {
                     });
 }
 
-void IslandWallpaperActions::addWallpapers(const std::vector<std::filesystem::path>& picked) {
+void IslandWallpaperCommands::addWallpapers(const std::vector<std::filesystem::path>& picked) {
     std::vector<std::filesystem::path> folders;
     std::vector<std::filesystem::path> files;
     for (const auto& path : picked) {
@@ -134,7 +134,7 @@ void IslandWallpaperActions::addWallpapers(const std::vector<std::filesystem::pa
 
     if (files.size() == 1 && folders.empty() && newItem &&
         !wallpapers_.use(*newItem, WallpaperTarget::all(), true))
-        model_.showToast(localized("IslandWallpaperActions", kNotSet));
+        model_.showToast(localized("IslandWallpaperCommands", kNotSet));
 }
 
 }  // namespace korvane

@@ -1,6 +1,6 @@
 #pragma once
 
-// IslandWallpaperActions: what the wallpaper page and its home widget do: use a picture or colour
+// IslandWallpaperCommands: what the wallpaper page and its home widget do: use a picture or colour
 // on some displays, shuffle a collection, undo, set the placement, forget a folder, and add
 // pictures and folders that the user picks. A wallpaper that could not be set is a message in
 // the island's toast; the island does not fold for these, except before the picker shows.
@@ -32,10 +32,10 @@ class FileChooser;
 class Paths;
 }  // namespace platform
 
-class IslandWallpaperActions {
+class IslandWallpaperCommands {
 public:
     // Everything passed outlives the actions.
-    IslandWallpaperActions(IslandModel& model, IslandActionStage& stage,
+    IslandWallpaperCommands(IslandModel& model, IslandActionStage& stage,
                            WallpaperService& wallpapers, ToolSettings& settings,
                            platform::FileChooser& chooser, const platform::Paths& paths);
 
@@ -61,7 +61,7 @@ private:
     platform::FileChooser& chooser_;
     const platform::Paths& paths_;
     // Held weakly by the picker's answer.
-    std::shared_ptr<IslandWallpaperActions*> self_;
+    std::shared_ptr<IslandWallpaperCommands*> self_;
 };
 
 }  // namespace korvane

@@ -1,4 +1,4 @@
-#include "island/island_wallpaper_actions.h"
+#include "island/island_wallpaper_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ protected:
     testing::IslandActionStageFake stage;
     testing::WallpaperServiceSim wallpapers;
     platform::FileChooserSim chooser;
-    IslandWallpaperActions actions{model, stage, wallpapers, settings, chooser, harness.paths};
+    IslandWallpaperCommands actions{model, stage, wallpapers, settings, chooser, harness.paths};
 };
 
 TEST_F(IslandWallpaperActionsTest, AWallpaperThatCouldNotBeSetIsSaidUnlessTheCollectionIsEmpty) {
@@ -136,7 +136,7 @@ TEST_F(IslandWallpaperActionsTest, PickedPicturesAndFoldersAreAddedSelectedAndSh
         service.newFolder = c.newFolder;
         stage.steps.clear();
         settings.wallpaperCollection.set("pictures");
-        IslandWallpaperActions adding{model, stage, service, settings, chooser, harness.paths};
+        IslandWallpaperCommands adding{model, stage, service, settings, chooser, harness.paths};
         adding.add();
         chooser.answer(c.paths);
 

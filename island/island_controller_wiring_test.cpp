@@ -1,0 +1,249 @@
+// The island controller as its services, settings and the desktop drive it once set up.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "island/island_controller.h"
+#include "island/island_controller_parts.h"
+#include "island/island_presentation_engine.h"
+#include "island/island_widget_context.h"
+#include "island/testing/island_controller_harness.h"
+#include "island/testing/island_test_screens.h"
+
+namespace korvane {
+namespace {
+
+using std::chrono::milliseconds;
+
+class IslandControllerWiringTest : public ::testing::Test,
+                                   protected testing::IslandControllerHarness {
+protected:
+    IslandControllerWiringTest() {
+        screens.setScreens({testing::builtInScreen()});
+        // The pointer far below the island, so that nothing opens by hover.
+        screens.setPointerLocation(platform::ScreenPoint{700, 800});
+    }
+
+    IslandController& setUpController() {
+        controller = makeController();
+        controller->setUp();
+        harness.mainQueue.runPending();
+        return *controller;
+    }
+
+    IslandPresentation presentation() const { return controller->presentationEngine().state(); }
+    const std::optional<IslandNotice>& notice() { return controller->model().notice.get(); }
+
+    std::unique_ptr<IslandController> controller;
+};
+
+TEST_F(IslandControllerWiringTest, EveryNoticeSourceReachesTheQueueOnceTheIslandRuns) {
+    auto controllerBefore = makeController();
+    EXPECT_FALSE(dictation.postMessage) << "nothing is hooked before the set-up";
+    controllerBefore.reset();
+
+    setUpController();
+    const IslandLevel level{IslandLevel::Kind::brightness(), 0.4};
+    mediaKeys.press(level);
+    ASSERT_TRUE(notice());
+    EXPECT_EQ(std::get<IslandLevel>(notice()->content), level);
+    EXPECT_EQ(presentation(), IslandPresentation::notice);
+
+    EXPECT_TRUE(dictation.postMessage("Copied", IslandNoticeTint::plain));
+    ASSERT_TRUE(controller->parts().notices.pendingNotices().size() <= 1);
+
+    IslandNotice drive{Uuid::random(), IslandNotice::Message{"from the alerts", {}}};
+    ASSERT_TRUE(alerts.post);
+    alerts.post(drive);
+    ASSERT_TRUE(downloads.post);
+    downloads.post(IslandNotice{Uuid::random(), IslandNotice::Message{"downloaded", {}}});
+    EXPECT_FALSE(controller->parts().notices.pendingNotices().empty());
+
+    // Once the controller is gone, the hooks it left answer false and do nothing.
+    controller.reset();
+    EXPECT_FALSE(dictation.postMessage("late", IslandNoticeTint::plain));
+    mediaKeys.press(level);
+    alerts.post(drive);
+}
+
+TEST_F(IslandControllerWiringTest, AKeepOffQuestionShowsAMomentAfterTheDisplayAsks) {
+    setUpController();
+    const IslandDisplayAlert alert{7, "Studio", DisplayKind::external,
+                                   harness.mainQueue.now() + std::chrono::seconds(20)};
+    displays.askToKeepOff(alert);
+    harness.mainQueue.advanceBy(milliseconds(590));
+    EXPECT_FALSE(notice());
+    harness.mainQueue.advanceBy(milliseconds(20));
+    ASSERT_TRUE(notice());
+    EXPECT_EQ(std::get<IslandDisplayAlert>(notice()->content), alert);
+
+    // The display's question ending withdraws it; keeping the display off ends the question.
+    displays.keepOffPending = DisplaysService::KeepOffPending{7, {}};
+    std::vector<std::uint32_t> ended;
+    auto keepOffEnded = displays.keepOffEnded;
+    displays.keepOffEnded = [&](std::uint32_t id) {
+        ended.push_back(id);
+        keepOffEnded(id);
+    };
+    controller->keepDisplayOff(8);
+    controller->keepDisplayOff(7);
+    EXPECT_EQ(ended, std::vector<std::uint32_t>{7});
+    EXPECT_FALSE(displays.keepOffPending);
+}
+
+TEST_F(IslandControllerWiringTest, MirroredNotificationsShowOnlyOnARestingIsland) {
+    const IslandAppNotification banner{"b1", "Mail", "Ana", "", "Lunch?", std::nullopt, 1, 40};
+    setUpController();
+    ASSERT_TRUE(appNotifications.post);
+    controller->openIsland();
+    harness.mainQueue.runPending();
+    ASSERT_EQ(presentation(), IslandPresentation::expanded);
+    EXPECT_FALSE(appNotifications.post(banner)) << "refused while the island is open";
+
+    controller->fold(false);
+    EXPECT_TRUE(appNotifications.post(banner));
+    EXPECT_EQ(presentation(), IslandPresentation::notice);
+}
+
+TEST_F(IslandControllerWiringTest, DesktopEventsRefoldTheIsland) {
+    setUpController();
+    controller->openIsland();
+    harness.mainQueue.runPending();
+    ASSERT_EQ(presentation(), IslandPresentation::expanded);
+    systemEvents.post(platform::SystemEvent::menuDidBeginTracking);
+    harness.mainQueue.runPending();
+    EXPECT_FALSE(isOpen(presentation())) << "a menu of the program folds the open island";
+
+    // A new screen arrangement closes and folds the island on the new displays.
+    screens.setScreens(testing::builtInAndExternalScreens());
+    systemEvents.post(platform::SystemEvent::screenParametersChanged);
+    harness.mainQueue.runPending();
+    EXPECT_EQ(controller->presentationEngine().displays().size(), 2u);
+    EXPECT_FALSE(isOpen(presentation()));
+
+    // A pinned island stays open across a change of desktop.
+    controller->openIsland();
+    harness.mainQueue.runPending();
+    controller->model().isPinned.set(true);
+    systemEvents.post(platform::SystemEvent::activeSpaceChanged);
+    harness.mainQueue.runPending();
+    EXPECT_EQ(presentation(), IslandPresentation::expanded);
+    controller->model().isPinned.set(false);
+    systemEvents.post(platform::SystemEvent::activeSpaceChanged);
+    harness.mainQueue.runPending();
+    EXPECT_FALSE(isOpen(presentation()));
+}
+
+TEST_F(IslandControllerWiringTest, ServiceActivityFollowsTheStartAndTheSwitches) {
+    settings.islandMeetingSoonEnabled.set(true);
+    settings.islandMediaKeysEnabled.set(false);
+    setUpController();
+    EXPECT_TRUE(meetingSoon.enabled);
+    ASSERT_FALSE(mediaKeys.switches.empty());
+    EXPECT_FALSE(mediaKeys.switches.back());
+    EXPECT_EQ(nowPlaying.calls.back(), "activate");
+
+    settings.islandMediaKeysEnabled.set(true);
+    EXPECT_TRUE(mediaKeys.switches.back());
+    settings.islandMeetingSoonEnabled.set(false);
+    EXPECT_FALSE(meetingSoon.enabled);
+
+    // The free position suspends the system alerts and the mirrored notifications.
+    settings.islandPosition.set(IslandPosition::free);
+    EXPECT_TRUE(alerts.isSuspended);
+    EXPECT_TRUE(appNotifications.isSuspended);
+    settings.islandPosition.set(IslandPosition::top);
+    EXPECT_FALSE(alerts.isSuspended);
+}
+
+TEST_F(IslandControllerWiringTest, TheIslandCarriesTheDictationWhereItHasARidud) {
+    struct Case {
+        std::vector<platform::Screen> screens;
+        IslandPosition position;
+        bool dictationEnabled;
+        bool carries;
+    };
+    const platform::Screen notchless{{0, 0, 1920, 1080}, {0, 25, 1920, 1055}};
+    const Case cases[] = {
+        {{testing::builtInScreen()}, IslandPosition::top, true, true},
+        {{testing::builtInScreen()}, IslandPosition::top, false, false},
+        {{testing::builtInScreen()}, IslandPosition::free, true, false},
+        {{notchless}, IslandPosition::bottom, true, true},
+    };
+    for (const Case& item : cases) {
+        screens.setScreens(item.screens);
+        settings.islandPosition.set(item.position);
+        settings.islandDictationEnabled.set(item.dictationEnabled);
+        dictation.ridudCarries.set(!item.carries);
+        setUpController();
+        EXPECT_EQ(dictation.ridudCarries.get(), item.carries)
+            << static_cast<int>(item.position) << " " << item.dictationEnabled;
+        controller.reset();
+    }
+}
+
+TEST_F(IslandControllerWiringTest, AFinishedTimerPeeksUnlessStaleOrFree) {
+    setUpController();
+    ASSERT_TRUE(timer.onFinished);
+    EXPECT_FALSE(timer.onFinished(true));
+    EXPECT_TRUE(timer.onFinished(false));
+    EXPECT_EQ(presentation(), IslandPresentation::peek);
+    controller->fold(false);
+    settings.islandPosition.set(IslandPosition::free);
+    EXPECT_FALSE(timer.onFinished(false));
+}
+
+TEST_F(IslandControllerWiringTest, TheLockScreenAndTheMeetingCountdownReachTheIsland) {
+    setUpController();
+    EXPECT_EQ(meetingCountdown.surface, &controller->parts().meetingPrompt);
+    ASSERT_TRUE(lockScreen.makeContext);
+    const auto context = lockScreen.makeContext();
+    ASSERT_TRUE(context);
+    EXPECT_EQ(context->placement, IslandWidgetPlacement::lockScreen);
+    EXPECT_EQ(context->model, &controller->model());
+    EXPECT_EQ(context->timer, &timer);
+    lockScreen.openPage(IslandTab::timer);
+    harness.mainQueue.runPending();
+    EXPECT_EQ(controller->model().tab.get(), IslandTab::timer);
+    EXPECT_EQ(presentation(), IslandPresentation::expanded);
+    controller.reset();
+    EXPECT_FALSE(lockScreen.makeContext());
+}
+
+TEST_F(IslandControllerWiringTest, LeavingAPageOrTheOpenIslandLetsGoOfTheKeyboard) {
+    setUpController();
+    controller->openIsland();
+    harness.mainQueue.runPending();
+    controller->model().show(IslandTab::calculator);
+    EXPECT_EQ(calculator.calls.back(), "startTyping");
+    controller->model().show(IslandTab::emoji);
+    EXPECT_EQ(emoji.calls.back(), "startTyping");
+    EXPECT_EQ(apps.calls.back(), "closePicker");
+    controller->fold(true);
+    harness.mainQueue.runPending();
+    EXPECT_EQ(emoji.calls.back(), "reset");
+    EXPECT_EQ(calculator.calls.back(), "stopTyping");
+}
+
+TEST_F(IslandControllerWiringTest, ARunningToolShowsItsStripAndChatBringsUpTheAskBar) {
+    setUpController();
+    EXPECT_EQ(presentation(), IslandPresentation::hidden) << "nothing to show at rest";
+    stopwatch.toggle();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(presentation(), IslandPresentation::compact);
+    EXPECT_EQ(controller->presentationEngine().stripContent(), IslandStripContent::stopwatch);
+
+    controller->openChat(true);
+    EXPECT_EQ(controller->model().tab.get(), IslandTab::chat);
+    harness.mainQueue.advanceBy(milliseconds(400));
+    EXPECT_EQ(presentation(), IslandPresentation::expanded);
+    EXPECT_TRUE(askBar.isPresented());
+    EXPECT_TRUE(askBar.isKey()) << "the ask bar takes the keyboard";
+
+    controller->model().show(IslandTab::home);
+    EXPECT_FALSE(askBar.isPresented()) << "leaving the Chat page closes the ask bar";
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,80 @@
+#pragma once
+
+// IslandControllerHarness: an island controller's whole surroundings in memory: settings on a
+// manual main queue, the platform sims (screens, pointer and key monitors, system events, desktop
+// windows, workspace, clipboard, paths, file chooser, screen lock) and every service sim, with a
+// maker for controllers over them that counts the panels it builds. Test code only; main thread.
+
+#include <memory>
+
+#include "assistant/assistant_session_store.h"
+#include "core/notification_center.h"
+#include "dictation/indicator/dictation_indicator.h"
+#include "island/island_controller.h"
+#include "island/testing/island_service_sims.h"
+#include "platform/sim/desktop_windows_sim.h"
+#include "platform/sim/event_monitors_sim.h"
+#include "platform/sim/file_chooser_sim.h"
+#include "platform/sim/island_panel_window_sim.h"
+#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/paths_sim.h"
+#include "platform/sim/screen_lock_sim.h"
+#include "platform/sim/screens_sim.h"
+#include "platform/sim/system_events_sim.h"
+#include "platform/sim/workspace_sim.h"
+#include "settings/testing/settings_fixture.h"
+#include "tools/app_notification_service.h"
+
+namespace korvane::testing {
+
+struct IslandControllerHarness : IslandServiceSims {
+    std::unique_ptr<IslandController> makeController() {
+        IslandEnvironment environment{
+            .mainQueue = harness.mainQueue,
+            .screens = screens,
+            .eventMonitors = eventMonitors,
+            .systemEvents = systemEvents,
+            .desktopWindows = desktopWindows,
+            .workspace = workspace,
+            .pasteboard = pasteboard,
+            .paths = paths,
+            .fileChooser = fileChooser,
+            .screenLock = screenLock,
+            .notifications = notifications,
+            .observeDictation = [this] { ++dictationObserved; },
+            .makePanel = makePanel,
+            .makeStandIn = {},
+            .dictationControl = {},
+            .shortcutReady = &shortcutReady,
+            .meetingsWorkspace = {},
+        };
+        return std::make_unique<IslandController>(
+            environment, services(settings, dictation, appNotifications, sessions));
+    }
+
+    SettingsHarness harness;
+    AppSettings& settings = harness.load();
+    platform::ScreensSim screens;
+    platform::EventMonitorsSim eventMonitors;
+    platform::SystemEventsSim systemEvents;
+    platform::DesktopWindowsSim desktopWindows;
+    platform::WorkspaceSim workspace;
+    platform::PasteboardSim pasteboard;
+    platform::PathsSim paths{"/nonexistent/korvane-island"};
+    platform::FileChooserSim fileChooser;
+    platform::ScreenLockSim screenLock;
+    NotificationCenter notifications;
+    Observable<bool> shortcutReady{false};
+    int dictationObserved = 0;
+    int panelsMade = 0;
+    std::function<std::unique_ptr<platform::IslandPanelWindow>(IslandModel&)> makePanel =
+        [this](IslandModel& model) -> std::unique_ptr<platform::IslandPanelWindow> {
+        ++panelsMade;
+        return std::make_unique<platform::IslandPanelWindowSim>(model.metrics.get().windowFrame);
+    };
+    DictationIndicator dictation{harness.mainQueue};
+    AppNotificationService appNotifications{harness.mainQueue, workspace};
+    AssistantSessionStore sessions{"/nonexistent/korvane-island/sessions", harness.mainQueue};
+};
+
+}  // namespace korvane::testing

@@ -1,0 +1,143 @@
+#pragma once
+
+// IslandServiceSims: one in-memory form of every service the island controller holds, each
+// answering as an idle service does and recording what it is asked. Tests hand them to the
+// controller; so does the program for the services whose desktop side is not built, each living
+// as long as the controller. The services with a real, shared form (settings, the dictation
+// indicator, the app notifications, the saved sessions) are passed in. Main thread.
+
+#include "assistant/testing/ask_bar_controller_sim.h"
+#include "assistant/testing/assistant_coordinator_sim.h"
+#include "assistant/testing/assistant_panel_controller_sim.h"
+#include "capture/recording/testing/screen_recording_frame_sim.h"
+#include "capture/recording/testing/screen_recording_selector_sim.h"
+#include "capture/recording/testing/screen_recording_service_sim.h"
+#include "capture/screenshots/testing/screenshot_service_sim.h"
+#include "island/island_services.h"
+#include "island/testing/island_alert_service_sim.h"
+#include "island/testing/island_lock_screen_controller_sim.h"
+#include "island/testing/island_reminders_window_controller_sim.h"
+#include "meetings/testing/island_meetings_window_controller_sim.h"
+#include "meetings/testing/meeting_countdown_controller_sim.h"
+#include "meetings/testing/meeting_soon_service_sim.h"
+#include "tools/apps/testing/app_launcher_service_sim.h"
+#include "tools/calculator/testing/calculator_service_sim.h"
+#include "tools/camera_mirror/testing/camera_mirror_controller_sim.h"
+#include "tools/clipboard/testing/clipboard_service_sim.h"
+#include "tools/color_picker/testing/color_picker_service_sim.h"
+#include "tools/displays/testing/displays_service_sim.h"
+#include "tools/downloads/testing/downloads_service_sim.h"
+#include "tools/emoji/testing/emoji_service_sim.h"
+#include "tools/music/testing/media_key_service_sim.h"
+#include "tools/music/testing/now_playing_service_sim.h"
+#include "tools/reminders/testing/reminders_service_sim.h"
+#include "tools/screen_cleaning/testing/screen_cleaning_controller_sim.h"
+#include "tools/shazam/testing/shazam_service_sim.h"
+#include "tools/stopwatch/testing/stopwatch_service_sim.h"
+#include "tools/system/testing/keep_awake_service_sim.h"
+#include "tools/system/testing/keyboard_lock_service_sim.h"
+#include "tools/system/testing/microphone_service_sim.h"
+#include "tools/system_monitor/testing/system_monitor_service_sim.h"
+#include "tools/testing/battery_service_sim.h"
+#include "tools/testing/focus_service_sim.h"
+#include "tools/testing/notification_banner_watcher_sim.h"
+#include "tools/timer/testing/timer_service_sim.h"
+#include "tools/wallpaper/testing/wallpaper_service_sim.h"
+
+namespace korvane::testing {
+
+struct IslandServiceSims {
+    IslandServices services(AppSettings& settings, DictationIndicator& dictation,
+                            AppNotificationService& notifications,
+                            AssistantSessionStore& sessions) {
+        return IslandServices{
+            .settings = settings,
+            .nowPlaying = nowPlaying,
+            .keepAwake = keepAwake,
+            .keyboardLock = keyboardLock,
+            .stopwatch = stopwatch,
+            .timer = timer,
+            .shazam = shazam,
+            .focus = focus,
+            .battery = battery,
+            .systemMonitor = systemMonitor,
+            .clipboard = clipboard,
+            .calculator = calculator,
+            .emoji = emoji,
+            .apps = apps,
+            .downloads = downloads,
+            .wallpaper = wallpaper,
+            .screenshot = screenshot,
+            .recorder = recorder,
+            .colorPicker = colorPicker,
+            .dictation = dictation,
+            .assistant = assistant,
+            .microphone = microphone,
+            .meetings = meetingSoon,
+            .alerts = alerts,
+            .notifications = notifications,
+            .reminders = reminders,
+            .mediaKeys = mediaKeys,
+            .displays = displays,
+            .screenCleaning = screenCleaning,
+            .askBar = askBar,
+            .meetingsWindow = meetingsWindow,
+            .remindersWindow = remindersWindow,
+            .lockScreen = lockScreen,
+            .cameraMirror = cameraMirror,
+            .assistantPanel = assistantPanel,
+            .recordingSelector = recordingSelector,
+            .recordingFrame = recordingFrame,
+            .meetingCountdown = meetingCountdown,
+            .meetingsCoordinator = meetingsCoordinator,
+            .panelCoordinator = panelCoordinator,
+            .chatCoordinator = chatCoordinator,
+            .calendar = calendar,
+            .sessions = sessions,
+            .banners = banners,
+        };
+    }
+
+    NowPlayingServiceSim nowPlaying;
+    KeepAwakeServiceSim keepAwake;
+    KeyboardLockServiceSim keyboardLock;
+    StopwatchServiceSim stopwatch;
+    TimerServiceSim timer;
+    ShazamServiceSim shazam;
+    FocusServiceSim focus;
+    BatteryServiceSim battery;
+    SystemMonitorServiceSim systemMonitor;
+    ClipboardServiceSim clipboard;
+    CalculatorServiceSim calculator;
+    EmojiServiceSim emoji;
+    AppLauncherServiceSim apps;
+    DownloadsServiceSim downloads;
+    WallpaperServiceSim wallpaper;
+    ScreenshotServiceSim screenshot;
+    ScreenRecordingServiceSim recorder;
+    ColorPickerServiceSim colorPicker;
+    IslandAssistantGlanceSim assistant;
+    MicrophoneServiceSim microphone;
+    MeetingSoonServiceSim meetingSoon;
+    IslandAlertServiceSim alerts;
+    RemindersServiceSim reminders;
+    MediaKeyServiceSim mediaKeys;
+    DisplaysServiceSim displays;
+    ScreenCleaningControllerSim screenCleaning;
+    AskBarControllerSim askBar;
+    IslandMeetingsWindowControllerSim meetingsWindow;
+    IslandRemindersWindowControllerSim remindersWindow;
+    IslandLockScreenControllerSim lockScreen;
+    CameraMirrorControllerSim cameraMirror;
+    AssistantPanelControllerSim assistantPanel;
+    ScreenRecordingSelectorSim recordingSelector;
+    ScreenRecordingFrameSim recordingFrame;
+    MeetingCountdownControllerSim meetingCountdown;
+    AssistantCoordinatorSim meetingsCoordinator;
+    AssistantCoordinatorSim panelCoordinator;
+    AssistantCoordinatorSim chatCoordinator;
+    CalendarStoreSim calendar;
+    NotificationBannerWatcherSim banners;
+};
+
+}  // namespace korvane::testing
