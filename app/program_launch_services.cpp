@@ -34,7 +34,6 @@
 #include "island/island_controller_parts.h"
 #include "island/testing/island_service_sims.h"
 #include "island/views/island_view_loader.h"
-#include "platform/sim/file_chooser_sim.h"
 #include "dictation/transcription/speech_locale.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/meeting_stop_service.h"
@@ -240,7 +239,6 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
         // The services whose desktop side is not built yet take part through their in-memory
         // forms, which answer as an idle service does; they live as long as the controller.
         static testing::IslandServiceSims sims;
-        static platform::FileChooserSim fileChooser;
         RecordingCoordinator& dictation = RecordingCoordinator::shared();
         IslandEnvironment environment{
             .mainQueue = ports.mainQueue,
@@ -251,7 +249,7 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
             .workspace = ports.workspace,
             .pasteboard = ports.pasteboard,
             .paths = ports.paths,
-            .fileChooser = fileChooser,
+            .fileChooser = ports.fileChooser,
             .screenLock = ports.screenLock,
             .notifications = NotificationCenter::defaultCenter(),
             .observeDictation = [] { DictationIndicator::shared().observe(); },

@@ -193,6 +193,18 @@ bool IslandController::installMonitors() {
             return true;
         }))
         monitors_.push_back(std::move(*monitor));
+    // A click in one of the program's own windows: the engine tells the island's own clicks
+    // (which it answers) from the others (which close the open island).
+    if (auto monitor = events.addLocalMonitor(
+            platform::kMouseDownEvents, [this](const platform::MonitoredEvent& event) {
+                IslandClick click;
+                click.window = event.window;
+                click.parentWindow = event.parentWindow;
+                click.panelWindow = panel_ ? panel_->windowId() : 0;
+                click.isLeftButton = event.type == platform::MonitoredEventType::leftMouseDown;
+                return engine_->shouldPassClick(click);
+            }))
+        monitors_.push_back(std::move(*monitor));
     return !monitors_.empty();
 }
 

@@ -118,8 +118,8 @@ IslandScreenSharing::Windows sharingWindows(IslandController& controller) {
         // The drawn ridud has the size of the resting island it stands in for.
         .standInSize = [](const IslandMetrics& metrics) { return metrics.closedSize; },
         .windowNumber =
-            [](const platform::IslandPanelWindow&) {
-                return std::uint32_t{0};  // WINDOWID
+            [](const platform::IslandPanelWindow& window) {
+                return static_cast<std::uint32_t>(window.windowId());
             },
         .recordingFrameWindow =
             [&frame = controller.services().recordingFrame] { return frame.windowNumber(); },

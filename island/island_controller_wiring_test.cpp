@@ -135,6 +135,22 @@ TEST_F(IslandControllerWiringTest, DesktopEventsRefoldTheIsland) {
     EXPECT_FALSE(isOpen(presentation()));
 }
 
+TEST_F(IslandControllerWiringTest, AClickInAnotherOwnWindowFoldsTheOpenIslandButNotOneOnIt) {
+    setUpController();
+    controller->openIsland();
+    harness.mainQueue.runPending();
+    ASSERT_NE(controller->panel(), nullptr);
+    platform::MonitoredEvent click;
+    click.type = platform::MonitoredEventType::leftMouseDown;
+    click.window = controller->panel()->windowId();
+    EXPECT_TRUE(eventMonitors.sendToOwnWindow(click));
+    EXPECT_EQ(presentation(), IslandPresentation::expanded);
+
+    click.window = controller->panel()->windowId() + 1000;
+    EXPECT_TRUE(eventMonitors.sendToOwnWindow(click));
+    EXPECT_FALSE(isOpen(presentation()));
+}
+
 TEST_F(IslandControllerWiringTest, ServiceActivityFollowsTheStartAndTheSwitches) {
     settings.islandMeetingSoonEnabled.set(true);
     settings.islandMediaKeysEnabled.set(false);
