@@ -33,6 +33,7 @@
 #include "island/island_controller.h"
 #include "island/island_controller_parts.h"
 #include "island/testing/island_service_sims.h"
+#include "island/views/island_translation_card.h"
 #include "island/views/island_view_loader.h"
 #include "dictation/transcription/speech_locale.h"
 #include "meetings/meeting_nudge_service.h"
@@ -268,6 +269,7 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
                 },
             .shortcutReady = &dictation.shortcutReady,
             .meetingsWorkspace = {},
+            .translationCard = measuredTranslationCard,
         };
         // The meeting-stop service reaches the island through the countdown's surface.
         MeetingStopService::shared().countdown = &sims.meetingCountdown;

@@ -19,6 +19,7 @@
 
 #include "core/observable.h"
 #include "dictation/indicator/dictation_indicator.h"
+#include "dictation/translation/island_translation.h"
 #include "island/island_actions.h"
 #include "island/island_display.h"
 #include "island/island_model.h"
@@ -86,6 +87,9 @@ struct IslandEnvironment {
     Observable<bool>* shortcutReady = nullptr;
     // Builds the Meetings window's content; empty where the window is never shown on its own.
     IslandMeetingsWindowController::WorkspaceMaker meetingsWorkspace;
+    // Builds the island's card for a translated selection, its texts measured as the card shows
+    // them; empty: the card is built unmeasured.
+    std::function<IslandTranslation(const TranslationResult&)> translationCard;
 };
 
 class IslandController {

@@ -267,6 +267,16 @@ void IslandController::followDictationAndAssistant() {
         return self && *self &&
                (*self)->post({Uuid::random(), IslandNotice::Message{text, tint}});
     };
+    dictation.postTranslation = [weak](const TranslationResult& result) {
+        auto self = weak.lock();
+        if (!self || !*self) return false;
+        IslandController& controller = **self;
+        const auto& measure = controller.environment_.translationCard;
+        IslandTranslation card = measure ? measure(result)
+                                         : IslandTranslation{result.original, result.translation,
+                                                             {result.languageCode}};
+        return controller.post({Uuid::random(), std::move(card)});
+    };
     cancellables_.push_back(followChanges(
         dictation.phase,
         [this](const DictationIndicator::Phase& phase) { dictationPhaseChanged(phase); }));

@@ -67,6 +67,22 @@ TEST_F(IslandControllerWiringTest, EveryNoticeSourceReachesTheQueueOnceTheIsland
     alerts.post(drive);
 }
 
+TEST_F(IslandControllerWiringTest, ATranslationCardStaysUntilTheUserDictatesAgain) {
+    setUpController();
+    ASSERT_TRUE(dictation.postTranslation);
+    EXPECT_TRUE(dictation.postTranslation({"Hallo", "Hello", "en"}));
+    ASSERT_TRUE(notice());
+    const auto& card = std::get<IslandTranslation>(notice()->content);
+    EXPECT_EQ(card.translation, "Hello");
+    EXPECT_EQ(card.language, TranslationLanguage{"en"});
+    harness.mainQueue.advanceBy(std::chrono::seconds(60));
+    EXPECT_EQ(presentation(), IslandPresentation::notice) << "a translation stays until dismissed";
+
+    dictation.phase.set(DictationIndicator::Phase::recording(harness.mainQueue.now()));
+    harness.mainQueue.runPending();
+    EXPECT_NE(presentation(), IslandPresentation::notice);
+}
+
 TEST_F(IslandControllerWiringTest, AKeepOffQuestionShowsAMomentAfterTheDisplayAsks) {
     setUpController();
     const IslandDisplayAlert alert{7, "Studio", DisplayKind::external,

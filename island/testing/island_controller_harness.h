@@ -47,6 +47,7 @@ struct IslandControllerHarness : IslandServiceSims {
             .dictationControl = {},
             .shortcutReady = &shortcutReady,
             .meetingsWorkspace = {},
+            .translationCard = {},
         };
         return std::make_unique<IslandController>(
             environment, services(settings, dictation, appNotifications, sessions));

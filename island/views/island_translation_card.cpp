@@ -1,0 +1,42 @@
+#include "island/views/island_translation_card.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+namespace korvane {
+
+namespace {
+
+// The height of `text` wrapped to the card's text width, whole points; 0 for no text.
+double wrappedHeight(const std::string& text, const QFont& font) {
+    if (text.empty()) return 0;
+    const QFontMetricsF metrics(font);
+    const QRectF bounds = metrics.boundingRect(
+        QRectF(0, 0, kTranslationCardTextWidth, 1e6), Qt::TextWordWrap | Qt::AlignLeft,
+        QString::fromStdString(text));
+    return std::ceil(bounds.height());
+}
+
+}  // namespace
+
+IslandTranslation measuredTranslationCard(const TranslationResult& result) {
+    QFont translationFont = QGuiApplication::font();
+    translationFont.setPointSizeF(15);
+    QFont originalFont = QGuiApplication::font();
+    originalFont.setPointSizeF(12);
+    const double translationHeight = wrappedHeight(result.translation, translationFont);
+    IslandTranslation card;
+    card.original = result.original;
+    card.translation = result.translation;
+    card.language = TranslationLanguage{result.languageCode};
+    card.translationHeight = std::min(translationHeight, kTranslationCardMaxTextHeight);
+    card.originalHeight = wrappedHeight(result.original, originalFont);
+    card.scrolls = translationHeight > kTranslationCardMaxTextHeight;
+    return card;
+}
+
+}  // namespace korvane
