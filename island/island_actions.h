@@ -105,7 +105,8 @@ struct IslandRecordingActions {
     std::function<void()> dismiss;
     std::function<void()> dragBegan;
     std::function<void(bool dropped)> dragEnded;
-    std::function<void()> openPrivacySettings;
+    // The privacy page that fits the failure the recording preview shows.
+    std::function<void(const ScreenRecordingFailure&)> openPrivacySettings;
 };
 
 struct IslandColorPickerActions {

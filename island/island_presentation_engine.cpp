@@ -223,27 +223,11 @@ void IslandPresentationEngine::appear(IslandPresentation presentation, const Isl
                                       bool animated) {
     // A peek for an activity the strip shows grows out of the strip, everything else out of the
     // ridud.
-    IslandPresentation start = IslandPresentation::hidden;
-    if (presentation == IslandPresentation::peek) {
-        using C = IslandStripContent;
-        switch (stripContent().value_or(C::download)) {
-            case C::dictation:
-            case C::recording:
-            case C::assistant:
-            case C::microphoneMuted:
-            case C::meetingSoon:
-            case C::song:
-                start = IslandPresentation::compact;
-                break;
-            case C::timer:
-                if (callHook(hooks_.activity).timer == TimerStanding::finished) {
-                    start = IslandPresentation::compact;
-                }
-                break;
-            default:
-                break;
-        }
-    }
+    const bool fromStrip =
+        presentation == IslandPresentation::peek &&
+        islandStripAnswersWithPeek(stripContent(), callHook(hooks_.activity).timer);
+    const IslandPresentation start =
+        fromStrip ? IslandPresentation::compact : IslandPresentation::hidden;
     activeDisplay_ = display;
     callHook(hooks_.updateRidudWindowVisibility);
     model_.animate(std::nullopt, [&] { model_.presentation.set(start); });

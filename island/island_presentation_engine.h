@@ -113,6 +113,12 @@ public:
     // or a meeting prompt ended).
     void evaluateCompactHoverAfter(double delay);
     Rect compactHoverRect() const;
+    // The compact strip as drawn now: its size (wide for a dictation that needs room) at the edge.
+    Rect stripFrame() const;
+    // Unless a dwell runs, arms the dwell of `display` (0.1 s at a camera housing at the top
+    // edge, else 0.25 s) that opens the island from the strip when it ends with the island still
+    // compact and the pointer inside `frame`.
+    void armStripDwell(const IslandDisplay& display, Rect frame);
     void dwellCompleted(const IslandDisplay& display, Rect rect);
     void pollTick();
 

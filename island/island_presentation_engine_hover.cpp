@@ -88,9 +88,13 @@ void IslandPresentationEngine::evaluateHover() {
     startDwellTimer(delay - elapsed, [this] { evaluateHover(); });
 }
 
-Rect IslandPresentationEngine::compactHoverRect() const {
+Rect IslandPresentationEngine::stripFrame() const {
     const IslandMetrics& metrics = model_.metrics.get();
-    return grown(placedAtEdge(metrics, stripSize(metrics)), kHoverMargin);
+    return placedAtEdge(metrics, stripSize(metrics));
+}
+
+Rect IslandPresentationEngine::compactHoverRect() const {
+    return grown(stripFrame(), kHoverMargin);
 }
 
 void IslandPresentationEngine::evaluateCompactHover() {
@@ -102,9 +106,7 @@ void IslandPresentationEngine::evaluateCompactHover() {
         const Rect rect = compactHoverRect();
         if (rect.contains(callHook(hooks_.pointerLocation))) {
             if (settings_.islandHoverToOpen.get() && activeDisplay_) {
-                startDwellTimer(
-                    dwellDelay(*activeDisplay_),
-                    [this, display = *activeDisplay_, rect] { dwellCompleted(display, rect); });
+                armStripDwell(*activeDisplay_, rect);
             }
             return;
         }
@@ -114,6 +116,11 @@ void IslandPresentationEngine::evaluateCompactHover() {
 
 void IslandPresentationEngine::evaluateCompactHoverAfter(double delay) {
     startDwellTimer(delay, [this] { evaluateCompactHover(); });
+}
+
+void IslandPresentationEngine::armStripDwell(const IslandDisplay& display, Rect frame) {
+    startDwellTimer(dwellDelay(display),
+                    [this, display, frame] { dwellCompleted(display, frame); });
 }
 
 void IslandPresentationEngine::dwellCompleted(const IslandDisplay& display, Rect rect) {

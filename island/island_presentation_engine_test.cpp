@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -185,6 +186,47 @@ TEST(IslandPresentationEngineTest, HoverNeverOpensWithHoverToOpenOff) {
     rig.advance(1);
     EXPECT_TRUE(rig.openedOn.empty());
     EXPECT_EQ(rig.queue.pendingTimerCount(), 0u);
+}
+
+TEST(IslandPresentationEngineTest,
+     TheStripDwellOpensAfterItsDisplaysDelayWithThePointerOnTheStrip) {
+    struct Case {
+        const char* name;
+        IslandPosition position;
+        std::size_t display;
+        double dwell;
+        // What happens while the dwell runs.
+        std::function<void(EngineRig&)> during;
+        bool opens;
+    };
+    const auto nothing = [](EngineRig&) {};
+    const std::vector<Case> cases = {
+        {"camera housing", IslandPosition::top, 0, 0.1, nothing, true},
+        {"drawn housing", IslandPosition::top, 1, 0.25, nothing, true},
+        {"bottom edge", IslandPosition::bottom, 0, 0.25, nothing, true},
+        {"pointer gone from the strip", IslandPosition::top, 0, 0.1,
+         [](EngineRig& rig) { rig.pointer = kFarAway; }, false},
+        {"island no longer compact", IslandPosition::top, 0, 0.1,
+         [](EngineRig& rig) { rig.engine->hide(false); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineRig rig(c.position);
+        rig.activity.stopwatchRunning = true;
+        rig.start();
+        rig.engine->show(P::compact, rig.display(c.display), false, false);
+        const Rect frame = rig.engine->stripFrame();
+        rig.pointer = {frame.midX(), frame.midY()};
+
+        rig.engine->armStripDwell(rig.display(c.display), frame);
+        rig.engine->armStripDwell(rig.display(c.display), frame);  // a running dwell stays
+        c.during(rig);
+        rig.advance(c.dwell - 0.01);
+        EXPECT_TRUE(rig.openedOn.empty());
+        rig.advance(0.01);
+        EXPECT_EQ(rig.openedOn,
+                  c.opens ? std::vector{rig.display(c.display)} : std::vector<IslandDisplay>{});
+    }
 }
 
 TEST(IslandPresentationEngineTest, TheOpenIslandFoldsOnlyOnceThePointerHasLeftIt) {

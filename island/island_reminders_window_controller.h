@@ -39,6 +39,10 @@ public:
     virtual void dismiss() = 0;
     // Whether the window has the keyboard.
     virtual bool isKey() const = 0;
+    // The window is up beside the island.
+    virtual bool isOpen() const = 0;
+    // Makes the open window the key window, in front of the others.
+    virtual void makeKeyAndOrderFront() = 0;
 };
 
 }  // namespace korvane

@@ -38,4 +38,21 @@ std::optional<IslandStripContent> islandStripContentFor(const IslandActivity& a)
     return std::nullopt;
 }
 
+bool islandStripAnswersWithPeek(std::optional<IslandStripContent> strip, TimerStanding timer) {
+    using C = IslandStripContent;
+    switch (strip.value_or(C::download)) {
+        case C::dictation:
+        case C::recording:
+        case C::assistant:
+        case C::microphoneMuted:
+        case C::meetingSoon:
+        case C::song:
+            return true;
+        case C::timer:
+            return timer == TimerStanding::finished;
+        default:
+            return false;
+    }
+}
+
 }  // namespace korvane

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "island/island_strip_content.h"
+#include "tools/timer/countdown.h"
 
 namespace korvane {
 
@@ -16,5 +17,9 @@ struct IslandActivity;
 // muted microphone, running stopwatch, meeting soon, song, running timer, download on the ridud,
 // paused timer, stopped stopwatch with time on it; none otherwise.
 std::optional<IslandStripContent> islandStripContentFor(const IslandActivity& activity);
+
+// The strip answers a click or an opening with its activity's peek, grown out of the strip:
+// dictation, recording, assistant, muted microphone, meeting soon, song, and a finished timer.
+bool islandStripAnswersWithPeek(std::optional<IslandStripContent> strip, TimerStanding timer);
 
 }  // namespace korvane

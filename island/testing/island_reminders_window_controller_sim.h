@@ -42,6 +42,11 @@ public:
         if (onFinish)
             onFinish(why);
     }
+    bool isOpen() const override { return presented; }
+    void makeKeyAndOrderFront() override {
+        calls.push_back("makeKeyAndOrderFront");
+        key = true;
+    }
 
     std::vector<std::string> calls;
     std::optional<Rect> shownAt;
