@@ -8,12 +8,6 @@
 #include <vector>
 
 #include "assistant/assistant_session_store.h"
-#include "assistant/testing/assistant_coordinator_sim.h"
-#include "assistant/testing/assistant_panel_controller_sim.h"
-#include "capture/recording/testing/screen_recording_frame_sim.h"
-#include "capture/recording/testing/screen_recording_selector_sim.h"
-#include "capture/recording/testing/screen_recording_service_sim.h"
-#include "capture/screenshots/testing/screenshot_service_sim.h"
 #include "core/manual_scheduler.h"
 #include "island/island_assistant_actions.h"
 #include "island/island_capture_actions.h"
@@ -34,34 +28,15 @@
 #include "island/testing/island_action_stage_fake.h"
 #include "island/testing/island_capture_stage_fake.h"
 #include "island/testing/island_notice_stage_fake.h"
-#include "island/testing/island_reminders_window_controller_sim.h"
+#include "island/testing/island_service_sims.h"
 #include "island/testing/island_strip_stage_fake.h"
 #include "island/testing/island_tool_stage_fake.h"
-#include "meetings/testing/meeting_countdown_controller_sim.h"
-#include "meetings/testing/meeting_soon_service_sim.h"
 #include "platform/sim/file_chooser_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/screen_lock_sim.h"
 #include "platform/sim/screens_sim.h"
 #include "platform/sim/workspace_sim.h"
 #include "settings/testing/settings_fixture.h"
-#include "tools/apps/testing/app_launcher_service_sim.h"
-#include "tools/calculator/testing/calculator_service_sim.h"
-#include "tools/camera_mirror/testing/camera_mirror_controller_sim.h"
-#include "tools/clipboard/testing/clipboard_service_sim.h"
-#include "tools/color_picker/testing/color_picker_service_sim.h"
-#include "tools/displays/testing/displays_service_sim.h"
-#include "tools/downloads/testing/downloads_service_sim.h"
-#include "tools/emoji/testing/emoji_service_sim.h"
-#include "tools/reminders/testing/reminders_service_sim.h"
-#include "tools/shazam/testing/shazam_service_sim.h"
-#include "tools/stopwatch/testing/stopwatch_service_sim.h"
-#include "tools/system/testing/keep_awake_service_sim.h"
-#include "tools/system/testing/keyboard_lock_service_sim.h"
-#include "tools/system/testing/microphone_service_sim.h"
-#include "tools/testing/focus_service_sim.h"
-#include "tools/timer/testing/timer_service_sim.h"
-#include "tools/wallpaper/testing/wallpaper_service_sim.h"
 
 namespace korvane {
 namespace {
@@ -86,15 +61,15 @@ struct ActionsRig {
         settings.wallpaperFolders.set({"/home/u/Art"});
         settings.islandPosition.set(IslandPosition::free);
         model.show(IslandTab::music);
-        stopwatch.stopwatch.set(Stopwatch{5, std::nullopt});
+        sims.stopwatch.stopwatch.set(Stopwatch{5, std::nullopt});
         noticeStage.queue = &notices;
-        reminders.alerting.set({ReminderItem{"r1", {"Call Ana", std::nullopt, {}}}});
-        screenshots.preview.set(
+        sims.reminders.alerting.set({ReminderItem{"r1", {"Call Ana", std::nullopt, {}}}});
+        sims.screenshot.preview.set(
             ScreenshotPreview{ScreenshotPreview::Failure{ScreenshotFailure::permission}});
-        recorder.preview.set(ScreenRecordingPreview{ScreenRecordingFailure{}});
-        colorPicker.preview.set(PickedColor{});
-        displays.keepOffPending = DisplaysService::KeepOffPending{1, {}};
-        displays.keepOffEnded = [this](std::uint32_t) { outside.push_back("keepOffEnded"); };
+        sims.recorder.preview.set(ScreenRecordingPreview{ScreenRecordingFailure{}});
+        sims.colorPicker.preview.set(PickedColor{});
+        sims.displays.keepOffPending = DisplaysService::KeepOffPending{1, {}};
+        sims.displays.keepOffEnded = [this](std::uint32_t) { outside.push_back("keepOffEnded"); };
     }
 
     std::string systemPane() const {
@@ -116,42 +91,14 @@ struct ActionsRig {
     testing::IslandStripStageFake stripStage;
     testing::IslandNoticeStageFake noticeStage;
 
-    testing::KeepAwakeServiceSim keepAwake;
-    testing::KeyboardLockServiceSim keyboardLock;
-    testing::FocusServiceSim focus;
-    testing::StopwatchServiceSim stopwatch;
-    testing::TimerServiceSim timer;
-    testing::MicrophoneServiceSim microphone;
-    testing::ShazamServiceSim shazam;
-    testing::CameraMirrorControllerSim mirror;
-    testing::ScreenshotServiceSim screenshots;
-    testing::ScreenRecordingServiceSim recorder;
-    testing::ScreenRecordingSelectorSim selector;
-    testing::ColorPickerServiceSim colorPicker;
-    testing::AssistantPanelControllerSim assistantPanel;
-    testing::CalculatorServiceSim calculator;
-    testing::EmojiServiceSim emoji;
-    testing::AppLauncherServiceSim apps;
+    // Every service the island holds, in memory; the desktop's own parts beside them.
+    testing::IslandServiceSims sims;
+    AssistantSessionStore sessions{"/nonexistent/Korvane", scheduler};
     platform::ScreenLockSim screenLock;
     platform::ScreensSim screens;
     platform::WorkspaceSim workspace;
     platform::PasteboardSim pasteboard;
     platform::FileChooserSim chooser;
-    testing::ClipboardServiceSim clipboard;
-    testing::DownloadsServiceSim downloads;
-    testing::WallpaperServiceSim wallpapers;
-    testing::RemindersServiceSim reminders;
-    testing::DisplaysServiceSim displays;
-    testing::ScreenRecordingFrameSim recordingFrame;
-    testing::AssistantCoordinatorSim panelCoordinator;
-    testing::AssistantCoordinatorSim chatCoordinator;
-    testing::AssistantCoordinatorSim meetingsCoordinator;
-    testing::IslandAssistantGlanceSim glance;
-    AssistantSessionStore sessions{"/nonexistent/Korvane", scheduler};
-    testing::MeetingSoonServiceSim meetingSoon;
-    testing::MeetingCountdownControllerSim countdown;
-    testing::CalendarStoreSim calendar;
-    testing::IslandRemindersWindowControllerSim remindersWindow;
 
     std::vector<std::string> settingsWindow;
     std::vector<std::string> remindersApp;
@@ -165,26 +112,35 @@ struct ActionsRig {
         model,
         actionStage,
         workspace,
-        screenshots,
-        recorder,
+        sims.screenshot,
+        sims.recorder,
         IslandSettingsLinkEffects{
             [this](const SettingsDestination&) { settingsWindow.push_back("open"); },
             [this] { remindersApp.push_back("open"); }}};
     IslandToolActions tools{
         model, settings,
-        IslandToolServices{keepAwake, keyboardLock, focus, stopwatch, timer, microphone, shazam,
-                           mirror, screenshots, recorder, selector, colorPicker, assistantPanel,
-                           calculator, emoji, apps, screenLock, screens},
+        IslandToolServices{sims.keepAwake, sims.keyboardLock, sims.focus, sims.stopwatch,
+                           sims.timer, sims.microphone, sims.shazam, sims.cameraMirror,
+                           sims.screenshot, sims.recorder, sims.recordingSelector, sims.colorPicker,
+                           sims.assistantPanel, sims.calculator, sims.emoji, sims.apps, screenLock,
+                           screens},
         toolStage, IslandToolEffects{}};
-    IslandClipActions clips{model, actionStage, clipboard};
-    IslandDownloadActions downloadActions{model, actionStage, downloads, workspace, pasteboard};
-    IslandWallpaperCommands wallpaperActions{model,    actionStage, wallpapers,
-                                                settings, chooser,     settingsHarness.paths};
+    IslandClipActions clips{model, actionStage, sims.clipboard};
+    IslandDownloadActions downloadActions{model, actionStage, sims.downloads, workspace,
+                                          pasteboard};
+    IslandWallpaperCommands wallpaperActions{model,    actionStage, sims.wallpaper,
+                                             settings, chooser,     settingsHarness.paths};
     IslandDragOut dragOut{model, actionStage};
-    IslandStripActions strip{model,        settings,    {selector, screenshots, colorPicker, timer},
-                             captureStage, actionStage, stripStage};
-    IslandRemindersPageActions remindersPage{reminders, model.reminders(), remindersWindow,
-                                             scheduler, [this] { ++dictationToggles; }};
+    IslandStripActions strip{
+        model,
+        settings,
+        {sims.recordingSelector, sims.screenshot, sims.colorPicker, sims.timer},
+        captureStage,
+        actionStage,
+        stripStage};
+    IslandRemindersPageActions remindersPage{sims.reminders, model.reminders(),
+                                             sims.remindersWindow, scheduler,
+                                             [this] { ++dictationToggles; }};
     IslandNoticeQueue notices{noticeStage, settings, scheduler, [this] {
                                   IslandNoticeEffects effects;
                                   effects.turnDisplayOn = [this](std::uint32_t) {
@@ -192,21 +148,22 @@ struct ActionsRig {
                                   };
                                   return effects;
                               }()};
-    IslandReminderNotices reminderNotices{notices,           noticeStage, reminders,
+    IslandReminderNotices reminderNotices{notices,           noticeStage, sims.reminders,
                                           model.reminders(), scheduler,   {}};
 
-    IslandDisplayActions displayActions{model, toolStage, displays, scheduler};
-    IslandCaptureHandBack handBack{
-        model, settings, captureStage,
-        IslandCaptureServices{screenshots, recorder, recordingFrame, colorPicker}};
+    IslandDisplayActions displayActions{model, toolStage, sims.displays, scheduler};
+    IslandCaptureHandBack handBack{model, settings, captureStage,
+                                   IslandCaptureServices{sims.screenshot, sims.recorder,
+                                                         sims.recordingFrame, sims.colorPicker}};
     IslandCaptureActions captures{
         model, captureStage,
-        IslandCaptureActionServices{screenshots, recorder, selector, colorPicker, workspace},
+        IslandCaptureActionServices{sims.screenshot, sims.recorder, sims.recordingSelector,
+                                    sims.colorPicker, workspace},
         handBack, IslandCaptureActionEffects{}};
     IslandAssistantActions assistantActions{
         model, actionStage, settings,
-        IslandAssistantServices{assistantPanel, panelCoordinator, chatCoordinator,
-                                meetingsCoordinator, glance, microphone},
+        IslandAssistantServices{sims.assistantPanel, sims.panelCoordinator, sims.chatCoordinator,
+                                sims.meetingsCoordinator, sims.assistant, sims.microphone},
         [this] {
             IslandAssistantEffects effects;
             effects.beginDictation = [this](bool) { outside.push_back("beginDictation"); };
@@ -214,8 +171,9 @@ struct ActionsRig {
         }()};
     IslandMeetingActions meetingActions{
         model, actionStage,
-        IslandMeetingActionServices{meetingsCoordinator, sessions, meetingSoon, countdown, calendar,
-                                    workspace, scheduler.clock()},
+        IslandMeetingActionServices{sims.meetingsCoordinator, sessions, sims.meetingSoon,
+                                    sims.meetingCountdown, sims.calendar, workspace,
+                                    scheduler.clock()},
         IslandMeetingActionEffects{}};
     IslandActionSources sources{.links = links,
                                 .tools = tools,
@@ -256,13 +214,13 @@ std::vector<Row> everyField() {
     const auto outside = [](R& r) { return lastCall(r.outside); };
     const auto screenshotCall = [](R& r) {
         r.scheduler.runPending();
-        return lastCall(r.screenshots.calls);
+        return lastCall(r.sims.screenshot.calls);
     };
-    const auto recorderCall = [](R& r) { return lastCall(r.recorder.calls); };
+    const auto recorderCall = [](R& r) { return lastCall(r.sims.recorder.calls); };
     const auto page = [](R& r) { return std::string(islandTabRawValue(r.model.tab.get())); };
     // The duration of the last keyboard lock, as its number.
     const auto lockedFor = [](R& r) {
-        const auto& locks = r.keyboardLock.locks;
+        const auto& locks = r.sims.keyboardLock.locks;
         return locks.empty() ? "" : std::to_string(static_cast<int>(locks.back().first));
     };
     return {
@@ -273,23 +231,25 @@ std::vector<Row> everyField() {
          },
          settingsWindow, "1"},
         {"press", [](auto& a) { a.press(IslandTool::stopwatch); },
-         [](R& r) { return std::string(r.stopwatch.stopwatch.get().startedAt ? "running" : ""); },
+         [](R& r) {
+             return std::string(r.sims.stopwatch.stopwatch.get().startedAt ? "running" : "");
+         },
          "running"},
         {"keepAwake", [](auto& a) { a.keepAwake(KeepAwakeDuration::untilStopped); },
-         [](R& r) { return count(r.keepAwake.started); }, "1"},
+         [](R& r) { return count(r.sims.keepAwake.started); }, "1"},
         {"stayActive", [](auto& a) { a.stayActive(true); },
          [](R& r) { return std::to_string(r.settings.keepAwakeStaysActive.get()); }, "1"},
         {"keyboardLock", [](auto& a) { a.keyboardLock(KeyboardLockDuration::oneMinute); },
          lockedFor, "1"},
         {"cleanScreen", [](auto& a) { a.cleanScreen(); }, lockedFor, "4"},
         {"focus", [](auto& a) { a.focus(FocusMode{}); },
-         [](R& r) { return count(r.focus.requested); }, "1"},
+         [](R& r) { return count(r.sims.focus.requested); }, "1"},
         {"resetStopwatch", [](auto& a) { a.resetStopwatch(); },
-         [](R& r) { return std::to_string(r.stopwatch.stopwatch.get().banked); }, "0.000000"},
+         [](R& r) { return std::to_string(r.sims.stopwatch.stopwatch.get().banked); }, "0.000000"},
         {"timer.start", [](auto& a) { a.timer.start(60); },
-         [](R& r) { return lastCall(r.timer.calls); }, "start"},
+         [](R& r) { return lastCall(r.sims.timer.calls); }, "start"},
         {"timer.answer", [](auto& a) { a.timer.answer({IslandTimerAnswer::Add{60}}); },
-         [](R& r) { return lastCall(r.timer.calls); }, "add"},
+         [](R& r) { return lastCall(r.sims.timer.calls); }, "add"},
         {"timer.showPage", [](auto& a) { a.timer.showPage(); },
          [](R& r) { return std::string(islandTabRawValue(r.model.tab.get())); }, "timer"},
         {"stripClicked", [](auto& a) { a.stripClicked(); },
@@ -299,11 +259,11 @@ std::vector<Row> everyField() {
         {"expandIsland", [](auto& a) { a.expandIsland(); },
          [](R& r) { return std::string(islandTabRawValue(r.model.tab.get())); }, "home"},
         {"clipboard.use", [](auto& a) { a.clipboard.use(Uuid{}, ClipUse::copy); },
-         [](R& r) { return lastCall(r.clipboard.calls); }, "use"},
+         [](R& r) { return lastCall(r.sims.clipboard.calls); }, "use"},
         {"clipboard.copyText", [](auto& a) { a.clipboard.copyText(Uuid{}); },
-         [](R& r) { return lastCall(r.clipboard.calls); }, "copyText"},
+         [](R& r) { return lastCall(r.sims.clipboard.calls); }, "copyText"},
         {"clipboard.open", [](auto& a) { a.clipboard.open(Uuid{}); },
-         [](R& r) { return lastCall(r.clipboard.calls); }, "open"},
+         [](R& r) { return lastCall(r.sims.clipboard.calls); }, "open"},
         {"clipboard.dragBegan", [](auto& a) { a.clipboard.dragBegan(); }, drag, "dragging on"},
         {"clipboard.dragEnded", [](auto& a) { a.clipboard.dragEnded(false); }, drag,
          "dragging off"},
@@ -312,13 +272,13 @@ std::vector<Row> everyField() {
         {"downloads.open", [missing](auto& a) { a.downloads.open(missing, false); }, toast,
          "This file isn't there any more"},
         {"downloads.reveal", [missing](auto& a) { a.downloads.reveal(missing); },
-         [](R& r) { return count(r.downloads.revealed); }, "1"},
+         [](R& r) { return count(r.sims.downloads.revealed); }, "1"},
         {"downloads.copy", [missing](auto& a) { a.downloads.copy(missing); },
-         [](R& r) { return count(r.downloads.copied); }, "1"},
+         [](R& r) { return count(r.sims.downloads.copied); }, "1"},
         {"downloads.copyLink", [missing](auto& a) { a.downloads.copyLink(missing); },
          [](R& r) { return r.pasteboard.text().value_or(""); }, "https://example.org/report.pdf"},
         {"downloads.trash", [missing](auto& a) { a.downloads.trash(missing); },
-         [](R& r) { return count(r.downloads.trashed); }, "1"},
+         [](R& r) { return count(r.sims.downloads.trashed); }, "1"},
         {"downloads.openFolder",
          [](auto& a) { a.downloads.openFolder("file:///home/u/Downloads"); },
          [](R& r) { return count(r.workspace.opened()); }, "1"},
@@ -332,36 +292,36 @@ std::vector<Row> everyField() {
         {"downloads.openPrivacySettings", [](auto& a) { a.downloads.openPrivacySettings(); }, pane,
          R::pane(SystemSettingsPane::filesPrivacy)},
         {"displays.setBrightness", [](auto& a) { a.displays.setBrightness(1, 0.5); },
-         [](R& r) { return count(r.displays.brightnessSet); }, "1"},
+         [](R& r) { return count(r.sims.displays.brightnessSet); }, "1"},
         {"displays.turnOff", [](auto& a) { a.displays.turnOff(1); },
-         [](R& r) { return count(r.displays.turnedOff); }, "1"},
+         [](R& r) { return count(r.sims.displays.turnedOff); }, "1"},
         {"displays.turnOn", [](auto& a) { a.displays.turnOn(1); },
-         [](R& r) { return count(r.displays.turnedOn); }, "1"},
+         [](R& r) { return count(r.sims.displays.turnedOn); }, "1"},
         {"displays.keepOff", [](auto& a) { a.displays.keepOff(1); }, outside, "keepOffEnded"},
         {"displays.sleepDisplays", [](auto& a) { a.displays.sleepDisplays(); },
          [](R& r) {
              r.scheduler.advanceBy(IslandDisplayActions::kSleepDelay);
-             return std::to_string(r.displays.sleeps);
+             return std::to_string(r.sims.displays.sleeps);
          },
          "1"},
         {"displays.setNightShift", [](auto& a) { a.displays.setNightShift(true); },
-         [](R& r) { return r.displays.calls.empty() ? "" : r.displays.calls.front(); },
+         [](R& r) { return r.sims.displays.calls.empty() ? "" : r.sims.displays.calls.front(); },
          "nightShift on"},
         {"displays.setTrueTone", [](auto& a) { a.displays.setTrueTone(true); },
-         [](R& r) { return r.displays.calls.empty() ? "" : r.displays.calls.front(); },
+         [](R& r) { return r.sims.displays.calls.empty() ? "" : r.sims.displays.calls.front(); },
          "trueTone on"},
         {"displays.openDisplaySettings", [](auto& a) { a.displays.openDisplaySettings(); }, pane,
          R::pane(SystemSettingsPane::displays)},
         {"wallpaper.use", [sea](auto& a) { a.wallpaper.use(sea, WallpaperTarget::all()); },
-         [](R& r) { return count(r.wallpapers.used); }, "1"},
+         [](R& r) { return count(r.sims.wallpaper.used); }, "1"},
         {"wallpaper.shuffle",
          [](auto& a) { a.wallpaper.shuffle(WallpaperCollection::added(), WallpaperTarget::all()); },
-         [](R& r) { return count(r.wallpapers.shuffled); }, "1"},
+         [](R& r) { return count(r.sims.wallpaper.shuffled); }, "1"},
         {"wallpaper.undo", [](auto& a) { a.wallpaper.undo(); },
-         [](R& r) { return std::to_string(r.wallpapers.undos); }, "1"},
+         [](R& r) { return std::to_string(r.sims.wallpaper.undos); }, "1"},
         {"wallpaper.setPlacement",
          [](auto& a) { a.wallpaper.setPlacement(WallpaperPlacement{}, WallpaperTarget::all()); },
-         [](R& r) { return count(r.wallpapers.placements); }, "1"},
+         [](R& r) { return count(r.sims.wallpaper.placements); }, "1"},
         {"wallpaper.add", [](auto& a) { a.wallpaper.add(); },
          [](R& r) { return count(r.chooser.requests); }, "1"},
         {"wallpaper.removeFolder", [](auto& a) { a.wallpaper.removeFolder("/home/u/Art"); },
@@ -378,7 +338,7 @@ std::vector<Row> everyField() {
         {"screenshot.use", [](auto& a) { a.screenshot.use(Uuid{}, ScreenshotUse::copy); },
          screenshotCall, "copy"},
         {"screenshot.dismiss", [](auto& a) { a.screenshot.dismiss(); },
-         [](R& r) { return std::to_string(r.screenshots.preview.get().has_value()); }, "0"},
+         [](R& r) { return std::to_string(r.sims.screenshot.preview.get().has_value()); }, "0"},
         {"screenshot.showPage", [](auto& a) { a.screenshot.showPage(); }, page, "screenshots"},
         {"screenshot.dragBegan", [](auto& a) { a.screenshot.dragBegan(); }, drag, "dragging on"},
         {"screenshot.dragEnded", [](auto& a) { a.screenshot.dragEnded(false); }, drag,
@@ -395,7 +355,7 @@ std::vector<Row> everyField() {
          [](auto& a) { a.recording.use("file:///tmp/a.mp4", IslandRecordingUse::copy); },
          recorderCall, "copy"},
         {"recording.dismiss", [](auto& a) { a.recording.dismiss(); },
-         [](R& r) { return std::to_string(r.recorder.preview.get().has_value()); }, "0"},
+         [](R& r) { return std::to_string(r.sims.recorder.preview.get().has_value()); }, "0"},
         {"recording.dragBegan", [](auto& a) { a.recording.dragBegan(); }, drag, "dragging on"},
         {"recording.dragEnded", [](auto& a) { a.recording.dragEnded(false); }, drag,
          "dragging off"},
@@ -405,22 +365,22 @@ std::vector<Row> everyField() {
          },
          pane, R::pane(SystemSettingsPane::filesPrivacy)},
         {"colorPicker.pick", [](auto& a) { a.colorPicker.pick(); },
-         [](R& r) { return std::to_string(r.colorPicker.picks); }, "1"},
+         [](R& r) { return std::to_string(r.sims.colorPicker.picks); }, "1"},
         {"colorPicker.dismiss", [](auto& a) { a.colorPicker.dismiss(); },
-         [](R& r) { return std::to_string(r.colorPicker.preview.get().has_value()); }, "0"},
+         [](R& r) { return std::to_string(r.sims.colorPicker.preview.get().has_value()); }, "0"},
         {"colorPicker.showPage", [](auto& a) { a.colorPicker.showPage(); }, page, "colors"},
         {"dictation", [](auto& a) { a.dictation(IslandDictationAction::toggle); }, outside,
          "beginDictation"},
         {"assistant", [](auto& a) { a.assistant({IslandAssistantAction::Kind::togglePanel}); },
-         [](R& r) { return std::to_string(r.assistantPanel.shows); }, "1"},
+         [](R& r) { return std::to_string(r.sims.assistantPanel.shows); }, "1"},
         {"microphone", [](auto& a) { a.microphone({IslandMicrophoneAction::Kind::toggleMute}); },
-         [](R& r) { return lastCall(r.microphone.calls); }, "mute"},
+         [](R& r) { return lastCall(r.sims.microphone.calls); }, "mute"},
         {"meeting", [](auto& a) { a.meeting({IslandMeetingAction::Kind::dismissSoon}); },
-         [](R& r) { return std::to_string(r.meetingSoon.dismissals); }, "1"},
+         [](R& r) { return std::to_string(r.sims.meetingSoon.dismissals); }, "1"},
         {"reminders.connect", [](auto& a) { a.reminders.connect(); },
          [](R& r) {
              r.scheduler.runPending();
-             return std::to_string(r.reminders.connects);
+             return std::to_string(r.sims.reminders.connects);
          },
          "1"},
         {"reminders.openPrivacySettings", [](auto& a) { a.reminders.openPrivacySettings(); }, pane,
@@ -435,7 +395,7 @@ std::vector<Row> everyField() {
          },
          "1 1"},
         {"reminders.answer", [](auto& a) { a.reminders.answer({IslandReminderAnswer::Dismiss{}}); },
-         [](R& r) { return count(r.reminders.alerting.get()); }, "0"},
+         [](R& r) { return count(r.sims.reminders.alerting.get()); }, "0"},
         {"notice", [](auto& a) { a.notice({IslandNoticeAction::TurnDisplayOn{2}}); },
          [](R& r) { return lastCall(r.notified); }, "turnDisplayOn"},
         {"appsDragging", [](auto& a) { a.appsDragging(true); }, drag, "dragging on"},
