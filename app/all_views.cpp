@@ -3,6 +3,7 @@
 #include "app/about_views.h"
 #include "app/dictation_views.h"
 #include "app/island_views.h"
+#include "app/platform_views.h"
 
 namespace korvane::app {
 
@@ -12,6 +13,7 @@ ViewRegistry allViews() {
     registerAboutViews(registry);
     registerDictationViews(registry);
     registerIslandViews(registry);
+    registerPlatformViews(registry);
     return registry;
 }
 

@@ -1,12 +1,16 @@
 #include "app/program_platform.h"
 
+#include <QQmlEngine>
+
+#include "app/view_loader.h"
+
 #include "platform/linux/accessibility_atspi.h"
 #include "platform/linux/audio_system_pulse.h"
 #include "platform/linux/defaults_store_json.h"
 #include "platform/linux/desktop_appearance_x11.h"
 #include "platform/linux/desktop_windows_x11.h"
 #include "platform/linux/event_monitors_x11.h"
-#include "platform/linux/file_chooser_qt.h"
+#include "platform/linux/file_chooser_qml.h"
 #include "platform/linux/host_info_procfs.h"
 #include "platform/linux/key_event_tap_x11.h"
 #include "platform/linux/network_path_networkmanager.h"
@@ -146,7 +150,13 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     adapters->desktopWindows = std::make_unique<platform::DesktopWindowsX11>("");
     adapters->screenLock =
         std::make_unique<platform::ScreenLockLogind>(platform::ScreenLockLogind::Options{});
-    adapters->fileChooser = std::make_unique<platform::FileChooserQt>();
+    // The chooser's windows draw with an engine of their own, which lives until the process ends.
+    static QQmlEngine* const chooserEngine = [] {
+        auto* made = new QQmlEngine();
+        configureQmlEngine(*made);
+        return made;
+    }();
+    adapters->fileChooser = std::make_unique<platform::FileChooserQml>(*chooserEngine);
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));

@@ -7,9 +7,10 @@
 // desktop's look from X11, global keys from X11 input, other applications' text through AT-SPI,
 // the clipboard through Qt, keys posted through XTest, the program's own focused text items
 // through Qt, secrets in the Secret Service through libsecret, host facts from /proc and /sys,
-// files and folders chosen in Qt's file dialog, speech models on the CPU runtime), or makeSim()
-// for tools and tests that must not touch the user's files or desktop (everything in memory,
-// files under `root`, no model runtime). Services, the app delegate and view models are all built over ports(). Main thread;
+// files and folders chosen in a QML window of its own, speech models on the CPU runtime), or
+// makeSim() for tools and tests that must not touch the user's files or desktop (everything in
+// memory, files under `root`, no model runtime). Services, the app delegate and view models are
+// all built over ports(). Main thread;
 // lives until the program ends.
 
 #include <filesystem>
@@ -21,8 +22,8 @@ namespace korvane::app {
 
 class ProgramPlatform {
 public:
-    // Needs a QGuiApplication (the clipboard adapter); the file chooser shows its dialogs only in
-    // a QApplication.
+    // Needs a QGuiApplication (the clipboard adapter, the file chooser's windows) and the
+    // Korvane.Platform and Korvane.Ui QML modules imported.
     static std::unique_ptr<ProgramPlatform> makeLinux(Scheduler& mainQueue);
     static std::unique_ptr<ProgramPlatform> makeSim(Scheduler& mainQueue,
                                                     std::filesystem::path root);

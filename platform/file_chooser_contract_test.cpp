@@ -1,9 +1,8 @@
-// The file chooser's contract, over the sim and over Qt's file dialog on a private X server,
-// where the test acts on the dialog as the user would.
+// The file chooser's contract, over the sim and over the QML chooser window on a private X
+// server, where the test acts on the window as the user would.
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <fstream>
 #include <memory>
@@ -11,9 +10,9 @@
 #include <string>
 
 #include "platform/file_chooser.h"
-#include "platform/linux/file_chooser_qt.h"
+#include "platform/linux/file_chooser_qml.h"
 #include "platform/sim/file_chooser_sim.h"
-#include "platform/testing/file_dialog_user.h"
+#include "platform/testing/file_chooser_user.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/temp_folder.h"
@@ -38,26 +37,28 @@ struct SimBackend {
     std::unique_ptr<FileChooserSim> chooser = std::make_unique<FileChooserSim>();
 };
 
-struct QtBackend {
-    static constexpr const char* kName = "Qt";
-    QtBackend() : problem_(testing::guiApplicationOnPrivateDisplay<QApplication>()) {
-        if (problem_.empty()) chooser_ = std::make_unique<FileChooserQt>();
+struct QmlBackend {
+    static constexpr const char* kName = "Qml";
+    QmlBackend() : problem_(testing::guiApplicationOnPrivateDisplay()) {
+        if (problem_.empty())
+            chooser_ = std::make_unique<FileChooserQml>(testing::fileChooserEngine());
     }
     std::string problem() const { return problem_; }
     FileChooser& port() { return *chooser_; }
     bool pick(const Paths& entries) {
-        QFileDialog* dialog = testing::shownFileDialog();
-        return dialog && testing::pickInFileDialog(*dialog, entries);
+        QQuickView* window = testing::shownFileChooser();
+        return window && testing::pickInFileChooser(*window, entries);
     }
     void cancel() {
-        if (QFileDialog* dialog = testing::shownFileDialog()) testing::cancelFileDialog(*dialog);
+        if (QQuickView* window = testing::shownFileChooser())
+            testing::cancelFileChooser(*window);
     }
-    bool isOpen() const { return testing::shownFileDialog(0) != nullptr; }
+    bool isOpen() const { return testing::shownFileChooser(0) != nullptr; }
     void end() { chooser_.reset(); }
 
 private:
     std::string problem_;
-    std::unique_ptr<FileChooserQt> chooser_;
+    std::unique_ptr<FileChooserQml> chooser_;
 };
 
 template <class Backend>
@@ -102,7 +103,7 @@ private:
     testing::TempFolder temp_;
 };
 
-using Backends = ::testing::Types<SimBackend, QtBackend>;
+using Backends = ::testing::Types<SimBackend, QmlBackend>;
 TYPED_TEST_SUITE(FileChooserContractTest, Backends, testing::BackendNames);
 
 TYPED_TEST(FileChooserContractTest, AnswersOnceWithTheConfirmedEntriesInTheOrderPicked) {

@@ -1,0 +1,42 @@
+#pragma once
+
+// FileChooserQml: the file chooser as a window of the program's own, drawn in QML (the
+// Korvane.Platform module's FileChooserView over a FileChooserViewModel), since neither Qt's file
+// dialog nor the desktop's portal takes files and folders in one selection. Each request opens a
+// window of its own, not modal, raised in front of the others, titled with the message (else the
+// prompt). Cancel, Escape and closing the window answer with nothing.
+//
+// `done` runs once per request; windows still open when the chooser is destroyed close without
+// an answer. A window that cannot be made answers at once with nothing. Needs a QGuiApplication;
+// main thread only.
+
+#include <memory>
+#include <vector>
+
+#include "platform/file_chooser.h"
+
+class QQmlEngine;
+
+namespace korvane::platform {
+
+class FileChooserQml final : public FileChooser {
+public:
+    // `engine` has the Korvane.Platform and Korvane.Ui modules and outlives the chooser.
+    explicit FileChooserQml(QQmlEngine& engine);
+    ~FileChooserQml() override;
+    FileChooserQml(const FileChooserQml&) = delete;
+    FileChooserQml& operator=(const FileChooserQml&) = delete;
+
+    void choose(const FileChooserRequest& request,
+                std::function<void(std::vector<std::filesystem::path>)> done) override;
+
+    class Window;
+
+private:
+    void finish(Window* window, std::vector<std::filesystem::path> chosen);
+
+    QQmlEngine& engine_;
+    std::vector<std::unique_ptr<Window>> open_;
+};
+
+}  // namespace korvane::platform

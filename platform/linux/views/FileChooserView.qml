@@ -1,0 +1,193 @@
+// The file chooser's window content: the shown folder with Up and New Folder, the request's
+// message, the folder's entries (click selects, Ctrl-click adds to a multiple selection, a double
+// click opens a folder or chooses a file), the location field, Cancel and the confirming button.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Platform
+import Korvane.Ui
+
+Rectangle {
+    id: chooser
+
+    required property FileChooserViewModel viewModel
+    property bool namingFolder: false
+
+    implicitWidth: 640
+    implicitHeight: 440
+    color: Theme.windowBackground
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.spacingXl
+        spacing: Theme.spacingM
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacingM
+
+            Button {
+                objectName: "upButton"
+                text: qsTr("Up")
+                enabled: chooser.viewModel.canGoUp
+                onClicked: chooser.viewModel.goUp()
+            }
+            Label {
+                Layout.fillWidth: true
+                text: chooser.viewModel.folder
+                textFormat: Text.PlainText
+                elide: Text.ElideMiddle
+                color: Theme.textPrimary
+                font.pixelSize: Theme.fontBody
+            }
+            Button {
+                objectName: "newFolderButton"
+                visible: chooser.viewModel.canCreateFolders
+                text: qsTr("New Folder")
+                onClicked: {
+                    chooser.namingFolder = true
+                    folderName.text = ""
+                    folderName.forceActiveFocus()
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            visible: chooser.namingFolder
+            spacing: Theme.spacingM
+
+            TextField {
+                id: folderName
+
+                objectName: "folderNameField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Folder name")
+                onAccepted: createButton.clicked()
+            }
+            Button {
+                id: createButton
+
+                objectName: "createFolderButton"
+                text: qsTr("Create")
+                enabled: folderName.text.trim().length > 0
+                onClicked: {
+                    if (chooser.viewModel.createFolder(folderName.text))
+                        chooser.namingFolder = false
+                }
+            }
+        }
+
+        Label {
+            objectName: "message"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: chooser.viewModel.message
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.textSecondary
+            font.pixelSize: Theme.fontBody
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            color: Theme.groupFill
+            border.color: Theme.groupEdge
+            radius: Theme.radiusSmall
+
+            ListView {
+                id: entries
+
+                objectName: "entryList"
+                anchors.fill: parent
+                anchors.margins: Theme.spacingXs
+                clip: true
+                model: chooser.viewModel
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: Rectangle {
+                    id: row
+
+                    required property int index
+                    required property string name
+                    required property string kind
+                    required property bool isFolder
+                    required property bool selected
+
+                    width: ListView.view.width
+                    implicitHeight: rowContent.implicitHeight + Theme.spacingS * 2
+                    radius: Theme.radiusSmall
+                    color: row.selected ? Theme.activeRowFill
+                                        : (hover.containsMouse ? Theme.hoverFill : "transparent")
+
+                    MouseArea {
+                        id: hover
+
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: mouse => chooser.viewModel.select(
+                                       row.index, (mouse.modifiers & Qt.ControlModifier) !== 0)
+                        onDoubleClicked: chooser.viewModel.activate(row.index)
+                    }
+
+                    RowLayout {
+                        id: rowContent
+
+                        anchors.fill: parent
+                        anchors.leftMargin: Theme.spacingM
+                        anchors.rightMargin: Theme.spacingM
+                        spacing: Theme.spacingM
+
+                        Rectangle {
+                            implicitWidth: Theme.fontBody
+                            implicitHeight: Theme.fontBody
+                            radius: row.isFolder ? Theme.spacingXxs : Theme.spacingHairline
+                            color: row.isFolder ? Theme.link : Theme.quietFill
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: row.name
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: Theme.textPrimary
+                            font.pixelSize: Theme.fontBody
+                        }
+                        Label {
+                            text: row.kind
+                            textFormat: Text.PlainText
+                            color: Theme.textSecondary
+                            font.pixelSize: Theme.fontCallout
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacingM
+
+            TextField {
+                objectName: "locationField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Name or path")
+                text: chooser.viewModel.location
+                onTextEdited: chooser.viewModel.location = text
+                onAccepted: chooser.viewModel.confirm()
+            }
+            Button {
+                objectName: "cancelButton"
+                text: qsTr("Cancel")
+                onClicked: chooser.viewModel.cancel()
+            }
+            Button {
+                objectName: "confirmButton"
+                text: chooser.viewModel.confirmTitle
+                highlighted: true
+                enabled: chooser.viewModel.canConfirm
+                onClicked: chooser.viewModel.confirm()
+            }
+        }
+    }
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+// FileChooserViewModel: one file chooser window's state. It lists the shown folder (see
+// listFolder()), walks up and into folders, keeps the entries the user selected in the order
+// selected, and holds the location field: the selected names, or a name or path the user typed
+// (several as "a" "b"). Confirming takes the location's entries when the request can take them
+// all, or opens the one folder it names where folders are not chosen; else it refuses and the
+// window stays. Confirm and cancel answer once; later calls do nothing.
+//
+// Main thread only.
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "platform/file_chooser.h"
+#include "platform/linux/views/file_chooser_listing.h"
+
+namespace korvane::platform {
+
+class FileChooserViewModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the file chooser")
+    Q_PROPERTY(QString folder READ folder NOTIFY folderChanged)
+    Q_PROPERTY(bool canGoUp READ canGoUp NOTIFY folderChanged)
+    Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY locationChanged)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY locationChanged)
+    Q_PROPERTY(bool multipleSelection READ multipleSelection CONSTANT)
+    Q_PROPERTY(bool canCreateFolders READ canCreateFolders CONSTANT)
+    Q_PROPERTY(QString message READ message CONSTANT)
+    Q_PROPERTY(QString confirmTitle READ confirmTitle CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+
+public:
+    enum Role { NameRole = Qt::UserRole + 1, KindRole, IsFolderRole, SelectedRole };
+    using Answer = std::function<void(std::vector<std::filesystem::path>)>;
+
+    // Starts in the request's start folder when it is one, else in the home folder. `answer`
+    // gets the chosen entries, or nothing on cancel.
+    FileChooserViewModel(FileChooserRequest request, Answer answer, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    QString folder() const { return folder_; }
+    bool canGoUp() const;
+    QString location() const { return location_; }
+    void setLocation(const QString& location);
+    bool canConfirm() const;
+    bool multipleSelection() const { return request_.multipleSelection; }
+    bool canCreateFolders() const { return request_.canCreateFolders; }
+    QString message() const { return QString::fromStdString(request_.message); }
+    // The request's prompt, else "Open".
+    QString confirmTitle() const;
+    // The message, else the confirm title.
+    QString title() const;
+
+    // Selects `row` alone, or with `toggle` (Ctrl-click) adds it to the selection or takes it
+    // out, where several are chosen.
+    Q_INVOKABLE void select(int row, bool toggle);
+    // A double click: opens a folder, chooses a file.
+    Q_INVOKABLE void activate(int row);
+    Q_INVOKABLE void openFolder(const QString& path);
+    Q_INVOKABLE void goUp();
+    // Makes the folder `name` in the shown folder and selects it; false (and nothing made) for an
+    // empty name, one with a slash, "." or "..", or one already taken.
+    Q_INVOKABLE bool createFolder(const QString& name);
+    // Answers with the location's entries, or opens the folder it names; false when refused.
+    Q_INVOKABLE bool confirm();
+    Q_INVOKABLE void cancel();
+
+Q_SIGNALS:
+    void folderChanged();
+    void locationChanged();
+
+private:
+    struct Verdict {
+        enum Kind { refuse, open, choose } kind = refuse;
+        QStringList paths;
+    };
+    Verdict judge() const;
+    QStringList typedPaths() const;
+    void relist();
+    void showSelection();
+    void answer(std::vector<std::filesystem::path> chosen);
+
+    FileChooserRequest request_;
+    Answer answer_;
+    QString folder_;
+    QList<FileChooserEntry> entries_;
+    // Paths of the selected entries, in the order selected.
+    QStringList selected_;
+    QString location_;
+};
+
+}  // namespace korvane::platform
