@@ -169,8 +169,8 @@ TEST_F(FileChooserQmlTest, OpensAFolderWhereOnlyFilesAreChosenAndGoesBackUp) {
     ASSERT_TRUE(testing::clickInFileChooser(*window, "upButton"));
     EXPECT_EQ(rowOf(*window, "trips"), 0);
     // A double click opens a folder and chooses a file.
-    testing::fileChooserViewModel(*window)->activate(rowOf(*window, "trips"));
-    testing::fileChooserViewModel(*window)->activate(rowOf(*window, "lake.png"));
+    ASSERT_TRUE(testing::clickFileChooserEntry(*window, rowOf(*window, "trips"), {}, true));
+    ASSERT_TRUE(testing::clickFileChooserEntry(*window, rowOf(*window, "lake.png"), {}, true));
     EXPECT_EQ(answers, std::vector<Paths>{{entry("trips/lake.png")}});
 }
 
@@ -188,12 +188,14 @@ TEST_F(FileChooserQmlTest, CtrlClicksAddToTheSelectionInTheOrderClickedWhereSeve
     for (const Case& item : cases) {
         QQuickView* window = open(request(true, true, item.multiple));
         ASSERT_NE(window, nullptr) << item.name;
-        FileChooserViewModel& model = *testing::fileChooserViewModel(*window);
-        model.select(rowOf(*window, "notes.txt"), false);
-        model.select(rowOf(*window, "beach.png"), true);
-        model.select(rowOf(*window, "alps.png"), true);
+        const auto click = [&](const char* name, Qt::KeyboardModifiers modifiers) {
+            ASSERT_TRUE(testing::clickFileChooserEntry(*window, rowOf(*window, name), modifiers));
+        };
+        click("notes.txt", Qt::NoModifier);
+        click("beach.png", Qt::ControlModifier);
+        click("alps.png", Qt::ControlModifier);
         // A second Ctrl-click takes an entry out again.
-        model.select(rowOf(*window, "beach.png"), true);
+        click("beach.png", Qt::ControlModifier);
         ASSERT_TRUE(testing::clickInFileChooser(*window, "confirmButton")) << item.name;
         EXPECT_EQ(answers, std::vector<Paths>{item.chosen}) << item.name;
         answers.clear();

@@ -72,6 +72,30 @@ inline bool clickInFileChooser(QQuickView& chooser, const char* name) {
     return true;
 }
 
+// Clicks the listed entry in `row` (double-clicks with `twice`), holding `modifiers`; false when
+// the list does not show that row.
+inline bool clickFileChooserEntry(QQuickView& chooser, int row,
+                                  Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                                  bool twice = false) {
+    QQuickItem* list = fileChooserItem(chooser, "entryList");
+    QQuickItem* entry = nullptr;
+    processEventsUntil([&] {
+        if (list && chooser.isExposed())
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, entry),
+                                      Q_ARG(int, row));
+        return entry && entry->width() > 0;
+    });
+    if (!entry || entry->width() <= 0)
+        return false;
+    const QPoint middle =
+        entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint();
+    if (twice)
+        QTest::mouseDClick(&chooser, Qt::LeftButton, modifiers, middle);
+    else
+        QTest::mouseClick(&chooser, Qt::LeftButton, modifiers, middle);
+    return true;
+}
+
 // Puts the entries' paths in the location field (one bare, several quoted) and clicks the
 // confirming button; false when the button could not be clicked.
 inline bool pickInFileChooser(QQuickView& chooser,
