@@ -28,8 +28,10 @@ std::unique_ptr<QObject> fileChooserPreview(const platform::PlatformPorts&) {
         root.mkdir(QLatin1String(name));
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
+    // All written as PNG: the JPEG writer's library upsets the leak checker at exit, and the
+    // chooser tells types by name.
     for (const char* name : {"Aurora.png", "Dunes.jpg", "Lighthouse.png", "Meadow.png"})
-        picture.save(root.filePath(QLatin1String(name)));
+        picture.save(root.filePath(QLatin1String(name)), "PNG");
     QFile notes(root.filePath(QStringLiteral("Notes.txt")));
     if (notes.open(QIODevice::WriteOnly))
         notes.write("not a picture\n");
