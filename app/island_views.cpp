@@ -11,6 +11,7 @@
 #include "island/island_display.h"
 #include "island/island_model.h"
 #include "island/views/island_floating_layer_object.h"
+#include "island/views/island_stand_in_ridud_view_model.h"
 #include "island/views/island_view_model.h"
 #include "platform/platform_ports.h"
 
@@ -124,6 +125,22 @@ std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& por
     return viewModel;
 }
 
+// The drawn ridud of a plain 1440 x 900 display: at the top with the ridud shape (around the
+// drawn housing), or in the pill shape at the top or bottom edge.
+std::unique_ptr<QObject> standInRidud(IslandShapeStyle shape, IslandEdge edge) {
+    IslandDisplay display;
+    display.frame = {0, 0, 1440, 900};
+    display.menuBarHeight = 24;
+    display.edge = edge;
+    if (shape == IslandShapeStyle::ridud && edge == IslandEdge::top) {
+        display.standInRidud =
+            Rect{720 - kDefaultStandInRidudSize.width / 2, 900 - kDefaultStandInRidudSize.height,
+                 kDefaultStandInRidudSize.width, kDefaultStandInRidudSize.height};
+    }
+    return std::make_unique<IslandStandInRidudViewModel>(
+        IslandMetrics::make(display, shape, 0, 0, true));
+}
+
 }  // namespace
 
 void registerIslandViews(ViewRegistry& registry) {
@@ -148,6 +165,23 @@ void registerIslandViews(ViewRegistry& registry) {
                        [item](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                            return islandInPresentation(ports, item.presentation, item.page,
                                                        item.shape);
+                       },
+                       {}});
+    }
+    struct StandIn {
+        const char* name;
+        IslandShapeStyle shape;
+        IslandEdge edge;
+    };
+    const StandIn standIns[] = {
+        {"IslandStandInRidudView-ridud", IslandShapeStyle::ridud, IslandEdge::top},
+        {"IslandStandInRidudView-pill", IslandShapeStyle::pill, IslandEdge::top},
+        {"IslandStandInRidudView-pill-bottom", IslandShapeStyle::pill, IslandEdge::bottom},
+    };
+    for (const StandIn& item : standIns) {
+        add(registry, {item.name, islandView("IslandStandInRidudView.qml"),
+                       [item](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+                           return standInRidud(item.shape, item.edge);
                        },
                        {}});
     }

@@ -8,11 +8,11 @@
 namespace korvane::app {
 
 // Adds "IslandView-<presentation>" (the root view hidden, compact, peeking, with a notice and
-// expanded, and expanded in the pill shape), "IslandButtonStyle" (every kind in every state, and
-// surfaces), "IslandFloatingCutouts"
-// (a surface over the page with the segmented bar and a panel card showing through) and
-// "IslandDragSource" (a card to drag from, and the pictures a drag of one and of three items
-// shows).
+// expanded, and expanded in the pill shape), "IslandStandInRidudView-<shape>" (the drawn ridud in
+// the ridud shape, and in the pill shape at the top and bottom edges), "IslandButtonStyle" (every
+// kind in every state, and surfaces), "IslandFloatingCutouts" (a surface over the page with the
+// segmented bar and a panel card showing through) and "IslandDragSource" (a card to drag from,
+// and the pictures a drag of one and of three items shows).
 void registerIslandViews(ViewRegistry& registry);
 
 }  // namespace korvane::app

@@ -7,15 +7,18 @@
 #include <memory>
 
 #include "core/logger.h"
+#include "island/views/island_stand_in_ridud_view_model.h"
 #include "island/views/island_view_model.h"
 
 namespace korvane {
+namespace {
 
-bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model) {
-    auto viewModel = std::make_unique<IslandViewModel>(model);
-    QQmlComponent component(&engine,
-                            QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandView.qml")),
-                            QQmlComponent::PreferSynchronous);
+// Makes the module's view `file` over `viewModel` and puts it into the window.
+bool load(QQmlEngine& engine, QQuickWindow& window, const char* file,
+          std::unique_ptr<QObject> viewModel) {
+    QQmlComponent component(
+        &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/") + QLatin1String(file)),
+        QQmlComponent::PreferSynchronous);
     QQuickItem* view = nullptr;
     if (component.isReady()) {
         view = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
@@ -23,7 +26,8 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
     }
     if (!view) {
         Logger("app.korvane", "Island")
-            .error("The island's view could not be made: {}", component.errorString().toStdString());
+            .error("The island's view {} could not be made: {}", file,
+                   component.errorString().toStdString());
         return false;
     }
     view->setParentItem(window.contentItem());
@@ -31,6 +35,18 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
     // Goes with the view, after the bindings that read it.
     viewModel.release()->setParent(view);
     return true;
+}
+
+}  // namespace
+
+bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model) {
+    return load(engine, window, "IslandView.qml", std::make_unique<IslandViewModel>(model));
+}
+
+bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
+                                const IslandMetrics& metrics) {
+    return load(engine, window, "IslandStandInRidudView.qml",
+                std::make_unique<IslandStandInRidudViewModel>(metrics));
 }
 
 }  // namespace korvane

@@ -1,8 +1,10 @@
 #pragma once
 
-// Puts the island's root view (IslandView.qml over an IslandViewModel of the model) into the
-// island's window, filling it; the view model and the view live as long as the window. The
-// engine has the Korvane.Island module; `model` outlives the window. Main thread.
+// Puts the island's views into their windows, filling them: the root view (IslandView.qml over
+// an IslandViewModel of the model) into the island's window, and the drawn ridud
+// (IslandStandInRidudView.qml) into a drawn-ridud window. The view model and the view live as
+// long as the window. The engine has the Korvane.Island module; `model` outlives the window.
+// Main thread.
 
 class QQmlEngine;
 class QQuickWindow;
@@ -10,8 +12,11 @@ class QQuickWindow;
 namespace korvane {
 
 class IslandModel;
+struct IslandMetrics;
 
 // False, with the reason logged, when the view could not be made.
 bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model);
+bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
+                                const IslandMetrics& metrics);
 
 }  // namespace korvane

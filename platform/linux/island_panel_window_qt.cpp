@@ -32,12 +32,16 @@ QRect desktopRect(const Rect& frame) {
 
 }  // namespace
 
-IslandPanelWindowQt::IslandPanelWindowQt(const Rect& frame, const LoadContent& loadContent)
+IslandPanelWindowQt::IslandPanelWindowQt(const Rect& frame, const LoadContent& loadContent,
+                                         PointerInput pointerInput)
     : window_(std::make_unique<QQuickWindow>()), frame_(frame) {
     // Bypassing the window manager makes the window override-redirect: unmanaged, so never
     // moved, pushed back on screen, decorated or focused by it, and on every desktop.
-    window_->setFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                      Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint);
+    Qt::WindowFlags flags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                            Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint;
+    // Qt gives such a window an empty X input shape when it makes the native window.
+    if (pointerInput == PointerInput::passesThrough) flags |= Qt::WindowTransparentForInput;
+    window_->setFlags(flags);
     QSurfaceFormat format = window_->format();
     format.setAlphaBufferSize(8);
     window_->setFormat(format);

@@ -4,7 +4,9 @@
 // override-redirect (the window manager neither places, moves, stacks nor focuses it), takes no
 // keyboard focus, and carries the hints that compositors, pagers and task switchers read: a dock
 // window above the others, on every desktop, skipped by task bars and pagers. Its frame is given
-// in the island's coordinates and placed against the primary screen.
+// in the island's coordinates and placed against the primary screen. A window made to let clicks
+// through (the drawn ridud, which only shows the resting island) has an empty input region: the
+// pointer's presses reach whatever lies below it.
 //
 // X11 cannot keep a window out of other programs' screen captures: the sharing type is recorded
 // for the program's own capture services, and canHideFromCapture() is false.
@@ -23,8 +25,11 @@ class IslandPanelWindowQt final : public IslandPanelWindow {
 public:
     // Puts the island's view into the new window, once, before it is first shown.
     using LoadContent = std::function<void(QQuickWindow&)>;
+    // Whether the window takes the pointer's presses or lets them through to the windows below.
+    enum class PointerInput { takes, passesThrough };
 
-    IslandPanelWindowQt(const Rect& frame, const LoadContent& loadContent);
+    IslandPanelWindowQt(const Rect& frame, const LoadContent& loadContent,
+                        PointerInput pointerInput = PointerInput::takes);
     ~IslandPanelWindowQt() override;
 
     void setFrame(const Rect& frame) override;

@@ -1,6 +1,7 @@
 // The island panel on a private X server, read back as the window manager, pagers and other
 // clients see it: unmanaged, a dock on every desktop above the others, transparent, placed by the
-// island's coordinates, and never taking the focus, even from a click that it acts on.
+// island's coordinates, and never taking the focus, even from a click that it acts on; made to
+// let clicks through, it hands them to the window below.
 
 #include "platform/linux/island_panel_window_qt.h"
 
@@ -153,6 +154,43 @@ TEST_F(IslandPanelWindowQtTest, ActsOnTheFirstClickWithoutTakingTheFocus) {
     int revert = 0;
     XGetInputFocus(display, &focused, &revert);
     EXPECT_EQ(focused, other);
+}
+
+TEST_F(IslandPanelWindowQtTest, TakesThePointersPressesOrLetsThemThroughToTheWindowBelow) {
+    using PointerInput = IslandPanelWindowQt::PointerInput;
+    for (const PointerInput input : {PointerInput::takes, PointerInput::passesThrough}) {
+        const bool passesThrough = input == PointerInput::passesThrough;
+        // An application window under the whole panel that takes presses.
+        const Window below =
+            XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 640, 480, 0, 0, 0);
+        XSelectInput(display, below, ButtonPressMask);
+        XMapWindow(display, below);
+        XSync(display, False);
+
+        IslandPanelWindowQt panel({100, 380, 200, 60}, nullptr, input);
+        InputCounter counter;
+        panel.windowForTest().installEventFilter(&counter);
+        panel.orderFront();
+        const Window window = panel.windowId();
+        ASSERT_TRUE(testing::processEventsUntil([&] { return isViewable(window); }));
+
+        XTestFakeMotionEvent(display, -1, 150, 60, CurrentTime);
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+        XSync(display, False);
+        XEvent event{};
+        bool pressedBelow = false;
+        ASSERT_TRUE(testing::processEventsUntil([&] {
+            pressedBelow =
+                pressedBelow || XCheckTypedWindowEvent(display, below, ButtonPress, &event);
+            return pressedBelow || counter.presses > 0;
+        })) << "the press reached no window, passing through: " << passesThrough;
+        EXPECT_EQ(pressedBelow, passesThrough);
+        EXPECT_EQ(counter.presses, passesThrough ? 0 : 1);
+
+        XDestroyWindow(display, below);
+        XSync(display, False);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "app/island_stand_in_window.h"
+
+#include <QQmlEngine>
+
+#include "app/view_loader.h"
+#include "island/island_metrics.h"
+#include "island/island_stand_in_ridud.h"
+#include "island/views/island_view_loader.h"
+#include "platform/linux/island_panel_window_qt.h"
+
+namespace korvane::app {
+
+QQmlEngine& islandWindowsEngine() {
+    static QQmlEngine* const engine = [] {
+        auto* made = new QQmlEngine();
+        configureQmlEngine(*made);
+        return made;
+    }();
+    return *engine;
+}
+
+std::unique_ptr<platform::IslandPanelWindow> makeIslandStandInWindow(const IslandMetrics& metrics,
+                                                                     QQmlEngine& engine) {
+    using Window = platform::IslandPanelWindowQt;
+    return std::make_unique<Window>(
+        standInRidudFrame(metrics, metrics.closedSize),
+        [&engine, metrics](QQuickWindow& window) {
+            loadIslandStandInRidudView(engine, window, metrics);
+        },
+        Window::PointerInput::passesThrough);
+}
+
+}  // namespace korvane::app

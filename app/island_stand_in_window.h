@@ -1,0 +1,30 @@
+#pragma once
+
+// The drawn-ridud windows of the island: on a display without a camera housing, a small window
+// that shows the resting island where the island itself is not shown. Main thread.
+
+#include <memory>
+
+class QQmlEngine;
+
+namespace korvane {
+struct IslandMetrics;
+namespace platform {
+class IslandPanelWindow;
+}
+}  // namespace korvane
+
+namespace korvane::app {
+
+// The engine the island's windows load their views in, configured as every view's engine: made
+// on first use and kept for the process, as the windows are.
+QQmlEngine& islandWindowsEngine();
+
+// A drawn-ridud window, not yet shown: an island panel window that lets every click through to
+// the windows below, at the drawn ridud's frame for `metrics` (the resting island's size, on the
+// island's centre line at its attached edge), drawing the resting island's shape. `engine` has
+// the Korvane.Island module and outlives the window.
+std::unique_ptr<platform::IslandPanelWindow> makeIslandStandInWindow(const IslandMetrics& metrics,
+                                                                     QQmlEngine& engine);
+
+}  // namespace korvane::app

@@ -1,0 +1,49 @@
+// The drawn ridud's view model: the resting island's size and outline on the display it serves.
+
+#include "island/views/island_stand_in_ridud_view_model.h"
+
+#include <gtest/gtest.h>
+
+#include "island/island_display.h"
+#include "island/island_metrics.h"
+
+namespace korvane {
+namespace {
+
+TEST(IslandStandInRidudViewModelTest, DrawsTheRestingIslandOfTheDisplaysShapeAndEdge) {
+    struct Case {
+        const char* name;
+        IslandShapeStyle shape;
+        IslandEdge edge;
+        double width, height, ear, attachedRadius, freeRadius;
+        bool attachedAtTop;
+    };
+    // The drawn housing keeps the resting housing outline: square at the attached edge, rounded
+    // at the free one. The pill rounds every corner alike; at the bottom edge it stands upside
+    // down.
+    const Case cases[] = {
+        {"drawn housing at the top", IslandShapeStyle::ridud, IslandEdge::top, 165, 28.5, 0, 0, 9,
+         true},
+        {"pill at the top", IslandShapeStyle::pill, IslandEdge::top, 180, 32, 0, 16, 16, true},
+        {"pill at the bottom", IslandShapeStyle::pill, IslandEdge::bottom, 180, 32, 0, 16, 16,
+         false},
+    };
+    for (const Case& c : cases) {
+        IslandDisplay display;
+        display.frame = {0, 0, 1440, 900};
+        display.menuBarHeight = 24;
+        display.edge = c.edge;
+        display.standInRidud = Rect{637.5, 871.5, 165, 28.5};
+        const IslandStandInRidudViewModel viewModel(
+            IslandMetrics::make(display, c.shape, 0, 0, true));
+        EXPECT_EQ(viewModel.islandWidth(), c.width) << c.name;
+        EXPECT_EQ(viewModel.islandHeight(), c.height) << c.name;
+        EXPECT_EQ(viewModel.ear(), c.ear) << c.name;
+        EXPECT_EQ(viewModel.attachedRadius(), c.attachedRadius) << c.name;
+        EXPECT_EQ(viewModel.freeRadius(), c.freeRadius) << c.name;
+        EXPECT_EQ(viewModel.attachedAtTop(), c.attachedAtTop) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace korvane
