@@ -38,6 +38,8 @@ public:
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include "platform/testing/x11_test_input.h"
+
 namespace korvane::platform {
 namespace {
 
@@ -158,6 +160,8 @@ TEST_F(IslandPanelWindowQtTest, ActsOnTheFirstClickWithoutTakingTheFocus) {
 
 TEST_F(IslandPanelWindowQtTest, TakesThePointersPressesOrLetsThemThroughToTheWindowBelow) {
     using PointerInput = IslandPanelWindowQt::PointerInput;
+    testing::X11TestInput pointer(testing::processDisplay().name(),
+                                  testing::X11TestInput::Source::program);
     for (const PointerInput input : {PointerInput::takes, PointerInput::passesThrough}) {
         const bool passesThrough = input == PointerInput::passesThrough;
         // An application window under the whole panel that takes presses.
@@ -174,10 +178,8 @@ TEST_F(IslandPanelWindowQtTest, TakesThePointersPressesOrLetsThemThroughToTheWin
         const Window window = panel.windowId();
         ASSERT_TRUE(testing::processEventsUntil([&] { return isViewable(window); }));
 
-        XTestFakeMotionEvent(display, -1, 150, 60, CurrentTime);
-        XTestFakeButtonEvent(display, 1, True, CurrentTime);
-        XTestFakeButtonEvent(display, 1, False, CurrentTime);
-        XSync(display, False);
+        pointer.moveTo(150, 60);
+        pointer.click(1);
         XEvent event{};
         bool pressedBelow = false;
         ASSERT_TRUE(testing::processEventsUntil([&] {
