@@ -268,7 +268,6 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
                     .currentTimeZone = {},
                 },
             .shortcutReady = &dictation.shortcutReady,
-            .meetingsWorkspace = {},
             .translationCard = measuredTranslationCard,
         };
         // The meeting-stop service reaches the island through the countdown's surface.

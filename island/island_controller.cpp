@@ -153,6 +153,7 @@ IslandPresentationHooks IslandController::presentationHooks() {
     };
     hooks.updateRidudCarries = [this] { updateRidudCarries(); };
     hooks.updateSharingVisibility = [this] { parts_->screenSharing.updateSharing(); };
+    hooks.islandTornDown = [this] { parts_->screenSharing.islandTornDown(); };
     hooks.cancelNoticeExpiry = [this] { parts_->notices.cancelExpiry(); };
     hooks.dropPendingNotices = [this] { parts_->notices.dropPendingNotices(); };
     hooks.endStickyNotice = [this] { parts_->notices.endStickyNotice(); };
@@ -335,8 +336,33 @@ void IslandController::keepDisplayOff(std::uint32_t displayID) {
 }
 
 void IslandController::showMeetingsWindowAlone() {
-    if (environment_.meetingsWorkspace)
-        services_.meetingsWindow.showStandalone(environment_.meetingsWorkspace);
+    services_.meetingsWindow.showStandalone(
+        [this](IslandMeetingsWindowController::Placement placement) {
+            return meetingsWorkspace(placement);
+        });
+}
+
+IslandMeetingsWorkspace IslandController::meetingsWorkspace(
+    IslandMeetingsWindowController::Placement placement) {
+    std::weak_ptr<IslandController*> weak = self_;
+    IslandMeetingsActions actions;
+    actions.meeting = [weak](const IslandMeetingAction& action) {
+        if (auto self = weak.lock(); self && *self) (*self)->parts_->meetingActions.meeting(action);
+    };
+    actions.openSettingsAt = [weak](SettingsDestination destination) {
+        if (auto self = weak.lock(); self && *self)
+            (*self)->parts_->links.openSettingsAt(destination);
+    };
+    IslandMeetingsWindowController& window = services_.meetingsWindow;
+    return {placement,
+            model_->meetings(),
+            services_.calendar,
+            services_.sessions,
+            services_.assistant,
+            services_.settings,
+            services_.meetingsCoordinator,
+            std::move(actions),
+            [&window] { window.dismiss(); }};
 }
 
 void IslandController::endKeyboardCaptures() {

@@ -29,6 +29,7 @@
 #include "island/island_tool_actions.h"
 #include "meetings/island_meeting_alert.h"
 #include "meetings/island_meetings_window_controller.h"
+#include "meetings/island_meetings_workspace.h"
 #include "settings/settings_destination.h"
 
 namespace korvane {
@@ -85,8 +86,6 @@ struct IslandEnvironment {
     IslandToolEffects dictationControl;
     // Whether the dictation shortcut is ready to be used; none where there is no dictation.
     Observable<bool>* shortcutReady = nullptr;
-    // Builds the Meetings window's content; empty where the window is never shown on its own.
-    IslandMeetingsWindowController::WorkspaceMaker meetingsWorkspace;
     // Builds the island's card for a translated selection, its texts measured as the card shows
     // them; empty: the card is built unmeasured.
     std::function<IslandTranslation(const TranslationResult&)> translationCard;
@@ -166,6 +165,10 @@ public:
     void keepDisplayOff(std::uint32_t displayID);
     // Opens the Meetings window on its own, beside no island.
     void showMeetingsWindowAlone();
+    // The Meetings window's content for a placement: the Meetings page's navigation, the calendar
+    // and saved sessions, the assistant glance, the settings and coordinator, and the island's
+    // meeting actions and settings links.
+    IslandMeetingsWorkspace meetingsWorkspace(IslandMeetingsWindowController::Placement placement);
 
     // The reactions to the services, settings and system events the set-up follows.
     // Re-detects the displays when started, then lets the resting island re-decide its strip.

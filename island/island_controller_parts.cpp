@@ -267,7 +267,10 @@ IslandControllerParts::IslandControllerParts(IslandController& controller)
       companions(controller.model(), stage,
                  {controller.services().askBar, controller.services().meetingsWindow,
                   controller.services().remindersWindow},
-                 controller.environment().meetingsWorkspace, controller.environment().mainQueue),
+                 [&controller](IslandMeetingsWindowController::Placement placement) {
+                     return controller.meetingsWorkspace(placement);
+                 },
+                 controller.environment().mainQueue),
       fullScreen(controller.environment().desktopWindows, controller.environment().screens),
       screenSharing(sharingIsland(controller), sharingWindows(controller),
                     controller.environment().mainQueue),

@@ -277,5 +277,29 @@ TEST_F(IslandControllerWiringTest, ARunningToolShowsItsStripAndChatBringsUpTheAs
     EXPECT_FALSE(askBar.isPresented()) << "leaving the Chat page closes the ask bar";
 }
 
+TEST_F(IslandControllerWiringTest, BeforeTheIslandRunsTheMeetingsWindowOpensOnItsOwn) {
+    controller = makeController();
+    controller->showMeetings(std::nullopt);
+    ASSERT_EQ(meetingsWindow.calls, std::vector<std::string>{"showStandalone"});
+    ASSERT_TRUE(meetingsWindow.workspaceMaker);
+    IslandMeetingsWorkspace workspace =
+        meetingsWindow.workspaceMaker(IslandMeetingsWindowController::Placement::standalone);
+    EXPECT_EQ(workspace.placement, IslandMeetingsWindowController::Placement::standalone);
+    EXPECT_EQ(&workspace.navigation, &controller->model().meetings());
+    EXPECT_EQ(&workspace.coordinator, &meetingsCoordinator);
+    std::optional<SettingsDestination> opened;
+    controller->onOpenSettings = [&](const SettingsDestination& at) { opened = at; };
+    workspace.actions.openSettingsAt({SettingsPane::calendar, std::nullopt});
+    EXPECT_TRUE(opened);
+    workspace.onClose();
+    EXPECT_EQ(meetingsWindow.calls.back(), "dismiss");
+    EXPECT_FALSE(meetingsWindow.placement);
+
+    controller.reset();
+    opened.reset();
+    workspace.actions.openSettingsAt({SettingsPane::calendar, std::nullopt});
+    EXPECT_FALSE(opened) << "the window outlives the island's actions";
+}
+
 }  // namespace
 }  // namespace korvane

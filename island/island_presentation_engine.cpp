@@ -130,6 +130,7 @@ void IslandPresentationEngine::closeIsland() {
     activeDisplay_.reset();
     model_.isPinned.set(false);
     callHook(hooks_.updateRidudWindowVisibility);
+    callHook(hooks_.islandTornDown);
 }
 
 // --- presentations ---------------------------------------------------------------------------

@@ -47,6 +47,8 @@ struct IslandPresentationHooks {
     // Orders the panel out, and lets it go when it no longer needs to stay out of sharing.
     std::function<void()> orderPanelOut;
     std::function<void()> updateSharingVisibility;
+    // The island was closed: a panel kept out of sharing is dropped once it holds nothing private.
+    std::function<void()> islandTornDown;
 
     // --- the companion windows of the Chat, Meetings and Reminders pages
     std::function<void(bool animated)> updateCompanionWindows;

@@ -46,7 +46,6 @@ struct IslandControllerHarness : IslandServiceSims {
             .makeStandIn = {},
             .dictationControl = {},
             .shortcutReady = &shortcutReady,
-            .meetingsWorkspace = {},
             .translationCard = {},
         };
         return std::make_unique<IslandController>(
