@@ -5,8 +5,10 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace korvane::testing {
 
@@ -15,8 +17,12 @@ public:
     TempFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "korvane-test.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
+        // Without its folder a test would write where it runs; it stops here instead.
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(),
+                                    "cannot make a test folder under " +
+                                        std::filesystem::temp_directory_path().string());
+        path_ = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
