@@ -18,6 +18,7 @@
 #include "island/island_lock_screen_controller.h"
 #include "island/island_presentation_engine.h"
 #include "island/island_reminders_window_controller.h"
+#include "island/soonest_meeting.h"
 #include "island/island_widget_context.h"
 #include "meetings/calendar_event.h"
 #include "meetings/meeting_countdown_controller.h"
@@ -69,15 +70,6 @@ Subscription followChanges(Source& source, React react) {
 template <class Source, class React>
 Subscription followAfterFirst(Source& source, React react) {
     return source.subscribe([react](const auto&) { react(); });
-}
-
-// The key that tells one upcoming meeting from another: its occurrence (else series) id and start.
-std::optional<std::string> meetingKey(const std::optional<CalendarEvent>& event) {
-    if (!event) return std::nullopt;
-    const std::string& id = event->occurrenceID.value_or(event->seriesID);
-    const auto start = std::chrono::duration_cast<std::chrono::milliseconds>(
-        event->start.time_since_epoch());
-    return id + "@" + std::to_string(start.count());
 }
 
 }  // namespace
@@ -291,7 +283,12 @@ void IslandController::followDictationAndAssistant() {
         }));
     auto strip = [this](const auto&) { refreshStrip(); };
     cancellables_.push_back(followChanges(services_.microphone.isMuted, strip));
-    cancellables_.push_back(followChanges(services_.meetings.event, meetingKey, strip));
+    cancellables_.push_back(followChanges(
+        services_.meetings.event,
+        [](const std::optional<CalendarEvent>& event) {
+            return event ? std::optional<std::string>(meetingKey(*event)) : std::nullopt;
+        },
+        strip));
 
     // The feature switches: the services follow them, a prompt turned off ends.
     AppSettings& settings = services_.settings;
