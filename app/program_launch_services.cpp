@@ -221,7 +221,8 @@ void installSharedPolishModels(const platform::PlatformPorts& ports) {
 namespace {
 
 // The island's window on the desktop, drawing the island's root view over the model.
-std::unique_ptr<platform::IslandPanelWindow> makeIslandPanel(IslandModel& model) {
+std::unique_ptr<platform::IslandPanelWindow> makeIslandPanel(IslandModel& model,
+                                                             IslandActions actions) {
     // The panels live as long as the controller, that is until the process ends.
     static QQmlEngine* const engine = [] {
         auto* made = new QQmlEngine();
@@ -230,7 +231,9 @@ std::unique_ptr<platform::IslandPanelWindow> makeIslandPanel(IslandModel& model)
     }();
     return std::make_unique<platform::IslandPanelWindowQt>(
         model.metrics.get().windowFrame,
-        [&model](QQuickWindow& window) { loadIslandView(*engine, window, model); });
+        [&model, actions = std::move(actions)](QQuickWindow& window) {
+            loadIslandView(*engine, window, model, actions);
+        });
 }
 
 }  // namespace

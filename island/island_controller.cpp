@@ -10,6 +10,7 @@
 #include "assistant/island_assistant_glance.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "island/island_controller_parts.h"
+#include "island/make_island_actions.h"
 #include "island/island_presentation_engine.h"
 #include "island/island_reminders_window_controller.h"
 #include "meetings/island_meetings_window_controller.h"
@@ -106,6 +107,7 @@ IslandController::IslandController(IslandEnvironment environment, IslandServices
     };
     presenter.activeDisplay = [this] { return engine_->activeDisplay(); };
     parts_ = std::make_unique<IslandControllerParts>(*this);
+    actions_ = makeActions();
 }
 
 Point IslandController::pointerLocation() const {
@@ -167,6 +169,9 @@ IslandPresentationHooks IslandController::presentationHooks() {
     hooks.applyServiceActivity = [this] { applyServiceActivity(); };
     hooks.endKeyboardCaptures = [this] { endKeyboardCaptures(); };
     hooks.colorPickRunning = [this] { return services_.colorPicker.isPicking.get(); };
+    hooks.openFromStrip = [this](const IslandDisplay& display) {
+        parts_->strip.openFromStrip(display);
+    };
     hooks.activity = [this] { return readIslandActivity(parts_->activitySources); };
     hooks.updateCompanionWindows = [this](bool animated) { updateCompanionWindows(animated); };
     hooks.updateAttachedWindows = [this] { parts_->companions.updateAttachedWindows(); };
@@ -219,7 +224,7 @@ IslandController::~IslandController() {
 
 platform::IslandPanelWindow* IslandController::preparePanel() {
     if (!panel_ && environment_.makePanel) {
-        panel_ = environment_.makePanel(*model_);
+        panel_ = environment_.makePanel(*model_, makeActions());
         if (panel_) panel_->setSharingType(platform::WindowSharingType::readOnly);
     }
     return panel_.get();
@@ -304,6 +309,26 @@ void IslandController::showMeetings(std::optional<IslandMeetingFocus> focus) {
     parts_->meetingOpenings.showMeetings(focus);
 }
 
+IslandActions IslandController::makeActions() {
+    IslandControllerParts& p = *parts_;
+    return makeIslandActions(
+        {.links = p.links,
+         .tools = p.tools,
+         .clips = p.clips,
+         .downloads = p.downloads,
+         .wallpapers = p.wallpapers,
+         .dragOut = p.dragOut,
+         .strip = p.strip,
+         .remindersPage = p.remindersPage,
+         .reminderNotices = p.reminderNotices,
+         .notices = p.notices,
+         .displays = p.displayActions,
+         .captures = p.captureActions,
+         .assistant = p.assistantActions,
+         .meetings = p.meetingActions},
+        self_);
+}
+
 void IslandController::fold(bool animated) {
     engine_->fold(animated);
 }
@@ -318,7 +343,7 @@ bool IslandController::post(const IslandNotice& notice) {
 
 void IslandController::replacePanel(platform::WindowSharingType type) {
     if (!environment_.makePanel) return;
-    auto fresh = environment_.makePanel(*model_);
+    auto fresh = environment_.makePanel(*model_, makeActions());
     if (!fresh) return;
     fresh->setSharingType(type);
     if (panel_) fresh->setFrame(panel_->frame());

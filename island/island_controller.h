@@ -74,9 +74,11 @@ struct IslandEnvironment {
     NotificationCenter& notifications;
     // Starts the dictation indicator following the dictation coordinator (once per process).
     std::function<void()> observeDictation;
-    // Makes the island's window around its root view over `model`, at the model's window frame,
-    // not yet shown; empty where the island is never shown.
-    std::function<std::unique_ptr<platform::IslandPanelWindow>(IslandModel& model)> makePanel;
+    // Makes the island's window around its root view over `model` and the page actions, at the
+    // model's window frame, not yet shown; empty where the island is never shown.
+    std::function<std::unique_ptr<platform::IslandPanelWindow>(IslandModel& model,
+                                                               IslandActions actions)>
+        makePanel;
     // Makes a drawn-ridud window for a display, its view over `metrics`, not yet shown; empty
     // where none is ever shown.
     std::function<std::unique_ptr<platform::IslandPanelWindow>(const IslandDisplay& display,
@@ -153,6 +155,11 @@ public:
     const IslandEnvironment& environment() const { return environment_; }
     // The island's components (notices, actions, captures, meetings...), made with the controller.
     IslandControllerParts& parts() { return *parts_; }
+
+    // The callbacks the island's pages, peeks, strips and cards act through, each holding the
+    // controller weakly; made afresh for every root view.
+    IslandActions makeActions();
+    const IslandActions& actions() const { return actions_; }
 
     // Folds the island to rest; hides it.
     void fold(bool animated);

@@ -321,6 +321,13 @@ IslandControllerParts::IslandControllerParts(IslandController& controller)
       assistantActions(controller.model(), stage, controller.services().settings,
                        assistantServices(controller.services()), assistantEffects(controller)),
       meetingActions(controller.model(), stage, meetingServices(controller),
-                     meetingEffects(controller)) {}
+                     meetingEffects(controller)),
+      strip(controller.model(), controller.services().settings,
+            {controller.services().recordingSelector, controller.services().screenshot,
+             controller.services().colorPicker, controller.services().timer},
+            stage, stage, stage),
+      remindersPage(controller.services().reminders, controller.model().reminders(),
+                    controller.services().remindersWindow, controller.environment().mainQueue,
+                    [this] { assistantActions.dictation(IslandDictationAction::toggle); }) {}
 
 }  // namespace korvane

@@ -26,10 +26,12 @@
 #include "island/island_mover.h"
 #include "island/island_notice_queue.h"
 #include "island/island_reminder_notices.h"
+#include "island/island_reminders_page_actions.h"
 #include "island/island_reports.h"
 #include "island/island_screen_sharing.h"
 #include "island/island_settings_links.h"
 #include "island/island_shortcut_actions.h"
+#include "island/island_strip_actions.h"
 #include "island/island_system_observers.h"
 #include "island/island_tool_actions.h"
 #include "island/island_wallpaper_commands.h"
@@ -68,6 +70,8 @@ struct IslandControllerParts {
     IslandCaptureActions captureActions;
     IslandAssistantActions assistantActions;
     IslandMeetingActions meetingActions;
+    IslandStripActions strip;
+    IslandRemindersPageActions remindersPage;
 };
 
 }  // namespace korvane

@@ -157,4 +157,20 @@ void IslandControllerStage::updateAttachedWindows() {
     controller_.parts().companions.updateAttachedWindows();
 }
 
+std::optional<IslandStripContent> IslandControllerStage::stripContent() const {
+    return controller_.presentationEngine().stripContent();
+}
+
+Rect IslandControllerStage::stripFrame() const {
+    return controller_.presentationEngine().stripFrame();
+}
+
+void IslandControllerStage::armStripDwell(const IslandDisplay& display, Rect frame) {
+    controller_.presentationEngine().armStripDwell(display, frame);
+}
+
+void IslandControllerStage::setMovingIsland(bool moving) {
+    controller_.presentationEngine().setMovingIsland(moving);
+}
+
 }  // namespace korvane

@@ -12,6 +12,7 @@
 #include "island/island_meeting_stage.h"
 #include "island/island_model_notice_stage.h"
 #include "island/island_move_stage.h"
+#include "island/island_strip_stage.h"
 #include "island/island_tool_stage.h"
 
 namespace korvane {
@@ -24,7 +25,8 @@ class IslandControllerStage final : public IslandModelNoticeStage,
                                     public IslandCaptureStage,
                                     public IslandMeetingStage,
                                     public IslandMoveStage,
-                                    public IslandCompanionStage {
+                                    public IslandCompanionStage,
+                                    public IslandStripStage {
 public:
     explicit IslandControllerStage(IslandController& controller);
 
@@ -77,6 +79,12 @@ public:
     std::optional<Rect> panelFrame() const override;
     void placeFreeIsland(const IslandDisplay& display) override;
     void updateAttachedWindows() override;
+
+    // The compact strip.
+    std::optional<IslandStripContent> stripContent() const override;
+    Rect stripFrame() const override;
+    void armStripDwell(const IslandDisplay& display, Rect frame) override;
+    void setMovingIsland(bool moving) override;
 
 private:
     IslandController& controller_;

@@ -301,5 +301,25 @@ TEST_F(IslandControllerWiringTest, BeforeTheIslandRunsTheMeetingsWindowOpensOnIt
     EXPECT_FALSE(opened) << "the window outlives the island's actions";
 }
 
+TEST_F(IslandControllerWiringTest, TheRootViewActsThroughTheControllersActions) {
+    setUpController();
+    stopwatch.toggle();
+    harness.mainQueue.runPending();
+    ASSERT_EQ(presentation(), IslandPresentation::compact);
+    ASSERT_TRUE(panelActions.stripClicked) << "the panel was made with the page actions";
+    panelActions.stripClicked();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(presentation(), IslandPresentation::expanded) << "the stopwatch strip opens the island";
+
+    settings.islandPosition.set(IslandPosition::free);
+    panelActions.moveIsland();
+    EXPECT_TRUE(controller->presentationEngine().isMovingIsland());
+
+    IslandActions kept = panelActions;
+    controller.reset();
+    kept.stripClicked();
+    kept.moveIsland();
+}
+
 }  // namespace
 }  // namespace korvane

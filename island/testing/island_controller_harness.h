@@ -67,9 +67,13 @@ struct IslandControllerHarness : IslandServiceSims {
     Observable<bool> shortcutReady{false};
     int dictationObserved = 0;
     int panelsMade = 0;
-    std::function<std::unique_ptr<platform::IslandPanelWindow>(IslandModel&)> makePanel =
-        [this](IslandModel& model) -> std::unique_ptr<platform::IslandPanelWindow> {
+    // The page actions the last panel was made with.
+    IslandActions panelActions;
+    std::function<std::unique_ptr<platform::IslandPanelWindow>(IslandModel&, IslandActions)>
+        makePanel = [this](IslandModel& model,
+                           IslandActions actions) -> std::unique_ptr<platform::IslandPanelWindow> {
         ++panelsMade;
+        panelActions = std::move(actions);
         return std::make_unique<platform::IslandPanelWindowSim>(model.metrics.get().windowFrame);
     };
     DictationIndicator dictation{harness.mainQueue};

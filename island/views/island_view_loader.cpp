@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/logger.h"
+#include "island/island_actions.h"
 #include "island/views/island_stand_in_ridud_view_model.h"
 #include "island/views/island_view_model.h"
 
@@ -39,8 +40,11 @@ bool load(QQmlEngine& engine, QQuickWindow& window, const char* file,
 
 }  // namespace
 
-bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model) {
-    return load(engine, window, "IslandView.qml", std::make_unique<IslandViewModel>(model));
+bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model,
+                    IslandActions actions) {
+    auto viewModel = std::make_unique<IslandViewModel>(model);
+    viewModel->setActions(std::move(actions));
+    return load(engine, window, "IslandView.qml", std::move(viewModel));
 }
 
 bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,

@@ -12,10 +12,12 @@ class QQuickWindow;
 namespace korvane {
 
 class IslandModel;
+struct IslandActions;
 struct IslandMetrics;
 
 // False, with the reason logged, when the view could not be made.
-bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model);
+bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model,
+                    IslandActions actions);
 bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
                                 const IslandMetrics& metrics);
 

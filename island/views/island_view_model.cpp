@@ -1,5 +1,6 @@
 #include "island/views/island_view_model.h"
 
+#include "island/island_actions.h"
 #include "island/island_model.h"
 
 namespace korvane {
@@ -16,6 +17,15 @@ IslandViewModel::IslandViewModel(IslandModel& model, QObject* parent)
 }
 
 IslandViewModel::~IslandViewModel() = default;
+
+void IslandViewModel::setActions(IslandActions actions) {
+    actions_ = std::make_unique<IslandActions>(std::move(actions));
+}
+
+const IslandActions& IslandViewModel::actions() const {
+    static const IslandActions none;
+    return actions_ ? *actions_ : none;
+}
 
 void IslandViewModel::keepModel(std::unique_ptr<IslandModel> model) {
     ownModel_ = std::move(model);

@@ -19,6 +19,7 @@
 namespace korvane {
 
 class IslandModel;
+struct IslandActions;
 
 class IslandViewModel : public QObject {
     Q_OBJECT
@@ -49,6 +50,9 @@ public:
 
     // Keeps a model of its own alive with the view model, for views shown without the island.
     void keepModel(std::unique_ptr<IslandModel> model);
+    // What the island's pages, peeks, strips and cards act through.
+    void setActions(IslandActions actions);
+    const IslandActions& actions() const;
 
     double windowWidth() const;
     double windowHeight() const;
@@ -80,6 +84,7 @@ private:
     IslandFloatingLayerObject floatingLayer_;
     IslandOutlineFrame frame_;
     std::vector<Subscription> watches_;
+    std::unique_ptr<IslandActions> actions_;
 };
 
 }  // namespace korvane
