@@ -9,6 +9,7 @@
 #include "app/about_window_controller.h"
 #include "app/menu_bar_controller.h"
 #include "app/onboarding_window_controller.h"
+#include "app/island_stand_in_window.h"
 #include "app/program_windows.h"
 #include "app/view_loader.h"
 #include "assistant/assistant_session_store.h"
@@ -223,16 +224,10 @@ namespace {
 // The island's window on the desktop, drawing the island's root view over the model.
 std::unique_ptr<platform::IslandPanelWindow> makeIslandPanel(IslandModel& model,
                                                              IslandActions actions) {
-    // The panels live as long as the controller, that is until the process ends.
-    static QQmlEngine* const engine = [] {
-        auto* made = new QQmlEngine();
-        configureQmlEngine(*made);
-        return made;
-    }();
     return std::make_unique<platform::IslandPanelWindowQt>(
         model.metrics.get().windowFrame,
         [&model, actions = std::move(actions)](QQuickWindow& window) {
-            loadIslandView(*engine, window, model, actions);
+            loadIslandView(islandWindowsEngine(), window, model, actions);
         });
 }
 
@@ -258,7 +253,10 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
             .notifications = NotificationCenter::defaultCenter(),
             .observeDictation = [] { DictationIndicator::shared().observe(); },
             .makePanel = makeIslandPanel,
-            .makeStandIn = {},
+            .makeStandIn =
+                [](const IslandDisplay&, const IslandMetrics& metrics) {
+                    return makeIslandStandInWindow(metrics, islandWindowsEngine());
+                },
             .dictationControl =
                 {
                     .dictationState = [&dictation] { return dictation.state.get(); },
