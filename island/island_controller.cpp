@@ -140,6 +140,9 @@ IslandPresentationHooks IslandController::presentationHooks() {
     hooks.setPanelFrame = [this](Rect frame) {
         if (panel_) panel_->setFrame(frame);
     };
+    hooks.setPanelInputArea = [this](Rect area) {
+        if (panel_) panel_->setInputArea(area);
+    };
     hooks.orderPanelFront = [this] {
         if (panel_) panel_->orderFront();
     };
@@ -346,7 +349,10 @@ void IslandController::replacePanel(platform::WindowSharingType type) {
     auto fresh = environment_.makePanel(*model_, makeActions());
     if (!fresh) return;
     fresh->setSharingType(type);
-    if (panel_) fresh->setFrame(panel_->frame());
+    if (panel_) {
+        fresh->setFrame(panel_->frame());
+        fresh->setInputArea(panel_->inputArea());
+    }
     fresh->orderFront();
     // The old panel may be the one whose event is being handled; it goes on the next turn.
     if (panel_) {

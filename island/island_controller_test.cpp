@@ -209,6 +209,8 @@ TEST_F(IslandControllerTest, SetUpStartsTheIslandWhichThenOpensFromOutside) {
     EXPECT_EQ(controller->presentationEngine().activeDisplay()->frame.x, 1280);
     ASSERT_NE(controller->panel(), nullptr);
     EXPECT_TRUE(controller->panel()->isVisible());
+    // Presses beside the open island reach the windows below the panel.
+    EXPECT_EQ(controller->panel()->inputArea(), controller->presentationEngine().onScreenRect());
 
     controller->openQuickControls();
     EXPECT_EQ(controller->model().tab.get(), IslandTab::quickControls);

@@ -128,6 +128,7 @@ void IslandPresentationEngine::closeIsland() {
     callHook(hooks_.closeCompanionWindows);
     callHook(hooks_.orderPanelOut);
     activeDisplay_.reset();
+    panelInputArea_.reset();
     model_.isPinned.set(false);
     callHook(hooks_.updateRidudWindowVisibility);
     callHook(hooks_.islandTornDown);
@@ -215,9 +216,10 @@ void IslandPresentationEngine::show(IslandPresentation presentation, const Islan
     // The panel's frame covers every presentation: an island on show changes shape in place.
     if (model_.presentation.get() != IslandPresentation::hidden && callHook(hooks_.panelVisible)) {
         animatePresentation(presentation, animated);
-        return;
+    } else {
+        appear(presentation, display, animated);
     }
-    appear(presentation, display, animated);
+    updatePanelInputArea();
 }
 
 void IslandPresentationEngine::appear(IslandPresentation presentation, const IslandDisplay& display,
@@ -425,6 +427,7 @@ void IslandPresentationEngine::keepFreeIslandOnScreen() {
         const Rect frame = model_.metrics.get().windowFrame;
         if (callHook(hooks_.panelFrame) != frame) {
             callHook(hooks_.setPanelFrame, frame);
+            updatePanelInputArea();
         }
     }
 }
@@ -441,7 +444,19 @@ void IslandPresentationEngine::relayout() {
     updateHomeHeight();
     keepFreeIslandOnScreen();
     callHook(hooks_.setPanelFrame, model_.metrics.get().windowFrame);
+    updatePanelInputArea();
     callHook(hooks_.updateAttachedWindows);
+}
+
+void IslandPresentationEngine::updatePanelInputArea() {
+    if (state_ == IslandPresentation::hidden || !activeDisplay_) {
+        return;
+    }
+    const Rect area = onScreenRect();
+    if (panelInputArea_ != area) {
+        panelInputArea_ = area;
+        callHook(hooks_.setPanelInputArea, area);
+    }
 }
 
 void IslandPresentationEngine::updateHomeHeight() {

@@ -129,6 +129,8 @@ public:
     void keepFreeIslandOnScreen();
     // Recomputes the metrics of the active display (after a change of the island's shape).
     void relayout();
+    // Gives the panel the island's rectangle on screen as its input area when it changed.
+    void updatePanelInputArea();
     // Fits the Home page's height to the widgets it shows (written only when it changes).
     void updateHomeHeight();
 
@@ -183,6 +185,8 @@ private:
     IslandHover hover_;
     std::vector<IslandDisplay> displays_;
     std::optional<IslandDisplay> activeDisplay_;
+    // The input area last given to the panel; none once the island closed.
+    std::optional<Rect> panelInputArea_;
     std::optional<MonotonicTime> lastFolded_;
     bool opensOnMeeting_ = false;
     bool peekIsDictations_ = false;

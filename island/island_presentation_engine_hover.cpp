@@ -144,8 +144,12 @@ void IslandPresentationEngine::startPollTimer() {
 }
 
 void IslandPresentationEngine::pollTick() {
-    if ((state_ != IslandPresentation::peek && state_ != IslandPresentation::expanded) ||
-        isDraggingOut_) {
+    if (state_ != IslandPresentation::peek && state_ != IslandPresentation::expanded) {
+        return;
+    }
+    // A peek's card or the page may have grown since the last tick.
+    updatePanelInputArea();
+    if (isDraggingOut_) {
         return;
     }
     if (state_ == IslandPresentation::peek && model_.meetingPromptActive.get()) {

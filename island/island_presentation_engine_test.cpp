@@ -54,6 +54,7 @@ struct EngineRig {
             return panelExists ? std::optional(panelFrame) : std::nullopt;
         };
         hooks.setPanelFrame = [this](Rect frame) { panelFrame = frame; };
+        hooks.setPanelInputArea = [this](Rect area) { inputAreas.push_back(area); };
         hooks.orderPanelFront = [this] { panelVisible = true; };
         hooks.orderPanelOut = [this] {
             panelVisible = false;
@@ -102,6 +103,7 @@ struct EngineRig {
     bool panelExists = false;
     bool panelVisible = false;
     Rect panelFrame;
+    std::vector<Rect> inputAreas;
     int orderedOut = 0;
     int sharingUpdates = 0;
     int monitorInstalls = 0;
@@ -486,6 +488,35 @@ TEST(IslandPresentationEngineTest, OnScreenRectCoversTheIslandItsStripAndItsHove
 
     rig.model.meetingPromptActive.set(true);
     EXPECT_EQ(rig.engine->onScreenRect().height, height + 74 + 12);
+}
+
+// The panel's window is larger than the island; it takes presses only over the island on screen.
+TEST(IslandPresentationEngineTest, ThePanelsInputAreaFollowsTheIslandOnScreen) {
+    EngineRig rig;
+    rig.start();
+    rig.pointer = {755, 900};  // inside the open island: it stays open
+    rig.engine->show(P::expanded, rig.display(0), true, false);
+    ASSERT_EQ(rig.inputAreas.size(), 1u);
+    EXPECT_EQ(rig.inputAreas.back(), rig.engine->onScreenRect());
+
+    // The meeting prompt grows the island below its page; the next poll tick widens the area.
+    rig.model.meetingPromptActive.set(true);
+    rig.advance(0.2);
+    ASSERT_EQ(rig.inputAreas.size(), 2u);
+    EXPECT_EQ(rig.inputAreas.back(), rig.engine->onScreenRect());
+    rig.advance(1);
+    EXPECT_EQ(rig.inputAreas.size(), 2u) << "an unchanged area is not written again";
+
+    rig.model.meetingPromptActive.set(false);
+    rig.engine->show(P::compact, rig.display(0), false, false);
+    EXPECT_EQ(rig.inputAreas.back(), rig.engine->onScreenRect());
+    EXPECT_LT(rig.inputAreas.back().height, rig.inputAreas.front().height);
+
+    // Closed and shown again, the panel is told its area afresh.
+    rig.engine->hide(false);
+    const std::size_t written = rig.inputAreas.size();
+    rig.engine->show(P::compact, rig.display(0), false, false);
+    EXPECT_EQ(rig.inputAreas.size(), written + 1);
 }
 
 TEST(IslandPresentationEngineTest, KeepingAFreeIslandOnScreenMovesItAndKeepsTheHomeHeight) {

@@ -43,6 +43,9 @@ struct IslandPresentationHooks {
     std::function<std::optional<Rect>()> panelFrame;
     // Sets the frame and lays the content out at once.
     std::function<void(Rect)> setPanelFrame;
+    // The panel takes presses only inside this rectangle (the island on screen); the rest of its
+    // window lets them through to the windows below.
+    std::function<void(Rect)> setPanelInputArea;
     std::function<void()> orderPanelFront;
     // Orders the panel out, and lets it go when it no longer needs to stay out of sharing.
     std::function<void()> orderPanelOut;

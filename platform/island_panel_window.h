@@ -13,6 +13,7 @@
 // services to honour. Main thread.
 
 #include <cstdint>
+#include <optional>
 
 #include "core/geometry.h"
 
@@ -40,6 +41,11 @@ public:
     // The desktop's id of the window (on X11 its window), by which the program tells clicks on the
     // island from clicks on its other windows; 0 while the window has none.
     virtual std::uint64_t windowId() const = 0;
+    // Takes the pointer's presses only inside `area` (island coordinates, the island's rectangle
+    // on screen): presses beside it reach the windows below, though the window is larger. None
+    // takes them over the whole window. A window made to let every press through keeps doing so.
+    virtual void setInputArea(const std::optional<Rect>& area) = 0;
+    virtual std::optional<Rect> inputArea() const = 0;
 
     virtual void setSharingType(WindowSharingType type) = 0;
     virtual WindowSharingType sharingType() const = 0;

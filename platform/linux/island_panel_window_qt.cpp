@@ -9,6 +9,8 @@
 // After Qt: Xlib's macros (None, Bool) would rewrite Qt's names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+#include <X11/extensions/shape.h>
 
 namespace korvane::platform {
 
@@ -34,7 +36,9 @@ QRect desktopRect(const Rect& frame) {
 
 IslandPanelWindowQt::IslandPanelWindowQt(const Rect& frame, const LoadContent& loadContent,
                                          PointerInput pointerInput)
-    : window_(std::make_unique<QQuickWindow>()), frame_(frame) {
+    : window_(std::make_unique<QQuickWindow>()),
+      frame_(frame),
+      passesThrough_(pointerInput == PointerInput::passesThrough) {
     // Bypassing the window manager makes the window override-redirect: unmanaged, so never
     // moved, pushed back on screen, decorated or focused by it, and on every desktop.
     Qt::WindowFlags flags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -57,6 +61,7 @@ IslandPanelWindowQt::~IslandPanelWindowQt() = default;
 void IslandPanelWindowQt::setFrame(const Rect& frame) {
     frame_ = frame;
     window_->setGeometry(desktopRect(frame_));
+    applyInputArea();
 }
 
 void IslandPanelWindowQt::orderFront() {
@@ -77,6 +82,37 @@ bool IslandPanelWindowQt::isVisible() const {
 std::uint64_t IslandPanelWindowQt::windowId() const {
     // winId() would make a native window where there is none.
     return window_->handle() ? static_cast<std::uint64_t>(window_->winId()) : 0;
+}
+
+void IslandPanelWindowQt::setInputArea(const std::optional<Rect>& area) {
+    if (area == inputArea_) return;
+    inputArea_ = area;
+    applyInputArea();
+}
+
+void IslandPanelWindowQt::applyInputArea() {
+    Display* display = qtDisplay();
+    if (passesThrough_ || !display) return;
+    const Window window = static_cast<Window>(window_->winId());
+    if (!inputArea_) {
+        // No region: X takes presses over the whole window again.
+        XFixesSetWindowShapeRegion(display, window, ShapeInput, 0, 0, 0);
+        XFlush(display);
+        return;
+    }
+    // The area in the window's own pixels; what lies outside the window is cut off by X.
+    const QRect area = desktopRect(*inputArea_).translated(-desktopRect(frame_).topLeft());
+    const QRect inside = area.intersected(QRect(QPoint(0, 0), desktopRect(frame_).size()));
+    XRectangle rectangle{};
+    if (!inside.isEmpty()) {
+        rectangle = {static_cast<short>(inside.x()), static_cast<short>(inside.y()),
+                     static_cast<unsigned short>(inside.width()),
+                     static_cast<unsigned short>(inside.height())};
+    }
+    const XserverRegion region = XFixesCreateRegion(display, &rectangle, inside.isEmpty() ? 0 : 1);
+    XFixesSetWindowShapeRegion(display, window, ShapeInput, 0, 0, region);
+    XFixesDestroyRegion(display, region);
+    XFlush(display);
 }
 
 // A dock window above the others, sticky, left out of task bars and pagers (task switchers list

@@ -6,7 +6,9 @@
 // window above the others, on every desktop, skipped by task bars and pagers. Its frame is given
 // in the island's coordinates and placed against the primary screen. A window made to let clicks
 // through (the drawn ridud, which only shows the resting island) has an empty input region: the
-// pointer's presses reach whatever lies below it.
+// pointer's presses reach whatever lies below it. Any other window takes presses only inside its
+// input area, the island's rectangle on screen: X11 hands a transparent pixel's click to the window
+// it belongs to, so the input shape is what lets clicks beside the island reach the windows below.
 //
 // X11 cannot keep a window out of other programs' screen captures: the sharing type is recorded
 // for the program's own capture services, and canHideFromCapture() is false.
@@ -14,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/island_panel_window.h"
 
@@ -38,6 +41,8 @@ public:
     void orderOut() override;
     bool isVisible() const override;
     std::uint64_t windowId() const override;
+    void setInputArea(const std::optional<Rect>& area) override;
+    std::optional<Rect> inputArea() const override { return inputArea_; }
     void setSharingType(WindowSharingType type) override { sharing_ = type; }
     WindowSharingType sharingType() const override { return sharing_; }
     bool canHideFromCapture() const override { return false; }
@@ -46,9 +51,13 @@ public:
 
 private:
     void writeDesktopHints();
+    // Writes the X input shape for the input area at the current frame.
+    void applyInputArea();
 
     std::unique_ptr<QQuickWindow> window_;
     Rect frame_;
+    std::optional<Rect> inputArea_;
+    bool passesThrough_;
     WindowSharingType sharing_ = WindowSharingType::readOnly;
 };
 

@@ -1,7 +1,8 @@
 // The island panel on a private X server, read back as the window manager, pagers and other
 // clients see it: unmanaged, a dock on every desktop above the others, transparent, placed by the
 // island's coordinates, and never taking the focus, even from a click that it acts on; made to
-// let clicks through, it hands them to the window below.
+// let clicks through, it hands them to the window below, as it does every click beside its input
+// area.
 
 #include "platform/linux/island_panel_window_qt.h"
 
@@ -10,6 +11,8 @@
 #include <QEvent>
 #include <QQuickWindow>
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/testing/gui_application.h"
@@ -158,12 +161,30 @@ TEST_F(IslandPanelWindowQtTest, ActsOnTheFirstClickWithoutTakingTheFocus) {
     EXPECT_EQ(focused, other);
 }
 
-TEST_F(IslandPanelWindowQtTest, TakesThePointersPressesOrLetsThemThroughToTheWindowBelow) {
+// The panel spans desktop pixels 100-300 across and 40-100 down; its input area, where set, only
+// the left half of it.
+TEST_F(IslandPanelWindowQtTest, TakesThePointersPressesInsideItsInputAreaAndLetsTheRestThrough) {
     using PointerInput = IslandPanelWindowQt::PointerInput;
+    const std::optional<Rect> leftHalf = Rect{100, 380, 100, 60};
+    struct Case {
+        PointerInput input;
+        std::optional<Rect> area;
+        int x;
+        bool reachesBelow;
+    };
+    const Case cases[] = {
+        {PointerInput::takes, std::nullopt, 250, false},
+        {PointerInput::takes, leftHalf, 150, false},
+        {PointerInput::takes, leftHalf, 250, true},
+        {PointerInput::passesThrough, std::nullopt, 150, true},
+        {PointerInput::passesThrough, leftHalf, 150, true},
+    };
     testing::X11TestInput pointer(testing::processDisplay().name(),
                                   testing::X11TestInput::Source::program);
-    for (const PointerInput input : {PointerInput::takes, PointerInput::passesThrough}) {
-        const bool passesThrough = input == PointerInput::passesThrough;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "passing through: " << (c.input == PointerInput::passesThrough)
+                     << ", input area: " << c.area.has_value() << ", x: " << c.x);
         // An application window under the whole panel that takes presses.
         const Window below =
             XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 640, 480, 0, 0, 0);
@@ -171,14 +192,15 @@ TEST_F(IslandPanelWindowQtTest, TakesThePointersPressesOrLetsThemThroughToTheWin
         XMapWindow(display, below);
         XSync(display, False);
 
-        IslandPanelWindowQt panel({100, 380, 200, 60}, nullptr, input);
+        IslandPanelWindowQt panel({100, 380, 200, 60}, nullptr, c.input);
         InputCounter counter;
         panel.windowForTest().installEventFilter(&counter);
         panel.orderFront();
+        panel.setInputArea(c.area);
         const Window window = panel.windowId();
         ASSERT_TRUE(testing::processEventsUntil([&] { return isViewable(window); }));
 
-        pointer.moveTo(150, 60);
+        pointer.moveTo(c.x, 60);
         pointer.click(1);
         XEvent event{};
         bool pressedBelow = false;
@@ -186,13 +208,51 @@ TEST_F(IslandPanelWindowQtTest, TakesThePointersPressesOrLetsThemThroughToTheWin
             pressedBelow =
                 pressedBelow || XCheckTypedWindowEvent(display, below, ButtonPress, &event);
             return pressedBelow || counter.presses > 0;
-        })) << "the press reached no window, passing through: " << passesThrough;
-        EXPECT_EQ(pressedBelow, passesThrough);
-        EXPECT_EQ(counter.presses, passesThrough ? 0 : 1);
+        })) << "the press reached no window";
+        EXPECT_EQ(pressedBelow, c.reachesBelow);
+        EXPECT_EQ(counter.presses, c.reachesBelow ? 0 : 1);
 
         XDestroyWindow(display, below);
         XSync(display, False);
     }
+}
+
+// The input area stays where the island is when the panel moves under it.
+TEST_F(IslandPanelWindowQtTest, KeepsItsInputAreaOnTheIslandWhenItsFrameMoves) {
+    testing::X11TestInput pointer(testing::processDisplay().name(),
+                                  testing::X11TestInput::Source::program);
+    const Window below =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 640, 480, 0, 0, 0);
+    XSelectInput(display, below, ButtonPressMask);
+    XMapWindow(display, below);
+    XSync(display, False);
+
+    IslandPanelWindowQt panel({100, 380, 200, 60}, nullptr);
+    InputCounter counter;
+    panel.windowForTest().installEventFilter(&counter);
+    panel.orderFront();
+    panel.setInputArea(Rect{200, 380, 100, 60});
+    // The window grows to the left; the area, in the island's coordinates, stays at 200-300.
+    panel.setFrame({0, 380, 300, 60});
+    const Window window = panel.windowId();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return isViewable(window); }));
+    EXPECT_EQ(panel.inputArea(), (Rect{200, 380, 100, 60}));
+
+    XEvent event{};
+    for (const auto& [x, reachesBelow] : {std::pair{150, true}, std::pair{250, false}}) {
+        const int pressesBefore = counter.presses;
+        bool pressedBelow = false;
+        pointer.moveTo(x, 60);
+        pointer.click(1);
+        ASSERT_TRUE(testing::processEventsUntil([&] {
+            pressedBelow =
+                pressedBelow || XCheckTypedWindowEvent(display, below, ButtonPress, &event);
+            return pressedBelow || counter.presses > pressesBefore;
+        })) << "the press at " << x << " reached no window";
+        EXPECT_EQ(pressedBelow, reachesBelow) << x;
+    }
+    XDestroyWindow(display, below);
+    XSync(display, False);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 // IslandPanelWindowSim: an island panel in memory for tests and headless runs: it keeps its
-// frame, visibility and sharing type, counts how often it was ordered front, and can be told
+// frame, input area, visibility and sharing type, counts how often it was ordered front, and can be told
 // whether hiding from captures is possible (as on a desktop that can). Each sim panel has a
 // window id of its own from the moment it is made, never 0. Main thread.
 
@@ -23,6 +23,8 @@ public:
     void orderOut() override { visible_ = false; }
     bool isVisible() const override { return visible_; }
     std::uint64_t windowId() const override { return windowId_; }
+    void setInputArea(const std::optional<Rect>& area) override { inputArea_ = area; }
+    std::optional<Rect> inputArea() const override { return inputArea_; }
     void setSharingType(WindowSharingType type) override { sharing_ = type; }
     WindowSharingType sharingType() const override { return sharing_; }
     bool canHideFromCapture() const override { return hidesFromCapture_; }
@@ -38,6 +40,7 @@ private:
     Rect frame_;
     bool hidesFromCapture_;
     std::uint64_t windowId_ = nextWindowId();
+    std::optional<Rect> inputArea_;
     bool visible_ = false;
     int orderFrontCount_ = 0;
     WindowSharingType sharing_ = WindowSharingType::readOnly;
