@@ -6,16 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "capture/screenshots/assistant_screenshot.h"
 #include "core/clock.h"
 
 namespace korvane {
-
-// A screenshot attached to the conversation, by the id it is stored under.
-struct AssistantScreenshot {
-    std::string id;
-
-    bool operator==(const AssistantScreenshot&) const = default;
-};
 
 struct AssistantUtterance {
     enum class Speaker {

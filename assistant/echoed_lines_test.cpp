@@ -38,7 +38,7 @@ TEST(EchoedLinesTest, FindsTheOtherSpeakersEchoWithinEightSeconds) {
         {Speaker::you, "Something else entirely", at(1.0), std::nullopt},    // 1: stops the walk
         {Speaker::them, question, at(12.0), std::nullopt},                   // 2: match
         {Speaker::you, question, at(13.0), std::nullopt},                    // 3: other speaker
-        {Speaker::them, question, at(14.0), AssistantScreenshot{"shot-1"}},  // 4: screenshot
+        {Speaker::them, question, at(14.0), AssistantScreenshot{.id = Uuid::random()}},  // 4: screenshot
         {Speaker::them, "could you share the quarterly numbers please", at(15.0), std::nullopt},
         {Speaker::them, "could you share the numbers", at(16.0), std::nullopt},  // 6: too short
     };
