@@ -127,7 +127,7 @@ protected:
                 sim.hostInfo,      sim.syntheticKeyboard,     sim.ownTextFocus,
                 sim.networkPath,   sim.screens,               sim.eventMonitors,
                 sim.systemEvents,  sim.desktopWindows,        sim.screenLock,
-                sim.fileChooser,   nullptr};
+                sim.fileChooser,   sim.pictureCodec,          nullptr};
     }
 
     std::unique_ptr<AppDelegate> makeDelegate() {

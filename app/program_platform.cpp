@@ -16,6 +16,7 @@
 #include "platform/linux/network_path_networkmanager.h"
 #include "platform/linux/own_text_focus_qt.h"
 #include "platform/linux/pasteboard_qt.h"
+#include "platform/linux/picture_codec_qt.h"
 #include "platform/linux/paths_xdg.h"
 #include "platform/linux/screen_lock_logind.h"
 #include "platform/linux/screens_x11.h"
@@ -40,6 +41,7 @@
 #include "platform/sim/network_path_sim.h"
 #include "platform/sim/own_text_focus_sim.h"
 #include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/picture_codec_sim.h"
 #include "platform/sim/paths_sim.h"
 #include "platform/sim/screen_lock_sim.h"
 #include "platform/sim/screens_sim.h"
@@ -79,6 +81,7 @@ struct ProgramPlatform::Adapters {
     std::unique_ptr<platform::DesktopWindows> desktopWindows;
     std::unique_ptr<platform::ScreenLock> screenLock;
     std::unique_ptr<platform::FileChooser> fileChooser;
+    std::unique_ptr<platform::PictureCodec> pictureCodec;
 };
 
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
@@ -106,6 +109,7 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->desktopWindows,
              *adapters_->screenLock,
              *adapters_->fileChooser,
+             *adapters_->pictureCodec,
              std::move(modelBackendFactory)} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
@@ -157,6 +161,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
         return made;
     }();
     adapters->fileChooser = std::make_unique<platform::FileChooserQml>(*chooserEngine);
+    adapters->pictureCodec = std::make_unique<platform::PictureCodecQt>();
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
@@ -187,6 +192,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->desktopWindows = std::make_unique<platform::DesktopWindowsSim>();
     adapters->screenLock = std::make_unique<platform::ScreenLockSim>();
     adapters->fileChooser = std::make_unique<platform::FileChooserSim>();
+    adapters->pictureCodec = std::make_unique<platform::PictureCodecSim>();
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }

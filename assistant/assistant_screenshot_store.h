@@ -93,6 +93,7 @@ private:
     Executor& mainQueue_;
     StoredFiles stored_;
     std::size_t folderListings_ = 0;
+    bool removedStaleTemporaries_ = false;
 };
 
 }  // namespace korvane

@@ -28,6 +28,7 @@ class NetworkPathMonitor;
 class OwnTextFocus;
 class Pasteboard;
 class Paths;
+class PictureCodec;
 class ScreenLock;
 class Screens;
 class SecretStore;
@@ -60,6 +61,7 @@ struct PlatformPorts {
     DesktopWindows& desktopWindows;
     ScreenLock& screenLock;
     FileChooser& fileChooser;
+    const PictureCodec& pictureCodec;
     // Makes what runs a speech model's program (platform/ml); empty: no model runtime, so models
     // fail to load as runtimeUnavailable.
     ml::ModelBackendFactory modelBackendFactory;

@@ -1,0 +1,131 @@
+#include "platform/linux/picture_codec_qt.h"
+
+#include <libheif/heif.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QColorSpace>
+#include <QImage>
+#include <QImageWriter>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace korvane::platform {
+
+namespace {
+
+struct HeifContextFree {
+    void operator()(heif_context* context) const { heif_context_free(context); }
+};
+struct HeifHandleRelease {
+    void operator()(heif_image_handle* handle) const { heif_image_handle_release(handle); }
+};
+struct HeifImageRelease {
+    void operator()(heif_image* image) const { heif_image_release(image); }
+};
+
+bool isHeif(std::string_view bytes) {
+    if (bytes.size() < 12) return false;
+    const heif_filetype_result type =
+        heif_check_filetype(reinterpret_cast<const std::uint8_t*>(bytes.data()), 12);
+    return type == heif_filetype_yes_supported || type == heif_filetype_maybe;
+}
+
+// The primary picture of a HEIF file, with its ICC profile when it has one; null when it does
+// not decode.
+QImage decodeHeif(std::string_view bytes) {
+    std::unique_ptr<heif_context, HeifContextFree> context(heif_context_alloc());
+    if (!context) return {};
+    if (heif_context_read_from_memory_without_copy(context.get(), bytes.data(), bytes.size(),
+                                                   nullptr)
+            .code != heif_error_Ok)
+        return {};
+    heif_image_handle* rawHandle = nullptr;
+    if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok)
+        return {};
+    std::unique_ptr<heif_image_handle, HeifHandleRelease> handle(rawHandle);
+    heif_image* rawImage = nullptr;
+    if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
+                          heif_chroma_interleaved_RGBA, nullptr)
+            .code != heif_error_Ok)
+        return {};
+    std::unique_ptr<heif_image, HeifImageRelease> image(rawImage);
+    int stride = 0;
+    const std::uint8_t* plane =
+        heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
+    const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
+    if (!plane || width <= 0 || height <= 0 || stride < width * 4) return {};
+    QImage decoded(width, height, QImage::Format_RGBA8888);
+    if (decoded.isNull()) return {};
+    for (int row = 0; row < height; ++row)
+        std::memcpy(decoded.scanLine(row), plane + static_cast<std::ptrdiff_t>(row) * stride,
+                    static_cast<std::size_t>(width) * 4);
+    const heif_color_profile_type profile = heif_image_handle_get_color_profile_type(handle.get());
+    if (profile == heif_color_profile_type_prof || profile == heif_color_profile_type_rICC) {
+        QByteArray icc(
+            static_cast<qsizetype>(heif_image_handle_get_raw_color_profile_size(handle.get())),
+            Qt::Uninitialized);
+        if (heif_image_handle_get_raw_color_profile(handle.get(), icc.data()).code ==
+            heif_error_Ok)
+            decoded.setColorSpace(QColorSpace::fromIccProfile(icc));
+    }
+    return decoded;
+}
+
+QImage decode(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return {};
+    if (isHeif(bytes)) return decodeHeif(bytes);
+    return QImage::fromData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::optional<std::string> encode(const QImage& image, const PictureRendition& rendition) {
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    const bool jpeg = rendition.encoding == PictureRendition::Encoding::jpeg;
+    QImageWriter writer(&buffer, jpeg ? "jpeg" : "png");
+    if (jpeg) writer.setQuality(static_cast<int>(std::lround(rendition.quality * 100)));
+    // JPEG has no transparency: the picture's colours are kept as they are.
+    const bool written =
+        writer.write(jpeg ? image.convertToFormat(QImage::Format_RGB32) : image);
+    if (!written || encoded.isEmpty()) return std::nullopt;
+    return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+}
+
+}  // namespace
+
+PictureCodecQt::PictureCodecQt() {
+    heif_init(nullptr);
+}
+
+PictureCodecQt::~PictureCodecQt() {
+    heif_deinit();
+}
+
+std::optional<RenderedPicture> PictureCodecQt::render(
+    std::string_view bytes, std::span<const PictureRendition> renditions) const {
+    QImage image = decode(bytes);
+    if (image.isNull()) return std::nullopt;
+    const QColorSpace srgb(QColorSpace::SRgb);
+    if (image.colorSpace().isValid() && image.colorSpace() != srgb)
+        image.convertToColorSpace(srgb);
+    RenderedPicture rendered{.pixelSize = {image.width(), image.height()}, .renditions = {}};
+    for (const PictureRendition& rendition : renditions) {
+        const PictureSize size = scaledDownSize(rendered.pixelSize, rendition.longestSide);
+        const QImage scaled = size == rendered.pixelSize
+                                  ? image
+                                  : image.scaled(size.width, size.height, Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation);
+        if (scaled.isNull()) return std::nullopt;
+        std::optional<std::string> encoded = encode(scaled, rendition);
+        if (!encoded) return std::nullopt;
+        rendered.renditions.push_back({.size = size, .bytes = std::move(*encoded)});
+    }
+    return rendered;
+}
+
+}  // namespace korvane::platform

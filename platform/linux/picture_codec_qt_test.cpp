@@ -1,0 +1,139 @@
+// What is the Qt picture codec's own: HEIC through libheif, JPEG and PNG as the renditions'
+// encodings, the JPEG quality, and conversion to sRGB. The HEIC pictures are encoded here with
+// libheif.
+
+#include "platform/linux/picture_codec_qt.h"
+
+#include <gtest/gtest.h>
+#include <libheif/heif.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QColorSpace>
+#include <QImage>
+
+#include <array>
+#include <string>
+
+namespace korvane::platform {
+namespace {
+
+using Encoding = PictureRendition::Encoding;
+
+QImage gradient(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, (x * y) % 256));
+    return image;
+}
+
+std::string encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toStdString();
+}
+
+heif_error appendTo(heif_context*, const void* data, size_t size, void* userdata) {
+    static_cast<std::string*>(userdata)->append(static_cast<const char*>(data), size);
+    return {heif_error_Ok, heif_suberror_Unspecified, ""};
+}
+
+// A HEIC picture of that size, encoded with libheif's HEVC encoder; empty when it has none.
+std::string heic(int width, int height) {
+    heif_context* context = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    std::string out;
+    if (heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code ==
+        heif_error_Ok) {
+        heif_image* image = nullptr;
+        heif_image_create(width, height, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
+        heif_image_add_plane(image, heif_channel_interleaved, width, height, 8);
+        int stride = 0;
+        std::uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                std::uint8_t* pixel = plane + y * stride + x * 3;
+                pixel[0] = 200, pixel[1] = static_cast<std::uint8_t>(y), pixel[2] = 40;
+            }
+        heif_encoder_set_lossy_quality(encoder, 90);
+        if (heif_context_encode_image(context, image, encoder, nullptr, nullptr).code ==
+            heif_error_Ok) {
+            heif_writer writer{};
+            writer.writer_api_version = 1;
+            writer.write = appendTo;
+            heif_context_write(context, &writer, &out);
+        }
+        heif_image_release(image);
+        heif_encoder_release(encoder);
+    }
+    heif_context_free(context);
+    return out;
+}
+
+bool isJpeg(const std::string& bytes) {
+    return bytes.starts_with("\xff\xd8\xff");
+}
+bool isPng(const std::string& bytes) {
+    return bytes.starts_with("\x89PNG\r\n\x1a\n");
+}
+
+TEST(PictureCodecQtTest, DecodesHeicAndPngAndJpegByTheirContent) {
+    PictureCodecQt codec;
+    const std::array renditions{PictureRendition{48, Encoding::jpeg, 0.85},
+                                PictureRendition{16, Encoding::png, 1}};
+    const std::string heicBytes = heic(96, 64);
+    ASSERT_FALSE(heicBytes.empty()) << "libheif encodes HEVC";
+    for (const std::string& bytes :
+         {heicBytes, encoded(gradient(96, 64), "png"), encoded(gradient(96, 64), "jpeg")}) {
+        const auto rendered = codec.render(bytes, renditions);
+        ASSERT_TRUE(rendered);
+        EXPECT_EQ(rendered->pixelSize, (PictureSize{96, 64}));
+        ASSERT_EQ(rendered->renditions.size(), 2u);
+        EXPECT_TRUE(isJpeg(rendered->renditions[0].bytes));
+        EXPECT_EQ(rendered->renditions[0].size, (PictureSize{48, 32}));
+        EXPECT_TRUE(isPng(rendered->renditions[1].bytes));
+        EXPECT_EQ(rendered->renditions[1].size, (PictureSize{16, 11}));
+    }
+    const auto heicPixels = QImage::fromData(QByteArray::fromStdString(
+        codec.render(heicBytes, std::array{PictureRendition{96, Encoding::png, 1}})
+            ->renditions[0]
+            .bytes));
+    const QRgb pixel = heicPixels.pixel(10, 40);
+    EXPECT_NEAR(qRed(pixel), 200, 12) << "the HEIC picture's own colours";
+    EXPECT_NEAR(qBlue(pixel), 40, 12);
+
+    EXPECT_EQ(codec.render(heicBytes.substr(0, heicBytes.size() / 3), renditions), std::nullopt)
+        << "a cut HEIC file";
+}
+
+TEST(PictureCodecQtTest, JpegQualityIsApplied) {
+    PictureCodecQt codec;
+    const std::string png = encoded(gradient(400, 300), "png");
+    const auto best = codec.render(png, std::array{PictureRendition{400, Encoding::jpeg, 1}});
+    const auto usual = codec.render(png, std::array{PictureRendition{400, Encoding::jpeg, 0.85}});
+    const auto worst = codec.render(png, std::array{PictureRendition{400, Encoding::jpeg, 0.1}});
+    ASSERT_TRUE(best && usual && worst);
+    EXPECT_GT(best->renditions[0].bytes.size(), usual->renditions[0].bytes.size());
+    EXPECT_GT(usual->renditions[0].bytes.size(), worst->renditions[0].bytes.size());
+}
+
+TEST(PictureCodecQtTest, ConvertsOtherColourSpacesToSrgb) {
+    QImage p3(8, 8, QImage::Format_RGB32);
+    p3.fill(qRgb(40, 180, 60));
+    p3.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+    PictureCodecQt codec;
+    const auto rendered =
+        codec.render(encoded(p3, "png"), std::array{PictureRendition{8, Encoding::png, 1}});
+    ASSERT_TRUE(rendered);
+    const QImage out = QImage::fromData(QByteArray::fromStdString(rendered->renditions[0].bytes));
+    EXPECT_FALSE(out.colorSpace().isValid() && out.colorSpace() != QColorSpace(QColorSpace::SRgb));
+    const QRgb pixel = out.pixel(4, 4);
+    EXPECT_GT(qAbs(qGreen(pixel) - 180) + qAbs(qRed(pixel) - 40), 8)
+        << "the P3 green lies outside sRGB's and is mapped, not copied";
+}
+
+}  // namespace
+}  // namespace korvane::platform

@@ -1,0 +1,98 @@
+// The picture codec port's contract, over the sim and over Qt and libheif: a picture decodes to
+// its size, renditions are scaled down (never up) keeping proportions and decode again at their
+// size, and anything that is not a picture decodes to nothing.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
+#include <array>
+
+#include "platform/linux/picture_codec_qt.h"
+#include "platform/picture_codec.h"
+#include "platform/sim/picture_codec_sim.h"
+#include "platform/testing/port_contract.h"
+
+namespace korvane::platform {
+namespace {
+
+struct SimBackend {
+    static constexpr const char* kName = "Sim";
+    PictureCodec& port() { return codec; }
+    std::string picture(PictureSize size) { return PictureCodecSim::picture(size); }
+
+    PictureCodecSim codec;
+};
+
+struct QtBackend {
+    static constexpr const char* kName = "Qt";
+    PictureCodec& port() { return codec; }
+    // A PNG with a gradient, so that scaling has something to smooth.
+    std::string picture(PictureSize size) {
+        QImage image(size.width, size.height, QImage::Format_RGB32);
+        for (int y = 0; y < size.height; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < size.width; ++x) row[x] = qRgb(x % 256, y % 256, (x + y) % 256);
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "png");
+        return bytes.toStdString();
+    }
+
+    PictureCodecQt codec;
+};
+
+template <class Backend>
+using PictureCodecContractTest = testing::PortContractTest<Backend>;
+using Backends = ::testing::Types<SimBackend, QtBackend>;
+TYPED_TEST_SUITE(PictureCodecContractTest, Backends, testing::BackendNames);
+
+using Encoding = PictureRendition::Encoding;
+
+TYPED_TEST(PictureCodecContractTest, ScalesDownKeepingProportionsAndNeverUp) {
+    struct Case {
+        PictureSize picture;
+        PictureSize request, preview;
+    };
+    const Case cases[] = {
+        {{3136, 1960}, {1568, 980}, {480, 300}},
+        {{1960, 3136}, {980, 1568}, {300, 480}},
+        {{600, 400}, {600, 400}, {480, 320}},
+        {{300, 200}, {300, 200}, {300, 200}},
+        {{2000, 3}, {1568, 2}, {480, 1}},
+    };
+    const std::array renditions{PictureRendition{1568, Encoding::jpeg, 0.85},
+                                PictureRendition{480, Encoding::png, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.picture.width) + "x" +
+                     ::testing::PrintToString(c.picture.height));
+        const auto rendered = this->port().render(this->backend().picture(c.picture), renditions);
+        ASSERT_TRUE(rendered);
+        EXPECT_EQ(rendered->pixelSize, c.picture);
+        ASSERT_EQ(rendered->renditions.size(), 2u);
+        EXPECT_EQ(rendered->renditions[0].size, c.request);
+        EXPECT_EQ(rendered->renditions[1].size, c.preview);
+        for (const EncodedPicture& rendition : rendered->renditions) {
+            const auto again = this->port().render(rendition.bytes, {});
+            ASSERT_TRUE(again) << "a rendition is a picture";
+            EXPECT_EQ(again->pixelSize, rendition.size);
+            EXPECT_TRUE(again->renditions.empty());
+        }
+    }
+}
+
+TYPED_TEST(PictureCodecContractTest, WhatIsNotAPictureDecodesToNothing) {
+    const std::string whole = this->backend().picture({40, 30});
+    const std::array renditions{PictureRendition{480, Encoding::png, 1}};
+    for (const std::string& bytes :
+         {std::string(), std::string("not a picture"), whole.substr(0, 12), std::string(64, '\0')}) {
+        EXPECT_EQ(this->port().render(bytes, renditions), std::nullopt) << ::testing::PrintToString(bytes);
+    }
+}
+
+}  // namespace
+}  // namespace korvane::platform

@@ -1,0 +1,64 @@
+#include "platform/sim/picture_codec_sim.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace korvane::platform {
+
+namespace {
+
+// Reads "<width>x<height>" (both positive) as the whole of `text`.
+std::optional<PictureSize> readSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    PictureSize size;
+    const auto number = [](std::string_view digits, int& value) {
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        return error == std::errc() && end == digits.data() + digits.size() && value > 0;
+    };
+    if (!number(text.substr(0, x), size.width) || !number(text.substr(x + 1), size.height))
+        return std::nullopt;
+    return size;
+}
+
+// The first line, after `prefix`, of `bytes` as a size; or the first word after it for
+// renditions, which carry more after the size.
+std::optional<PictureSize> sizeAfter(std::string_view bytes, std::string_view prefix) {
+    if (!bytes.starts_with(prefix)) return std::nullopt;
+    std::string_view rest = bytes.substr(prefix.size());
+    rest = rest.substr(0, rest.find_first_of(" \n"));
+    return readSize(rest);
+}
+
+}  // namespace
+
+std::string PictureCodecSim::picture(PictureSize size) {
+    return fmt::format("sim-picture {}x{}", size.width, size.height);
+}
+
+std::optional<PictureSize> PictureCodecSim::sizeOfRendition(std::string_view bytes) {
+    if (auto size = sizeAfter(bytes, "sim-jpeg ")) return size;
+    return sizeAfter(bytes, "sim-png ");
+}
+
+std::optional<RenderedPicture> PictureCodecSim::render(
+    std::string_view bytes, std::span<const PictureRendition> renditions) const {
+    ++renders_;
+    // Its own renditions decode again, as real encoded pictures do.
+    std::optional<PictureSize> size = sizeAfter(bytes, "sim-picture ");
+    if (!size) size = sizeOfRendition(bytes);
+    if (!size) return std::nullopt;
+    RenderedPicture rendered{.pixelSize = *size, .renditions = {}};
+    for (const PictureRendition& rendition : renditions) {
+        const PictureSize scaled = scaledDownSize(*size, rendition.longestSide);
+        std::string encoded =
+            rendition.encoding == PictureRendition::Encoding::jpeg
+                ? fmt::format("sim-jpeg {}x{} q{}", scaled.width, scaled.height, rendition.quality)
+                : fmt::format("sim-png {}x{}", scaled.width, scaled.height);
+        rendered.renditions.push_back({.size = scaled, .bytes = std::move(encoded)});
+    }
+    return rendered;
+}
+
+}  // namespace korvane::platform

@@ -1,0 +1,32 @@
+#pragma once
+
+// PictureCodecSim: a picture codec over a made-up text format, so that tests can make pictures of
+// any size without an image library. A picture is "sim-picture <width>x<height>", optionally
+// followed by a line break and any filler; its renditions are "sim-jpeg <w>x<h> q<quality>" and
+// "sim-png <w>x<h>", scaled as the real codec scales, and decode again. Anything else does not
+// decode. Counts its renders. Safe from any thread.
+
+#include <atomic>
+#include <cstddef>
+
+#include "platform/picture_codec.h"
+
+namespace korvane::platform {
+
+class PictureCodecSim final : public PictureCodec {
+public:
+    std::optional<RenderedPicture> render(
+        std::string_view bytes, std::span<const PictureRendition> renditions) const override;
+
+    // The bytes of a picture of that size.
+    static std::string picture(PictureSize size);
+    // The size a rendition's bytes name; nullopt for anything this codec did not make.
+    static std::optional<PictureSize> sizeOfRendition(std::string_view bytes);
+
+    std::size_t rendersForTest() const { return renders_.load(); }
+
+private:
+    mutable std::atomic<std::size_t> renders_{0};
+};
+
+}  // namespace korvane::platform
