@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace korvane {
 namespace {
 
-constexpr IslandBandSizing kLarge{26, 2, {7, 2}, true, 6};
-constexpr IslandBandSizing kMedium{24, 1, {5, 1}, true, 6};
-constexpr IslandBandSizing kMediumWithoutRoom{24, 1, {5, 1}, false, 6};
-constexpr IslandBandSizing kSmall{22, 1, {5, 1}, true, 4};
+constexpr IslandBandSizing kLarge = kIslandBandRegular;
+constexpr IslandBandSizing kMedium = kIslandBandCompact;
+constexpr IslandBandSizing kMediumWithoutRoom{24, 1, 5, 1, false, 6};
+constexpr IslandBandSizing kSmall = kIslandBandTight;
 
 TEST(IslandBandSizingTest, StatusSideTakesTheLargestTierThatFits) {
     struct Case {
@@ -37,8 +38,8 @@ TEST(IslandBandSizingTest, StatusSideTakesTheLargestTierThatFits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.buttons) + (c.withoutLabel ? " no label " : " label ") +
                      std::to_string(c.width));
-        EXPECT_EQ(IslandBandSizing::forStatus(c.buttons, c.labelWidth, c.withoutLabel, c.width),
-                  c.expected);
+        const auto reading = c.withoutLabel ? std::nullopt : std::optional<double>(c.labelWidth);
+        EXPECT_EQ(IslandBandSizing::forTrailing(c.buttons, reading, c.width), c.expected);
     }
 }
 
@@ -61,11 +62,11 @@ TEST(IslandBandSizingTest, PageSideShrinksThroughThreeTiers) {
         {{0, 2}, 6 + 2 + 52, kLarge},
         {{0, 2}, 6 + 2 + 52 - 1, kMedium},
         {{}, 0, kLarge},
-        {{}, -1, kSmall},
+        {{}, -1, kLarge},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.groups.size()) + " groups, width " + std::to_string(c.width));
-        EXPECT_EQ(IslandBandSizing::forGroups(c.groups, c.width), c.expected);
+        EXPECT_EQ(IslandBandSizing::forTabs(c.groups, c.width), c.expected);
     }
 }
 

@@ -14,6 +14,8 @@ public:
 
     // Reads the current battery snapshot and republishes only the parts that changed.
     virtual void refresh() = 0;
+    // A reading of the computer's battery exists, or at least one accessory reports a battery.
+    virtual bool hasAnyBattery() const = 0;
 };
 
 }  // namespace korvane

@@ -1,6 +1,5 @@
 #include "island/views/island_view_model.h"
 
-#include "island/island_actions.h"
 #include "island/island_model.h"
 
 namespace korvane {
@@ -19,12 +18,11 @@ IslandViewModel::IslandViewModel(IslandModel& model, QObject* parent)
 IslandViewModel::~IslandViewModel() = default;
 
 void IslandViewModel::setActions(IslandActions actions) {
-    actions_ = std::make_unique<IslandActions>(std::move(actions));
+    actions_.setRecord(std::move(actions));
 }
 
 const IslandActions& IslandViewModel::actions() const {
-    static const IslandActions none;
-    return actions_ ? *actions_ : none;
+    return actions_.record();
 }
 
 void IslandViewModel::keepModel(std::unique_ptr<IslandModel> model) {

@@ -14,12 +14,12 @@
 
 #include "core/observable.h"
 #include "island/island_outline_frame.h"
+#include "island/views/island_actions_object.h"
 #include "island/views/island_floating_layer_object.h"
 
 namespace korvane {
 
 class IslandModel;
-struct IslandActions;
 
 class IslandViewModel : public QObject {
     Q_OBJECT
@@ -42,6 +42,8 @@ class IslandViewModel : public QObject {
     Q_PROPERTY(double pageWidth READ pageWidth NOTIFY layoutChanged)
     Q_PROPERTY(double pageHeight READ pageHeight NOTIFY layoutChanged)
     Q_PROPERTY(korvane::IslandFloatingLayerObject* floatingLayer READ floatingLayer CONSTANT)
+    // What the island's views act through.
+    Q_PROPERTY(korvane::IslandActionsObject* actions READ actionsObject CONSTANT)
 
 public:
     // `model` outlives the view model.
@@ -70,6 +72,7 @@ public:
     double pageWidth() const { return page().width; }
     double pageHeight() const { return page().height; }
     IslandFloatingLayerObject* floatingLayer() { return &floatingLayer_; }
+    IslandActionsObject* actionsObject() { return &actions_; }
 
 signals:
     void layoutChanged();
@@ -84,7 +87,7 @@ private:
     IslandFloatingLayerObject floatingLayer_;
     IslandOutlineFrame frame_;
     std::vector<Subscription> watches_;
-    std::unique_ptr<IslandActions> actions_;
+    IslandActionsObject actions_;
 };
 
 }  // namespace korvane

@@ -1,0 +1,14 @@
+#pragma once
+
+// formatPercent: a whole percentage (0 to 100) as the locale writes it, without fraction digits
+// ("100%" in English, "100 %" in German). Values outside 0 to 100 are clamped. Pure; any thread.
+
+#include <string>
+
+namespace korvane {
+
+// `locale` is an ICU or POSIX locale name ("de_DE", "en-US"); an unknown one reads as the root
+// locale.
+std::string formatPercent(int percent, const std::string& locale);
+
+}  // namespace korvane

@@ -1,0 +1,52 @@
+#pragma once
+
+// IslandActionsObject: the island's actions record (IslandActions) as QML sees it. Island views
+// call its methods from their event handlers; each method calls the record's callback for it and
+// returns at once, the effect arriving later through the model or a service. Stored names
+// (IslandTab, IslandTool raw values) stand for the island's enumerations; an unknown name, or a
+// callback the record does not fill, does nothing. The record's callbacks hold the controller
+// weakly, so a call after the controller is gone does nothing either. C++ view models hand the
+// nested records on through record(). Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+
+#include "island/island_actions.h"
+
+namespace korvane {
+
+class IslandActionsObject : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Handed out by the island's view models")
+
+public:
+    explicit IslandActionsObject(IslandActions actions = {}, QObject* parent = nullptr);
+
+    const IslandActions& record() const { return actions_; }
+    // A replaced panel gets a new record; the views keep this object.
+    void setRecord(IslandActions actions) { actions_ = std::move(actions); }
+
+    Q_INVOKABLE void openSettings() const;
+    // The settings place that belongs to the page `tab`, as the band's gear opens it.
+    Q_INVOKABLE void openSettingsForPage(const QString& tab) const;
+    Q_INVOKABLE void press(const QString& tool) const;
+    Q_INVOKABLE void stayActive(bool on) const;
+    Q_INVOKABLE void cleanScreen() const;
+    Q_INVOKABLE void resetStopwatch() const;
+    Q_INVOKABLE void startTimer(double seconds) const;
+    Q_INVOKABLE void stripClicked() const;
+    Q_INVOKABLE void stripHovered() const;
+    Q_INVOKABLE void expandIsland() const;
+    // "toggle", "stop", "cancel" or "quickControls".
+    Q_INVOKABLE void dictation(const QString& action) const;
+    Q_INVOKABLE void appsDragging(bool dragging) const;
+    Q_INVOKABLE void moveIsland() const;
+
+private:
+    IslandActions actions_;
+};
+
+}  // namespace korvane
