@@ -12,8 +12,12 @@
 #include "island/island_model.h"
 #include "island/views/island_floating_layer_object.h"
 #include "island/views/island_stand_in_ridud_view_model.h"
+#include "island/views/island_actions_object.h"
+#include "island/views/island_band_view_model.h"
+#include "island/views/island_content_view_model.h"
 #include "island/views/island_view_model.h"
 #include "platform/platform_ports.h"
+#include "tools/battery_service.h"
 
 namespace korvane::app {
 namespace {
@@ -105,6 +109,69 @@ private:
     QPoint pileHotSpot_;
 };
 
+// A battery for the pictures of the views: there, or not.
+class PreviewBattery final : public BatteryService {
+public:
+    explicit PreviewBattery(bool present) : present_(present) {}
+    void refresh() override {}
+    bool hasAnyBattery() const override { return present_; }
+
+private:
+    bool present_;
+};
+
+// What the band's pictures vary.
+struct BandShown {
+    const char* name;
+    IslandTab page;
+    // 0 keeps the display's own open width.
+    double openWidth;
+    IslandBandViewModel::Offer offer;
+    bool battery;
+    bool songRecognition;
+    bool movable;
+};
+
+// The open island's band, tool rows and page slot on a 1512 x 982 display with a camera housing,
+// over a model of its own and an empty actions record.
+class BandPreview : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* band READ band CONSTANT)
+    Q_PROPERTY(QObject* content READ content CONSTANT)
+    Q_PROPERTY(double openWidth READ openWidth CONSTANT)
+    Q_PROPERTY(double pageHeight READ pageHeight CONSTANT)
+
+public:
+    BandPreview(const platform::PlatformPorts& ports, const BandShown& shown)
+        : battery_(shown.battery) {
+        IslandDisplay display;
+        display.frame = {0, 0, 1512, 982};
+        display.ridud = Rect{663.5, 950, 185, 32};
+        display.menuBarHeight = 37;
+        IslandMetrics metrics =
+            IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+        if (shown.openWidth > 0) metrics.openWidth = shown.openWidth;
+        metrics.movable = shown.movable;
+        model_ = std::make_unique<IslandModel>(metrics, ports.mainQueue);
+        model_->features.set(IslandFeatures{true, shown.songRecognition});
+        model_->show(shown.page);
+        band_ = std::make_unique<IslandBandViewModel>(*model_, battery_, actions_, shown.offer);
+        content_ = std::make_unique<IslandContentViewModel>(*model_, actions_);
+    }
+
+    QObject* band() const { return band_.get(); }
+    QObject* content() const { return content_.get(); }
+    double openWidth() const { return model_->metrics.get().openWidth; }
+    double pageHeight() const { return model_->metrics.get().pageHeight(model_->tab.get()); }
+
+private:
+    PreviewBattery battery_;
+    IslandActionsObject actions_;
+    std::unique_ptr<IslandModel> model_;
+    std::unique_ptr<IslandBandViewModel> band_;
+    std::unique_ptr<IslandContentViewModel> content_;
+};
+
 // The island's root view in one presentation, on a 1512 x 982 display with a camera housing and
 // on a plain 1440 x 900 display with the drawn one, over a model of its own.
 std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& ports,
@@ -182,6 +249,24 @@ void registerIslandViews(ViewRegistry& registry) {
         add(registry, {item.name, islandView("IslandStandInRidudView.qml"),
                        [item](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
                            return standInRidud(item.shape, item.edge);
+                       },
+                       {}});
+    }
+    // The sim's offer: the island can be kept out of screen sharing. X11's: it cannot.
+    const IslandBandViewModel::Offer sim{true, true, true};
+    const IslandBandViewModel::Offer x11{true, true, false};
+    const IslandBandViewModel::Offer quiet{false, false, false};
+    const BandShown bands[] = {
+        {"IslandBand-regular", IslandTab::home, 0, sim, true, true, false},
+        {"IslandBand-x11", IslandTab::downloads, 0, x11, true, true, true},
+        {"IslandBand-compact", IslandTab::weather, 840, sim, true, true, false},
+        {"IslandBand-tight", IslandTab::chat, 770, x11, true, false, false},
+        {"IslandBand-quiet", IslandTab::battery, 0, quiet, false, false, false},
+    };
+    for (const BandShown& item : bands) {
+        add(registry, {item.name, islandView("IslandContentPreview.qml"),
+                       [item](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                           return std::make_unique<BandPreview>(ports, item);
                        },
                        {}});
     }

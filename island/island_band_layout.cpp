@@ -9,6 +9,31 @@ std::vector<IslandTool> islandBandToolsOf(IslandTab tab) {
     return {};
 }
 
+IslandBandButtonView islandBandButtonView(const IslandBandItem& item) {
+    using V = IslandBandButtonView;
+    if (item.tool) return V::assistant;
+    switch (item.tab) {
+        case IslandTab::reminders:
+            return V::reminders;
+        case IslandTab::battery:
+            return V::battery;
+        case IslandTab::weather:
+            return V::weather;
+        case IslandTab::downloads:
+            return V::downloads;
+        case IslandTab::notifications:
+            return V::notifications;
+        default:
+            return V::tab;
+    }
+}
+
+std::string_view islandBandButtonViewName(IslandBandButtonView view) {
+    constexpr std::string_view names[] = {"tab",       "reminders",     "battery",  "weather",
+                                          "downloads", "notifications", "assistant"};
+    return names[static_cast<int>(view)];
+}
+
 IslandBandLayout IslandBandLayout::make(const IslandMetrics& metrics,
                                         const IslandFeatures& features,
                                         const IslandBandOffer& offer) {

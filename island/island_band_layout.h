@@ -8,6 +8,7 @@
 // any thread.
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "island/island_band_sizing.h"
@@ -58,5 +59,13 @@ struct IslandBandLayout {
 
 // The tools of one band tab, shown right after it: the assistant after Meetings.
 std::vector<IslandTool> islandBandToolsOf(IslandTab tab);
+
+// The view that stands for a band item: the plain band tab, or the status button of the
+// subsystem that owns the page or tool.
+enum class IslandBandButtonView { tab, reminders, battery, weather, downloads, notifications, assistant };
+
+IslandBandButtonView islandBandButtonView(const IslandBandItem& item);
+// The view's stored name ("tab", "reminders", ...).
+std::string_view islandBandButtonViewName(IslandBandButtonView view);
 
 }  // namespace korvane

@@ -139,5 +139,22 @@ TEST(IslandBandLayoutTest, TrailingFitCountsOnlyWhatStandsThere) {
     EXPECT_EQ(plain.trailingTabs[4], IslandTab::battery);
 }
 
+TEST(IslandBandLayoutTest, StatusTabsAndTheAssistantHaveTheirOwnButtons) {
+    const auto band = IslandBandLayout::make(metricsWithSide(400), kEverything, kSimOffer);
+    std::string views;
+    for (const auto& group : band.groups) {
+        for (const auto& item : group) {
+            views += std::string(islandBandButtonViewName(islandBandButtonView(item))) + " ";
+        }
+    }
+    for (IslandTab tab : band.trailingTabs) {
+        views += std::string(islandBandButtonViewName(islandBandButtonView({tab, std::nullopt}))) +
+                 " ";
+    }
+    EXPECT_EQ(views,
+              "tab tab tab assistant reminders tab weather tab tab tab tab "
+              "tab downloads tab tab battery notifications ");
+}
+
 }  // namespace
 }  // namespace korvane

@@ -9,11 +9,11 @@
 
 namespace korvane {
 
-std::string formatPercent(int percent, const std::string& locale) {
+std::string formatPercent(int percent, std::string_view locale) {
     const int clamped = std::clamp(percent, 0, 100);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::NumberFormat> format(
-        icu::NumberFormat::createPercentInstance(icu::Locale(locale.c_str()), status));
+        icu::NumberFormat::createPercentInstance(icu::Locale(std::string(locale).c_str()), status));
     if (U_FAILURE(status) || !format) return std::to_string(clamped) + "%";
     format->setMaximumFractionDigits(0);
     icu::UnicodeString text;

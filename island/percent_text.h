@@ -4,11 +4,12 @@
 // ("100%" in English, "100 %" in German). Values outside 0 to 100 are clamped. Pure; any thread.
 
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
 // `locale` is an ICU or POSIX locale name ("de_DE", "en-US"); an unknown one reads as the root
 // locale.
-std::string formatPercent(int percent, const std::string& locale);
+std::string formatPercent(int percent, std::string_view locale);
 
 }  // namespace korvane

@@ -114,6 +114,24 @@ QtObject {
     readonly property real islandSymbolBounce: 3
     readonly property int islandSymbolBounceRise: 110
     readonly property int islandSymbolBounceFall: 260
+    // Symbols and labels on the island: dimmed at rest, brighter under the pointer, full white
+    // when selected or active.
+    readonly property color islandSymbolResting: Qt.rgba(1, 1, 1, 0.55)
+    readonly property color islandSymbolHovered: Qt.rgba(1, 1, 1, 0.85)
+    // The open island's band: the hairline between its status tabs and its chrome.
+    readonly property color islandBandDivider: Qt.rgba(1, 1, 1, 0.14)
+    readonly property real islandBandDividerWidth: 1
+    readonly property real islandBandDividerHeight: 14
+    // A band button's symbol, as a share of the button's side.
+    readonly property real islandBandSymbolScale: 0.55
+    // The capsule of one tool group's buttons: its fill, its inset around the buttons, the
+    // buttons' side and their symbols' size.
+    readonly property color islandToolRowFill: Qt.rgba(1, 1, 1, 0.08)
+    readonly property real islandToolRowInset: 3
+    readonly property real islandToolButtonSize: 28
+    readonly property real islandToolSymbolSize: 15
+    // A page whose view is not there yet: its symbol's size.
+    readonly property real islandPagePlaceholderSymbol: 22
 
     // `colour` with its opacity set to `alpha`.
     function withAlpha(colour, alpha) {

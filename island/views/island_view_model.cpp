@@ -6,6 +6,7 @@ namespace korvane {
 
 IslandViewModel::IslandViewModel(IslandModel& model, QObject* parent)
     : QObject(parent), model_(model), floatingLayer_(model.floating()) {
+    actions_.setParent(this);
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.presentation.subscribe(follow));
     watches_.push_back(model_.metrics.subscribe(follow));

@@ -1,0 +1,112 @@
+// The open island's band, the strip along the edge the island hangs from: the page tabs in their
+// groups on the leading side of the camera housing, the status tabs, a hairline and the chrome
+// buttons on its trailing side. Each side is as wide as the view model's side width and sized by
+// its fit; the buttons read their size from the fit, never from their own layout.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: root
+
+    // An IslandBandViewModel.
+    required property var viewModel
+
+    implicitHeight: viewModel.reach
+
+    Item {
+        id: leading
+
+        anchors.left: parent.left
+        width: root.viewModel.sideWidth
+        height: root.height
+
+        Row {
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: root.viewModel.groupSpacing
+
+            Repeater {
+                model: root.viewModel.groups
+
+                Row {
+                    required property var modelData
+
+                    spacing: root.viewModel.leadingSpacing
+
+                    Repeater {
+                        model: modelData
+
+                        IslandBandItem {
+                            required property var modelData
+
+                            item: modelData
+                            size: root.viewModel.leadingButtonSize
+                            reach: root.viewModel.reach
+                            band: root.viewModel
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        id: trailing
+
+        anchors.right: parent.right
+        width: root.viewModel.sideWidth
+        height: root.height
+
+        Row {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: root.viewModel.trailingSpacing
+
+            Repeater {
+                model: root.viewModel.trailingTabs
+
+                IslandBandItem {
+                    required property var modelData
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    item: modelData
+                    size: root.viewModel.trailingButtonSize
+                    reach: root.viewModel.reach
+                    band: root.viewModel
+                }
+            }
+
+            // The hairline between the status tabs and the chrome.
+            Item {
+                anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: Theme.islandBandDividerWidth + 2 * root.viewModel.dividerPadding
+                implicitHeight: Theme.islandBandDividerHeight
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: Theme.islandBandDividerWidth
+                    height: Theme.islandBandDividerHeight
+                    radius: width / 2
+                    color: Theme.islandBandDivider
+                }
+            }
+
+            // The chrome buttons: screen sharing (only where the island can be kept out of other
+            // programs' sharing), pin and settings. Their views stand here once they are built.
+            Item {
+                visible: root.viewModel.showsScreenSharing
+                implicitWidth: root.viewModel.trailingButtonSize
+                implicitHeight: root.viewModel.trailingButtonSize
+            }
+            Item {
+                implicitWidth: root.viewModel.trailingButtonSize
+                implicitHeight: root.viewModel.trailingButtonSize
+            }
+            Item {
+                implicitWidth: root.viewModel.trailingButtonSize
+                implicitHeight: root.viewModel.trailingButtonSize
+            }
+        }
+    }
+}

@@ -1,0 +1,40 @@
+// One item of the band, by the view the view model names for it: a page tab (IslandBandTab, whose
+// view stands here once it is built) or a status button (reminders, weather, downloads, battery,
+// notifications, the assistant), drawn by IslandBandButton until its own view is built.
+import QtQuick
+import Korvane.Island
+
+Loader {
+    id: slot
+
+    // A band item of the view model: id, tab, tool, symbol, title, selected, view.
+    required property var item
+    required property real size
+    // The band's height, handed to the buttons that reach for it.
+    required property real reach
+    // The IslandBandViewModel.
+    required property var band
+
+    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+    sourceComponent: item.view === "tab" ? tabPlaceholder : statusButton
+
+    Component {
+        id: tabPlaceholder
+
+        Item {
+            implicitWidth: slot.size
+            implicitHeight: slot.size
+        }
+    }
+
+    Component {
+        id: statusButton
+
+        IslandBandButton {
+            item: slot.item
+            size: slot.size
+            onClicked: slot.item.tool !== "" ? slot.band.actions.press(slot.item.tool)
+                                             : slot.band.show(slot.item.tab)
+        }
+    }
+}

@@ -1,0 +1,34 @@
+// A tool's button in its group's capsule: the tool's symbol, dimmed at rest and brighter under the
+// pointer.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: button
+
+    // A tool of IslandContentViewModel.toolGroups: id, symbol, title.
+    required property var tool
+
+    kind: IslandButtonStyle.Tool
+    Accessible.name: tool.title
+
+    contentItem: Item {
+        implicitWidth: Theme.islandToolButtonSize
+        implicitHeight: Theme.islandToolButtonSize
+
+        IslandSymbol {
+            anchors.centerIn: parent
+            symbol: button.tool.symbol
+            size: Theme.islandToolSymbolSize
+            color: tint.color
+
+            IslandHoverColor {
+                id: tint
+
+                resting: Theme.islandSymbolResting
+                hovered: Theme.islandSymbolHovered
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+// The capsule of one tool group's buttons, side by side; a press runs the tool's primary action.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: row
+
+    // A tool group of IslandContentViewModel.toolGroups: id and tools.
+    required property var group
+    // The island's IslandActionsObject.
+    required property var actions
+
+    implicitWidth: buttons.implicitWidth + 2 * Theme.islandToolRowInset
+    implicitHeight: buttons.implicitHeight + 2 * Theme.islandToolRowInset
+    radius: height / 2
+    color: Theme.islandToolRowFill
+
+    Row {
+        id: buttons
+
+        anchors.centerIn: parent
+        spacing: Theme.spacingXxs
+
+        Repeater {
+            model: row.group.tools
+
+            IslandToolButton {
+                required property var modelData
+
+                tool: modelData
+                onClicked: row.actions.press(modelData.id)
+            }
+        }
+    }
+}

@@ -1,0 +1,105 @@
+#include "island/views/island_band_view_model.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QVariantMap>
+#include <cmath>
+
+#include "island/island_model.h"
+#include "island/island_spring.h"
+#include "island/percent_text.h"
+#include "tools/battery_service.h"
+
+namespace korvane {
+namespace {
+
+QVariantMap fields(const IslandBandItem& item, IslandTab current) {
+    const QString tab = QString::fromUtf8(islandTabRawValue(item.tab));
+    if (item.tool) {
+        return {{QStringLiteral("id"), QString::fromUtf8(islandToolRawValue(*item.tool))},
+                {QStringLiteral("tab"), tab},
+                {QStringLiteral("tool"), QString::fromUtf8(islandToolRawValue(*item.tool))},
+                {QStringLiteral("symbol"), QString::fromUtf8(islandToolSymbol(*item.tool))},
+                {QStringLiteral("title"), QString::fromStdString(islandToolTitle(*item.tool))},
+                {QStringLiteral("selected"), false}};
+    }
+    return {{QStringLiteral("id"), tab},
+            {QStringLiteral("tab"), tab},
+            {QStringLiteral("tool"), QString()},
+            {QStringLiteral("symbol"), QString::fromUtf8(islandTabSymbol(item.tab))},
+            {QStringLiteral("title"), QString::fromStdString(islandTabTitle(item.tab))},
+            {QStringLiteral("selected"), item.tab == current}};
+}
+
+// The item as QML reads it, with the view that stands for it.
+QVariantMap shownItem(const IslandBandItem& item, IslandTab current) {
+    QVariantMap shown = fields(item, current);
+    shown.insert(QStringLiteral("view"),
+                 QString::fromUtf8(islandBandButtonViewName(islandBandButtonView(item))));
+    return shown;
+}
+
+}  // namespace
+
+IslandBandViewModel::IslandBandViewModel(IslandModel& model, const BatteryService& battery,
+                                         IslandActionsObject& actions, Offer offer,
+                                         QObject* parent)
+    : QObject(parent), model_(model), battery_(battery), actions_(actions), offer_(offer) {
+    if (battery_.hasAnyBattery()) {
+        readingWidth_ = batteryReadingWidth(QLocale().name().toStdString());
+    }
+    auto follow = [this](const auto&) { refresh(); };
+    watches_.push_back(model_.metrics.subscribe(follow));
+    watches_.push_back(model_.features.subscribe(follow));
+    watches_.push_back(model_.tab.subscribe(follow));
+    refresh();
+}
+
+IslandBandViewModel::~IslandBandViewModel() = default;
+
+double IslandBandViewModel::batteryReadingWidth(const std::string& locale) {
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setPixelSize(12);
+    font.setWeight(QFont::DemiBold);
+    const QString reading = QString::fromStdString(formatPercent(100, locale));
+    return std::ceil(QFontMetricsF(font).horizontalAdvance(reading));
+}
+
+QVariantList IslandBandViewModel::groups() const {
+    QVariantList groups;
+    for (const auto& group : layout_.groups) {
+        QVariantList items;
+        for (const auto& entry : group) items.append(shownItem(entry, model_.tab.get()));
+        groups.append(QVariant(items));
+    }
+    return groups;
+}
+
+QVariantList IslandBandViewModel::trailingTabs() const {
+    QVariantList items;
+    for (IslandTab tab : layout_.trailingTabs) {
+        items.append(shownItem({tab, std::nullopt}, model_.tab.get()));
+    }
+    return items;
+}
+
+QString IslandBandViewModel::tab() const {
+    return QString::fromUtf8(islandTabRawValue(model_.tab.get()));
+}
+
+void IslandBandViewModel::show(const QString& tab) {
+    if (const auto page = islandTabFromRawValue(tab.toStdString())) {
+        model_.animate(kIslandSpringC, [&] { model_.show(*page); });
+    }
+}
+
+void IslandBandViewModel::refresh() {
+    layout_ = IslandBandLayout::make(
+        model_.metrics.get(), model_.features.get(),
+        {offer_.showsWeather, offer_.showsNotifications, offer_.screenSharingAvailable,
+         readingWidth_});
+    Q_EMIT layoutChanged();
+}
+
+}  // namespace korvane

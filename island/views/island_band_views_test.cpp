@@ -1,0 +1,311 @@
+// The island's actions as QML calls them, the band's and the page content's view models, the tool
+// rows, the page slot and the window drag area.
+
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include <QJSValue>
+#include <functional>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+#include <string>
+#include <vector>
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+
+#include "core/manual_scheduler.h"
+#include "island/island_controller.h"
+#include "island/island_display.h"
+#include "island/island_model.h"
+#include "island/island_presentation_engine.h"
+#include "island/island_settings_link.h"
+#include "island/testing/island_controller_harness.h"
+#include "island/testing/island_test_screens.h"
+#include "island/views/island_actions_object.h"
+#include "island/views/island_band_view_model.h"
+#include "island/views/island_content_view_model.h"
+#include "island/views/testing/qml_scene.h"
+#include "tools/testing/battery_service_sim.h"
+#include "ui/symbol_image_provider.h"
+#include "ui/testing/test_application.h"
+
+Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
+
+namespace korvane {
+namespace {
+
+class IslandActionsObjectTest : public ::testing::Test,
+                                protected testing::IslandControllerHarness {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+
+    IslandActionsObjectTest() {
+        screens.setScreens({testing::builtInScreen()});
+        screens.setPointerLocation(platform::ScreenPoint{700, 800});
+        controller = makeController();
+        controller->setUp();
+        harness.mainQueue.runPending();
+        // A running stopwatch shows the island's strip, for which the panel is made.
+        stopwatch.toggle();
+        harness.mainQueue.runPending();
+        controller->onOpenSettings = [this](const SettingsDestination& at) { opened.push_back(at); };
+    }
+
+    std::unique_ptr<IslandController> controller;
+    std::vector<SettingsDestination> opened;
+};
+
+TEST_F(IslandActionsObjectTest, QmlCallsReachTheControllerUntilItIsGone) {
+    ASSERT_TRUE(panelActions.press) << "the panel was made with the controller's actions";
+    IslandActionsObject actions(panelActions);
+    IslandModel& model = controller->model();
+
+    actions.press(QStringLiteral("pin"));
+    EXPECT_TRUE(model.isPinned.get());
+    actions.press(QStringLiteral("pin"));
+    EXPECT_FALSE(model.isPinned.get()) << "pin twice leaves the pin as it was";
+    actions.press(QStringLiteral("no such tool"));
+    EXPECT_FALSE(model.isPinned.get());
+
+    actions.openSettingsForPage(QStringLiteral("music"));
+    harness.mainQueue.runPending();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], IslandSettingsLink::forPage(IslandTab::music).destination);
+    actions.openSettingsForPage(QStringLiteral("Music"));
+    harness.mainQueue.runPending();
+    EXPECT_EQ(opened.size(), 1u) << "page names are exact";
+
+    settings.islandPosition.set(IslandPosition::free);
+    actions.moveIsland();
+    EXPECT_TRUE(controller->presentationEngine().isMovingIsland());
+
+    controller.reset();
+    opened.clear();
+    actions.press(QStringLiteral("pin"));
+    actions.openSettings();
+    actions.openSettingsForPage(QStringLiteral("music"));
+    actions.moveIsland();
+    actions.dictation(QStringLiteral("toggle"));
+    actions.expandIsland();
+    harness.mainQueue.runPending();
+    EXPECT_TRUE(opened.empty());
+
+    // A record with nothing filled in answers every call with nothing.
+    IslandActionsObject empty;
+    empty.press(QStringLiteral("pin"));
+    empty.startTimer(60);
+    empty.appsDragging(true);
+}
+
+// A model on a 1512-point display with a camera housing, its metrics' open width as given.
+struct ModelRig {
+    explicit ModelRig(double openWidth = 0) : model(metrics(openWidth), scheduler) {}
+
+    static IslandMetrics metrics(double openWidth) {
+        IslandDisplay display;
+        display.frame = {0, 0, 1512, 982};
+        display.ridud = Rect{663.5, 950, 185, 32};
+        display.menuBarHeight = 37;
+        IslandMetrics metrics = IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+        if (openWidth > 0) metrics.openWidth = openWidth;
+        return metrics;
+    }
+
+    ManualScheduler scheduler;
+    IslandModel model;
+    testing::BatteryServiceSim battery;
+    std::vector<std::string> calls;
+    IslandActionsObject actions{[this] {
+        IslandActions record;
+        record.press = [this](IslandTool tool) {
+            calls.push_back("press " + std::string(islandToolRawValue(tool)));
+        };
+        record.moveIsland = [this] { calls.push_back("moveIsland"); };
+        return record;
+    }()};
+};
+
+QStringList ids(const QVariantList& items) {
+    QStringList out;
+    for (const QVariant& item : items) out << item.toMap().value(QStringLiteral("id")).toString();
+    return out;
+}
+
+class IslandBandViewModelTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+};
+
+TEST_F(IslandBandViewModelTest, ShowsTheGroupsMarksThePageOnShowAndSwitchesPages) {
+    ModelRig rig;
+    IslandBandViewModel band(rig.model, rig.battery, rig.actions, {true, true, true});
+    const QVariantList groups = band.groups();
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(ids(groups[0].toList()),
+              QStringList({"home", "chat", "meetings", "assistant", "reminders"}));
+    const QVariantMap assistant = groups[0].toList()[3].toMap();
+    EXPECT_EQ(assistant.value("view").toString(), "assistant");
+    EXPECT_EQ(assistant.value("tool").toString(), "assistant");
+    EXPECT_EQ(ids(band.trailingTabs()),
+              QStringList({"apps", "downloads", "system", "displays", "battery", "notifications"}));
+    EXPECT_TRUE(groups[0].toList()[0].toMap().value("selected").toBool());
+
+    QSignalSpy changed(&band, &IslandBandViewModel::layoutChanged);
+    band.show(QStringLiteral("downloads"));
+    EXPECT_EQ(rig.model.tab.get(), IslandTab::downloads);
+    EXPECT_EQ(band.tab(), "downloads");
+    EXPECT_FALSE(changed.isEmpty());
+    EXPECT_FALSE(band.groups()[0].toList()[0].toMap().value("selected").toBool());
+    EXPECT_TRUE(band.trailingTabs()[1].toMap().value("selected").toBool());
+    band.show(QStringLiteral("nowhere"));
+    EXPECT_EQ(rig.model.tab.get(), IslandTab::downloads);
+
+    // Weather leaves the band when the features lose it.
+    rig.model.features.set(IslandFeatures{false, true});
+    EXPECT_EQ(ids(band.groups()[1].toList()), QStringList({"music", "wallpaper"}));
+}
+
+TEST_F(IslandBandViewModelTest, TheScreenSharingButtonStandsOnlyWhereSharingCanBeAvoided) {
+    ModelRig rig;
+    IslandBandViewModel sim(rig.model, rig.battery, rig.actions, {true, true, true});
+    IslandBandViewModel x11(rig.model, rig.battery, rig.actions, {true, true, false});
+    EXPECT_TRUE(sim.showsScreenSharing());
+    EXPECT_FALSE(x11.showsScreenSharing());
+}
+
+TEST_F(IslandBandViewModelTest, MeasuresTheBatteryReadingOnlyWhenThereIsABattery) {
+    const double english = IslandBandViewModel::batteryReadingWidth("en_US");
+    const double german = IslandBandViewModel::batteryReadingWidth("de_DE");
+    EXPECT_GT(english, 10);
+    EXPECT_EQ(english, std::ceil(english));
+    EXPECT_GT(german, english) << "\"100 %\" is wider than \"100%\"";
+
+    // A side where the trailing fit is regular without a battery but not with one: 8 items
+    // need 229 without the battery and 275.5 + the reading with it.
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    const double side = 240;
+    ModelRig rig(2 * (side + 12) + 36 + ModelRig::metrics(0).housingWidth);
+    IslandBandViewModel withBattery(rig.model, rig.battery, rig.actions, {true, true, true});
+    EXPECT_DOUBLE_EQ(withBattery.sideWidth(), side);
+    EXPECT_EQ(withBattery.trailingButtonSize(), 24);
+    rig.battery.hasBattery = false;
+    IslandBandViewModel without(rig.model, rig.battery, rig.actions, {true, true, true});
+    EXPECT_EQ(without.trailingButtonSize(), 26);
+    EXPECT_TRUE(without.showsBatteryReading());
+}
+
+class IslandContentViewsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+
+    IslandContentViewsTest() {
+        scene.engine.addImageProvider(
+            QStringLiteral("symbol"),
+            new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                        ui::SymbolImageProvider::kProgramIconFolder));
+    }
+
+    // A map property of `item` as C++ reads it (QML hands its objects over as JS values).
+    static QVariantMap mapOf(const QQuickItem* item, const char* property) {
+        QVariant value = item->property(property);
+        if (value.canConvert<QJSValue>()) value = value.value<QJSValue>().toVariant();
+        return value.toMap();
+    }
+
+    // The centre of `item` in the window.
+    static QPoint centreOf(QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    testing::QmlScene scene;
+};
+
+TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
+    ModelRig rig;
+    rig.model.features.set(IslandFeatures{true, false});
+    IslandContentViewModel content(rig.model, rig.actions);
+    const QVariantList groups = content.toolGroups();
+    ASSERT_EQ(groups.size(), 4);
+    EXPECT_EQ(ids(groups[0].toMap().value("tools").toList()),
+              QStringList({"dictate", "microphone"}));
+    EXPECT_EQ(ids(groups[2].toMap().value("tools").toList()),
+              QStringList({"screenshot", "screenRecording", "colorPicker", "cameraMirror"}));
+    EXPECT_EQ(ids(groups[3].toMap().value("tools").toList()),
+              QStringList({"keepAwake", "keyboardLock", "focus", "lockScreen"}));
+
+    const auto problem = scene.load(
+        "import Korvane.Island\nIslandToolRow {}\n", {200, 40},
+        {{"group", groups[1]}, {"actions", QVariant::fromValue(&rig.actions)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    EXPECT_DOUBLE_EQ(scene.root->height(), 34) << "28-point buttons inset by 3";
+    QQuickItem* second = nullptr;
+    std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+        if (mapOf(item, "tool").value("id") == "timer") second = item;
+        for (QQuickItem* child : item->childItems()) look(child);
+    };
+    look(scene.root.get());
+    ASSERT_NE(second, nullptr);
+    QTest::mouseClick(&scene.window, Qt::LeftButton, {}, centreOf(second));
+    EXPECT_EQ(rig.calls, std::vector<std::string>{"press timer"});
+}
+
+TEST_F(IslandContentViewsTest, ThePageSlotShowsThePlaceholderOfAPageNotBuilt) {
+    ModelRig rig;
+    rig.model.show(IslandTab::chat);
+    IslandContentViewModel content(rig.model, rig.actions);
+    EXPECT_EQ(content.pageView(), "IslandChatPlaceholder");
+    EXPECT_TRUE(content.pageSource().toString().endsWith("/IslandPagePlaceholder.qml"));
+    const auto problem = scene.load("import Korvane.Island\nIslandPageSlot {}\n", {300, 200},
+                                    {{"viewModel", QVariant::fromValue(&content)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    auto shownTitle = [&] {
+        for (QQuickItem* item : scene.root->findChildren<QQuickItem*>()) {
+            const QVariant text = item->property("text");
+            if (text.isValid() && !text.toString().isEmpty()) return text.toString();
+        }
+        return QString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTitle().isEmpty(); }, 5000));
+    EXPECT_EQ(shownTitle(), "Chat");
+    rig.model.show(IslandTab::timer);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTitle() == "Timer"; }, 5000));
+    EXPECT_FALSE(content.pageScrolls());
+    rig.model.show(IslandTab::clipboard);
+    EXPECT_TRUE(content.pageScrolls());
+}
+
+TEST_F(IslandContentViewsTest, APressOnTheDragAreaReportsTheDragFirstAndGoesOnBelow) {
+    const auto problem = scene.load(R"(
+import QtQuick
+import Korvane.Island
+Item {
+    property var log: []
+    MouseArea {
+        anchors.fill: parent
+        onPressed: parent.log = parent.log.concat(["below"])
+    }
+    IslandWindowDragArea {
+        anchors.fill: parent
+        onBegan: parent.log = parent.log.concat(["began"])
+    }
+}
+)",
+                                    {120, 40});
+    ASSERT_TRUE(problem.empty()) << problem;
+    scene.root->setSize({120, 40});
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    QTest::mouseClick(&scene.window, Qt::LeftButton, {}, {60, 20});
+    EXPECT_EQ(scene.root->property("log").toStringList(), QStringList({"began", "below"}));
+    QTest::mouseClick(&scene.window, Qt::LeftButton, {}, {60, 20});
+    EXPECT_EQ(scene.root->property("log").toStringList().count("began"), 2)
+        << "once per press";
+}
+
+}  // namespace
+}  // namespace korvane

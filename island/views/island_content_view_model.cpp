@@ -1,0 +1,79 @@
+#include "island/views/island_content_view_model.h"
+
+#include <QFile>
+#include <QVariantMap>
+#include <array>
+
+#include "island/island_model.h"
+#include "island/island_page_route.h"
+#include "island/island_tool.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::array<const char*, 4> kGroupNames = {"sound", "time", "capture", "mac"};
+
+const QString kModuleFolder = QStringLiteral(":/qt/qml/Korvane/Island/");
+
+}  // namespace
+
+IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActionsObject& actions,
+                                               QObject* parent)
+    : QObject(parent), model_(model), actions_(actions) {
+    auto follow = [this](const auto&) { Q_EMIT contentChanged(); };
+    watches_.push_back(model_.metrics.subscribe(follow));
+    watches_.push_back(model_.features.subscribe(follow));
+    watches_.push_back(model_.tab.subscribe(follow));
+}
+
+IslandContentViewModel::~IslandContentViewModel() = default;
+
+QVariantList IslandContentViewModel::toolGroups() const {
+    QVariantList groups;
+    for (IslandToolGroup group : kAllIslandToolGroups) {
+        QVariantList tools;
+        for (IslandTool tool : islandToolsOf(group, model_.features.get())) {
+            tools.append(QVariantMap{
+                {QStringLiteral("id"), QString::fromUtf8(islandToolRawValue(tool))},
+                {QStringLiteral("symbol"), QString::fromUtf8(islandToolSymbol(tool))},
+                {QStringLiteral("title"), QString::fromStdString(islandToolTitle(tool))}});
+        }
+        groups.append(QVariantMap{
+            {QStringLiteral("id"), QLatin1String(kGroupNames[static_cast<std::size_t>(group)])},
+            {QStringLiteral("tools"), tools}});
+    }
+    return groups;
+}
+
+QString IslandContentViewModel::page() const {
+    return QString::fromUtf8(islandTabRawValue(model_.tab.get()));
+}
+
+QString IslandContentViewModel::pageView() const {
+    return QString::fromUtf8(islandPageRoute(model_.tab.get()).view);
+}
+
+QUrl IslandContentViewModel::pageSource() const {
+    const QString file = kModuleFolder + pageView() + QStringLiteral(".qml");
+    const QString shown =
+        QFile::exists(file) ? file : kModuleFolder + QStringLiteral("IslandPagePlaceholder.qml");
+    return QUrl(QStringLiteral("qrc") + shown);
+}
+
+bool IslandContentViewModel::pageScrolls() const {
+    return islandPageRoute(model_.tab.get()).scrolls;
+}
+
+QString IslandContentViewModel::pageTitle() const {
+    return QString::fromStdString(islandTabTitle(model_.tab.get()));
+}
+
+QString IslandContentViewModel::pageSymbol() const {
+    return QString::fromUtf8(islandTabSymbol(model_.tab.get()));
+}
+
+bool IslandContentViewModel::movable() const {
+    return model_.metrics.get().movable;
+}
+
+}  // namespace korvane

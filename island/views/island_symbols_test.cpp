@@ -1,0 +1,38 @@
+// Every symbol the island's band, tool rows and page placeholder draw is mapped to an installed
+// icon.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "island/island_tab.h"
+#include "island/island_tool.h"
+#include "ui/symbol_map.h"
+
+namespace korvane {
+namespace {
+
+TEST(IslandSymbolsTest, EveryPageAndToolSymbolHasAnInstalledIcon) {
+    std::ifstream file(KORVANE_SOURCE_DIR "/resources/symbol_map.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto map = ui::SymbolMap::parse(text.str());
+    ASSERT_TRUE(map) << map.error().message;
+
+    std::vector<std::string> used;
+    for (IslandTab tab : kAllIslandTabs) used.emplace_back(islandTabSymbol(tab));
+    for (IslandTool tool : kAllIslandTools) used.emplace_back(islandToolSymbol(tool));
+    const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
+    for (const auto& symbol : used) {
+        const auto path = map->svgPath(symbol, icons);
+        ASSERT_TRUE(path) << symbol << " is not in the symbol map";
+        EXPECT_TRUE(std::filesystem::exists(*path)) << symbol << ": " << *path;
+    }
+}
+
+}  // namespace
+}  // namespace korvane
