@@ -1,12 +1,19 @@
 #pragma once
 
-// AssistantPanelAction: the fifteen keyboard actions of the assistant panel. The raw value (the
-// case name) is the key under which the user's own shortcut for the action is stored; an action
-// without a stored shortcut uses its built-in key combination. Pure values, safe from any thread.
+// AssistantPanelAction: the fifteen keyboard actions of the assistant panel (the island's Meetings
+// page answers them too). The raw value (the case name) is the key under which the user's own
+// shortcut for the action is stored; an action without a stored shortcut uses its built-in key
+// combination. Each action belongs to one group of the shortcut settings screen. Reading an
+// action from JSON is strict: a text that names no action is an error. Pure values, safe from any
+// thread.
 
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/result.h"
 #include "settings/raw_value.h"
 #include "settings/shortcut.h"
 
@@ -58,6 +65,32 @@ constexpr std::optional<AssistantPanelAction> assistantPanelActionFromRawValue(
     std::string_view text) {
     return caseForRawValue(kAssistantPanelActionRawValues, text);
 }
+
+// The groups of the shortcut settings screen, in the order it lists them.
+enum class AssistantPanelActionGroup { actions, navigation, display };
+
+inline constexpr RawValueTable<AssistantPanelActionGroup, 3> kAssistantPanelActionGroupRawValues{{
+    {AssistantPanelActionGroup::actions, "actions"},
+    {AssistantPanelActionGroup::navigation, "navigation"},
+    {AssistantPanelActionGroup::display, "display"},
+}};
+
+inline constexpr auto allAssistantPanelActionGroups =
+    allCasesIn(kAssistantPanelActionGroupRawValues);
+
+constexpr std::string_view rawValue(AssistantPanelActionGroup group) {
+    return rawValueIn(kAssistantPanelActionGroupRawValues, group);
+}
+
+// The group the action is listed in (close belongs to navigation though declared among the
+// display actions).
+AssistantPanelActionGroup group(AssistantPanelAction action);
+
+// The actions of a group, in the actions' declaration order.
+std::vector<AssistantPanelAction> actions(AssistantPanelActionGroup group);
+
+// The action named by a JSON string; any other value, or a text that names no action, fails.
+Result<AssistantPanelAction> assistantPanelActionFromJson(const nlohmann::json& json);
 
 // The display name of the action ("Answer", "Start or stop listening", ... "Reset answer text
 // size").

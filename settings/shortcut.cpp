@@ -14,12 +14,31 @@ namespace korvane {
 namespace {
 
 constexpr std::array<std::pair<std::int64_t, std::string_view>, 27> kSpecialKeyNames{{
-    {49, "Space"},   {36, "Return"},  {48, "Tab"},  {51, "Backspace"},  {117, "Delete"},
-    {53, "Esc"},  {76, "Enter"},  {123, "\u2190"}, {124, "\u2192"}, {126, "\u2191"},
-    {125, "\u2193"}, {115, "Home"}, {119, "End"}, {116, "Page Up"}, {121, "Page Down"},
-    {122, "F1"},     {120, "F2"},     {99, "F3"},      {118, "F4"},     {96, "F5"},
-    {97, "F6"},      {98, "F7"},      {100, "F8"},     {101, "F9"},     {109, "F10"},
+    {49, "Space"},   {36, "Return"}, {48, "Tab"},     {51, "Backspace"}, {117, "Delete"},
+    {53, "Esc"},     {76, "Enter"},  {123, "\u2190"}, {124, "\u2192"},   {126, "\u2191"},
+    {125, "\u2193"}, {115, "Home"},  {119, "End"},    {116, "Page Up"},  {121, "Page Down"},
+    {122, "F1"},     {120, "F2"},    {99, "F3"},      {118, "F4"},       {96, "F5"},
+    {97, "F6"},      {98, "F7"},     {100, "F8"},     {101, "F9"},       {109, "F10"},
     {103, "F11"},    {111, "F12"},
+}};
+
+// The key codes of keys that are not characters, for in-window shortcuts.
+constexpr std::array<std::pair<std::int64_t, SpecialKey>, 15> kSpecialKeys{{
+    {36, SpecialKey::returnKey},
+    {76, SpecialKey::returnKey},  // the keypad's Enter
+    {49, SpecialKey::space},
+    {48, SpecialKey::tab},
+    {51, SpecialKey::deleteBackward},
+    {117, SpecialKey::deleteForward},
+    {53, SpecialKey::escape},
+    {123, SpecialKey::leftArrow},
+    {124, SpecialKey::rightArrow},
+    {126, SpecialKey::upArrow},
+    {125, SpecialKey::downArrow},
+    {115, SpecialKey::home},
+    {119, SpecialKey::end},
+    {116, SpecialKey::pageUp},
+    {121, SpecialKey::pageDown},
 }};
 
 // Reads one raw-value enumeration member of a shortcut object.
@@ -63,6 +82,36 @@ std::vector<std::string> Shortcut::keycaps() const {
     if (!keyDisplay.empty())
         labels.push_back(keyDisplay);
     return labels;
+}
+
+std::optional<KeyboardShortcut> Shortcut::keyboardShortcut() const {
+    if (mode != ShortcutMode::keyCombo || keyCode < 0)
+        return std::nullopt;
+    KeyboardShortcut shortcut{SpecialKey::returnKey,
+                              std::set<HotKeyModifier>(modifiers.begin(), modifiers.end())};
+    const auto special = std::find_if(kSpecialKeys.begin(), kSpecialKeys.end(),
+                                      [this](const auto& entry) { return entry.first == keyCode; });
+    if (special != kSpecialKeys.end()) {
+        shortcut.key = special->second;
+        return shortcut;
+    }
+    const std::string lower = lowerCased(keyDisplay);
+    if (lower.size() != 1 || static_cast<unsigned char>(lower.front()) >= 0x80)
+        return std::nullopt;
+    shortcut.key = lower.front();
+    return shortcut;
+}
+
+std::string Shortcut::keyComboLabel() const {
+    if (!keyboardShortcut())
+        return {};
+    std::string label;
+    for (const auto& keycap : keycaps()) {
+        if (!label.empty())
+            label += '+';
+        label += keycap;
+    }
+    return label;
 }
 
 std::string Shortcut::modifierKeycap() const {

@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/result.h"
@@ -46,6 +48,34 @@ constexpr std::optional<ShortcutMode> shortcutModeFromRawValue(std::string_view 
 // What a mode picker shows: "Key Combo", "Double-Tap", "Hold".
 std::string title(ShortcutMode mode);
 
+// The keys an in-window shortcut can name that are not characters.
+enum class SpecialKey {
+    returnKey,
+    space,
+    tab,
+    deleteBackward,
+    deleteForward,
+    escape,
+    leftArrow,
+    rightArrow,
+    upArrow,
+    downArrow,
+    home,
+    end,
+    pageUp,
+    pageDown,
+};
+
+// A key combination that a window's controls answer to while focused: a special key or one ASCII
+// character (lower case), and a set of modifiers. Qt-side code turns it into a key sequence with
+// Command as Ctrl, Control as Super, Option as Alt.
+struct KeyboardShortcut {
+    std::variant<SpecialKey, char> key;
+    std::set<HotKeyModifier> modifiers;
+
+    bool operator==(const KeyboardShortcut&) const = default;
+};
+
 struct Shortcut {
     ShortcutMode mode = ShortcutMode::keyCombo;
     // The virtual key code of a key combination; negative when there is no key.
@@ -62,6 +92,17 @@ struct Shortcut {
     // hold the modifier key cap and "Hold"; for a key combination one label per modifier in the
     // order Super, Alt, Shift, Ctrl, then `keyDisplay` when it is not empty.
     std::vector<std::string> keycaps() const;
+
+    // The in-window form of a key combination: its key is the special key of its code (Return,
+    // also for the keypad's Enter, Space, Tab, the two Deletes, Escape, the arrows, Home, End,
+    // Page Up and Down), else `keyDisplay` lower-cased when that is one ASCII character; with the
+    // set of its modifiers (order and repeats do not matter). None for a double tap or hold, a
+    // negative key code, or a key found neither way.
+    std::optional<KeyboardShortcut> keyboardShortcut() const;
+
+    // The short label of the in-window shortcut for help texts and tooltips: the key caps joined
+    // with "+" ("Shift+Ctrl+K"); empty when there is no in-window shortcut.
+    std::string keyComboLabel() const;
 
     // The trigger modifier of a double tap or hold: its label, after "Left" or "Right" for a side.
     std::string modifierKeycap() const;
