@@ -1,4 +1,4 @@
-#include "island/clock_time_text.h"
+#include "core/clock_time_text.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
@@ -11,7 +11,8 @@
 namespace korvane {
 
 std::string shortTimeText(WallTime moment, std::string_view locale, std::string_view timeZone) {
-    const icu::Locale icuLocale(std::string(locale).c_str());
+    const icu::Locale icuLocale =
+        locale.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(locale).c_str());
     std::unique_ptr<icu::DateFormat> format(
         icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, icuLocale));
     if (!format)

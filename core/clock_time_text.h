@@ -13,7 +13,8 @@ namespace korvane {
 
 // The time of day of `moment` in `timeZone` (an IANA id such as "Europe/Berlin"; empty: the
 // process's time zone), without a date, in `locale`'s short time style (an ICU locale id or BCP 47
-// tag; an unknown one reads as ICU's fallback). Empty only when ICU cannot format at all.
+// tag; an unknown one reads as ICU's fallback; empty: the process's default locale). Empty only
+// when ICU cannot format at all.
 std::string shortTimeText(WallTime moment, std::string_view locale, std::string_view timeZone = {});
 
 }  // namespace korvane

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/localized.h"
-#include "island/clock_time_text.h"
+#include "core/clock_time_text.h"
 #include "island/duration_text.h"
 #include "island/island_duration_titles.h"
 #include "tools/timer/countdown.h"

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "island/clock_time_text.h"
+#include "core/clock_time_text.h"
 #include "island/island_duration_titles.h"
 #include "tools/timer/countdown.h"
 

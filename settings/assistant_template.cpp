@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/json.h"
-#include "core/localized.h"
 
 namespace korvane {
 
@@ -38,7 +37,7 @@ Result<AssistantTemplate> assistantTemplateFromJson(const nlohmann::json& json) 
     const auto scenario = jsonGet<std::string>(json, "scenario");
     if (!scenario)
         return jsonDecodeError("a template needs a scenario");
-    value.scenario = assistantScenarioFromRawValue(*scenario).value_or(AssistantScenario::general);
+    value.scenario = assistantScenarioLenient(*scenario);
 
     const std::array<std::pair<const char*, std::string*>, 4> optionalTexts{{
         {"role", &value.role},
@@ -56,26 +55,6 @@ Result<AssistantTemplate> assistantTemplateFromJson(const nlohmann::json& json) 
         *field = found->get<std::string>();
     }
     return value;
-}
-
-std::string assistantScenarioTitle(AssistantScenario scenario) {
-    switch (scenario) {
-        case AssistantScenario::general:
-            return localized("AssistantScenario", "General help");
-        case AssistantScenario::interview:
-            return localized("AssistantScenario", "Job interview");
-        case AssistantScenario::meeting:
-            return localized("AssistantScenario", "Work meeting");
-        case AssistantScenario::salesCall:
-            return localized("AssistantScenario", "Sales call");
-        case AssistantScenario::customerSupport:
-            return localized("AssistantScenario", "Customer support");
-        case AssistantScenario::exam:
-            return localized("AssistantScenario", "Exam or certification");
-        case AssistantScenario::presentation:
-            return localized("AssistantScenario", "Presentation Q&A");
-    }
-    return {};
 }
 
 }  // namespace korvane

@@ -14,48 +14,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/result.h"
 #include "core/uuid.h"
+#include "settings/assistant_scenario.h"
 #include "settings/json_codec.h"
-#include "settings/raw_value.h"
 
 namespace korvane {
-
-// The kind of conversation a template prepares for. Stored as the case name.
-enum class AssistantScenario {
-    general,
-    interview,
-    meeting,
-    salesCall,
-    customerSupport,
-    exam,
-    presentation,
-};
-
-inline constexpr RawValueTable<AssistantScenario, 7> kAssistantScenarioRawValues{{
-    {AssistantScenario::general, "general"},
-    {AssistantScenario::interview, "interview"},
-    {AssistantScenario::meeting, "meeting"},
-    {AssistantScenario::salesCall, "salesCall"},
-    {AssistantScenario::customerSupport, "customerSupport"},
-    {AssistantScenario::exam, "exam"},
-    {AssistantScenario::presentation, "presentation"},
-}};
-
-inline constexpr auto allAssistantScenarios = allCasesIn(kAssistantScenarioRawValues);
-
-constexpr std::string_view rawValue(AssistantScenario scenario) {
-    return rawValueIn(kAssistantScenarioRawValues, scenario);
-}
-
-constexpr std::optional<AssistantScenario> assistantScenarioFromRawValue(std::string_view text) {
-    return caseForRawValue(kAssistantScenarioRawValues, text);
-}
-
-// The scenario's name as the user reads it ("General help", "Job interview", ...), in the
-// interface language.
-std::string assistantScenarioTitle(AssistantScenario scenario);
 
 struct AssistantTemplate {
     Uuid id;

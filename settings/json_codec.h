@@ -10,6 +10,7 @@
 // back: compact JSON text in UTF-8. Decoding never throws; malformed text, a value of the wrong
 // kind or a missing field is an error value. Pure functions, safe from any thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@
 #include "core/json.h"
 #include "core/result.h"
 #include "platform/plist_value.h"
+#include "settings/raw_value.h"
 
 namespace korvane {
 
@@ -29,6 +31,15 @@ struct JsonCodec;
 // The error every decoder of these values reports, with a message naming what was wrong.
 inline Unexpected<Error> jsonDecodeError(std::string message) {
     return fail("invalid-value", std::move(message));
+}
+
+// An enumeration stored in a record, read leniently: a string that names no case gives the table's
+// first case; a value that is not a string is an error.
+template <class E, std::size_t N>
+Result<E> lenientCaseFromJson(const nlohmann::json& json, const RawValueTable<E, N>& table) {
+    if (!json.is_string())
+        return jsonDecodeError("expected the text of a case");
+    return caseForRawValueOrFirst(table, json.get_ref<const std::string&>());
 }
 
 template <>
@@ -85,6 +96,32 @@ struct JsonCodec<std::map<std::string, T>> {
         return values;
     }
 };
+
+// A stored list as far as it reads: the elements that decode, in order, and how many did not.
+template <class T>
+struct PartlyReadList {
+    std::vector<T> values;
+    std::size_t unreadable = 0;
+};
+
+// Decodes a list element by element, skipping the elements that do not decode; a value that is not
+// an array is an error.
+template <class T>
+Result<PartlyReadList<T>> decodeJsonListSkippingUnreadable(const nlohmann::json& json) {
+    if (!json.is_array())
+        return jsonDecodeError("expected an array");
+    PartlyReadList<T> list;
+    list.values.reserve(json.size());
+    for (const auto& element : json) {
+        auto value = JsonCodec<T>::decode(element);
+        if (value) {
+            list.values.push_back(std::move(value).value());
+        } else {
+            ++list.unreadable;
+        }
+    }
+    return list;
+}
 
 // The stored bytes of a value: its JSON form, compact, UTF-8.
 template <class T>

@@ -39,6 +39,14 @@ constexpr std::optional<E> caseForRawValue(const RawValueTable<E, N>& table, std
     return std::nullopt;
 }
 
+// The case whose raw value is `raw`, else the table's first case: the lenient reading of stored
+// records, where a text written by a newer version must not fail the record.
+template <class E, std::size_t N>
+constexpr E caseForRawValueOrFirst(const RawValueTable<E, N>& table, std::string_view raw) {
+    static_assert(N > 0);
+    return caseForRawValue(table, raw).value_or(table[0].value);
+}
+
 // Every case of the table, in declaration order.
 template <class E, std::size_t N>
 constexpr std::array<E, N> allCasesIn(const RawValueTable<E, N>& table) {

@@ -1,0 +1,30 @@
+#include "settings/assistant_session_setup.h"
+
+#include "core/unicode_text.h"
+#include "settings/assistant_template.h"
+
+namespace korvane {
+
+AssistantSessionSetup AssistantSessionSetup::from(
+    const std::optional<AssistantTemplate>& assistantTemplate) {
+    AssistantSessionSetup setup;
+    if (assistantTemplate) {
+        setup.scenario = assistantTemplate->scenario;
+        setup.role = assistantTemplate->role;
+        setup.attendees = assistantTemplate->attendees;
+        setup.context = assistantTemplate->context;
+    }
+    return setup;
+}
+
+bool AssistantSessionSetup::isBlank() const {
+    if (scenario != AssistantScenario::general)
+        return false;
+    for (const std::string* text : {&role, &attendees, &context}) {
+        if (!trimmedWhitespace(*text).empty())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace korvane
