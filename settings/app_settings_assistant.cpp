@@ -65,7 +65,9 @@ void saveTemplate(AppSettings& settings, const AssistantTemplate& assistantTempl
         withSaved(settings.assistantTemplates.get(), assistantTemplate));
 }
 
-void deleteTemplate(AppSettings& settings, const Uuid& id) {
+void deleteTemplate(AppSettings& settings, const Uuid& listedId) {
+    // A copy: `listedId` may be the id of a template in the list this call replaces.
+    const Uuid id = listedId;
     settings.assistantTemplates.set(without(settings.assistantTemplates.get(), id));
     if (settings.assistantTemplateID.get() == id.toString())
         settings.assistantTemplateID.set("");
@@ -84,7 +86,9 @@ void saveRemoteModel(AppSettings& settings, const RemoteModel& model) {
 }
 
 Result<void> deleteRemoteModel(AppSettings& settings, platform::SecretStore& secrets,
-                               const Uuid& id) {
+                               const Uuid& listedId) {
+    // A copy: `listedId` may be the id of an engine in the list this call replaces.
+    const Uuid id = listedId;
     settings.remoteModels.set(without(settings.remoteModels.get(), id));
 
     const std::string idText = id.toString();

@@ -113,7 +113,8 @@ TEST_F(AppSettingsAssistantTest, DeletingARemoteModelResetsExactChoicesAndItsKey
     settings.assistantEngineID.set(lowerCase);
     settings.assistantChatEngineID.set(first);
 
-    ASSERT_TRUE(deleteRemoteModel(settings, secrets, kFirst).ok());
+    // The id as the list holds it: the call replaces that list before it is done with the id.
+    ASSERT_TRUE(deleteRemoteModel(settings, secrets, settings.remoteModels.get().front().id).ok());
 
     EXPECT_EQ(settings.remoteModels.get(), std::vector{makeModel(kSecond, "second")});
     EXPECT_EQ(settings.cleanupEngineID.get(), "builtin");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "settings/app_settings.h"
+#include "settings/app_settings_assistant.h"
 #include "settings/default_shortcuts.h"
 #include "settings/testing/settings_fixture.h"
 
@@ -365,6 +366,62 @@ TEST(AppSettingsLoad, StructuredValuesFailAsAWhole) {
     EXPECT_TRUE(s.assistantLabelColors.get().empty());
     EXPECT_FALSE(s.islandWeatherPlace.get());
     EXPECT_TRUE(harness.writes().empty());
+}
+
+TEST(AppSettingsLoad, OneBadTemplateLeavesTheOthersAndTheStoredListIsKeptAsideBeforeTheNextWrite) {
+    const std::string good = "0A1B2C3D-4E5F-4071-8293-A4B5C6D7E8F9";
+    const std::string stored = R"([{"id":")" + good +
+                               R"(","name":"Screens","scenario":"interview"},)"
+                               R"({"name":"no id","scenario":"general"},)"
+                               R"({"id":"11111111-2222-4333-8444-555555555555","name":"Later",)"
+                               R"("scenario":"fromTheFuture","defaultLabel":"x"}])";
+    SettingsHarness harness(
+        {{"assistantTemplates", bytesForTest(stored)}, {"assistantTemplateID", good}});
+    AppSettings& s = harness.load();
+    const auto& templates = s.assistantTemplates.get();
+    ASSERT_EQ(templates.size(), 2u);
+    EXPECT_EQ(templates[0].name, "Screens");
+    EXPECT_EQ(templates[1].name, "Later");
+    EXPECT_EQ(templates[1].scenario, AssistantScenario::general);
+    EXPECT_EQ(s.assistantTemplateID.get(), good);
+    // Loading writes nothing, not even the copy.
+    EXPECT_TRUE(harness.writes().empty());
+
+    deleteTemplate(s, templates[1].id);
+    const auto writes = harness.writes();
+    ASSERT_GE(writes.size(), 2u);
+    EXPECT_EQ(writes[0].key, "assistantTemplates.unreadable");
+    EXPECT_EQ(writes[1].key, "assistantTemplates");
+    EXPECT_EQ(testing::textOfDataForTest(*harness.stored("assistantTemplates.unreadable")), stored);
+    EXPECT_EQ(s.assistantTemplates.get().size(), 1u);
+
+    // Kept once: later writes leave the copy alone.
+    saveTemplate(s, s.assistantTemplates.get().front());
+    EXPECT_EQ(harness.writes().size(), writes.size() + 1);
+}
+
+TEST(AppSettingsLoad, UnreadableTemplateValuesAreKeptAsideUnderAFreeSideKey) {
+    const PlistValue earlierCopy = bytesForTest("[1]");
+    const PlistValue cases[] = {bytesForTest("not json"), bytesForTest(R"({"id":1})"),
+                                PlistValue("a text"), bytesForTest(R"([{"id":2}])")};
+    for (const auto& stored : cases) {
+        SettingsHarness harness(
+            {{"assistantTemplates", stored}, {"assistantTemplates.unreadable", earlierCopy}});
+        AppSettings& s = harness.load();
+        EXPECT_TRUE(s.assistantTemplates.get().empty());
+        EXPECT_TRUE(harness.writes().empty());
+        s.assistantTemplates.set({});
+        EXPECT_EQ(harness.stored("assistantTemplates.unreadable"), earlierCopy);
+        EXPECT_EQ(harness.stored("assistantTemplates.unreadable.2"), stored);
+    }
+
+    // A list read whole keeps nothing aside.
+    SettingsHarness whole(
+        {{"assistantTemplates", bytesForTest(R"([{"id":"0A1B2C3D-4E5F-4071-8293-A4B5C6D7E8F9",)"
+                                             R"("name":"T","scenario":"exam"}])")}});
+    whole.load().assistantTemplates.set({});
+    EXPECT_EQ(whole.writes().size(), 1u);
+    EXPECT_FALSE(whole.stored("assistantTemplates.unreadable"));
 }
 
 TEST(AppSettingsLoad, ShortcutsWithADefaultTellClearedFromNeverSet) {

@@ -29,7 +29,7 @@ AssistantSettings::AssistantSettings(const SettingsLoad& load)
       assistantCaptureTarget(load.enumeration("assistantCaptureTarget",
                                               ScreenshotTargetKind::screen,
                                               screenshotTargetKindFromRawValue)),
-      assistantTemplates(load.json<std::vector<AssistantTemplate>>("assistantTemplates")),
+      assistantTemplates(load.listKeepingUnreadable<AssistantTemplate>("assistantTemplates")),
       assistantTemplateID(load.text("assistantTemplateID", "")),
       assistantSessionHistoryEnabled(load.flag("assistantSessionHistoryEnabled", true)),
       assistantSessionRetention(load.enumeration("assistantSessionRetention",

@@ -12,6 +12,7 @@
 #include "settings/assistant_label_colors.h"
 #include "settings/assistant_session_retention.h"
 #include "settings/assistant_template.h"
+#include "settings/kept_aside_setting.h"
 #include "settings/screenshot_target_kind.h"
 #include "settings/setting.h"
 #include "settings/setting_geometry.h"
@@ -31,7 +32,9 @@ struct AssistantSettings {
     Setting<bool> assistantEchoCancellation;
     Setting<bool> assistantAutoAnswer;
     Setting<ScreenshotTargetKind> assistantCaptureTarget;
-    JsonSetting<std::vector<AssistantTemplate>> assistantTemplates;
+    // One template that does not decode leaves the others loaded; the stored list is then kept
+    // aside under "assistantTemplates.unreadable" before the list is next written.
+    KeptAsideSetting<std::vector<AssistantTemplate>> assistantTemplates;
     // The chosen template's id (canonical upper-case UUID text) or empty. An id that names no
     // template is cleared when the settings load.
     Setting<std::string> assistantTemplateID;

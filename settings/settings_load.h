@@ -13,7 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/json.h"
 #include "platform/defaults_store.h"
+#include "settings/json_codec.h"
+#include "settings/kept_aside_setting.h"
 #include "settings/setting.h"
 #include "settings/settings_reader.h"
 #include "settings/system_screenshot_defaults.h"
@@ -71,6 +74,36 @@ struct SettingsLoad {
     JsonSetting<T> json(std::string_view key, T fallback = {}) const {
         return {defaults, key, read.json<T>(key).value_or(std::move(fallback))};
     }
+    // A list read element by element: the elements that decode load, and a stored value that was
+    // not read whole (an element that does not decode, malformed JSON, a value of another kind)
+    // is kept aside before the setting's first write.
+    template <class T>
+    KeptAsideSetting<std::vector<T>> listKeepingUnreadable(std::string_view key) const {
+        auto stored = defaults.get(key);
+        if (!stored)
+            return {defaults, key, {}, std::nullopt};
+        const auto* bytes = stored->as<platform::PlistData>();
+        if (!bytes) {
+            reportPartlyRead(key, "it is not JSON data");
+            return {defaults, key, {}, std::move(stored)};
+        }
+        const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        auto json = parseJson(text);
+        if (!json) {
+            reportPartlyRead(key, json.error().message);
+            return {defaults, key, {}, std::move(stored)};
+        }
+        auto list = decodeJsonListSkippingUnreadable<T>(*json);
+        if (!list) {
+            reportPartlyRead(key, list.error().message);
+            return {defaults, key, {}, std::move(stored)};
+        }
+        if (list->unreadable == 0)
+            return {defaults, key, std::move(list->values), std::nullopt};
+        reportPartlyRead(key, std::to_string(list->unreadable) + " of " +
+                                  std::to_string(json->size()) + " entries do not decode");
+        return {defaults, key, std::move(list->values), std::move(stored)};
+    }
     template <class T>
     JsonSetting<std::optional<T>> optionalJson(std::string_view key) const {
         return {defaults, key, read.json<T>(key)};
@@ -81,6 +114,9 @@ struct SettingsLoad {
     OptionalShortcutSetting optionalShortcut(std::string_view key) const {
         return {defaults, key, read.shortcut(key)};
     }
+    // Logs that the value under `key` was read in part and will be kept aside.
+    static void reportPartlyRead(std::string_view key, std::string_view reason);
+
     // A key never written gives the default; a present key is the user's choice, and a value
     // that does not decode (empty data above all) means the user cleared the shortcut.
     std::optional<Shortcut> shortcutUnlessCleared(std::string_view key,

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/logger.h"
+#include "settings/settings_load.h"
 #include "settings/shortcut_storage.h"
 
 namespace korvane {
@@ -133,6 +134,14 @@ void SettingsReader::reportUndecodable(std::string_view key, const Error& error)
     logger.warning(
         "The stored value of {} cannot be read ({}); the setting starts from its default", key,
         error.message);
+}
+
+void SettingsLoad::reportPartlyRead(std::string_view key, std::string_view reason) {
+    static const Logger logger("app.korvane", "AppSettings");
+    logger.warning(
+        "The stored value of {} is read only in part ({}); it is kept under {}.unreadable before "
+        "the setting is next written",
+        key, reason, key);
 }
 
 std::optional<Shortcut> SettingsReader::shortcut(std::string_view key) const {
