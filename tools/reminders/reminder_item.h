@@ -15,6 +15,8 @@ struct ReminderDraft {
     std::string title;
     std::optional<WallTime> due;
     std::optional<std::string> repeat;
+    // Whether the due carries a time of day; a due on a date alone reads as that day's start.
+    bool dueHasTime = true;
 
     bool operator==(const ReminderDraft&) const = default;
 };

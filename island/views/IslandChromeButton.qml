@@ -1,0 +1,58 @@
+// A small control of the open island's band (a page tab, the pin, the screen-sharing eye, the
+// settings gear): its symbol in 13-point semibold, in a square of `size`, over a circle of the
+// state's colour (none for the gear), in a frame as tall as its clickable strip, all of which
+// takes the click. The island's tab button style tracks the hover; the symbol's colour follows it.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+
+IslandButton {
+    id: button
+
+    required property IslandChromeButtonModel viewModel
+    // The side of the button's square; the band sets a smaller one when it is short of room.
+    property real size: IslandChromeLook.bandButtonSize
+
+    kind: IslandButtonStyle.Tab
+    implicitWidth: size
+    implicitHeight: viewModel.stripHeight
+
+    ToolTip.text: viewModel.tooltip
+    ToolTip.visible: button.hovered
+    ToolTip.delay: 500
+    Accessible.role: Accessible.Button
+    Accessible.name: viewModel.accessibleName
+    Accessible.description: viewModel.accessibleValue
+    Accessible.selected: viewModel.selected
+
+    onClicked: viewModel.click()
+
+    contentItem: Item {
+        implicitWidth: button.size
+        implicitHeight: button.viewModel.stripHeight
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: button.size
+            height: button.size
+            radius: width / 2
+            visible: button.viewModel.hasCircle
+            color: button.viewModel.circleColor
+        }
+
+        IslandSymbol {
+            anchors.centerIn: parent
+            symbol: button.viewModel.symbol
+            size: IslandChromeLook.bandFontSize
+            weight: Font.DemiBold
+            color: tint.color
+
+            IslandHoverColor {
+                id: tint
+
+                resting: button.viewModel.restingColor
+                hovered: button.viewModel.hoveredColor
+            }
+        }
+    }
+}

@@ -1,0 +1,30 @@
+// A level bar of `count` segments of which `lit` are lit, white on a faint track; dimmed as a
+// whole (a muted volume). `value` is the level the lit count was made from.
+import QtQuick
+import Korvane.Ui
+
+Row {
+    id: bar
+
+    property int count: 16
+    property int lit: 0
+    property real value: 0
+    property bool dimmed: false
+
+    implicitHeight: Theme.spacingS
+    spacing: Theme.spacingXxs
+    opacity: dimmed ? 0.4 : 1
+
+    Repeater {
+        model: bar.count
+
+        Rectangle {
+            required property int index
+
+            width: (bar.width - (bar.count - 1) * bar.spacing) / bar.count
+            height: bar.height
+            radius: height / 2
+            color: index < bar.lit ? Theme.islandText : Theme.withAlpha(Theme.islandText, 0.2)
+        }
+    }
+}

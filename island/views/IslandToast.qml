@@ -1,0 +1,33 @@
+// A toast: the island model's short text (already in the interface language) in the grey capsule,
+// with a little room below it. The page content places it.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: toast
+
+    property string text
+
+    implicitWidth: capsule.implicitWidth
+    implicitHeight: capsule.implicitHeight + IslandChromeLook.toastBottomPadding
+
+    IslandNoticeCapsule {
+        id: capsule
+
+        width: toast.width
+        height: implicitHeight
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, parent.width)
+            text: toast.text
+            textFormat: Text.PlainText
+            color: Theme.islandText
+            font.pixelSize: IslandChromeLook.noticeFontSize
+            font.weight: Font.DemiBold
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+}

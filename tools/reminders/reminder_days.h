@@ -1,0 +1,17 @@
+#pragma once
+
+// Whole calendar days between two moments, as the reminders count them. Pure; any thread.
+
+#include <string_view>
+
+#include "core/clock.h"
+
+namespace korvane {
+
+// Whole calendar days from the start of the day of `from` to the start of the day of `to`, in the
+// IANA time zone `timeZone` (empty: the process's time zone): 1 for tomorrow, -1 for yesterday,
+// whatever the times of day. A day that lasts 23 or 25 hours still counts as one. 0 when the
+// calendar gives none (a time zone ICU cannot build).
+int daysBetween(WallTime to, WallTime from, std::string_view timeZone = {});
+
+}  // namespace korvane
