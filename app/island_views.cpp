@@ -8,8 +8,14 @@
 #include "core/executor.h"
 #include "core/logger.h"
 #include "island/views/island_drag_offer.h"
+#include "core/iso8601.h"
+#include "island/island_actions.h"
 #include "island/island_display.h"
 #include "island/island_model.h"
+#include "island/island_peek_height.h"
+#include "island/views/island_chrome_button_model.h"
+#include "island/views/island_inline_notice_view_model.h"
+#include "settings/setting.h"
 #include "island/views/island_floating_layer_object.h"
 #include "island/views/island_stand_in_ridud_view_model.h"
 #include "island/views/island_actions_object.h"
@@ -208,6 +214,108 @@ std::unique_ptr<QObject> standInRidud(IslandShapeStyle shape, IslandEdge edge) {
         IslandMetrics::make(display, shape, 0, 0, true));
 }
 
+// The display the pictures of the island's small views are made for: 1512 x 982 with a camera
+// housing.
+IslandMetrics pictureMetrics() {
+    IslandDisplay display;
+    display.frame = {0, 0, 1512, 982};
+    display.ridud = Rect{663.5, 950, 185, 32};
+    display.menuBarHeight = 37;
+    return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+}
+
+// One peek kind for the peek stack's picture: the strip of the island's peek width and compact
+// height, with the kind's card below it.
+class PeekPreview : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString title MEMBER title_ CONSTANT)
+    Q_PROPERTY(QString symbol MEMBER symbol_ CONSTANT)
+    Q_PROPERTY(QString cardCaption MEMBER cardCaption_ CONSTANT)
+    Q_PROPERTY(double stripWidth MEMBER stripWidth_ CONSTANT)
+    Q_PROPERTY(double stripHeight MEMBER stripHeight_ CONSTANT)
+    Q_PROPERTY(double cardWidth MEMBER cardWidth_ CONSTANT)
+    Q_PROPERTY(double cardHeight MEMBER cardHeight_ CONSTANT)
+    Q_PROPERTY(double gap MEMBER gap_ CONSTANT)
+
+public:
+    PeekPreview(IslandPeek peek, const char* title, const char* symbol) {
+        const IslandMetrics metrics = pictureMetrics();
+        title_ = QString::fromUtf8(title);
+        symbol_ = QString::fromUtf8(symbol);
+        stripWidth_ = metrics.peekSize.width;
+        stripHeight_ = metrics.compactSize.height;
+        cardWidth_ = stripWidth_ - 24;
+        cardHeight_ = islandPeekCardHeight(peek);
+        cardCaption_ = QStringLiteral("%1 pt").arg(cardHeight_);
+    }
+
+private:
+    QString title_;
+    QString symbol_;
+    QString cardCaption_;
+    double stripWidth_ = 0;
+    double stripHeight_ = 0;
+    double cardWidth_ = 0;
+    double cardHeight_ = 0;
+    double gap_ = 8;
+};
+
+// The band's chrome buttons in each state, over a model and settings of their own.
+class ChromeButtonsPreview : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QList<QObject*> buttons READ buttons CONSTANT)
+    Q_PROPERTY(QStringList captions MEMBER captions_ CONSTANT)
+
+public:
+    explicit ChromeButtonsPreview(const platform::PlatformPorts& ports)
+        : selectedModel_(pictureMetrics(), ports.mainQueue),
+          pinnedModel_(pictureMetrics(), ports.mainQueue),
+          hidden_(ports.defaults.standard(), "hideFromScreenSharing", true),
+          visible_(ports.defaults.standard(), "hideFromScreenSharing", false) {
+        selectedModel_.show(IslandTab::music);
+        pinnedModel_.isPinned.set(true);
+        const double reach = pictureMetrics().edgeInset - pictureMetrics().bandInset;
+        add("Tab, selected", IslandChromeButtonModel::bandTab(selectedModel_, IslandTab::music));
+        add("Tab", IslandChromeButtonModel::bandTab(selectedModel_, IslandTab::timer));
+        add("Pinned", IslandChromeButtonModel::pin(pinnedModel_, IslandActions{}));
+        add("Pin", IslandChromeButtonModel::pin(selectedModel_, IslandActions{}));
+        add("Hidden", IslandChromeButtonModel::screenSharing(hidden_, reach));
+        add("Shared", IslandChromeButtonModel::screenSharing(visible_, reach));
+        add("Settings", IslandChromeButtonModel::settings(
+                            IslandSettingsLink::forPage(IslandTab::music), reach, {}));
+    }
+
+    QList<QObject*> buttons() const {
+        QList<QObject*> list;
+        for (const auto& button : buttons_) list.append(button.get());
+        return list;
+    }
+
+private:
+    void add(const char* caption, std::unique_ptr<IslandChromeButtonModel> button) {
+        captions_.append(QString::fromUtf8(caption));
+        buttons_.push_back(std::move(button));
+    }
+
+    IslandModel selectedModel_;
+    IslandModel pinnedModel_;
+    Setting<bool> hidden_;
+    Setting<bool> visible_;
+    QStringList captions_;
+    std::vector<std::unique_ptr<IslandChromeButtonModel>> buttons_;
+};
+
+// The moment, locale and time zone of the inline notices' pictures, so that dates stay put.
+IslandNoticeTextContext pictureTextContext() {
+    return {parseIso8601("2026-06-10T08:00:00Z").value_or(WallTime{}), "en_US", "UTC"};
+}
+
+IslandReminderReceipt pictureReceipt() {
+    ReminderItem item{"r1", {"Call Ana about the offsite", parseIso8601("2026-06-11T09:30:00Z"),
+                             std::nullopt}};
+    return {IslandReminderReceipt::Kind::added, std::move(item)};
+}
+
 }  // namespace
 
 void registerIslandViews(ViewRegistry& registry) {
@@ -271,6 +379,80 @@ void registerIslandViews(ViewRegistry& registry) {
                        {}});
     }
     add(registry, {"IslandButtonStyle", islandView("IslandButtonStylePreview.qml"), {}, {}});
+    struct Peek {
+        const char* name;
+        IslandPeek peek;
+        const char* title;
+        const char* symbol;
+    };
+    const Peek peeks[] = {
+        {"IslandPeekStack-meetingPrompt", IslandPeek::meetingPrompt, "Meeting", "waveform"},
+        {"IslandPeekStack-timerAlert", IslandPeek::timerAlert, "Timer", "timer"},
+        {"IslandPeekStack-dictation", IslandPeek::dictation, "Dictation", "mic.fill"},
+        {"IslandPeekStack-recording", IslandPeek::recording, "Recording", "record.circle"},
+        {"IslandPeekStack-screenshot", IslandPeek::screenshot, "Screenshot", "camera.viewfinder"},
+        {"IslandPeekStack-color", IslandPeek::color, "Colour", "eyedropper"},
+        {"IslandPeekStack-assistant", IslandPeek::assistant, "Assistant", "sparkles"},
+        {"IslandPeekStack-microphone", IslandPeek::microphone, "Microphone", "mic"},
+        {"IslandPeekStack-meetingSoon", IslandPeek::meetingSoon, "Meeting soon", "bell.fill"},
+        {"IslandPeekStack-song", IslandPeek::song, "Song", "music.note"},
+    };
+    for (const Peek& item : peeks) {
+        add(registry, {item.name, islandView("IslandPeekStackPreview.qml"),
+                       [item](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+                           return std::make_unique<PeekPreview>(item.peek, item.title, item.symbol);
+                       },
+                       {}});
+    }
+    add(registry, {"IslandToast", islandView("IslandToastPreview.qml"), {}, {}});
+    struct Inline {
+        const char* name;
+        IslandNotice::Content content;
+    };
+    const Inline notices[] = {
+        {"IslandInlineNotice-level", IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers),
+                                                 0.53, false}},
+        {"IslandInlineNotice-level-muted",
+         IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers), 0.5, true}},
+        {"IslandInlineNotice-level-brightness",
+         IslandLevel{IslandLevel::Kind::brightness(), 0.97, false}},
+        {"IslandInlineNotice-capsLock", IslandNotice::CapsLock{true}},
+        {"IslandInlineNotice-microphone", IslandNotice::Microphone{true}},
+        {"IslandInlineNotice-power", IslandPowerEvent{IslandPowerEvent::PluggedIn{62, true, 48}}},
+        {"IslandInlineNotice-accessory",
+         VadoveZuvezeoryAlert{"Ana's Headphones", IslandOutput::headphones}},
+        {"IslandInlineNotice-drive",
+         IslandDriveAlert{"BACKUP", "file:///media/BACKUP", {}, IslandDriveAlert::State::mounted}},
+        {"IslandInlineNotice-download",
+         IslandDownloadAlert{"file:///home/ana/Downloads/quarterly-report.pdf"}},
+        {"IslandInlineNotice-message",
+         IslandNotice::Message{"Couldn't reach the server", IslandNoticeTint::failure}},
+        {"IslandInlineNotice-meeting",
+         IslandMeetingAlert{IslandMeetingAlert::WrittenUp{AssistantMeetingOutput::notes},
+                            "Design review", {}}},
+        {"IslandInlineNotice-translation",
+         IslandTranslation{"Guten Morgen", "Good morning", {"en"}, 0, 0, false}},
+        {"IslandInlineNotice-appNotification",
+         IslandAppNotification{"1", "Mail", "Lunch on Friday?", "", "", std::nullopt, 1}},
+        {"IslandInlineNotice-display", IslandDisplayAlert{2, "Dell U2720Q", DisplayKind::external, {}}},
+        {"IslandInlineNotice-reminders", IslandNotice::Reminders{3}},
+        {"IslandInlineNotice-reminderReceipt", pictureReceipt()},
+    };
+    for (const Inline& item : notices) {
+        add(registry, {item.name, islandView("IslandInlineNoticePreview.qml"),
+                       [content = item.content](const platform::PlatformPorts&)
+                           -> std::unique_ptr<QObject> {
+                           return std::make_unique<IslandInlineNoticeViewModel>(
+                               IslandNotice{Uuid::random(), content}, pictureTextContext);
+                       },
+                       {}});
+    }
+    add(registry, {"IslandChromeButtons", islandView("IslandChromeButtonsPreview.qml"),
+                   [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                       return std::make_unique<ChromeButtonsPreview>(ports);
+                   },
+                   {}});
+    add(registry, {"IslandCard", islandView("IslandCardPreview.qml"), {}, {}});
     add(registry, {"IslandFloatingCutouts", islandView("IslandFloatingCutoutsPreview.qml"),
                    floatingLayerOfItsOwn, {}});
     add(registry, {"IslandDragSource", islandView("IslandDragSourcePreview.qml"),
