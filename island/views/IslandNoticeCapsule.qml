@@ -35,7 +35,6 @@ Item {
         id: row
 
         x: IslandChromeLook.capsulePadding
-        width: capsule.width - 2 * IslandChromeLook.capsulePadding
         anchors.verticalCenter: parent.verticalCenter
     }
 

@@ -3,7 +3,7 @@
 import QtQuick
 import Korvane.Ui
 
-Row {
+Item {
     id: bar
 
     property int count: 16
@@ -12,19 +12,25 @@ Row {
     property bool dimmed: false
 
     implicitHeight: Theme.spacingS
-    spacing: Theme.spacingXxs
     opacity: dimmed ? 0.4 : 1
 
-    Repeater {
-        model: bar.count
+    Row {
+        id: segments
 
-        Rectangle {
-            required property int index
+        anchors.fill: parent
+        spacing: Theme.spacingXxs
 
-            width: (bar.width - (bar.count - 1) * bar.spacing) / bar.count
-            height: bar.height
-            radius: height / 2
-            color: index < bar.lit ? Theme.islandText : Theme.withAlpha(Theme.islandText, 0.2)
+        Repeater {
+            model: bar.count
+
+            Rectangle {
+                required property int index
+
+                width: (bar.width - (bar.count - 1) * segments.spacing) / bar.count
+                height: bar.height
+                radius: height / 2
+                color: index < bar.lit ? Theme.islandText : Theme.withAlpha(Theme.islandText, 0.2)
+            }
         }
     }
 }

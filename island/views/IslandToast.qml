@@ -8,6 +8,8 @@ Item {
     id: toast
 
     property string text
+    // The widest the toast grows before its text is cut short.
+    property real maximumWidth: Infinity
 
     implicitWidth: capsule.implicitWidth
     implicitHeight: capsule.implicitHeight + IslandChromeLook.toastBottomPadding
@@ -20,7 +22,8 @@ Item {
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, parent.width)
+            width: Math.min(implicitWidth,
+                            toast.maximumWidth - 2 * IslandChromeLook.capsulePadding)
             text: toast.text
             textFormat: Text.PlainText
             color: Theme.islandText

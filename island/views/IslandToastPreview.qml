@@ -24,8 +24,9 @@ Rectangle {
 
         IslandToast {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 280
+            width: implicitWidth
             height: implicitHeight
+            maximumWidth: 280
             text: qsTr("Saved “Quarterly planning with the design team” to Downloads")
         }
     }

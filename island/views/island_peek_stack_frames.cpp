@@ -2,7 +2,12 @@
 
 namespace korvane {
 
-IslandPeekStackFrames::IslandPeekStackFrames(QObject* parent) : QObject(parent) {}
+IslandPeekStackFrames::IslandPeekStackFrames(QObject* parent) : QObject(parent) {
+    connect(this, &IslandPeekStackFrames::placeChanged, this,
+            &IslandPeekStackFrames::framesChanged);
+    connect(this, &IslandPeekStackFrames::piecesChanged, this,
+            &IslandPeekStackFrames::framesChanged);
+}
 
 IslandPeekStackLayout IslandPeekStackFrames::layout() const {
     return islandPeekStackLayout(atBottom_ ? IslandEdge::bottom : IslandEdge::top, gap_,

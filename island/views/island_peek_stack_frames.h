@@ -15,20 +15,20 @@ namespace korvane {
 class IslandPeekStackFrames : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool atBottom MEMBER atBottom_ NOTIFY inputsChanged)
-    Q_PROPERTY(double gap MEMBER gap_ NOTIFY inputsChanged)
-    Q_PROPERTY(double width MEMBER width_ NOTIFY inputsChanged)
-    Q_PROPERTY(double height MEMBER height_ NOTIFY inputsChanged)
-    Q_PROPERTY(double stripWidth MEMBER stripWidth_ NOTIFY inputsChanged)
-    Q_PROPERTY(double stripHeight MEMBER stripHeight_ NOTIFY inputsChanged)
-    Q_PROPERTY(double contentWidth MEMBER contentWidth_ NOTIFY inputsChanged)
-    Q_PROPERTY(double contentHeight MEMBER contentHeight_ NOTIFY inputsChanged)
-    Q_PROPERTY(double stripX READ stripX NOTIFY inputsChanged)
-    Q_PROPERTY(double stripY READ stripY NOTIFY inputsChanged)
-    Q_PROPERTY(double contentX READ contentX NOTIFY inputsChanged)
-    Q_PROPERTY(double contentY READ contentY NOTIFY inputsChanged)
-    Q_PROPERTY(double implicitWidth READ implicitWidth NOTIFY inputsChanged)
-    Q_PROPERTY(double implicitHeight READ implicitHeight NOTIFY inputsChanged)
+    Q_PROPERTY(bool atBottom MEMBER atBottom_ NOTIFY placeChanged)
+    Q_PROPERTY(double gap MEMBER gap_ NOTIFY piecesChanged)
+    Q_PROPERTY(double width MEMBER width_ NOTIFY placeChanged)
+    Q_PROPERTY(double height MEMBER height_ NOTIFY placeChanged)
+    Q_PROPERTY(double stripWidth MEMBER stripWidth_ NOTIFY piecesChanged)
+    Q_PROPERTY(double stripHeight MEMBER stripHeight_ NOTIFY piecesChanged)
+    Q_PROPERTY(double contentWidth MEMBER contentWidth_ NOTIFY piecesChanged)
+    Q_PROPERTY(double contentHeight MEMBER contentHeight_ NOTIFY piecesChanged)
+    Q_PROPERTY(double stripX READ stripX NOTIFY framesChanged)
+    Q_PROPERTY(double stripY READ stripY NOTIFY framesChanged)
+    Q_PROPERTY(double contentX READ contentX NOTIFY framesChanged)
+    Q_PROPERTY(double contentY READ contentY NOTIFY framesChanged)
+    Q_PROPERTY(double implicitWidth READ implicitWidth NOTIFY piecesChanged)
+    Q_PROPERTY(double implicitHeight READ implicitHeight NOTIFY piecesChanged)
 
 public:
     explicit IslandPeekStackFrames(QObject* parent = nullptr);
@@ -41,7 +41,12 @@ public:
     double implicitHeight() const { return naturalSize().height; }
 
 signals:
-    void inputsChanged();
+    // The edge or the stack's size changed.
+    void placeChanged();
+    // The gap or a piece's size changed: the stack's own size too.
+    void piecesChanged();
+    // Either: where the pieces stand.
+    void framesChanged();
 
 private:
     IslandPeekStackLayout layout() const;
