@@ -17,7 +17,7 @@
 
 #include "core/localized.h"
 #include "core/overloaded.h"
-#include "island/clock_time_text.h"
+#include "core/clock_time_text.h"
 #include "island/percent_text.h"
 #include "tools/reminders/reminder_days.h"
 
