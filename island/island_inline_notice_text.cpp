@@ -15,9 +15,9 @@
 #include <cmath>
 #include <memory>
 
+#include "core/clock_time_text.h"
 #include "core/localized.h"
 #include "core/overloaded.h"
-#include "core/clock_time_text.h"
 #include "island/percent_text.h"
 #include "tools/reminders/reminder_days.h"
 
