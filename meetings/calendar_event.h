@@ -17,6 +17,10 @@ struct CalendarPerson {
 
     RSVP rsvp = RSVP::unknown;
     bool isCurrentUser = false;  // the attendee is the user
+    // Kept with a session's calendar meeting (after the fields the meeting services read, so
+    // that their two-field initialisers stay as they are).
+    std::optional<std::string> name{};  // the display name; none when the calendar gives none
+    bool isOrganizer = false;
 
     bool operator==(const CalendarPerson&) const = default;
 };
