@@ -1,64 +1,186 @@
 #pragma once
 
-// AssistantSessionStore: the one store of the assistant's sessions, kept in the folder "Korvane"
-// of the user's Application Support folder; the assistant subsystem fills out the session files,
-// their archive and the purge. It publishes every saved session, newest first; a change to a
-// session schedules one write of the archive on the main queue. At launch the program starts its
-// retention (applied at once, then every hour); at quit it flushes the sessions with
-// flushOnQuit(). Main thread; the shared instance is never released.
+// AssistantSessionStore: the one owner of the assistant's saved sessions, in memory and in the
+// folder "Korvane" of the user's Application Support folder ($XDG_DATA_HOME). It publishes every
+// saved session, newest start first, and each mode's label vocabulary.
+//
+// On disk: the archive "assistant-sessions.json" (a JSON array of the settled sessions) and one
+// "assistant-session-live-<UUID>.json" per session that an assistant coordinator saved in this
+// run, rewritten on each change of that session, so that a change of the live session never
+// re-encodes the archive. Other changes mark the archive due; archive writes run on the serial
+// archive queue, at most one in flight plus one follow-up. At quit flushOnQuit() folds the live
+// sessions into the archive and deletes their files; files left by a run that ended without it are
+// merged at the next launch. Pictures and cached diagrams that no session refers to are swept.
+//
+// An archive or live file that cannot be read or decoded leaves the store untrusted for the run:
+// nothing is swept and retention removes nothing. The archive is set aside (".corrupt-<date>")
+// before it is next written; such a live file is set aside under a name without the live prefix
+// once the launch write succeeded, so the next launch is trusted again. Failures are logged
+// ("app.korvane", "AssistantSessions") and reported to no caller: an unknown id ends an operation
+// quietly with nothing written.
+//
+// Main thread, except the archive writes on the archive queue. The shared instance is never
+// released; a store that is destroyed first waits for its archive writes.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "assistant/assistant_session_record.h"
 #include "core/observable.h"
-#include "core/periodic_check.h"
 #include "core/scheduler.h"
+#include "settings/assistant_session_retention.h"
 
 namespace korvane {
+
+class AppSettings;
+class SerialQueue;
+
+// The pictures of saved sessions as the store sweeps them: the ids stored, and removal of one.
+class AssistantSessionPictures {
+public:
+    virtual ~AssistantSessionPictures() = default;
+    virtual std::set<Uuid> storedPictureIDs() const = 0;
+    virtual void removePicture(Uuid id) = 0;
+};
+
+// What the store works with besides its folder and the main queue; every field may be left empty.
+struct AssistantSessionStoreEnvironment {
+    // Runs the archive writes; none: the shared queue "app.korvane.assistant-archive".
+    SerialQueue* archiveQueue = nullptr;
+    // The retention and history settings; none: sessions are kept forever and history is on.
+    AppSettings* settings = nullptr;
+    // The sessions the assistant coordinators hold open, which retention never removes.
+    std::function<std::set<Uuid>()> sessionIDsInUse;
+    // The session pictures to sweep; none: no picture is swept.
+    AssistantSessionPictures* pictures = nullptr;
+};
 
 class AssistantSessionStore {
 public:
     static constexpr Duration kRetentionInterval = std::chrono::hours(1);
+    // An archive larger than this is logged at launch.
+    static constexpr std::uintmax_t kArchiveWarningBytes = 40ull << 20;
 
     // Created on first use over the platform's Application Support folder and main queue.
     static AssistantSessionStore& shared();
-    AssistantSessionStore(std::filesystem::path folder, Scheduler& mainQueue);
+    // Loads the folder: the archive and the live files of an earlier run, which are merged and
+    // written into the archive (then deleted); sweeps unused pictures and diagrams.
+    AssistantSessionStore(std::filesystem::path folder, Scheduler& mainQueue,
+                          AssistantSessionStoreEnvironment environment = {});
+    ~AssistantSessionStore();
+    AssistantSessionStore(const AssistantSessionStore&) = delete;
+    AssistantSessionStore& operator=(const AssistantSessionStore&) = delete;
 
-    // Every saved session, newest first.
+    // Every saved session, newest start first. Changed only by the store.
     Observable<std::vector<AssistantSessionRecord>> sessions;
+    // Each mode's labels with their counts, in the order the newest sessions first show them;
+    // modes without labels are absent.
+    Observable<std::map<AssistantMode, std::vector<AssistantLabelUsage>>> labelsByMode;
+
+    // Changes of `sessions` since launch.
+    std::uint64_t revision() const { return revision_; }
+    // Whether the launch read everything it found.
+    bool trusted() const { return trusted_; }
+    const std::filesystem::path& folder() const { return folder_; }
 
     // The saved session with that id, if any.
     std::optional<AssistantSessionRecord> session(Uuid id) const;
-    // Files the saved session under a calendar meeting (none: under none) and schedules the
-    // archive write; nothing when the session is unknown or already filed so.
+    // Saves a running session: a new one goes first (unless session history is off: false); a
+    // stored one keeps its titles, summary, labels, suggested label and calendar meetings and
+    // takes the rest. The session then lives in its own file until quit.
+    bool upsert(AssistantSessionRecord record);
+    // Files the session under a calendar meeting (none: under none). An attached meeting is
+    // replaced only by a stronger binding (matched < started < manual) or by another manual one.
     void setCalendarEvent(std::optional<CalendarEventSnapshot> event, Uuid sessionID);
+    // Rebuilds `labelsByMode` from the sessions.
+    void refreshLabelUsage();
 
-    // Applies the retention setting now and then every hour; a second call does nothing.
-    void startRetention();
-    // Removes the sessions older than the retention setting allows.
-    void applyRetention();
-    // Writes the session archive and removes the live session files it covers; true when the
-    // archive was written (or there was nothing to write).
+    // Saves after a change of one session or of several: a live session's file is rewritten, any
+    // other change marks the archive due; then the archive write is scheduled.
+    void persist(Uuid id);
+    void persist(const std::vector<Uuid>& ids);
+    // Writes the archive now when it is due, waiting for any write in flight; true when nothing
+    // was due or the write succeeded.
+    bool writeArchiveNow();
+    // Folds every live session into the archive and deletes their files; false (live files kept)
+    // when the archive could not be written.
     bool flushOnQuit();
+    // Removes the pictures and cached diagrams no session refers to; nothing when untrusted.
+    void pruneOrphans();
 
-    const std::filesystem::path& folder() const { return folder_; }
-    std::size_t retentionPassesForTest() const { return retentionPasses_; }
-    std::size_t archiveWritesForTest() const { return archiveWrites_; }
+    // Applies the retention setting now, on every change of it and every hour; a second call does
+    // nothing.
+    void startRetention();
+    // Removes the sessions whose last use is older than the retention allows, except those kept;
+    // returns their ids. Nothing when untrusted or nothing expired.
+    std::vector<Uuid> applyRetention(AssistantSessionRetention retention, WallTime now,
+                                     const std::set<Uuid>& keeping);
+    // The ids that applying the retention now would remove, removing nothing.
+    std::vector<Uuid> sessionsExpiring(AssistantSessionRetention retention, WallTime now,
+                                       const std::set<Uuid>& keeping) const;
+
+    const std::set<Uuid>& liveIDsForTest() const { return liveIDs_; }
+    std::int64_t archiveGenerationForTest() const { return archiveGeneration_; }
+    std::int64_t archiveWrittenForTest() const { return archiveWritten_; }
+    bool archiveWriteInFlightForTest() const { return archiveWriteInFlight_; }
+    // Archive files written (attempted) and archive encodings that ran on the main thread.
+    std::size_t archiveWritesForTest() const;
+    std::size_t archiveEncodesOnMainThreadForTest() const;
 
 private:
+    struct ArchiveFile;
+    struct LoadResult;
+
+    // The archive's records with the live files of the folder merged in, newest start first.
+    static LoadResult load(const std::filesystem::path& folder,
+                           std::vector<AssistantSessionRecord> archived);
+    void launch();
+    void setAsideUndecodableLiveFiles();
+    void logArchiveSize() const;
+
+    // Changes `sessions` in place and counts one revision.
+    template <class Change>
+    void changeSessions(Change&& change) {
+        ++revision_;
+        sessions.update(std::forward<Change>(change));
+    }
+    AssistantSessionRecord* find(Uuid id);
+
+    void ensureDirectory() const;
+    std::filesystem::path liveFilePath(Uuid id) const;
+    void writeLiveFile(const AssistantSessionRecord& record) const;
+    void removeLiveFile(Uuid id) const;
+    std::vector<AssistantSessionRecord> archiveSnapshot() const;
     void scheduleArchiveWrite();
-    void writeArchive();
+    void finishArchiveWrite(bool succeeded, std::int64_t generation);
+    void applyRetentionSetting(AssistantSessionRetention retention);
+    std::set<Uuid> sessionIDsInUse() const;
 
     std::filesystem::path folder_;
     Scheduler& mainQueue_;
-    std::size_t retentionPasses_ = 0;
-    std::size_t archiveWrites_ = 0;
-    bool archiveWritePending_ = false;
-    Subscription pendingArchiveWrite_;
-    PeriodicCheck retention_;
+    AssistantSessionStoreEnvironment environment_;
+    SerialQueue& archiveQueue_;
+    std::shared_ptr<ArchiveFile> archive_;
+    std::uint64_t revision_ = 0;
+    std::set<Uuid> liveIDs_;
+    bool trusted_ = true;
+    std::vector<std::filesystem::path> undecodableLiveFiles_;
+    std::int64_t archiveGeneration_ = 0;
+    std::int64_t archiveWritten_ = 0;
+    bool archiveWriteInFlight_ = false;
+    Subscription retentionTimer_;
+    Subscription retentionSubscription_;
+    // Completions posted to the main queue check it, so none reaches a destroyed store.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace korvane

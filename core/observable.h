@@ -67,6 +67,14 @@ public:
         publish();
     }
 
+    // Changes the value in place with `change(T&)` and tells every subscriber, for values too
+    // large to copy for every change (the list of saved sessions).
+    template <class Change>
+    void update(Change&& change) {
+        std::forward<Change>(change)(value_);
+        publish();
+    }
+
     // Calls `callback` with every later value. With `callNow`, also once at once with the current one.
     Subscription subscribe(Callback callback, bool callNow = false) {
         const auto id = state_->nextId++;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assistant/assistant_session_store.h"
+#include "core/testing/temp_folder.h"
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "core/manual_scheduler.h"
 #include "island/island_model.h"
@@ -63,7 +64,8 @@ struct MeetingActionsHarness {
     IslandModel model{IslandMetrics{}, scheduler};
     testing::IslandActionStageFake stage;
     testing::AssistantCoordinatorSim meetingsCoordinator;
-    AssistantSessionStore sessions{"/nonexistent/Korvane", scheduler};
+    testing::TempFolder sessionsFolder;
+    AssistantSessionStore sessions{sessionsFolder.path() / "Korvane", scheduler};
     testing::MeetingSoonServiceSim meetingSoon;
     testing::MeetingCountdownControllerSim countdown;
     testing::CalendarStoreSim calendar;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assistant/assistant_session_store.h"
+#include "core/testing/temp_folder.h"
 #include "core/manual_scheduler.h"
 #include "island/island_assistant_actions.h"
 #include "island/island_capture_actions.h"
@@ -93,7 +94,8 @@ struct ActionsRig {
 
     // Every service the island holds, in memory; the desktop's own parts beside them.
     testing::IslandServiceSims sims;
-    AssistantSessionStore sessions{"/nonexistent/Korvane", scheduler};
+    testing::TempFolder sessionsFolder;
+    AssistantSessionStore sessions{sessionsFolder.path() / "Korvane", scheduler};
     platform::ScreenLockSim screenLock;
     platform::ScreensSim screens;
     platform::WorkspaceSim workspace;

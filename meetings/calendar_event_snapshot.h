@@ -16,6 +16,21 @@ namespace korvane {
 // afterwards, or the user chose it.
 enum class CalendarBinding { started, matched, manual };
 
+// Whether an event attached with `attached` may give way to one with `replacement`: a stronger
+// binding (matched < started < manual) always may, and a manual choice may replace another.
+constexpr bool calendarBindingCanBeReplaced(CalendarBinding attached, CalendarBinding replacement) {
+    const auto rank = [](CalendarBinding binding) {
+        switch (binding) {
+            case CalendarBinding::matched: return 0;
+            case CalendarBinding::started: return 1;
+            case CalendarBinding::manual: return 2;
+        }
+        return 0;
+    };
+    return rank(replacement) > rank(attached) ||
+           (attached == CalendarBinding::manual && replacement == CalendarBinding::manual);
+}
+
 struct CalendarEventSnapshot {
     std::string seriesID{};
     std::optional<std::string> occurrenceID{};

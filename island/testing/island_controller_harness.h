@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "assistant/assistant_session_store.h"
+#include "core/testing/temp_folder.h"
 #include "core/notification_center.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_controller.h"
@@ -78,7 +79,8 @@ struct IslandControllerHarness : IslandServiceSims {
     };
     DictationIndicator dictation{harness.mainQueue};
     AppNotificationService appNotifications{harness.mainQueue, workspace};
-    AssistantSessionStore sessions{"/nonexistent/korvane-island/sessions", harness.mainQueue};
+    TempFolder sessionsFolder;
+    AssistantSessionStore sessions{sessionsFolder.path() / "Korvane", harness.mainQueue};
 };
 
 }  // namespace korvane::testing

@@ -4,6 +4,7 @@
 // sim (whose screen availability stands for lock, sleep and the console). Test code only.
 
 #include "assistant/assistant_session_store.h"
+#include "core/testing/temp_folder.h"
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "core/manual_scheduler.h"
 #include "island/island_meeting_alerts.h"
@@ -25,7 +26,8 @@ struct IslandMeetingHarness {
     IslandMeetingStageFake stage{model};
     MeetingCountdownControllerSim countdown;
     AssistantCoordinatorSim coordinator;
-    AssistantSessionStore sessions{"/nonexistent/Korvane", scheduler};
+    TempFolder sessionsFolder;
+    AssistantSessionStore sessions{sessionsFolder.path() / "Korvane", scheduler};
     IslandNoticeQueue queue{stage, settings, scheduler, {}};
     IslandMeetingAlerts alerts{queue,     stage,       model,    settings,
                                countdown, coordinator, sessions, scheduler};
