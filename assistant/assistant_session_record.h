@@ -87,6 +87,13 @@ struct AssistantSessionRecord {
 
     bool operator==(const AssistantSessionRecord&) const = default;
 
+    // Whether the running session's own fields are equal: scenario, template, lines, answers and
+    // mode. A coordinator skips saving a session whose stored copy has the same content.
+    bool hasSameContent(const AssistantSessionRecord& other) const {
+        return scenario == other.scenario && templateName == other.templateName &&
+               lines == other.lines && answers == other.answers && mode == other.mode;
+    }
+
     // The mode every reader takes: `mode`, or live answers when absent.
     AssistantMode effectiveMode() const { return mode.value_or(AssistantMode::liveAnswers); }
 

@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assistant/assistant_label_filter.h"
 #include "assistant/assistant_session_record.h"
 #include "core/observable.h"
 #include "core/scheduler.h"
@@ -103,6 +104,40 @@ public:
     void setCalendarEvent(std::optional<CalendarEventSnapshot> event, Uuid sessionID);
     // Rebuilds `labelsByMode` from the sessions.
     void refreshLabelUsage();
+
+    // Edits of one saved session; an unknown id, or a change the rules refuse, changes nothing.
+    // A suggestion is kept only while the session has no meeting; accepting files it manually.
+    void setSuggestedCalendarEvent(std::optional<CalendarEventSnapshot> event, Uuid id);
+    void acceptSuggestedCalendarEvent(Uuid id);
+    void dismissSuggestedCalendarEvent(Uuid id);
+    // Nothing when the setup is unchanged.
+    void setMeetingSetup(std::optional<AssistantMeetingSetup> setup, Uuid id);
+    // The titling job's results; the suggested label is kept only on a session without labels.
+    void setGeneratedTitle(std::string title, std::string summary,
+                           std::optional<std::string> suggestedLabel, Uuid id);
+    // The user's title, trimmed; a blank one clears it.
+    void rename(Uuid id, std::string_view title);
+    void acceptSuggestedLabel(Uuid id);
+    void dismissSuggestedLabel(Uuid id);
+
+    // Labels: at most three per session, normalized, one per label key; a label that normalizes
+    // to nothing is ignored. A session without a mode counts as live answers.
+    std::vector<AssistantLabelUsage> labels(AssistantMode mode) const;
+    void setLabels(const std::vector<std::string>& labels, Uuid id);
+    // Removes the label when the session carries it, else adds it unless it has three.
+    void toggleLabel(std::string_view label, Uuid id);
+    // Adds the label to each session that lacks it and clears their suggested labels; returns how
+    // many sessions were skipped for already holding three.
+    std::size_t addLabel(std::string_view label, const std::vector<Uuid>& ids);
+    void removeLabel(std::string_view label, const std::vector<Uuid>& ids);
+    // Renames the label in every session of the mode, moving its colour; the new name, or none
+    // when no session changed.
+    std::optional<std::string> renameLabel(std::string_view from, std::string_view to,
+                                           AssistantMode mode);
+    void deleteLabel(std::string_view label, AssistantMode mode);
+    // The sessions of a mode that pass the filter, in list order.
+    std::vector<AssistantSessionRecord> sessionsIn(AssistantMode mode,
+                                                   const AssistantLabelFilter& filter) const;
 
     // Saves after a change of one session or of several: a live session's file is rewritten, any
     // other change marks the archive due; then the archive write is scheduled.
