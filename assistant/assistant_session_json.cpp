@@ -2,6 +2,7 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 #include <utility>
 
 #include "assistant/internal/json_text_writer.h"
@@ -259,7 +260,15 @@ public:
 
     template <class T>
     std::optional<T> as(std::string_view key, const Json& value) {
-        auto read = jsonAs<T>(value);
+        std::optional<T> read;
+        if constexpr (std::is_same_v<T, std::string>) {
+            // The document is the decoder's own and each value is read once: its texts are moved
+            // out rather than copied.
+            if (value.is_string())
+                read = std::move(const_cast<Json&>(value).get_ref<std::string&>());
+        } else {
+            read = jsonAs<T>(value);
+        }
         if (!read)
             fault(key, "has the wrong form");
         return read;
@@ -441,6 +450,38 @@ Result<AssistantSessionRecord> readRecord(const Json& json) {
     return record;
 }
 
+// Parses a whole document as parseJson does (no NUL byte, nothing after the value, at most
+// kMaxJsonDepth levels), with the depth checked in one pass over the text beforehand rather than
+// through parseJson's per-event parser callback, which slows the parse of a large archive more.
+Result<Json> parseDocument(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\0')
+            return fail("invalid-json", "The data is not valid JSON: a NUL byte");
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > kMaxJsonDepth)
+                return fail("invalid-json", "The data is not valid JSON: nested too deep");
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    Json parsed = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded())
+        return fail("invalid-json", "The data is not valid JSON");
+    return parsed;
+}
+
 }  // namespace
 
 std::string encodeAssistantSession(const AssistantSessionRecord& record) {
@@ -461,14 +502,14 @@ std::string encodeAssistantSessionArchive(const std::vector<AssistantSessionReco
 }
 
 Result<AssistantSessionRecord> decodeAssistantSession(std::string_view json) {
-    auto parsed = parseJson(json);
+    auto parsed = parseDocument(json);
     if (!parsed)
         return fail(parsed.error());
     return readRecord(*parsed);
 }
 
 Result<std::vector<AssistantSessionRecord>> decodeAssistantSessionArchive(std::string_view json) {
-    auto parsed = parseJson(json);
+    auto parsed = parseDocument(json);
     if (!parsed)
         return fail(parsed.error());
     if (!parsed->is_array())

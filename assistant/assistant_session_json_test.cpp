@@ -194,6 +194,13 @@ TEST(AssistantSessionJsonTest, AMissingOrMalformedRequiredValueFailsTheRecord) {
     }
     EXPECT_FALSE(decodeAssistantSessionArchive(kMinimal)) << "the archive is an array";
     EXPECT_FALSE(decodeAssistantSessionArchive("[] x"));
+    EXPECT_FALSE(decodeAssistantSessionArchive(std::string("[]\0", 3)));
+    EXPECT_FALSE(
+        decodeAssistantSessionArchive(std::string(100'000, '[') + std::string(100'000, ']')))
+        << "too deep to handle safely";
+    EXPECT_TRUE(decodeAssistantSessionArchive(" [ ] \n"));
+    EXPECT_TRUE(decodeAssistantSession(edited([](Json& j) { j["title"] = std::string(600, '['); })))
+        << "brackets inside texts are not nesting";
 }
 
 TEST(AssistantSessionJsonTest, OptionalValuesAndUnknownVocabularyReadLeniently) {
