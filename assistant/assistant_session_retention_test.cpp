@@ -55,7 +55,7 @@ TEST_F(SessionRetentionTest, ApplyingARetentionRemovesWritesSweepsAndLogs) {
     old.labels = std::vector<std::string>{"Old"};
     const AssistantSessionRecord recent = usedAt(now - 2 * kDay);
     writeArchive({recent, old});
-    pictures.stored = {picture};
+    placePicture(picture);
     auto store = open();
     const AssistantSessionRecord oldLive = usedAt(now - 90 * kDay);
     ASSERT_TRUE(store->upsert(oldLive));
@@ -75,7 +75,7 @@ TEST_F(SessionRetentionTest, ApplyingARetentionRemovesWritesSweepsAndLogs) {
     EXPECT_EQ(archiveOnDisk(), std::vector{recent});
     EXPECT_FALSE(std::filesystem::exists(livePath(oldLive.id)));
     EXPECT_TRUE(store->liveIDsForTest().empty());
-    EXPECT_EQ(pictures.removed, std::vector{picture});
+    EXPECT_TRUE(picturesOnDisk().empty()) << "the removed session's picture goes too";
     EXPECT_TRUE(logged("retention removed 2 session(s) older than month"));
 
     logs.clear();
@@ -91,12 +91,12 @@ TEST_F(SessionRetentionTest, AFailedWriteSkipsTheSweepAndTheLogButTheSessionsSta
     AssistantSessionRecord old = usedAt(now - 60 * kDay);
     old.lines.push_back({AssistantSessionLine::Kind::screenshot, "", old.startedAt, picture});
     writeArchive({old});
-    pictures.stored = {picture};
+    placePicture(picture);
     auto store = open();
     blockArchive();
     EXPECT_EQ(store->applyRetention(R::month, now, {}), std::vector{old.id});
     EXPECT_TRUE(store->sessions.get().empty());
-    EXPECT_TRUE(pictures.removed.empty());
+    EXPECT_EQ(picturesOnDisk(), std::set{picture}) << "nothing is swept after a failed write";
     EXPECT_FALSE(logged("retention removed"));
 }
 

@@ -8,7 +8,9 @@
 #include <future>
 #include <string_view>
 #include <thread>
+#include <unordered_set>
 
+#include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_json.h"
 #include "assistant/mermaid_diagram_cache.h"
 #include "core/atomic_file.h"
@@ -95,6 +97,7 @@ AssistantSessionStore& AssistantSessionStore::shared() {
     const auto& ports = platform::platformPorts();
     AssistantSessionStoreEnvironment environment;
     environment.settings = &AppSettings::shared();
+    environment.screenshots = &AssistantScreenshotStore::shared();
     static auto* store = new AssistantSessionStore(ports.paths.dataHome() / "Korvane",
                                                    ports.mainQueue, std::move(environment));
     return *store;
@@ -421,15 +424,18 @@ bool AssistantSessionStore::flushOnQuit() {
 void AssistantSessionStore::pruneOrphans() {
     if (!trusted_)
         return;
-    if (environment_.pictures) {
-        std::set<Uuid> referenced;
+    if (environment_.screenshots) {
+        std::unordered_set<Uuid> referenced;
         for (const AssistantSessionRecord& record : sessions.get())
             for (const AssistantSessionLine& line : record.lines)
                 if (line.screenshotID)
                     referenced.insert(*line.screenshotID);
-        for (const Uuid& id : environment_.pictures->storedPictureIDs())
+        std::unordered_set<Uuid> unused;
+        for (const auto& [id, file] : environment_.screenshots->stored())
             if (!referenced.count(id))
-                environment_.pictures->removePicture(id);
+                unused.insert(id);
+        if (!unused.empty())
+            environment_.screenshots->remove(unused);
     }
     MermaidDiagramCache(folder_ / kDiagramsFolder)
         .prune(MermaidDiagramCache::referencedSources(sessions.get()), mainQueue_.clock().now());

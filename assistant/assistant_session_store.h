@@ -43,15 +43,8 @@
 namespace korvane {
 
 class AppSettings;
+class AssistantScreenshotStore;
 class SerialQueue;
-
-// The pictures of saved sessions as the store sweeps them: the ids stored, and removal of one.
-class AssistantSessionPictures {
-public:
-    virtual ~AssistantSessionPictures() = default;
-    virtual std::set<Uuid> storedPictureIDs() const = 0;
-    virtual void removePicture(Uuid id) = 0;
-};
 
 // What the store works with besides its folder and the main queue; every field may be left empty.
 struct AssistantSessionStoreEnvironment {
@@ -61,8 +54,8 @@ struct AssistantSessionStoreEnvironment {
     AppSettings* settings = nullptr;
     // The sessions the assistant coordinators hold open, which retention never removes.
     std::function<std::set<Uuid>()> sessionIDsInUse;
-    // The session pictures to sweep; none: no picture is swept.
-    AssistantSessionPictures* pictures = nullptr;
+    // The session pictures, swept of those no session refers to; none: no picture is swept.
+    AssistantScreenshotStore* screenshots = nullptr;
 };
 
 class AssistantSessionStore {

@@ -114,22 +114,25 @@ TEST_F(SessionStoreTest,
     unknownKind.replace(unknownKind.find("\"them\""), 6, "\"host\"");
     writeFile(folder / "assistant-session-live-notes.txt", "just some text");
     writeFile(folder / "assistant-session-live-kind.json", unknownKind);
-    pictures.stored = {kept, unused};
+    placePicture(kept);
+    placePicture(unused);
 
     {
         auto store = open();
         EXPECT_FALSE(store->trusted());
         EXPECT_TRUE(logged("a live session file did not decode — keeping its screenshots"));
         EXPECT_EQ(store->sessions.get(), (std::vector{decodable, archived}));
-        EXPECT_TRUE(pictures.removed.empty()) << "an untrusted store sweeps nothing";
+        EXPECT_EQ(picturesOnDisk(), (std::set{kept, unused}))
+            << "an untrusted store sweeps nothing";
         EXPECT_TRUE(
             store->sessionsExpiring(AssistantSessionRetention::month, mainQueue.clock().now(), {})
                 .empty());
     }
-    const auto names = entries();
-    ASSERT_EQ(names.size(), 3u);
-    EXPECT_EQ(names[0], "assistant-session-unreadable-kind.json.corrupt-" +
-                            names[0].substr(names[0].find(".corrupt-") + 9));
+    std::vector<std::string> names;
+    for (const std::string& name : entries())
+        if (name.starts_with("assistant-session")) names.push_back(name);
+    ASSERT_EQ(names.size(), 3u) << "the two set aside and the archive";
+    EXPECT_TRUE(names[0].starts_with("assistant-session-unreadable-kind.json.corrupt-")) << names[0];
     EXPECT_TRUE(names[1].starts_with("assistant-session-unreadable-notes.txt.corrupt-"))
         << names[1];
     EXPECT_EQ(readText(folder / names[0]), unknownKind);
@@ -137,8 +140,8 @@ TEST_F(SessionStoreTest,
 
     auto again = open();
     EXPECT_TRUE(again->trusted());
-    EXPECT_EQ(pictures.removed, std::vector{unused});
-    EXPECT_EQ(pictures.stored, std::set{kept});
+    EXPECT_EQ(storedPictures(), std::set{kept});
+    EXPECT_EQ(picturesOnDisk(), std::set{kept});
 }
 
 TEST_F(SessionStoreTest, ChangesDuringAWriteShareOneFollowUpWrite) {

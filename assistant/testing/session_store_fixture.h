@@ -2,7 +2,7 @@
 
 // The session store's test fixture: a temporary Application Support folder, a manual main queue,
 // a real archive queue that a test can hold, the "AssistantSessions" log lines and a stand-in for
-// the pictures. Test code only.
+// the session pictures over the picture codec sim. Test code only.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_json.h"
 #include "assistant/assistant_session_store.h"
 #include "core/atomic_file.h"
@@ -22,19 +23,9 @@
 #include "core/serial_queue.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/temp_folder.h"
+#include "platform/sim/picture_codec_sim.h"
 
 namespace korvane::testing {
-
-class SessionPicturesSim final : public AssistantSessionPictures {
-public:
-    std::set<Uuid> storedPictureIDs() const override { return stored; }
-    void removePicture(Uuid id) override {
-        stored.erase(id);
-        removed.push_back(id);
-    }
-    std::set<Uuid> stored;
-    std::vector<Uuid> removed;
-};
 
 // Holds the archive queue until opened (or destroyed), so a write stays in flight.
 class QueueGate {
@@ -78,7 +69,10 @@ struct SessionStoreFixture : ::testing::Test {
         environment.archiveQueue = &queue;
         environment.settings = settings;
         environment.sessionIDsInUse = std::move(inUse);
-        environment.pictures = &pictures;
+        // A fresh picture store reads the folder as a launch does.
+        screenshots = std::make_unique<AssistantScreenshotStore>(
+            folder / AssistantScreenshotStore::kFolderName, codec, decodeQueue, mainQueue);
+        environment.screenshots = screenshots.get();
         return std::make_unique<AssistantSessionStore>(folder, mainQueue, std::move(environment));
     }
 
@@ -137,7 +131,28 @@ struct SessionStoreFixture : ::testing::Test {
     ManualScheduler mainQueue{*parseIso8601("2026-06-01T12:00:00Z")};
     SerialQueue queue{"test.assistant-archive"};
     LogCapture logs{"AssistantSessions"};
-    SessionPicturesSim pictures;
+    // The session pictures: placed as files, read by the picture store that open() makes.
+    void placePicture(Uuid id) {
+        writeFile(folder / AssistantScreenshotStore::kFolderName / (id.toString() + "@2x.png"),
+                  "png");
+    }
+    std::set<Uuid> storedPictures() const {
+        std::set<Uuid> ids;
+        for (const auto& [id, file] : screenshots->stored())
+            ids.insert(id);
+        return ids;
+    }
+    std::set<Uuid> picturesOnDisk() const {
+        std::set<Uuid> ids;
+        for (const auto& [id, file] :
+             AssistantScreenshotStore::scan(folder / AssistantScreenshotStore::kFolderName))
+            ids.insert(id);
+        return ids;
+    }
+
+    platform::PictureCodecSim codec;
+    ManualExecutor decodeQueue;
+    std::unique_ptr<AssistantScreenshotStore> screenshots;
 };
 
 }  // namespace korvane::testing
