@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -109,16 +110,23 @@ BENCHMARK(BM_PlainDump)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_ArchiveDecode)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_PlainParse)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// Keeps each benchmark's mean real time, for the ratios.
+// Keeps each benchmark's real time (the median when runs are repeated), for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Iteration && !medians.count(name))
+                times[name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times[name] = run.GetAdjustedRealTime();
+                medians.insert(name);
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
+    std::set<std::string> medians;
 };
 
 double millisecondsSince(Clock::time_point start) {
