@@ -331,28 +331,6 @@ Result<CalendarEventSnapshot> readSnapshot(const Json& json) {
     return event;
 }
 
-Result<AssistantMeetingSetup> readMeetingSetup(const Json& json) {
-    ObjectReader in(json, "a meeting setup");
-    AssistantMeetingSetup setup;
-    if (const Json* format = in.find("notesFormat"))
-        setup.notesFormat = in.lenient("notesFormat", *format, kAssistantNotesFormatRawValues);
-    if (const Json* detected = in.find("detectedFormat"))
-        setup.detectedFormat =
-            in.lenient("detectedFormat", *detected, kAssistantNotesFormatRawValues);
-    if (const Json* output = in.find("output"))
-        setup.output = in.lenient("output", *output, kAssistantMeetingOutputRawValues);
-    setup.guests =
-        in.optional<std::vector<std::string>>("guests").value_or(std::vector<std::string>{});
-    setup.guestsFromCalendar = in.optional<bool>("guestsFromCalendar").value_or(false);
-    setup.guestsArePartial = in.optional<bool>("guestsArePartial").value_or(false);
-    setup.guestsInvited = in.optional<std::int64_t>("guestsInvited").value_or(0);
-    setup.role = in.optional<std::string>("role").value_or("");
-    setup.background = in.optional<std::string>("background").value_or("");
-    if (!in.ok())
-        return in.error();
-    return setup;
-}
-
 Result<AssistantSessionLine> readLine(const Json& json) {
     ObjectReader in(json, "a transcript line");
     AssistantSessionLine line;
@@ -440,7 +418,7 @@ Result<AssistantSessionRecord> readRecord(const Json& json) {
         }
     }
     if (const Json* setup = in.find("meetingSetup")) {
-        auto read = readMeetingSetup(*setup);
+        auto read = assistantMeetingSetupFromJson(*setup);
         if (!read)
             return fail(read.error());
         record.meetingSetup = std::move(*read);

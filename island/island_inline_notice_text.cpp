@@ -18,6 +18,7 @@
 #include "core/clock_time_text.h"
 #include "core/localized.h"
 #include "core/overloaded.h"
+#include "island/island_level.h"
 #include "island/percent_text.h"
 #include "tools/reminders/reminder_days.h"
 
@@ -146,26 +147,6 @@ std::string meetingSymbol(const IslandMeetingAlert::Kind& kind) {
     return "stop.fill";
 }
 
-std::string accessorySymbol(IslandOutput output) {
-    switch (output) {
-        case IslandOutput::speakers:
-            return "speaker.wave.2.fill";
-        case IslandOutput::headphones:
-            return "headphones";
-        case IslandOutput::airpods:
-            return "airpods";
-        case IslandOutput::airpodsPro:
-            return "airpods.pro";
-        case IslandOutput::airpodsMax:
-            return "airpodsmax";
-        case IslandOutput::beats:
-            return "beats.headphones";
-        case IslandOutput::display:
-            return "tv";
-    }
-    return "headphones";
-}
-
 std::string receiptSymbol(IslandReminderReceipt::Kind kind) {
     switch (kind) {
         case IslandReminderReceipt::Kind::added:
@@ -237,7 +218,7 @@ std::string islandInlineNoticeSymbol(const IslandNotice& notice) {
                                        ? "battery.25percent"
                                        : "bolt.fill");
             },
-            [](const VadoveZuvezeoryAlert& accessory) { return accessorySymbol(accessory.output); },
+            [](const VadoveZuvezeoryAlert& accessory) { return outputSymbol(accessory.output); },
             [](const IslandDriveAlert&) { return std::string("externaldrive.fill"); },
             [](const IslandDownloadAlert&) { return std::string("arrow.down.circle.fill"); },
             [](const IslandNotice::Message&) { return std::string("info.circle.fill"); },

@@ -9,19 +9,11 @@ std::string levelSymbol(IslandLevel::Kind kind, bool muted, double value) {
     if (kind.isBrightness())
         return value < 0.5 ? "sun.min.fill" : "sun.max.fill";
     switch (*kind.output) {
-        case IslandOutput::headphones:
-            return "headphones";
-        case IslandOutput::airpods:
-            return "airpods";
-        case IslandOutput::airpodsPro:
-            return "airpods.pro";
-        case IslandOutput::airpodsMax:
-            return "airpodsmax";
-        case IslandOutput::beats:
-            return "beats.headphones";
         case IslandOutput::speakers:
         case IslandOutput::display:
             break;
+        default:
+            return outputSymbol(*kind.output);
     }
     // `!(value > 0)` so that an undefined level reads as silent.
     if (muted || !(value > 0))
@@ -41,6 +33,26 @@ double steppedLevel(double from, bool up, bool fine) {
     const double next =
         up ? std::floor(position + kTolerance) + 1 : std::ceil(position - kTolerance) - 1;
     return std::clamp(next / steps, 0.0, 1.0);
+}
+
+std::string outputSymbol(IslandOutput output) {
+    switch (output) {
+        case IslandOutput::speakers:
+            return "speaker.wave.2.fill";
+        case IslandOutput::headphones:
+            return "headphones";
+        case IslandOutput::airpods:
+            return "airpods";
+        case IslandOutput::airpodsPro:
+            return "airpods.pro";
+        case IslandOutput::airpodsMax:
+            return "airpodsmax";
+        case IslandOutput::beats:
+            return "beats.headphones";
+        case IslandOutput::display:
+            return "tv";
+    }
+    return "headphones";
 }
 
 }  // namespace korvane

@@ -32,6 +32,8 @@ struct IslandLevel {
 // The symbol name drawn in a level notice: the sun by brightness, the device for headphones of a
 // kind, else a speaker by loudness (struck through when muted or silent).
 std::string levelSymbol(IslandLevel::Kind kind, bool muted, double value);
+// The symbol of an audio output itself: the kind of headphones, the speakers or a display.
+std::string outputSymbol(IslandOutput output);
 
 // The level after one key press on a grid of 16 steps (64 when `fine`); a level within 0.0001 of a
 // grid point counts as on it, and an undefined or out-of-range level is clamped to 0...1 first.
