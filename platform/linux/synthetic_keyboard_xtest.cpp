@@ -237,6 +237,10 @@ void SyntheticKeyboardXTest::end() {
     }
     if (display_ && !mapped_.empty())
         restoreTimer_->start(kRestoreDelayMs);
+    // The server tells every client of each keymap change. This connection reads no events, so
+    // those notices are dropped here rather than piling up in its queue for the whole run.
+    if (display_)
+        XSync(display_, True);
 }
 
 Result<void> SyntheticKeyboardXTest::checkFocus() const {

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,7 +74,9 @@ TEST(SyntheticKeyboardXTestTest, ALockedOrHeldModifierChangesNoTypedCharacter) {
     ASSERT_EQ(testing::guiApplicationOnPrivateDisplay(), "");
     // The program's own keyboard: its modifiers are the ones the typed keys meet.
     testing::X11TestInput keys(std::getenv("DISPLAY"), testing::X11TestInput::Source::program);
-    const std::string text = "Plain words, UPPER case 42; caf\u00E9!";
+    // With a modifier held every character takes a borrowed key. The text fits one round of them:
+    // keys borrowed anew within one piece depend on how fast the window reads the keymap.
+    const std::string text = "Plain UPPER 42; caf\u00E9!";
     struct Case {
         const char* name;
         std::function<void()> before;
@@ -93,6 +96,8 @@ TEST(SyntheticKeyboardXTestTest, ALockedOrHeldModifierChangesNoTypedCharacter) {
         testing::TextWindowProcess window;
         ASSERT_TRUE(window.ready()) << c.name;
         SyntheticKeyboardXTest keyboard;
+        ASSERT_LE(std::set<char>(text.begin(), text.end()).size(),
+                  keyboard.spareKeycodeCountForTest());
         c.before();
         const auto held = modifiers();
         ASSERT_TRUE(keyboard.begin().ok()) << c.name;
