@@ -177,7 +177,11 @@ TEST_F(KorvaneProgramTest, TerminationSignalsAtAnyMomentOfStartUpEndInOrderWithZ
 }
 
 TEST_F(KorvaneProgramTest, ASecondCopyEndsTheFirstOneThroughItsOrderlyShutdown) {
-    const auto environment = environmentWithoutDisplay({{"QT_QPA_PLATFORM", "offscreen"}});
+    auto environment = environmentWithoutDisplay({{"QT_QPA_PLATFORM", "offscreen"}});
+    // The leak check a sanitized program runs as it exits takes a second or more on a busy
+    // machine, past the 2-second force step watched here; the other program tests check leaks.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + ":detect_leaks=0");
     start(environment);
     ASSERT_TRUE(waitForOutput("Korvane is running")) << errors.toStdString();
     const auto firstPid = program->processId();
