@@ -7,6 +7,10 @@
 // and final ones (an utterance's settled text). Results carry the space that separates them from
 // the text before them, so joining them needs no separator.
 //
+// A locale's recognition assets may be supported but not installed; an installation request
+// downloads and installs them where the platform can (on Linux the recognisers come with the
+// system's packages, so there it answers "not available").
+//
 // Threads: the analyser's members may be called from any thread. An analysis runs on a thread of
 // its own: append() only queues a buffer and never waits; results and the end arrive on the
 // analysis's thread (or, for an analysis that works synchronously, on the caller's), so handlers
@@ -17,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +65,11 @@ public:
     // Queues one buffer in the analyser's format. Never waits; ignored after finishInput() or
     // cancelAndFinishNow().
     virtual void append(std::vector<float> samples) = 0;
+    // The same for samples the caller keeps: they are copied. An analysis that recycles the
+    // buffers it has analysed copies into one of them, so a steady stream allocates nothing.
+    virtual void appendCopy(std::span<const float> samples) {
+        append(std::vector<float>(samples.begin(), samples.end()));
+    }
     // Marks the end of the input.
     virtual void finishInput() = 0;
     // Ends the input when that was not done, waits until everything appended was analysed and
@@ -67,6 +77,17 @@ public:
     virtual Result<void> finalizeThroughEndOfInput() = 0;
     // Stops at once: queued input is dropped and the results end. Never fails.
     virtual void cancelAndFinishNow() = 0;
+};
+
+// The download and installation of one locale's recognition assets.
+class SpeechAssetInstallation {
+public:
+    virtual ~SpeechAssetInstallation() = default;
+
+    // How much is done, 0 to 1. Safe from any thread, also while downloadAndInstall() runs.
+    virtual double fractionCompleted() const = 0;
+    // Downloads and installs the assets; blocks until done. Fails with the platform's error.
+    virtual Result<void> downloadAndInstall() = 0;
 };
 
 class SpeechAnalyzer {
@@ -79,6 +100,12 @@ public:
 
     // Every locale the analyser can recognise on this computer (BCP-47 identifiers), sorted.
     virtual std::vector<std::string> supportedLocales() const = 0;
+    // The supported locales whose recognition assets are installed, sorted.
+    virtual std::vector<std::string> installedLocales() const = 0;
+    // The installation of the assets of `locale`; none when they are installed already. Fails
+    // when they cannot be installed (on Linux: "speech.assetsNotAvailable").
+    virtual Result<std::unique_ptr<SpeechAssetInstallation>> assetInstallationRequest(
+        std::string_view locale) = 0;
 
     // Locales whose recognition assets the program holds reserved, and how many it may hold.
     virtual std::vector<std::string> reservedLocales() const = 0;

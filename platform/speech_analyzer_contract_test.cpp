@@ -95,11 +95,16 @@ struct Recorded {
     }
 };
 
-void appendInBuffers(SpeechAnalysis& analysis, const std::vector<float>& speech) {
+// Hands the speech over in 0.1-second buffers, moved in or (`copied`) copied from the caller's.
+void appendInBuffers(SpeechAnalysis& analysis, const std::vector<float>& speech,
+                     bool copied = false) {
     for (std::size_t at = 0; at < speech.size(); at += 1600) {
-        analysis.append(std::vector<float>(
-            speech.begin() + static_cast<std::ptrdiff_t>(at),
-            speech.begin() + static_cast<std::ptrdiff_t>(std::min(at + 1600, speech.size()))));
+        const std::span<const float> block =
+            std::span(speech).subspan(at, std::min<std::size_t>(1600, speech.size() - at));
+        if (copied)
+            analysis.appendCopy(block);
+        else
+            analysis.append(std::vector<float>(block.begin(), block.end()));
     }
 }
 
@@ -132,17 +137,28 @@ TYPED_TEST(SpeechAnalyzerContractTest, OnlyInstalledLocalesCanBeReservedOrStarte
     EXPECT_EQ(missing.error().code, "speech.modelMissing");
 }
 
+TYPED_TEST(SpeechAnalyzerContractTest, InstalledLocalesNeedNoInstallationAndOthersAreNotAvailable) {
+    SpeechAnalyzer& analyzer = this->port();
+    EXPECT_EQ(analyzer.installedLocales(), std::vector<std::string>{"en-US"});
+    auto installed = analyzer.assetInstallationRequest("en-US");
+    ASSERT_TRUE(installed);
+    EXPECT_EQ(*installed, nullptr);
+    auto missing = analyzer.assetInstallationRequest("de-DE");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().code, "speech.assetsNotAvailable");
+}
+
 TYPED_TEST(SpeechAnalyzerContractTest, LiveSpeechGivesVolatileResultsThenFinalOnes) {
     const std::vector<float> speech =
         testing::espeakSpeech("hello world, this is a test of the recogniser");
     ASSERT_FALSE(speech.empty());
-    // Twice: a second analysis must start clean.
+    // Twice: a second analysis must start clean. The second copies its input, as live feeds do.
     for (int round = 0; round < 2; ++round) {
         Recorded recorded;
         auto analysis =
             this->port().start("en-US", SpeechReporting::volatileResults, recorded.handlers());
         ASSERT_TRUE(analysis);
-        appendInBuffers(**analysis, speech);
+        appendInBuffers(**analysis, speech, round == 1);
         ASSERT_TRUE((*analysis)->finalizeThroughEndOfInput());
         const auto results = recorded.snapshot();
         const auto firstFinal = std::find_if(results.begin(), results.end(),

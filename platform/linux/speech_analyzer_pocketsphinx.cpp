@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <span>
@@ -23,6 +22,8 @@ constexpr double kSampleRate = 16000.0;
 constexpr std::size_t kStepSamples = 1600;
 // Decoders kept per locale for later analyses.
 constexpr std::size_t kIdleDecodersPerLocale = 2;
+// Analysed buffers kept for the next copied input of an analysis.
+constexpr std::size_t kSpareBuffers = 16;
 
 std::string lowerCase(std::string_view text) {
     std::string lower(text);
@@ -137,7 +138,21 @@ public:
         std::lock_guard lock(mutex_);
         if (inputEnded_)
             return;
-        queue_.push_back(std::move(samples));
+        pending_.push_back(std::move(samples));
+        wake_.notify_one();
+    }
+
+    void appendCopy(std::span<const float> samples) override {
+        std::lock_guard lock(mutex_);
+        if (inputEnded_)
+            return;
+        std::vector<float> buffer;
+        if (!spare_.empty()) {
+            buffer = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        buffer.assign(samples.begin(), samples.end());
+        pending_.push_back(std::move(buffer));
         wake_.notify_one();
     }
 
@@ -158,7 +173,7 @@ public:
         {
             std::lock_guard lock(mutex_);
             inputEnded_ = true;
-            queue_.clear();
+            pending_.clear();
             cancelled_ = true;
             wake_.notify_one();
         }
@@ -177,13 +192,17 @@ private:
         ps_decoder_t* ps = decoder->get();
         ps_start_utt(ps);
         std::vector<std::int16_t> pcm;
-        while (auto buffer = next()) {
-            for (std::size_t at = 0; at < buffer->size() && !cancelled_; at += kStepSamples) {
-                const std::size_t count = std::min(kStepSamples, buffer->size() - at);
-                toPcm(std::span(*buffer).subspan(at, count), pcm);
-                ps_process_raw(ps, pcm.data(), pcm.size(), FALSE, FALSE);
-                followVoiceActivity(ps);
+        std::vector<std::vector<float>> batch;
+        while (takeBatch(batch)) {
+            for (const std::vector<float>& buffer : batch) {
+                for (std::size_t at = 0; at < buffer.size() && !cancelled_; at += kStepSamples) {
+                    const std::size_t count = std::min(kStepSamples, buffer.size() - at);
+                    toPcm(std::span(buffer).subspan(at, count), pcm);
+                    ps_process_raw(ps, pcm.data(), pcm.size(), FALSE, FALSE);
+                    followVoiceActivity(ps);
+                }
             }
+            recycle(batch);
         }
         ps_end_utt(ps);
         if (!cancelled_)
@@ -192,15 +211,25 @@ private:
         end();
     }
 
-    // The next buffer, or none once the input ended (or the analysis was cancelled).
-    std::optional<std::vector<float>> next() {
+    // Swaps the buffers queued so far into `batch` (empty on entry); false once the input ended
+    // with nothing left (or the analysis was cancelled).
+    bool takeBatch(std::vector<std::vector<float>>& batch) {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return cancelled_ || inputEnded_ || !queue_.empty(); });
-        if (cancelled_ || queue_.empty())
-            return std::nullopt;
-        auto buffer = std::move(queue_.front());
-        queue_.pop_front();
-        return buffer;
+        wake_.wait(lock, [&] { return cancelled_ || inputEnded_ || !pending_.empty(); });
+        if (cancelled_ || pending_.empty())
+            return false;
+        std::swap(batch, pending_);
+        return true;
+    }
+
+    // Keeps analysed buffers for appendCopy(), up to kSpareBuffers; empties `batch`.
+    void recycle(std::vector<std::vector<float>>& batch) {
+        std::lock_guard lock(mutex_);
+        for (std::vector<float>& buffer : batch) {
+            if (spare_.size() < kSpareBuffers)
+                spare_.push_back(std::move(buffer));
+        }
+        batch.clear();
     }
 
     void followVoiceActivity(ps_decoder_t* ps) {
@@ -260,7 +289,13 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::vector<float>> queue_;
+    // Buffers waiting for the worker, and analysed ones kept for reuse.
+    std::vector<std::vector<float>> pending_;
+    std::vector<std::vector<float>> spare_ = [] {
+        std::vector<std::vector<float>> spare;
+        spare.reserve(kSpareBuffers);
+        return spare;
+    }();
     bool inputEnded_ = false;
     std::atomic<bool> cancelled_{false};
 
@@ -307,8 +342,19 @@ std::optional<std::string> SpeechAnalyzerPocketSphinx::supportedLocale(
     return std::nullopt;
 }
 
+Result<std::unique_ptr<SpeechAssetInstallation>>
+SpeechAnalyzerPocketSphinx::assetInstallationRequest(std::string_view locale) {
+    if (bestAvailableAudioFormat(locale))
+        return std::unique_ptr<SpeechAssetInstallation>();
+    return fail("speech.assetsNotAvailable",
+                "Speech recognition for " + std::string(locale) +
+                    " isn't available on this computer: its PocketSphinx language model is not "
+                    "installed.");
+}
+
 std::vector<std::string> SpeechAnalyzerPocketSphinx::reservedLocales() const {
-    return installedLocales();
+    std::lock_guard lock(mutex_);
+    return reserved_;
 }
 
 std::size_t SpeechAnalyzerPocketSphinx::maximumReservedLocales() const {
@@ -316,7 +362,21 @@ std::size_t SpeechAnalyzerPocketSphinx::maximumReservedLocales() const {
 }
 
 bool SpeechAnalyzerPocketSphinx::reserve(const std::string& locale) {
-    return bestAvailableAudioFormat(locale).has_value();
+    if (!bestAvailableAudioFormat(locale))
+        return false;
+    const std::size_t limit = maximumReservedLocales();
+    std::lock_guard lock(mutex_);
+    if (std::find(reserved_.begin(), reserved_.end(), locale) != reserved_.end())
+        return true;
+    if (reserved_.size() >= limit)
+        return false;
+    reserved_.push_back(locale);
+    return true;
+}
+
+void SpeechAnalyzerPocketSphinx::release(const std::string& locale) {
+    std::lock_guard lock(mutex_);
+    std::erase(reserved_, locale);
 }
 
 std::optional<SpeechAudioFormat> SpeechAnalyzerPocketSphinx::bestAvailableAudioFormat(

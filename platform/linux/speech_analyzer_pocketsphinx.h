@@ -10,10 +10,17 @@
 // activity: a partial hypothesis of the utterance under way is a volatile result (given when it
 // changes), and the hypothesis at the end of an utterance (speech followed by silence, or the end
 // of the input) is a final result. Loaded decoders are kept for later analyses of the same locale,
-// since loading takes most of a second. Nothing to reserve: an installed locale counts as reserved.
+// since loading takes most of a second. Analysed buffers are kept for the next copied input, so a
+// steady stream allocates nothing per buffer.
+//
+// The installed locales are the model folders present. The program cannot install others (they
+// come with the system's packages): asking to install one answers "speech.assetsNotAvailable".
+// Reservations are kept in memory, for installed locales only, up to one per installed locale.
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "platform/speech_analyzer.h"
 
@@ -31,10 +38,14 @@ public:
     std::optional<std::string> supportedLocale(std::string_view locale) const override;
     // The locales whose language models are installed.
     std::vector<std::string> supportedLocales() const override { return installedLocales(); }
+    // BCP-47 identifiers ("en-US") of the locales whose model files are all present.
+    std::vector<std::string> installedLocales() const override;
+    Result<std::unique_ptr<SpeechAssetInstallation>> assetInstallationRequest(
+        std::string_view locale) override;
     std::vector<std::string> reservedLocales() const override;
     std::size_t maximumReservedLocales() const override;
     bool reserve(const std::string& locale) override;
-    void release(const std::string&) override {}
+    void release(const std::string& locale) override;
     std::optional<SpeechAudioFormat> bestAvailableAudioFormat(
         std::string_view locale) const override;
     Result<std::unique_ptr<SpeechAnalysis>> start(std::string_view locale,
@@ -44,11 +55,10 @@ public:
     struct DecoderPool;
 
 private:
-    // BCP-47 identifiers ("en-US") of the locales whose model files are all present.
-    std::vector<std::string> installedLocales() const;
-
     const std::filesystem::path modelRoot_;
     std::shared_ptr<DecoderPool> pool_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> reserved_;
 };
 
 }  // namespace korvane::platform

@@ -27,9 +27,28 @@ TEST(SpeechAnalyzerPocketSphinxTest, ALocaleIsInstalledWhenItsModelFilesArePrese
     EXPECT_EQ(analyzer.supportedLocale("en_GB.UTF-8"), "en-US");
     EXPECT_EQ(analyzer.supportedLocale("de-DE"), std::nullopt);
     EXPECT_EQ(analyzer.bestAvailableAudioFormat("de-DE"), std::nullopt);
-    EXPECT_EQ(analyzer.reservedLocales(), std::vector<std::string>{"en-US"});
+    EXPECT_EQ(analyzer.installedLocales(), std::vector<std::string>{"en-US"});
     EXPECT_FALSE(analyzer.reserve("de-DE"));
     EXPECT_FALSE(analyzer.start("de-DE", SpeechReporting::finalOnly, {}));
+}
+
+TEST(SpeechAnalyzerPocketSphinxTest, ReservationsAreKeptInMemoryForInstalledLocales) {
+    testing::TempFolder root;
+    writeEmptyModel(root.path(), "en-us");
+    writeEmptyModel(root.path(), "fr-fr");
+    SpeechAnalyzerPocketSphinx analyzer(root.path());
+    EXPECT_TRUE(analyzer.reservedLocales().empty());
+    EXPECT_EQ(analyzer.maximumReservedLocales(), 2u);
+    EXPECT_TRUE(analyzer.reserve("fr-FR"));
+    EXPECT_TRUE(analyzer.reserve("en-US"));
+    EXPECT_TRUE(analyzer.reserve("en-US"));
+    EXPECT_EQ(analyzer.reservedLocales(), (std::vector<std::string>{"fr-FR", "en-US"}));
+    analyzer.release("fr-FR");
+    EXPECT_EQ(analyzer.reservedLocales(), std::vector<std::string>{"en-US"});
+    // A model folder removed since: no longer reservable.
+    analyzer.release("en-US");
+    fs::remove_all(root.path() / "en-us");
+    EXPECT_FALSE(analyzer.reserve("en-US"));
 }
 
 TEST(SpeechAnalyzerPocketSphinxTest, AModelThatDoesNotLoadFailsTheAnalysis) {

@@ -81,7 +81,65 @@ private:
     bool ended_ = false;
 };
 
-SpeechAnalyzerSim::SpeechAnalyzerSim(Options options) : options_(std::move(options)) {}
+class SpeechAnalyzerSim::Installation final : public SpeechAssetInstallation {
+public:
+    Installation(SpeechAnalyzerSim& owner, std::string locale, Installer installer)
+        : owner_(owner), locale_(std::move(locale)), installer_(std::move(installer)) {}
+
+    double fractionCompleted() const override { return fraction_.load(); }
+    Result<void> downloadAndInstall() override {
+        Result<void> outcome = installer_ ? installer_([this](double f) { fraction_.store(f); })
+                                          : Result<void>();
+        if (!installer_)
+            fraction_.store(1.0);
+        if (outcome) {
+            std::lock_guard lock(owner_.mutex_);
+            if (std::find(owner_.installed_.begin(), owner_.installed_.end(), locale_) ==
+                owner_.installed_.end())
+                owner_.installed_.push_back(locale_);
+        }
+        return outcome;
+    }
+
+private:
+    SpeechAnalyzerSim& owner_;
+    const std::string locale_;
+    const Installer installer_;
+    std::atomic<double> fraction_{0.0};
+};
+
+SpeechAnalyzerSim::SpeechAnalyzerSim(Options options)
+    : options_(std::move(options)), installed_(options_.installedLocales) {}
+
+void SpeechAnalyzerSim::setInstaller(Installer installer) {
+    std::lock_guard lock(mutex_);
+    installer_ = std::move(installer);
+}
+
+bool SpeechAnalyzerSim::isInstalled(std::string_view locale) const {
+    std::lock_guard lock(mutex_);
+    return std::find(installed_.begin(), installed_.end(), locale) != installed_.end();
+}
+
+std::vector<std::string> SpeechAnalyzerSim::installedLocales() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> locales = installed_;
+    std::sort(locales.begin(), locales.end());
+    return locales;
+}
+
+Result<std::unique_ptr<SpeechAssetInstallation>> SpeechAnalyzerSim::assetInstallationRequest(
+    std::string_view locale) {
+    if (isInstalled(locale))
+        return std::unique_ptr<SpeechAssetInstallation>();
+    const auto& installable = options_.installableLocales;
+    if (std::find(installable.begin(), installable.end(), locale) == installable.end())
+        return fail("speech.assetsNotAvailable",
+                    "Speech recognition for " + std::string(locale) + " isn't available.");
+    std::lock_guard lock(mutex_);
+    return std::unique_ptr<SpeechAssetInstallation>(
+        std::make_unique<Installation>(*this, std::string(locale), installer_));
+}
 
 void SpeechAnalyzerSim::setRecognizer(Recognizer recognizer) {
     std::lock_guard lock(mutex_);
@@ -105,16 +163,23 @@ void SpeechAnalyzerSim::failNextResults(Error error) {
 
 std::optional<std::string> SpeechAnalyzerSim::supportedLocale(std::string_view locale) const {
     const std::string language = languageOf(locale);
-    for (const std::string& installed : options_.installedLocales) {
-        if (!language.empty() && languageOf(installed) == language)
-            return installed;
+    for (const std::string& supported : supportedLocales()) {
+        if (supported == locale)
+            return supported;
+    }
+    for (const std::string& supported : supportedLocales()) {
+        if (!language.empty() && languageOf(supported) == language)
+            return supported;
     }
     return std::nullopt;
 }
 
 std::vector<std::string> SpeechAnalyzerSim::supportedLocales() const {
     std::vector<std::string> locales = options_.installedLocales;
+    locales.insert(locales.end(), options_.installableLocales.begin(),
+                   options_.installableLocales.end());
     std::sort(locales.begin(), locales.end());
+    locales.erase(std::unique(locales.begin(), locales.end()), locales.end());
     return locales;
 }
 
@@ -143,8 +208,7 @@ void SpeechAnalyzerSim::release(const std::string& locale) {
 
 std::optional<SpeechAudioFormat> SpeechAnalyzerSim::bestAvailableAudioFormat(
     std::string_view locale) const {
-    const auto& installed = options_.installedLocales;
-    if (std::find(installed.begin(), installed.end(), locale) == installed.end())
+    if (!isInstalled(locale))
         return std::nullopt;
     return options_.format;
 }

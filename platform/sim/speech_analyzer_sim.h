@@ -4,7 +4,9 @@
 // "installed" for the locales it is given; an analysis hands every appended buffer at once, on the
 // caller's thread, to a recogniser function the test sets, and delivers the results it returns.
 // Locales that are not installed can neither be reserved nor started ("speech.modelMissing"), as on
-// the desktop. Reservations are kept in memory with the given limit. Failures of start,
+// the desktop. Locales given as installable are supported but not installed until an installation
+// request for them succeeds; installing any other answers "speech.assetsNotAvailable".
+// Reservations are kept in memory with the given limit. Failures of start,
 // finalisation and the results can be arranged. Safe from any thread.
 
 #include <atomic>
@@ -22,8 +24,13 @@ public:
     using Recognizer =
         std::function<std::vector<SpeechResult>(std::span<const float> samples, bool final)>;
 
+    // Runs one installation on the installing thread: reports progress through `setFraction` and
+    // gives the installation's outcome.
+    using Installer = std::function<Result<void>(const std::function<void(double)>& setFraction)>;
+
     struct Options {
         std::vector<std::string> installedLocales{"en-US"};
+        std::vector<std::string> installableLocales{};
         SpeechAudioFormat format{};
         std::size_t maximumReservedLocales = 2;
     };
@@ -33,6 +40,8 @@ public:
 
     // Default: no results.
     void setRecognizer(Recognizer recognizer);
+    // Default: reports 1 and succeeds.
+    void setInstaller(Installer installer);
     // The next start(), finalisation or results stream fails with `error` (once).
     void failNextStart(Error error);
     void failNextFinalize(Error error);
@@ -44,6 +53,9 @@ public:
 
     std::optional<std::string> supportedLocale(std::string_view locale) const override;
     std::vector<std::string> supportedLocales() const override;
+    std::vector<std::string> installedLocales() const override;
+    Result<std::unique_ptr<SpeechAssetInstallation>> assetInstallationRequest(
+        std::string_view locale) override;
     std::vector<std::string> reservedLocales() const override;
     std::size_t maximumReservedLocales() const override { return options_.maximumReservedLocales; }
     bool reserve(const std::string& locale) override;
@@ -56,10 +68,15 @@ public:
 
 private:
     class Analysis;
+    class Installation;
+
+    bool isInstalled(std::string_view locale) const;
 
     const Options options_;
     mutable std::mutex mutex_;
     Recognizer recognizer_;
+    Installer installer_;
+    std::vector<std::string> installed_;
     std::optional<Error> startFailure_, finalizeFailure_, resultsFailure_;
     std::vector<std::string> reserved_;
     std::atomic<int> starts_{0};
