@@ -22,8 +22,10 @@ constexpr double kSampleRate = 16000.0;
 constexpr std::size_t kStepSamples = 1600;
 // Decoders kept per locale for later analyses.
 constexpr std::size_t kIdleDecodersPerLocale = 2;
-// Analysed buffers kept for the next copied input of an analysis.
+// Analysed buffers kept for the next copied input of an analysis, if no longer than a second
+// (live blocks are; a whole recording handed over at once is not worth holding).
 constexpr std::size_t kSpareBuffers = 16;
+constexpr std::size_t kLargestSpareBuffer = 16000;
 
 std::string lowerCase(std::string_view text) {
     std::string lower(text);
@@ -226,7 +228,7 @@ private:
     void recycle(std::vector<std::vector<float>>& batch) {
         std::lock_guard lock(mutex_);
         for (std::vector<float>& buffer : batch) {
-            if (spare_.size() < kSpareBuffers)
+            if (spare_.size() < kSpareBuffers && buffer.capacity() <= kLargestSpareBuffer)
                 spare_.push_back(std::move(buffer));
         }
         batch.clear();
