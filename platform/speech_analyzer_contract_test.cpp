@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "platform/linux/speech_analyzer_pocketsphinx.h"
 #include "platform/sim/speech_analyzer_sim.h"
@@ -232,6 +233,14 @@ TYPED_TEST(SpeechAnalyzerContractTest, CancelStopsAtOnceAndEndsTheResults) {
     ASSERT_TRUE(analysis);
     (*analysis)->append(long_);
     (*analysis)->append(long_);
+    // The recogniser is loaded before the first result; on a busy machine that alone can take
+    // seconds, which cancelling rightly waits for. Decoding is under way once a result came.
+    const auto loading = std::chrono::steady_clock::now();
+    while (recorded.snapshot().empty() &&
+           std::chrono::steady_clock::now() - loading < std::chrono::seconds(60)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_FALSE(recorded.snapshot().empty()) << "no result within a minute";
     // Decoding two minutes takes far longer than the limit below; cancelling must not wait for it.
     const auto started = std::chrono::steady_clock::now();
     (*analysis)->cancelAndFinishNow();
