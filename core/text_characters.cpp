@@ -66,9 +66,9 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
-std::vector<std::size_t> characterBoundaries(std::string_view text) {
+std::vector<std::size_t> characterBoundaries(std::string_view text, std::size_t limit) {
     std::vector<std::size_t> boundaries{0};
-    if (text.empty())
+    if (text.empty() || limit == 0)
         return boundaries;
     UErrorCode status = U_ZERO_ERROR;
     icu::LocalUTextPointer utext(
@@ -81,8 +81,11 @@ std::vector<std::size_t> characterBoundaries(std::string_view text) {
     // Over UTF-8 text the iterator's positions are byte offsets.
     breaks->setText(utext.getAlias(), status);
     breaks->first();
-    for (int32_t next = breaks->next(); next != icu::BreakIterator::DONE; next = breaks->next())
+    for (int32_t next = breaks->next(); next != icu::BreakIterator::DONE; next = breaks->next()) {
         boundaries.push_back(static_cast<std::size_t>(next));
+        if (boundaries.size() > limit)
+            break;
+    }
     // The iterator keeps a pointer to the text; forget it before the text goes.
     breaks->setText(icu::UnicodeString());
     return boundaries;

@@ -5,6 +5,7 @@
 // not valid UTF-8 count as U+FFFD. Pure functions, safe from any thread.
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,11 @@ namespace korvane {
 std::size_t characterCount(std::string_view text);
 
 // The byte offsets where user-perceived characters begin, followed by the text's size: "ab" gives
-// 0, 1, 2; an empty text gives 0.
-std::vector<std::size_t> characterBoundaries(std::string_view text);
+// 0, 1, 2; an empty text gives 0. With a limit, only the first `limit` characters are looked at:
+// the last offset is where they end ("abc" with limit 2 gives 0, 1, 2), so a long text costs no
+// more than its first characters.
+std::vector<std::size_t> characterBoundaries(
+    std::string_view text, std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // Classes of characters that texts are trimmed by.
 enum class CharacterClass {

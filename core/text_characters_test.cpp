@@ -37,6 +37,25 @@ TEST(TextCharactersTest, BoundariesAreByteOffsetsOfCharacterStarts) {
     EXPECT_EQ(codePointAt("a\xFF", 1), U'\uFFFD');
 }
 
+TEST(TextCharactersTest, LimitedBoundariesEndWithTheLastCharacterLookedAt) {
+    struct Case {
+        const char* text;
+        std::size_t limit;
+        std::vector<std::size_t> expected;
+    };
+    const Case cases[] = {
+        {"abc", 2, {0, 1, 2}},
+        {"abc", 3, {0, 1, 2, 3}},
+        {"abc", 9, {0, 1, 2, 3}},
+        {"abc", 0, {0}},
+        {"", 5, {0}},
+        // The limit counts whole characters: the accented "e" and the emoji are one each.
+        {"e\xCC\x81\xF0\x9F\x98\x80z", 2, {0, 3, 7}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(characterBoundaries(c.text, c.limit), c.expected) << c.text << " " << c.limit;
+}
+
 TEST(TextCharactersTest, TrimsEachClassAtBothEndsOnly) {
     struct Case {
         const char* text;
@@ -61,7 +80,6 @@ TEST(TextCharactersTest, TrimsEachClassAtBothEndsOnly) {
     for (const auto& c : cases)
         EXPECT_EQ(trimmed(c.text, c.characterClass), c.expected) << c.text;
 }
-
 
 }  // namespace
 }  // namespace korvane
