@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -107,6 +108,14 @@ struct AssistantSessionRecord {
     // unclamped; otherwise up to the earlier of `endedAt` and the last line's date, at least 0,
     // so a session left open after its last line does not count the idle time.
     double duration() const;
+
+    // Search (assistant_session_search.cpp). Whether the term is found in the display title,
+    // summary, template name (or scenario title), labels, line texts (screenshot lines included)
+    // or answers (text, question, origin); an empty term matches every session.
+    bool matches(std::string_view term) const;
+    // Whether the term is found in what the session's row already shows: display title, summary,
+    // labels or calendar meeting title; false for an empty term.
+    bool headerMatches(std::string_view term) const;
 };
 
 // A label of one mode's vocabulary: its spelling as first met and how many sessions carry it.

@@ -132,6 +132,14 @@ public:
     std::vector<AssistantSessionRecord> sessionsIn(AssistantMode mode,
                                                    const AssistantLabelFilter& filter) const;
 
+    // Search (assistant_session_search.cpp): the ids of the sessions that match a term (all for an
+    // empty one), and those sessions in list order. The last non-empty search is kept until the
+    // term or `revision` changes, so asking again for the same term does not scan the sessions.
+    std::set<Uuid> matchingSessionIDs(std::string_view term);
+    std::vector<AssistantSessionRecord> sessionsMatching(std::string_view term);
+    // Sessions visited by searches since launch.
+    std::size_t searchedRecordsForTest() const { return searchedRecords_; }
+
     // Saves after a change of one session or of several: a live session's file is rewritten, any
     // other change marks the archive due; then the archive write is scheduled.
     void persist(Uuid id);
@@ -207,6 +215,14 @@ private:
     bool archiveWriteInFlight_ = false;
     Subscription retentionTimer_;
     Subscription retentionSubscription_;
+    // The last non-empty search: its term (composed), the revision it saw and the ids it found.
+    struct SearchCache {
+        std::string term;
+        std::uint64_t revision = 0;
+        std::set<Uuid> hits;
+    };
+    std::optional<SearchCache> searchCache_;
+    std::size_t searchedRecords_ = 0;
     // Completions posted to the main queue check it, so none reaches a destroyed store.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

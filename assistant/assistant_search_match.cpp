@@ -1,0 +1,23 @@
+#include "assistant/assistant_search_match.h"
+
+#include "core/text_search.h"
+
+namespace korvane {
+namespace {
+
+constexpr SearchOptions kSearchOptions{
+    .caseInsensitive = true, .diacriticInsensitive = true, .widthInsensitive = true};
+
+}  // namespace
+
+std::optional<TextRange> findSearchTerm(std::string_view text, std::string_view term) {
+    return findText(text, term, kSearchOptions);
+}
+
+std::vector<TextRange> searchMatchRanges(std::string_view text, std::string_view term) {
+    // Each search starts where the previous match ended. A term that folds to nothing (a lone
+    // accent) finds nothing, so there is no empty match to step over.
+    return findAllText(text, term, kSearchOptions, kSearchMatchLimit);
+}
+
+}  // namespace korvane
