@@ -179,23 +179,53 @@ std::string foldForSearch(std::string_view text, SearchOptions options) {
     return toUtf8(normalized(*nfc, foldDecomposed(input, options)));
 }
 
-std::vector<TextRange> findAllText(std::string_view haystack, std::string_view needle,
-                                   SearchOptions options, std::size_t limit) {
-    std::vector<TextRange> ranges;
-    if (needle.empty() || haystack.empty() || limit == 0)
-        return ranges;
-    const std::string foldedNeedle = toUtf8(foldDecomposed(
-        icu::UnicodeString::fromUTF8(icu::StringPiece(needle.data(), needle.size())), options));
-    if (foldedNeedle.empty())
-        return ranges;
+SearchPattern::SearchPattern(std::string_view needle, SearchOptions options)
+    : folded_(needle.empty() ? std::string()
+                             : toUtf8(foldDecomposed(icu::UnicodeString::fromUTF8(icu::StringPiece(
+                                                         needle.data(), needle.size())),
+                                                     options))),
+      options_(options),
+      foldedIsAscii_(std::all_of(folded_.begin(), folded_.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {}
 
-    const FoldedText folded = foldWithMap(haystack, options);
+// Plain ASCII stays ASCII under every option (only A-Z change, under case folding) and every byte
+// is a character of its own, so ranges in the fold are ranges in the haystack.
+std::vector<TextRange> SearchPattern::findAllInAscii(std::string_view haystack,
+                                                     std::size_t limit) const {
+    std::vector<TextRange> ranges;
+    if (!foldedIsAscii_)
+        return ranges;
+    const bool fold = options_.caseInsensitive;
+    const auto same = [fold](char h, char n) {
+        return (fold && h >= 'A' && h <= 'Z' ? static_cast<char>(h - 'A' + 'a') : h) == n;
+    };
+    auto from = haystack.begin();
+    while (ranges.size() < limit) {
+        const auto at = std::search(from, haystack.end(), folded_.begin(), folded_.end(), same);
+        if (at == haystack.end())
+            break;
+        const auto offset = static_cast<std::size_t>(at - haystack.begin());
+        ranges.push_back({offset, folded_.size()});
+        from = at + static_cast<std::ptrdiff_t>(folded_.size());
+    }
+    return ranges;
+}
+
+std::vector<TextRange> SearchPattern::findAll(std::string_view haystack, std::size_t limit) const {
+    std::vector<TextRange> ranges;
+    if (folded_.empty() || haystack.empty() || limit == 0)
+        return ranges;
+    if (std::all_of(haystack.begin(), haystack.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return findAllInAscii(haystack, limit);
+
+    const FoldedText folded = foldWithMap(haystack, options_);
     std::size_t from = 0;
     while (ranges.size() < limit) {
-        const std::size_t at = folded.text.find(foldedNeedle, from);
+        const std::size_t at = folded.text.find(folded_, from);
         if (at == std::string::npos)
             break;
-        const std::size_t end = at + foldedNeedle.size();
+        const std::size_t end = at + folded_.size();
         // Both ends must fall between pieces: "e" alone does not find the "e" of "e" + U+0301.
         const auto first = folded.pieceStartingAt(at);
         const auto next = end == folded.text.size() ? std::optional(folded.foldedStarts.size())
@@ -212,12 +242,25 @@ std::vector<TextRange> findAllText(std::string_view haystack, std::string_view n
     return ranges;
 }
 
-std::optional<TextRange> findText(std::string_view haystack, std::string_view needle,
-                                  SearchOptions options) {
-    auto ranges = findAllText(haystack, needle, options, 1);
+std::optional<TextRange> SearchPattern::find(std::string_view haystack) const {
+    auto ranges = findAll(haystack, 1);
     if (ranges.empty())
         return std::nullopt;
     return ranges.front();
+}
+
+std::vector<TextRange> findAllText(std::string_view haystack, std::string_view needle,
+                                   SearchOptions options, std::size_t limit) {
+    if (needle.empty() || haystack.empty() || limit == 0)
+        return {};
+    return SearchPattern(needle, options).findAll(haystack, limit);
+}
+
+std::optional<TextRange> findText(std::string_view haystack, std::string_view needle,
+                                  SearchOptions options) {
+    if (needle.empty() || haystack.empty())
+        return std::nullopt;
+    return SearchPattern(needle, options).find(haystack);
 }
 
 bool containsText(std::string_view haystack, std::string_view needle, SearchOptions options) {

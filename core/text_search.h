@@ -35,6 +35,28 @@ struct SearchOptions {
 // character boundaries.
 std::string foldForSearch(std::string_view text, SearchOptions options);
 
+// A needle folded once, for finding it in many haystacks with the same results as findText and
+// findAllText. A haystack of plain ASCII is searched without folding a copy of it.
+class SearchPattern {
+public:
+    SearchPattern(std::string_view needle, SearchOptions options);
+
+    // Whether the needle folds to nothing (an empty needle, or a lone accent under diacritic
+    // folding): such a pattern finds nothing.
+    bool isEmpty() const { return folded_.empty(); }
+    std::optional<TextRange> find(std::string_view haystack) const;
+    std::vector<TextRange> findAll(
+        std::string_view haystack,
+        std::size_t limit = std::numeric_limits<std::size_t>::max()) const;
+
+private:
+    std::vector<TextRange> findAllInAscii(std::string_view haystack, std::size_t limit) const;
+
+    std::string folded_;  // decomposed (NFD) and folded as the options ask
+    SearchOptions options_;
+    bool foldedIsAscii_ = false;
+};
+
 // The first occurrence of `needle` in `haystack`. An empty needle (or one that folds to nothing)
 // finds nothing.
 std::optional<TextRange> findText(std::string_view haystack, std::string_view needle,

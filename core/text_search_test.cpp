@@ -74,6 +74,40 @@ TEST(TextSearchTest, TrailingMarksBelongToTheLetterBeforeThem) {
     EXPECT_EQ(findText("\u0301abc", "abc", kDiacritic), (TextRange{2, 3}));
 }
 
+// Plain ASCII haystacks take a path of their own; it must agree with the folding one.
+TEST(TextSearchTest, APatternFindsInPlainAsciiAsInOtherText) {
+    struct Case {
+        const char* what;
+        const char* needle;
+        SearchOptions options;
+        const char* haystack;
+        std::vector<TextRange> expected;
+    };
+    const Case cases[] = {
+        {"case folded", "WORLD", kCase, "a world, a World", {{2, 5}, {11, 5}}},
+        {"case kept", "World", kExact, "a world, a World", {{11, 5}}},
+        {"sharp s folds to ss", "stra\u00DFe", kCase, "STRASSE strasse", {{0, 7}, {8, 7}}},
+        {"accent dropped", "caf\u00E9", kDiacritic, "cafe", {{0, 4}}},
+        {"accent kept", "caf\u00E9", kCase, "cafe", {}},
+        {"full width narrowed", "\uFF43\uFF41\uFF46\uFF45", kAll, "CAFE", {{0, 4}}},
+        {"line breaks are characters", "\r", kExact, "a\r\nb", {{1, 1}}},
+        {"no overlap", "aa", kExact, "aaaaa", {{0, 2}, {2, 2}}},
+    };
+    for (const Case& c : cases) {
+        const SearchPattern pattern(c.needle, c.options);
+        EXPECT_EQ(pattern.findAll(c.haystack), c.expected) << c.what;
+        // The same haystack with a non-ASCII character in front goes the folding way.
+        const std::string widened = std::string("\u00E9") + c.haystack;
+        std::vector<TextRange> shifted;
+        for (TextRange range : pattern.findAll(widened))
+            shifted.push_back({range.offset - 2, range.length});
+        EXPECT_EQ(shifted, c.expected) << c.what << " (folding path)";
+    }
+    EXPECT_TRUE(SearchPattern("", kAll).isEmpty());
+    EXPECT_TRUE(SearchPattern("\u0301", kAll).isEmpty());
+    EXPECT_EQ(SearchPattern("\u0301", kAll).find("e\u0301"), std::nullopt);
+}
+
 TEST(TextSearchTest, FindsEveryOccurrenceUpToALimit) {
     const std::string haystack = "Café, CAFE, cafe\u0301, ＣＡＦＥ";
     const std::vector<TextRange> all = {{0, 5}, {7, 4}, {13, 6}, {21, 12}};
