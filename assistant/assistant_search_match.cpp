@@ -1,7 +1,5 @@
 #include "assistant/assistant_search_match.h"
 
-#include "core/text_search.h"
-
 namespace korvane {
 namespace {
 
@@ -9,6 +7,10 @@ constexpr SearchOptions kSearchOptions{
     .caseInsensitive = true, .diacriticInsensitive = true, .widthInsensitive = true};
 
 }  // namespace
+
+SearchPattern searchPattern(std::string_view term) {
+    return SearchPattern(term, kSearchOptions);
+}
 
 std::optional<TextRange> findSearchTerm(std::string_view text, std::string_view term) {
     return findText(text, term, kSearchOptions);

@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "core/text_range.h"
+#include "core/text_search.h"
 
 namespace korvane {
 
 // The most matches marked in one shown text.
 inline constexpr std::size_t kSearchMatchLimit = 48;
+
+// The term folded once, for looking in many texts.
+SearchPattern searchPattern(std::string_view term);
 
 // The first occurrence of `term` in `text`; none for an empty text or term.
 std::optional<TextRange> findSearchTerm(std::string_view text, std::string_view term);

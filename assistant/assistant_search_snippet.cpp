@@ -40,24 +40,47 @@ std::string collapsedWhitespace(std::string_view text) {
     return collapsed;
 }
 
-// The excerpt of a text that is there and not empty.
-std::optional<std::string> excerptOf(const std::string* text, std::string_view term) {
-    if (!text || text->empty())
-        return std::nullopt;
-    return AssistantSearchSnippet::excerpt(*text, term, AssistantSearchSnippet::kLength,
-                                           AssistantSearchSnippet::kLead);
-}
+std::optional<std::string> excerptWith(const SearchPattern& pattern, std::string_view text,
+                                       std::size_t length, std::size_t lead);
 
-}  // namespace
+// The snippet's search: the term folded once for all the session's texts.
+struct SnippetSearch {
+    explicit SnippetSearch(std::string_view term)
+        : pattern(searchPattern(term)),
+          termMayHoldWhiteSpace(std::any_of(term.begin(), term.end(), [](char c) {
+              const auto byte = static_cast<unsigned char>(c);
+              return byte <= ' ' || byte >= 0x80;
+          })) {}
 
-std::optional<std::string> AssistantSearchSnippet::excerpt(std::string_view text,
-                                                           std::string_view term,
-                                                           std::size_t length, std::size_t lead) {
-    if (term.empty())
+    // The excerpt of a text that is there and not empty.
+    std::optional<std::string> excerptOf(const std::string* text) const {
+        if (!text || text->empty())
+            return std::nullopt;
+        // Collapsing white space changes no run of other characters, so a term without white
+        // space that the whole text lacks cannot be found in the collapsed text either; most
+        // texts are ruled out without cutting them into characters.
+        if (!termMayHoldWhiteSpace && !pattern.find(*text))
+            return std::nullopt;
+        return excerptWith(pattern, *text, AssistantSearchSnippet::kLength,
+                           AssistantSearchSnippet::kLead);
+    }
+
+    SearchPattern pattern;
+    // Whether the term has a byte that may belong to white space: a space, a control character
+    // or any byte of a non-ASCII character, to be safe.
+    bool termMayHoldWhiteSpace;
+};
+
+std::optional<std::string> excerptWith(const SearchPattern& pattern, std::string_view text,
+                                       std::size_t length, std::size_t lead) {
+    if (pattern.isEmpty())
         return std::nullopt;
-    const std::size_t limited = characterBoundaries(text, kTextLimit).back();
-    const std::string collapsed = collapsedWhitespace(text.substr(0, limited));
-    const auto match = findSearchTerm(collapsed, term);
+    // A character takes at least one byte, so a text no longer in bytes than the limit is within
+    // it; only a longer one is counted out, and only as far as the limit.
+    if (text.size() > AssistantSearchSnippet::kTextLimit)
+        text = text.substr(0, characterBoundaries(text, AssistantSearchSnippet::kTextLimit).back());
+    const std::string collapsed = collapsedWhitespace(text);
+    const auto match = pattern.find(collapsed);
     if (!match)
         return std::nullopt;
 
@@ -104,26 +127,37 @@ std::optional<std::string> AssistantSearchSnippet::excerpt(std::string_view text
     return result;
 }
 
+}  // namespace
+
+std::optional<std::string> AssistantSearchSnippet::excerpt(std::string_view text,
+                                                           std::string_view term,
+                                                           std::size_t length, std::size_t lead) {
+    if (term.empty())
+        return std::nullopt;
+    return excerptWith(searchPattern(term), text, length, lead);
+}
+
 std::optional<AssistantSearchSnippet> AssistantSearchSnippet::find(
     const AssistantSessionRecord& record, std::string_view term) {
     if (term.empty() || record.headerMatches(term))
         return std::nullopt;
+    const SnippetSearch search(term);
     for (const AssistantSessionLine& line : record.lines) {
-        if (line.kind == AssistantSessionLine::Kind::screenshot || line.text.empty())
+        if (line.kind == AssistantSessionLine::Kind::screenshot)
             continue;
-        if (auto text = excerpt(line.text, term, kLength, kLead))
+        if (auto text = search.excerptOf(&line.text))
             return AssistantSearchSnippet{Source::transcript, std::move(*text)};
     }
     for (const AssistantSessionAnswer& answer : record.answers) {
         for (const std::string* field : {answer.question ? &*answer.question : nullptr,
                                          answer.origin ? &*answer.origin : nullptr, &answer.text}) {
-            if (auto text = excerptOf(field, term))
+            if (auto text = search.excerptOf(field))
                 return AssistantSearchSnippet{Source::answer, std::move(*text)};
         }
     }
     const std::string templateText =
         record.templateName ? *record.templateName : assistantScenarioTitle(record.scenario);
-    if (auto text = excerptOf(&templateText, term))
+    if (auto text = search.excerptOf(&templateText))
         return AssistantSearchSnippet{Source::templateName, std::move(*text)};
     return std::nullopt;
 }

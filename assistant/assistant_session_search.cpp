@@ -12,45 +12,49 @@
 namespace korvane {
 namespace {
 
-bool foundInAny(const std::optional<std::vector<std::string>>& texts, std::string_view term) {
+bool foundIn(const std::optional<std::string>& text, const SearchPattern& pattern) {
+    return text && pattern.find(*text);
+}
+
+bool foundInAny(const std::optional<std::vector<std::string>>& texts,
+                const SearchPattern& pattern) {
     return texts && std::any_of(texts->begin(), texts->end(), [&](const std::string& text) {
-               return isSearchTermFound(text, term);
+               return pattern.find(text).has_value();
            });
 }
 
-bool foundIn(const std::optional<std::string>& text, std::string_view term) {
-    return text && isSearchTermFound(*text, term);
-}
-
-}  // namespace
-
-bool AssistantSessionRecord::matches(std::string_view term) const {
-    if (term.empty())
+// The session test with the term folded once, for scanning many sessions.
+bool matchesPattern(const AssistantSessionRecord& record, const SearchPattern& pattern) {
+    if (pattern.find(record.displayTitle().first) || foundIn(record.summary, pattern))
         return true;
-    if (isSearchTermFound(displayTitle().first, term) || foundIn(summary, term))
+    if (pattern.find(record.templateName ? *record.templateName
+                                         : assistantScenarioTitle(record.scenario)))
         return true;
-    if (templateName ? isSearchTermFound(*templateName, term)
-                     : isSearchTermFound(assistantScenarioTitle(scenario), term))
+    if (foundInAny(record.labels, pattern))
         return true;
-    if (foundInAny(labels, term))
-        return true;
-    for (const AssistantSessionLine& line : lines)
-        if (isSearchTermFound(line.text, term))
+    for (const AssistantSessionLine& line : record.lines)
+        if (pattern.find(line.text))
             return true;
-    for (const AssistantSessionAnswer& answer : answers)
-        if (isSearchTermFound(answer.text, term) || foundIn(answer.question, term) ||
-            foundIn(answer.origin, term))
+    for (const AssistantSessionAnswer& answer : record.answers)
+        if (pattern.find(answer.text) || foundIn(answer.question, pattern) ||
+            foundIn(answer.origin, pattern))
             return true;
     // The calendar meeting's title counts only where it is the display title.
     return false;
 }
 
+}  // namespace
+
+bool AssistantSessionRecord::matches(std::string_view term) const {
+    return term.empty() || matchesPattern(*this, searchPattern(term));
+}
+
 bool AssistantSessionRecord::headerMatches(std::string_view term) const {
     if (term.empty())
         return false;
-    return isSearchTermFound(displayTitle().first, term) || foundIn(summary, term) ||
-           foundInAny(labels, term) ||
-           (calendarEvent && isSearchTermFound(calendarEvent->title, term));
+    const SearchPattern pattern = searchPattern(term);
+    return pattern.find(displayTitle().first) || foundIn(summary, pattern) ||
+           foundInAny(labels, pattern) || (calendarEvent && pattern.find(calendarEvent->title));
 }
 
 std::set<Uuid> AssistantSessionStore::matchingSessionIDs(std::string_view term) {
@@ -66,10 +70,11 @@ std::set<Uuid> AssistantSessionStore::matchingSessionIDs(std::string_view term) 
     if (searchCache_ && searchCache_->revision == revision_ && searchCache_->term == composed)
         return searchCache_->hits;
 
+    const SearchPattern pattern = searchPattern(term);
     std::set<Uuid> hits;
     for (const AssistantSessionRecord& record : all) {
         ++searchedRecords_;
-        if (record.matches(term))
+        if (matchesPattern(record, pattern))
             hits.insert(record.id);
     }
     searchCache_ = SearchCache{std::move(composed), revision_, hits};
