@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "assistant/assistant_search_query.h"
+#include "assistant/assistant_search_snippet.h"
+#include "assistant/assistant_session_record.h"
 #include "core/executor.h"
 #include "core/logger.h"
 #include "island/views/island_drag_offer.h"
@@ -19,6 +22,7 @@
 #include "island/views/island_floating_layer_object.h"
 #include "island/views/island_stand_in_ridud_view_model.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/assistant_search_snippet_view_model.h"
 #include "island/views/island_band_view_model.h"
 #include "island/views/island_content_view_model.h"
 #include "island/views/island_view_model.h"
@@ -316,6 +320,51 @@ IslandReminderReceipt pictureReceipt() {
     return {IslandReminderReceipt::Kind::added, std::move(item)};
 }
 
+// Saved sessions found by the search "budget", each with the snippet its row shows: a transcript
+// line deep in a meeting (markup in it shown as written), an answer's question and a template.
+class SearchSnippetsPreview : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rows MEMBER rows_ CONSTANT)
+
+public:
+    SearchSnippetsPreview() {
+        const AssistantSearchQuery query("budget");
+        AssistantSessionRecord meeting;
+        meeting.title = "Marketing sync";
+        meeting.lines = {
+            {AssistantSessionLine::Kind::them,
+             "Before we move on, I want to flag that the events line is already over by twelve "
+             "thousand, because the <launch> & dinner budget was never approved, so we need to "
+             "decide today whether to cut the trade show or push the review to next week.",
+             {}, {}}};
+        AssistantSessionRecord chat;
+        chat.title = "Planning the offsite";
+        chat.mode = AssistantMode::chat;
+        chat.answers = {{.text = "Three options, from cheapest to most flexible.",
+                         .question = "What can we do with a budget of 4,000 for 20 people?"}};
+        AssistantSessionRecord call;
+        call.title = "Call with Acme";
+        call.templateName = "Budget approval call";
+        add(meeting, query, 2);
+        add(chat, query, 2);
+        add(call, query, 1);
+    }
+
+private:
+    void add(const AssistantSessionRecord& record, const AssistantSearchQuery& query,
+             int lineLimit) {
+        auto snippet = AssistantSearchSnippet::find(record, query.term);
+        if (!snippet)
+            return;
+        auto* model =
+            new AssistantSearchSnippetViewModel(std::move(*snippet), query, lineLimit, this);
+        rows_.append(QVariantMap{{"title", QString::fromStdString(record.displayTitle().first)},
+                                 {"snippet", QVariant::fromValue<QObject*>(model)}});
+    }
+
+    QVariantList rows_;
+};
+
 }  // namespace
 
 void registerIslandViews(ViewRegistry& registry) {
@@ -455,6 +504,11 @@ void registerIslandViews(ViewRegistry& registry) {
     add(registry, {"IslandCard", islandView("IslandCardPreview.qml"), {}, {}});
     add(registry, {"IslandFloatingCutouts", islandView("IslandFloatingCutoutsPreview.qml"),
                    floatingLayerOfItsOwn, {}});
+    add(registry, {"AssistantSearchSnippetView", islandView("AssistantSearchSnippetViewPreview.qml"),
+                   [](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+                       return std::make_unique<SearchSnippetsPreview>();
+                   },
+                   {}});
     add(registry, {"IslandDragSource", islandView("IslandDragSourcePreview.qml"),
                    [](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
                        return std::make_unique<DragPicturesPreview>();

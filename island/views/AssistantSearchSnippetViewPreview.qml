@@ -1,0 +1,76 @@
+// Search snippets under matching sessions, for the pictures of the views: a sessions list on the
+// window's light background and the same rows on the island's black, each a session's title over
+// the snippet that shows where "budget" was found (a transcript line, an answer, a template).
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: root
+
+    // Each row: `title` (plain text), `snippet` (its view model), `lineLimit`.
+    required property var viewModel
+    readonly property real rowWidth: 300
+
+    implicitWidth: panels.implicitWidth + 2 * Theme.spacingXxxl
+    implicitHeight: panels.implicitHeight + 2 * Theme.spacingXxxl
+    color: Theme.islandBackdrop
+
+    Row {
+        id: panels
+
+        anchors.centerIn: parent
+        spacing: Theme.spacingXxxl
+
+        Repeater {
+            model: [false, true]
+
+            Rectangle {
+                id: panel
+
+                required property bool modelData
+
+                width: root.rowWidth + 2 * Theme.spacingXl
+                height: rows.implicitHeight + 2 * Theme.spacingXl
+                radius: Theme.radiusMedium
+                color: modelData ? Theme.islandFill : Theme.windowBackground
+
+                Column {
+                    id: rows
+
+                    x: Theme.spacingXl
+                    y: Theme.spacingXl
+                    spacing: Theme.spacingL
+
+                    Repeater {
+                        model: root.viewModel.rows
+
+                        Column {
+                            required property var modelData
+
+                            spacing: Theme.spacingXxs
+
+                            Text {
+                                width: root.rowWidth
+                                text: parent.modelData.title
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                color: panel.modelData ? Theme.islandText : Theme.textPrimary
+                                font.pixelSize: Theme.fontBody
+                                font.weight: Font.DemiBold
+                            }
+                            AssistantSearchSnippetView {
+                                width: root.rowWidth
+                                viewModel: parent.modelData.snippet
+                                textColor: panel.modelData ? Theme.islandTextSecondary
+                                                           : Theme.textSecondary
+                                symbolColor: panel.modelData ? Theme.islandSymbolResting
+                                                             : Theme.textTertiary
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
