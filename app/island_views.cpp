@@ -26,6 +26,11 @@
 #include "island/views/island_band_view_model.h"
 #include "island/views/island_content_view_model.h"
 #include "island/views/island_view_model.h"
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+#include "settings/app_settings.h"
+#include "settings/island_position.h"
+#include "dictation/indicator/dictation_indicator.h"
 #include "platform/platform_ports.h"
 #include "tools/battery_service.h"
 
@@ -182,23 +187,94 @@ private:
     std::unique_ptr<IslandContentViewModel> content_;
 };
 
-// The island's root view in one presentation, on a 1512 x 982 display with a camera housing and
-// on a plain 1440 x 900 display with the drawn one, over a model of its own.
+// Where the island stands in the root view's pictures: at the drawn ridud at the top of a plain
+// 1440 x 900 display, in the pill at its bottom edge, or in the pill at a free position.
+enum class PicturePosition { top, bottom, free };
+
+// What one picture of the root view shows besides its presentation.
+struct RootShown {
+    const char* name;
+    IslandPresentation presentation;
+    IslandTab page;
+    // A running stopwatch, or a dictation whose label asks for the wide strip.
+    bool wideDictation;
+    bool meetingPrompt;
+    bool inlineNotice;
+    bool toast;
+    bool rowNotice;
+};
+
+// The settings the root view reads, living as long as the view model (its child).
+class RootViewSettings : public QObject {
+public:
+    explicit RootViewSettings(const platform::PlatformPorts& ports)
+        : settings(ports.defaults.standard(),
+                   AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}) {}
+
+    AppSettings settings;
+};
+
+// The island's root view in one presentation at one position, over a model of its own.
 std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& ports,
-                                              IslandPresentation presentation, IslandTab page,
-                                              IslandShapeStyle shape) {
+                                              PicturePosition position, const RootShown& shown) {
     IslandDisplay display;
-    display.frame = {0, 0, 1512, 982};
-    display.ridud = Rect{663.5, 950, 185, 32};
-    display.menuBarHeight = 37;
-    auto model = std::make_unique<IslandModel>(IslandMetrics::make(display, shape, 0, 0, true),
-                                               ports.mainQueue);
-    model->show(page);
-    if (presentation == IslandPresentation::notice)
-        model->notice.set(IslandNotice{Uuid::random(), IslandNotice::Message{"Saved"}});
-    model->presentation.set(presentation);
-    auto viewModel = std::make_unique<IslandViewModel>(*model);
+    display.frame = {0, 0, 1440, 900};
+    display.menuBarHeight = 24;
+    display.dockHeight = 60;
+    IslandShapeStyle style = IslandShapeStyle::pill;
+    IslandMetrics metrics;
+    switch (position) {
+        case PicturePosition::top:
+            style = IslandShapeStyle::ridud;
+            display.standInRidud =
+                Rect{720 - kDefaultStandInRidudSize.width / 2, 900 - kDefaultStandInRidudSize.height,
+                     kDefaultStandInRidudSize.width, kDefaultStandInRidudSize.height};
+            metrics = IslandMetrics::make(display, style, 0, 0, true);
+            break;
+        case PicturePosition::bottom:
+            display.edge = IslandEdge::bottom;
+            metrics = IslandMetrics::make(display, style, 0, 0, true);
+            break;
+        case PicturePosition::free:
+            metrics = IslandMetrics::make(display, style, 720, 700, false);
+            break;
+    }
+    auto surroundings = std::make_unique<RootViewSettings>(ports);
+    AppSettings& settings = surroundings->settings;
+    settings.islandPosition.set(position == PicturePosition::free     ? IslandPosition::free
+                                : position == PicturePosition::bottom ? IslandPosition::bottom
+                                                                      : IslandPosition::top);
+    auto model = std::make_unique<IslandModel>(metrics, ports.mainQueue);
+    model->show(shown.page);
+    if (shown.presentation == IslandPresentation::notice) {
+        model->notice.set(shown.rowNotice
+                              ? IslandNotice{Uuid::random(), IslandNotice::CapsLock{true}}
+                              : IslandNotice{Uuid::random(),
+                                             VadoveZuvezeoryAlert{"Ana's Headphones",
+                                                                  IslandOutput::headphones}});
+    }
+    model->meetingPromptActive.set(shown.meetingPrompt);
+    if (shown.inlineNotice) {
+        model->showInlineNotice(
+            {Uuid::random(), IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers), 0.62,
+                                         false}});
+    }
+    if (shown.toast) model->showToast("Timer started for 5 minutes");
+    model->presentation.set(shown.presentation);
+    static PreviewBattery battery(true);
+    auto viewModel = std::make_unique<IslandViewModel>(
+        *model, IslandViewParts{&battery, &settings, false});
+    IslandActivity activity;
+    if (shown.wideDictation) {
+        activity.dictationPhase = DictationIndicator::Phase::Kind::recording;
+        activity.ridudCarries = true;
+        activity.dictationNeedsRoom = true;
+    } else {
+        activity.stopwatchRunning = true;
+    }
+    viewModel->setActivity(activity);
     viewModel->keepModel(std::move(model));
+    surroundings.release()->setParent(viewModel.get());
     return viewModel;
 }
 
@@ -368,29 +444,36 @@ private:
 }  // namespace
 
 void registerIslandViews(ViewRegistry& registry) {
-    struct Shown {
-        const char* name;
-        IslandPresentation presentation;
-        IslandTab page;
-        IslandShapeStyle shape;
+    const RootShown roots[] = {
+        {"hidden", IslandPresentation::hidden, IslandTab::home, false, false, false, false, false},
+        {"compact", IslandPresentation::compact, IslandTab::home, false, false, false, false,
+         false},
+        {"compact-wide", IslandPresentation::compact, IslandTab::home, true, false, false, false,
+         false},
+        {"peek", IslandPresentation::peek, IslandTab::home, false, false, true, false, false},
+        {"expanded", IslandPresentation::expanded, IslandTab::timer, false, false, false, true,
+         false},
+        {"expanded-meeting", IslandPresentation::expanded, IslandTab::reminders, false, true, true,
+         false, false},
+        {"notice", IslandPresentation::notice, IslandTab::home, false, false, false, false, false},
+        {"notice-row", IslandPresentation::notice, IslandTab::home, false, false, false, false,
+         true},
     };
-    const Shown shown[] = {
-        {"IslandView-hidden", IslandPresentation::hidden, IslandTab::home, IslandShapeStyle::ridud},
-        {"IslandView-compact", IslandPresentation::compact, IslandTab::home, IslandShapeStyle::ridud},
-        {"IslandView-peek", IslandPresentation::peek, IslandTab::home, IslandShapeStyle::ridud},
-        {"IslandView-notice", IslandPresentation::notice, IslandTab::home, IslandShapeStyle::ridud},
-        {"IslandView-expanded", IslandPresentation::expanded, IslandTab::timer,
-         IslandShapeStyle::ridud},
-        {"IslandView-expanded-pill", IslandPresentation::expanded, IslandTab::timer,
-         IslandShapeStyle::pill},
+    const std::pair<const char*, PicturePosition> positions[] = {
+        {"top", PicturePosition::top},
+        {"bottom", PicturePosition::bottom},
+        {"free", PicturePosition::free},
     };
-    for (const Shown& item : shown) {
-        add(registry, {item.name, islandView("IslandView.qml"),
-                       [item](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                           return islandInPresentation(ports, item.presentation, item.page,
-                                                       item.shape);
-                       },
-                       {}});
+    for (const auto& [where, position] : positions) {
+        for (const RootShown& item : roots) {
+            add(registry,
+                {std::string("IslandView-") + where + "-" + item.name,
+                 islandView("IslandView.qml"),
+                 [item, position](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                     return islandInPresentation(ports, position, item);
+                 },
+                 {}});
+        }
     }
     struct StandIn {
         const char* name;

@@ -221,13 +221,15 @@ void installSharedPolishModels(const platform::PlatformPorts& ports) {
 
 namespace {
 
-// The island's window on the desktop, drawing the island's root view over the model.
+// The island's window on the desktop, drawing the island's root view over the model and the
+// services.
 std::unique_ptr<platform::IslandPanelWindow> makeIslandPanel(IslandModel& model,
-                                                             IslandActions actions) {
+                                                             IslandActions actions,
+                                                             const IslandServices& services) {
     return std::make_unique<platform::IslandPanelWindowQt>(
         model.metrics.get().windowFrame,
-        [&model, actions = std::move(actions)](QQuickWindow& window) {
-            loadIslandView(islandWindowsEngine(), window, model, actions);
+        [&model, actions = std::move(actions), services](QQuickWindow& window) {
+            loadIslandView(islandWindowsEngine(), window, model, actions, services);
         });
 }
 
@@ -239,6 +241,9 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
         // forms, which answer as an idle service does; they live as long as the controller.
         static testing::IslandServiceSims sims;
         RecordingCoordinator& dictation = RecordingCoordinator::shared();
+        IslandServices services =
+            sims.services(AppSettings::shared(), DictationIndicator::shared(),
+                          AppNotificationService::shared(), AssistantSessionStore::shared());
         IslandEnvironment environment{
             .mainQueue = ports.mainQueue,
             .screens = ports.screens,
@@ -252,7 +257,10 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
             .screenLock = ports.screenLock,
             .notifications = NotificationCenter::defaultCenter(),
             .observeDictation = [] { DictationIndicator::shared().observe(); },
-            .makePanel = makeIslandPanel,
+            .makePanel =
+                [services](IslandModel& model, IslandActions actions) {
+                    return makeIslandPanel(model, std::move(actions), services);
+                },
             .makeStandIn =
                 [](const IslandDisplay&, const IslandMetrics& metrics) {
                     return makeIslandStandInWindow(metrics, islandWindowsEngine());
@@ -273,9 +281,6 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
         };
         // The meeting-stop service reaches the island through the countdown's surface.
         MeetingStopService::shared().countdown = &sims.meetingCountdown;
-        IslandServices services =
-            sims.services(AppSettings::shared(), DictationIndicator::shared(),
-                          AppNotificationService::shared(), AssistantSessionStore::shared());
         return std::make_unique<IslandController>(environment, services);
     });
 }

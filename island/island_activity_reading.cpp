@@ -4,6 +4,7 @@
 #include "capture/recording/screen_recording_service.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "dictation/indicator/dictation_indicator.h"
+#include "island/island_services.h"
 #include "island/island_strip_content.h"
 #include "meetings/meeting_soon_service.h"
 #include "settings/app_settings.h"
@@ -46,6 +47,42 @@ IslandActivity readIslandActivity(const IslandActivitySources& s) {
         .nowPlayingLive = s.nowPlaying.isLive.get(),
         .downloadOnRidud = s.downloads.glance.isOnRidud.get(),
     };
+}
+
+IslandActivitySources islandActivitySourcesOf(const IslandServices& s) {
+    return {s.settings,    s.dictation,  s.recorder, s.keyboardLock, s.timer,
+            s.screenshot,  s.colorPicker, s.shazam,  s.assistant,    s.microphone,
+            s.stopwatch,   s.meetings,    s.nowPlaying, s.downloads};
+}
+
+std::vector<Subscription> watchIslandActivity(const IslandServices& s,
+                                              const std::function<void()>& changed) {
+    std::vector<Subscription> watches;
+    const auto watch = [&](auto& source) {
+        watches.push_back(source.subscribe([changed](const auto&) { changed(); }));
+    };
+    watch(s.settings.islandPosition);
+    watch(s.settings.islandAssistantEnabled);
+    watch(s.settings.islandMeetingSoonEnabled);
+    watch(s.settings.islandNowPlayingEnabled);
+    watch(s.dictation.phase);
+    watch(s.dictation.ridudCarries);
+    watch(s.dictation.style);
+    watch(s.recorder.status);
+    watch(s.recorder.preview);
+    watch(s.keyboardLock.session);
+    watch(s.timer.countdown);
+    watch(s.screenshot.stripState);
+    watch(s.screenshot.preview);
+    watch(s.colorPicker.preview);
+    watch(s.shazam.stripState);
+    watch(s.assistant.modes);
+    watch(s.microphone.isMuted);
+    watch(s.stopwatch.stopwatch);
+    watch(s.meetings.event);
+    watch(s.nowPlaying.isLive);
+    watch(s.downloads.glance.isOnRidud);
+    return watches;
 }
 
 }  // namespace korvane

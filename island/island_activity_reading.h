@@ -5,6 +5,10 @@
 // engine reads it whenever it needs a strip or a peek, so it always reflects the services as they
 // stand. Main thread (the services' values belong to it).
 
+#include <functional>
+#include <vector>
+
+#include "core/observable.h"
 #include "island/island_activity.h"
 
 namespace korvane {
@@ -23,6 +27,7 @@ class ScreenshotService;
 class ShazamService;
 class StopwatchService;
 class TimerService;
+struct IslandServices;
 
 // The services and settings the activity is read from; each outlives the record.
 struct IslandActivitySources {
@@ -43,5 +48,13 @@ struct IslandActivitySources {
 };
 
 IslandActivity readIslandActivity(const IslandActivitySources& sources);
+
+// The sources of the island's services.
+IslandActivitySources islandActivitySourcesOf(const IslandServices& services);
+
+// Calls `changed` after every change of a value readIslandActivity reads, and of the island
+// position setting (the free position shows no strip); the subscriptions end the watch.
+std::vector<Subscription> watchIslandActivity(const IslandServices& services,
+                                              const std::function<void()>& changed);
 
 }  // namespace korvane

@@ -209,12 +209,6 @@ IslandMeetingOpeningsEffects meetingOpeningsEffects(IslandController& controller
     };
 }
 
-IslandActivitySources activitySourcesOf(const IslandServices& s) {
-    return {s.settings, s.dictation, s.recorder,   s.keyboardLock, s.timer,
-            s.screenshot, s.colorPicker, s.shazam, s.assistant,    s.microphone,
-            s.stopwatch, s.meetings,    s.nowPlaying, s.downloads};
-}
-
 IslandCaptureActionServices captureServices(IslandController& controller) {
     const IslandServices& s = controller.services();
     return {s.screenshot, s.recorder, s.recordingSelector, s.colorPicker,
@@ -263,7 +257,7 @@ IslandMeetingActionEffects meetingEffects(IslandController& controller) {
 
 IslandControllerParts::IslandControllerParts(IslandController& controller)
     : stage(controller),
-      activitySources(activitySourcesOf(controller.services())),
+      activitySources(islandActivitySourcesOf(controller.services())),
       companions(controller.model(), stage,
                  {controller.services().askBar, controller.services().meetingsWindow,
                   controller.services().remindersWindow},

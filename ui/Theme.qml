@@ -132,6 +132,20 @@ QtObject {
     readonly property real islandToolSymbolSize: 15
     // A page whose view is not there yet: its symbol's size.
     readonly property real islandPagePlaceholderSymbol: 22
+    // The grabber of an island in the free position.
+    readonly property color islandGrabber: Qt.rgba(1, 1, 1, 0.22)
+    // The island's shadow while it peeks or is open: its blur radius and its drop.
+    readonly property real islandShadowRadius: 14
+    readonly property real islandShadowY: 6
+    // The island's content coming and going, in milliseconds: the compact strip's fade, the pages'
+    // cross-fade, the fade of a peek, the open content or a notice as it leaves, the pause before
+    // one comes in, and a toast or inline notice coming in and leaving.
+    readonly property int islandStripFade: 200
+    readonly property int islandPageFade: 150
+    readonly property int islandLeaveFade: 120
+    readonly property int islandComeInDelay: 50
+    readonly property int islandToastIn: 200
+    readonly property int islandToastOut: 250
 
     // `colour` with its opacity set to `alpha`.
     function withAlpha(colour, alpha) {

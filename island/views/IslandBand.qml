@@ -92,20 +92,26 @@ Item {
                 }
             }
 
-            // The chrome buttons: screen sharing (only where the island can be kept out of other
-            // programs' sharing), pin and settings. Their views stand here once they are built.
-            Item {
-                visible: root.viewModel.showsScreenSharing
-                implicitWidth: root.viewModel.trailingButtonSize
-                implicitHeight: root.viewModel.trailingButtonSize
+            // The chrome: the screen-sharing eye (only where the island can be kept out of other
+            // programs' sharing), the pin and the gear of the page on show.
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: root.viewModel.screenSharingButton !== null
+                visible: active
+                sourceComponent: IslandChromeButton {
+                    viewModel: root.viewModel.screenSharingButton
+                    size: root.viewModel.trailingButtonSize
+                }
             }
-            Item {
-                implicitWidth: root.viewModel.trailingButtonSize
-                implicitHeight: root.viewModel.trailingButtonSize
+            IslandChromeButton {
+                anchors.verticalCenter: parent.verticalCenter
+                viewModel: root.viewModel.pinButton
+                size: root.viewModel.trailingButtonSize
             }
-            Item {
-                implicitWidth: root.viewModel.trailingButtonSize
-                implicitHeight: root.viewModel.trailingButtonSize
+            IslandChromeButton {
+                anchors.verticalCenter: parent.verticalCenter
+                viewModel: root.viewModel.settingsButton
+                size: root.viewModel.trailingButtonSize
             }
         }
     }

@@ -1,6 +1,6 @@
-// One item of the band, by the view the view model names for it: a page tab (IslandBandTab, whose
-// view stands here once it is built) or a status button (reminders, weather, downloads, battery,
-// notifications, the assistant), drawn by IslandBandButton until its own view is built.
+// One item of the band, by the view the view model names for it: a page tab (the band's chrome
+// button of that tab) or a status button (reminders, weather, downloads, battery, notifications,
+// the assistant), drawn by IslandBandButton until its own view is built.
 import QtQuick
 import Korvane.Island
 
@@ -16,14 +16,14 @@ Loader {
     required property var band
 
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-    sourceComponent: item.view === "tab" ? tabPlaceholder : statusButton
+    sourceComponent: item.view === "tab" ? tabButton : statusButton
 
     Component {
-        id: tabPlaceholder
+        id: tabButton
 
-        Item {
-            implicitWidth: slot.size
-            implicitHeight: slot.size
+        IslandChromeButton {
+            viewModel: slot.band.tabButton(slot.item.tab)
+            size: slot.size
         }
     }
 

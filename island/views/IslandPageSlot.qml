@@ -1,5 +1,6 @@
 // The page of the open island's current page tab: the page's own view, made anew for every page,
-// or the placeholder where that view is not built.
+// or the placeholder where that view is not built. The open island's content sets `pageSource`
+// itself, so that a page on its way out keeps its own view.
 import QtQuick
 import Korvane.Island
 
@@ -8,12 +9,13 @@ Item {
 
     // An IslandContentViewModel.
     required property var viewModel
+    property url pageSource: viewModel.pageSource
 
     Loader {
         id: page
 
         anchors.fill: parent
-        source: slot.viewModel.pageSource
+        source: slot.pageSource
     }
 
     Binding {

@@ -1,39 +1,385 @@
+// The island's root view: the black island hanging from the edge of the display (the top edge at
+// the ridud, or the bottom edge), sized and outlined for the presentation on show, with the
+// presentation's content inside: nothing while hidden, the compact strip, one peek, the open
+// island's content with the meeting prompt row, or the dropped notice. Over a peek or the open
+// island it shows the inline notice on the side away from the edge; the island casts its shadow
+// while it peeks or is open. The frame and the outline move with the spring of the model's
+// change; contents come in scaled up from the edge and fade out as they leave. With reduced
+// motion everything changes at once. The window around the island stays transparent; the view
+// hosts the island's floating layer, whose collector hands the layer the page's bounds and the
+// outlines floating over it. Parts whose views are not built show their stand-ins.
 import QtQuick
 import Korvane.Island
+import Korvane.Ui
 
-// The island's root view: the island's shape where the model puts it in the panel window, drawn
-// with the outline of the presentation on show, and the open page's area. The window itself stays
-// transparent around it. The view hosts the island's floating layer: its collector hands the
-// layer the page's bounds and the outlines of the elements floating over the page.
 Item {
     id: root
 
     required property var viewModel
+    readonly property bool still: IslandAccessibility.reduceMotion
+    readonly property bool atTop: viewModel.attachedAtTop
+    // Changes move once the view is on screen; what it shows when it is made stands at once.
+    property bool moving: false
 
     width: viewModel.windowWidth
     height: viewModel.windowHeight
 
-    IslandShape {
-        x: root.viewModel.islandX - ear
-        y: root.viewModel.islandY
-        ear: root.viewModel.ear
-        topRadius: root.viewModel.attachedRadius
-        bottomRadius: root.viewModel.freeRadius
-        bodyWidth: root.viewModel.islandWidth
-        bodyHeight: root.viewModel.islandHeight
-        flipped: !root.viewModel.attachedAtTop
+    Component.onCompleted: Qt.callLater(() => root.moving = true)
+
+    // A presentation's content: it comes in scaled up from 0.96 at the edge and faded in, after a
+    // moment, on the insertion spring, and fades out as it goes.
+    component EdgeSlot: Item {
+        id: slot
+
+        property bool shown: false
+
+        visible: opacity > 0
+        opacity: 0
+        scale: root.still ? 1 : 0.96
+        transformOrigin: root.atTop ? Item.Top : Item.Bottom
+
+        states: State {
+            name: "shown"
+            when: slot.shown
+
+            PropertyChanges {
+                target: slot
+                opacity: 1
+                scale: 1
+            }
+        }
+        transitions: [
+            Transition {
+                to: "shown"
+                enabled: root.moving && !root.still
+
+                SequentialAnimation {
+                    PauseAnimation {
+                        duration: Theme.islandComeInDelay
+                    }
+                    NumberAnimation {
+                        properties: "opacity,scale"
+                        duration: root.viewModel.insertionDuration
+                        easing: root.viewModel.insertionEasing
+                    }
+                }
+            },
+            Transition {
+                from: "shown"
+                enabled: root.moving && !root.still
+
+                SequentialAnimation {
+                    NumberAnimation {
+                        property: "opacity"
+                        duration: Theme.islandLeaveFade
+                        easing.type: Easing.InQuad
+                    }
+                    PropertyAction {
+                        property: "scale"
+                    }
+                }
+            }
+        ]
     }
 
-    // The open island's page area, where its pages are laid out.
-    Item {
-        x: root.viewModel.pageX
-        y: root.viewModel.pageY
-        width: root.viewModel.pageWidth
-        height: root.viewModel.pageHeight
-        visible: root.viewModel.pageShown
+    // The view of another part where it is built (handed the root's view model), else its
+    // stand-in.
+    component ViewSlot: Item {
+        id: viewSlot
 
-        IslandFloatingPage {
+        property url source
+        property string symbol
+        property string text
+        property bool card: false
+        property bool leading: false
+        readonly property bool built: source.toString() !== ""
+
+        Loader {
+            id: view
+
             anchors.fill: parent
+            active: viewSlot.built && viewSlot.visible
+            source: viewSlot.source
+        }
+
+        Binding {
+            target: view.item
+            property: "viewModel"
+            value: root.viewModel
+            when: view.status === Loader.Ready
+        }
+
+        IslandStandIn {
+            anchors.fill: parent
+            visible: !viewSlot.built
+            symbol: viewSlot.symbol
+            text: viewSlot.text
+            card: viewSlot.card
+            leading: viewSlot.leading
+        }
+    }
+
+    component FrameMotion: NumberAnimation {
+        duration: root.viewModel.frameDuration
+        easing: root.viewModel.frameEasing
+    }
+
+    Item {
+        id: frame
+
+        property real bodyWidth: root.viewModel.islandWidth
+        property real bodyHeight: root.viewModel.islandHeight
+        property real ear: root.viewModel.ear
+        property real attachedRadius: root.viewModel.attachedRadius
+        property real freeRadius: root.viewModel.freeRadius
+
+        width: bodyWidth + 2 * ear
+        height: bodyHeight
+        x: (root.width - width) / 2
+        y: root.atTop ? 0 : root.height - root.viewModel.windowEdgeInset - height
+
+        Behavior on bodyWidth {
+            enabled: !root.still
+            FrameMotion {}
+        }
+        Behavior on bodyHeight {
+            enabled: !root.still
+            FrameMotion {}
+        }
+        Behavior on ear {
+            enabled: !root.still
+            FrameMotion {}
+        }
+        Behavior on attachedRadius {
+            enabled: !root.still
+            FrameMotion {}
+        }
+        Behavior on freeRadius {
+            enabled: !root.still
+            FrameMotion {}
+        }
+
+        IslandShadow {
+            x: frame.ear - margin
+            y: -margin + Theme.islandShadowY
+            shapeWidth: frame.bodyWidth
+            shapeHeight: frame.bodyHeight
+            cornerRadius: frame.freeRadius
+            radius: Theme.islandShadowRadius
+            color: Theme.islandFill
+            visible: opacity > 0
+            opacity: root.viewModel.shadowOpacity
+
+            Behavior on opacity {
+                enabled: !root.still
+                FrameMotion {}
+            }
+        }
+
+        IslandShape {
+            ear: frame.ear
+            topRadius: frame.attachedRadius
+            bottomRadius: frame.freeRadius
+            bodyWidth: frame.bodyWidth
+            bodyHeight: frame.bodyHeight
+            flipped: !root.atTop
+        }
+
+        // The island's body; what it shows stays inside it.
+        Item {
+            id: body
+
+            x: frame.ear
+            width: frame.bodyWidth
+            height: frame.bodyHeight
+            clip: true
+
+            // The compact strip, fading in and out.
+            ViewSlot {
+                id: strip
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: root.atTop ? 0 : body.height - height
+                width: root.viewModel.stripWidth
+                height: root.viewModel.stripHeight
+                source: root.viewModel.stripSource
+                symbol: root.viewModel.stripSymbol
+                leading: !root.viewModel.stripShowsMiddle
+                visible: opacity > 0
+                opacity: root.viewModel.stripShown ? 1 : 0
+
+                Behavior on opacity {
+                    enabled: root.moving && !root.still
+
+                    NumberAnimation {
+                        duration: Theme.islandStripFade
+                        easing.type: Easing.InOutQuad
+                    }
+                }
+            }
+
+            // One slot per peek kind: a change of kind replaces one by the other.
+            Repeater {
+                model: root.viewModel.peekKinds
+
+                EdgeSlot {
+                    id: peek
+
+                    required property var modelData
+
+                    width: body.width
+                    height: body.height
+                    shown: root.viewModel.presentation === "peek"
+                           && root.viewModel.peek === modelData.name
+
+                    IslandPeekStack {
+                        anchors.fill: parent
+                        atBottom: !root.atTop
+                        gap: Theme.spacingXs
+                        strip: ViewSlot {
+                            width: body.width
+                            height: root.viewModel.peekStripHeight
+                            visible: peek.visible
+                            source: peek.modelData.source
+                            symbol: peek.modelData.symbol
+                            leading: root.viewModel.ridudAtTop
+                        }
+                        content: IslandStandIn {
+                            width: body.width - 2 * Theme.spacingXl
+                            height: Math.max(0, root.viewModel.peekCardHeight - Theme.spacingXs
+                                                - Theme.spacingXl)
+                            visible: peek.visible && peek.modelData.source.toString() === ""
+                            symbol: peek.modelData.symbol
+                            card: true
+                        }
+                    }
+                }
+            }
+
+            // The open island: its content at the edge, the meeting prompt row beside it on the
+            // side away from the edge.
+            EdgeSlot {
+                id: expanded
+
+                width: body.width
+                height: body.height
+                shown: root.viewModel.presentation === "expanded"
+
+                Loader {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: root.atTop ? 0 : expanded.height - root.viewModel.contentHeight
+                    active: expanded.visible
+
+                    sourceComponent: IslandContent {
+                        viewModel: root.viewModel.content
+                        band: root.viewModel.band
+                    }
+                }
+
+                Item {
+                    id: meetingRow
+
+                    readonly property real away: root.atTop ? height : -height
+
+                    width: body.width
+                    height: root.viewModel.meetingRowHeight
+                    y: root.atTop ? root.viewModel.contentHeight
+                                  : expanded.height - root.viewModel.contentHeight - height
+                    visible: opacity > 0
+                    opacity: root.viewModel.meetingRowShown ? 1 : 0
+                    transform: Translate {
+                        y: root.viewModel.meetingRowShown ? 0 : meetingRow.away
+
+                        Behavior on y {
+                            enabled: root.moving && !root.still
+                            FrameMotion {}
+                        }
+                    }
+
+                    Behavior on opacity {
+                        enabled: root.moving && !root.still
+                        FrameMotion {}
+                    }
+
+                    ViewSlot {
+                        x: root.viewModel.meetingRowSideInset
+                        y: root.atTop ? 0 : root.viewModel.meetingRowOuterInset
+                        width: parent.width - 2 * x
+                        height: parent.height - root.viewModel.meetingRowOuterInset
+                        source: root.viewModel.meetingRowSource
+                        symbol: root.viewModel.meetingRowSymbol
+                        card: true
+                    }
+                }
+            }
+
+            // One slot per notice layout, as for the peeks.
+            Repeater {
+                model: root.viewModel.noticeLayouts
+
+                EdgeSlot {
+                    id: notice
+
+                    required property string modelData
+
+                    width: body.width
+                    height: body.height
+                    shown: root.viewModel.noticeShown && root.viewModel.noticeLayout === modelData
+
+                    ViewSlot {
+                        // Around the ridud the notice grows out of the compact strip.
+                        readonly property real attached: root.viewModel.ridudAtTop
+                                                         ? root.viewModel.peekStripHeight : 0
+
+                        y: root.atTop ? attached : 0
+                        width: parent.width
+                        height: parent.height - attached
+                        visible: notice.visible
+                        source: root.viewModel.noticeSource
+                        symbol: root.viewModel.notice.symbol
+                        text: root.viewModel.notice.text
+                    }
+                }
+            }
+
+            // The inline notice, on the side away from the edge, coming in from that side.
+            IslandInlineNotice {
+                id: inline
+
+                readonly property real away: root.atTop ? height : -height
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: root.atTop ? body.height - root.viewModel.inlineNoticeInset - height
+                              : root.viewModel.inlineNoticeInset
+                viewModel: root.viewModel.inlineNotice
+                maximumTextWidth: body.width - 2 * (Theme.spacingXxxl + IslandChromeLook.capsulePadding)
+                                  - IslandChromeLook.noticeSpacing - IslandChromeLook.levelSymbolWidth
+                visible: opacity > 0
+                opacity: root.viewModel.inlineNoticeShown ? 1 : 0
+                transform: Translate {
+                    y: root.viewModel.inlineNoticeShown ? 0 : inline.away
+
+                    Behavior on y {
+                        enabled: root.moving && !root.still
+
+                        NumberAnimation {
+                            duration: root.viewModel.inlineNoticeShown ? Theme.islandToastIn
+                                                                       : Theme.islandToastOut
+                            easing.type: Easing.OutCubic
+                        }
+                    }
+                }
+
+                Behavior on opacity {
+                    enabled: root.moving && !root.still
+
+                    NumberAnimation {
+                        duration: root.viewModel.inlineNoticeShown ? Theme.islandToastIn
+                                                                   : Theme.islandToastOut
+                        easing.type: Easing.OutCubic
+                    }
+                }
+            }
         }
     }
 

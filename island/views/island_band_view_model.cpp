@@ -6,9 +6,12 @@
 #include <QVariantMap>
 #include <cmath>
 
+#include "island/island_actions.h"
 #include "island/island_model.h"
 #include "island/island_spring.h"
 #include "island/percent_text.h"
+#include "island/views/island_actions_object.h"
+#include "island/views/island_chrome_button_model.h"
 #include "tools/battery_service.h"
 
 namespace korvane {
@@ -44,8 +47,35 @@ QVariantMap shownItem(const IslandBandItem& item, IslandTab current) {
 
 IslandBandViewModel::IslandBandViewModel(IslandModel& model, const BatteryService& battery,
                                          IslandActionsObject& actions, Offer offer,
-                                         QObject* parent)
-    : QObject(parent), model_(model), battery_(battery), actions_(actions), offer_(offer) {
+                                         Setting<bool>* hideFromScreenSharing, QObject* parent)
+    : QObject(parent),
+      model_(model),
+      battery_(battery),
+      actions_(actions),
+      offer_(offer),
+      hideFromScreenSharing_(hideFromScreenSharing) {
+    // The chrome calls the actions record the island holds at the time of the click, so that a
+    // record handed over later (a replaced panel) is the one used.
+    IslandActions forwarding;
+    forwarding.press = [&actions](IslandTool tool) {
+        if (const auto& press = actions.record().press) press(tool);
+    };
+    pin_ = IslandChromeButtonModel::pin(model_, forwarding).release();
+    pin_->setParent(this);
+    settings_ = IslandChromeButtonModel::settingsOfPage(
+                    model_,
+                    [&actions](const SettingsDestination& destination) {
+                        if (const auto& open = actions.record().openSettingsAt) open(destination);
+                    })
+                    .release();
+    settings_->setParent(this);
+    if (hideFromScreenSharing_) {
+        const IslandMetrics& metrics = model_.metrics.get();
+        screenSharing_ = IslandChromeButtonModel::screenSharing(*hideFromScreenSharing_,
+                                                                metrics.edgeInset - metrics.bandInset)
+                             .release();
+        screenSharing_->setParent(this);
+    }
     if (battery_.hasAnyBattery()) {
         readingWidth_ = batteryReadingWidth(QLocale().name().toStdString());
     }
@@ -84,6 +114,26 @@ QVariantList IslandBandViewModel::trailingTabs() const {
     return items;
 }
 
+IslandChromeButtonModel* IslandBandViewModel::screenSharingButton() const {
+    return layout_.showsScreenSharing ? screenSharing_ : nullptr;
+}
+
+void IslandBandViewModel::setOffer(Offer offer) {
+    offer_ = offer;
+    refresh();
+}
+
+IslandChromeButtonModel* IslandBandViewModel::tabButton(const QString& tab) {
+    const auto page = islandTabFromRawValue(tab.toStdString());
+    if (!page) return nullptr;
+    auto& button = tabButtons_[*page];
+    if (!button) {
+        button = IslandChromeButtonModel::bandTab(model_, *page).release();
+        button->setParent(this);
+    }
+    return button;
+}
+
 QString IslandBandViewModel::tab() const {
     return QString::fromUtf8(islandTabRawValue(model_.tab.get()));
 }
@@ -97,8 +147,8 @@ void IslandBandViewModel::show(const QString& tab) {
 void IslandBandViewModel::refresh() {
     layout_ = IslandBandLayout::make(
         model_.metrics.get(), model_.features.get(),
-        {offer_.showsWeather, offer_.showsNotifications, offer_.screenSharingAvailable,
-         readingWidth_});
+        {offer_.showsWeather, offer_.showsNotifications,
+         offer_.screenSharingAvailable && hideFromScreenSharing_ != nullptr, readingWidth_});
     Q_EMIT layoutChanged();
 }
 

@@ -11,23 +11,27 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "core/observable.h"
 #include "island/island_band_layout.h"
 #include "island/island_tab.h"
+#include "settings/setting.h"
 
 namespace korvane {
 
 class BatteryService;
 class IslandActionsObject;
+class IslandChromeButtonModel;
 class IslandModel;
 
 class IslandBandViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the island's page content")
+    Q_MOC_INCLUDE("island/views/island_chrome_button_model.h")
     Q_PROPERTY(double sideWidth READ sideWidth NOTIFY layoutChanged)
     Q_PROPERTY(double reach READ reach NOTIFY layoutChanged)
     // Groups of items; each item a map: id (the tab's or tool's stored name), tab, tool ("" for
@@ -47,6 +51,12 @@ class IslandBandViewModel : public QObject {
     // The page on show, by its stored name.
     Q_PROPERTY(QString tab READ tab NOTIFY layoutChanged)
     Q_PROPERTY(korvane::IslandActionsObject* actions READ actions CONSTANT)
+    // The chrome: the pin, the screen-sharing eye (null where the band leaves it out) and the
+    // gear of the page on show.
+    Q_PROPERTY(korvane::IslandChromeButtonModel* pinButton READ pinButton CONSTANT)
+    Q_PROPERTY(korvane::IslandChromeButtonModel* screenSharingButton READ screenSharingButton
+                   NOTIFY layoutChanged)
+    Q_PROPERTY(korvane::IslandChromeButtonModel* settingsButton READ settingsButton CONSTANT)
 
 public:
     // What the page content decides for the band.
@@ -57,9 +67,12 @@ public:
         bool screenSharingAvailable = false;
     };
 
-    // `model`, `battery` and `actions` outlive the view model.
+    // `model`, `battery`, `actions` and `hideFromScreenSharing` outlive the view model. Without
+    // the setting the band leaves the screen-sharing eye out.
     IslandBandViewModel(IslandModel& model, const BatteryService& battery,
-                        IslandActionsObject& actions, Offer offer, QObject* parent = nullptr);
+                        IslandActionsObject& actions, Offer offer,
+                        Setting<bool>* hideFromScreenSharing = nullptr,
+                        QObject* parent = nullptr);
     ~IslandBandViewModel() override;
 
     // The width of the battery's reading "100%" as `locale` writes it, rounded up.
@@ -81,6 +94,16 @@ public:
     bool showsScreenSharing() const { return layout_.showsScreenSharing; }
     QString tab() const;
     IslandActionsObject* actions() const { return &actions_; }
+    IslandChromeButtonModel* pinButton() const { return pin_; }
+    IslandChromeButtonModel* screenSharingButton() const;
+    IslandChromeButtonModel* settingsButton() const { return settings_; }
+
+    // What the page content decides for the band, when the settings behind it change.
+    void setOffer(Offer offer);
+
+    // The band tab of the page `tab` (a stored name), made on first use and kept with the band;
+    // null for an unknown name.
+    Q_INVOKABLE korvane::IslandChromeButtonModel* tabButton(const QString& tab);
 
     // Shows the page `tab` (a stored name) in the island's spring, as a band tab does; an unknown
     // name does nothing.
@@ -96,7 +119,13 @@ private:
     const BatteryService& battery_;
     IslandActionsObject& actions_;
     Offer offer_;
+    Setting<bool>* hideFromScreenSharing_;
     std::optional<double> readingWidth_;
+    // Children of the view model.
+    IslandChromeButtonModel* pin_ = nullptr;
+    IslandChromeButtonModel* screenSharing_ = nullptr;
+    IslandChromeButtonModel* settings_ = nullptr;
+    std::map<IslandTab, IslandChromeButtonModel*> tabButtons_;
     IslandBandLayout layout_;
     std::vector<Subscription> watches_;
 };

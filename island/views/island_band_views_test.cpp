@@ -27,6 +27,7 @@
 #include "island/views/island_band_view_model.h"
 #include "island/views/island_content_view_model.h"
 #include "island/views/testing/qml_scene.h"
+#include "platform/sim/defaults_store_sim.h"
 #include "tools/testing/battery_service_sim.h"
 #include "ui/testing/test_application.h"
 
@@ -116,6 +117,8 @@ struct ModelRig {
     ManualScheduler scheduler;
     IslandModel model;
     testing::BatteryServiceSim battery;
+    platform::DefaultsStoreSim store;
+    Setting<bool> hide{store.standard(), "hideFromScreenSharing", false};
     std::vector<std::string> calls;
     IslandActionsObject actions{[this] {
         IslandActions record;
@@ -140,7 +143,7 @@ protected:
 
 TEST_F(IslandBandViewModelTest, ShowsTheGroupsMarksThePageOnShowAndSwitchesPages) {
     ModelRig rig;
-    IslandBandViewModel band(rig.model, rig.battery, rig.actions, {true, true, true});
+    IslandBandViewModel band(rig.model, rig.battery, rig.actions, {true, true, true}, &rig.hide);
     const QVariantList groups = band.groups();
     ASSERT_EQ(groups.size(), 3);
     EXPECT_EQ(ids(groups[0].toList()),
@@ -169,7 +172,7 @@ TEST_F(IslandBandViewModelTest, ShowsTheGroupsMarksThePageOnShowAndSwitchesPages
 
 TEST_F(IslandBandViewModelTest, TheScreenSharingButtonStandsOnlyWhereSharingCanBeAvoided) {
     ModelRig rig;
-    IslandBandViewModel sim(rig.model, rig.battery, rig.actions, {true, true, true});
+    IslandBandViewModel sim(rig.model, rig.battery, rig.actions, {true, true, true}, &rig.hide);
     IslandBandViewModel x11(rig.model, rig.battery, rig.actions, {true, true, false});
     EXPECT_TRUE(sim.showsScreenSharing());
     EXPECT_FALSE(x11.showsScreenSharing());
@@ -187,11 +190,11 @@ TEST_F(IslandBandViewModelTest, MeasuresTheBatteryReadingOnlyWhenThereIsABattery
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     const double side = 240;
     ModelRig rig(2 * (side + 12) + 36 + ModelRig::metrics(0).housingWidth);
-    IslandBandViewModel withBattery(rig.model, rig.battery, rig.actions, {true, true, true});
+    IslandBandViewModel withBattery(rig.model, rig.battery, rig.actions, {true, true, true}, &rig.hide);
     EXPECT_DOUBLE_EQ(withBattery.sideWidth(), side);
     EXPECT_EQ(withBattery.trailingButtonSize(), 24);
     rig.battery.hasBattery = false;
-    IslandBandViewModel without(rig.model, rig.battery, rig.actions, {true, true, true});
+    IslandBandViewModel without(rig.model, rig.battery, rig.actions, {true, true, true}, &rig.hide);
     EXPECT_EQ(without.trailingButtonSize(), 26);
     EXPECT_TRUE(without.showsBatteryReading());
 }

@@ -89,4 +89,23 @@ std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::settings(
     return button;
 }
 
+std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::settingsOfPage(
+    IslandModel& model, std::function<void(const SettingsDestination&)> open) {
+    std::unique_ptr<IslandChromeButtonModel> button(new IslandChromeButtonModel);
+    auto* self = button.get();
+    const auto refresh = [self, &model] {
+        self->show(islandSettingsButtonLook(IslandSettingsLink::forPage(model.tab.get())),
+                   bandHeight(model.metrics.get()));
+    };
+    refresh();
+    self->watches_.push_back(model.tab.subscribe([refresh](IslandTab) { refresh(); }));
+    self->watches_.push_back(
+        model.metrics.subscribe([refresh](const IslandMetrics&) { refresh(); }));
+    self->click_ = [&model, open = std::move(open)] {
+        if (open)
+            open(IslandSettingsLink::forPage(model.tab.get()).destination);
+    };
+    return button;
+}
+
 }  // namespace korvane

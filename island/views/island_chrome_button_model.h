@@ -58,6 +58,10 @@ public:
     static std::unique_ptr<IslandChromeButtonModel> settings(
         IslandSettingsLink link, double reach,
         std::function<void(const SettingsDestination&)> open);
+    // The band's gear: leads to the settings place of the page the model shows, and follows the
+    // page and the band's height. `model` outlives it.
+    static std::unique_ptr<IslandChromeButtonModel> settingsOfPage(
+        IslandModel& model, std::function<void(const SettingsDestination&)> open);
 
     Q_INVOKABLE void click();
 

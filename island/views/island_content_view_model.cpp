@@ -1,29 +1,42 @@
 #include "island/views/island_content_view_model.h"
 
-#include <QFile>
 #include <QVariantMap>
 #include <array>
 
 #include "island/island_model.h"
 #include "island/island_page_route.h"
 #include "island/island_tool.h"
+#include "island/views/island_module_view.h"
 
 namespace korvane {
 namespace {
 
 constexpr std::array<const char*, 4> kGroupNames = {"sound", "time", "capture", "mac"};
 
-const QString kModuleFolder = QStringLiteral(":/qt/qml/Korvane/Island/");
-
 }  // namespace
 
 IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActionsObject& actions,
                                                QObject* parent)
     : QObject(parent), model_(model), actions_(actions) {
-    auto follow = [this](const auto&) { Q_EMIT contentChanged(); };
+    auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));
     watches_.push_back(model_.features.subscribe(follow));
     watches_.push_back(model_.tab.subscribe(follow));
+    watches_.push_back(model_.toast.subscribe(
+        [this](const std::optional<std::string>& toast) { showToast(toast); }));
+    layout_ = IslandContentLayout::make(model_.metrics.get(), model_.tab.get());
+    showToast(model_.toast.get());
+}
+
+void IslandContentViewModel::refresh() {
+    layout_ = IslandContentLayout::make(model_.metrics.get(), model_.tab.get());
+    Q_EMIT contentChanged();
+}
+
+void IslandContentViewModel::showToast(const std::optional<std::string>& toast) {
+    toastShown_ = toast.has_value();
+    if (toast) toastText_ = QString::fromStdString(*toast);
+    Q_EMIT toastChanged();
 }
 
 IslandContentViewModel::~IslandContentViewModel() = default;
@@ -54,10 +67,8 @@ QString IslandContentViewModel::pageView() const {
 }
 
 QUrl IslandContentViewModel::pageSource() const {
-    const QString file = kModuleFolder + pageView() + QStringLiteral(".qml");
-    const QString shown =
-        QFile::exists(file) ? file : kModuleFolder + QStringLiteral("IslandPagePlaceholder.qml");
-    return QUrl(QStringLiteral("qrc") + shown);
+    const QUrl page = islandModuleView(islandPageRoute(model_.tab.get()).view);
+    return page.isEmpty() ? islandModuleView("IslandPagePlaceholder") : page;
 }
 
 bool IslandContentViewModel::pageScrolls() const {

@@ -1,21 +1,26 @@
 #pragma once
 
-// IslandContentViewModel: the open island's tool rows and page slot as QML sees them: one capsule
-// of buttons per tool group (sound, time, capture, the computer's tools), without song
-// recognition when the build does not offer it; the page view of the model's page, or the
-// placeholder where that page's view is not in the island's module; and whether the band and the
-// tools row can drag the island (the free position). Follows the model's metrics, features and
-// page. Main thread.
+// IslandContentViewModel: the inside of the expanded island as QML sees it: the column of band,
+// tools row and page (IslandContentLayout) at the edge the island hangs from; one capsule of
+// buttons per tool group (sound, time, capture, the computer's tools), without song recognition
+// when the build does not offer it; the page view of the model's page, or the placeholder where
+// that page's view is not in the island's module; the toast (its last text stays while it
+// leaves); and whether the band and the tools row can drag the island (the free position), with
+// the grabber. Follows the model's metrics, features, page and toast. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
+#include <QRectF>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/observable.h"
+#include "island/island_content_layout.h"
 
 namespace korvane {
 
@@ -39,6 +44,20 @@ class IslandContentViewModel : public QObject {
     Q_PROPERTY(QString pageSymbol READ pageSymbol NOTIFY contentChanged)
     // The band and the tools row drag the island.
     Q_PROPERTY(bool movable READ movable NOTIFY contentChanged)
+    // The column in the content's own coordinates (IslandContentLayout); the drag area and the
+    // grabber are empty unless movable.
+    Q_PROPERTY(double width READ width NOTIFY contentChanged)
+    Q_PROPERTY(double height READ height NOTIFY contentChanged)
+    Q_PROPERTY(QRectF column READ column NOTIFY contentChanged)
+    Q_PROPERTY(QRectF band READ band NOTIFY contentChanged)
+    Q_PROPERTY(QRectF tools READ tools NOTIFY contentChanged)
+    Q_PROPERTY(QRectF pageFrame READ pageFrame NOTIFY contentChanged)
+    Q_PROPERTY(bool farSideBottom READ farSideBottom NOTIFY contentChanged)
+    Q_PROPERTY(QRectF dragArea READ dragArea NOTIFY contentChanged)
+    Q_PROPERTY(QRectF grabber READ grabber NOTIFY contentChanged)
+    // The toast while the model has one; its text stays after it goes, for its way out.
+    Q_PROPERTY(bool toastShown READ toastShown NOTIFY toastChanged)
+    Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged)
     Q_PROPERTY(korvane::IslandActionsObject* actions READ actions CONSTANT)
 
 public:
@@ -56,13 +75,33 @@ public:
     QString pageSymbol() const;
     bool movable() const;
     IslandActionsObject* actions() const { return &actions_; }
+    const IslandContentLayout& layout() const { return layout_; }
+    double width() const { return layout_.size.width; }
+    double height() const { return layout_.size.height; }
+    QRectF column() const { return rect(layout_.column); }
+    QRectF band() const { return rect(layout_.band); }
+    QRectF tools() const { return rect(layout_.tools); }
+    QRectF pageFrame() const { return rect(layout_.page); }
+    bool farSideBottom() const { return layout_.farSideBottom; }
+    QRectF dragArea() const { return rect(layout_.dragArea.value_or(Rect{})); }
+    QRectF grabber() const { return rect(layout_.grabber.value_or(Rect{})); }
+    bool toastShown() const { return toastShown_; }
+    QString toastText() const { return toastText_; }
 
 signals:
     void contentChanged();
+    void toastChanged();
 
 private:
+    static QRectF rect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+    void refresh();
+    void showToast(const std::optional<std::string>& toast);
+
     IslandModel& model_;
     IslandActionsObject& actions_;
+    IslandContentLayout layout_;
+    bool toastShown_ = false;
+    QString toastText_;
     std::vector<Subscription> watches_;
 };
 

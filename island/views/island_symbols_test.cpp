@@ -1,5 +1,5 @@
-// Every symbol the island's band, tool rows and page placeholder draw is mapped to an installed
-// icon.
+// Every symbol the island's band, tool rows, page placeholder and the root view's stand-ins draw
+// is mapped to an installed icon.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "island/island_root_views.h"
+#include "island/island_strip_content.h"
 #include "island/island_tab.h"
 #include "island/island_tool.h"
 #include "ui/symbol_map.h"
@@ -26,6 +28,10 @@ TEST(IslandSymbolsTest, EveryPageAndToolSymbolHasAnInstalledIcon) {
     std::vector<std::string> used;
     for (IslandTab tab : kAllIslandTabs) used.emplace_back(islandTabSymbol(tab));
     for (IslandTool tool : kAllIslandTools) used.emplace_back(islandToolSymbol(tool));
+    for (IslandPeek peek : kAllIslandPeeks) used.emplace_back(islandPeekView(peek).symbol);
+    for (int content = 0; content <= static_cast<int>(IslandStripContent::download); ++content)
+        used.emplace_back(islandStripView(static_cast<IslandStripContent>(content)).symbol);
+    used.emplace_back(kIslandMeetingPromptRowSymbol);
     const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
     for (const auto& symbol : used) {
         const auto path = map->svgPath(symbol, icons);

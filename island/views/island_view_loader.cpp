@@ -8,6 +8,8 @@
 
 #include "core/logger.h"
 #include "island/island_actions.h"
+#include "island/island_activity_reading.h"
+#include "island/island_services.h"
 #include "island/views/island_stand_in_ridud_view_model.h"
 #include "island/views/island_view_model.h"
 
@@ -41,9 +43,16 @@ bool load(QQmlEngine& engine, QQuickWindow& window, const char* file,
 }  // namespace
 
 bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model,
-                    IslandActions actions) {
-    auto viewModel = std::make_unique<IslandViewModel>(model);
+                    IslandActions actions, const IslandServices& services) {
+    // Windows on X11 cannot be kept out of other programs' screen sharing.
+    auto viewModel = std::make_unique<IslandViewModel>(
+        model, IslandViewParts{&services.battery, &services.settings, false});
     viewModel->setActions(std::move(actions));
+    IslandViewModel* shown = viewModel.get();
+    const IslandActivitySources sources = islandActivitySourcesOf(services);
+    const auto read = [shown, sources] { shown->setActivity(readIslandActivity(sources)); };
+    shown->keepSubscriptions(watchIslandActivity(services, read));
+    read();
     return load(engine, window, "IslandView.qml", std::move(viewModel));
 }
 

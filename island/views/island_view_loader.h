@@ -1,7 +1,8 @@
 #pragma once
 
 // Puts the island's views into their windows, filling them: the root view (IslandView.qml over
-// an IslandViewModel of the model) into the island's window, and the drawn ridud
+// an IslandViewModel of the model, following the services' activity and the settings) into the
+// island's window, and the drawn ridud
 // (IslandStandInRidudView.qml) into a drawn-ridud window. The view model and the view live as
 // long as the window. The engine has the Korvane.Island module; `model` outlives the window.
 // Main thread.
@@ -13,11 +14,12 @@ namespace korvane {
 
 class IslandModel;
 struct IslandActions;
+struct IslandServices;
 struct IslandMetrics;
 
 // False, with the reason logged, when the view could not be made.
 bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model,
-                    IslandActions actions);
+                    IslandActions actions, const IslandServices& services);
 bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
                                 const IslandMetrics& metrics);
 

@@ -1,22 +1,101 @@
 #include "island/views/island_view_model.h"
 
+#include <QVariantMap>
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+
 #include "island/island_model.h"
+#include "island/island_root_views.h"
+#include "island/island_spring_motion.h"
+#include "island/views/island_band_view_model.h"
+#include "island/views/island_button_style_object.h"
+#include "island/views/island_content_view_model.h"
+#include "island/views/island_inline_notice_view_model.h"
+#include "island/views/island_module_view.h"
+#include "settings/app_settings.h"
+#include "tools/battery_service.h"
 
 namespace korvane {
+namespace {
 
-IslandViewModel::IslandViewModel(IslandModel& model, QObject* parent)
-    : QObject(parent), model_(model), floatingLayer_(model.floating()) {
+// A peek, the expanded content or a notice scales up from the edge on this spring.
+constexpr IslandSpring kInsertionSpring{0.3, 1.0, 0};
+
+// For an island without a battery.
+class NoBattery final : public BatteryService {
+public:
+    void refresh() override {}
+    bool hasAnyBattery() const override { return false; }
+};
+
+BatteryService& batteryOf(const IslandViewParts& parts) {
+    static NoBattery none;
+    return parts.battery ? *parts.battery : none;
+}
+
+int milliseconds(const IslandSpring& spring) {
+    return static_cast<int>(IslandSpringMotion(spring).settleSeconds() * 1000 + 0.5);
+}
+
+QString text(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
+IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObject* parent)
+    : QObject(parent), model_(model), parts_(parts), floatingLayer_(model.floating()) {
     actions_.setParent(this);
+    Setting<bool>* hide = parts_.settings ? &parts_.settings->hideFromScreenSharing : nullptr;
+    band_ = std::make_unique<IslandBandViewModel>(
+        model_, batteryOf(parts_), actions_,
+        IslandBandViewModel::Offer{true, true, parts_.screenSharingAvailable}, hide);
+    content_ = std::make_unique<IslandContentViewModel>(model_, actions_);
+    inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
+    notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.presentation.subscribe(follow));
     watches_.push_back(model_.metrics.subscribe(follow));
     watches_.push_back(model_.tab.subscribe(follow));
-    watches_.push_back(model_.notice.subscribe(follow));
-    frame_ = IslandOutlineFrame::make(model_.metrics.get(), model_.presentation.get(),
-                                      model_.tab.get(), model_.notice.get());
+    watches_.push_back(model_.meetingPromptActive.subscribe(follow));
+    watches_.push_back(model_.musicPanel.subscribe(follow));
+    // The notices keep the last one while it leaves.
+    watches_.push_back(model_.notice.subscribe([this](const std::optional<IslandNotice>& notice) {
+        if (notice) notice_->setNotice(notice);
+        refresh();
+    }));
+    watches_.push_back(
+        model_.inlineNotice.subscribe([this](const std::optional<IslandNotice>& notice) {
+            if (notice) inlineNotice_->setNotice(notice);
+            refresh();
+        }));
+    followSettings();
+    refresh();
 }
 
 IslandViewModel::~IslandViewModel() = default;
+
+void IslandViewModel::followSettings() {
+    if (!parts_.settings) return;
+    AppSettings& settings = *parts_.settings;
+    auto follow = [this](const auto&) { refresh(); };
+    auto offer = [this](const auto&) { offerBand(); };
+    watches_.push_back(settings.islandPosition.subscribe(follow));
+    watches_.push_back(settings.islandWeatherEnabled.subscribe(offer));
+    watches_.push_back(settings.islandAppNotificationsEnabled.subscribe(offer));
+    watches_.push_back(settings.islandAppNotificationsKeepList.subscribe(offer));
+    watches_.push_back(model_.features.subscribe(offer));
+    offerBand();
+}
+
+void IslandViewModel::offerBand() {
+    const AppSettings& settings = *parts_.settings;
+    band_->setOffer({settings.islandWeatherEnabled.get() && model_.features.get().weather,
+                     settings.islandAppNotificationsEnabled.get() &&
+                         settings.islandAppNotificationsKeepList.get(),
+                     parts_.screenSharingAvailable});
+}
 
 void IslandViewModel::setActions(IslandActions actions) {
     actions_.setRecord(std::move(actions));
@@ -24,6 +103,16 @@ void IslandViewModel::setActions(IslandActions actions) {
 
 const IslandActions& IslandViewModel::actions() const {
     return actions_.record();
+}
+
+void IslandViewModel::setActivity(const IslandActivity& activity) {
+    if (activity == activity_) return;
+    activity_ = activity;
+    refresh();
+}
+
+void IslandViewModel::keepSubscriptions(std::vector<Subscription> subscriptions) {
+    for (auto& subscription : subscriptions) watches_.push_back(std::move(subscription));
 }
 
 void IslandViewModel::keepModel(std::unique_ptr<IslandModel> model) {
@@ -38,9 +127,138 @@ double IslandViewModel::windowHeight() const {
     return model_.metrics.get().windowFrame.height;
 }
 
+double IslandViewModel::windowEdgeInset() const {
+    return model_.metrics.get().windowEdgeInset;
+}
+
+QString IslandViewModel::presentation() const {
+    return text(islandPresentationName(model_.presentation.get()));
+}
+
+bool IslandViewModel::stripShown() const {
+    return model_.presentation.get() == IslandPresentation::compact && layout_.strip.has_value();
+}
+
+QString IslandViewModel::stripContent() const {
+    return layout_.strip ? text(islandStripContentName(*layout_.strip)) : QString();
+}
+
+QUrl IslandViewModel::stripSource() const {
+    return layout_.strip ? islandModuleView(islandStripView(*layout_.strip).view) : QUrl();
+}
+
+QString IslandViewModel::stripSymbol() const {
+    return layout_.strip ? text(islandStripView(*layout_.strip).symbol) : QString();
+}
+
+QString IslandViewModel::peek() const {
+    return text(islandPeekName(layout_.peek));
+}
+
+QUrl IslandViewModel::peekSource() const {
+    return islandModuleView(islandPeekView(layout_.peek).view);
+}
+
+QString IslandViewModel::peekSymbol() const {
+    return text(islandPeekView(layout_.peek).symbol);
+}
+
+QVariantList IslandViewModel::peekKinds() const {
+    QVariantList kinds;
+    for (IslandPeek peek : kAllIslandPeeks) {
+        const IslandRootView view = islandPeekView(peek);
+        kinds.append(QVariantMap{{QStringLiteral("name"), text(islandPeekName(peek))},
+                                 {QStringLiteral("source"), islandModuleView(view.view)},
+                                 {QStringLiteral("symbol"), text(view.symbol)}});
+    }
+    return kinds;
+}
+
+double IslandViewModel::peekStripHeight() const {
+    return model_.metrics.get().compactSize.height;
+}
+
+double IslandViewModel::meetingRowY() const {
+    return layout_.meetingRowSlot ? layout_.meetingRowSlot->y : 0;
+}
+
+QUrl IslandViewModel::meetingRowSource() const {
+    return islandModuleView(kIslandMeetingPromptRowView);
+}
+
+QString IslandViewModel::meetingRowSymbol() const {
+    return text(kIslandMeetingPromptRowSymbol);
+}
+
+bool IslandViewModel::noticeShown() const {
+    return model_.presentation.get() == IslandPresentation::notice &&
+           model_.notice.get().has_value();
+}
+
+QString IslandViewModel::noticeLayout() const {
+    return text(islandNoticeLayoutName(layout_.noticeLayout.kind));
+}
+
+QUrl IslandViewModel::noticeSource() const {
+    return islandModuleView(kIslandNoticeView);
+}
+
+QStringList IslandViewModel::noticeLayouts() const {
+    using Kind = IslandNoticeSize::Kind;
+    QStringList names;
+    for (Kind kind : {Kind::card, Kind::notification, Kind::reminder, Kind::row, Kind::banner,
+                      Kind::message})
+        names.append(text(islandNoticeLayoutName(kind)));
+    return names;
+}
+
+int IslandViewModel::springDuration() const {
+    return milliseconds(kIslandSpringC);
+}
+
+QEasingCurve IslandViewModel::springEasing() const {
+    return islandSpringEasing(kIslandSpringC);
+}
+
+int IslandViewModel::insertionDuration() const {
+    return milliseconds(kInsertionSpring);
+}
+
+QEasingCurve IslandViewModel::insertionEasing() const {
+    return islandSpringEasing(kInsertionSpring);
+}
+
 void IslandViewModel::refresh() {
-    frame_ = IslandOutlineFrame::make(model_.metrics.get(), model_.presentation.get(),
-                                      model_.tab.get(), model_.notice.get());
+    const IslandPresentation presentation = model_.presentation.get();
+    IslandRootInputs inputs;
+    inputs.metrics = model_.metrics.get();
+    inputs.presentation = presentation;
+    inputs.tab = model_.tab.get();
+    if (const auto& notice = model_.notice.get()) inputs.noticeLayout = notice->layout();
+    inputs.inlineNotice = model_.inlineNotice.get().has_value();
+    inputs.meetingPromptActive = model_.meetingPromptActive.get();
+    inputs.musicPanel = model_.musicPanel.get();
+    inputs.activity = activity_;
+    inputs.freePosition =
+        parts_.settings && parts_.settings->islandPosition.get() == IslandPosition::free;
+    IslandRootLayout layout = IslandRootLayout::make(inputs);
+    const bool opened = presentation == IslandPresentation::expanded &&
+                        presentationShown_ != IslandPresentation::expanded;
+    const bool wideOnly = layout.wideStrip != layout_.wideStrip &&
+                          presentation == presentationShown_;
+    // The change's spring moves the frame; a change of the wide strip alone the island spring.
+    const IslandAnimation& animation = model_.animation();
+    const IslandAnimation motion = wideOnly ? IslandAnimation(kIslandSpringC) : animation;
+    frameDuration_ = motion ? milliseconds(*motion) : 0;
+    frameEasing_ = motion ? islandSpringEasing(*motion) : QEasingCurve();
+    Q_EMIT motionChanged();
+    layout_ = std::move(layout);
+    const IslandMetrics& metrics = model_.metrics.get();
+    frame_ = layout_.frameIn({metrics.windowFrame.width, metrics.windowFrame.height},
+                             metrics.windowEdgeInset);
+    if (layout_.inlineNoticeInset) inlineNoticeInset_ = *layout_.inlineNoticeInset;
+    if (opened && parts_.battery) parts_.battery->refresh();
+    presentationShown_ = presentation;
     Q_EMIT layoutChanged();
 }
 

@@ -1,32 +1,69 @@
 #pragma once
 
-// IslandViewModel: the island's root view as QML sees it: where the island's shape stands in the
-// panel window for the model's metrics and presentation, the outline numbers it is drawn with,
-// the open page's area, and the model's floating layer, which the view feeds with the page's
-// bounds and the outlines floating over it. It follows the model's presentation, metrics, page
-// and notice. The island's pages join the root view as they are built. Main thread.
+// IslandViewModel: the island's root view as QML sees it (IslandRootLayout): the presentation on
+// show; where the island's shape stands in the panel window, hugging the edge it hangs from, with
+// its outline numbers; the compact strip, the peek kind, the expanded content with the meeting
+// prompt row, the dropped notice and the inline notice, each with the view that stands for it;
+// the shadow; and how each change moves (the spring of the model's change, the island spring of
+// the wide strip, the insertion spring of a presentation's content). It owns the band's and the
+// page content's view models and the island's actions object and floating layer.
+//
+// It follows the model's presentation, metrics, page, notices, meeting prompt and music panel,
+// and, given them, the settings (the free position shows no strip; the weather and notifications
+// settings decide what the band offers). The services' activity comes through setActivity (the
+// view loader follows the services). While the island is expanded it refreshes the battery's
+// readings once as it opens. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QEasingCurve>
 #include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QUrl>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/observable.h"
-#include "island/island_outline_frame.h"
+#include "island/island_root_layout.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/island_floating_layer_object.h"
 
 namespace korvane {
 
+class AppSettings;
+class BatteryService;
+class IslandBandViewModel;
+class IslandContentViewModel;
+class IslandInlineNoticeViewModel;
 class IslandModel;
+
+// What the root view reads besides the model; each outlives the view model.
+struct IslandViewParts {
+    // None: a computer without a battery.
+    BatteryService* battery = nullptr;
+    // None: no strip limits of the free position, every band offer on, no screen-sharing eye.
+    AppSettings* settings = nullptr;
+    // The island can be kept out of other programs' screen sharing (never on X11).
+    bool screenSharingAvailable = false;
+};
 
 class IslandViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the island panel")
+    Q_MOC_INCLUDE("island/views/island_band_view_model.h")
+    Q_MOC_INCLUDE("island/views/island_content_view_model.h")
+    Q_MOC_INCLUDE("island/views/island_inline_notice_view_model.h")
     Q_PROPERTY(double windowWidth READ windowWidth NOTIFY layoutChanged)
     Q_PROPERTY(double windowHeight READ windowHeight NOTIFY layoutChanged)
+    // The gap between the window's bottom and a bottom island.
+    Q_PROPERTY(double windowEdgeInset READ windowEdgeInset NOTIFY layoutChanged)
+    // "hidden", "compact", "peek", "expanded" or "notice".
+    Q_PROPERTY(QString presentation READ presentation NOTIFY layoutChanged)
+    // The body of the island in the window (the ears stand `ear` beyond it on either side).
     Q_PROPERTY(double islandX READ islandX NOTIFY layoutChanged)
     Q_PROPERTY(double islandY READ islandY NOTIFY layoutChanged)
     Q_PROPERTY(double islandWidth READ islandWidth NOTIFY layoutChanged)
@@ -35,19 +72,74 @@ class IslandViewModel : public QObject {
     Q_PROPERTY(double attachedRadius READ attachedRadius NOTIFY layoutChanged)
     Q_PROPERTY(double freeRadius READ freeRadius NOTIFY layoutChanged)
     Q_PROPERTY(bool attachedAtTop READ attachedAtTop NOTIFY layoutChanged)
-    // The open page's area in the window; pageShown is false unless the island is expanded.
-    Q_PROPERTY(bool pageShown READ pageShown NOTIFY layoutChanged)
-    Q_PROPERTY(double pageX READ pageX NOTIFY layoutChanged)
-    Q_PROPERTY(double pageY READ pageY NOTIFY layoutChanged)
-    Q_PROPERTY(double pageWidth READ pageWidth NOTIFY layoutChanged)
-    Q_PROPERTY(double pageHeight READ pageHeight NOTIFY layoutChanged)
+    Q_PROPERTY(double shadowOpacity READ shadowOpacity NOTIFY layoutChanged)
+    // The compact strip: shown in the compact presentation while there is strip content.
+    Q_PROPERTY(bool stripShown READ stripShown NOTIFY layoutChanged)
+    Q_PROPERTY(QString stripContent READ stripContent NOTIFY layoutChanged)
+    Q_PROPERTY(QUrl stripSource READ stripSource NOTIFY layoutChanged)
+    Q_PROPERTY(QString stripSymbol READ stripSymbol NOTIFY layoutChanged)
+    Q_PROPERTY(double stripWidth READ stripWidth NOTIFY layoutChanged)
+    Q_PROPERTY(double stripHeight READ stripHeight NOTIFY layoutChanged)
+    Q_PROPERTY(bool stripShowsMiddle READ stripShowsMiddle NOTIFY layoutChanged)
+    Q_PROPERTY(double badgeRow READ badgeRow NOTIFY layoutChanged)
+    Q_PROPERTY(bool wideStrip READ wideStrip NOTIFY layoutChanged)
+    // The peek: its kind, its view (empty where it is not built), its stand-in's symbol, and the
+    // strip and card it is made of.
+    Q_PROPERTY(QString peek READ peek NOTIFY layoutChanged)
+    Q_PROPERTY(QUrl peekSource READ peekSource NOTIFY layoutChanged)
+    Q_PROPERTY(QString peekSymbol READ peekSymbol NOTIFY layoutChanged)
+    Q_PROPERTY(double peekStripHeight READ peekStripHeight NOTIFY layoutChanged)
+    Q_PROPERTY(double peekCardHeight READ peekCardHeight NOTIFY layoutChanged)
+    // Every peek kind, each a map: name, source (its view, empty where not built), symbol; each
+    // has a slot of its own in the view, so that a change of kind replaces one by the other.
+    Q_PROPERTY(QVariantList peekKinds READ peekKinds CONSTANT)
+    // The island hangs from the top edge at the ridud: the strip's and notice's top part is the
+    // ridud's.
+    Q_PROPERTY(bool ridudAtTop READ ridudAtTop NOTIFY layoutChanged)
+    // The expanded content and the meeting prompt row beside it, in the body's coordinates.
+    Q_PROPERTY(double contentY READ contentY NOTIFY layoutChanged)
+    Q_PROPERTY(double contentHeight READ contentHeight NOTIFY layoutChanged)
+    Q_PROPERTY(bool meetingRowShown READ meetingRowShown NOTIFY layoutChanged)
+    Q_PROPERTY(double meetingRowY READ meetingRowY NOTIFY layoutChanged)
+    Q_PROPERTY(QUrl meetingRowSource READ meetingRowSource CONSTANT)
+    Q_PROPERTY(QString meetingRowSymbol READ meetingRowSymbol CONSTANT)
+    // The row's slot and the row's insets in it.
+    Q_PROPERTY(double meetingRowHeight READ meetingRowHeight CONSTANT)
+    Q_PROPERTY(double meetingRowSideInset READ meetingRowSideInset CONSTANT)
+    Q_PROPERTY(double meetingRowOuterInset READ meetingRowOuterInset CONSTANT)
+    // The dropped notice: shown in the notice presentation while the model has one.
+    Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY layoutChanged)
+    Q_PROPERTY(QString noticeLayout READ noticeLayout NOTIFY layoutChanged)
+    Q_PROPERTY(QUrl noticeSource READ noticeSource CONSTANT)
+    // The names of every notice layout; each has a slot of its own, as the peek kinds do.
+    Q_PROPERTY(QStringList noticeLayouts READ noticeLayouts CONSTANT)
+    // The inline notice over the peek or the expanded island, `inlineNoticeInset` from the side
+    // away from the edge; the inset and the notice stay as they were while it leaves.
+    Q_PROPERTY(bool inlineNoticeShown READ inlineNoticeShown NOTIFY layoutChanged)
+    Q_PROPERTY(double inlineNoticeInset READ inlineNoticeInset NOTIFY layoutChanged)
+    // How the frame and outline move to the values of this change: the model change's spring
+    // (0 ms without animation). Told before the layout changes.
+    Q_PROPERTY(int frameDuration READ frameDuration NOTIFY motionChanged)
+    Q_PROPERTY(QEasingCurve frameEasing READ frameEasing NOTIFY motionChanged)
+    // The island spring, for a change of the wide strip alone.
+    Q_PROPERTY(int springDuration READ springDuration CONSTANT)
+    Q_PROPERTY(QEasingCurve springEasing READ springEasing CONSTANT)
+    // A peek, the expanded content or a notice coming in.
+    Q_PROPERTY(int insertionDuration READ insertionDuration CONSTANT)
+    Q_PROPERTY(QEasingCurve insertionEasing READ insertionEasing CONSTANT)
     Q_PROPERTY(korvane::IslandFloatingLayerObject* floatingLayer READ floatingLayer CONSTANT)
     // What the island's views act through.
     Q_PROPERTY(korvane::IslandActionsObject* actions READ actionsObject CONSTANT)
+    Q_PROPERTY(korvane::IslandBandViewModel* band READ band CONSTANT)
+    Q_PROPERTY(korvane::IslandContentViewModel* content READ content CONSTANT)
+    Q_PROPERTY(korvane::IslandInlineNoticeViewModel* inlineNotice READ inlineNotice CONSTANT)
+    // The dropped notice as its stand-in shows it (its symbol and one line).
+    Q_PROPERTY(korvane::IslandInlineNoticeViewModel* notice READ notice CONSTANT)
 
 public:
     // `model` outlives the view model.
-    explicit IslandViewModel(IslandModel& model, QObject* parent = nullptr);
+    explicit IslandViewModel(IslandModel& model, IslandViewParts parts = {},
+                             QObject* parent = nullptr);
     ~IslandViewModel() override;
 
     // Keeps a model of its own alive with the view model, for views shown without the island.
@@ -55,39 +147,97 @@ public:
     // What the island's pages, peeks, strips and cards act through.
     void setActions(IslandActions actions);
     const IslandActions& actions() const;
+    // What the services are doing now.
+    void setActivity(const IslandActivity& activity);
+    // Keeps subscriptions (those that feed setActivity) as long as the view model.
+    void keepSubscriptions(std::vector<Subscription> subscriptions);
 
+    const IslandRootLayout& layout() const { return layout_; }
     double windowWidth() const;
     double windowHeight() const;
-    double islandX() const { return frame_.rect.x; }
-    double islandY() const { return frame_.rect.y; }
-    double islandWidth() const { return frame_.rect.width; }
-    double islandHeight() const { return frame_.rect.height; }
-    double ear() const { return frame_.outline.ear; }
-    double attachedRadius() const { return frame_.outline.topRadius; }
-    double freeRadius() const { return frame_.outline.bottomRadius; }
-    bool attachedAtTop() const { return frame_.attachedAtTop; }
-    bool pageShown() const { return frame_.page.has_value(); }
-    double pageX() const { return page().x; }
-    double pageY() const { return page().y; }
-    double pageWidth() const { return page().width; }
-    double pageHeight() const { return page().height; }
+    double windowEdgeInset() const;
+    QString presentation() const;
+    double islandX() const { return frame_.x + layout_.outline.ear; }
+    double islandY() const { return frame_.y; }
+    double islandWidth() const { return layout_.island.width; }
+    double islandHeight() const { return layout_.island.height; }
+    double ear() const { return layout_.outline.ear; }
+    double attachedRadius() const { return layout_.outline.topRadius; }
+    double freeRadius() const { return layout_.outline.bottomRadius; }
+    bool attachedAtTop() const { return layout_.atTop; }
+    double shadowOpacity() const { return layout_.shadowOpacity; }
+    bool stripShown() const;
+    QString stripContent() const;
+    QUrl stripSource() const;
+    QString stripSymbol() const;
+    double stripWidth() const { return layout_.stripSize.width; }
+    double stripHeight() const { return layout_.stripSize.height; }
+    bool stripShowsMiddle() const { return layout_.stripShowsMiddle; }
+    double badgeRow() const { return layout_.badgeRow; }
+    bool wideStrip() const { return layout_.wideStrip; }
+    QString peek() const;
+    QUrl peekSource() const;
+    QString peekSymbol() const;
+    double peekStripHeight() const;
+    double peekCardHeight() const { return layout_.peekCardHeight; }
+    QVariantList peekKinds() const;
+    bool ridudAtTop() const { return layout_.ridudAtTop; }
+    double contentY() const { return layout_.content.y; }
+    double contentHeight() const { return layout_.content.height; }
+    bool meetingRowShown() const { return layout_.meetingRowSlot.has_value(); }
+    double meetingRowY() const;
+    QUrl meetingRowSource() const;
+    QString meetingRowSymbol() const;
+    double meetingRowHeight() const { return IslandRootLayout::kMeetingRowHeight; }
+    double meetingRowSideInset() const { return IslandRootLayout::kMeetingRowSideInset; }
+    double meetingRowOuterInset() const { return IslandRootLayout::kMeetingRowOuterInset; }
+    bool noticeShown() const;
+    QString noticeLayout() const;
+    QUrl noticeSource() const;
+    QStringList noticeLayouts() const;
+    bool inlineNoticeShown() const { return layout_.inlineNoticeInset.has_value(); }
+    double inlineNoticeInset() const { return inlineNoticeInset_; }
+    int frameDuration() const { return frameDuration_; }
+    QEasingCurve frameEasing() const { return frameEasing_; }
+    int springDuration() const;
+    QEasingCurve springEasing() const;
+    int insertionDuration() const;
+    QEasingCurve insertionEasing() const;
     IslandFloatingLayerObject* floatingLayer() { return &floatingLayer_; }
     IslandActionsObject* actionsObject() { return &actions_; }
+    IslandBandViewModel* band() const { return band_.get(); }
+    IslandContentViewModel* content() const { return content_.get(); }
+    IslandInlineNoticeViewModel* inlineNotice() const { return inlineNotice_.get(); }
+    IslandInlineNoticeViewModel* notice() const { return notice_.get(); }
 
 signals:
+    void motionChanged();
     void layoutChanged();
 
 private:
     void refresh();
-    Rect page() const { return frame_.page.value_or(Rect{}); }
+    void followSettings();
+    void offerBand();
 
     std::unique_ptr<IslandModel> ownModel_;
     IslandModel& model_;
+    IslandViewParts parts_;
     // Goes before the model whose layer it watches.
     IslandFloatingLayerObject floatingLayer_;
-    IslandOutlineFrame frame_;
-    std::vector<Subscription> watches_;
     IslandActionsObject actions_;
+    IslandActivity activity_;
+    // The presentation of the last refresh; none before the first.
+    std::optional<IslandPresentation> presentationShown_;
+    IslandRootLayout layout_;
+    Rect frame_;
+    double inlineNoticeInset_ = 0;
+    int frameDuration_ = 0;
+    QEasingCurve frameEasing_;
+    std::unique_ptr<IslandBandViewModel> band_;
+    std::unique_ptr<IslandContentViewModel> content_;
+    std::unique_ptr<IslandInlineNoticeViewModel> inlineNotice_;
+    std::unique_ptr<IslandInlineNoticeViewModel> notice_;
+    std::vector<Subscription> watches_;
 };
 
 }  // namespace korvane

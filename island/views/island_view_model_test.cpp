@@ -4,52 +4,236 @@
 
 #include <QSignalSpy>
 
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+
 #include "core/manual_scheduler.h"
 #include "island/island_display.h"
 #include "island/island_model.h"
+#include "island/views/island_band_view_model.h"
+#include "island/views/island_content_view_model.h"
+#include "island/views/island_inline_notice_view_model.h"
+#include "settings/testing/settings_fixture.h"
+#include "tools/testing/battery_service_sim.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane {
 namespace {
 
-TEST(IslandViewModelTest, FollowsThePresentationMetricsAndPageOfTheModel) {
-    ManualScheduler scheduler;
+IslandMetrics topRidud() {
     IslandDisplay display;
     display.frame = {0, 0, 1440, 900};
     display.menuBarHeight = 24;
-    IslandModel model(IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true), scheduler);
-    IslandViewModel viewModel(model);
-    QSignalSpy changes(&viewModel, &IslandViewModel::layoutChanged);
+    display.standInRidud = Rect{620, 868, 200, 32};
+    return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+}
 
-    auto expect = [&](const char* step) {
-        const auto frame = IslandOutlineFrame::make(model.metrics.get(), model.presentation.get(),
-                                                    model.tab.get(), model.notice.get());
-        EXPECT_EQ(viewModel.islandX(), frame.rect.x) << step;
-        EXPECT_EQ(viewModel.islandY(), frame.rect.y) << step;
-        EXPECT_EQ(viewModel.islandWidth(), frame.rect.width) << step;
-        EXPECT_EQ(viewModel.islandHeight(), frame.rect.height) << step;
-        EXPECT_EQ(viewModel.ear(), frame.outline.ear) << step;
-        EXPECT_EQ(viewModel.freeRadius(), frame.outline.bottomRadius) << step;
-        EXPECT_EQ(viewModel.windowWidth(), model.metrics.get().windowFrame.width) << step;
-        EXPECT_EQ(viewModel.pageShown(), frame.page.has_value()) << step;
-        if (frame.page) {
-            EXPECT_EQ(viewModel.pageX(), frame.page->x) << step;
-            EXPECT_EQ(viewModel.pageY(), frame.page->y) << step;
-            EXPECT_EQ(viewModel.pageWidth(), frame.page->width) << step;
-            EXPECT_EQ(viewModel.pageHeight(), frame.page->height) << step;
+IslandMetrics bottomPill() {
+    IslandDisplay display;
+    display.frame = {0, 0, 1440, 900};
+    display.dockHeight = 60;
+    display.edge = IslandEdge::bottom;
+    return IslandMetrics::make(display, IslandShapeStyle::pill, 0, 0, true);
+}
+
+IslandActivity stopwatchRuns() {
+    IslandActivity activity;
+    activity.stopwatchRunning = true;
+    return activity;
+}
+
+// The band measures the battery reading's text.
+class IslandViewModelTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+};
+
+struct Rig {
+    explicit Rig(IslandMetrics metrics = topRidud()) : model(metrics, scheduler) {}
+
+    ManualScheduler scheduler;
+    IslandModel model;
+    testing::BatteryServiceSim battery;
+    testing::SettingsHarness harness;
+    AppSettings& settings = harness.load();
+};
+
+TEST_F(IslandViewModelTest, TheIslandHugsTheEdgeItHangsFromInEachPresentation) {
+    for (const IslandMetrics& metrics : {topRidud(), bottomPill()}) {
+        Rig rig(metrics);
+        IslandViewModel view(rig.model);
+        view.setActivity(stopwatchRuns());
+        for (const IslandPresentation p :
+             {IslandPresentation::hidden, IslandPresentation::compact, IslandPresentation::peek,
+              IslandPresentation::expanded, IslandPresentation::notice}) {
+            rig.model.presentation.set(p);
+            const IslandRootLayout& layout = view.layout();
+            EXPECT_EQ(view.islandWidth(), layout.island.width);
+            EXPECT_EQ(view.islandHeight(), layout.island.height);
+            EXPECT_EQ(view.islandX() - view.ear() + layout.frame().width / 2,
+                      view.windowWidth() / 2);
+            if (view.attachedAtTop())
+                EXPECT_EQ(view.islandY(), 0);
+            else
+                EXPECT_EQ(view.islandY() + view.islandHeight(),
+                          view.windowHeight() - metrics.windowEdgeInset);
+            EXPECT_EQ(view.stripShown(), p == IslandPresentation::compact);
+            EXPECT_EQ(view.shadowOpacity(),
+                      p == IslandPresentation::peek || p == IslandPresentation::expanded ? 0.45
+                                                                                          : 0);
+            // A notice frame without a notice shows nothing.
+            EXPECT_FALSE(view.noticeShown());
         }
+    }
+}
+
+TEST_F(IslandViewModelTest, TheFreePositionLeavesTheCompactIslandEmpty) {
+    Rig rig;
+    IslandViewModel view(rig.model, {&rig.battery, &rig.settings, false});
+    view.setActivity(stopwatchRuns());
+    rig.model.presentation.set(IslandPresentation::compact);
+    EXPECT_TRUE(view.stripShown());
+    EXPECT_EQ(view.stripContent(), "stopwatch");
+    QSignalSpy changes(&view, &IslandViewModel::layoutChanged);
+    rig.settings.islandPosition.set(IslandPosition::free);
+    EXPECT_GE(changes.count(), 1);
+    EXPECT_FALSE(view.stripShown());
+    EXPECT_EQ(view.stripContent(), "");
+    EXPECT_EQ(view.islandWidth(), rig.model.metrics.get().compactSize.width);
+}
+
+TEST_F(IslandViewModelTest, PeekKindAndHeightFollowTheActivityAndTheMusicPanel) {
+    Rig rig;
+    IslandViewModel view(rig.model);
+    rig.model.presentation.set(IslandPresentation::peek);
+    view.setActivity(stopwatchRuns());
+    const double compact = rig.model.metrics.get().compactSize.height;
+    EXPECT_EQ(view.peek(), "song");
+    EXPECT_EQ(view.islandHeight(), compact + 142);
+    rig.model.musicPanel.set(IslandMusicPanel::playlists);
+    EXPECT_EQ(view.islandHeight(), compact + 266);
+    EXPECT_EQ(view.peekCardHeight(), 266);
+    IslandActivity assistant;
+    assistant.assistantEnabled = assistant.assistantListening = true;
+    view.setActivity(assistant);
+    EXPECT_EQ(view.peek(), "assistant");
+    EXPECT_EQ(view.peekSymbol(), "sparkles");
+    // No peek card view is built yet: the stand-in shows.
+    EXPECT_TRUE(view.peekSource().isEmpty());
+    rig.model.meetingPromptActive.set(true);
+    EXPECT_EQ(view.peek(), "meetingPrompt");
+    EXPECT_EQ(view.islandHeight(), compact + 100);
+}
+
+TEST_F(IslandViewModelTest, TheMeetingRowGrowsTheOpenIslandAndLiftsTheInlineNotice) {
+    Rig rig;
+    IslandViewModel view(rig.model);
+    rig.model.show(IslandTab::reminders);
+    rig.model.presentation.set(IslandPresentation::expanded);
+    const IslandMetrics& m = rig.model.metrics.get();
+    EXPECT_EQ(view.islandHeight(), 268 + m.edgeInset + 66);
+    EXPECT_FALSE(view.inlineNoticeShown());
+
+    rig.model.showInlineNotice({Uuid::random(), IslandNotice::CapsLock{true}});
+    EXPECT_TRUE(view.inlineNoticeShown());
+    EXPECT_EQ(view.inlineNoticeInset(), 8);
+    rig.model.meetingPromptActive.set(true);
+    EXPECT_TRUE(view.meetingRowShown());
+    EXPECT_EQ(view.islandHeight(), 268 + m.edgeInset + 66 + 74);
+    EXPECT_EQ(view.meetingRowY(), view.contentHeight());
+    EXPECT_EQ(view.inlineNoticeInset(), 82);
+    EXPECT_EQ(view.inlineNotice()->text(), "Caps Lock On");
+
+    // The inline notice clears itself; the view keeps its text and place for its way out.
+    rig.scheduler.advanceBy(std::chrono::seconds(5));
+    EXPECT_FALSE(rig.model.inlineNotice.get());
+    EXPECT_FALSE(view.inlineNoticeShown());
+    EXPECT_EQ(view.inlineNotice()->text(), "Caps Lock On");
+    EXPECT_EQ(view.inlineNoticeInset(), 82);
+}
+
+TEST_F(IslandViewModelTest, TheToastLeavesWithItsTextAfterItsTime) {
+    Rig rig;
+    IslandViewModel view(rig.model);
+    rig.model.presentation.set(IslandPresentation::expanded);
+    IslandContentViewModel& content = *view.content();
+    EXPECT_FALSE(content.toastShown());
+    rig.model.showToast("Copied");
+    EXPECT_TRUE(content.toastShown());
+    EXPECT_EQ(content.toastText(), "Copied");
+    rig.scheduler.advanceBy(IslandModel::kToastDuration);
+    EXPECT_FALSE(content.toastShown());
+    EXPECT_EQ(content.toastText(), "Copied");
+}
+
+TEST_F(IslandViewModelTest, FramesMoveWithTheSpringOfTheModelsChange) {
+    Rig rig;
+    IslandViewModel view(rig.model);
+    std::vector<int> durations;
+    // The motion is told before the layout that moves with it.
+    QObject::connect(&view, &IslandViewModel::layoutChanged,
+                     [&] { durations.push_back(view.frameDuration()); });
+    rig.model.animate(kIslandSpringA, [&] {
+        rig.model.presentation.set(IslandPresentation::expanded);
+    });
+    rig.model.presentation.set(IslandPresentation::hidden);
+    ASSERT_EQ(durations.size(), 2u);
+    EXPECT_GT(durations[0], 300);
+    EXPECT_EQ(durations[1], 0);
+
+    // The wide strip coming alone moves on the island spring.
+    rig.model.presentation.set(IslandPresentation::compact);
+    IslandActivity dictation;
+    dictation.dictationPhase = DictationIndicator::Phase::Kind::recording;
+    dictation.ridudCarries = true;
+    view.setActivity(dictation);
+    EXPECT_EQ(view.frameDuration(), 0);
+    dictation.dictationNeedsRoom = true;
+    view.setActivity(dictation);
+    EXPECT_TRUE(view.wideStrip());
+    EXPECT_EQ(view.frameDuration(), view.springDuration());
+    EXPECT_EQ(view.badgeRow(), 30);
+}
+
+TEST_F(IslandViewModelTest, RefreshesTheBatteryOnceEachTimeTheIslandOpens) {
+    Rig rig;
+    IslandViewModel view(rig.model, {&rig.battery, nullptr, false});
+    EXPECT_EQ(rig.battery.refreshes, 0);
+    rig.model.presentation.set(IslandPresentation::expanded);
+    EXPECT_EQ(rig.battery.refreshes, 1);
+    rig.model.show(IslandTab::timer);
+    EXPECT_EQ(rig.battery.refreshes, 1);
+    rig.model.presentation.set(IslandPresentation::compact);
+    rig.model.presentation.set(IslandPresentation::expanded);
+    EXPECT_EQ(rig.battery.refreshes, 2);
+}
+
+TEST_F(IslandViewModelTest, TheBandOffersWeatherAndNotificationsOnlyWhenBothOfTheirSwitchesAreOn) {
+    Rig rig;
+    IslandViewModel view(rig.model, {&rig.battery, &rig.settings, false});
+    const auto bandTabs = [&] {
+        QStringList tabs;
+        for (const QVariant& group : view.band()->groups())
+            for (const QVariant& item : group.toList())
+                tabs << item.toMap().value(QStringLiteral("id")).toString();
+        for (const QVariant& item : view.band()->trailingTabs())
+            tabs << item.toMap().value(QStringLiteral("id")).toString();
+        return tabs;
     };
-    expect("hidden");
-    model.presentation.set(IslandPresentation::expanded);
-    expect("expanded");
-    const double homeHeight = viewModel.islandHeight();
-    model.show(IslandTab::timer);
-    expect("timer page");
-    EXPECT_NE(viewModel.islandHeight(), homeHeight);
-    IslandMetrics pill = model.metrics.get();
-    pill.style = IslandShapeStyle::pill;
-    model.metrics.set(pill);
-    expect("pill");
-    EXPECT_EQ(changes.count(), 3);
+    rig.settings.islandWeatherEnabled.set(true);
+    rig.settings.islandAppNotificationsEnabled.set(true);
+    rig.settings.islandAppNotificationsKeepList.set(true);
+    EXPECT_TRUE(bandTabs().contains("weather"));
+    EXPECT_TRUE(bandTabs().contains("notifications"));
+    rig.model.features.set(IslandFeatures{false, true});
+    EXPECT_FALSE(bandTabs().contains("weather"));
+    rig.model.features.set(IslandFeatures{true, true});
+    rig.settings.islandWeatherEnabled.set(false);
+    EXPECT_FALSE(bandTabs().contains("weather"));
+    rig.settings.islandAppNotificationsKeepList.set(false);
+    EXPECT_FALSE(bandTabs().contains("notifications"));
+    // X11 cannot keep the island out of screen sharing: no eye.
+    EXPECT_EQ(view.band()->screenSharingButton(), nullptr);
 }
 
 }  // namespace

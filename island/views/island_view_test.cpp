@@ -9,6 +9,7 @@
 #include "core/manual_scheduler.h"
 #include "island/island_display.h"
 #include "island/island_model.h"
+#include "island/island_outline_frame.h"
 #include "island/views/island_floating_collector.h"
 #include "island/views/island_view_model.h"
 #include "island/views/testing/qml_scene.h"
@@ -56,14 +57,20 @@ TEST_F(IslandViewTest, HandsTheModelsLayerTheOpenPagesBoundsOnlyWhileExpanded) {
          {IslandPresentation::expanded, IslandPresentation::compact, IslandPresentation::hidden}) {
         model.presentation.set(shown);
         const auto frame = IslandOutlineFrame::make(model.metrics.get(), shown, IslandTab::timer, {});
-        const auto values = collector->collect();
-        ASSERT_EQ(values.size(), frame.page ? 1u : 0u) << static_cast<int>(shown);
-        if (!frame.page)
-            continue;
-        EXPECT_EQ(values[0].kind, IslandFloating::Kind::page);
-        const auto* marker = static_cast<const QQuickItem*>(values[0].anchor);
-        const QRectF bounds = marker->mapRectToItem(scene.root.get(), marker->boundingRect());
-        EXPECT_EQ(bounds, QRectF(frame.page->x, frame.page->y, frame.page->width, frame.page->height));
+        const QRectF expected = frame.page ? QRectF(frame.page->x, frame.page->y,
+                                                    frame.page->width, frame.page->height)
+                                           : QRectF();
+        // The open content comes in and goes with its transitions.
+        const auto pageBounds = [&] {
+            const auto values = collector->collect();
+            if (values.empty()) return QRectF();
+            if (values[0].kind != IslandFloating::Kind::page) return QRectF(-1, -1, 0, 0);
+            const auto* marker = static_cast<const QQuickItem*>(values[0].anchor);
+            return marker->mapRectToItem(scene.root.get(), marker->boundingRect());
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pageBounds() == expected; }, 3000))
+            << static_cast<int>(shown) << ": " << pageBounds().x() << "," << pageBounds().y()
+            << " " << pageBounds().width() << "x" << pageBounds().height();
     }
 }
 

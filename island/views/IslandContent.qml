@@ -1,0 +1,157 @@
+// The inside of the open island: the column of the band, the tools row and the page of the current
+// tab, at the edge the island hangs from (upside down for an island at the bottom edge), laid out
+// by the content's view model. Switching pages cross-fades them; the toast shows at the far end
+// of the column; in the free position the band and the tools row drag the island and a grabber
+// shows at the top centre.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: content
+
+    // An IslandContentViewModel.
+    required property var viewModel
+    // The IslandBandViewModel.
+    required property var band
+    // Motion off: pages and the toast change at once.
+    property bool still: IslandAccessibility.reduceMotion
+
+    width: viewModel.width
+    height: viewModel.height
+
+    IslandWindowDragArea {
+        x: content.viewModel.dragArea.x
+        y: content.viewModel.dragArea.y
+        width: content.viewModel.dragArea.width
+        height: content.viewModel.dragArea.height
+        visible: content.viewModel.movable
+        onBegan: content.viewModel.actions.moveIsland()
+    }
+
+    IslandBand {
+        x: content.viewModel.band.x
+        y: content.viewModel.band.y
+        width: content.viewModel.band.width
+        height: content.viewModel.band.height
+        viewModel: content.band
+    }
+
+    Row {
+        x: content.viewModel.tools.x + (content.viewModel.tools.width - implicitWidth) / 2
+        y: content.viewModel.tools.y + (content.viewModel.tools.height - implicitHeight) / 2
+        spacing: Theme.spacingM
+
+        Repeater {
+            model: content.viewModel.toolGroups
+
+            IslandToolRow {
+                required property var modelData
+
+                group: modelData
+                actions: content.viewModel.actions
+            }
+        }
+    }
+
+    // Two page slots take turns: the page coming in fades in over the one going out.
+    Item {
+        id: pages
+
+        property int front: 0
+        property url shown: content.viewModel.pageSource
+
+        x: content.viewModel.pageFrame.x
+        y: content.viewModel.pageFrame.y
+        width: content.viewModel.pageFrame.width
+        height: content.viewModel.pageFrame.height
+
+        onShownChanged: {
+            front = 1 - front;
+            slots.itemAt(front).pageSource = shown;
+        }
+
+        IslandFloatingPage {
+            anchors.fill: parent
+        }
+
+        Repeater {
+            id: slots
+
+            model: 2
+
+            IslandPageSlot {
+                required property int index
+
+                anchors.fill: parent
+                viewModel: content.viewModel
+                // Set once, so that the page on its way out keeps its view.
+                pageSource: ""
+                visible: opacity > 0
+                opacity: pages.front === index ? 1 : 0
+
+                Component.onCompleted: if (index === pages.front) pageSource = pages.shown
+                // The page that has faded out goes.
+                onOpacityChanged: if (opacity === 0) pageSource = ""
+
+                Behavior on opacity {
+                    enabled: !content.still
+
+                    NumberAnimation {
+                        duration: Theme.islandPageFade
+                        easing.type: Easing.InOutQuad
+                    }
+                }
+            }
+        }
+    }
+
+    // The toast, at the far end of the column, comes in from that side.
+    IslandToast {
+        id: toast
+
+        readonly property real away: content.viewModel.farSideBottom ? height : -height
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: content.viewModel.farSideBottom
+           ? content.viewModel.column.y + content.viewModel.column.height - height
+           : content.viewModel.column.y
+        maximumWidth: content.viewModel.column.width
+        text: content.viewModel.toastText
+        visible: opacity > 0
+        opacity: content.viewModel.toastShown ? 1 : 0
+        transform: Translate {
+            y: content.viewModel.toastShown ? 0 : toast.away
+
+            Behavior on y {
+                enabled: !content.still
+
+                NumberAnimation {
+                    duration: content.viewModel.toastShown ? Theme.islandToastIn
+                                                           : Theme.islandToastOut
+                    easing.type: Easing.OutCubic
+                }
+            }
+        }
+
+        Behavior on opacity {
+            enabled: !content.still
+
+            NumberAnimation {
+                duration: content.viewModel.toastShown ? Theme.islandToastIn : Theme.islandToastOut
+                easing.type: Easing.OutCubic
+            }
+        }
+    }
+
+    Rectangle {
+        x: content.viewModel.grabber.x
+        y: content.viewModel.grabber.y
+        width: content.viewModel.grabber.width
+        height: content.viewModel.grabber.height
+        visible: content.viewModel.movable
+        radius: height / 2
+        color: Theme.islandGrabber
+        Accessible.ignored: true
+    }
+}
