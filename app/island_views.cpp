@@ -158,7 +158,8 @@ class BandPreview : public QObject {
 
 public:
     BandPreview(const platform::PlatformPorts& ports, const BandShown& shown)
-        : battery_(shown.battery) {
+        : battery_(shown.battery),
+          hidden_(ports.defaults.standard(), "hideFromScreenSharing", true) {
         IslandDisplay display;
         display.frame = {0, 0, 1512, 982};
         display.ridud = Rect{663.5, 950, 185, 32};
@@ -170,7 +171,8 @@ public:
         model_ = std::make_unique<IslandModel>(metrics, ports.mainQueue);
         model_->features.set(IslandFeatures{true, shown.songRecognition});
         model_->show(shown.page);
-        band_ = std::make_unique<IslandBandViewModel>(*model_, battery_, actions_, shown.offer);
+        band_ = std::make_unique<IslandBandViewModel>(*model_, battery_, actions_, shown.offer,
+                                                      &hidden_);
         content_ = std::make_unique<IslandContentViewModel>(*model_, actions_);
     }
 
@@ -181,6 +183,7 @@ public:
 
 private:
     PreviewBattery battery_;
+    Setting<bool> hidden_;
     IslandActionsObject actions_;
     std::unique_ptr<IslandModel> model_;
     std::unique_ptr<IslandBandViewModel> band_;

@@ -7,8 +7,8 @@ IslandContentLayout IslandContentLayout::make(const IslandMetrics& m, IslandTab 
     const double pageHeight = m.pageHeight(tab);
     const double bandHeight = m.edgeInset - m.bandInset;
     const double width = m.openWidth - 2 * kSideInset;
-    out.size = {m.openWidth, pageHeight + m.edgeInset + kBandGap + kToolsHeight + kToolsGap +
-                                 kFarInset};
+    out.size = {m.openWidth,
+                pageHeight + m.edgeInset + kBandGap + kToolsHeight + kToolsGap + kFarInset};
     out.farSideBottom = m.edge == IslandEdge::top;
     const double columnHeight = out.size.height - m.bandInset - kFarInset;
     const double columnY = out.farSideBottom ? m.bandInset : kFarInset;

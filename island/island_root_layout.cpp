@@ -37,7 +37,8 @@ IslandRootLayout IslandRootLayout::make(const IslandRootInputs& in) {
     IslandRootLayout out;
     out.atTop = m.edge == IslandEdge::top;
     out.ridudAtTop = m.isRidudAtTop();
-    if (!in.freePosition) out.strip = islandStripContentFor(in.activity);
+    if (!in.freePosition)
+        out.strip = islandStripContentFor(in.activity);
     out.peek = islandPeekFor(in.meetingPromptActive, in.activity, out.strip);
     out.noticeLayout = in.noticeLayout.value_or(IslandNoticeSize{IslandNoticeSize::Kind::banner});
     out.wideStrip = out.strip == IslandStripContent::dictation && in.activity.dictationNeedsRoom;
@@ -58,7 +59,8 @@ IslandRootLayout IslandRootLayout::make(const IslandRootInputs& in) {
         m.style == IslandShapeStyle::pill, in.presentation,
         out.noticeLayout.kind == IslandNoticeSize::Kind::row, wideOutline);
     if (in.inlineNotice && in.presentation == IslandPresentation::expanded)
-        out.inlineNoticeInset = out.meetingRow ? kInlineNoticeOverMeetingRow : kInlineNoticeExpanded;
+        out.inlineNoticeInset =
+            out.meetingRow ? kInlineNoticeOverMeetingRow : kInlineNoticeExpanded;
     if (in.inlineNotice && in.presentation == IslandPresentation::peek)
         out.inlineNoticeInset = kInlineNoticePeek;
     const bool lifted = in.presentation == IslandPresentation::peek ||

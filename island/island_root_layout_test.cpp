@@ -181,8 +181,8 @@ TEST(IslandRootLayoutTest, TheFrameHugsTheEdgeTheIslandHangsFrom) {
               (Rect{(900 - top.frame().width) / 2, 0, top.frame().width, top.frame().height}));
     EXPECT_EQ(top.frame().width, top.island.width + 2 * 12);
 
-    IslandRootInputs in = inputs(IslandPresentation::expanded, IslandShapeStyle::pill,
-                                 IslandEdge::bottom);
+    IslandRootInputs in =
+        inputs(IslandPresentation::expanded, IslandShapeStyle::pill, IslandEdge::bottom);
     const IslandRootLayout bottom = IslandRootLayout::make(in);
     EXPECT_FALSE(bottom.atTop);
     const Rect frame = bottom.frameIn(window, 6);

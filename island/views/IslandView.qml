@@ -92,6 +92,10 @@ Item {
         property string text
         property bool card: false
         property bool leading: false
+        // The stand-in keeps clear of this much at the top; a slot with a stand-in of its own
+        // draws none.
+        property real standInTop: 0
+        property bool drawsStandIn: true
         readonly property bool built: source.toString() !== ""
 
         Loader {
@@ -111,7 +115,8 @@ Item {
 
         IslandStandIn {
             anchors.fill: parent
-            visible: !viewSlot.built
+            anchors.topMargin: viewSlot.standInTop
+            visible: !viewSlot.built && viewSlot.drawsStandIn
             symbol: viewSlot.symbol
             text: viewSlot.text
             card: viewSlot.card
@@ -232,25 +237,31 @@ Item {
                     shown: root.viewModel.presentation === "peek"
                            && root.viewModel.peek === modelData.name
 
-                    IslandPeekStack {
+                    ViewSlot {
                         anchors.fill: parent
-                        atBottom: !root.atTop
-                        gap: Theme.spacingXs
-                        strip: ViewSlot {
-                            width: body.width
-                            height: root.viewModel.peekStripHeight
-                            visible: peek.visible
-                            source: peek.modelData.source
-                            symbol: peek.modelData.symbol
-                            leading: root.viewModel.ridudAtTop
-                        }
-                        content: IslandStandIn {
-                            width: body.width - 2 * Theme.spacingXl
-                            height: Math.max(0, root.viewModel.peekCardHeight - Theme.spacingXs
-                                                - Theme.spacingXl)
-                            visible: peek.visible && peek.modelData.source.toString() === ""
-                            symbol: peek.modelData.symbol
-                            card: true
+                        visible: peek.visible
+                        source: peek.modelData.source
+                        drawsStandIn: false
+
+                        // The stand-in of a peek: the strip at the edge, the card hanging from it.
+                        IslandPeekStack {
+                            anchors.fill: parent
+                            visible: !parent.built
+                            atBottom: !root.atTop
+                            gap: Theme.spacingXs
+                            strip: IslandStandIn {
+                                width: body.width
+                                height: root.viewModel.peekStripHeight
+                                symbol: peek.modelData.symbol
+                                leading: root.viewModel.ridudAtTop
+                            }
+                            content: IslandStandIn {
+                                width: body.width - 2 * Theme.spacingXl
+                                height: Math.max(0, root.viewModel.peekCardHeight
+                                                    - Theme.spacingXs - Theme.spacingXl)
+                                symbol: peek.modelData.symbol
+                                card: true
+                            }
                         }
                     }
                 }
@@ -327,13 +338,9 @@ Item {
                     shown: root.viewModel.noticeShown && root.viewModel.noticeLayout === modelData
 
                     ViewSlot {
+                        anchors.fill: parent
                         // Around the ridud the notice grows out of the compact strip.
-                        readonly property real attached: root.viewModel.ridudAtTop
-                                                         ? root.viewModel.peekStripHeight : 0
-
-                        y: root.atTop ? attached : 0
-                        width: parent.width
-                        height: parent.height - attached
+                        standInTop: root.viewModel.ridudAtTop ? root.viewModel.peekStripHeight : 0
                         visible: notice.visible
                         source: root.viewModel.noticeSource
                         symbol: root.viewModel.notice.symbol

@@ -9,7 +9,8 @@ QUrl islandModuleView(std::string_view view) {
     const QString file = QStringLiteral(":/qt/qml/Korvane/Island/") +
                          QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())) +
                          QStringLiteral(".qml");
-    if (view.empty() || !QFile::exists(file)) return {};
+    if (view.empty() || !QFile::exists(file))
+        return {};
     return QUrl(QStringLiteral("qrc") + file);
 }
 

@@ -62,12 +62,14 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     watches_.push_back(model_.musicPanel.subscribe(follow));
     // The notices keep the last one while it leaves.
     watches_.push_back(model_.notice.subscribe([this](const std::optional<IslandNotice>& notice) {
-        if (notice) notice_->setNotice(notice);
+        if (notice)
+            notice_->setNotice(notice);
         refresh();
     }));
     watches_.push_back(
         model_.inlineNotice.subscribe([this](const std::optional<IslandNotice>& notice) {
-            if (notice) inlineNotice_->setNotice(notice);
+            if (notice)
+                inlineNotice_->setNotice(notice);
             refresh();
         }));
     followSettings();
@@ -77,7 +79,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
 IslandViewModel::~IslandViewModel() = default;
 
 void IslandViewModel::followSettings() {
-    if (!parts_.settings) return;
+    if (!parts_.settings)
+        return;
     AppSettings& settings = *parts_.settings;
     auto follow = [this](const auto&) { refresh(); };
     auto offer = [this](const auto&) { offerBand(); };
@@ -106,13 +109,15 @@ const IslandActions& IslandViewModel::actions() const {
 }
 
 void IslandViewModel::setActivity(const IslandActivity& activity) {
-    if (activity == activity_) return;
+    if (activity == activity_)
+        return;
     activity_ = activity;
     refresh();
 }
 
 void IslandViewModel::keepSubscriptions(std::vector<Subscription> subscriptions) {
-    for (auto& subscription : subscriptions) watches_.push_back(std::move(subscription));
+    for (auto& subscription : subscriptions)
+        watches_.push_back(std::move(subscription));
 }
 
 void IslandViewModel::keepModel(std::unique_ptr<IslandModel> model) {
@@ -206,8 +211,8 @@ QUrl IslandViewModel::noticeSource() const {
 QStringList IslandViewModel::noticeLayouts() const {
     using Kind = IslandNoticeSize::Kind;
     QStringList names;
-    for (Kind kind : {Kind::card, Kind::notification, Kind::reminder, Kind::row, Kind::banner,
-                      Kind::message})
+    for (Kind kind :
+         {Kind::card, Kind::notification, Kind::reminder, Kind::row, Kind::banner, Kind::message})
         names.append(text(islandNoticeLayoutName(kind)));
     return names;
 }
@@ -234,7 +239,8 @@ void IslandViewModel::refresh() {
     inputs.metrics = model_.metrics.get();
     inputs.presentation = presentation;
     inputs.tab = model_.tab.get();
-    if (const auto& notice = model_.notice.get()) inputs.noticeLayout = notice->layout();
+    if (const auto& notice = model_.notice.get())
+        inputs.noticeLayout = notice->layout();
     inputs.inlineNotice = model_.inlineNotice.get().has_value();
     inputs.meetingPromptActive = model_.meetingPromptActive.get();
     inputs.musicPanel = model_.musicPanel.get();
@@ -244,8 +250,8 @@ void IslandViewModel::refresh() {
     IslandRootLayout layout = IslandRootLayout::make(inputs);
     const bool opened = presentation == IslandPresentation::expanded &&
                         presentationShown_ != IslandPresentation::expanded;
-    const bool wideOnly = layout.wideStrip != layout_.wideStrip &&
-                          presentation == presentationShown_;
+    const bool wideOnly =
+        layout.wideStrip != layout_.wideStrip && presentation == presentationShown_;
     // The change's spring moves the frame; a change of the wide strip alone the island spring.
     const IslandAnimation& animation = model_.animation();
     const IslandAnimation motion = wideOnly ? IslandAnimation(kIslandSpringC) : animation;
@@ -256,8 +262,10 @@ void IslandViewModel::refresh() {
     const IslandMetrics& metrics = model_.metrics.get();
     frame_ = layout_.frameIn({metrics.windowFrame.width, metrics.windowFrame.height},
                              metrics.windowEdgeInset);
-    if (layout_.inlineNoticeInset) inlineNoticeInset_ = *layout_.inlineNoticeInset;
-    if (opened && parts_.battery) parts_.battery->refresh();
+    if (layout_.inlineNoticeInset)
+        inlineNoticeInset_ = *layout_.inlineNoticeInset;
+    if (opened && parts_.battery)
+        parts_.battery->refresh();
     presentationShown_ = presentation;
     Q_EMIT layoutChanged();
 }

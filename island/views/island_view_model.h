@@ -20,8 +20,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QUrl>
+#include <QVariantList>
 #include <memory>
 #include <optional>
 #include <vector>

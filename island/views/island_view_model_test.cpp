@@ -78,9 +78,9 @@ TEST_F(IslandViewModelTest, TheIslandHugsTheEdgeItHangsFromInEachPresentation) {
                 EXPECT_EQ(view.islandY() + view.islandHeight(),
                           view.windowHeight() - metrics.windowEdgeInset);
             EXPECT_EQ(view.stripShown(), p == IslandPresentation::compact);
-            EXPECT_EQ(view.shadowOpacity(),
-                      p == IslandPresentation::peek || p == IslandPresentation::expanded ? 0.45
-                                                                                          : 0);
+            EXPECT_EQ(
+                view.shadowOpacity(),
+                p == IslandPresentation::peek || p == IslandPresentation::expanded ? 0.45 : 0);
             // A notice frame without a notice shows nothing.
             EXPECT_FALSE(view.noticeShown());
         }
@@ -173,9 +173,8 @@ TEST_F(IslandViewModelTest, FramesMoveWithTheSpringOfTheModelsChange) {
     // The motion is told before the layout that moves with it.
     QObject::connect(&view, &IslandViewModel::layoutChanged,
                      [&] { durations.push_back(view.frameDuration()); });
-    rig.model.animate(kIslandSpringA, [&] {
-        rig.model.presentation.set(IslandPresentation::expanded);
-    });
+    rig.model.animate(kIslandSpringA,
+                      [&] { rig.model.presentation.set(IslandPresentation::expanded); });
     rig.model.presentation.set(IslandPresentation::hidden);
     ASSERT_EQ(durations.size(), 2u);
     EXPECT_GT(durations[0], 300);

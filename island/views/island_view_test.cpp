@@ -1,5 +1,5 @@
-// The island's root view over an island model: the open page's area it hands the model's
-// floating layer.
+// The island's root view over an island model at either edge: the open page's area it hands the
+// model's floating layer, where the page stands in the open island's column at that edge.
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
@@ -21,7 +21,8 @@ Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 namespace korvane {
 namespace {
 
-class IslandViewTest : public ::testing::Test {
+// The island at the drawn ridud at the top edge, or in the pill at the bottom edge.
+class IslandViewTest : public ::testing::TestWithParam<IslandEdge> {
 protected:
     static void SetUpTestSuite() { ui::testing::testApplication(); }
 
@@ -39,7 +40,13 @@ protected:
         IslandDisplay display;
         display.frame = {0, 0, 1440, 900};
         display.menuBarHeight = 24;
-        return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+        display.dockHeight = 60;
+        display.edge = GetParam();
+        if (GetParam() == IslandEdge::top) {
+            display.standInRidud = Rect{620, 868, 200, 32};
+            return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+        }
+        return IslandMetrics::make(display, IslandShapeStyle::pill, 0, 0, true);
     }
 
     ManualScheduler scheduler;
@@ -49,7 +56,7 @@ protected:
     IslandFloatingCollector* collector = nullptr;
 };
 
-TEST_F(IslandViewTest, HandsTheModelsLayerTheOpenPagesBoundsOnlyWhileExpanded) {
+TEST_P(IslandViewTest, HandsTheModelsLayerTheOpenPagesBoundsOnlyWhileExpanded) {
     scene.window.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.floating().pending().has_value(); }, 10000));
     model.show(IslandTab::timer);
@@ -73,6 +80,36 @@ TEST_F(IslandViewTest, HandsTheModelsLayerTheOpenPagesBoundsOnlyWhileExpanded) {
             << " " << pageBounds().width() << "x" << pageBounds().height();
     }
 }
+
+TEST_P(IslandViewTest, TheInlineNoticeStandsOnTheSideAwayFromTheEdge) {
+    scene.window.show();
+    model.show(IslandTab::timer);
+    model.presentation.set(IslandPresentation::expanded);
+    model.showInlineNotice({Uuid::random(), IslandNotice::CapsLock{true}});
+    // The page, then the inline notice's capsule.
+    const auto capsule = [&] {
+        const auto values = collector->collect();
+        if (values.size() != 2 || values[1].kind != IslandFloating::Kind::outline) return QRectF();
+        const auto* marker = static_cast<const QQuickItem*>(values[1].anchor);
+        return marker->mapRectToItem(scene.root.get(), marker->boundingRect());
+    };
+    const double bodyTop = viewModel.islandY();
+    const double bodyBottom = viewModel.islandY() + viewModel.islandHeight();
+    const auto inPlace = [&] {
+        const QRectF shown = capsule();
+        if (shown.isEmpty()) return false;
+        return GetParam() == IslandEdge::top ? shown.bottom() == bodyBottom - 8
+                                             : shown.top() == bodyTop + 8;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(inPlace, 3000))
+        << capsule().top() << ".." << capsule().bottom() << " in " << bodyTop << ".." << bodyBottom;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, IslandViewTest,
+                         ::testing::Values(IslandEdge::top, IslandEdge::bottom),
+                         [](const ::testing::TestParamInfo<IslandEdge>& info) {
+                             return info.param == IslandEdge::top ? "top" : "bottom";
+                         });
 
 }  // namespace
 }  // namespace korvane
