@@ -67,8 +67,11 @@ Item {
         height: content.viewModel.pageFrame.height
 
         onShownChanged: {
+            const next = slots.itemAt(1 - front);
+            if (!next)
+                return;
             front = 1 - front;
-            slots.itemAt(front).pageSource = shown;
+            next.pageSource = shown;
         }
 
         IslandFloatingPage {

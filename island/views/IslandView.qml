@@ -24,7 +24,11 @@ Item {
     width: viewModel.windowWidth
     height: viewModel.windowHeight
 
-    Component.onCompleted: Qt.callLater(() => root.moving = true)
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: root.moving = true
+    }
 
     // A presentation's content: it comes in scaled up from 0.96 at the edge and faded in, after a
     // moment, on the insertion spring, and fades out as it goes.
@@ -92,9 +96,10 @@ Item {
         property string text
         property bool card: false
         property bool leading: false
-        // The stand-in keeps clear of this much at the top; a slot with a stand-in of its own
-        // draws none.
+        // The stand-in keeps clear of this much at the top and the bottom; a slot with a stand-in
+        // of its own draws none.
         property real standInTop: 0
+        property real standInBottom: 0
         property bool drawsStandIn: true
         readonly property bool built: source.toString() !== ""
 
@@ -116,6 +121,7 @@ Item {
         IslandStandIn {
             anchors.fill: parent
             anchors.topMargin: viewSlot.standInTop
+            anchors.bottomMargin: viewSlot.standInBottom
             visible: !viewSlot.built && viewSlot.drawsStandIn
             symbol: viewSlot.symbol
             text: viewSlot.text
@@ -210,6 +216,8 @@ Item {
                 source: root.viewModel.stripSource
                 symbol: root.viewModel.stripSymbol
                 leading: !root.viewModel.stripShowsMiddle
+                // The wide strip's badge row lies below the strip's own row.
+                standInBottom: root.viewModel.badgeRow
                 visible: opacity > 0
                 opacity: root.viewModel.stripShown ? 1 : 0
 
