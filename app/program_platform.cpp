@@ -6,6 +6,7 @@
 
 #include "platform/linux/accessibility_atspi.h"
 #include "platform/linux/audio_system_pulse.h"
+#include "platform/linux/continuous_timers_timerfd.h"
 #include "platform/linux/defaults_store_json.h"
 #include "platform/linux/desktop_appearance_x11.h"
 #include "platform/linux/desktop_windows_x11.h"
@@ -55,6 +56,8 @@
 namespace korvane::app {
 
 struct ProgramPlatform::Adapters {
+    // None: the main queue's own timers (the sim's virtual time knows no sleep).
+    std::unique_ptr<Scheduler> continuousTimers;
     std::unique_ptr<platform::Paths> paths;
     // Destroyed before the paths it was made over, saving pending changes.
     std::unique_ptr<platform::DefaultsStore> defaults;
@@ -88,6 +91,7 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
                                  platform::ml::ModelBackendFactory modelBackendFactory)
     : adapters_(std::move(adapters)),
       ports_{mainQueue,
+             adapters_->continuousTimers ? *adapters_->continuousTimers : mainQueue,
              *adapters_->defaults,
              *adapters_->paths,
              *adapters_->notifications,
@@ -123,6 +127,7 @@ bool ProgramPlatform::install() const {
 
 std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue) {
     auto adapters = std::make_unique<Adapters>();
+    adapters->continuousTimers = std::make_unique<platform::ContinuousTimersTimerfd>(mainQueue);
     adapters->paths = std::make_unique<platform::PathsXdg>(platform::PathsXdg::processEnvironment());
     platform::DefaultsStoreJsonOptions options;
     options.folder = platform::DefaultsStoreJson::defaultFolder(*adapters->paths);

@@ -8,7 +8,7 @@
 // the clipboard through Qt, keys posted through XTest, the program's own focused text items
 // through Qt, secrets in the Secret Service through libsecret, host facts from /proc and /sys,
 // files and folders chosen in a QML window of its own, pictures decoded by Qt and libheif,
-// speech models on the CPU runtime), or
+// speech models on the CPU runtime, timers that count the computer's sleep on timerfds), or
 // makeSim() for tools and tests that must not touch the user's files or desktop (everything in
 // memory, files under `root`, no model runtime). Services, the app delegate and view models are
 // all built over ports(). Main thread;

@@ -40,6 +40,10 @@ class Workspace;
 
 struct PlatformPorts {
     Scheduler& mainQueue;
+    // The main queue's timers on a continuous clock, which keeps counting while the computer
+    // sleeps: a timer that fell due during sleep fires at wake. Its post() and clock() are the
+    // main queue's; in the sim it is the main queue itself.
+    Scheduler& continuousTimers;
     DefaultsStore& defaults;
     Paths& paths;
     UserNotifications& notifications;

@@ -1,5 +1,6 @@
 // The main queue's contract (core/scheduler.h), over the tests' ManualScheduler, whose virtual
-// time moves only when asked, and over the program's QtMainScheduler on Qt's event loop.
+// time moves only when asked, over the program's QtMainScheduler on Qt's event loop, and over its
+// timers on the continuous clock (timerfds watched from the same loop).
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include "core/manual_scheduler.h"
 #include "core/scheduler.h"
+#include "platform/linux/continuous_timers_timerfd.h"
 #include "platform/linux/qt_scheduler.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"
@@ -49,6 +51,22 @@ struct QtBackend {
     std::unique_ptr<QtMainScheduler> scheduler;
 };
 
+struct ContinuousBackend {
+    static constexpr const char* kName = "Continuous";
+    ContinuousBackend()
+        : mainQueue((testing::coreApplication(), std::make_unique<QtMainScheduler>())),
+          scheduler(std::make_unique<ContinuousTimersTimerfd>(*mainQueue)) {}
+    Scheduler& port() { return *scheduler; }
+
+    template <class Condition>
+    bool eventually(Condition condition) {
+        return testing::processEventsUntil(condition);
+    }
+
+    std::unique_ptr<QtMainScheduler> mainQueue;
+    std::unique_ptr<ContinuousTimersTimerfd> scheduler;
+};
+
 template <class Backend>
 class SchedulerContractTest : public testing::PortContractTest<Backend> {
 protected:
@@ -59,7 +77,7 @@ protected:
         return this->backend().eventually([&] { return done; });
     }
 };
-using Backends = ::testing::Types<ManualBackend, QtBackend>;
+using Backends = ::testing::Types<ManualBackend, QtBackend, ContinuousBackend>;
 TYPED_TEST_SUITE(SchedulerContractTest, Backends, testing::BackendNames);
 
 TYPED_TEST(SchedulerContractTest, WorkPostedFromAnotherThreadRunsOnTheQueuesThreadInOrder) {
