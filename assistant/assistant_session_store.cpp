@@ -98,6 +98,7 @@ AssistantSessionStore& AssistantSessionStore::shared() {
     AssistantSessionStoreEnvironment environment;
     environment.settings = &AppSettings::shared();
     environment.screenshots = &AssistantScreenshotStore::shared();
+    environment.continuousTimers = &ports.continuousTimers;
     static auto* store = new AssistantSessionStore(ports.paths.dataHome() / "Korvane",
                                                    ports.mainQueue, std::move(environment));
     return *store;
@@ -424,12 +425,16 @@ bool AssistantSessionStore::flushOnQuit() {
 void AssistantSessionStore::pruneOrphans() {
     if (!trusted_)
         return;
+    // The sessions of a deletion that can still be undone keep their files.
+    static const std::vector<AssistantSessionRecord> kNone;
+    const auto& pending = undoableDeletion.get() ? undoableDeletion.get()->records : kNone;
     if (environment_.screenshots) {
         std::unordered_set<Uuid> referenced;
-        for (const AssistantSessionRecord& record : sessions.get())
-            for (const AssistantSessionLine& line : record.lines)
-                if (line.screenshotID)
-                    referenced.insert(*line.screenshotID);
+        for (const auto* records : {&sessions.get(), &pending})
+            for (const AssistantSessionRecord& record : *records)
+                for (const AssistantSessionLine& line : record.lines)
+                    if (line.screenshotID)
+                        referenced.insert(*line.screenshotID);
         std::unordered_set<Uuid> unused;
         for (const auto& [id, file] : environment_.screenshots->stored())
             if (!referenced.count(id))
@@ -437,8 +442,9 @@ void AssistantSessionStore::pruneOrphans() {
         if (!unused.empty())
             environment_.screenshots->remove(unused);
     }
-    MermaidDiagramCache(folder_ / kDiagramsFolder)
-        .prune(MermaidDiagramCache::referencedSources(sessions.get()), mainQueue_.clock().now());
+    std::set<std::string> sources = MermaidDiagramCache::referencedSources(sessions.get());
+    sources.merge(MermaidDiagramCache::referencedSources(pending));
+    MermaidDiagramCache(folder_ / kDiagramsFolder).prune(sources, mainQueue_.clock().now());
 }
 
 std::size_t AssistantSessionStore::archiveWritesForTest() const {

@@ -56,6 +56,9 @@ struct AssistantSessionStoreEnvironment {
     std::function<std::set<Uuid>()> sessionIDsInUse;
     // The session pictures, swept of those no session refers to; none: no picture is swept.
     AssistantScreenshotStore* screenshots = nullptr;
+    // Times the undo window of a deletion on a clock that counts the computer's sleep; none: the
+    // main queue's timers.
+    Scheduler* continuousTimers = nullptr;
 };
 
 class AssistantSessionStore {
@@ -63,6 +66,14 @@ public:
     static constexpr Duration kRetentionInterval = std::chrono::hours(1);
     // An archive larger than this is logged at launch.
     static constexpr std::uintmax_t kArchiveWarningBytes = 40ull << 20;
+    // How long a group deletion can be undone, sleep included.
+    static constexpr Duration kUndoWindow = std::chrono::seconds(10);
+
+    // The sessions a group deletion removed, as they stood in `sessions`.
+    struct PendingDeletion {
+        std::vector<AssistantSessionRecord> records;
+        bool operator==(const PendingDeletion&) const = default;
+    };
 
     // Created on first use over the platform's Application Support folder and main queue.
     static AssistantSessionStore& shared();
@@ -79,6 +90,8 @@ public:
     // Each mode's labels with their counts, in the order the newest sessions first show them;
     // modes without labels are absent.
     Observable<std::map<AssistantMode, std::vector<AssistantLabelUsage>>> labelsByMode;
+    // The last group deletion, set exactly while it can be undone.
+    Observable<std::optional<PendingDeletion>> undoableDeletion;
 
     // Changes of `sessions` since launch.
     std::uint64_t revision() const { return revision_; }
@@ -153,6 +166,21 @@ public:
     // Removes the pictures and cached diagrams no session refers to; nothing when untrusted.
     void pruneOrphans();
 
+    // Deletion rewrites the archive before it returns and deletes live files at once; pictures and
+    // diagrams that only the deleted sessions used are swept once the deletion is final.
+    // Removes one session for good (an unknown id changes nothing); an open undo window stays.
+    void deleteSession(Uuid id);
+    // Settles the previous group deletion, removes the sessions with those ids and opens the
+    // undo window for kUndoWindow; the removed records, none when no id matched.
+    std::vector<AssistantSessionRecord> deleteSessions(const std::vector<Uuid>& ids);
+    // Puts the pending sessions back, except those saved again meanwhile; nothing when the
+    // window is closed.
+    void undoDeletion();
+    // Removes every session and live file for good, pending ones included.
+    void deleteAll();
+    // Closes the undo window: the deletion becomes final and its files are swept.
+    void settlePendingDeletion();
+
     // Applies the retention setting now, on every change of it and every hour; a second call does
     // nothing.
     void startRetention();
@@ -199,6 +227,7 @@ private:
     void scheduleArchiveWrite();
     void finishArchiveWrite(bool succeeded, std::int64_t generation);
     void applyRetentionSetting(AssistantSessionRetention retention);
+    void closeUndoWindow();
     std::set<Uuid> sessionIDsInUse() const;
 
     std::filesystem::path folder_;
@@ -215,6 +244,10 @@ private:
     bool archiveWriteInFlight_ = false;
     Subscription retentionTimer_;
     Subscription retentionSubscription_;
+    // Closes the undo window; cancelled whenever the window closes another way.
+    Subscription undoExpiry_;
+    // Counts undo windows, so that a timer's late wake never settles a newer window.
+    std::uint64_t undoWindow_ = 0;
     // The last non-empty search: its term (composed), the revision it saw and the ids it found.
     struct SearchCache {
         std::string term;

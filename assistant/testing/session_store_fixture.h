@@ -73,6 +73,7 @@ struct SessionStoreFixture : ::testing::Test {
         screenshots = std::make_unique<AssistantScreenshotStore>(
             folder / AssistantScreenshotStore::kFolderName, codec, decodeQueue, mainQueue);
         environment.screenshots = screenshots.get();
+        environment.continuousTimers = continuousTimers;
         return std::make_unique<AssistantSessionStore>(folder, mainQueue, std::move(environment));
     }
 
@@ -129,6 +130,8 @@ struct SessionStoreFixture : ::testing::Test {
     TempFolder temp;
     std::filesystem::path folder = temp.path() / "Korvane";
     ManualScheduler mainQueue{*parseIso8601("2026-06-01T12:00:00Z")};
+    // The timers that count sleep, when a test sets them apart; none: the main queue's.
+    Scheduler* continuousTimers = nullptr;
     SerialQueue queue{"test.assistant-archive"};
     LogCapture logs{"AssistantSessions"};
     // The session pictures: placed as files, read by the picture store that open() makes.
