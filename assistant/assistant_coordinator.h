@@ -19,6 +19,8 @@
 
 namespace korvane {
 
+struct AssistantSessionRecord;
+
 class AssistantCoordinator {
 public:
     // A finished meeting write-up: the session it belongs to and which write-up it is.
@@ -50,6 +52,9 @@ public:
     virtual void startMeetingCapture() = 0;
     // The same for a calendar meeting, which the conversation is filed under.
     virtual void startMeeting(const CalendarEvent& event) = 0;
+    // Opens a saved session here: a parked or capturing conversation with its id is reused, else
+    // the record is restored into one.
+    virtual void openSession(const AssistantSessionRecord& record) = 0;
 };
 
 }  // namespace korvane

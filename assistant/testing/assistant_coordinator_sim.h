@@ -1,14 +1,17 @@
 #pragma once
 
 // AssistantCoordinatorSim and IslandAssistantGlanceSim: the assistant coordinator and the island's
-// assistant glance for tests. The coordinator records its calls, in order, in `calls` and keeps
-// its published values as the real one does (capturing modes, mute, the current mode);
-// writeUp() finishes a meeting write-up. The glance counts its starts.
+// assistant glance for tests. The coordinator records its calls, in order, in `calls` ("switchMode
+// chat", "openSession <id>"), runs `onCall` after each, so a test can put them in order with
+// other sims' calls, and keeps its published values as the real one does (capturing modes, mute,
+// the current mode); writeUp() finishes a meeting write-up. The glance counts its starts.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "assistant/assistant_coordinator.h"
+#include "assistant/assistant_session_record.h"
 #include "assistant/island_assistant_glance.h"
 
 namespace korvane::testing {
@@ -16,40 +19,48 @@ namespace korvane::testing {
 class AssistantCoordinatorSim final : public AssistantCoordinator {
 public:
     void setMicMuted(bool muted) override {
-        calls.push_back(muted ? "setMicMuted true" : "setMicMuted false");
+        note(muted ? "setMicMuted true" : "setMicMuted false");
         isMicMuted.set(muted);
     }
     void startCapture() override {
-        calls.push_back("startCapture");
+        note("startCapture");
         if (mode != AssistantMode::chat) capture(mode);
     }
     void stopCapture(AssistantMode stopped) override {
-        calls.push_back("stopCapture " + std::string(rawValue(stopped)));
+        note("stopCapture " + std::string(rawValue(stopped)));
         std::set<AssistantMode> now = captureModes.get();
         now.erase(stopped);
         captureModes.set(std::move(now));
     }
     void switchMode(AssistantMode target) override {
-        calls.push_back("switchMode " + std::string(rawValue(target)));
+        note("switchMode " + std::string(rawValue(target)));
         mode = target;
     }
     void startMeetingCapture() override {
-        calls.push_back("startMeetingCapture");
+        note("startMeetingCapture");
         mode = AssistantMode::meetingNotes;
         capture(mode);
     }
     void startMeeting(const CalendarEvent& event) override {
-        calls.push_back("startMeeting " + event.seriesID);
+        note("startMeeting " + event.seriesID);
         mode = AssistantMode::meetingNotes;
         capture(mode);
+    }
+    void openSession(const AssistantSessionRecord& record) override {
+        note("openSession " + record.id.toString());
     }
 
     void writeUp(MeetingWriteUp finished) { meetingWrittenUp.assign(std::move(finished)); }
 
     std::vector<std::string> calls;
+    std::function<void(const std::string&)> onCall;
     AssistantMode mode = AssistantMode::liveAnswers;
 
 private:
+    void note(std::string call) {
+        calls.push_back(call);
+        if (onCall) onCall(call);
+    }
     void capture(AssistantMode listening) {
         std::set<AssistantMode> now = captureModes.get();
         now.insert(listening);

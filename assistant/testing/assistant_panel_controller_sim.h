@@ -1,7 +1,10 @@
 #pragma once
 
 // AssistantPanelControllerSim: an AssistantPanelController for tests that follows show and hide
-// in isShown() and counts both.
+// in isShown(), counts both and runs `onShow` after each show, so a test can put it in order with
+// other sims' calls.
+
+#include <functional>
 
 #include "assistant/assistant_panel_controller.h"
 
@@ -12,6 +15,7 @@ public:
     void show() override {
         ++shows;
         shown = true;
+        if (onShow) onShow();
     }
     void hide() override {
         ++hides;
@@ -22,6 +26,7 @@ public:
     bool shown = false;
     int shows = 0;
     int hides = 0;
+    std::function<void()> onShow;
 };
 
 }  // namespace korvane::testing

@@ -1,0 +1,27 @@
+#include "assistant/saved_session_opening.h"
+
+#include "assistant/assistant_coordinator.h"
+#include "assistant/assistant_panel_controller.h"
+#include "assistant/assistant_session_record.h"
+
+namespace korvane {
+
+void openSavedSession(const AssistantSessionRecord& record, const SavedSessionPlaces& places) {
+    switch (record.effectiveMode()) {
+        case AssistantMode::meetingNotes:
+            if (places.showMeetings)
+                places.showMeetings(IslandMeetingFocus{record.id});
+            return;
+        case AssistantMode::chat:
+            places.chat.openSession(record);
+            if (places.showChat)
+                places.showChat();
+            return;
+        case AssistantMode::liveAnswers:
+            places.panelWindow.show();
+            places.panel.openSession(record);
+            return;
+    }
+}
+
+}  // namespace korvane
