@@ -5,6 +5,7 @@
 #include "settings/assistant_mode.h"
 #include "settings/assistant_notes_format.h"
 #include "settings/assistant_scenario.h"
+#include "settings/assistant_session_retention.h"
 #include "settings/assistant_session_setup.h"
 #include "settings/assistant_template.h"
 
@@ -25,6 +26,13 @@ TEST(AssistantMode, TitlesAndSeriesTexts) {
               "one becomes findable as a series.");
     for (const auto mode : allAssistantModes)
         EXPECT_TRUE(seriesHint(mode).ends_with("becomes findable as a series."));
+}
+
+TEST(AssistantSessionRetention, TitlesInTheOrderThePickerListsThem) {
+    std::vector<std::string> titles;
+    for (const auto retention : allAssistantSessionRetentions)
+        titles.push_back(title(retention));
+    EXPECT_EQ(titles, (std::vector<std::string>{"30 Days", "90 Days", "1 Year", "Forever"}));
 }
 
 TEST(AssistantVocabulary, LenientReadingGivesTheFirstCaseForUnknownTexts) {
