@@ -4,7 +4,9 @@
 //  - archive encodings on the main thread per edit, and archive writes for a burst of 100 edits of
 //    archived sessions;
 //  - live-file bytes and time per change of a three-hour meeting (a line every 5 s, an answer every
-//    2 min), over a real folder.
+//    2 min), over a real folder;
+//  - a group deletion of 500 sessions and its undo, and a label added to 500 sessions: label
+//    usage rebuilds (counted as notifications of `labelsByMode`), archive writes and time.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -211,6 +213,62 @@ void storeFigures() {
                millisecondsSince(start));
 }
 
+// Half of the sessions, every other one.
+std::vector<Uuid> everyOther(const AssistantSessionStore& store) {
+    std::vector<Uuid> ids;
+    for (std::size_t i = 0; i < store.sessions.get().size(); i += 2)
+        ids.push_back(store.sessions.get()[i].id);
+    return ids;
+}
+
+void groupFigures() {
+    testing::TempFolder temp;
+    const auto folder = temp.path() / "Korvane";
+    (void)writeFileAtomically(folder / "assistant-sessions.json", archiveText());
+    ManualScheduler mainQueue(kStart + 2000h);
+    SerialQueue queue("bench.assistant-archive");
+    AssistantSessionStoreEnvironment environment;
+    environment.archiveQueue = &queue;
+    AssistantSessionStore store(folder, mainQueue, environment);
+    std::size_t rebuilds = 0;
+    auto counting = store.labelsByMode.subscribe([&](const auto&) { ++rebuilds; });
+    const auto settle = [&] {
+        for (int round = 0; round < 4; ++round) {
+            queue.waitForQueuedTasks(std::chrono::minutes(2));
+            mainQueue.runPending();
+        }
+    };
+    const auto report = [&](const char* what, std::size_t writesBefore, double ms) {
+        fmt::print("{}: {} label usage rebuild(s), {} archive write(s), {:.0f} ms\n", what,
+                   rebuilds, store.archiveWritesForTest() - writesBefore, ms);
+        rebuilds = 0;
+    };
+
+    std::vector<Uuid> ids = everyOther(store);
+    std::size_t writes = store.archiveWritesForTest();
+    auto start = Clock::now();
+    const auto removed = store.deleteSessions(ids);
+    report(fmt::format("group deletion of {} of {} sessions", removed.size(),
+                       store.sessions.get().size() + removed.size())
+               .c_str(),
+           writes, millisecondsSince(start));
+    writes = store.archiveWritesForTest();
+    start = Clock::now();
+    store.undoDeletion();
+    report("its undo", writes, millisecondsSince(start));
+
+    ids = everyOther(store);
+    writes = store.archiveWritesForTest();
+    const std::int64_t generation = store.archiveGenerationForTest();
+    start = Clock::now();
+    store.addLabel("Quarterly", ids);
+    const double labelling = millisecondsSince(start);
+    settle();
+    fmt::print("archive marked {} time(s) by the bulk label; ",
+               store.archiveGenerationForTest() - generation);
+    report(fmt::format("label added to {} sessions", ids.size()).c_str(), writes, labelling);
+}
+
 }  // namespace
 }  // namespace korvane
 
@@ -227,7 +285,10 @@ int main(int argc, char** argv) {
             t.at("BM_ArchiveEncode") / t.at("BM_PlainDump"),
             t.at("BM_ArchiveDecode") / t.at("BM_PlainParse"));
     }
-    if (!std::getenv("KORVANE_BENCH_SKIP_FIGURES")) korvane::storeFigures();
+    if (!std::getenv("KORVANE_BENCH_SKIP_FIGURES")) {
+        korvane::storeFigures();
+        korvane::groupFigures();
+    }
     benchmark::Shutdown();
     return 0;
 }
