@@ -16,7 +16,7 @@
 // nothing is swept and retention removes nothing. The archive is set aside (".corrupt-<date>")
 // before it is next written; such a live file is set aside under a name without the live prefix
 // once the launch write succeeded, so the next launch is trusted again. Failures are logged
-// ("app.korvane", "AssistantSessions") and reported to no caller: an unknown id ends an operation
+// ("app.korvane", "AssistantSessions") and reported to no caller: an unknown id ends an edit
 // quietly with nothing written.
 //
 // Main thread, except the archive writes on the archive queue. The shared instance is never
@@ -168,7 +168,8 @@ public:
 
     // Deletion rewrites the archive before it returns and deletes live files at once; pictures and
     // diagrams that only the deleted sessions used are swept once the deletion is final.
-    // Removes one session for good (an unknown id changes nothing); an open undo window stays.
+    // Removes one session for good; an open undo window stays. The archive is rewritten even when
+    // no session has the id.
     void deleteSession(Uuid id);
     // Settles the previous group deletion, removes the sessions with those ids and opens the
     // undo window for kUndoWindow; the removed records, none when no id matched.

@@ -10,9 +10,8 @@
 namespace korvane {
 
 void AssistantSessionStore::deleteSession(Uuid id) {
-    // An unknown id ends quietly, with nothing written.
-    if (!find(id))
-        return;
+    // Also for an id no session has: the list is assigned and the archive rewritten, so a caller
+    // always finds the archive on disk matching the list once this returns.
     changeSessions([&](auto& list) {
         std::erase_if(list, [&](const AssistantSessionRecord& r) { return r.id == id; });
     });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "assistant/assistant_session_json.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/mermaid_diagram_cache.h"
 #include "assistant/testing/session_store_fixture.h"
@@ -209,14 +210,15 @@ TEST_F(SessionDeletionTest, DeletingOneSessionIsFinalAndLeavesAnOpenWindowOpen) 
     EXPECT_TRUE(picturesOnDisk().empty());
 }
 
-TEST_F(SessionDeletionTest, DeletingAnUnknownSessionEndsQuietlyWithNothingWritten) {
-    writeArchive({record("2026-05-01T09:00:00Z")});
+TEST_F(SessionDeletionTest, DeletingAnUnknownSessionStillMovesTheRevisionAndRewritesTheArchive) {
+    const AssistantSessionRecord kept = record("2026-05-01T09:00:00Z");
+    writeArchive({kept});
     auto store = open();
-    const std::string before = readText(archivePath());
     store->deleteSession(Uuid::random());
-    EXPECT_EQ(store->revision(), 0u);
-    EXPECT_EQ(store->archiveWritesForTest(), 0u);
-    EXPECT_EQ(readText(archivePath()), before);
+    EXPECT_EQ(store->revision(), 1u);
+    EXPECT_EQ(store->archiveWritesForTest(), 1u);
+    EXPECT_EQ(store->sessions.get(), std::vector<AssistantSessionRecord>{kept});
+    EXPECT_EQ(readText(archivePath()), encodeAssistantSessionArchive({kept}));
 }
 
 TEST_F(SessionDeletionTest, DeletingEverythingDropsThePendingSessionsAndEveryFile) {
