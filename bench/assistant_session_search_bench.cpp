@@ -17,6 +17,7 @@
 #include "assistant/assistant_search_snippet.h"
 #include "assistant/assistant_session_json.h"
 #include "assistant/assistant_session_store.h"
+#include "bench/bench_sessions.h"
 #include "core/atomic_file.h"
 #include "core/manual_scheduler.h"
 #include "core/serial_queue.h"
@@ -31,31 +32,8 @@ constexpr std::size_t kSessions = 1000;
 constexpr std::size_t kLines = 500;
 constexpr std::size_t kAnswers = 10;
 
-const WallTime kStart = std::chrono::sys_days{std::chrono::year{2026} / 1 / 5};
-
-std::string sentence(std::size_t n) {
-    return fmt::format(
-        "So for item {} we agreed the rollout waits until the numbers from last week are in.", n);
-}
-
 AssistantSessionRecord session(std::size_t index) {
-    AssistantSessionRecord record{.id = Uuid::random(),
-                                  .startedAt = kStart + index * 1h,
-                                  .endedAt = kStart + index * 1h + 50min,
-                                  .scenario = AssistantScenario::meeting,
-                                  .mode = AssistantMode::meetingNotes};
-    for (std::size_t i = 0; i < kLines; ++i)
-        record.lines.push_back(
-            {i % 2 ? AssistantSessionLine::Kind::you : AssistantSessionLine::Kind::them,
-             sentence(i), record.startedAt + i * 5s, std::nullopt});
-    for (std::size_t i = 0; i < kAnswers; ++i)
-        record.answers.push_back({.text = "- " + sentence(i) + "\n- " + sentence(i + 1),
-                                  .model = "claude-sonnet",
-                                  .date = record.startedAt + i * 2min,
-                                  .question = "What did we decide?",
-                                  .answerID = Uuid::random()});
-    record.labels = std::vector<std::string>{"Weekly"};
-    return record;
+    return bench::meetingSession(index, kLines, kAnswers);
 }
 
 // The store over a folder holding the 1,000 sessions, made once.
@@ -73,7 +51,7 @@ struct Fixture {
     }
 
     testing::TempFolder temp;
-    ManualScheduler mainQueue{kStart + 2000h};
+    ManualScheduler mainQueue{bench::kSessionsStart + 2000h};
     SerialQueue queue{"bench.assistant-archive"};
     std::unique_ptr<AssistantSessionStore> store;
 };

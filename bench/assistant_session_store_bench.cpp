@@ -22,6 +22,7 @@
 
 #include "assistant/assistant_session_json.h"
 #include "assistant/assistant_session_store.h"
+#include "bench/bench_sessions.h"
 #include "core/atomic_file.h"
 #include "core/json.h"
 #include "core/manual_scheduler.h"
@@ -38,38 +39,15 @@ constexpr std::size_t kSessions = 1000;
 constexpr std::size_t kLines = 500;
 constexpr std::size_t kAnswers = 10;
 
-const WallTime kStart = std::chrono::sys_days{std::chrono::year{2026} / 1 / 5};
-
-std::string sentence(std::size_t n) {
-    return fmt::format(
-        "So for item {} we agreed the rollout waits until the numbers from last week are in.", n);
-}
-
-AssistantSessionRecord session(std::size_t index, std::size_t lines, std::size_t answers) {
-    AssistantSessionRecord record{.id = Uuid::random(),
-                                  .startedAt = kStart + index * 1h,
-                                  .endedAt = kStart + index * 1h + 50min,
-                                  .scenario = AssistantScenario::meeting,
-                                  .mode = AssistantMode::meetingNotes};
-    for (std::size_t i = 0; i < lines; ++i)
-        record.lines.push_back(
-            {i % 2 ? AssistantSessionLine::Kind::you : AssistantSessionLine::Kind::them,
-             sentence(i), record.startedAt + i * 5s, std::nullopt});
-    for (std::size_t i = 0; i < answers; ++i)
-        record.answers.push_back({.text = "- " + sentence(i) + "\n- " + sentence(i + 1),
-                                  .model = "claude-sonnet",
-                                  .date = record.startedAt + i * 2min,
-                                  .question = "What did we decide?",
-                                  .answerID = Uuid::random()});
-    record.labels = std::vector<std::string>{"Weekly"};
-    return record;
-}
+using bench::meetingSentence;
+using bench::meetingSession;
+const WallTime kStart = bench::kSessionsStart;
 
 const std::vector<AssistantSessionRecord>& archive() {
     static const auto* records = [] {
         auto* list = new std::vector<AssistantSessionRecord>;
         for (std::size_t i = 0; i < kSessions; ++i)
-            list->push_back(session(kSessions - i, kLines, kAnswers));
+            list->push_back(meetingSession(kSessions - i, kLines, kAnswers));
         return list;
     }();
     return *records;
@@ -172,18 +150,18 @@ void storeFigures() {
 
     // A three-hour meeting: 2,160 lines (one every 5 s) and 90 answers (one every 2 min), each
     // change saved through upsert.
-    AssistantSessionRecord meeting = session(0, 0, 0);
+    AssistantSessionRecord meeting = meetingSession(0, 0, 0);
     meeting.startedAt = mainQueue.now();
     const std::size_t encodesBefore = store.archiveEncodesOnMainThreadForTest();
     std::vector<double> lastHour;
     double total = 0;
     std::size_t changes = 0;
     for (std::size_t second = 5; second <= 3 * 3600; second += 5) {
-        meeting.lines.push_back({AssistantSessionLine::Kind::them, sentence(second),
+        meeting.lines.push_back({AssistantSessionLine::Kind::them, meetingSentence(second),
                                  meeting.startedAt + std::chrono::seconds(second), std::nullopt});
         if (second % 120 == 0)
             meeting.answers.push_back(
-                {.text = "- " + sentence(second) + "\n- " + sentence(second + 1),
+                {.text = "- " + meetingSentence(second) + "\n- " + meetingSentence(second + 1),
                  .model = "claude-sonnet",
                  .date = meeting.startedAt + std::chrono::seconds(second),
                  .answerID = Uuid::random()});
