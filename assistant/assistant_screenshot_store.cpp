@@ -7,6 +7,7 @@
 
 #include "core/atomic_file.h"
 #include "core/executor.h"
+#include "core/logger.h"
 #include "core/serial_queue.h"
 #include "platform/paths.h"
 #include "platform/platform_ports.h"
@@ -16,6 +17,11 @@ namespace korvane {
 namespace fs = std::filesystem;
 
 namespace {
+
+const Logger& log() {
+    static const Logger logger("app.korvane", "Assistant");
+    return logger;
+}
 
 // The folder's entries in listing order, hidden ones (and so the temporary files of atomic
 // writes) left out; empty when the folder cannot be listed.
@@ -106,7 +112,15 @@ void AssistantScreenshotStore::store(const AssistantScreenshot& picture) {
     const fs::path url = directory_ / fileName(picture);
     AtomicWriteOptions options;
     options.permissions = fs::perms::owner_read | fs::perms::owner_write;
-    if (!writeFileAtomically(url, picture.archiveData, options)) return;
+    if (const Result<void> written = writeFileAtomically(url, picture.archiveData, options);
+        !written) {
+        // The session shows a placeholder where this picture was; the log says why. The error's
+        // text names the file's full path, which holds the user's name, so it stays private.
+        log().error("Screenshot file {} not written ({} bytes): {} {}", url.filename().string(),
+                    picture.archiveData.size(), written.error().code,
+                    privateValue(written.error().message));
+        return;
+    }
     stored_.insert_or_assign(picture.id, url);
     trim();
 }

@@ -8,9 +8,10 @@
 // after each new file the oldest files go first, whatever their names. The session store deletes
 // the pictures no session refers to through stored() and remove().
 //
-// Nothing is reported or logged: a folder that cannot be listed counts as empty, a failed write
-// leaves the picture missing, a failed delete still forgets the id. The store does not watch the
-// folder; what others change there is seen at the next launch.
+// Nothing is reported to the caller: a folder that cannot be listed counts as empty, a failed
+// write leaves the picture missing (and is logged as an error under "Assistant", with the file
+// name, the size and the error, never the picture), a failed delete still forgets the id. The store does not
+// watch the folder; what others change there is seen at the next launch.
 //
 // Main thread only; the shared instance is made on first use and never released.
 
@@ -67,7 +68,7 @@ public:
     static FileInfo fileInfo(const std::filesystem::path& url);
 
     // Writes the picture's archived bytes to its file, unless its id has a file already, then
-    // trims the folder. A failed write records nothing.
+    // trims the folder. A failed write records nothing and logs an error.
     void store(const AssistantScreenshot& picture);
     // Restores a stored picture, with `capturedAt` as its date; `done` is called on the main
     // queue with nothing when the id is unknown or its file is gone, unreadable or undecodable.

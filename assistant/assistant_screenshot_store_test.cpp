@@ -11,6 +11,7 @@
 
 #include "core/atomic_file.h"
 #include "core/manual_scheduler.h"
+#include "core/testing/log_capture.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/picture_codec_sim.h"
 
@@ -103,6 +104,7 @@ TEST_F(AssistantScreenshotStoreTest, FileNamesCarryScaleSourceAndFormat) {
         {1.5, Source::imported, ScreenshotArchiveFormat::heic, "@1.5x~imported.heic"},
         {1, Source::imported, ScreenshotArchiveFormat::png, "@1x~imported.png"},
         {1.25, Source::screen, ScreenshotArchiveFormat::png, "@1.25x.png"},
+        {1.25, Source::screen, ScreenshotArchiveFormat::jpeg, "@1.25x.jpg"},
         {0.333, Source::screen, ScreenshotArchiveFormat::png, "@0.33x.png"},
     };
     for (const Case& c : cases) {
@@ -129,9 +131,11 @@ TEST_F(AssistantScreenshotStoreTest, StoresEachPictureOnceByteForByte) {
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 
+    const std::size_t listings = store.folderListingsForTest();
     shot.archiveData = "other bytes";
     shot.captureScale = 1;
     store.store(shot);
+    EXPECT_EQ(store.folderListingsForTest(), listings) << "nor trimmed for again";
     EXPECT_EQ(namesIn(folder()), std::vector<std::string>{file.filename().string()})
         << "a known id is never written again";
     EXPECT_EQ(contents(file), bytes);
@@ -147,15 +151,32 @@ TEST_F(AssistantScreenshotStoreTest, StoringListsTheFolderOncePerPicture) {
     EXPECT_EQ(store.folderListingsForTest() - before, 5u);
 }
 
-TEST_F(AssistantScreenshotStoreTest, AFailedWriteRecordsNothing) {
+TEST_F(AssistantScreenshotStoreTest, AFailedWriteRecordsNothingAndIsLogged) {
+    testing::LogCapture logs("Assistant");
     AssistantScreenshotStore store = makeStore();
-    const AssistantScreenshot shot = picture("bytes", ScreenshotArchiveFormat::png, 1);
+    const AssistantScreenshot shot = picture("secret pixels", ScreenshotArchiveFormat::png, 1);
     // A non-empty folder where the file goes makes the rename fail, even for root.
-    const fs::path blocker = folder() / (shot.id.toString() + "@1x.png");
+    const std::string name = shot.id.toString() + "@1x.png";
+    const fs::path blocker = folder() / name;
     fs::create_directories(blocker / "inside");
+    const std::size_t listings = store.folderListingsForTest();
     store.store(shot);
     EXPECT_FALSE(store.stored().contains(shot.id));
     EXPECT_TRUE(fs::is_directory(blocker / "inside"));
+    EXPECT_EQ(store.folderListingsForTest(), listings) << "nothing new to trim for";
+
+    const auto lines = logs.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, LogLevel::Error);
+    EXPECT_EQ(lines[0].subsystem, "app.korvane");
+    EXPECT_EQ(lines[0].message, "Screenshot file " + name + " not written (13 bytes): io <private>");
+    EXPECT_EQ(lines[0].message.find("secret pixels"), std::string::npos);
+
+    // Once the way is clear the same picture is written after all.
+    fs::remove_all(blocker);
+    store.store(shot);
+    EXPECT_EQ(contents(blocker), "secret pixels");
+    EXPECT_EQ(logs.lines().size(), 1u) << "a good write logs nothing";
 }
 
 TEST_F(AssistantScreenshotStoreTest, ScanReadsPlainAndCurrentNamesAndIgnoresTheRest) {
@@ -326,6 +347,11 @@ TEST_F(AssistantScreenshotStoreTest, RemoveDeletesFilesAndForgetsIdsEvenWhenADel
     // b's file turns into a non-empty folder, which cannot be deleted as a file.
     fs::remove(fileOfB);
     fs::create_directories(fileOfB / "inside");
+
+    store.remove({});
+    store.remove({Uuid::random()});
+    EXPECT_EQ(store.stored().size(), 3u) << "empty or unknown sets change nothing";
+    EXPECT_TRUE(fs::exists(fileOfA));
 
     store.remove({a.id, b.id, Uuid::random()});
     EXPECT_FALSE(fs::exists(fileOfA));
