@@ -121,7 +121,7 @@ std::vector<std::size_t> nearDuplicateQuestions(std::string_view text,
         const auto apart = line.date > date ? line.date - date : date - line.date;
         if (apart > kEchoWindow)
             break;
-        if (line.speaker != speaker || line.screenshot)
+        if (line.speaker != speaker || line.isPicture())
             continue;
         const std::string candidate = echoNormalizedText(line.text);
         if (characters(candidate).size() < kShortestLine)

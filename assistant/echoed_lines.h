@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assistant/assistant_utterance.h"
+#include "assistant/coordinator/assistant_utterance.h"
 
 namespace korvane {
 

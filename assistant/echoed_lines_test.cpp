@@ -33,14 +33,17 @@ TEST(EchoedLinesTest, SimilarityUsesTheLengthRatioBeforeTheEditDistance) {
 
 TEST(EchoedLinesTest, FindsTheOtherSpeakersEchoWithinEightSeconds) {
     const std::string question = "Could you share the quarterly numbers, please?";
+    AssistantUtterance picture = AssistantUtterance::spoken(Speaker::them, question, at(14.0));
+    picture.screenshot = AssistantScreenshot{.id = Uuid::random()};
     const std::vector<AssistantUtterance> lines = {
-        {Speaker::them, question, at(0.0), std::nullopt},                    // 0: too early
-        {Speaker::you, "Something else entirely", at(1.0), std::nullopt},    // 1: stops the walk
-        {Speaker::them, question, at(12.0), std::nullopt},                   // 2: match
-        {Speaker::you, question, at(13.0), std::nullopt},                    // 3: other speaker
-        {Speaker::them, question, at(14.0), AssistantScreenshot{.id = Uuid::random()}},  // 4: screenshot
-        {Speaker::them, "could you share the quarterly numbers please", at(15.0), std::nullopt},
-        {Speaker::them, "could you share the numbers", at(16.0), std::nullopt},  // 6: too short
+        AssistantUtterance::spoken(Speaker::them, question, at(0.0)),                  // 0: too early
+        AssistantUtterance::spoken(Speaker::you, "Something else entirely", at(1.0)),  // 1: stops the walk
+        AssistantUtterance::spoken(Speaker::them, question, at(12.0)),                 // 2: match
+        AssistantUtterance::spoken(Speaker::you, question, at(13.0)),  // 3: other speaker
+        picture,                                                       // 4: screenshot
+        AssistantUtterance::spoken(Speaker::them, "could you share the quarterly numbers please",
+                                   at(15.0)),
+        AssistantUtterance::spoken(Speaker::them, "could you share the numbers", at(16.0)),  // 6: too short
     };
     EXPECT_EQ(nearDuplicateQuestions(question, Speaker::them, lines, at(17.0)),
               (std::vector<std::size_t>{2, 5}));
@@ -52,7 +55,7 @@ TEST(EchoedLinesTest, FindsTheOtherSpeakersEchoWithinEightSeconds) {
 
 TEST(EchoedLinesTest, AShortNewLineNeverMatches) {
     const std::vector<AssistantUtterance> lines = {
-        {Speaker::them, "Yes, of course.", WallTime{}, std::nullopt}};
+        AssistantUtterance::spoken(Speaker::them, "Yes, of course.", WallTime{})};
     EXPECT_TRUE(
         nearDuplicateQuestions("Yes, of course.", Speaker::them, lines, WallTime{}).empty());
 }

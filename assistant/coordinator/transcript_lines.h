@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "assistant/assistant_utterance.h"
+#include "assistant/coordinator/assistant_utterance.h"
 #include "core/clock.h"
 
 namespace korvane {
