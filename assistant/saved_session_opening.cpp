@@ -1,6 +1,6 @@
 #include "assistant/saved_session_opening.h"
 
-#include "assistant/assistant_coordinator.h"
+#include "assistant/assistant_coordinator_controls.h"
 #include "assistant/assistant_panel_controller.h"
 #include "assistant/assistant_session_record.h"
 

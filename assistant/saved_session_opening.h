@@ -12,7 +12,7 @@
 
 namespace korvane {
 
-class AssistantCoordinator;
+class AssistantCoordinatorControls;
 class AssistantPanelController;
 struct AssistantSessionRecord;
 
@@ -20,8 +20,8 @@ struct AssistantSessionRecord;
 // assistant, comes as its two calls: IslandController::showMeetings with the focus, and
 // IslandController::openChat with false (the display is chosen as for any fresh opening).
 struct SavedSessionPlaces {
-    AssistantCoordinator& chat;
-    AssistantCoordinator& panel;
+    AssistantCoordinatorControls& chat;
+    AssistantCoordinatorControls& panel;
     AssistantPanelController& panelWindow;
     std::function<void(const IslandMeetingFocus& focus)> showMeetings;
     std::function<void()> showChat;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "assistant/assistant_coordinator.h"
+#include "assistant/assistant_coordinator_controls.h"
 #include "assistant/assistant_panel_controller.h"
 #include "assistant/island_assistant_glance.h"
 #include "island/island_action_stage.h"
@@ -58,7 +58,7 @@ void IslandAssistantActions::dictation(IslandDictationAction action) {
     }
 }
 
-AssistantCoordinator& IslandAssistantActions::coordinatorFor(AssistantMode mode) {
+AssistantCoordinatorControls& IslandAssistantActions::coordinatorFor(AssistantMode mode) {
     switch (mode) {
         case AssistantMode::meetingNotes:
             return services_.meetingsCoordinator;
@@ -98,7 +98,7 @@ void IslandAssistantActions::assistant(const IslandAssistantAction& action) {
             }
             services_.panel.show();
             // The panel listens for live answers and chat alike.
-            AssistantCoordinator& coordinator = services_.panelCoordinator;
+            AssistantCoordinatorControls& coordinator = services_.panelCoordinator;
             coordinator.switchMode(*action.mode);
             coordinator.startCapture();
             return foldOpenUnlessPinned();
@@ -114,7 +114,7 @@ void IslandAssistantActions::assistant(const IslandAssistantAction& action) {
             return showPanelAndFold();
         case Kind::toggleMicrophone: {
             const std::optional<AssistantMode> leading = services_.glance.leadingMode();
-            AssistantCoordinator& coordinator =
+            AssistantCoordinatorControls& coordinator =
                 coordinatorFor(leading.value_or(AssistantMode::liveAnswers));
             coordinator.setMicMuted(!coordinator.isMicMuted.get());
             return;

@@ -21,7 +21,7 @@
 
 namespace korvane {
 
-class AssistantCoordinator;
+class AssistantCoordinatorControls;
 class AssistantPanelController;
 class IslandActionStage;
 class IslandAssistantGlance;
@@ -32,9 +32,9 @@ struct DictationSettings;
 // The services the actions call; each outlives them.
 struct IslandAssistantServices {
     AssistantPanelController& panel;
-    AssistantCoordinator& panelCoordinator;
-    AssistantCoordinator& chatCoordinator;
-    AssistantCoordinator& meetingsCoordinator;
+    AssistantCoordinatorControls& panelCoordinator;
+    AssistantCoordinatorControls& chatCoordinator;
+    AssistantCoordinatorControls& meetingsCoordinator;
     IslandAssistantGlance& glance;
     MicrophoneService& microphone;
 };
@@ -66,7 +66,7 @@ public:
     void microphone(const IslandMicrophoneAction& action);
 
 private:
-    AssistantCoordinator& coordinatorFor(AssistantMode mode);
+    AssistantCoordinatorControls& coordinatorFor(AssistantMode mode);
     RecordingCoordinator::State dictationState() const;
     // From peek or expanded, fold unless pinned.
     void foldOpenUnlessPinned();

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "assistant/assistant_coordinator.h"
+#include "assistant/assistant_coordinator_controls.h"
 #include "assistant/assistant_session_store.h"
 #include "island/island_action_stage.h"
 #include "island/island_model.h"

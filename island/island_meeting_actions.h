@@ -18,7 +18,7 @@
 
 namespace korvane {
 
-class AssistantCoordinator;
+class AssistantCoordinatorControls;
 class AssistantSessionStore;
 class CalendarStore;
 class IslandActionStage;
@@ -33,7 +33,7 @@ class Workspace;
 
 // The services the actions call; each outlives them.
 struct IslandMeetingActionServices {
-    AssistantCoordinator& meetingsCoordinator;
+    AssistantCoordinatorControls& meetingsCoordinator;
     AssistantSessionStore& sessions;
     MeetingSoonService& meetingSoon;
     MeetingCountdownController& countdown;

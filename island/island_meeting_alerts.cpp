@@ -16,7 +16,7 @@ namespace korvane {
 IslandMeetingAlerts::IslandMeetingAlerts(IslandNoticeQueue& queue, IslandNoticeStage& stage,
                                          const IslandModel& model, const IslandSettings& settings,
                                          MeetingCountdownController& countdown,
-                                         AssistantCoordinator& meetingsCoordinator,
+                                         AssistantCoordinatorControls& meetingsCoordinator,
                                          AssistantSessionStore& sessions, Scheduler& mainQueue)
     : queue_(queue),
       stage_(stage),
@@ -26,7 +26,7 @@ IslandMeetingAlerts::IslandMeetingAlerts(IslandNoticeQueue& queue, IslandNoticeS
       sessions_(sessions),
       mainQueue_(mainQueue),
       writeUps_(meetingsCoordinator.meetingWrittenUp.subscribe(
-          [this](const std::optional<AssistantCoordinator::MeetingWriteUp>& writeUp) {
+          [this](const std::optional<AssistantCoordinatorControls::MeetingWriteUp>& writeUp) {
               if (writeUp)
                   meetingWrittenUp(*writeUp);
           })) {}
@@ -67,7 +67,7 @@ void IslandMeetingAlerts::scheduleDelivery() {
     }));
 }
 
-void IslandMeetingAlerts::meetingWrittenUp(const AssistantCoordinator::MeetingWriteUp& writeUp) {
+void IslandMeetingAlerts::meetingWrittenUp(const AssistantCoordinatorControls::MeetingWriteUp& writeUp) {
     if (!islandCanShowMeetingPrompt(stage_, settings_))
         return;
     const std::optional<AssistantSessionRecord> record = sessions_.session(writeUp.sessionID);

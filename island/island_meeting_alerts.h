@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "assistant/assistant_coordinator.h"
+#include "assistant/assistant_coordinator_controls.h"
 #include "core/clock.h"
 #include "core/observable.h"
 #include "meetings/island_meeting_alert.h"
@@ -37,7 +37,7 @@ public:
     IslandMeetingAlerts(IslandNoticeQueue& queue, IslandNoticeStage& stage,
                         const IslandModel& model, const IslandSettings& settings,
                         MeetingCountdownController& countdown,
-                        AssistantCoordinator& meetingsCoordinator, AssistantSessionStore& sessions,
+                        AssistantCoordinatorControls& meetingsCoordinator, AssistantSessionStore& sessions,
                         Scheduler& mainQueue);
     IslandMeetingAlerts(const IslandMeetingAlerts&) = delete;
     IslandMeetingAlerts& operator=(const IslandMeetingAlerts&) = delete;
@@ -51,7 +51,7 @@ public:
     void scheduleDelivery();
     // Turns a finished write-up into an alert at its calendar meeting (else its session), unless
     // the island cannot carry alerts, the session is gone or the Meetings page is in front.
-    void meetingWrittenUp(const AssistantCoordinator::MeetingWriteUp& writeUp);
+    void meetingWrittenUp(const AssistantCoordinatorControls::MeetingWriteUp& writeUp);
 
     const std::vector<IslandMeetingAlert>& pendingMeetingAlerts() const { return pending_; }
 

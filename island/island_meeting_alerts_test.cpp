@@ -11,7 +11,7 @@ namespace korvane {
 namespace {
 
 using Presentation = IslandPresentation;
-using WriteUp = AssistantCoordinator::MeetingWriteUp;
+using WriteUp = AssistantCoordinatorControls::MeetingWriteUp;
 
 IslandMeetingAlert stopped(std::string title, std::optional<IslandMeetingFocus> focus) {
     return {IslandMeetingAlert::StoppedUnwatched{"ended"}, std::move(title), std::move(focus)};

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "assistant/assistant_coordinator.h"
+#include "assistant/assistant_coordinator_controls.h"
 #include "assistant/island_assistant_glance.h"
 #include "island/island_meeting_stage.h"
 #include "island/island_model.h"
@@ -17,7 +17,7 @@ bool islandShowsMeetingsPage(const IslandNoticeStage& stage, const IslandModel& 
 
 IslandMeetingOpenings::IslandMeetingOpenings(IslandModel& model, IslandNoticeStage& stage,
                                              IslandMeetingStage& meetingStage,
-                                             AssistantCoordinator& meetingsCoordinator,
+                                             AssistantCoordinatorControls& meetingsCoordinator,
                                              IslandAssistantGlance& glance, const Clock& clock,
                                              IslandMeetingOpeningsEffects effects)
     : model_(model),

@@ -22,7 +22,7 @@
 
 namespace korvane {
 
-class AssistantCoordinator;
+class AssistantCoordinatorControls;
 class IslandAssistantGlance;
 class IslandMeetingStage;
 class IslandModel;
@@ -43,7 +43,7 @@ class IslandMeetingOpenings {
 public:
     IslandMeetingOpenings(IslandModel& model, IslandNoticeStage& stage,
                           IslandMeetingStage& meetingStage,
-                          AssistantCoordinator& meetingsCoordinator, IslandAssistantGlance& glance,
+                          AssistantCoordinatorControls& meetingsCoordinator, IslandAssistantGlance& glance,
                           const Clock& clock, IslandMeetingOpeningsEffects effects);
     IslandMeetingOpenings(const IslandMeetingOpenings&) = delete;
     IslandMeetingOpenings& operator=(const IslandMeetingOpenings&) = delete;
@@ -74,7 +74,7 @@ private:
     IslandModel& model_;
     IslandNoticeStage& stage_;
     IslandMeetingStage& meetingStage_;
-    AssistantCoordinator& coordinator_;
+    AssistantCoordinatorControls& coordinator_;
     const Clock& clock_;
     IslandMeetingOpeningsEffects effects_;
     bool meetingCaptureRunning_ = false;

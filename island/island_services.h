@@ -7,7 +7,7 @@
 namespace korvane {
 
 class AppLauncherService;
-class AssistantCoordinator;
+class AssistantCoordinatorControls;
 class AssistantPanelController;
 class AssistantSessionStore;
 class CalendarStore;
@@ -91,9 +91,9 @@ struct IslandServices {
     ScreenRecordingSelector& recordingSelector;
     ScreenRecordingFrame& recordingFrame;
     MeetingCountdownController& meetingCountdown;
-    AssistantCoordinator& meetingsCoordinator;
-    AssistantCoordinator& panelCoordinator;
-    AssistantCoordinator& chatCoordinator;
+    AssistantCoordinatorControls& meetingsCoordinator;
+    AssistantCoordinatorControls& panelCoordinator;
+    AssistantCoordinatorControls& chatCoordinator;
     CalendarStore& calendar;
     AssistantSessionStore& sessions;
     NotificationBannerWatcher& banners;

@@ -14,7 +14,7 @@
 namespace korvane {
 
 class AppSettings;
-class AssistantCoordinator;
+class AssistantCoordinatorControls;
 class AssistantSessionStore;
 class CalendarStore;
 class IslandAssistantGlance;
@@ -34,7 +34,7 @@ struct IslandMeetingsWorkspace {
     AssistantSessionStore& sessions;
     IslandAssistantGlance& glance;
     AppSettings& settings;
-    AssistantCoordinator& coordinator;
+    AssistantCoordinatorControls& coordinator;
     IslandMeetingsActions actions;
     std::function<void()> onClose;
 };

@@ -17,9 +17,9 @@ struct AssistantTemplate;
 
 struct AssistantSessionSetup {
     AssistantScenario scenario = AssistantScenario::general;
-    std::string role;
-    std::string attendees;
-    std::string context;
+    std::string role{};
+    std::string attendees{};
+    std::string context{};
     // The attendee text came from a calendar event in which some invitees had no name.
     bool attendeesArePartial = false;
     // The attendee text was filled from the attached calendar event.

@@ -24,8 +24,8 @@ namespace korvane {
 // The last utterance and the last answer an agent session has received; both absent when
 // nothing was sent. Only what lies after them is sent on the next resumed turn.
 struct AssistantDeliveryMark {
-    std::optional<Uuid> utterance;
-    std::optional<Uuid> answer;
+    std::optional<Uuid> utterance{};
+    std::optional<Uuid> answer{};
     bool operator==(const AssistantDeliveryMark&) const = default;
 };
 

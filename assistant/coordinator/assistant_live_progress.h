@@ -10,9 +10,9 @@
 namespace korvane {
 
 struct AssistantLiveProgress {
-    std::optional<std::string> activity;
-    std::string text;
-    std::optional<std::string> retry;
+    std::optional<std::string> activity{};
+    std::string text{};
+    std::optional<std::string> retry{};
 
     bool operator==(const AssistantLiveProgress&) const = default;
 };

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "assistant/assistant_coordinator.h"
+#include "assistant/assistant_coordinator_controls.h"
 #include "assistant/assistant_session_record.h"
 #include "assistant/island_assistant_glance.h"
 
 namespace korvane::testing {
 
-class AssistantCoordinatorSim final : public AssistantCoordinator {
+class AssistantCoordinatorSim final : public AssistantCoordinatorControls {
 public:
     void setMicMuted(bool muted) override {
         note(muted ? "setMicMuted true" : "setMicMuted false");

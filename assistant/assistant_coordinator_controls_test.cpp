@@ -1,4 +1,4 @@
-#include "assistant/assistant_coordinator.h"
+#include "assistant/assistant_coordinator_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +27,9 @@ TEST(IslandAssistantGlanceTest, LeadingModePrefersMeetingNotesThenLiveAnswers) {
     }
 }
 
-TEST(AssistantCoordinatorTest, SimKeepsCapturingModesAndAnnouncesEveryWriteUp) {
+TEST(AssistantCoordinatorControlsTest, SimKeepsCapturingModesAndAnnouncesEveryWriteUp) {
     testing::AssistantCoordinatorSim meetings;
-    std::vector<AssistantCoordinator::MeetingWriteUp> announced;
+    std::vector<AssistantCoordinatorControls::MeetingWriteUp> announced;
     Subscription following = meetings.meetingWrittenUp.subscribe([&](const auto& writeUp) {
         if (writeUp) announced.push_back(*writeUp);
     });
@@ -42,7 +42,7 @@ TEST(AssistantCoordinatorTest, SimKeepsCapturingModesAndAnnouncesEveryWriteUp) {
     meetings.startCapture();
     EXPECT_TRUE(meetings.captureModes.get().empty()) << "chat does not listen";
 
-    const AssistantCoordinator::MeetingWriteUp notes{Uuid::random(), AssistantMeetingOutput::notes};
+    const AssistantCoordinatorControls::MeetingWriteUp notes{Uuid::random(), AssistantMeetingOutput::notes};
     meetings.writeUp(notes);
     meetings.writeUp(notes);
     EXPECT_EQ(announced.size(), 2u) << "the same write-up finished twice is announced twice";

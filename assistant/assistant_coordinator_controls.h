@@ -1,10 +1,10 @@
 #pragma once
 
-// AssistantCoordinator: the assistant's working state for one surface (the panel, the chat, the
-// meetings), in live answers, meeting notes or chat: which modes are capturing, the microphone
-// mute, and the meeting write-ups it finishes. The island starts and stops meeting notes, switches
-// modes, flips the mute and turns finished write-ups into alerts. The assistant subsystem provides
-// the implementation; callers take it by reference, so tests use the sim in testing/.
+// AssistantCoordinatorControls: what the island and the meetings workspace use of an assistant
+// coordinator (the panel's, the chat's, the meetings'): which modes are capturing, the microphone
+// mute, the meeting write-ups it finishes, and the operations that start and stop listening,
+// switch modes and open saved sessions. AssistantCoordinator implements it; callers take it by
+// reference, so their tests use the sim in testing/.
 //
 // Main thread.
 
@@ -21,7 +21,7 @@ namespace korvane {
 
 struct AssistantSessionRecord;
 
-class AssistantCoordinator {
+class AssistantCoordinatorControls {
 public:
     // A finished meeting write-up: the session it belongs to and which write-up it is.
     struct MeetingWriteUp {
@@ -30,7 +30,7 @@ public:
         bool operator==(const MeetingWriteUp&) const = default;
     };
 
-    virtual ~AssistantCoordinator() = default;
+    virtual ~AssistantCoordinatorControls() = default;
 
     // The modes that are capturing now.
     Observable<std::set<AssistantMode>> captureModes;

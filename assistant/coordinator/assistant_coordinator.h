@@ -1,0 +1,211 @@
+#pragma once
+
+// AssistantCoordinator: the assistant's state machine for one surface (the panel, the chat or
+// the meetings): it captures the microphone and the system audio, keeps the live transcript and
+// the answers of the conversation on screen, holds the other conversations of its modes (stashed,
+// parked while capturing, detached), runs answers and meeting write-ups through an engine, and
+// saves every conversation with content as a session. Views read its observable fields; every
+// asynchronous job finds its conversation again by workspace or token when it finishes.
+//
+// The program has three, made on first use and kept for the life of the process. Each Part of the
+// work lives in its own source file beside this one; this header declares them all.
+//
+// Main thread, except `micMuted()`, which the audio thread reads.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assistant/assistant_coordinator_controls.h"
+#include "assistant/coordinator/assistant_conversation.h"
+#include "assistant/coordinator/assistant_coordinator_environment.h"
+#include "assistant/coordinator/assistant_coordinator_kind.h"
+#include "assistant/coordinator/assistant_live_progress.h"
+#include "assistant/coordinator/assistant_workspace.h"
+#include "core/logger.h"
+#include "core/observable.h"
+#include "settings/settings_destination.h"
+
+namespace korvane {
+
+class AudioCaptureEngine;
+class AudioSessionQueue;
+struct AssistantTemplate;
+class EchoGate;
+class SystemAudioTapEngine;
+
+class AssistantCoordinator : public AssistantCoordinatorControls {
+public:
+    using Kind = AssistantCoordinatorKind;
+
+    // A conversation held beside the one on screen, with the mode it belongs to.
+    struct DetachedConversation {
+        AssistantMode mode = AssistantMode::liveAnswers;
+        AssistantConversation conversation;
+    };
+
+    // Made on first use over the installed environment (else the platform's) and kept for the
+    // life of the process.
+    static AssistantCoordinator& panel();
+    static AssistantCoordinator& chat();
+    static AssistantCoordinator& meetings();
+    static void installSharedEnvironment(std::function<AssistantCoordinatorEnvironment()> make);
+
+    // Sets every field to its start, takes the session setup of the selected template and
+    // subscribes to the settings its kind follows. Starts no capture, timer or task.
+    AssistantCoordinator(Kind kind, AssistantCoordinatorEnvironment environment);
+    ~AssistantCoordinator() override;
+    AssistantCoordinator(const AssistantCoordinator&) = delete;
+    AssistantCoordinator& operator=(const AssistantCoordinator&) = delete;
+
+    Kind kind() const { return kind_; }
+    // Whether this instance owns sessions of the mode: the panel live answers, the chat chat,
+    // the meetings meeting notes.
+    bool handles(AssistantMode mode) const;
+
+    // The running answer of the current mode belongs to the conversation on screen.
+    bool isAnsweringCurrentConversation() const;
+    // The current mode is busy with a conversation that is not on screen.
+    bool isAnsweringElsewhere() const;
+    std::optional<Uuid> currentAnsweringThread() const;
+    // What the running answer of the conversation on screen shows: a retry note or an activity
+    // with everything, else its text alone when there is any.
+    std::optional<AssistantLiveProgress> currentLiveProgress() const;
+
+    // Opens the settings window at a pane and page; filled by the status-bar menu at launch.
+    std::function<void(SettingsDestination)> onOpenSettings;
+
+    // Observable state read by the views. `captureModes`, `isMicMuted` and `meetingWrittenUp`
+    // come from the controls.
+    Observable<AssistantMode> mode;
+    Observable<std::map<AssistantMode, WallTime>> captureStartedAt;
+    Observable<std::vector<AssistantUtterance>> utterances;
+    Observable<std::string> youVolatile;
+    Observable<std::string> themVolatile;
+    Observable<std::vector<AssistantAnswer>> answers;
+    Observable<std::set<AssistantMode>> answering;
+    Observable<std::map<AssistantMode, Uuid>> answeringThreads;
+    Observable<std::map<AssistantMode, Uuid>> answeringTokens;
+    Observable<std::map<AssistantMode, AssistantLiveProgress>> liveProgress;
+    Observable<bool> isCapturingScreen{false};
+    Observable<std::set<Uuid>> loadingScreenshotIDs;
+    Observable<std::optional<std::string>> statusMessage;
+    Observable<AssistantSessionSetup> sessionSetup;
+    Observable<std::set<AssistantMode>> parkedCaptureModes;
+    Observable<std::set<Uuid>> capturingSessionIDs;
+    Observable<std::optional<Uuid>> activeSessionID;
+    Observable<std::vector<std::string>> sessionLabels;
+    Observable<std::optional<CalendarEventSnapshot>> calendarEvent;
+    Observable<std::optional<AssistantMeetingSetup>> meetingSetup;
+    Observable<std::set<Uuid>> summarizingSessions;
+
+    // ---- Workspaces: where each conversation lives and how it is found again.
+
+    // A copy of the conversation of the workspace; the empty conversation when there is none.
+    AssistantConversation conversation(const AssistantWorkspace& workspace) const;
+    // Writes the conversation back into its workspace: the shown fields, the stash entry, or a
+    // parked or detached entry that still exists (else nothing).
+    void store(AssistantConversation conversation, const AssistantWorkspace& workspace);
+    AssistantMode modeOf(const AssistantWorkspace& workspace) const;
+    // The shown conversation, `parkedSetup` absent.
+    AssistantConversation currentConversation() const;
+    // Makes the conversation the shown one of the current mode and clears the volatile texts and
+    // the status line.
+    void showConversation(AssistantConversation conversation);
+    // Where the conversation with this token lives now; none when it is gone.
+    std::optional<AssistantWorkspace> workspace(Uuid token) const;
+    // Where a capturing mode's lines go: its parked conversation, else its shown or stashed one.
+    std::optional<AssistantWorkspace> liveWorkspace(AssistantMode mode) const;
+    // The capturing modes, in raw-value order, with their workspaces.
+    std::vector<std::pair<AssistantMode, AssistantWorkspace>> captureWorkspaces() const;
+    // Recomputes `parkedCaptureModes` and `capturingSessionIDs`, announcing only changes.
+    void refreshCaptureIndexes();
+    bool hasTranscript(AssistantMode mode) const;
+    bool hasConversationContent() const;
+    bool isCapturing() const;
+    // The session a running meeting write-up (not a follow-up) belongs to.
+    std::optional<Uuid> activeMeetingSessionID() const;
+    // Brings the panel back to live answers; other targets and other kinds change nothing.
+    void switchMode(AssistantMode target) override;
+    void setMicMuted(bool muted) override;
+    // The mute as the audio thread reads it.
+    bool micMuted() const;
+
+    // ---- Saving conversations as sessions.
+
+    // Hands the conversation of the workspace to the session store when it has content, giving
+    // it a session id, start date, default labels and meeting setup at its first save.
+    void saveConversation(const AssistantWorkspace& workspace);
+    // The session setup a workspace's conversation is saved and prompted with.
+    AssistantSessionSetup sessionSetupIn(const AssistantWorkspace& workspace) const;
+
+    // ---- Capture.
+
+    // Restarts the mode's capture in its new language; nothing unless audio runs and was started
+    // by that mode.
+    void restartCapture(AssistantMode mode);
+    void startCapture() override;
+    void stopCapture(AssistantMode mode) override;
+    void startMeetingCapture() override;
+    void startMeeting(const CalendarEvent& event) override;
+
+    // ---- Saved sessions.
+
+    void openSession(const AssistantSessionRecord& record) override;
+
+private:
+    // The speech language of the running audio and the mode that started it.
+    struct CaptureLanguage {
+        std::string code;
+        AssistantMode owner = AssistantMode::liveAnswers;
+    };
+
+    void followSelectedTemplate(const std::vector<AssistantTemplate>& templates,
+                                const std::string& templateID);
+    void fillSessionLabels(AssistantConversation& conversation, AssistantMode mode) const;
+
+    const Kind kind_;
+    AssistantCoordinatorEnvironment environment_;
+    Logger log_{"app.korvane", "AssistantCoordinator"};
+    std::vector<Subscription> cancellables_;
+    // Settings callbacks and posted work hold this weakly, so they do nothing once it is gone.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+
+    // The microphone mute for the audio thread, written together with `isMicMuted`.
+    mutable std::mutex micMutedLock_;
+    bool micMutedFlag_ = true;
+
+    // Capture machinery, made once and reused for every capture.
+    std::unique_ptr<AudioCaptureEngine> micEngine_;
+    std::unique_ptr<SystemAudioTapEngine> systemTap_;
+    std::unique_ptr<EchoGate> echoGate_;
+    std::unique_ptr<AudioSessionQueue> audioSession_;
+    std::set<AssistantMode> starting_;
+    std::optional<CaptureLanguage> captureLanguage_;
+
+    // The other conversations of this instance.
+    std::map<AssistantMode, AssistantConversation> stash_;
+    std::map<AssistantMode, AssistantConversation> parkedCaptures_;
+    std::map<Uuid, DetachedConversation> detached_;
+
+    // The shown conversation's fields that are not observable.
+    Uuid conversationToken_ = Uuid::random();
+    std::optional<WallTime> sessionStartedAt_;
+    std::optional<std::string> sessionTemplateName_;
+    std::set<std::string> calendarAttendeesRemoved_;
+    bool setupCameFromOpenedSession_ = false;
+    bool pendingAutoAnswer_ = false;
+    std::int64_t notesUtteranceCount_ = 0;
+    std::optional<std::string> agentSession_;
+    std::optional<std::string> agentSessionKey_;
+    AssistantDeliveryMark agentDelivery_;
+};
+
+}  // namespace korvane

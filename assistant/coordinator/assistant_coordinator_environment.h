@@ -1,0 +1,30 @@
+#pragma once
+
+// AssistantCoordinatorEnvironment: everything an assistant coordinator works with, handed in at
+// construction so that tests build it over sims and a store in a temporary folder, and the
+// program over the platform ports and the shared services. References outlive the coordinator.
+
+#include <functional>
+#include <memory>
+
+namespace korvane {
+
+class AppSettings;
+class AssistantScreenshotStore;
+class AssistantSessionStore;
+class AudioCaptureEngine;
+class Scheduler;
+class SystemAudioTapEngine;
+
+struct AssistantCoordinatorEnvironment {
+    // The main thread's queue; its clock dates lines, answers and sessions.
+    Scheduler& mainQueue;
+    AppSettings& settings;
+    AssistantSessionStore& sessions;
+    AssistantScreenshotStore& screenshots;
+    // Make the coordinator's own microphone engine and system-audio tap, once, at construction.
+    std::function<std::unique_ptr<AudioCaptureEngine>()> makeMicrophone;
+    std::function<std::unique_ptr<SystemAudioTapEngine>()> makeSystemTap;
+};
+
+}  // namespace korvane

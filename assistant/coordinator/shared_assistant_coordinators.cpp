@@ -1,0 +1,71 @@
+// The program's three coordinators, built over the installed environment or, when none is
+// installed, over the platform ports and the shared services.
+
+#include "assistant/assistant_screenshot_store.h"
+#include "assistant/assistant_session_store.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "dictation/capture/audio_capture_engine.h"
+#include "dictation/capture/system_audio_tap_engine.h"
+#include "platform/audio_input_engine.h"
+#include "platform/audio_system.h"
+#include "platform/defaults_store.h"
+#include "platform/platform_ports.h"
+#include "settings/app_settings.h"
+
+namespace korvane {
+
+namespace {
+
+std::function<AssistantCoordinatorEnvironment()>& installedEnvironment() {
+    static std::function<AssistantCoordinatorEnvironment()> make;
+    return make;
+}
+
+AssistantCoordinatorEnvironment platformEnvironment() {
+    const platform::PlatformPorts& ports = platform::platformPorts();
+    return AssistantCoordinatorEnvironment{
+        .mainQueue = ports.mainQueue,
+        .settings = AppSettings::shared(),
+        .sessions = AssistantSessionStore::shared(),
+        .screenshots = AssistantScreenshotStore::shared(),
+        .makeMicrophone =
+            [&ports] {
+                return std::make_unique<AudioCaptureEngine>(ports.audio.makeInputEngine(),
+                                                            ports.mainQueue);
+            },
+        .makeSystemTap =
+            [&ports] {
+                return std::make_unique<SystemAudioTapEngine>(ports.audio,
+                                                              ports.defaults.standard());
+            },
+    };
+}
+
+AssistantCoordinator* makeShared(AssistantCoordinatorKind kind) {
+    const auto& make = installedEnvironment();
+    return new AssistantCoordinator(kind, make ? make() : platformEnvironment());
+}
+
+}  // namespace
+
+void AssistantCoordinator::installSharedEnvironment(
+    std::function<AssistantCoordinatorEnvironment()> make) {
+    installedEnvironment() = std::move(make);
+}
+
+AssistantCoordinator& AssistantCoordinator::panel() {
+    static AssistantCoordinator* const coordinator = makeShared(Kind::panel);
+    return *coordinator;
+}
+
+AssistantCoordinator& AssistantCoordinator::chat() {
+    static AssistantCoordinator* const coordinator = makeShared(Kind::chat);
+    return *coordinator;
+}
+
+AssistantCoordinator& AssistantCoordinator::meetings() {
+    static AssistantCoordinator* const coordinator = makeShared(Kind::meetings);
+    return *coordinator;
+}
+
+}  // namespace korvane
