@@ -31,6 +31,7 @@
 #include "assistant/coordinator/assistant_workspace.h"
 #include "core/logger.h"
 #include "core/observable.h"
+#include "settings/assistant_notes_format.h"
 #include "settings/settings_destination.h"
 
 namespace korvane {
@@ -160,6 +161,16 @@ public:
 
     void openSession(const AssistantSessionRecord& record) override;
 
+    // ---- Notes format.
+
+    // The format the workspace's notes use: the chosen one, else the detected one, else meeting.
+    AssistantNotesFormat notesFormat(const AssistantWorkspace& workspace) const;
+    // The concrete format of the notes about to be written: on automatic, detected once by the
+    // engine and remembered in the conversation's meeting setup and saved session. `done` runs
+    // on the main queue.
+    void resolveNotesFormat(const AssistantWorkspace& workspace,
+                            std::function<void(AssistantNotesFormat)> done);
+
 private:
     // The speech language of the running audio and the mode that started it.
     struct CaptureLanguage {
@@ -170,6 +181,10 @@ private:
     void followSelectedTemplate(const std::vector<AssistantTemplate>& templates,
                                 const std::string& templateID);
     void fillSessionLabels(AssistantConversation& conversation, AssistantMode mode) const;
+
+    // The conversation's meeting setup, else the one the meeting settings make.
+    AssistantMeetingSetup meetingSetupIn(const AssistantConversation& conversation) const;
+    void rememberDetectedFormat(const AssistantWorkspace& workspace, AssistantNotesFormat format);
 
     const Kind kind_;
     AssistantCoordinatorEnvironment environment_;

@@ -6,6 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+
+#include "settings/assistant_notes_format.h"
 
 namespace korvane {
 
@@ -25,6 +28,10 @@ struct AssistantCoordinatorEnvironment {
     // Make the coordinator's own microphone engine and system-audio tap, once, at construction.
     std::function<std::unique_ptr<AudioCaptureEngine>()> makeMicrophone;
     std::function<std::unique_ptr<SystemAudioTapEngine>()> makeSystemTap;
+    // Asks the engine what kind of session a transcript excerpt is; always answers a concrete
+    // format, meeting when the engine fails, on the main queue. Empty: every session is a meeting.
+    std::function<void(std::string excerpt, std::function<void(AssistantNotesFormat)> done)>
+        classifyNotesFormat;
 };
 
 }  // namespace korvane

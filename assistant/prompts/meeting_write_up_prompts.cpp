@@ -7,6 +7,7 @@
 #include "assistant/prompts/answer_prompts.h"
 #include "assistant/prompts/internal/prompt_blocks.h"
 #include "assistant/prompts/write_up_prompts.h"
+#include "core/text_characters.h"
 
 namespace korvane {
 namespace {
@@ -332,6 +333,26 @@ std::string notesMergePrompt(AssistantNotesFormat format, std::string_view langu
     appendSetupBlocks(blocks, setup, sessionDate);
     blocks.push_back(notesSection(format, language, screenshot));
     return prompts::joinedBlocks(blocks);
+}
+
+AssistantNotesFormat sizingFormat(AssistantNotesFormat format) {
+    if (format != AssistantNotesFormat::automatic && format != AssistantNotesFormat::meeting)
+        return format;
+    static const AssistantNotesFormat longest = [] {
+        AssistantNotesFormat best = AssistantNotesFormat::meeting;
+        std::size_t bestLength = 0;
+        for (AssistantNotesFormat candidate : allAssistantNotesFormats) {
+            if (candidate == AssistantNotesFormat::automatic)
+                continue;
+            const std::size_t length = characterCount(sectionTemplate(candidate));
+            if (length > bestLength) {
+                best = candidate;
+                bestLength = length;
+            }
+        }
+        return best;
+    }();
+    return longest;
 }
 
 }  // namespace korvane

@@ -43,4 +43,9 @@ std::string notesMergePrompt(AssistantNotesFormat format, std::string_view langu
                              const AssistantSessionSetup& setup,
                              std::optional<WallTime> sessionDate, bool screenshot);
 
+// The concrete format a notes prompt is measured with before the format is final: the format
+// itself, or for automatic and meeting the format whose section template is longest in
+// user-perceived characters (the earlier format on a tie).
+AssistantNotesFormat sizingFormat(AssistantNotesFormat format);
+
 }  // namespace korvane

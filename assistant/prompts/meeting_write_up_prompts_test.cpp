@@ -292,5 +292,15 @@ TEST(MeetingOutputPrompt, NotesUseTheMeetingTemplateAndTranscriptTheCleanUp) {
               transcriptCleanupPrompt(2, 3, setup));
 }
 
+TEST(NotesPrompt, IsSizedWithTheLongestTemplateUntilTheFormatIsKnown) {
+    using enum AssistantNotesFormat;
+    const std::pair<AssistantNotesFormat, AssistantNotesFormat> cases[] = {
+        {automatic, lecture}, {meeting, lecture},     {lecture, lecture},
+        {oneOnOne, oneOnOne}, {interview, interview}, {salesCall, salesCall},
+    };
+    for (const auto& [format, sized] : cases)
+        EXPECT_EQ(sizingFormat(format), sized) << rawValue(format);
+}
+
 }  // namespace
 }  // namespace korvane

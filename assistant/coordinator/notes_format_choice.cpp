@@ -1,0 +1,76 @@
+// Which notes format a meeting conversation's notes use, and the one classification that detects
+// it on automatic and remembers it in the conversation's meeting setup and saved session.
+
+#include "assistant/assistant_session_store.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/coordinator/transcript_lines.h"
+#include "core/localized.h"
+#include "settings/app_settings_assistant.h"
+
+namespace korvane {
+
+namespace {
+
+// The excerpt a format is classified from: the first and the last words of the transcript.
+constexpr std::int64_t kClassificationHeadBudget = 700;
+constexpr std::int64_t kClassificationTailBudget = 300;
+
+}  // namespace
+
+AssistantMeetingSetup AssistantCoordinator::meetingSetupIn(const AssistantConversation& c) const {
+    return c.meetingSetup.value_or(defaultMeetingSetup(environment_.settings));
+}
+
+AssistantNotesFormat AssistantCoordinator::notesFormat(const AssistantWorkspace& place) const {
+    const AssistantMeetingSetup setup = meetingSetupIn(conversation(place));
+    if (setup.notesFormat != AssistantNotesFormat::automatic)
+        return setup.notesFormat;
+    return setup.detectedFormat.value_or(AssistantNotesFormat::meeting);
+}
+
+void AssistantCoordinator::resolveNotesFormat(const AssistantWorkspace& place,
+                                              std::function<void(AssistantNotesFormat)> done) {
+    const AssistantConversation started = conversation(place);
+    const AssistantMeetingSetup setup = meetingSetupIn(started);
+    if (setup.notesFormat != AssistantNotesFormat::automatic)
+        return done(setup.notesFormat);
+    if (setup.detectedFormat)
+        return done(*setup.detectedFormat);
+
+    statusMessage.set(localized("AssistantCoordinator", "Working out what kind of session this is…"));
+    std::vector<TranscriptEntry> entries;
+    entries.reserve(started.utterances.size());
+    for (const AssistantUtterance& utterance : started.utterances)
+        entries.push_back({utterance.speaker, utterance.text, utterance.date, utterance.isPicture()});
+    std::string excerpt =
+        classificationExcerpt(entries, kClassificationHeadBudget, kClassificationTailBudget);
+
+    const auto classified = [this, alive = std::weak_ptr<int>(lifetime_), token = started.token,
+                             done = std::move(done)](AssistantNotesFormat format) {
+        if (alive.expired())
+            return;
+        // The result belongs to the conversation the job was started for, wherever it lives
+        // now; when it is gone, only the running notes carry it on.
+        if (const std::optional<AssistantWorkspace> now = workspace(token))
+            rememberDetectedFormat(*now, format);
+        done(format);
+    };
+    if (!environment_.classifyNotesFormat)
+        return classified(AssistantNotesFormat::meeting);
+    environment_.classifyNotesFormat(std::move(excerpt), classified);
+}
+
+void AssistantCoordinator::rememberDetectedFormat(const AssistantWorkspace& place,
+                                                  AssistantNotesFormat format) {
+    AssistantConversation changed = conversation(place);
+    AssistantMeetingSetup setup = meetingSetupIn(changed);
+    setup.detectedFormat = format;
+    changed.meetingSetup = setup;
+    const std::optional<Uuid> sessionID = changed.sessionID;
+    // Writing into the shown workspace publishes `meetingSetup` too.
+    store(std::move(changed), place);
+    if (sessionID)
+        environment_.sessions.setMeetingSetup(setup, *sessionID);
+}
+
+}  // namespace korvane
