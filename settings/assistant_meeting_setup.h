@@ -29,15 +29,15 @@ namespace korvane {
 struct AssistantMeetingSetup {
     AssistantNotesFormat notesFormat = AssistantNotesFormat::automatic;
     // The format classification settled on; none until a classification ran.
-    std::optional<AssistantNotesFormat> detectedFormat;
+    std::optional<AssistantNotesFormat> detectedFormat{};
     AssistantMeetingOutput output = AssistantMeetingOutput::notes;
-    std::vector<std::string> guests;
+    std::vector<std::string> guests{};
     bool guestsFromCalendar = false;
     // Some invitees of the calendar event had no name, so `guests` is incomplete.
     bool guestsArePartial = false;
     std::int64_t guestsInvited = 0;
-    std::string role;
-    std::string background;
+    std::string role{};
+    std::string background{};
 
     bool operator==(const AssistantMeetingSetup&) const = default;
 };

@@ -38,6 +38,8 @@ AssistantCoordinatorEnvironment platformEnvironment() {
                 return std::make_unique<SystemAudioTapEngine>(ports.audio,
                                                               ports.defaults.standard());
             },
+        // Until the engine jobs are installed, every session's notes are meeting notes.
+        .classifyNotesFormat = {},
     };
 }
 

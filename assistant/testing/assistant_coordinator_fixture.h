@@ -35,6 +35,7 @@ struct AssistantCoordinatorFixture : SessionStoreFixture {
                     return std::make_unique<SystemAudioTapEngine>(audio,
                                                                   audioDefaults.standard());
                 },
+            .classifyNotesFormat = {},
         };
     }
 
