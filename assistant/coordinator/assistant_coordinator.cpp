@@ -4,6 +4,8 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 
 #include "assistant/assistant_session_record.h"
+#include "assistant/coordinator/internal/sample_stream.h"
+#include "assistant/speech/assistant_transcriber.h"
 #include "core/scheduler.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/audio_session_queue.h"
@@ -46,7 +48,9 @@ AssistantCoordinator::AssistantCoordinator(Kind kind, AssistantCoordinatorEnviro
     isMicMuted.set(true);
     micEngine_ = environment_.makeMicrophone();
     systemTap_ = environment_.makeSystemTap();
-    echoGate_ = std::make_unique<EchoGate>(environment_.mainQueue.clock());
+    // The hold-off is measured on the audio threads, on the media clock.
+    echoGate_ = std::make_unique<EchoGate>(environment_.mediaClock ? *environment_.mediaClock
+                                                                   : systemClock());
     audioSession_ = std::make_unique<AudioSessionQueue>(environment_.mainQueue);
 
     AppSettings& settings = environment_.settings;
@@ -95,7 +99,13 @@ AssistantCoordinator::AssistantCoordinator(Kind kind, AssistantCoordinatorEnviro
     }
 }
 
-AssistantCoordinator::~AssistantCoordinator() = default;
+AssistantCoordinator::~AssistantCoordinator() {
+    // The audio threads stop calling into this coordinator before any of it goes.
+    micEngine_->setOnSamples({});
+    systemTap_->setOnSamples({});
+    systemTap_->stop();
+    (void)micEngine_->stop();
+}
 
 void AssistantCoordinator::followSelectedTemplate(const std::vector<AssistantTemplate>& templates,
                                                   const std::string& templateID) {

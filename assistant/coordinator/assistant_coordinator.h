@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,8 @@
 
 namespace korvane {
 
+class AssistantSampleStream;
+class AssistantTranscriber;
 class AudioCaptureEngine;
 class AudioSessionQueue;
 struct AssistantTemplate;
@@ -171,6 +174,58 @@ public:
     void resolveNotesFormat(const AssistantWorkspace& workspace,
                             std::function<void(AssistantNotesFormat)> done);
 
+    // ---- New conversation.
+
+    // Saves the shown conversation, ends its session and shows an empty one.
+    void newConversation();
+
+    // ---- Capture start.
+
+    // The listen hot key: stops the current mode's capture when it runs; else starts it, the panel
+    // first going from chat to live answers.
+    void toggleCapture();
+    // Removes the status line only while it still shows `text` (a later text stays).
+    void clearStatus(const std::string& text);
+    // A speech-model download's progress, 0 to 1, from any thread: shown while the download text
+    // is still the status line.
+    void reportModelDownload(double fraction);
+
+    // ---- System-audio tap arming.
+
+    // The status line while the system audio delivers nothing after three attempts.
+    static std::string systemAudioRetryText();
+
+    // ---- Capture restart and audio teardown.
+
+    // Takes the whole audio pipeline down in a fixed order (tap arming, callbacks, tap and
+    // microphone, streams, transcribers) and forgets the capture language and volatile texts;
+    // `done` runs on the main queue when all of it has ended.
+    void stopAudio(std::function<void()> done);
+
+    // What of the audio pipeline exists now.
+    struct AudioPipelineForTest {
+        bool micTranscriber = false;
+        bool systemTranscriber = false;
+        bool micStream = false;
+        bool systemStream = false;
+        bool tapArmTask = false;
+        std::optional<std::string> captureLanguage;
+        std::optional<AssistantMode> captureLanguageOwner;
+    };
+    AudioPipelineForTest audioPipelineForTest() const;
+
+    // ---- Live transcript lines.
+
+    // A side's text still being spoken; shown only while the current mode captures in the
+    // foreground, and for "You" only while the microphone is not muted.
+    void setVolatileText(const std::string& text, AssistantUtterance::Speaker speaker);
+    // A side's settled text: a new line in every capturing conversation, unless it echoes the
+    // other side; each is saved, and a question of "Them" in live answers may start an answer.
+    void addFinalLine(const std::string& text, AssistantUtterance::Speaker speaker);
+    // The newest line of "Them" with a question mark, else the newest line of "Them"; none
+    // without one. Pictures and empty lines do not count.
+    static std::optional<std::string> latestQuestion(std::span<const AssistantUtterance> lines);
+
 private:
     // The speech language of the running audio and the mode that started it.
     struct CaptureLanguage {
@@ -221,6 +276,50 @@ private:
     std::optional<std::string> agentSession_;
     std::optional<std::string> agentSessionKey_;
     AssistantDeliveryMark agentDelivery_;
+
+    // ---- Capture start.
+
+    void beginCapture(AssistantMode mode, std::function<void()> done);
+    void joinCapture(AssistantMode mode, const std::string& code, AssistantMode owner);
+    // `done` tells whether the audio runs afterwards.
+    void startAudio(AssistantMode mode, std::function<void(bool running)> done);
+    void startAudioInLanguage(AssistantMode mode, const std::string& language,
+                              std::function<void(bool running)> done);
+    void wireTranscription(const std::string& language);
+    std::shared_ptr<AssistantTranscriber> micTranscriber_;
+    std::shared_ptr<AssistantTranscriber> systemTranscriber_;
+    std::shared_ptr<AssistantSampleStream> micStream_;
+    std::shared_ptr<AssistantSampleStream> systemStream_;
+
+    // ---- System-audio tap arming.
+
+    struct TapArmTask;
+    void armSystemTap();
+    void attemptSystemTap(const std::shared_ptr<TapArmTask>& task);
+    void checkSystemTapDelivery(const std::shared_ptr<TapArmTask>& task);
+    void retrySystemTap(const std::shared_ptr<TapArmTask>& task);
+    bool tapArmingOver(const std::shared_ptr<TapArmTask>& task);
+    // Ends the arming at once: no further attempt starts.
+    void cancelSystemTapArming();
+    std::shared_ptr<TapArmTask> tapArmTask_;
+
+    // ---- Capture restart and audio teardown.
+
+    void stopTranscribers(std::function<void()> done);
+
+    // ---- Live transcript lines.
+
+    // What the two sides' audio callbacks let through, on the audio threads.
+    void routeMicrophoneSamples(std::span<const float> block, AssistantSampleStream& stream) const;
+    void routeSystemSamples(std::span<const float> block, AssistantSampleStream& stream) const;
+    // Starts a side's transcriber, whose texts come back on the main queue.
+    void startFeed(AssistantUtterance::Speaker speaker);
+    bool isEchoLine(const std::string& text, AssistantUtterance::Speaker speaker, WallTime date,
+                    const AssistantWorkspace& workspace);
+    void autoAnswerIfNeeded(const AssistantUtterance& utterance, AssistantMode mode,
+                            const AssistantWorkspace& workspace);
+    // Answers `question` in live answers for the conversation of `workspace` (not built yet).
+    void startAutomaticAnswer(const AssistantWorkspace& workspace, std::string question);
 };
 
 }  // namespace korvane

@@ -15,9 +15,17 @@ namespace korvane {
 class AppSettings;
 class AssistantScreenshotStore;
 class AssistantSessionStore;
+class AssistantTranscriber;
 class AudioCaptureEngine;
+class Clock;
+class Logger;
 class Scheduler;
+class SpeechAssets;
 class SystemAudioTapEngine;
+
+namespace platform {
+class AudioDevices;
+}  // namespace platform
 
 struct AssistantCoordinatorEnvironment {
     // The main thread's queue; its clock dates lines, answers and sessions.
@@ -32,6 +40,20 @@ struct AssistantCoordinatorEnvironment {
     // format, meeting when the engine fails, on the main queue. Empty: every session is a meeting.
     std::function<void(std::string excerpt, std::function<void(AssistantNotesFormat)> done)>
         classifyNotesFormat;
+    // Capture: the audio devices (the microphone by its UID, whether the output plays aloud).
+    platform::AudioDevices& audioDevices;
+    // Capture: whether the microphone may be used, asking the user when not decided yet; the
+    // answer comes on the main queue. Empty: always allowed.
+    std::function<void(std::function<void(bool granted)>)> requestMicrophoneAccess;
+    // Capture: the speech locales and their assets.
+    SpeechAssets& speechAssets;
+    // Capture: makes one live transcriber of `languageCode` logging to `log`, on a serial executor
+    // of its own that it keeps (and drains) for as long as the transcriber lives.
+    std::function<std::shared_ptr<AssistantTranscriber>(const std::string& languageCode,
+                                                        const Logger& log)>
+        makeTranscriber;
+    // Capture: the clock the echo hold-off reads on the audio threads; null: the monotonic clock.
+    const Clock* mediaClock = nullptr;
 };
 
 }  // namespace korvane

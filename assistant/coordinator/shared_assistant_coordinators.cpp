@@ -4,6 +4,11 @@
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/speech/assistant_transcriber.h"
+#include "assistant/speech/speech_assets.h"
+#include "core/serial_queue.h"
+#include "dictation/capture/audio_recorder.h"
+#include "dictation/transcription/speech_locale.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "platform/audio_input_engine.h"
@@ -19,6 +24,14 @@ namespace {
 std::function<AssistantCoordinatorEnvironment()>& installedEnvironment() {
     static std::function<AssistantCoordinatorEnvironment()> make;
     return make;
+}
+
+// The speech locales and assets of every coordinator's transcribers.
+SpeechAssets& sharedSpeechAssets(const platform::PlatformPorts& ports) {
+    static SerialQueue installer("app.korvane.assistant.speech-assets");
+    static SpeechAssets assets({ports.speechAnalyzer, ports.mainQueue, installer,
+                                [] { return currentLocaleIdentifier(); }});
+    return assets;
 }
 
 AssistantCoordinatorEnvironment platformEnvironment() {
@@ -40,6 +53,16 @@ AssistantCoordinatorEnvironment platformEnvironment() {
             },
         // Until the engine jobs are installed, every session's notes are meeting notes.
         .classifyNotesFormat = {},
+        .audioDevices = ports.audio.devices(),
+        .requestMicrophoneAccess =
+            [](std::function<void(bool)> done) {
+                AudioRecorder::shared().requestMicrophoneAccess(std::move(done));
+            },
+        .speechAssets = sharedSpeechAssets(ports),
+        .makeTranscriber =
+            [&ports](const std::string& languageCode, const Logger& log) {
+                return makeAssistantTranscriber(languageCode, log, sharedSpeechAssets(ports));
+            },
     };
 }
 

@@ -6,26 +6,25 @@
 
 namespace korvane {
 
-void AssistantCoordinator::restartCapture(AssistantMode target) {
-    // Audio never runs before capture is built, so there is nothing to restart.
-    if (!captureLanguage_ || captureLanguage_->owner != target)
-        return;
-}
-
-void AssistantCoordinator::startCapture() {
-    log_.error("Capture is not available yet");
-}
-
 void AssistantCoordinator::stopCapture(AssistantMode) {
-    log_.error("Capture is not available yet");
-}
-
-void AssistantCoordinator::startMeetingCapture() {
-    log_.error("Capture is not available yet");
+    log_.error("Capture stop is not available yet");
 }
 
 void AssistantCoordinator::startMeeting(const CalendarEvent&) {
-    log_.error("Capture is not available yet");
+    // The capture side only: the conversation is not yet filed under the event.
+    log_.error("Filing a meeting under its calendar event is not available yet");
+    switchMode(AssistantMode::meetingNotes);
+    if (!utterances.get().empty() || !answers.get().empty())
+        newConversation();
+    startCapture();
+}
+
+void AssistantCoordinator::newConversation() {
+    log_.error("Starting a new conversation is not available yet");
+}
+
+void AssistantCoordinator::startAutomaticAnswer(const AssistantWorkspace&, std::string) {
+    log_.error("Answering is not available yet");
 }
 
 void AssistantCoordinator::openSession(const AssistantSessionRecord&) {

@@ -4,6 +4,7 @@
 
 #include "assistant/speech/speech_assets.h"
 #include "core/executor.h"
+#include "core/serial_queue.h"
 #include "core/text_characters.h"
 #include "dictation/transcription/analyzer_buffer.h"
 #include "dictation/transcription/transcription_error.h"
@@ -122,6 +123,19 @@ void AssistantTranscriber::feed(std::span<const float> samples) {
     }
     if (auto buffer = makeAnalyzerBuffer(samples, *format_))
         analysis_->append(std::move(*buffer));
+}
+
+std::shared_ptr<AssistantTranscriber> makeAssistantTranscriber(std::string languageCode, Logger log,
+                                                               SpeechAssets& assets) {
+    struct Owned {
+        Owned(std::string languageCode, Logger log, SpeechAssets& assets)
+            : transcriber(std::move(languageCode), std::move(log), {assets, queue}) {}
+        // Declared first, destroyed last: the queue drains into a transcriber that is still there.
+        AssistantTranscriber transcriber;
+        SerialQueue queue{"app.korvane.assistant.transcriber"};
+    };
+    auto owned = std::make_shared<Owned>(std::move(languageCode), std::move(log), assets);
+    return std::shared_ptr<AssistantTranscriber>(owned, &owned->transcriber);
 }
 
 }  // namespace korvane

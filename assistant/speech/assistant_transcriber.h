@@ -56,6 +56,8 @@ public:
     AssistantTranscriber& operator=(const AssistantTranscriber&) = delete;
 
     const std::string& languageCode() const { return languageCode_; }
+    // The serial executor feed() runs on.
+    Executor& executor() const { return environment_.executor; }
 
     // Ends the running session, then starts one in the supported locale of languageCode()
     // (reserving it). `done` gets the outcome on the executor.
@@ -88,5 +90,10 @@ private:
     // The analyser's format, into which fed audio is converted; present while a session runs.
     std::optional<platform::SpeechAudioFormat> format_;
 };
+
+// A transcriber with a serial queue of its own as its executor. Release it on another thread than
+// that queue's: the queue goes first, running what is still queued while the transcriber is there.
+std::shared_ptr<AssistantTranscriber> makeAssistantTranscriber(std::string languageCode, Logger log,
+                                                               SpeechAssets& assets);
 
 }  // namespace korvane

@@ -2,16 +2,25 @@
 
 // The assistant coordinator's test fixture: coordinators of any kind over real settings in a
 // memory store, a real session store and picture store in a temporary folder, audio sims and
-// the manual main queue of the session store fixture. Test code only.
+// the manual main queue of the session store fixture. Capture runs live transcribers over the
+// speech analyser sim, fed on the main queue, with the echo hold-off on the main queue's virtual
+// clock. A test may point the audio, the microphone permission, the speech assets, the
+// transcribers or the media clock elsewhere (the real PulseAudio and PocketSphinx) before it
+// makes a coordinator. Test code only.
 
 #include <memory>
 
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/speech/assistant_transcriber.h"
+#include "assistant/speech/speech_assets.h"
 #include "assistant/testing/session_store_fixture.h"
 #include "dictation/capture/audio_capture_engine.h"
+#include "dictation/capture/audio_recorder.h"
 #include "dictation/capture/system_audio_tap_engine.h"
+#include "platform/audio_system.h"
 #include "platform/sim/audio_system_sim.h"
 #include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/speech_analyzer_sim.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane::testing {
@@ -27,15 +36,20 @@ struct AssistantCoordinatorFixture : SessionStoreFixture {
             .screenshots = *screenshots,
             .makeMicrophone =
                 [this] {
-                    return std::make_unique<AudioCaptureEngine>(audio.makeInputEngine(),
+                    return std::make_unique<AudioCaptureEngine>(audioSystem->makeInputEngine(),
                                                                 mainQueue);
                 },
             .makeSystemTap =
                 [this] {
-                    return std::make_unique<SystemAudioTapEngine>(audio,
+                    return std::make_unique<SystemAudioTapEngine>(*audioSystem,
                                                                   audioDefaults.standard());
                 },
             .classifyNotesFormat = {},
+            .audioDevices = audioSystem->devices(),
+            .requestMicrophoneAccess = requestMicrophoneAccess,
+            .speechAssets = *assets,
+            .makeTranscriber = makeTranscriber,
+            .mediaClock = mediaClock,
         };
     }
 
@@ -48,6 +62,22 @@ struct AssistantCoordinatorFixture : SessionStoreFixture {
     std::unique_ptr<AssistantSessionStore> sessions;
     platform::AudioSystemSim audio;
     platform::DefaultsStoreSim audioDefaults;
+    // Made before any coordinator, so the sim's newest engine is the coordinator's.
+    AudioRecorder recorder{audio, mainQueue};
+    platform::SpeechAnalyzerSim speechAnalyzer;
+    ManualExecutor speechWorker;
+    SpeechAssets speechAssets{{speechAnalyzer, mainQueue, speechWorker, [] { return "en-US"; }}};
+
+    platform::AudioSystem* audioSystem = &audio;
+    std::function<void(std::function<void(bool)>)> requestMicrophoneAccess =
+        [this](std::function<void(bool)> done) { recorder.requestMicrophoneAccess(std::move(done)); };
+    SpeechAssets* assets = &speechAssets;
+    std::function<std::shared_ptr<AssistantTranscriber>(const std::string&, const Logger&)>
+        makeTranscriber = [this](const std::string& languageCode, const Logger& log) {
+            return std::make_shared<AssistantTranscriber>(
+                languageCode, log, AssistantTranscriberEnvironment{*assets, mainQueue});
+        };
+    const Clock* mediaClock = &mainQueue;
 };
 
 }  // namespace korvane::testing

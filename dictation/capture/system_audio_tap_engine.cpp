@@ -82,9 +82,14 @@ Result<void, TapError> SystemAudioTapEngine::start(
     return {};
 }
 
+void SystemAudioTapEngine::setOnSamples(SamplesHandler handler) {
+    std::lock_guard lock(callbackLock_);
+    onSamples_ = std::move(handler);
+}
+
 void SystemAudioTapEngine::handleIO(const platform::AudioBufferList& buffers) {
     ioCallbackCount_.fetch_add(1, std::memory_order_relaxed);
-    if (!sourceFormat_ || !converter_ || !onSamples_)
+    if (!sourceFormat_ || !converter_)
         return;
     const auto mono = systemAudioMonoBlock(buffers, *sourceFormat_);
     if (!mono || mono->empty())
@@ -92,7 +97,9 @@ void SystemAudioTapEngine::handleIO(const platform::AudioBufferList& buffers) {
     SampleBlock block;
     if (!converter_->process(*mono, block) || block.empty())
         return;
-    onSamples_(block);
+    std::lock_guard lock(callbackLock_);
+    if (onSamples_)
+        onSamples_(block);
 }
 
 void SystemAudioTapEngine::stop() {

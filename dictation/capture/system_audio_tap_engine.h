@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -57,8 +58,9 @@ public:
     SystemAudioTapEngine(const SystemAudioTapEngine&) = delete;
     SystemAudioTapEngine& operator=(const SystemAudioTapEngine&) = delete;
 
-    // Set before start; stays set across runs.
-    void setOnSamples(SamplesHandler handler) { onSamples_ = std::move(handler); }
+    // Stays set across runs. May be set or cleared while the tap runs: clearing waits for a block
+    // being handed over, and no block reaches the old callback afterwards.
+    void setOnSamples(SamplesHandler handler);
 
     // Starts capturing what the output with `outputDeviceUID` plays (absent or empty: the default
     // output). A run already going is stopped first. On failure nothing is left running.
@@ -90,6 +92,7 @@ private:
     std::atomic<std::int64_t> ioCallbackCount_ = 0;
     std::optional<CaptureResampler> converter_;
     std::optional<platform::AudioStreamFormat> sourceFormat_;
+    std::mutex callbackLock_;  // the IO thread calls out under it; the setter waits for it
     SamplesHandler onSamples_;
 };
 
