@@ -93,7 +93,7 @@ std::string echoNormalizedText(std::string_view text) {
     return result;
 }
 
-double echoSimilarity(std::string_view a, std::string_view b) {
+double textSimilarity(std::string_view a, std::string_view b) {
     if (a.empty() || b.empty())
         return 0.0;
     if (a == b)
@@ -108,7 +108,7 @@ double echoSimilarity(std::string_view a, std::string_view b) {
     return 1.0 - static_cast<double>(editDistance(left, right)) / longer;
 }
 
-std::vector<std::size_t> nearDuplicateQuestions(std::string_view text,
+std::vector<std::size_t> echoMatches(std::string_view text,
                                                 AssistantUtterance::Speaker speaker,
                                                 std::span<const AssistantUtterance> lines,
                                                 WallTime date) {
@@ -126,7 +126,7 @@ std::vector<std::size_t> nearDuplicateQuestions(std::string_view text,
         const std::string candidate = echoNormalizedText(line.text);
         if (characters(candidate).size() < kShortestLine)
             continue;
-        if (echoSimilarity(candidate, key) >= kSimilarEnough)
+        if (textSimilarity(candidate, key) >= kSimilarEnough)
             found.push_back(i);
     }
     std::reverse(found.begin(), found.end());

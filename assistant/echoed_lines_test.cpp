@@ -15,19 +15,19 @@ WallTime at(double secondsIn) {
 TEST(EchoedLinesTest, NormalisesCaseAccentsAndPunctuation) {
     EXPECT_EQ(echoNormalizedText("  Ça va, Zoë?  Très BIEN!! 42 "), "ca va zoe tres bien 42");
     EXPECT_EQ(echoNormalizedText("—…"), "");
-    EXPECT_DOUBLE_EQ(echoSimilarity(echoNormalizedText("What is the PLAN for Q3? Déjà vu!"),
+    EXPECT_DOUBLE_EQ(textSimilarity(echoNormalizedText("What is the PLAN for Q3? Déjà vu!"),
                                     echoNormalizedText("what is the plan, for q3 -- deja vu")),
                      1.0);
     EXPECT_EQ(echoNormalizedText("What's"), "what s") << "an apostrophe separates runs too";
 }
 
 TEST(EchoedLinesTest, SimilarityUsesTheLengthRatioBeforeTheEditDistance) {
-    EXPECT_EQ(echoSimilarity("", "abc"), 0.0);
+    EXPECT_EQ(textSimilarity("", "abc"), 0.0);
     const std::string hundred(100, 'a');
-    EXPECT_DOUBLE_EQ(echoSimilarity(hundred, std::string(84, 'a')), 0.84);
-    EXPECT_DOUBLE_EQ(echoSimilarity(hundred, std::string(85, 'a')), 0.85);
-    EXPECT_DOUBLE_EQ(echoSimilarity("kitten sitting on", "sitten sittinh on"), 1.0 - 2.0 / 17.0);
-    EXPECT_DOUBLE_EQ(echoSimilarity("café au lait ici", "cafe au lait ici"), 1.0 - 1.0 / 16.0)
+    EXPECT_DOUBLE_EQ(textSimilarity(hundred, std::string(84, 'a')), 0.84);
+    EXPECT_DOUBLE_EQ(textSimilarity(hundred, std::string(85, 'a')), 0.85);
+    EXPECT_DOUBLE_EQ(textSimilarity("kitten sitting on", "sitten sittinh on"), 1.0 - 2.0 / 17.0);
+    EXPECT_DOUBLE_EQ(textSimilarity("café au lait ici", "cafe au lait ici"), 1.0 - 1.0 / 16.0)
         << "counted in user-perceived characters";
 }
 
@@ -45,11 +45,11 @@ TEST(EchoedLinesTest, FindsTheOtherSpeakersEchoWithinEightSeconds) {
                                    at(15.0)),
         AssistantUtterance::spoken(Speaker::them, "could you share the numbers", at(16.0)),  // 6: too short
     };
-    EXPECT_EQ(nearDuplicateQuestions(question, Speaker::them, lines, at(17.0)),
+    EXPECT_EQ(echoMatches(question, Speaker::them, lines, at(17.0)),
               (std::vector<std::size_t>{2, 5}));
-    EXPECT_EQ(nearDuplicateQuestions(question, Speaker::you, lines, at(17.0)),
+    EXPECT_EQ(echoMatches(question, Speaker::you, lines, at(17.0)),
               (std::vector<std::size_t>{3}));
-    EXPECT_TRUE(nearDuplicateQuestions(question, Speaker::them, lines, at(30.0)).empty())
+    EXPECT_TRUE(echoMatches(question, Speaker::them, lines, at(30.0)).empty())
         << "the last line is already more than 8 s away";
 }
 
@@ -57,7 +57,7 @@ TEST(EchoedLinesTest, AShortNewLineNeverMatches) {
     const std::vector<AssistantUtterance> lines = {
         AssistantUtterance::spoken(Speaker::them, "Yes, of course.", WallTime{})};
     EXPECT_TRUE(
-        nearDuplicateQuestions("Yes, of course.", Speaker::them, lines, WallTime{}).empty());
+        echoMatches("Yes, of course.", Speaker::them, lines, WallTime{}).empty());
 }
 
 }  // namespace

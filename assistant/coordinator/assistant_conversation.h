@@ -54,6 +54,10 @@ struct AssistantConversation {
     // The engine and prompt `agentSession` is valid for; resumed only while a run's key equals it.
     std::optional<std::string> agentSessionKey;
     AssistantDeliveryMark agentDelivery;
+
+    // Removes the utterance at `index` (which must exist); a delivery mark on it moves to the
+    // line before, or stays when it was the first.
+    void removeUtterance(std::size_t index);
 };
 
 }  // namespace korvane
