@@ -58,12 +58,14 @@ std::optional<bool> AudioDevicesPulse::outputPlaysToHeadphones(std::uint32_t dev
     return sink ? sinkPlaysToHeadphones(*sink) : std::nullopt;
 }
 
+// PulseAudio asks no one: the microphone may be used when there is one to use.
 MicrophoneAuthorization AudioDevicesPulse::microphoneAuthorization() {
-    return MicrophoneAuthorization::authorized;
+    return inputDevices().empty() ? MicrophoneAuthorization::denied
+                                  : MicrophoneAuthorization::authorized;
 }
 
 void AudioDevicesPulse::requestMicrophoneAccess(std::function<void(bool granted)> done) {
-    done(true);
+    done(microphoneAuthorization() == MicrophoneAuthorization::authorized);
 }
 
 }  // namespace korvane::platform

@@ -31,6 +31,22 @@ TEST(AudioDevicesPulseTest, ListsSourcesWithoutMonitorsAndSinksWithTheDefaultOut
     EXPECT_EQ(devices.microphoneAuthorization(), MicrophoneAuthorization::authorized);
 }
 
+TEST(AudioDevicesPulseTest, TheMicrophoneMayBeUsedWhileThereIsOne) {
+    auto* server = PulseAudioServer::shared();
+    ASSERT_NE(server, nullptr) << PulseAudioServer::reason();
+    AudioDevicesPulse devices;
+    const std::optional<int> microphone = server->microphoneModule();
+    ASSERT_TRUE(microphone);
+    ASSERT_TRUE(server->unloadModule(*microphone));
+    EXPECT_EQ(devices.microphoneAuthorization(), MicrophoneAuthorization::denied)
+        << "a sink's monitor is no microphone";
+    std::optional<bool> granted;
+    devices.requestMicrophoneAccess([&](bool answer) { granted = answer; });
+    EXPECT_EQ(granted, std::optional(false));
+    server->restore();
+    EXPECT_EQ(devices.microphoneAuthorization(), MicrophoneAuthorization::authorized);
+}
+
 TEST(AudioDevicesPulseTest, WithoutAServerTheListsAreEmpty) {
     auto* server = PulseAudioServer::shared();
     ASSERT_NE(server, nullptr) << PulseAudioServer::reason();
@@ -69,7 +85,10 @@ TEST(PulseDeviceMappingTest, TellsHowASinkPlays) {
          AudioTransport::builtIn, true},
         {sink("bluetooth", "bluez", "headset", "sound", "headset-output",
               PA_DEVICE_PORT_TYPE_HEADSET),
-         AudioTransport::bluetooth, false},
+         AudioTransport::bluetooth, true},
+        {sink("pci", "alsa", "internal", "sound", "analog-output-headset",
+              PA_DEVICE_PORT_TYPE_UNKNOWN),
+         AudioTransport::builtIn, true},
         {sink("usb", "alsa", "", "sound", "analog-output", PA_DEVICE_PORT_TYPE_UNKNOWN),
          AudioTransport::usb, false},
         {sink("pci", "alsa", "", "sound", "hdmi-output-0", PA_DEVICE_PORT_TYPE_HDMI),

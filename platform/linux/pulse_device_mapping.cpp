@@ -48,7 +48,8 @@ std::optional<bool> sinkPlaysToHeadphones(const PulseSink& sink) {
     if (sink.activePortName.empty())
         return std::nullopt;
     return sink.activePortType == PA_DEVICE_PORT_TYPE_HEADPHONES ||
-           contains(sink.activePortName, "headphones");
+           sink.activePortType == PA_DEVICE_PORT_TYPE_HEADSET ||
+           contains(sink.activePortName, "headphones") || contains(sink.activePortName, "headset");
 }
 
 }  // namespace korvane::platform

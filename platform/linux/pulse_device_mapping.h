@@ -24,7 +24,7 @@ AudioStreamFormat captureFormat(const pa_sample_spec& deviceSpec);
 // Bluetooth by its API or bus, USB by bus, HDMI or DisplayPort by the active port, a sound card on
 // the PCI bus as built in, a sink with no hardware behind it (null, combined, filter) as virtual.
 AudioTransport sinkTransport(const PulseSink& sink);
-// Whether the active port plays to headphones; absent when the sink has no ports.
+// Whether the active port plays to headphones or a headset; absent when the sink has no ports.
 std::optional<bool> sinkPlaysToHeadphones(const PulseSink& sink);
 
 }  // namespace korvane::platform
