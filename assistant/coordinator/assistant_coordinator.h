@@ -279,7 +279,11 @@ private:
 
     // ---- Capture start.
 
+    // Marks the mode as starting and queues its start behind everything queued before it.
+    void queueCaptureStart(AssistantMode mode);
     void beginCapture(AssistantMode mode, std::function<void()> done);
+    // The mode captures from now on.
+    void markCapturing(AssistantMode mode);
     void joinCapture(AssistantMode mode, const std::string& code, AssistantMode owner);
     // `done` tells whether the audio runs afterwards.
     void startAudio(AssistantMode mode, std::function<void(bool running)> done);

@@ -93,19 +93,8 @@ void AssistantCoordinator::restartCapture(AssistantMode target) {
             for (AssistantMode other : previous)
                 if (other != target)
                     order.push_back(other);
-            for (AssistantMode restarting : order) {
-                starting_.insert(restarting);
-                audioSession_->enqueue(
-                    [this, alive, restarting](AudioSessionQueue::Done done) {
-                        if (alive.expired())
-                            return done();
-                        beginCapture(restarting, std::move(done));
-                    },
-                    [this, alive, restarting] {
-                        if (!alive.expired())
-                            starting_.erase(restarting);
-                    });
-            }
+            for (AssistantMode restarting : order)
+                queueCaptureStart(restarting);
         });
 }
 

@@ -8,12 +8,6 @@ namespace {
 
 class CaptureRestartAndTeardownTest : public testing::CaptureFixture {
 protected:
-    void stop(AssistantCoordinator& coordinator) {
-        bool stopped = false;
-        coordinator.stopAudio([&] { stopped = true; });
-        run();
-        EXPECT_TRUE(stopped);
-    }
     static bool nothingLeft(const AssistantCoordinator::AudioPipelineForTest& pipeline) {
         return !pipeline.micTranscriber && !pipeline.systemTranscriber && !pipeline.micStream &&
                !pipeline.systemStream && !pipeline.tapArmTask && !pipeline.captureLanguage;

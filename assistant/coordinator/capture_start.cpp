@@ -51,8 +51,12 @@ void AssistantCoordinator::startCapture() {
     if (captureModes.get().contains(starting) || starting_.contains(starting) ||
         starting == AssistantMode::chat)
         return;
-    starting_.insert(starting);
     statusMessage.set(preparingText());
+    queueCaptureStart(starting);
+}
+
+void AssistantCoordinator::queueCaptureStart(AssistantMode starting) {
+    starting_.insert(starting);
     // Queued behind every stop and restart handed in before it, so a pipeline is never built
     // while an older one is still being taken down.
     const std::weak_ptr<int> alive = lifetime_;
@@ -76,15 +80,19 @@ void AssistantCoordinator::beginCapture(AssistantMode starting, std::function<vo
     startAudio(starting, [done = std::move(done)](bool) { done(); });
 }
 
-void AssistantCoordinator::joinCapture(AssistantMode joining, const std::string& code,
-                                       AssistantMode owner) {
+void AssistantCoordinator::markCapturing(AssistantMode capturing) {
     std::set<AssistantMode> modes = captureModes.get();
-    modes.insert(joining);
+    modes.insert(capturing);
     captureModes.set(std::move(modes));
     std::map<AssistantMode, WallTime> started = captureStartedAt.get();
-    started[joining] = environment_.mainQueue.clock().now();
+    started[capturing] = environment_.mainQueue.clock().now();
     captureStartedAt.set(std::move(started));
     refreshCaptureIndexes();
+}
+
+void AssistantCoordinator::joinCapture(AssistantMode joining, const std::string& code,
+                                       AssistantMode owner) {
+    markCapturing(joining);
 
     if (assistantLanguageFor(environment_.settings, joining) == code) {
         clearStatus(preparingText());
@@ -167,13 +175,7 @@ void AssistantCoordinator::startAudioInLanguage(AssistantMode starting,
     }
 
     captureLanguage_ = CaptureLanguage{language, starting};
-    std::set<AssistantMode> modes = captureModes.get();
-    modes.insert(starting);
-    captureModes.set(std::move(modes));
-    std::map<AssistantMode, WallTime> startedAt = captureStartedAt.get();
-    startedAt[starting] = environment_.mainQueue.clock().now();
-    captureStartedAt.set(std::move(startedAt));
-    refreshCaptureIndexes();
+    markCapturing(starting);
     armSystemTap();
     done(true);
 }

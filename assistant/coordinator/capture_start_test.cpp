@@ -95,10 +95,7 @@ TEST_F(CaptureStartTest, ASecondModeJoinsTheRunningAudioAndIsToldItsLanguage) {
         EXPECT_EQ(audio.inputEngine()->startCount(), 1) << "the audio is not touched";
         EXPECT_EQ(panel->audioPipelineForTest().captureLanguageOwner, AssistantMode::liveAnswers);
         EXPECT_EQ(panel->statusMessage.get(), c.status);
-        bool stopped = false;
-        panel->stopAudio([&] { stopped = true; });
-        run();
-        EXPECT_TRUE(stopped);
+        stop(*panel);
     }
 }
 
@@ -227,10 +224,7 @@ TEST_F(CaptureStartTest, TheEchoGateWorksOnlyWhileTheOutputPlaysAloud) {
         ASSERT_TRUE(speakIntoMicrophone(0.2f));
         run();
         EXPECT_EQ(speechAnalyzer.appendedBufferCount() == before, c.micHeldAfterLoudSystemAudio);
-        bool stopped = false;
-        panel->stopAudio([&] { stopped = true; });
-        run();
-        ASSERT_TRUE(stopped);
+        stop(*panel);
     }
 }
 

@@ -25,12 +25,6 @@ protected:
         }
         return panel;
     }
-    void stop(AssistantCoordinator& coordinator) {
-        bool stopped = false;
-        coordinator.stopAudio([&] { stopped = true; });
-        run();
-        EXPECT_TRUE(stopped);
-    }
     static std::vector<std::string> texts(const std::vector<AssistantUtterance>& lines) {
         std::vector<std::string> result;
         for (const AssistantUtterance& line : lines)

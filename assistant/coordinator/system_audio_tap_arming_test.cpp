@@ -33,12 +33,6 @@ protected:
         }
         return times;
     }
-    void stop(AssistantCoordinator& coordinator) {
-        bool stopped = false;
-        coordinator.stopAudio([&] { stopped = true; });
-        run();
-        EXPECT_TRUE(stopped);
-    }
 };
 
 TEST_F(SystemAudioTapArmingTest, ATapThatDeliversAtOnceIsArmedInOneQuietAttempt) {

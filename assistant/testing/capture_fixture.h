@@ -44,6 +44,14 @@ struct CaptureFixture : AssistantCoordinatorFixture {
         }
     }
 
+    // Takes the coordinator's audio down and waits until it is.
+    void stop(AssistantCoordinator& coordinator) {
+        bool stopped = false;
+        coordinator.stopAudio([&] { stopped = true; });
+        run();
+        EXPECT_TRUE(stopped);
+    }
+
     // A tenth of a second of microphone audio at `level`.
     bool speakIntoMicrophone(float level) {
         return audio.inputEngine()->deliverFloat(std::vector<float>(1600, level));
