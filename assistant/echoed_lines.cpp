@@ -17,15 +17,24 @@ constexpr std::size_t kShortestLine = 16;
 constexpr double kSimilarEnough = 0.85;
 constexpr auto kEchoWindow = std::chrono::seconds(8);
 
+// One character break iterator per thread: making one costs more than the walk of a line.
+icu::BreakIterator* characterBreaks() {
+    thread_local const std::unique_ptr<icu::BreakIterator> breaks = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return U_FAILURE(status) ? nullptr : std::move(made);
+    }();
+    return breaks.get();
+}
+
 // The user-perceived characters of a text.
 std::vector<std::string> characters(std::string_view text) {
     std::vector<std::string> result;
     const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> breaks(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status)) {
+    icu::BreakIterator* breaks = characterBreaks();
+    if (!breaks) {
         for (char byte : text)
             result.emplace_back(1, byte);
         return result;

@@ -30,8 +30,11 @@ std::vector<AssistantUtterance> transcript(std::size_t total, std::size_t recent
         const auto date =
             age <= recent ? now - std::chrono::milliseconds(age * 7000 / (recent + 1))
                           : now - std::chrono::seconds(60 + age);
-        lines.push_back(AssistantUtterance::spoken(i % 2 ? Speaker::you : Speaker::them,
-                                                   kSentences[i % 4], date));
+        AssistantUtterance line;
+        line.speaker = i % 2 ? Speaker::you : Speaker::them;
+        line.text = kSentences[i % 4];
+        line.date = date;
+        lines.push_back(std::move(line));
     }
     return lines;
 }
