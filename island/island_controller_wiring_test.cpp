@@ -83,6 +83,50 @@ TEST_F(IslandControllerWiringTest, ATranslationCardStaysUntilTheUserDictatesAgai
     EXPECT_NE(presentation(), IslandPresentation::notice);
 }
 
+// The dictation phase: a due-reminders card steps aside while the user dictates and comes back
+// once the dictation ends with the reminders still due; a peek opened on the dictation's strip
+// folds as the dictation ends.
+TEST_F(IslandControllerWiringTest, DueRemindersWaitForADictationAndItsPeekFoldsAsItEnds) {
+    using Phase = DictationIndicator::Phase;
+    auto remindersOnShow = [this] {
+        return presentation() == IslandPresentation::notice && notice() &&
+               std::holds_alternative<IslandNotice::Reminders>(notice()->content);
+    };
+    setUpController();
+    reminders.alerting.set({ReminderItem{"r1", {"Call Ana", std::nullopt, {}}}});
+    ASSERT_TRUE(reminders.onDue);
+    EXPECT_TRUE(reminders.onDue());
+    harness.mainQueue.runPending();
+    ASSERT_TRUE(remindersOnShow());
+
+    for (const Phase& phase : {Phase::recording(harness.mainQueue.now()), Phase::processing()}) {
+        dictation.phase.set(phase);
+        harness.mainQueue.runPending();
+        EXPECT_FALSE(remindersOnShow()) << "the card steps aside for the dictation";
+    }
+    dictation.phase.set(Phase::idle());
+    harness.mainQueue.runPending();
+    EXPECT_TRUE(remindersOnShow()) << "the reminders are still due";
+
+    // The reminders done elsewhere, the card ends; a click on the dictation's strip then peeks,
+    // and the dictation's end folds the peek.
+    reminders.alerting.set({});
+    harness.mainQueue.runPending();
+    EXPECT_FALSE(remindersOnShow());
+    dictation.phase.set(Phase::recording(harness.mainQueue.now()));
+    harness.mainQueue.runPending();
+    ASSERT_EQ(controller->presentationEngine().stripContent(), IslandStripContent::dictation);
+    ASSERT_TRUE(panelActions.stripClicked);
+    panelActions.stripClicked();
+    harness.mainQueue.runPending();
+    ASSERT_EQ(presentation(), IslandPresentation::peek);
+    ASSERT_TRUE(controller->presentationEngine().peekIsDictations());
+    dictation.phase.set(Phase::idle());
+    harness.mainQueue.runPending();
+    EXPECT_FALSE(isOpen(presentation()));
+    EXPECT_FALSE(remindersOnShow()) << "nothing was waiting";
+}
+
 TEST_F(IslandControllerWiringTest, AKeepOffQuestionShowsAMomentAfterTheDisplayAsks) {
     setUpController();
     const IslandDisplayAlert alert{7, "Studio", DisplayKind::external,
