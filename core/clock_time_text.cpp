@@ -9,12 +9,15 @@
 #include <memory>
 
 namespace korvane {
+namespace {
 
-std::string shortTimeText(WallTime moment, std::string_view locale, std::string_view timeZone) {
+std::string formatted(WallTime moment, icu::DateFormat::EStyle dateStyle,
+                      icu::DateFormat::EStyle timeStyle, std::string_view locale,
+                      std::string_view timeZone) {
     const icu::Locale icuLocale =
         locale.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(locale).c_str());
     std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, icuLocale));
+        icu::DateFormat::createDateTimeInstance(dateStyle, timeStyle, icuLocale));
     if (!format)
         return {};
     if (!timeZone.empty()) {
@@ -28,6 +31,16 @@ std::string shortTimeText(WallTime moment, std::string_view locale, std::string_
     std::string out;
     text.toUTF8String(out);
     return out;
+}
+
+}  // namespace
+
+std::string shortTimeText(WallTime moment, std::string_view locale, std::string_view timeZone) {
+    return formatted(moment, icu::DateFormat::kNone, icu::DateFormat::kShort, locale, timeZone);
+}
+
+std::string longDateText(WallTime moment, std::string_view locale, std::string_view timeZone) {
+    return formatted(moment, icu::DateFormat::kLong, icu::DateFormat::kNone, locale, timeZone);
 }
 
 }  // namespace korvane

@@ -1,8 +1,9 @@
 #pragma once
 
 // Clock time text: a moment written as the time of day alone, in the locale's short time style
-// ("3:07 PM" in en_US, "15:07" in de_DE), as messages that name when something ends use it.
-// Plain function without state, any thread.
+// ("3:07 PM" in en_US, "15:07" in de_DE), as messages that name when something ends use it, or as
+// its day alone in the long date style ("December 15, 2026"), as document titles date
+// themselves. Plain functions without state, any thread.
 
 #include <string>
 #include <string_view>
@@ -16,5 +17,9 @@ namespace korvane {
 // tag; an unknown one reads as ICU's fallback; empty: the process's default locale). Empty only
 // when ICU cannot format at all.
 std::string shortTimeText(WallTime moment, std::string_view locale, std::string_view timeZone = {});
+
+// The day of `moment` without its time, in `locale`'s long date style; `locale` and `timeZone` as
+// above.
+std::string longDateText(WallTime moment, std::string_view locale, std::string_view timeZone = {});
 
 }  // namespace korvane

@@ -226,6 +226,29 @@ public:
     // without one. Pictures and empty lines do not count.
     static std::optional<std::string> latestQuestion(std::span<const AssistantUtterance> lines);
 
+    // ---- Write-up document and transcript text.
+
+    // What the document of one meeting write-up is made of.
+    struct WriteUpDocumentSource {
+        AssistantMeetingOutput output = AssistantMeetingOutput::notes;
+        std::string body{};
+        std::string writer{};        // the engine that wrote it
+        std::string participants{};  // the meeting's guests as one text
+        std::optional<WallTime> recordingStart{};
+        std::optional<WallTime> recordingEnd{};
+        std::optional<CalendarEventSnapshot> calendarEvent{};
+        bool edited = false;
+        WallTime now{};  // dates a document that has no recording dates
+    };
+    // The source of a write-up of the conversation on screen: its lines' first and last dates,
+    // the guests of its meeting setup (else of the meeting settings) and its calendar event.
+    WriteUpDocumentSource writeUpDocumentSource(const AssistantAnswer& writeUp) const;
+    // The Markdown document saved or copied for a write-up: a title line with the output and
+    // the day, header lines on the meeting and the recording, then the write-up's text.
+    static std::string writeUpDocument(const WriteUpDocumentSource& source);
+    // The plain-text transcript: one document line per utterance, in order.
+    static std::string transcriptText(std::span<const AssistantUtterance> utterances);
+
 private:
     // The speech language of the running audio and the mode that started it.
     struct CaptureLanguage {

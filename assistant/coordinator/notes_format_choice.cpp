@@ -41,7 +41,7 @@ void AssistantCoordinator::resolveNotesFormat(const AssistantWorkspace& place,
     std::vector<TranscriptEntry> entries;
     entries.reserve(started.utterances.size());
     for (const AssistantUtterance& utterance : started.utterances)
-        entries.push_back({utterance.speaker, utterance.text, utterance.date, utterance.isPicture()});
+        entries.push_back(transcriptEntry(utterance));
     std::string excerpt =
         classificationExcerpt(entries, kClassificationHeadBudget, kClassificationTailBudget);
 

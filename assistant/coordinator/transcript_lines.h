@@ -26,6 +26,11 @@ struct TranscriptEntry {
     bool isPicture = false;
 };
 
+// The fields of `utterance` its lines read; the entry refers to the utterance's text.
+inline TranscriptEntry transcriptEntry(const AssistantUtterance& utterance) {
+    return {utterance.speaker, utterance.text, utterance.date, utterance.isPicture()};
+}
+
 // The utterance's line in a prompt: "[HH:MM] " when `withTime`, then "You" or "Them", ": " and the
 // text, or "[screenshot attached]" for a picture. Labels are not translated.
 std::string promptLine(const TranscriptEntry& entry, bool withTime);

@@ -1,13 +1,12 @@
 #include "assistant/coordinator/transcript_lines.h"
 
 #include <gtest/gtest.h>
-#include <unicode/locid.h>
-#include <unicode/timezone.h>
 
 #include <chrono>
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "core/testing/icu_defaults.h"
 
 namespace korvane {
 namespace {
@@ -19,29 +18,14 @@ using Speaker = AssistantUtterance::Speaker;
 // Berlin (UTC+1 in December) and a locale with a 12-hour clock.
 class TranscriptLinesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedZone_.reset(icu::TimeZone::createDefault());
-        savedLocale_ = icu::Locale::getDefault();
-        icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("Europe/Berlin"));
-        useLocale("en_US");
-    }
-    void TearDown() override {
-        icu::TimeZone::setDefault(*savedZone_);
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(savedLocale_, status);
-    }
-    static void useLocale(const char* locale) {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(icu::Locale(locale), status);
-    }
+    static void useLocale(const char* locale) { testing::ScopedIcuDefaults::useLocale(locale); }
     // 15 December 2026 at `hour`:`minute` in Berlin.
     static WallTime berlin(int hour, int minute) {
         return sys_days(2026y / 12 / 15) + hours(hour - 1) + minutes(minute);
     }
 
 private:
-    std::unique_ptr<icu::TimeZone> savedZone_;
-    icu::Locale savedLocale_;
+    testing::ScopedIcuDefaults defaults_{"en_US", "Europe/Berlin"};
 };
 
 TEST_F(TranscriptLinesTest, PromptLinesCarryTwentyFourHourTimesAndUntranslatedLabels) {
