@@ -1,7 +1,5 @@
 #include "assistant/assistant_search_snippet.h"
 
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <cstdint>
 
@@ -15,30 +13,6 @@ namespace korvane {
 namespace {
 
 constexpr std::string_view kEllipsis = "\u2026";
-
-// The text's pieces between white space (line breaks included), joined by single spaces.
-std::string collapsedWhitespace(std::string_view text) {
-    std::string collapsed;
-    collapsed.reserve(text.size());
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const auto size = static_cast<int32_t>(text.size());
-    bool pendingSpace = false;
-    for (int32_t offset = 0; offset < size;) {
-        const int32_t start = offset;
-        UChar32 character = 0;
-        U8_NEXT_OR_FFFD(bytes, offset, size, character);
-        if (isWhitespaceOrNewline(static_cast<char32_t>(character))) {
-            pendingSpace = !collapsed.empty();
-            continue;
-        }
-        if (pendingSpace)
-            collapsed += ' ';
-        pendingSpace = false;
-        collapsed.append(text.substr(static_cast<std::size_t>(start),
-                                     static_cast<std::size_t>(offset - start)));
-    }
-    return collapsed;
-}
 
 std::optional<std::string> excerptWith(const SearchPattern& pattern, std::string_view text,
                                        std::size_t length, std::size_t lead);

@@ -113,11 +113,14 @@ char32_t codePointAt(std::string_view text, std::size_t offset) {
     return nextCodePoint(text, offset);
 }
 
-std::string trimmed(std::string_view text, CharacterClass characterClass) {
+namespace {
+
+template <class Predicate>
+std::string_view trimmedBy(std::string_view text, const Predicate& strip) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t next = start;
-        if (!isInClass(nextCodePoint(text, next), characterClass))
+        if (!strip(nextCodePoint(text, next)))
             break;
         start = next;
     }
@@ -125,12 +128,22 @@ std::string trimmed(std::string_view text, CharacterClass characterClass) {
     while (end > start) {
         const std::size_t previous = previousBoundary(text, end);
         std::size_t probe = previous;
-        if (!isInClass(nextCodePoint(text, probe), characterClass))
+        if (!strip(nextCodePoint(text, probe)))
             break;
         end = previous;
     }
-    return std::string(text.substr(start, end - start));
+    return text.substr(start, end - start);
 }
 
+}  // namespace
+
+std::string trimmed(std::string_view text, CharacterClass characterClass) {
+    return std::string(trimmedBy(
+        text, [characterClass](char32_t character) { return isInClass(character, characterClass); }));
+}
+
+std::string_view trimmedWhere(std::string_view text, bool (*strip)(char32_t)) {
+    return trimmedBy(text, strip);
+}
 
 }  // namespace korvane

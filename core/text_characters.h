@@ -44,4 +44,8 @@ char32_t codePointAt(std::string_view text, std::size_t offset);
 // `text` without the characters of `characterClass` at either end.
 std::string trimmed(std::string_view text, CharacterClass characterClass);
 
+// `text` without the code points for which `strip` holds at either end; an invalid byte reads as
+// U+FFFD. For trimming by a set of characters that no class names (quotes, markdown marks).
+std::string_view trimmedWhere(std::string_view text, bool (*strip)(char32_t));
+
 }  // namespace korvane

@@ -81,5 +81,14 @@ TEST(TextCharactersTest, TrimsEachClassAtBothEndsOnly) {
         EXPECT_EQ(trimmed(c.text, c.characterClass), c.expected) << c.text;
 }
 
+TEST(TextCharactersTest, TrimsByAnyPredicateCodePointByCodePoint) {
+    const auto quoteOrStar = [](char32_t c) { return c == U'*' || c == U'\u201C' || c == U'\u201D'; };
+    EXPECT_EQ(trimmedWhere("**\u201CBudget \u201Cx\u201D review\u201D**", quoteOrStar),
+              "Budget \u201Cx\u201D review");
+    EXPECT_EQ(trimmedWhere("***", quoteOrStar), "");
+    // An invalid byte is no quote: trimming stops there.
+    EXPECT_EQ(trimmedWhere("*\xFF*", quoteOrStar), "\xFF");
+}
+
 }  // namespace
 }  // namespace korvane

@@ -6,6 +6,7 @@
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <memory>
 
@@ -31,6 +32,29 @@ bool isWhitespaceOrNewline(char32_t character) {
 
 std::string trimmedWhitespace(std::string_view text) {
     return trimmed(text, CharacterClass::WhiteSpace);
+}
+
+std::string collapsedWhitespace(std::string_view text) {
+    std::string collapsed;
+    collapsed.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto size = static_cast<int32_t>(text.size());
+    bool pendingSpace = false;
+    for (int32_t offset = 0; offset < size;) {
+        const int32_t start = offset;
+        UChar32 character = 0;
+        U8_NEXT_OR_FFFD(bytes, offset, size, character);
+        if (isWhitespaceOrNewline(static_cast<char32_t>(character))) {
+            pendingSpace = !collapsed.empty();
+            continue;
+        }
+        if (pendingSpace)
+            collapsed += ' ';
+        pendingSpace = false;
+        collapsed.append(text.substr(static_cast<std::size_t>(start),
+                                     static_cast<std::size_t>(offset - start)));
+    }
+    return collapsed;
 }
 
 std::string upperCased(std::string_view text) {

@@ -20,6 +20,10 @@ bool isWhitespaceOrNewline(char32_t character);
 // `text` without white space and line breaks at either end.
 std::string trimmedWhitespace(std::string_view text);
 
+// The pieces of `text` between white space and line breaks, joined by single spaces: none at
+// either end, none doubled.
+std::string collapsedWhitespace(std::string_view text);
+
 // Upper case without a locale ("ß" becomes "SS").
 std::string upperCased(std::string_view text);
 

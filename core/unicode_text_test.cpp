@@ -12,6 +12,12 @@ TEST(UnicodeText, TrimsUnicodeWhiteSpaceAndLineBreaks) {
     EXPECT_FALSE(isWhitespaceOrNewline(U'x'));
 }
 
+TEST(UnicodeText, CollapsesWhiteSpaceRunsToSingleSpaces) {
+    EXPECT_EQ(collapsedWhitespace("  Weekly \u00a0\n\tSync  "), "Weekly Sync");
+    EXPECT_EQ(collapsedWhitespace(" \u2028 "), "");
+    EXPECT_EQ(collapsedWhitespace("one"), "one");
+}
+
 TEST(UnicodeText, CaseWithoutALocale) {
     EXPECT_EQ(upperCased("straße"), "STRASSE");
     EXPECT_EQ(lowerCased("ÉTÉ Straße İ"), "été straße i\u0307");

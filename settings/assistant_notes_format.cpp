@@ -1,10 +1,9 @@
 #include "settings/assistant_notes_format.h"
 
-#include <unicode/utf8.h>
-
 #include <vector>
 
 #include "core/localized.h"
+#include "core/text_characters.h"
 #include "core/text_search.h"
 #include "core/unicode_text.h"
 
@@ -12,32 +11,6 @@ namespace korvane {
 namespace {
 
 constexpr SearchOptions kAnyLetterCase{.caseInsensitive = true};
-
-// `text` without the characters for which `strip` holds at either end, code point by code point.
-template <class Predicate>
-std::string_view trimmedBy(std::string_view text, Predicate strip) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const auto length = static_cast<int32_t>(text.size());
-    int32_t start = 0;
-    while (start < length) {
-        int32_t next = start;
-        UChar32 character = 0;
-        U8_NEXT(bytes, next, length, character);
-        if (character < 0 || !strip(static_cast<char32_t>(character)))
-            break;
-        start = next;
-    }
-    int32_t end = length;
-    while (end > start) {
-        int32_t previous = end;
-        UChar32 character = 0;
-        U8_PREV(bytes, 0, previous, character);
-        if (character < 0 || !strip(static_cast<char32_t>(character)))
-            break;
-        end = previous;
-    }
-    return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-}
 
 // The marks a model wraps a line in when it writes markdown.
 bool isLineWrapping(char32_t character) {
@@ -134,12 +107,12 @@ AssistantNotesFormatReply parseAssistantNotesFormatReply(std::string_view reply)
     const auto replyLines = lines(reply);
 
     constexpr std::string_view kLead = "format:";
-    const std::string_view first = trimmedBy(replyLines.front(), isLineWrapping);
+    const std::string_view first = trimmedWhere(replyLines.front(), isLineWrapping);
     const auto lead = findText(first, kLead, kAnyLetterCase);
     if (!lead || lead->offset != 0)
         return unread;
 
-    const auto format = formatNamed(trimmedBy(first.substr(lead->end()), isNameWrapping));
+    const auto format = formatNamed(trimmedWhere(first.substr(lead->end()), isNameWrapping));
     if (!format)
         return unread;
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <string_view>
 
-namespace korvane {
+// The estimate of one text is the engines' own, so that a budget and an engine's refusal agree:
+// estimatedTokenCount(text), its weights added up and rounded up; 0 for an empty text.
+#include "dictation/engines/token_estimate.h"
 
-// The estimated tokens of `text`: its weights added up and rounded up to a whole number; 0 for an
-// empty text.
-std::int64_t estimatedTokenCount(std::string_view text);
+namespace korvane {
 
 // The estimated tokens of one request's messages: each text estimated and rounded on its own,
 // plus 8 for every text in the list; 0 for an empty list.

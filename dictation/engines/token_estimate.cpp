@@ -27,6 +27,12 @@ std::int64_t estimatedTokenCount(std::string_view text) {
     const auto length = static_cast<int32_t>(text.size());
     std::int64_t quarters = 0;
     for (int32_t index = 0; index < length;) {
+        // ASCII needs no decoding.
+        if (bytes[index] < 0x80) {
+            ++quarters;
+            ++index;
+            continue;
+        }
         UChar32 scalar = 0;
         U8_NEXT_OR_FFFD(bytes, index, length, scalar);
         quarters += quarterTokens(static_cast<char32_t>(scalar));
