@@ -18,6 +18,7 @@ struct EngineCall {
     std::string operation;  // "polish", "translate", "correct", "complete"
     std::string text;       // the text, or the user message of complete
     std::string system;     // the language name of translate, or the system message of complete
+    std::size_t images = 0;  // the images sent with complete
 
     bool operator==(const EngineCall&) const = default;
 };
@@ -47,7 +48,10 @@ public:
     void complete(ChatMessages messages, Done done) override {
         answer({"complete", messages.user, messages.system}, done);
     }
-    using TextPolishEngine::complete;
+    // Images reach the script, which decides whether this engine can see them.
+    void complete(ChatMessages messages, std::vector<EngineImage> images, Done done) override {
+        answer({"complete", messages.user, messages.system, images.size()}, done);
+    }
 
     std::vector<EngineCall> calls;
 

@@ -1,0 +1,12 @@
+#include "assistant/services/session_jobs_log.h"
+
+#include "core/logger.h"
+
+namespace korvane {
+
+const Logger& assistantServiceLog() {
+    static const Logger* const log = new Logger("app.korvane", "Assistant");
+    return *log;
+}
+
+}  // namespace korvane
