@@ -4,6 +4,8 @@
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/services/notes_format_classification.h"
+#include "assistant/services/session_jobs_environment.h"
 #include "assistant/speech/assistant_transcriber.h"
 #include "assistant/speech/speech_assets.h"
 #include "core/serial_queue.h"
@@ -51,8 +53,11 @@ AssistantCoordinatorEnvironment platformEnvironment() {
                 return std::make_unique<SystemAudioTapEngine>(ports.audio,
                                                               ports.defaults.standard());
             },
-        // Until the engine jobs are installed, every session's notes are meeting notes.
-        .classifyNotesFormat = {},
+        .classifyNotesFormat =
+            [](std::string excerpt, std::function<void(AssistantNotesFormat)> done) {
+                classifyNotesFormat(SessionJobsEnvironment::shared(), std::move(excerpt),
+                                    std::move(done));
+            },
         .audioDevices = ports.audio.devices(),
         .requestMicrophoneAccess =
             [](std::function<void(bool)> done) {

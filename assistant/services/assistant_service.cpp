@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "assistant/services/assistant_service_log.h"
 #include "core/localized.h"
 #include "core/logger.h"
 #include "core/scheduler.h"
@@ -12,14 +13,6 @@
 #include "settings/polish_engine_choice.h"
 
 namespace korvane {
-namespace {
-
-const Logger& serviceLog() {
-    static const Logger log("app.korvane", "Assistant");
-    return log;
-}
-
-}  // namespace
 
 AssistantService::AssistantService(const AppSettings& settings, Scheduler& mainQueue)
     : settings_(settings), mainQueue_(mainQueue) {}
@@ -63,11 +56,11 @@ void AssistantService::runTimed(std::shared_ptr<TextPolishEngine> engine, Engine
     auto finish = [engine, &clock, start, label = run.label, name = run.engineName,
                    done = std::move(done)](Result<StreamedReply> reply) {
         if (reply) {
-            serviceLog().info("Assistant {} via {} in {} ({} chars)", label, name,
+            assistantServiceLog().info("Assistant {} via {} in {} ({} chars)", label, name,
                               elapsedSecondsText(clock.monotonicNow() - start),
                               characterCount(reply->text));
         } else {
-            serviceLog().error("Assistant {} failed ({}): {}", label, name,
+            assistantServiceLog().error("Assistant {} failed ({}): {}", label, name,
                                reply.error().message);
         }
         done(std::move(reply));

@@ -1,8 +1,9 @@
 #include "assistant/services/notes_format_classification.h"
 
 #include "assistant/prompts/write_up_prompts.h"
+#include "assistant/services/assistant_service.h"
 #include "assistant/services/session_jobs_environment.h"
-#include "assistant/services/session_jobs_log.h"
+#include "assistant/services/assistant_service_log.h"
 #include "core/logger.h"
 #include "settings/app_settings.h"
 
@@ -14,8 +15,8 @@ void classifyNotesFormat(const SessionJobsEnvironment& environment, std::string 
         return done(AssistantNotesFormat::meeting);
     auto engine = environment.makeEngine(environment.settings.assistantMeetingEngineID.get(),
                                          SessionJobsEnvironment::kEngineTimeout);
-    environment.run(
-        "format", std::move(engine), ChatMessages{notesFormatPrompt(), std::move(excerpt)}, {},
+    environment.service.run(
+        "format", std::move(engine), notesFormatPrompt(), std::move(excerpt), {}, {},
         [done = std::move(done)](Result<std::string> reply) {
             if (!reply) {
                 assistantServiceLog().error("Format classification failed, defaulting to Meeting: {}",

@@ -4,13 +4,11 @@
 
 #include "assistant/prompts/write_up_prompts.h"
 #include "assistant/testing/session_jobs_fixture.h"
-#include "core/testing/log_capture.h"
 
 namespace korvane {
 namespace {
 
 using korvane::testing::EngineCall;
-using korvane::testing::LogCapture;
 using korvane::testing::ScriptedPolishEngine;
 
 class NotesFormatClassificationTest : public ::testing::Test,
@@ -28,8 +26,6 @@ protected:
         settle();
         return result;
     }
-
-    LogCapture log{"Assistant"};
 };
 
 TEST_F(NotesFormatClassificationTest, TheFormatTheReplyNamesIsTakenElseMeeting) {
@@ -48,18 +44,19 @@ TEST_F(NotesFormatClassificationTest, TheFormatTheReplyNamesIsTakenElseMeeting) 
     }
     // Every run asks the meeting engine with the classification prompt and the excerpt alone.
     EXPECT_EQ(calls().back(), (EngineCall{"complete", "Them: welcome", notesFormatPrompt(), 0}));
-    EXPECT_EQ(labels.back(), "format");
+    EXPECT_EQ(labels().back(), "format");
     EXPECT_EQ(madeEngines.back(), "builtin");
     EXPECT_EQ(timeouts.back(), std::chrono::seconds(90));
     EXPECT_EQ(log.messages().back(), "Session classified as Lecture");
 }
 
-TEST_F(NotesFormatClassificationTest, AFailingEngineGivesMeetingWithAnErrorLine) {
+TEST_F(NotesFormatClassificationTest, AFailingEngineGivesMeetingAfterTheRunsErrorLine) {
     script = ScriptedPolishEngine::failing(Error{"timedOut", "The LLM server didn't respond in time."});
     EXPECT_EQ(classify("Them: welcome"), AssistantNotesFormat::meeting);
-    ASSERT_EQ(log.lines().size(), 1U);
-    EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
-    EXPECT_EQ(log.messages()[0],
+    ASSERT_EQ(log.lines().size(), 2U);
+    EXPECT_EQ(labels(), std::vector<std::string>{"format"});
+    EXPECT_EQ(log.lines()[1].level, LogLevel::Error);
+    EXPECT_EQ(log.messages()[1],
               "Format classification failed, defaulting to Meeting: The LLM server didn't respond "
               "in time.");
 }

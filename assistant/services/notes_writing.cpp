@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "assistant/prompts/meeting_write_up_prompts.h"
+#include "assistant/services/assistant_service.h"
 #include "assistant/services/session_jobs_environment.h"
 #include "core/localized.h"
 #include "core/text_characters.h"
@@ -130,14 +131,14 @@ private:
     // Runs one pass; its reply goes to `next`, its error ends the job.
     void run(std::string label, std::string systemPrompt, std::string input,
              std::vector<EngineImage> images, std::function<void(std::string)> next) {
-        environment_.run(std::move(label), engine_,
-                         ChatMessages{std::move(systemPrompt), std::move(input)}, std::move(images),
-                         [self = shared_from_this(), next = std::move(next)](
-                             Result<std::string> reply) {
-                             if (!reply)
-                                 return self->done_(fail(reply.error()));
-                             next(std::move(*reply));
-                         });
+        environment_.service.run(std::move(label), engine_, std::move(systemPrompt),
+                                 std::move(input), std::move(images), {},
+                                 [self = shared_from_this(), next = std::move(next)](
+                                     Result<std::string> reply) {
+                                     if (!reply)
+                                         return self->done_(fail(reply.error()));
+                                     next(std::move(*reply));
+                                 });
     }
 
     const SessionJobsEnvironment& environment_;

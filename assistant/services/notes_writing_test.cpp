@@ -54,7 +54,7 @@ TEST_F(NotesWritingTest, OnePartIsOnePassWithThePicturesAndNoProgress) {
     script = ScriptedPolishEngine::answering("The notes");
 
     EXPECT_EQ(*write(made), "The notes");
-    EXPECT_EQ(labels, std::vector<std::string>{"notes"});
+    EXPECT_EQ(labels(), std::vector<std::string>{"notes"});
     EXPECT_EQ(calls(), (std::vector<EngineCall>{
                            {"complete", "You: hello",
                             notesPrompt(made.format, made.language, made.setup, made.date, true),
@@ -64,10 +64,10 @@ TEST_F(NotesWritingTest, OnePartIsOnePassWithThePicturesAndNoProgress) {
     EXPECT_EQ(timeouts, std::vector<Duration>{std::chrono::seconds(90)});
 
     // No part at all: one pass over an empty input.
-    labels.clear();
+    log.clear();
     calls().clear();
     EXPECT_TRUE(write(request({})).ok());
-    EXPECT_EQ(labels, std::vector<std::string>{"notes"});
+    EXPECT_EQ(labels(), std::vector<std::string>{"notes"});
     EXPECT_EQ(calls().at(0).text, "");
 }
 
@@ -78,7 +78,7 @@ TEST_F(NotesWritingTest, PartsAreWrittenInOrderThenMergedOnceWhenTheyFit) {
     EXPECT_EQ(*write(made), "notes of ## Part 1 of 3\nnotes of P1\n\n## Part 2 of 3\nnotes of P2\n\n"
                             "## Part 3 of 3\nnotes of P3");
     EXPECT_EQ(passes_, (std::vector<Pass>{{0, 4}, {1, 4}, {2, 4}, {3, 4}}));
-    EXPECT_EQ(labels, (std::vector<std::string>{"part 1", "part 2", "part 3", "merge"}));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"part 1", "part 2", "part 3", "merge"}));
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(calls().at(k - 1).system,
                   notesPartPrompt(k, 3, made.format, made.language, made.setup, made.date));
@@ -104,7 +104,7 @@ TEST_F(NotesWritingTest, NotesTooLongForOneBatchAreMergedInAtMostTwoRoundsThenCu
                                                      "merge",  "merge",  "merge",  "merge",
                                                      "merge",  "merge",  "merge",  "merge",
                                                      "merge"};
-    EXPECT_EQ(labels, expectedLabels);
+    EXPECT_EQ(labels(), expectedLabels);
     // The first round merges the part notes one by one, headings and all.
     EXPECT_EQ(calls().at(4).text, "## Part 1 of 4\n" + std::string(40, 'p'));
     EXPECT_EQ(calls().at(8).text, "1" + std::string(59, 'm'));
@@ -129,7 +129,7 @@ TEST_F(NotesWritingTest, TheFirstFailingPassEndsTheJobWithItsError) {
     const Result<std::string> result = write(request({"P1", "P2", "P3"}));
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error(), refused);
-    EXPECT_EQ(labels, (std::vector<std::string>{"part 1", "part 2"}));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"part 1", "part 2"}));
 }
 
 TEST_F(NotesWritingTest, CancellationIsSeenBeforeTheNextPartOrBatch) {
@@ -144,14 +144,14 @@ TEST_F(NotesWritingTest, CancellationIsSeenBeforeTheNextPartOrBatch) {
     const Result<std::string> result = write(made);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().code, kNotesCancelledCode);
-    EXPECT_EQ(labels, (std::vector<std::string>{"part 1", "part 2"}));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"part 1", "part 2"}));
 
     // A single pass is not checked: it runs whatever the token says.
-    labels.clear();
+    log.clear();
     NotesRequest single = request({"P1"});
     single.cancellation = source.token();
     EXPECT_TRUE(write(single).ok());
-    EXPECT_EQ(labels, std::vector<std::string>{"notes"});
+    EXPECT_EQ(labels(), std::vector<std::string>{"notes"});
 }
 
 TEST_F(NotesWritingTest, AnEngineBlindToPicturesFailsOnlyWhereThePicturesGo) {
@@ -165,7 +165,7 @@ TEST_F(NotesWritingTest, AnEngineBlindToPicturesFailsOnlyWhereThePicturesGo) {
     const Result<std::string> result = write(made);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(polishEngineErrorCase(result.error()), PolishEngineError::imagesUnsupported);
-    EXPECT_EQ(labels, (std::vector<std::string>{"part 1", "part 2", "merge"}));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"part 1", "part 2", "merge"}));
 }
 
 TEST(PackNotesTest, GathersTextsIntoBatchesThatFitTheBudget) {

@@ -2,9 +2,10 @@
 
 #include "assistant/prompts/write_up_prompts.h"
 #include "assistant/services/session_jobs_environment.h"
-#include "assistant/services/session_jobs_log.h"
+#include "assistant/services/assistant_service_log.h"
 #include "core/logger.h"
 #include "core/text_characters.h"
+#include "dictation/polish/text_polish_engine.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "settings/app_settings.h"
 

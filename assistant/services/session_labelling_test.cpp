@@ -9,7 +9,6 @@
 #include "assistant/testing/session_jobs_fixture.h"
 #include "core/http_client.h"
 #include "core/serial_queue.h"
-#include "core/testing/log_capture.h"
 #include "core/testing/loopback_http_server.h"
 #include "dictation/engines/openai_compatible_engine.h"
 #include "dictation/polish/polish_engine_error.h"
@@ -18,7 +17,6 @@ namespace korvane {
 namespace {
 
 using korvane::testing::EngineCall;
-using korvane::testing::LogCapture;
 using korvane::testing::ScriptedPolishEngine;
 
 const std::string kChatChoice = "remote:6F1C2A3B-4D5E-4F60-8172-93A4B5C6D7E8";
@@ -39,8 +37,6 @@ protected:
         EXPECT_TRUE(result.has_value());
         return result.value_or(fail("unanswered", ""));
     }
-
-    LogCapture log{"Assistant"};
 };
 
 TEST_F(SessionLabellingTest, TheModesEngineLabelsTheSessionAndNamesOneOfTheSeries) {
@@ -57,7 +53,7 @@ TEST_F(SessionLabellingTest, TheModesEngineLabelsTheSessionAndNamesOneOfTheSerie
                            {"complete", "You: the budget",
                             sessionLabelPrompt("French (Français)", series), 0}}));
     // Asked directly: no timed run, no log line.
-    EXPECT_TRUE(labels.empty());
+    EXPECT_TRUE(labels().empty());
     EXPECT_TRUE(log.lines().empty());
 
     script = ScriptedPolishEngine::answering("Title: Budget review\nSeries: none");
@@ -113,6 +109,7 @@ protected:
     Result<SessionSummary> summarize() {
         const SessionJobsEnvironment environment{
             .settings = settings_,
+            .service = service_,
             .makeEngine =
                 [this](std::string_view engineID, Duration timeout) {
                     EXPECT_EQ(engineID, kChatChoice);
@@ -122,7 +119,6 @@ protected:
                     configuration.timeout = timeout;
                     return std::make_shared<OpenAICompatibleEngine>(configuration, services_);
                 },
-            .run = {},
         };
         std::promise<Result<SessionSummary>> answer;
         main_.post([&] {
@@ -140,6 +136,7 @@ protected:
 
     korvane::testing::SettingsHarness harness_;
     AppSettings& settings_ = harness_.load();
+    AssistantService service_{settings_, harness_.mainQueue};
     korvane::testing::LoopbackHttpServer server_;
     HttpClient client_;
     SerialQueue worker_{"test.labelling-worker"};

@@ -1,4 +1,4 @@
-#include "assistant/services/session_jobs_log.h"
+#include "assistant/services/assistant_service_log.h"
 
 #include "core/logger.h"
 
