@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/localized.h"
+#include "core/quote_marks.h"
 #include "core/text_characters.h"
 #include "core/text_search.h"
 #include "core/unicode_text.h"
@@ -20,19 +21,8 @@ bool isLineWrapping(char32_t character) {
 
 // Markdown marks, quotes and a closing full stop around the format's name.
 bool isNameWrapping(char32_t character) {
-    switch (character) {
-        case U'*':
-        case U'_':
-        case U'"':
-        case U'\u201C':
-        case U'\u201D':
-        case U'\'':
-        case U'`':
-        case U'.':
-            return true;
-        default:
-            return isWhitespaceOrNewline(character);
-    }
+    return character == U'.' || isQuoteOrEmphasisMark(character) ||
+           isWhitespaceOrNewline(character);
 }
 
 // The reply's lines, split at each line feed that does not follow a carriage return: a CR LF pair

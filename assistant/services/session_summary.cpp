@@ -1,6 +1,7 @@
 #include "assistant/services/session_summary.h"
 
 #include "core/ascii_text.h"
+#include "core/quote_marks.h"
 #include "core/text_characters.h"
 #include "core/text_search.h"
 #include "core/unicode_text.h"
@@ -18,18 +19,7 @@ constexpr std::string_view kSeriesKey = "series:";
 
 // What a model wraps a line or a value in: white space, markdown emphasis and quotes.
 bool isDecoration(char32_t character) {
-    switch (character) {
-        case U'*':
-        case U'_':
-        case U'"':
-        case U'\u201C':
-        case U'\u201D':
-        case U'\'':
-        case U'`':
-            return true;
-        default:
-            return isWhitespaceOrNewline(character);
-    }
+    return isQuoteOrEmphasisMark(character) || isWhitespaceOrNewline(character);
 }
 
 std::string undecorated(std::string_view text) {
