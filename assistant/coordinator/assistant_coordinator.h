@@ -30,6 +30,7 @@
 #include "assistant/coordinator/assistant_coordinator_kind.h"
 #include "assistant/coordinator/assistant_live_progress.h"
 #include "assistant/coordinator/assistant_workspace.h"
+#include "assistant/coordinator/generation_request.h"
 #include "core/logger.h"
 #include "core/observable.h"
 #include "settings/assistant_notes_format.h"
@@ -249,6 +250,25 @@ public:
     // The plain-text transcript: one document line per utterance, in order.
     static std::string transcriptText(std::span<const AssistantUtterance> utterances);
 
+    // ---- Generation run and publication.
+
+    // Starts one answer or write-up run: refused (false) while the request's mode runs one.
+    // Otherwise marks the mode running for the request's conversation and thread, clears the
+    // status line and starts the producer. The run appends the text as a new answer to the
+    // conversation that holds the token and saves it, or says why there is none; either way it
+    // then clears the mode's running state and releases a detached conversation no run needs.
+    bool startGeneration(GenerationRequest request);
+    // Whether the current mode has a run.
+    bool isGenerating() const;
+    // Stops the current mode's run; the run itself clears the running state.
+    void stopGenerating();
+    // Starts the titling job of a saved session that has no title yet and is worth one.
+    void titleSessionIfNeeded(std::optional<Uuid> sessionID);
+    // Saves and drops the detached conversation of this token when no run works for it.
+    void releaseDetachedIfIdle(Uuid token);
+    // Automatic answers that finished runs started for questions asked while they ran.
+    std::size_t automaticAnswersStartedForTest() const { return automaticAnswersStarted_; }
+
 private:
     // The speech language of the running audio and the mode that started it.
     struct CaptureLanguage {
@@ -347,6 +367,22 @@ private:
                             const AssistantWorkspace& workspace);
     // Answers `question` in live answers for the conversation of `workspace` (not built yet).
     void startAutomaticAnswer(const AssistantWorkspace& workspace, std::string question);
+
+    // ---- Generation run and publication.
+
+    struct GenerationTask;
+    // The run's end on the main queue: publishes the outcome and clears the running state.
+    void finishGeneration(const std::shared_ptr<GenerationTask>& task, Result<std::string> outcome);
+    void publishAnswer(const GenerationTask& task, const AssistantWorkspace& workspace,
+                       std::string text);
+    // Stops a run: its producer is told, and the run ends on the next turn of the main queue.
+    void cancelGeneration(const std::shared_ptr<GenerationTask>& task);
+    // Clears the status line when it still shows the text the run put there.
+    void clearOwnStatus(const GenerationTask& task);
+
+    // The running task of each mode, kept to stop it.
+    std::map<AssistantMode, std::shared_ptr<GenerationTask>> generations_;
+    std::size_t automaticAnswersStarted_ = 0;
 };
 
 }  // namespace korvane

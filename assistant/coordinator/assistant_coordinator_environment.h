@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "settings/assistant_mode.h"
 #include "settings/assistant_notes_format.h"
 
 namespace korvane {
@@ -21,6 +22,7 @@ class Clock;
 class Logger;
 class Scheduler;
 class SpeechAssets;
+struct SessionTitlingJob;
 class SystemAudioTapEngine;
 
 namespace platform {
@@ -54,6 +56,14 @@ struct AssistantCoordinatorEnvironment {
         makeTranscriber;
     // Capture: the clock the echo hold-off reads on the audio threads; null: the monotonic clock.
     const Clock* mediaClock = nullptr;
+    // The display name of the engine that serves a mode, stored as the model of each answer.
+    // Empty: answers carry no model name.
+    std::function<std::string(AssistantMode)> engineName{};
+    // Starts the titling job of a saved session (title, summary and suggested label from the
+    // engine, stored in the session store) and calls `finished` on the main queue when it ends,
+    // whatever the outcome. Empty: sessions are not titled.
+    std::function<void(const SessionTitlingJob& job, std::function<void()> finished)>
+        titleSession{};
 };
 
 }  // namespace korvane

@@ -8,9 +8,13 @@
 // transcribers or the media clock elsewhere (the real PulseAudio and PocketSphinx) before it
 // makes a coordinator. Test code only.
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/coordinator/session_titling.h"
 #include "assistant/speech/assistant_transcriber.h"
 #include "assistant/speech/speech_assets.h"
 #include "assistant/testing/session_store_fixture.h"
@@ -50,11 +54,33 @@ struct AssistantCoordinatorFixture : SessionStoreFixture {
             .speechAssets = *assets,
             .makeTranscriber = makeTranscriber,
             .mediaClock = mediaClock,
+            .engineName =
+                [](AssistantMode mode) { return "Engine of " + std::string(rawValue(mode)); },
+            .titleSession =
+                [this](const SessionTitlingJob& job, std::function<void()> finished) {
+                    titlingJobs.push_back(job);
+                    finishTitling.push_back(std::move(finished));
+                },
         };
     }
 
     std::unique_ptr<AssistantCoordinator> make(AssistantCoordinatorKind kind) {
         return std::make_unique<AssistantCoordinator>(kind, environment());
+    }
+
+    // Shows a conversation in the coordinator's current mode holding one line of the other side
+    // and these answers, saved when asked; returns it as shown.
+    AssistantConversation showSpoken(AssistantCoordinator& coordinator, std::string text,
+                                     std::vector<AssistantAnswer> answers = {},
+                                     bool saved = false) {
+        AssistantConversation shown = coordinator.currentConversation();
+        shown.utterances.push_back(AssistantUtterance::spoken(AssistantUtterance::Speaker::them,
+                                                              std::move(text), mainQueue.now()));
+        shown.answers = std::move(answers);
+        coordinator.showConversation(shown);
+        if (saved)
+            coordinator.saveConversation(AssistantWorkspace::shown(coordinator.mode.get()));
+        return coordinator.currentConversation();
     }
 
     SettingsHarness settingsHarness;
@@ -78,6 +104,9 @@ struct AssistantCoordinatorFixture : SessionStoreFixture {
                 languageCode, log, AssistantTranscriberEnvironment{*assets, mainQueue});
         };
     const Clock* mediaClock = &mainQueue;
+    // The titling jobs the coordinators started, and how to end each.
+    std::vector<SessionTitlingJob> titlingJobs;
+    std::vector<std::function<void()>> finishTitling;
 };
 
 }  // namespace korvane::testing

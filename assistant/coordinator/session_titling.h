@@ -1,0 +1,37 @@
+#pragma once
+
+// Which saved sessions are worth a title from the engine, the transcript excerpt the engine is
+// given for it, and the inputs of one titling job. Pure values and functions, any thread.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assistant/assistant_session_record.h"
+#include "core/uuid.h"
+
+namespace korvane {
+
+// What the titling job of one saved session works from.
+struct SessionTitlingJob {
+    Uuid sessionID{};
+    std::string excerpt{};
+    // The reply language as the prompts name it.
+    std::string languageName{};
+    // The session as it was stored when the job started.
+    AssistantSessionRecord record{};
+    // Series labels of the session's mode the reply may suggest; none when it has labels.
+    std::vector<std::string> candidateLabels{};
+};
+
+// The spoken lines, oldest first, as "You: …" or "Them: …", one per line, up to and including the
+// line that brings the count of characters (each line counted with its line break) to `limit`.
+// Pictures and empty lines are skipped.
+std::string labellingExcerpt(const AssistantSessionRecord& record, std::size_t limit);
+
+// A session is worth titling when something was said and it has an answer, or, outside chat,
+// when at least 120 characters were said.
+bool isWorthTitling(const AssistantSessionRecord& record, std::string_view excerpt);
+
+}  // namespace korvane
