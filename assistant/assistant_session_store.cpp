@@ -12,6 +12,7 @@
 
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_json.h"
+#include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/mermaid_diagram_cache.h"
 #include "core/atomic_file.h"
 #include "core/logger.h"
@@ -99,6 +100,8 @@ AssistantSessionStore& AssistantSessionStore::shared() {
     environment.settings = &AppSettings::shared();
     environment.screenshots = &AssistantScreenshotStore::shared();
     environment.continuousTimers = &ports.continuousTimers;
+    // Retention never removes a session a coordinator still holds open.
+    environment.sessionIDsInUse = [] { return AssistantCoordinator::sessionIDsInUse(); };
     static auto* store = new AssistantSessionStore(ports.paths.dataHome() / "Korvane",
                                                    ports.mainQueue, std::move(environment));
     return *store;

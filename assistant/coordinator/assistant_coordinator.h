@@ -175,11 +175,6 @@ public:
     void resolveNotesFormat(const AssistantWorkspace& workspace,
                             std::function<void(AssistantNotesFormat)> done);
 
-    // ---- New conversation.
-
-    // Saves the shown conversation, ends its session and shows an empty one.
-    void newConversation();
-
     // ---- Capture start.
 
     // The listen hot key: stops the current mode's capture when it runs; else starts it, the panel
@@ -268,6 +263,35 @@ public:
     void releaseDetachedIfIdle(Uuid token);
     // Automatic answers that finished runs started for questions asked while they ran.
     std::size_t automaticAnswersStartedForTest() const { return automaticAnswersStarted_; }
+
+    // ---- New conversation.
+
+    // Saves the shown conversation, keeps it aside (detached) while a run still works for it, and
+    // shows an empty one with a new token; capture goes on into the new one. The old session may
+    // get its title now.
+    void newConversation();
+    // Sets the shown conversation aside as detached when a run works for it and it is not yet.
+    void detachIfAnswering();
+    // Replaces the shown conversation by an empty one with a new token; saves nothing.
+    void resetConversation();
+    // Goes back to the selected template's setup when the setup came from an opened session.
+    void restoreDefaultSessionSetup();
+    // The saved sessions the program's three coordinators hold; creates them on first use.
+    static std::set<Uuid> sessionIDsInUse();
+    // Tells the program's three coordinators, panel, chat and meetings, of a deleted session.
+    static void sessionDeleted(Uuid sessionID);
+    // The same over the given coordinators, in order.
+    static std::set<Uuid> sessionIDsInUse(const std::vector<AssistantCoordinator*>& coordinators);
+    static void sessionDeleted(Uuid sessionID,
+                               const std::vector<AssistantCoordinator*>& coordinators);
+
+    // ---- Saved sessions held and deleted.
+
+    // The sessions of the shown, stashed, parked, detached and capturing conversations.
+    std::set<Uuid> heldSessionIDs() const;
+    // A saved session was deleted: the shown conversation of it is emptied without saving, and
+    // detached ones are dropped, their runs stopped.
+    void dropDeletedSession(Uuid sessionID);
 
 private:
     // The speech language of the running audio and the mode that started it.

@@ -19,10 +19,6 @@ void AssistantCoordinator::startMeeting(const CalendarEvent&) {
     startCapture();
 }
 
-void AssistantCoordinator::newConversation() {
-    log_.error("Starting a new conversation is not available yet");
-}
-
 void AssistantCoordinator::startAutomaticAnswer(const AssistantWorkspace&, std::string) {
     log_.error("Answering is not available yet");
 }
