@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "assistant/prompts/assistant_refinement.h"
 #include "core/clock.h"
@@ -52,6 +53,10 @@ struct AssistantAnswer {
     // A saved answer rebuilt: its id (a new one when it has none), its saved origin text as a
     // restored origin, and in meeting-notes sessions a missing output read as notes.
     static AssistantAnswer restored(const AssistantSessionAnswer& saved, AssistantMode sessionMode);
+    // The answers grouped by thread for display: threads in the order their first answer comes,
+    // each thread's answers in their order.
+    static std::vector<std::vector<AssistantAnswer>> threads(
+        const std::vector<AssistantAnswer>& answers);
 
     bool operator==(const AssistantAnswer&) const = default;
 };

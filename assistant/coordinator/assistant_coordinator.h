@@ -293,6 +293,21 @@ public:
     // detached ones are dropped, their runs stopped.
     void dropDeletedSession(Uuid sessionID);
 
+    // ---- Editing answers and removing pictures.
+
+    // Changes an answer's text in whichever conversation holds it, keeping the engine's text
+    // beside it; a blank text changes nothing. Saved when the answer changed.
+    void editAnswer(Uuid answerID, std::string text);
+    // Puts the engine's text back into an edited answer.
+    void revertAnswer(Uuid answerID);
+    // The first conversation holding the answer: the modes' shown or stashed ones (live answers,
+    // meeting notes, chat), their parked captures, then the detached ones.
+    std::optional<AssistantWorkspace> workspaceHoldingAnswer(Uuid answerID) const;
+    std::vector<AssistantWorkspace> detachedWorkspaces() const;
+    // Takes a picture out of the shown conversation and deletes its stored file; a saved
+    // conversation left with nothing is deleted as a session and emptied.
+    void removeScreenshot(Uuid utteranceID);
+
 private:
     // The speech language of the running audio and the mode that started it.
     struct CaptureLanguage {
@@ -407,6 +422,14 @@ private:
     // The running task of each mode, kept to stop it.
     std::map<AssistantMode, std::shared_ptr<GenerationTask>> generations_;
     std::size_t automaticAnswersStarted_ = 0;
+
+    // ---- Editing answers and removing pictures.
+
+    // Replaces the answers of the conversation holding the answer by `change` of them, saving
+    // when they changed.
+    void changeAnswers(
+        Uuid answerID,
+        const std::function<std::vector<AssistantAnswer>(std::vector<AssistantAnswer>)>& change);
 };
 
 }  // namespace korvane
