@@ -2,6 +2,7 @@
 
 #include "core/unicode_text.h"
 #include "settings/assistant_template.h"
+#include "settings/polish_engine_choice.h"
 
 namespace korvane {
 
@@ -25,6 +26,18 @@ bool AssistantSessionSetup::isBlank() const {
             return false;
     }
     return true;
+}
+
+AssistantSessionSetup AssistantSessionSetup::forPrompt(std::string_view engineID,
+                                                       bool calendarSendNamesToRemote) const {
+    if (!attendeesFromCalendar || calendarSendNamesToRemote ||
+        PolishEngineChoice::fromID(engineID).isBuiltin())
+        return *this;
+    AssistantSessionSetup withoutNames = *this;
+    withoutNames.attendees.clear();
+    withoutNames.attendeesArePartial = false;
+    withoutNames.attendeesFromCalendar = false;
+    return withoutNames;
 }
 
 }  // namespace korvane

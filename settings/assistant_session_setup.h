@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "settings/assistant_scenario.h"
 
@@ -34,6 +35,13 @@ struct AssistantSessionSetup {
     // Nothing would shape the answers: general, and role, attendees and context empty once white
     // space and line breaks are trimmed. The flags play no part.
     bool isBlank() const;
+
+    // The setup as a prompt for the engine `engineID` may carry it: attendee names taken from the
+    // calendar never reach a remote engine unless the user allows it
+    // (`calendarSendNamesToRemote`); the attendees and both flags are then cleared. Names the user
+    // typed, and every setup for the on-device engine, pass unchanged.
+    AssistantSessionSetup forPrompt(std::string_view engineID,
+                                    bool calendarSendNamesToRemote) const;
 };
 
 }  // namespace korvane

@@ -21,6 +21,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -307,6 +308,13 @@ public:
     // Takes a picture out of the shown conversation and deletes its stored file; a saved
     // conversation left with nothing is deleted as a session and emptied.
     void removeScreenshot(Uuid utteranceID);
+
+    // ---- Answer prompt material.
+
+    // The session setup of the workspace as a prompt for the engine `engineID` may carry it:
+    // without calendar names when the engine is remote and the user keeps them on this computer.
+    AssistantSessionSetup sessionSetupForPrompt(const AssistantWorkspace& workspace,
+                                                std::string_view engineID) const;
 
 private:
     // The speech language of the running audio and the mode that started it.
