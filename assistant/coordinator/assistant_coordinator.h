@@ -34,6 +34,7 @@
 #include "assistant/coordinator/generation_request.h"
 #include "core/logger.h"
 #include "core/observable.h"
+#include "dictation/polish/streaming_engine.h"
 #include "settings/assistant_notes_format.h"
 #include "settings/settings_destination.h"
 
@@ -315,6 +316,19 @@ public:
     // without calendar names when the engine is remote and the user keeps them on this computer.
     AssistantSessionSetup sessionSetupForPrompt(const AssistantWorkspace& workspace,
                                                 std::string_view engineID) const;
+
+    // ---- Engine run and context-window retry.
+
+    // The stored window of the mode's remote model corrected after a rejection that reported
+    // `limit` (or none), and the transcript budget that fits it; none when no correction applies
+    // (not a remote model, the model is gone, or the window is already that).
+    std::optional<std::int64_t> correctContextWindow(std::optional<std::int64_t> limit,
+                                                     AssistantMode mode);
+    // Shows a streamed event in the mode's `liveProgress` while the conversation with the token
+    // exists.
+    void updateLiveProgress(const EngineActivityEvent& event, AssistantMode mode, Uuid token);
+    // Keeps the agent session a streamed run reported in the conversation with the token.
+    void storeAgentSession(std::string sessionID, std::optional<std::string> key, Uuid token);
 
 private:
     // The speech language of the running audio and the mode that started it.

@@ -7,8 +7,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "settings/assistant_mode.h"
+
+#include "core/clock.h"
 #include "settings/assistant_notes_format.h"
 
 namespace korvane {
@@ -24,6 +27,7 @@ class Scheduler;
 class SpeechAssets;
 struct SessionTitlingJob;
 class SystemAudioTapEngine;
+class TextPolishEngine;
 
 namespace platform {
 class AudioDevices;
@@ -64,6 +68,12 @@ struct AssistantCoordinatorEnvironment {
     // whatever the outcome. Empty: sessions are not titled.
     std::function<void(const SessionTitlingJob& job, std::function<void()> finished)>
         titleSession{};
+
+    // Makes the engine of an engine choice ("builtin", "remote:" and a model id) for one run with
+    // a time limit, as the engine factory does. Empty, or no engine: the run fails as not
+    // configured.
+    std::function<std::shared_ptr<TextPolishEngine>(std::string_view engineID, Duration timeout)>
+        makeEngine;
 };
 
 }  // namespace korvane

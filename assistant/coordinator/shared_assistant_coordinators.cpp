@@ -13,6 +13,7 @@
 #include "dictation/transcription/speech_locale.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/system_audio_tap_engine.h"
+#include "dictation/polish/polish_engine_factory.h"
 #include "platform/audio_input_engine.h"
 #include "platform/audio_system.h"
 #include "platform/defaults_store.h"
@@ -67,6 +68,10 @@ AssistantCoordinatorEnvironment platformEnvironment() {
         .makeTranscriber =
             [&ports](const std::string& languageCode, const Logger& log) {
                 return makeAssistantTranscriber(languageCode, log, sharedSpeechAssets(ports));
+            },
+        .makeEngine =
+            [](std::string_view engineID, Duration timeout) {
+                return PolishEngineFactory::shared().makeEngine(engineID, timeout);
             },
     };
 }

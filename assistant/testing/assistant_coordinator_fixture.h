@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <string_view>
+
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/session_titling.h"
 #include "assistant/speech/assistant_transcriber.h"
@@ -21,6 +23,7 @@
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/capture/system_audio_tap_engine.h"
+#include "dictation/polish/text_polish_engine.h"
 #include "platform/audio_system.h"
 #include "platform/sim/audio_system_sim.h"
 #include "platform/sim/defaults_store_sim.h"
@@ -61,6 +64,7 @@ struct AssistantCoordinatorFixture : SessionStoreFixture {
                     titlingJobs.push_back(job);
                     finishTitling.push_back(std::move(finished));
                 },
+            .makeEngine = makeEngine,
         };
     }
 
@@ -107,6 +111,9 @@ struct AssistantCoordinatorFixture : SessionStoreFixture {
     // The titling jobs the coordinators started, and how to end each.
     std::vector<SessionTitlingJob> titlingJobs;
     std::vector<std::function<void()>> finishTitling;
+
+    // The engines of answer runs; empty: none (runs fail as not configured).
+    std::function<std::shared_ptr<TextPolishEngine>(std::string_view, Duration)> makeEngine;
 };
 
 }  // namespace korvane::testing

@@ -73,6 +73,17 @@ std::optional<std::int64_t> sizeAfter(std::string_view lower, std::string_view m
     return value;
 }
 
+// A reply sent as server-sent events, although the request asked for one whole reply: its type
+// says so, or its body is made of "data:" lines. Reading only its pieces would give a partial
+// answer, so the whole reply is refused instead.
+bool isEventStream(const HttpResponse& response) {
+    const auto type = response.headers.value("Content-Type");
+    if (type && lowerCased(*type).find("text/event-stream") != std::string::npos)
+        return true;
+    const auto start = response.body.find_first_not_of(" \t\r\n");
+    return start != std::string::npos && response.body.compare(start, 5, "data:") == 0;
+}
+
 }  // namespace
 
 std::string encodeChatRequest(const ChatRequestBody& body) {
@@ -147,6 +158,8 @@ Result<std::string> chatReplyText(const HttpResponse& response) {
             return fail(contextOverflowError(*limit));
         return fail(httpStatusError(status));
     }
+    if (isEventStream(response))
+        return fail(polishEngineError(PolishEngineError::streamedReply));
     const auto reply = nlohmann::json::parse(response.body, nullptr, false);
     const auto empty = [] { return fail(polishEngineError(PolishEngineError::emptyResponse)); };
     if (!reply.is_object() || !reply.contains("choices") || !reply["choices"].is_array() ||

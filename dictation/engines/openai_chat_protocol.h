@@ -39,7 +39,8 @@ std::int64_t replyBudget(std::optional<std::int64_t> contextWindow, std::int64_t
 std::optional<std::optional<std::int64_t>> contextOverflowInBody(std::string_view body);
 
 // The answer of a reply: the first choice's content through cleanModelOutput, or the failure the
-// status or body stands for.
+// status or body stands for. A reply streamed as server-sent events is refused whole
+// (streamedReply), never read in part.
 Result<std::string> chatReplyText(const HttpResponse& response);
 
 // The failure a transport error of the HTTP client stands for; `host` is the server's host.

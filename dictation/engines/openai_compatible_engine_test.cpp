@@ -186,6 +186,11 @@ TEST_F(OpenAICompatibleEngineTest, StatusesAndBodiesBecomeTheirErrors) {
          polishEngineError(PolishEngineError::reasoningExhaustedTokens)},
         {200, reply("<think>long thoughts</think>", "stop"),
          polishEngineError(PolishEngineError::emptyResponse)},
+        // Streamed in pieces although one whole reply was asked for: refused, not read in part.
+        {200,
+         "data: {\"choices\":[{\"delta\":{\"content\":\"Hal\"}}]}\n\n"
+         "data: {\"choices\":[{\"delta\":{\"content\":\"lo\"}}]}\n\ndata: [DONE]\n\n",
+         polishEngineError(PolishEngineError::streamedReply)},
     };
     auto plain = engine();
     for (const auto& c : cases) {

@@ -28,6 +28,12 @@ void BuiltinPolishEngine::complete(ChatMessages messages, Done done) {
         done(fail(polishEngineError(PolishEngineError::modelNotDownloaded)));
         return;
     }
+    // Refused here rather than by the generator, whose refusal is no answer: a prompt over the
+    // model's budget is a context overflow, which the assistant answers with a shorter one.
+    if (estimatedChatTokens(messages) > kLocalChatTokenBudget) {
+        done(fail(contextOverflowError(std::nullopt)));
+        return;
+    }
     generator_.generate(std::move(messages), answerOnMainQueue(std::move(done)));
 }
 

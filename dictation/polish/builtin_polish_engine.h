@@ -3,14 +3,15 @@
 // BuiltinPolishEngine: the engine behind the choice "builtin": every text job on the on-device
 // model. polish, translate and correct choose their system prompt, check that the selected model
 // is installed and that the input holds at most 4000 user-perceived characters, and ask the local
-// generator; complete passes the caller's messages on and leaves the length to the generator's
-// own token budget. The time limit an engine is made with does not apply: the generator keeps
+// generator; complete passes the caller's messages on when they fit the generator's
+// token budget (6144). The time limit an engine is made with does not apply: the generator keeps
 // its own (30 and 90 seconds).
 //
 // Failures: modelNotDownloaded when the selected model is not installed (checked first, at every
 // call, so a newly chosen model counts at once); generationFailed for an input over the limit
-// (refused without asking the model) and for no answer or an empty one; imagesUnsupported for
-// any image. Nothing is retried.
+// (refused without asking the model) and for no answer or an empty one; contextOverflow (no
+// window given) for messages estimated over kLocalChatTokenBudget, refused unasked;
+// imagesUnsupported for any image. Nothing is retried.
 //
 // Main thread: called there, answers there (see TextPolishEngine). Keeps no state of its own.
 

@@ -100,11 +100,25 @@ TEST_F(BuiltinPolishEngineTest, InputsOverFourThousandCharactersAreRefusedUnaske
     const std::string wide = repeated("\xC3\xA9", 3999) + "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";
     ASSERT_EQ(characterCount(wide), 4000u);
     EXPECT_FALSE(run([&](auto done) { builtin.polish(wide, done); }));
-    // complete leaves the length to the generator's own budget.
+    // complete has no character limit, only the generator's token budget.
     EXPECT_FALSE(run([&](auto done) {
         builtin.complete(ChatMessages{"s", repeated("a", 20000)}, done);
     }));
     EXPECT_EQ(generator.requests.size(), 2u);
+}
+
+TEST_F(BuiltinPolishEngineTest, MessagesOverTheTokenBudgetAreAContextOverflowRefusedUnasked) {
+    auto builtin = engine();
+    // One system character and N ASCII characters: 1 + N / 4 rounded up, plus 8 per message.
+    const std::string at = repeated("a", 4 * (kLocalChatTokenBudget - 17));
+    ASSERT_EQ(estimatedChatTokens({"s", at}), kLocalChatTokenBudget);
+    EXPECT_FALSE(run([&](auto done) { builtin.complete(ChatMessages{"s", at}, done); }));
+    EXPECT_EQ(generator.requests.size(), 1u);
+
+    const auto over = run([&](auto done) { builtin.complete(ChatMessages{"s", at + "a"}, done); });
+    ASSERT_TRUE(over && !*over);
+    EXPECT_EQ(over->error(), contextOverflowError(std::nullopt));
+    EXPECT_EQ(generator.requests.size(), 1u);
 }
 
 TEST_F(BuiltinPolishEngineTest, NoAnswerOrAnEmptyOneIsAFailedGeneration) {

@@ -8,6 +8,7 @@
 // Both calls may come from any thread; `reply` is called exactly once, on the generator's own
 // executor (callers hop back to their own thread).
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,11 @@
 #include "dictation/polish/text_polish_engine.h"
 
 namespace korvane {
+
+// The token budget of generate(messages): estimatedChatTokens of the two messages, at most.
+inline constexpr std::size_t kLocalChatTokenBudget = 6144;
+// estimatedTokenCount of the system and the user message, with their framing.
+std::size_t estimatedChatTokens(const ChatMessages& messages);
 
 class LocalTextGenerator {
 public:

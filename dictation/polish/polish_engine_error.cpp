@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <charconv>
 #include <string>
 
 #include "core/localized.h"
@@ -19,7 +20,7 @@ struct ErrorText {
 };
 
 // In the order of the enumeration.
-constexpr std::array<ErrorText, 22> kErrorTexts{{
+constexpr std::array<ErrorText, 23> kErrorTexts{{
     {PolishEngineError::localNetworkUnreachable, "polish-local-network-unreachable",
      localizable(kContext,
                  "Can't reach {} on your local network. If it's running, check that Korvane is "
@@ -76,7 +77,14 @@ constexpr std::array<ErrorText, 22> kErrorTexts{{
      localizable(kContext, "Claude is rate-limited right now. Try again shortly.")},
     {PolishEngineError::claudeCodeTimedOut, "polish-claude-code-timed-out",
      localizable(kContext, "Claude didn't finish in time. Try again.")},
+    {PolishEngineError::streamedReply, "polish-streamed-reply",
+     localizable(kContext,
+                 "The LLM server sent its reply as a stream, which Korvane can't read. Turn "
+                 "streaming off for this model on the server.")},
 }};
+
+// The code of a contextOverflow error with a known window: the case's code, ":", the window.
+constexpr char kValueSeparator = ':';
 
 constexpr const char* kContextOverflowWithLimit = localizable(
     kContext,
@@ -124,8 +132,10 @@ Error httpStatusError(std::int64_t status) {
 Error contextOverflowError(std::optional<std::int64_t> limit) {
     if (!limit)
         return polishEngineError(PolishEngineError::contextOverflow);
-    return withValue(PolishEngineError::contextOverflow, kContextOverflowWithLimit,
-                     std::to_string(*limit));
+    Error error = withValue(PolishEngineError::contextOverflow, kContextOverflowWithLimit,
+                            std::to_string(*limit));
+    error.code += kValueSeparator + std::to_string(*limit);
+    return error;
 }
 
 Error underlyingError(std::string message) {
@@ -133,11 +143,27 @@ Error underlyingError(std::string message) {
 }
 
 std::optional<PolishEngineError> polishEngineErrorCase(const Error& error) {
+    const std::string_view code = std::string_view(error.code).substr(0, error.code.find(kValueSeparator));
     for (const auto& entry : kErrorTexts) {
-        if (entry.code == error.code)
+        if (entry.code == code)
             return entry.error;
     }
     return std::nullopt;
+}
+
+std::optional<std::int64_t> contextOverflowLimit(const Error& error) {
+    if (polishEngineErrorCase(error) != PolishEngineError::contextOverflow)
+        return std::nullopt;
+    const auto separator = error.code.find(kValueSeparator);
+    if (separator == std::string::npos)
+        return std::nullopt;
+    std::int64_t limit = 0;
+    const char* first = error.code.data() + separator + 1;
+    const char* last = error.code.data() + error.code.size();
+    const auto [end, failure] = std::from_chars(first, last, limit);
+    if (failure != std::errc() || end != last)
+        return std::nullopt;
+    return limit;
 }
 
 }  // namespace korvane

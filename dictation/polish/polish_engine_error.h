@@ -3,7 +3,9 @@
 // PolishEngineError: why a text engine gave no text. Engines fail with the core Error made by
 // polishEngineError() (or, for the four cases that carry a value, by the function named after the
 // case): its code names the case and its message is the user-facing text, in the interface
-// language, that callers show as it is. Two errors are equal when case and value are equal.
+// language, that callers show as it is. Two errors are equal when case and value are equal. A
+// contextOverflow error with a known window carries it after the code's ":" (read it with
+// contextOverflowLimit()), so a caller can correct its budget without reading the message.
 
 #include <cstdint>
 #include <optional>
@@ -39,6 +41,7 @@ enum class PolishEngineError {
     claudeCodeOverloaded,
     claudeCodeRateLimited,
     claudeCodeTimedOut,
+    streamedReply,  // the server streamed its reply though one whole reply was asked for
 };
 
 std::string_view polishEngineErrorCode(PolishEngineError error);
@@ -56,5 +59,9 @@ Error underlyingError(std::string message);
 
 // The case an Error was made from, or none for any other error.
 std::optional<PolishEngineError> polishEngineErrorCase(const Error& error);
+
+// The context window a contextOverflow error reported; none when it reported none, or for any
+// other error.
+std::optional<std::int64_t> contextOverflowLimit(const Error& error);
 
 }  // namespace korvane

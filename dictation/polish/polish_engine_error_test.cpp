@@ -29,8 +29,13 @@ TEST(PolishEngineErrorTest, CasesWithValuesPutThemInTheirTexts) {
     EXPECT_EQ(polishEngineErrorCase(contextOverflowError(4096)),
               PolishEngineError::contextOverflow);
     EXPECT_EQ(polishEngineErrorCase(underlyingError("x")), PolishEngineError::underlying);
+    // The reported window travels with the error, readable without its text.
+    EXPECT_EQ(contextOverflowLimit(contextOverflowError(4096)), 4096);
+    EXPECT_EQ(contextOverflowLimit(contextOverflowError(std::nullopt)), std::nullopt);
+    EXPECT_EQ(contextOverflowLimit(httpStatusError(4096)), std::nullopt);
+    EXPECT_EQ(contextOverflowLimit(underlyingError("polish-context-overflow:12")), std::nullopt);
     EXPECT_EQ(polishEngineErrorCase(Error{"connection", "x"}), std::nullopt);
-    for (int index = 0; index <= static_cast<int>(PolishEngineError::claudeCodeTimedOut); ++index) {
+    for (int index = 0; index <= static_cast<int>(PolishEngineError::streamedReply); ++index) {
         const auto error = static_cast<PolishEngineError>(index);
         EXPECT_EQ(polishEngineErrorCase(polishEngineError(error)), error) << index;
     }

@@ -38,10 +38,6 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-std::size_t estimatedChatTokens(const ChatMessages& messages) {
-    return static_cast<std::size_t>(estimatedTokenCount({messages.system, messages.user}));
-}
-
 int localModelThreadCount(std::optional<int> performanceCores, unsigned activeProcessors) {
     int cores = performanceCores.value_or(0);
     if (cores <= 0)

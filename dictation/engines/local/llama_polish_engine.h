@@ -32,10 +32,6 @@
 
 namespace korvane {
 
-// The token budget of generate(messages): estimatedTokenCount of the two messages.
-inline constexpr std::size_t kLocalChatTokenBudget = 6144;
-std::size_t estimatedChatTokens(const ChatMessages& messages);
-
 // The threads a model runs on: all performance cores but one, at least 2. Without a count of
 // performance cores (none on Linux), half the active processors when there are more than 3,
 // else 2.
