@@ -32,6 +32,9 @@
 #include "assistant/coordinator/assistant_live_progress.h"
 #include "assistant/coordinator/assistant_workspace.h"
 #include "assistant/coordinator/generation_request.h"
+
+#include "assistant/prompts/answer_prompts.h"
+#include "core/cancellation.h"
 #include "core/logger.h"
 #include "core/observable.h"
 #include "dictation/polish/streaming_engine.h"
@@ -319,6 +322,41 @@ public:
 
     // ---- Engine run and context-window retry.
 
+    // One answer run as it began: copies of the request and of the conversation, so that what
+    // changes meanwhile does not change the run.
+    struct AnswerRun {
+        AssistantMode mode = AssistantMode::chat;
+        std::string engineID;
+        std::string replyLanguage;  // the prompt name of the mode's language
+        AssistantSessionSetup setup;
+        std::optional<AssistantAnswer::Origin> origin;
+        std::optional<std::string> earlierAnswer;
+        std::optional<std::string> instruction;
+        LiveAnswerTarget picked;
+        std::vector<EngineImage> images;
+        std::int64_t budget = 0;  // the transcript's budget, in estimated tokens
+        Uuid token;               // of the conversation that asked
+        std::vector<AssistantUtterance> utterances;
+        std::vector<AssistantAnswer> answers;
+        // What the agent session has not received yet, and whether its mark is still valid.
+        std::vector<AssistantUtterance> utterancesSinceMark;
+        bool markValid = true;
+        std::vector<AssistantAnswer> answersSinceMark;
+        std::optional<std::string> resume;      // the agent session to continue
+        std::optional<std::string> sessionKey;  // what a new agent session is kept under
+        CancellationToken cancellation;         // the stop command
+
+        // A plain answer: neither a rewrite or follow-up instruction nor a pick.
+        bool isPlain() const;
+    };
+    using AnswerRunDone = std::function<void(Result<StreamedReply>)>;
+
+    // Runs the engine of the run's slot and hands its reply (with the agent session id of a
+    // streamed run) or its error to `done` on the main queue. A prompt the engine rejects as too
+    // long is run once more with a smaller transcript budget, after correcting the stored window
+    // of a remote model. Keeps the agent session of a streamed plain answer; shows streamed
+    // progress in `liveProgress`.
+    void runAnswer(AnswerRun run, AnswerRunDone done);
     // The stored window of the mode's remote model corrected after a rejection that reported
     // `limit` (or none), and the transcript budget that fits it; none when no correction applies
     // (not a remote model, the model is gone, or the window is already that).
