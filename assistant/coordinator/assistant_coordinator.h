@@ -38,6 +38,9 @@
 #include "core/logger.h"
 #include "core/observable.h"
 #include "dictation/polish/streaming_engine.h"
+
+#include "meetings/calendar_event_snapshot.h"
+#include "settings/assistant_meeting_output.h"
 #include "settings/assistant_notes_format.h"
 #include "settings/settings_destination.h"
 
@@ -368,6 +371,35 @@ public:
     // Keeps the agent session a streamed run reported in the conversation with the token.
     void storeAgentSession(std::string sessionID, std::optional<std::string> key, Uuid token);
 
+    // ---- Meeting setup and calendar event.
+
+    // No setup yet: the conversation follows the meeting settings.
+    bool isMeetingSetupEmpty() const { return !meetingSetup.get().has_value(); }
+    // Field edits of the setup (the settings' defaults when there is none yet). An edit that
+    // changes nothing on an existing setup does nothing; otherwise the setup is copied into the
+    // shown conversation and, once it is saved, into its session.
+    void setNotesFormat(AssistantNotesFormat format);
+    void setMeetingOutput(AssistantMeetingOutput output);
+    // Replaces the guest names; whether they came from the calendar stays as it was.
+    void setGuests(std::vector<std::string> guests);
+    void updateMeetingSetup(const std::function<void(AssistantMeetingSetup&)>& edit);
+    // Back to no setup (the settings' defaults), in the conversation and its session.
+    void resetMeetingSetup();
+    // Stores the setup as the meeting settings, without the detected format or calendar facts.
+    void saveMeetingSetupAsDefault();
+    // Files the shown conversation under the event (a snapshot taken now) and takes its guests
+    // when it names any.
+    void attachCalendarEvent(const CalendarEvent& event, CalendarBinding binding);
+    // Unfiles it; the guest names stay, no longer marked as the calendar's.
+    void detachCalendarEvent();
+    // Takes the attached event's guests again, names the user removed included.
+    void reloadCalendarAttendees();
+    // Copies the calendar event, the setup and the removed guests into the shown conversation.
+    void syncMeetingSetup();
+    // Switches to meeting notes, starts over when the shown conversation has content, files it
+    // under the event and starts capture.
+    void startMeeting(const CalendarEvent& event, CalendarBinding binding);
+
 private:
     // The speech language of the running audio and the mode that started it.
     struct CaptureLanguage {
@@ -490,6 +522,16 @@ private:
     void changeAnswers(
         Uuid answerID,
         const std::function<std::vector<AssistantAnswer>(std::vector<AssistantAnswer>)>& change);
+
+    // ---- Meeting setup and calendar event.
+
+    // The edit rule every change of the setup goes through.
+    void editMeetingSetup(const std::function<void(AssistantMeetingSetup&)>& edit);
+    // Guests from an attached event: taken only when it names some; taken always (a reload); or
+    // kept as plain names (the event is detached).
+    void applyCalendarGuests(const CalendarEventSnapshot& event);
+    void setCalendarGuests(const CalendarEventSnapshot& event);
+    void releaseCalendarGuests();
 };
 
 }  // namespace korvane

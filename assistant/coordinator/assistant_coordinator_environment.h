@@ -21,6 +21,7 @@ class AssistantScreenshotStore;
 class AssistantSessionStore;
 class AssistantTranscriber;
 class AudioCaptureEngine;
+class CalendarStore;
 class Clock;
 class Logger;
 class Scheduler;
@@ -74,6 +75,9 @@ struct AssistantCoordinatorEnvironment {
     // configured.
     std::function<std::shared_ptr<TextPolishEngine>(std::string_view engineID, Duration timeout)>
         makeEngine;
+
+    // The calendars a finished meeting recording is matched against.
+    CalendarStore& calendar;
 };
 
 }  // namespace korvane

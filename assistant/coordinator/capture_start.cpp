@@ -219,14 +219,4 @@ void AssistantCoordinator::reportModelDownload(double fraction) {
     });
 }
 
-void AssistantCoordinator::startMeetingCapture() {
-    if (captureModes.get().contains(AssistantMode::meetingNotes))
-        return;
-    switchMode(AssistantMode::meetingNotes);
-    // A conversation left from an earlier meeting is never reused for an unscheduled one.
-    if (!utterances.get().empty() || !answers.get().empty() || calendarEvent.get())
-        newConversation();
-    startCapture();
-}
-
 }  // namespace korvane

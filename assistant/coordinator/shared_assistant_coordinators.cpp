@@ -14,6 +14,7 @@
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/polish/polish_engine_factory.h"
+#include "meetings/calendar_store.h"
 #include "platform/audio_input_engine.h"
 #include "platform/audio_system.h"
 #include "platform/defaults_store.h"
@@ -73,6 +74,7 @@ AssistantCoordinatorEnvironment platformEnvironment() {
             [](std::string_view engineID, Duration timeout) {
                 return PolishEngineFactory::shared().makeEngine(engineID, timeout);
             },
+        .calendar = sharedCalendarStore(),
     };
 }
 

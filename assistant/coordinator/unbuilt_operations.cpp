@@ -10,15 +10,6 @@ void AssistantCoordinator::stopCapture(AssistantMode) {
     log_.error("Capture stop is not available yet");
 }
 
-void AssistantCoordinator::startMeeting(const CalendarEvent&) {
-    // The capture side only: the conversation is not yet filed under the event.
-    log_.error("Filing a meeting under its calendar event is not available yet");
-    switchMode(AssistantMode::meetingNotes);
-    if (!utterances.get().empty() || !answers.get().empty())
-        newConversation();
-    startCapture();
-}
-
 void AssistantCoordinator::startAutomaticAnswer(const AssistantWorkspace&, std::string) {
     log_.error("Answering is not available yet");
 }

@@ -6,7 +6,7 @@
 // speech analyser sim, fed on the main queue, with the echo hold-off on the main queue's virtual
 // clock. A test may point the audio, the microphone permission, the speech assets, the
 // transcribers or the media clock elsewhere (the real PulseAudio and PocketSphinx) before it
-// makes a coordinator. Test code only.
+// makes a coordinator. Calendar matches come from a sim. Test code only.
 
 #include <functional>
 #include <memory>
@@ -24,6 +24,8 @@
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/polish/text_polish_engine.h"
+
+#include "meetings/testing/meeting_soon_service_sim.h"
 #include "platform/audio_system.h"
 #include "platform/sim/audio_system_sim.h"
 #include "platform/sim/defaults_store_sim.h"
@@ -65,6 +67,7 @@ struct AssistantCoordinatorFixture : SessionStoreFixture {
                     finishTitling.push_back(std::move(finished));
                 },
             .makeEngine = makeEngine,
+            .calendar = calendar,
         };
     }
 
@@ -114,6 +117,8 @@ struct AssistantCoordinatorFixture : SessionStoreFixture {
 
     // The engines of answer runs; empty: none (runs fail as not configured).
     std::function<std::shared_ptr<TextPolishEngine>(std::string_view, Duration)> makeEngine;
+
+    CalendarStoreSim calendar;
 };
 
 }  // namespace korvane::testing

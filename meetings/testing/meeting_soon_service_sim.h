@@ -2,7 +2,11 @@
 
 // MeetingSoonServiceSim and CalendarStoreSim: the meeting-soon watcher and the calendar store for
 // tests. The watcher keeps whether it is enabled (switching off clears `event`, as the real one
-// does) and counts dismissals, which clear `event`; the store answers `grantsAccess` and counts.
+// does) and counts dismissals, which clear `event`; the store answers `grantsAccess` and
+// `matchOutcome`, and keeps what it was asked.
+
+#include <utility>
+#include <vector>
 
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_soon_service.h"
@@ -31,8 +35,15 @@ public:
         done(grantsAccess);
     }
 
+    CalendarMatch::Outcome match(WallTime start, WallTime end) override {
+        matchRequests.emplace_back(start, end);
+        return matchOutcome;
+    }
+
     bool grantsAccess = true;
     int accessRequests = 0;
+    CalendarMatch::Outcome matchOutcome{};
+    std::vector<std::pair<WallTime, WallTime>> matchRequests;
 };
 
 }  // namespace korvane::testing
