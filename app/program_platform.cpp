@@ -19,6 +19,7 @@
 #include "platform/linux/pasteboard_qt.h"
 #include "platform/linux/picture_codec_qt.h"
 #include "platform/linux/paths_xdg.h"
+#include "platform/linux/screen_grabber_x11.h"
 #include "platform/linux/screen_lock_logind.h"
 #include "platform/linux/screens_x11.h"
 #include "platform/linux/secret_store_libsecret.h"
@@ -44,6 +45,7 @@
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/picture_codec_sim.h"
 #include "platform/sim/paths_sim.h"
+#include "platform/sim/screen_grabber_sim.h"
 #include "platform/sim/screen_lock_sim.h"
 #include "platform/sim/screens_sim.h"
 #include "platform/sim/secret_store_sim.h"
@@ -85,6 +87,7 @@ struct ProgramPlatform::Adapters {
     std::unique_ptr<platform::ScreenLock> screenLock;
     std::unique_ptr<platform::FileChooser> fileChooser;
     std::unique_ptr<platform::PictureCodec> pictureCodec;
+    std::unique_ptr<platform::ScreenGrabber> screenGrabber;
 };
 
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
@@ -114,6 +117,7 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->screenLock,
              *adapters_->fileChooser,
              *adapters_->pictureCodec,
+             *adapters_->screenGrabber,
              std::move(modelBackendFactory)} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
@@ -167,6 +171,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     }();
     adapters->fileChooser = std::make_unique<platform::FileChooserQml>(*chooserEngine);
     adapters->pictureCodec = std::make_unique<platform::PictureCodecQt>();
+    adapters->screenGrabber = std::make_unique<platform::ScreenGrabberX11>("");
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
@@ -198,6 +203,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->screenLock = std::make_unique<platform::ScreenLockSim>();
     adapters->fileChooser = std::make_unique<platform::FileChooserSim>();
     adapters->pictureCodec = std::make_unique<platform::PictureCodecSim>();
+    adapters->screenGrabber = std::make_unique<platform::ScreenGrabberSim>();
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }

@@ -29,6 +29,7 @@ class OwnTextFocus;
 class Pasteboard;
 class Paths;
 class PictureCodec;
+class ScreenGrabber;
 class ScreenLock;
 class Screens;
 class SecretStore;
@@ -66,6 +67,7 @@ struct PlatformPorts {
     ScreenLock& screenLock;
     FileChooser& fileChooser;
     const PictureCodec& pictureCodec;
+    ScreenGrabber& screenGrabber;
     // Makes what runs a speech model's program (platform/ml); empty: no model runtime, so models
     // fail to load as runtimeUnavailable.
     ml::ModelBackendFactory modelBackendFactory;

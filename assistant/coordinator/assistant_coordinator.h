@@ -51,6 +51,7 @@ class AssistantTranscriber;
 class AudioCaptureEngine;
 class AudioSessionQueue;
 struct AssistantTemplate;
+struct ScreenshotTarget;
 class EchoGate;
 class SystemAudioTapEngine;
 
@@ -400,6 +401,26 @@ public:
     // under the event and starts capture.
     void startMeeting(const CalendarEvent& event, CalendarBinding binding);
 
+    // ---- Answer and screenshot actions.
+
+    // The answer hot key and command: answers what was said in the current mode, or writes the
+    // meeting up in meeting notes; nothing while the mode answers or with nothing to answer.
+    void answerAction();
+    // Answers the latest question of "Them" in the shown conversation of the current mode.
+    void answer();
+    // Adds a picture of the target to the conversation shown when it arrives; refused with a
+    // status text when the mode's engine is the on-device one, ignored while one is under way.
+    void captureScreen(const ScreenshotTarget& target);
+    // The write-up a mode's meeting gets: its setup's output, else the settings' default.
+    AssistantMeetingOutput meetingOutput(AssistantMode mode) const;
+
+    // ---- Meeting write-ups.
+
+    // Writes notes of the mode's conversation (none: its shown one).
+    void writeNotes(AssistantMode mode, std::optional<AssistantWorkspace> workspace);
+    // Writes a write-up other than notes of the meeting in the workspace.
+    void writeMeetingOutput(AssistantMeetingOutput output, const AssistantWorkspace& workspace);
+
 private:
     // The speech language of the running audio and the mode that started it.
     struct CaptureLanguage {
@@ -532,6 +553,12 @@ private:
     void applyCalendarGuests(const CalendarEventSnapshot& event);
     void setCalendarGuests(const CalendarEventSnapshot& event);
     void releaseCalendarGuests();
+
+    // ---- Answer and screenshot actions.
+
+    // Starts an answer in the shown conversation of the current mode with this question and no
+    // thread.
+    void startAnswer(std::optional<std::string> question);
 };
 
 }  // namespace korvane

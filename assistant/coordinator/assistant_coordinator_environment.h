@@ -25,6 +25,7 @@ class CalendarStore;
 class Clock;
 class Logger;
 class Scheduler;
+class ScreenshotCaptureService;
 class SpeechAssets;
 struct SessionTitlingJob;
 class SystemAudioTapEngine;
@@ -78,6 +79,8 @@ struct AssistantCoordinatorEnvironment {
 
     // The calendars a finished meeting recording is matched against.
     CalendarStore& calendar;
+    // Grabs the screen or the front window for a conversation's pictures.
+    const ScreenshotCaptureService& screenCapture;
 };
 
 }  // namespace korvane

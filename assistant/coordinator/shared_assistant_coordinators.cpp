@@ -8,6 +8,7 @@
 #include "assistant/services/session_jobs_environment.h"
 #include "assistant/speech/assistant_transcriber.h"
 #include "assistant/speech/speech_assets.h"
+#include "capture/screenshots/screenshot_capture_service.h"
 #include "core/serial_queue.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/transcription/speech_locale.h"
@@ -36,6 +37,14 @@ SpeechAssets& sharedSpeechAssets(const platform::PlatformPorts& ports) {
     static SpeechAssets assets({ports.speechAnalyzer, ports.mainQueue, installer,
                                 [] { return currentLocaleIdentifier(); }});
     return assets;
+}
+
+// The screen captures of all three coordinators; pictures render on a queue of their own.
+const ScreenshotCaptureService& sharedScreenCapture(const platform::PlatformPorts& ports) {
+    static auto* const renderQueue = new SerialQueue("AssistantScreenshots.render");
+    static auto* const service = new ScreenshotCaptureService(ports.pictureCodec, ports.screenGrabber,
+                                                              *renderQueue, ports.mainQueue);
+    return *service;
 }
 
 AssistantCoordinatorEnvironment platformEnvironment() {
@@ -75,6 +84,7 @@ AssistantCoordinatorEnvironment platformEnvironment() {
                 return PolishEngineFactory::shared().makeEngine(engineID, timeout);
             },
         .calendar = sharedCalendarStore(),
+        .screenCapture = sharedScreenCapture(ports),
     };
 }
 

@@ -6,7 +6,7 @@
 // speech analyser sim, fed on the main queue, with the echo hold-off on the main queue's virtual
 // clock. A test may point the audio, the microphone permission, the speech assets, the
 // transcribers or the media clock elsewhere (the real PulseAudio and PocketSphinx) before it
-// makes a coordinator. Calendar matches come from a sim. Test code only.
+// makes a coordinator. Calendar matches and screen captures come from sims. Test code only.
 
 #include <functional>
 #include <memory>
@@ -20,6 +20,7 @@
 #include "assistant/speech/assistant_transcriber.h"
 #include "assistant/speech/speech_assets.h"
 #include "assistant/testing/session_store_fixture.h"
+#include "capture/screenshots/screenshot_capture_service.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/capture/system_audio_tap_engine.h"
@@ -29,6 +30,7 @@
 #include "platform/audio_system.h"
 #include "platform/sim/audio_system_sim.h"
 #include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/screen_grabber_sim.h"
 #include "platform/sim/speech_analyzer_sim.h"
 #include "settings/testing/settings_fixture.h"
 
@@ -68,6 +70,7 @@ struct AssistantCoordinatorFixture : SessionStoreFixture {
                 },
             .makeEngine = makeEngine,
             .calendar = calendar,
+            .screenCapture = screenCapture,
         };
     }
 
@@ -119,6 +122,10 @@ struct AssistantCoordinatorFixture : SessionStoreFixture {
     std::function<std::shared_ptr<TextPolishEngine>(std::string_view, Duration)> makeEngine;
 
     CalendarStoreSim calendar;
+    // Screen pictures render on their own queue, which the test drains.
+    platform::ScreenGrabberSim screenGrabber;
+    ManualExecutor renderQueue;
+    ScreenshotCaptureService screenCapture{codec, screenGrabber, renderQueue, mainQueue};
 };
 
 }  // namespace korvane::testing

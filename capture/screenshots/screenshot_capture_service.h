@@ -3,16 +3,25 @@
 // ScreenshotCaptureService: makes pictures ready for the assistant. derive() turns a picture file
 // into what a session keeps of it (its bytes, size, the request image for a model and a preview);
 // it decodes and scales through the picture codec port. Pure over its inputs and safe from any
-// thread, so it runs off the main thread.
+// thread, so it runs off the main thread. capture() grabs the screen or the front window through
+// the screen grabber port and makes the same of the grab; it needs the service made with a
+// grabber and its queues, and runs on the main thread.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "capture/screenshots/assistant_screenshot.h"
+#include "capture/screenshots/screenshot_target.h"
+#include "core/result.h"
 #include "platform/picture_codec.h"
+#include "platform/screen_grabber.h"
 
 namespace korvane {
+
+class Executor;
+class Scheduler;
 
 class ScreenshotCaptureService {
 public:
@@ -34,7 +43,24 @@ public:
         bool operator==(const Derived&) const = default;
     };
 
+    // Why a capture gave no picture.
+    using CaptureError = platform::ScreenGrabber::Failure;
+    using CaptureResult = Result<AssistantScreenshot, CaptureError>;
+
     explicit ScreenshotCaptureService(const platform::PictureCodec& codec) : codec_(codec) {}
+    // For capture(): grabs through `grabber`, makes the request image and the preview on
+    // `renderQueue` and answers on `mainQueue`, whose clock dates the picture. All must outlive
+    // the service, and the service its captures.
+    ScreenshotCaptureService(const platform::PictureCodec& codec, platform::ScreenGrabber& grabber,
+                             Executor& renderQueue, Scheduler& mainQueue)
+        : codec_(codec), grabber_(&grabber), renderQueue_(&renderQueue), mainQueue_(&mainQueue) {}
+
+    // Grabs the target now and answers later on the main queue with a PNG picture from the
+    // screen, or why there is none (encodingFailed when the grab does not render). Made without
+    // a grabber, every capture fails with noDisplay.
+    void capture(const ScreenshotTarget& target, std::function<void(CaptureResult)> done) const;
+    // The user's text of a capture failure; logs the failure.
+    static std::string message(CaptureError error);
 
     // Reads the file, decodes its first picture and makes the request image and the preview;
     // nullopt when the file cannot be read (or is over kMaxFileBytes), does not decode, or an
@@ -43,7 +69,12 @@ public:
                                   ScreenshotArchiveFormat format) const;
 
 private:
+    std::optional<Derived> deriveBytes(std::string bytes, ScreenshotArchiveFormat format) const;
+
     const platform::PictureCodec& codec_;
+    platform::ScreenGrabber* grabber_ = nullptr;
+    Executor* renderQueue_ = nullptr;
+    Scheduler* mainQueue_ = nullptr;
 };
 
 }  // namespace korvane

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "assistant/assistant_session_record.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/testing/assistant_coordinator_fixture.h"
+#include "core/testing/log_capture.h"
+#include "settings/app_settings.h"
+
+namespace korvane {
+namespace {
+
+using Kind = AssistantCoordinatorKind;
+using Speaker = AssistantUtterance::Speaker;
+using CaptureError = ScreenshotCaptureService::CaptureError;
+
+// What the answer action reached, told by the operations it hands over to.
+constexpr const char* kAnswered = "Answering is not available yet";
+constexpr const char* kNotes = "Meeting notes are not available yet";
+constexpr const char* kWriteUp = "Meeting write-ups are not available yet";
+
+class AnswerAndScreenshotActionsTest : public testing::AssistantCoordinatorFixture {
+protected:
+    void addLine(AssistantCoordinator& coordinator, Speaker speaker, std::string text) {
+        std::vector<AssistantUtterance> lines = coordinator.utterances.get();
+        lines.push_back(AssistantUtterance::spoken(speaker, std::move(text), mainQueue.now()));
+        coordinator.utterances.set(std::move(lines));
+    }
+    // The hand-overs the answer action made.
+    std::vector<std::string> handOvers(const testing::LogCapture& log) const {
+        std::vector<std::string> reached;
+        for (std::string& message : log.messages())
+            if (message == kAnswered || message == kNotes || message == kWriteUp)
+                reached.push_back(std::move(message));
+        return reached;
+    }
+    void useRemoteEngine() { settings.assistantEngineID.set("remote:" + Uuid::random().toString()); }
+    // Lets a capture render and arrive.
+    void finishCapture() {
+        renderQueue.runAll();
+        mainQueue.runPending();
+    }
+};
+
+TEST_F(AnswerAndScreenshotActionsTest, TheAnswerKeyAnswersOnlyWhenThereIsSomethingAndNoAnswerRuns) {
+    const auto panel = make(Kind::panel);
+    testing::LogCapture log("AssistantCoordinator");
+    panel->answerAction();
+    EXPECT_TRUE(handOvers(log).empty()) << "empty transcript, no capture";
+
+    panel->captureModes.set({AssistantMode::liveAnswers});
+    panel->answerAction();
+    EXPECT_EQ(handOvers(log), std::vector<std::string>{kAnswered}) << "lines are coming";
+
+    addLine(*panel, Speaker::them, "What is the plan?");
+    panel->answering.set({AssistantMode::liveAnswers});
+    panel->answerAction();
+    EXPECT_EQ(handOvers(log).size(), 1u) << "an answer is already being written";
+
+    panel->answering.set({AssistantMode::chat});
+    panel->answerAction();
+    EXPECT_EQ(handOvers(log).size(), 2u) << "another mode's answer does not stand in the way";
+}
+
+TEST_F(AnswerAndScreenshotActionsTest, InMeetingNotesTheKeyWritesTheChosenWriteUp) {
+    const auto meetings = make(Kind::meetings);
+    addLine(*meetings, Speaker::them, "Let's begin");
+    testing::LogCapture log("AssistantCoordinator");
+
+    settings.assistantMeetingOutput.set(AssistantMeetingOutput::notes);
+    EXPECT_EQ(meetings->meetingOutput(AssistantMode::meetingNotes), AssistantMeetingOutput::notes);
+    meetings->answerAction();
+    meetings->setMeetingOutput(AssistantMeetingOutput::minutes);
+    EXPECT_EQ(meetings->meetingOutput(AssistantMode::meetingNotes),
+              AssistantMeetingOutput::minutes);
+    meetings->answerAction();
+    EXPECT_EQ(handOvers(log), (std::vector<std::string>{kNotes, kWriteUp}));
+
+    meetings->answerAction();  // the setup, not the settings, decides
+    settings.assistantMeetingOutput.set(AssistantMeetingOutput::notes);
+    meetings->answerAction();
+    EXPECT_EQ(handOvers(log), (std::vector<std::string>{kNotes, kWriteUp, kWriteUp, kWriteUp}));
+}
+
+TEST_F(AnswerAndScreenshotActionsTest, ACaptureAddsThePictureToTheConversationShownAndSavesIt) {
+    useRemoteEngine();
+    screenGrabber.frontWindow = platform::ScreenRect{0, 0, 800, 600};
+    const auto panel = make(Kind::panel);
+    addLine(*panel, Speaker::them, "Look at this");
+
+    panel->captureScreen(ScreenshotTarget::frontWindow());
+    EXPECT_TRUE(panel->isCapturingScreen.get());
+    panel->captureScreen(ScreenshotTarget::screen({0, 0, 1440, 900}));
+    finishCapture();
+
+    EXPECT_EQ(screenGrabber.grabs, 1) << "the second request came while the first ran";
+    EXPECT_FALSE(panel->isCapturingScreen.get());
+    ASSERT_EQ(panel->utterances.get().size(), 2u);
+    const AssistantUtterance& added = panel->utterances.get().back();
+    ASSERT_TRUE(added.screenshot.has_value());
+    EXPECT_EQ(added.speaker, Speaker::you);
+    EXPECT_TRUE(added.text.empty());
+    EXPECT_FALSE(added.isScreenshotPlaceholder);
+    EXPECT_EQ(added.date, mainQueue.now());
+    EXPECT_EQ(added.screenshot->pixelSize, (platform::PictureSize{800, 600}));
+
+    ASSERT_TRUE(panel->activeSessionID.get().has_value());
+    const auto saved = sessions->session(*panel->activeSessionID.get());
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->lines.size(), 2u);
+    EXPECT_EQ(saved->lines[1].screenshotID, added.screenshot->id);
+    EXPECT_TRUE(screenshots->stored().contains(added.screenshot->id)) << "its file is written";
+
+    // A new request is taken once the first has finished.
+    panel->captureScreen(ScreenshotTarget::screen({0, 0, 1440, 900}));
+    finishCapture();
+    EXPECT_EQ(screenGrabber.grabs, 2);
+    EXPECT_EQ(panel->utterances.get().size(), 3u);
+}
+
+TEST_F(AnswerAndScreenshotActionsTest, ThePictureGoesToTheConversationShownWhenItArrives) {
+    useRemoteEngine();
+    const auto panel = make(Kind::panel);
+    addLine(*panel, Speaker::them, "Before");
+    panel->captureScreen(ScreenshotTarget::screen({0, 0, 1440, 900}));
+    panel->showConversation(AssistantConversation{});
+    finishCapture();
+    ASSERT_EQ(panel->utterances.get().size(), 1u);
+    EXPECT_TRUE(panel->utterances.get()[0].screenshot.has_value());
+}
+
+TEST_F(AnswerAndScreenshotActionsTest, TheOnDeviceEngineRefusesBeforeAnythingIsGrabbed) {
+    settings.assistantEngineID.set("builtin");
+    const auto panel = make(Kind::panel);
+    panel->captureScreen(ScreenshotTarget::screen({0, 0, 1440, 900}));
+    EXPECT_EQ(panel->statusMessage.get(),
+              "The on-device model can't see screenshots. Pick a vision-capable remote model for "
+              "the assistant in Settings.");
+    EXPECT_FALSE(panel->isCapturingScreen.get());
+    finishCapture();
+    EXPECT_EQ(screenGrabber.grabs, 0);
+    EXPECT_TRUE(panel->utterances.get().empty());
+}
+
+TEST_F(AnswerAndScreenshotActionsTest, AFailedCaptureShowsWhyAndLeavesTheConversation) {
+    useRemoteEngine();
+    const auto panel = make(Kind::panel);
+    addLine(*panel, Speaker::them, "Hello");
+    const struct {
+        std::optional<CaptureError> failure;
+        ScreenshotTarget target;
+        const char* status;
+    } cases[] = {
+        {std::nullopt, ScreenshotTarget::frontWindow(),
+         "No window to capture — nothing but Korvane is open on this screen."},
+        {CaptureError::encodingFailed, ScreenshotTarget::screen({0, 0, 1440, 900}),
+         "Couldn't capture the screen."},
+        {std::nullopt, ScreenshotTarget::screen({5000, 0, 100, 100}),
+         "Couldn't capture the screen."},
+    };
+    for (const auto& c : cases) {
+        screenGrabber.failure = c.failure;
+        panel->captureScreen(c.target);
+        finishCapture();
+        EXPECT_EQ(panel->statusMessage.get(), c.status);
+        EXPECT_FALSE(panel->isCapturingScreen.get());
+        EXPECT_EQ(panel->utterances.get().size(), 1u);
+    }
+    EXPECT_FALSE(panel->activeSessionID.get().has_value()) << "nothing was saved";
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,65 @@
+#include "platform/linux/x11_focused_window.h"
+
+#include <X11/Xatom.h>
+
+namespace korvane::platform {
+namespace {
+
+// The one 32-bit value of a window's property of that type; none when it has no such value.
+std::optional<unsigned long> cardinalProperty(Display* display, Window window, const char* name,
+                                              Atom type) {
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const int status =
+        XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False, type,
+                           &actualType, &format, &count, &remaining, &data);
+    std::optional<unsigned long> value;
+    if (status == Success && data != nullptr && format == 32 && count == 1)
+        value = reinterpret_cast<unsigned long*>(data)[0];
+    if (data != nullptr)
+        XFree(data);
+    return value;
+}
+
+// The top-level window (a child of the root) that holds `window`, or 0.
+Window topLevelOf(Display* display, Window root, Window window) {
+    // A window tree deeper than this is not a real one.
+    for (int depth = 0; depth < 64 && window != 0; ++depth) {
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int childCount = 0;
+        if (XQueryTree(display, window, &rootReturn, &parent, &children, &childCount) == 0)
+            return 0;
+        if (children != nullptr)
+            XFree(children);
+        if (parent == root)
+            return window;
+        window = parent;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Window focusedWindow(Display* display, Window root) {
+    if (const auto active = cardinalProperty(display, root, "_NET_ACTIVE_WINDOW", XA_WINDOW);
+        active && *active != 0)
+        return static_cast<Window>(*active);
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    // None (0) and PointerRoot (1) name no window.
+    if (focus <= PointerRoot || focus == root)
+        return 0;
+    return topLevelOf(display, root, focus);
+}
+
+std::optional<unsigned long> windowProcessID(Display* display, Window window) {
+    return cardinalProperty(display, window, "_NET_WM_PID", XA_CARDINAL);
+}
+
+}  // namespace korvane::platform
