@@ -17,9 +17,4 @@ std::int64_t transcriptBudget(std::int64_t window, std::int64_t systemPromptToke
                     kSmallestBudget);
 }
 
-std::int64_t retryBudget(std::int64_t rejected, std::optional<std::int64_t> corrected) {
-    const std::int64_t figure = corrected.value_or(rejected >= 1024 ? rejected / 2 : 512);
-    return figure < rejected ? figure : rejected / 2;
-}
-
 }  // namespace korvane

@@ -10,6 +10,7 @@
 #include "assistant/coordinator/answer_system_prompt.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/services/assistant_service.h"
+#include "assistant/services/retry_budget.h"
 #include "core/localized.h"
 #include "core/scheduler.h"
 #include "dictation/polish/polish_engine_error.h"

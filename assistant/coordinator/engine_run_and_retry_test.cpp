@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "assistant/coordinator/answer_budget.h"
+#include "assistant/services/retry_budget.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "core/testing/log_capture.h"

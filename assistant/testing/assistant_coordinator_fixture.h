@@ -11,9 +11,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
-
 #include <string_view>
+#include <vector>
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/session_titling.h"
