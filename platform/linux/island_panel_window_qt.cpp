@@ -6,6 +6,8 @@
 #include <QSurfaceFormat>
 #include <cmath>
 
+#include "core/logger.h"
+
 // After Qt: Xlib's macros (None, Bool) would rewrite Qt's names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -30,6 +32,23 @@ QRect desktopRect(const Rect& frame) {
     return QRect(static_cast<int>(std::lround(screen.x() + frame.x)),
                  static_cast<int>(std::lround(top)), static_cast<int>(std::lround(frame.width)),
                  static_cast<int>(std::lround(frame.height)));
+}
+
+// Whether the X server shapes input: without XFixes the island's window takes every press over its
+// whole frame, so the user is told once and the island keeps working otherwise.
+bool shapesInput(Display* display) {
+    static const bool available = [display] {
+        int eventBase = 0;
+        int errorBase = 0;
+        const bool present = XFixesQueryExtension(display, &eventBase, &errorBase) != 0;
+        if (!present) {
+            static const Logger log("app.korvane", "IslandPanel");
+            log.error("The X server lacks XFixes: clicks beside the island won't reach the "
+                      "windows below");
+        }
+        return present;
+    }();
+    return available;
 }
 
 }  // namespace
@@ -92,7 +111,7 @@ void IslandPanelWindowQt::setInputArea(const std::optional<Rect>& area) {
 
 void IslandPanelWindowQt::applyInputArea() {
     Display* display = qtDisplay();
-    if (passesThrough_ || !display) return;
+    if (passesThrough_ || !display || !shapesInput(display)) return;
     const Window window = static_cast<Window>(window_->winId());
     if (!inputArea_) {
         // No region: X takes presses over the whole window again.
