@@ -1,7 +1,8 @@
 // Resampling throughput of the audio converter: 48 kHz stereo to 16 kHz mono (libsoxr, high
 // quality), one second of input per call; then a 60 s 48 kHz stereo file converted to 16 kHz mono
-// by the project and by sox (same quality setting), each as a process of its own, pair by pair:
-// the ratios of wall time and of peak memory, and the largest difference between the two results.
+// by the project (streamed to a file as sox does, and into memory) and by sox (same quality
+// setting), each as a process of its own, round by round: the ratios of wall time and of peak
+// memory, what each holds at rest, and the largest difference between the results.
 
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
@@ -11,7 +12,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -50,23 +50,9 @@ BENCHMARK(BM_Resample48kStereoTo16kMono)->Unit(benchmark::kMillisecond);
 
 // ---- against sox --------------------------------------------------------------------------------
 
-constexpr const char* kConvertMode = "--convert-file";
-// Starts and ends at once: the footprint of the program before it converts anything.
-constexpr const char* kIdleMode = "--idle";
-
-// The child side: converts `input` as the program does and writes the samples to `output` as raw
-// float32, which is what sox is asked to write too.
-int convertFile(const char* input, const char* output) {
-    auto samples = AudioConverter().resampleAudioFile(input);
-    if (!samples) {
-        std::fprintf(stderr, "%s\n", samples.error().description().c_str());
-        return 1;
-    }
-    std::ofstream(output, std::ios::binary)
-        .write(reinterpret_cast<const char*>(samples->data()),
-               static_cast<std::streamsize>(samples->size() * sizeof(float)));
-    return 0;
-}
+// The project's side runs as audio_file_conversion_child (beside this benchmark), which links only
+// what the conversion needs, in the mode given.
+constexpr const char* kChild = KORVANE_CONVERSION_CHILD;
 
 // 60 s of 48 kHz stereo, 16-bit PCM: a different tone in each channel over a little noise.
 bool writeInput(const fs::path& path) {
@@ -85,8 +71,10 @@ bool writeInput(const fs::path& path) {
     for (std::size_t at = 0; at < kFrames; at += 4800) {
         for (std::size_t i = 0; i < 4800; ++i) {
             const double t = static_cast<double>(at + i) / kRate;
-            block[2 * i] = 0.3f * static_cast<float>(std::sin(2.0 * M_PI * 440.0 * t)) + noise(random);
-            block[2 * i + 1] = 0.2f * static_cast<float>(std::sin(2.0 * M_PI * 3100.0 * t)) + noise(random);
+            block[2 * i] =
+                0.3f * static_cast<float>(std::sin(2.0 * M_PI * 440.0 * t)) + noise(random);
+            block[2 * i + 1] =
+                0.2f * static_cast<float>(std::sin(2.0 * M_PI * 3100.0 * t)) + noise(random);
         }
         sf_writef_float(file, block.data(), 4800);
     }
@@ -103,67 +91,97 @@ std::vector<float> readFloats(const fs::path& path) {
     return values;
 }
 
+struct Side {
+    std::vector<double> seconds, cpu, kib;
+};
+
+void record(Side& side, const korvane::bench::ProcessRun& run) {
+    side.seconds.push_back(run.wallSeconds);
+    side.cpu.push_back(run.cpuSeconds);
+    side.kib.push_back(static_cast<double>(run.peakKiB));
+}
+
+// The largest difference between two results; infinite when their lengths differ.
+double largestDifference(const std::vector<float>& a, const std::vector<float>& b) {
+    double largest = a.size() == b.size() ? 0.0 : INFINITY;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        largest = std::max(largest, std::fabs(static_cast<double>(a[i]) - b[i]));
+    return largest;
+}
+
 void compareWithSox() {
-    const fs::path folder = fs::temp_directory_path() / ("korvane-resample-bench-" +
-                                                         std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("korvane-resample-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const auto input = folder / "input.wav";
-    const auto ours = folder / "ours.f32";
+    const auto streamed = folder / "streamed.f32";
+    const auto inMemory = folder / "in-memory.f32";
     const auto theirs = folder / "sox.f32";
     if (!writeInput(input)) {
         std::printf("could not write the input file\n");
         return;
     }
-    std::printf("\n60 s of 48 kHz stereo to 16 kHz mono against sox (each a process; median of "
-                "pairs; %s)\n",
-                korvane::bench::loadAverageText().c_str());
-    constexpr int kPairs = 9;
-    std::vector<double> oursSeconds, soxSeconds, timeRatios, oursKiB, soxKiB, memoryRatios;
-    std::vector<double> oursCpu, soxCpu, cpuRatios;
-    for (int pair = 0; pair < kPairs; ++pair) {
-        const auto mine = korvane::bench::runProcess(
-            {korvane::bench::selfPath(), kConvertMode, input.string(), ours.string()});
+    constexpr int kRounds = 11;
+    std::printf(
+        "\n60 s of 48 kHz stereo to 16 kHz mono against sox (each a process; %d rounds "
+        "of ours streamed, sox, ours into memory in turn, medians; %s)\n",
+        kRounds, korvane::bench::loadAverageText().c_str());
+    Side stream, memory, sox;
+    std::vector<double> timeRatios, memoryRatios;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto mine =
+            korvane::bench::runProcess({kChild, "--stream", input.string(), streamed.string()});
         // sox's rate effect defaults to its high quality, the converter's libsoxr setting.
         const auto peer = korvane::bench::runProcess(
             {"sox", input.string(), "-t", "f32", "-c", "1", "-r", "16000", theirs.string()});
-        if (mine.exitCode != 0 || peer.exitCode != 0) {
-            std::printf("failed (ours %d, sox %d; sox comes with `make bench`)\n", mine.exitCode,
-                        peer.exitCode);
+        const auto whole =
+            korvane::bench::runProcess({kChild, "--memory", input.string(), inMemory.string()});
+        if (mine.exitCode != 0 || peer.exitCode != 0 || whole.exitCode != 0) {
+            std::printf("failed (ours %d and %d, sox %d; sox comes with `make bench`)\n",
+                        mine.exitCode, whole.exitCode, peer.exitCode);
             fs::remove_all(folder);
             return;
         }
-        oursSeconds.push_back(mine.wallSeconds);
-        soxSeconds.push_back(peer.wallSeconds);
+        record(stream, mine);
+        record(sox, peer);
+        record(memory, whole);
         timeRatios.push_back(mine.wallSeconds / peer.wallSeconds);
-        oursCpu.push_back(mine.cpuSeconds);
-        soxCpu.push_back(peer.cpuSeconds);
-        cpuRatios.push_back(mine.cpuSeconds / std::max(peer.cpuSeconds, 0.01));
-        oursKiB.push_back(static_cast<double>(mine.peakKiB));
-        soxKiB.push_back(static_cast<double>(peer.peakKiB));
-        memoryRatios.push_back(static_cast<double>(mine.peakKiB) / static_cast<double>(peer.peakKiB));
+        memoryRatios.push_back(static_cast<double>(mine.peakKiB) /
+                               static_cast<double>(peer.peakKiB));
     }
-    const auto a = readFloats(ours);
-    const auto b = readFloats(theirs);
-    double largest = 0.0;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        largest = std::max(largest, std::fabs(static_cast<double>(a[i]) - b[i]));
+    // What each program holds before it converts anything; the rest of a peak is the
+    // conversion's own.
+    Side oursIdle, soxIdle;
+    for (int round = 0; round < 5; ++round) {
+        record(oursIdle, korvane::bench::runProcess({kChild, "--idle"}));
+        record(soxIdle, korvane::bench::runProcess({"sox", "--version"}));
+    }
     using korvane::bench::median;
-    std::printf("%-6s %10s %10s %10s\n", "", "ours", "sox", "ratio");
-    std::printf("%-6s %8.1f ms %8.1f ms %9.2fx\n", "time", median(oursSeconds) * 1e3,
-                median(soxSeconds) * 1e3, median(timeRatios));
+    const double oursRest = median(oursIdle.kib);
+    const double soxRest = median(soxIdle.kib);
+    std::printf("%-16s %10s %10s %10s %16s\n", "", "streamed", "sox", "ratio", "into memory");
+    std::printf("%-16s %7.1f ms %7.1f ms %9.2fx %13.1f ms\n", "time", median(stream.seconds) * 1e3,
+                median(sox.seconds) * 1e3, median(timeRatios), median(memory.seconds) * 1e3);
     // GNU time counts CPU time in hundredths of a second: a rough figure beside the wall time.
-    std::printf("%-6s %8.2f s  %8.2f s  %9.2fx\n", "cpu", median(oursCpu), median(soxCpu),
-                median(cpuRatios));
-    std::printf("%-6s %7.0f KiB %7.0f KiB %9.2fx\n", "peak", median(oursKiB), median(soxKiB),
-                median(memoryRatios));
-    // What each process holds before it converts: the rest of the peak is the conversion's (for
-    // ours, mostly the returned samples, which sox writes out as it goes).
-    const auto oursIdle = korvane::bench::runProcess({korvane::bench::selfPath(), kIdleMode});
-    const auto soxIdle = korvane::bench::runProcess({"sox", "--version"});
-    std::printf("%-6s %7ld KiB %7ld KiB   (at rest)\n", "", oursIdle.peakKiB, soxIdle.peakKiB);
-    std::printf("samples: ours %zu, sox %zu; largest difference %.2e (the two resamplers differ "
-                "slightly)\n",
-                a.size(), b.size(), largest);
+    std::printf("%-16s %8.2f s  %8.2f s  %9.2fx %14.2f s\n", "cpu", median(stream.cpu),
+                median(sox.cpu), median(stream.cpu) / std::max(median(sox.cpu), 0.01),
+                median(memory.cpu));
+    std::printf("%-16s %6.0f KiB %6.0f KiB %9.2fx %12.0f KiB\n", "peak", median(stream.kib),
+                median(sox.kib), median(memoryRatios), median(memory.kib));
+    std::printf("%-16s %6.0f KiB %6.0f KiB %9.2fx\n", "at rest", oursRest, soxRest,
+                oursRest / soxRest);
+    std::printf("%-16s %6.0f KiB %6.0f KiB %9.2fx %12.0f KiB\n", "peak above rest",
+                median(stream.kib) - oursRest, median(sox.kib) - soxRest,
+                (median(stream.kib) - oursRest) / (median(sox.kib) - soxRest),
+                median(memory.kib) - oursRest);
+    const auto a = readFloats(streamed);
+    const auto b = readFloats(inMemory);
+    const auto c = readFloats(theirs);
+    std::printf(
+        "samples: streamed %zu, into memory %zu, sox %zu; largest difference streamed "
+        "against into memory %.2e, against sox %.2e (the two resamplers differ "
+        "slightly)\n",
+        a.size(), b.size(), c.size(), largestDifference(a, b), largestDifference(a, c));
     std::printf("(%s at the end)\n", korvane::bench::loadAverageText().c_str());
     fs::remove_all(folder);
 }
@@ -171,9 +189,5 @@ void compareWithSox() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], kConvertMode) == 0)
-        return convertFile(argv[2], argv[3]);
-    if (argc == 2 && std::strcmp(argv[1], kIdleMode) == 0)
-        return 0;
     return korvane::bench::runBenchmarksThenPeers(argc, argv, compareWithSox);
 }

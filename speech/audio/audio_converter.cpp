@@ -28,6 +28,10 @@ struct SndfileCloser {
 // claimed length is only a hint and the vector grows past this as real frames arrive.
 constexpr sf_count_t kMaxReservedFrames = sf_count_t{1} << 24;
 
+// Frames read from a file at a time: small enough that a block and its mono mix stay in the
+// cache and add little to the process's memory, large enough that per-call costs vanish.
+constexpr std::size_t kFileBlockFrames = 4096;
+
 }  // namespace
 
 std::string AudioConverterError::description() const {
@@ -191,6 +195,28 @@ ConversionResult<Samples> AudioConverter::convertManually(const PcmBuffer& buffe
 
 ConversionResult<Samples> AudioConverter::resampleAudioFile(
     const std::filesystem::path& path) const {
+    Samples output;
+    bool reserved = false;
+    auto converted = streamAudioFile(
+        path,
+        [&](std::span<const float> samples, const StreamFacts& facts) -> Result<void, std::string> {
+            if (!reserved) {
+                // A header may claim any length, so its claim only sizes the first reservation.
+                const auto claimed =
+                    static_cast<double>(std::min(facts.claimedFrames, kMaxReservedFrames));
+                output.reserve(static_cast<std::size_t>(std::ceil(claimed * facts.ratio) + 4096));
+                reserved = true;
+            }
+            output.insert(output.end(), samples.begin(), samples.end());
+            return {};
+        });
+    if (!converted)
+        return fail(converted.error());
+    return output;
+}
+
+ConversionResult<std::uint64_t> AudioConverter::streamAudioFile(const std::filesystem::path& path,
+                                                                const SampleSink& sink) const {
     SF_INFO info{};
     std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
     if (!file)
@@ -202,24 +228,30 @@ ConversionResult<Samples> AudioConverter::resampleAudioFile(
     const double fileRate = info.samplerate;
     const double targetRate = targetFormat_.sampleRate;
     const bool resampling = fileRate != targetRate;
-    const double ratio = targetRate / fileRate;
+    const StreamFacts facts{totalFrames, resampling ? targetRate / fileRate : 1.0};
 
     // Each block is mixed to mono and, when the rates differ, fed straight to one resampler
-    // stream, so that only the output and one block are ever held. The stream's output does not
-    // depend on how its input is cut, so the result equals resampling the whole file at once.
-    Samples output;
-    const auto expectedFrames = static_cast<double>(std::min(totalFrames, kMaxReservedFrames));
-    output.reserve(static_cast<std::size_t>(resampling ? std::ceil(expectedFrames * ratio) + 4096
-                                                       : expectedFrames));
+    // stream, whose output goes to the sink as it comes: only one block is ever held. The
+    // stream's output does not depend on how its input is cut, so the result equals resampling
+    // the whole file at once.
     std::optional<SoxrResampler> resampler;
-    const sf_count_t blockFrames = std::max<sf_count_t>(4096, info.samplerate);
-    std::vector<float> block;
-    Samples mono;
+    const auto channels = static_cast<std::size_t>(info.channels);
+    std::vector<float> block(kFileBlockFrames * channels);
+    Samples mono(kFileBlockFrames);
+    Samples converted;
     std::uint64_t framesRead = 0;
+    std::uint64_t handedOver = 0;
+    auto hand = [&](std::span<const float> samples) -> Result<void, AudioConverterError> {
+        if (samples.empty())
+            return {};
+        if (auto taken = sink(samples, facts); !taken)
+            return fail(errorOf(Kind::conversionFailed, taken.error()));
+        handedOver += samples.size();
+        return {};
+    };
     sf_count_t position = 0;
     while (position < totalFrames) {
-        const sf_count_t wanted = std::min(totalFrames - position, blockFrames);
-        block.resize(static_cast<std::size_t>(wanted * info.channels));
+        const sf_count_t wanted = std::min<sf_count_t>(totalFrames - position, kFileBlockFrames);
         const sf_count_t read = sf_readf_float(file.get(), block.data(), wanted);
         if (read < 0 || sf_error(file.get()) != SF_ERR_NO_ERROR) {
             if (framesRead == 0) {
@@ -231,12 +263,11 @@ ConversionResult<Samples> AudioConverter::resampleAudioFile(
             break;
         position += read;
         framesRead += static_cast<std::uint64_t>(read);
-        const std::span<const float> interleaved(block.data(),
-                                                 static_cast<std::size_t>(read * info.channels));
+        const auto frames = static_cast<std::size_t>(read);
+        mixInterleavedToMono({block.data(), frames * channels}, info.channels, mono.data());
         if (!resampling) {
-            const std::size_t start = output.size();
-            output.resize(start + static_cast<std::size_t>(read));
-            mixInterleavedToMono(interleaved, info.channels, output.data() + start);
+            if (auto handed = hand({mono.data(), frames}); !handed)
+                return fail(handed.error());
             continue;
         }
         if (!resampler) {
@@ -250,24 +281,28 @@ ConversionResult<Samples> AudioConverter::resampleAudioFile(
         // The output's frame count is a 32-bit field: a file beyond it is an error, found as
         // soon as the frames read pass it.
         if (framesRead > UINT32_MAX ||
-            !(std::ceil(ratio * static_cast<double>(framesRead)) <= double{UINT32_MAX})) {
+            !(std::ceil(facts.ratio * static_cast<double>(framesRead)) <= double{UINT32_MAX})) {
             return fail(errorOf(Kind::failedToCreateBuffer));
         }
-        mono.resize(static_cast<std::size_t>(read));
-        mixInterleavedToMono(interleaved, info.channels, mono.data());
-        if (auto done = resampler->process(mono, output); !done)
+        converted.clear();
+        if (auto done = resampler->process({mono.data(), frames}, converted); !done)
             return fail(errorOf(Kind::conversionFailed, done.error()));
+        if (auto handed = hand(converted); !handed)
+            return fail(handed.error());
     }
     if (resampler) {
-        if (auto done = resampler->flush(output); !done)
+        converted.clear();
+        if (auto done = resampler->flush(converted); !done)
             return fail(errorOf(Kind::conversionFailed, done.error()));
+        if (auto handed = hand(converted); !handed)
+            return fail(handed.error());
         if (debug_) {
             logger_.debug("Audio conversion: {} samples → {} samples, ratio: {}", framesRead,
-                          output.size(),
-                          static_cast<double>(output.size()) / static_cast<double>(framesRead));
+                          handedOver,
+                          static_cast<double>(handedOver) / static_cast<double>(framesRead));
         }
     }
-    return output;
+    return handedOver;
 }
 
 ConversionResult<PcmBuffer> AudioConverter::makePCMBuffer(const AudioSampleBuffer& sampleBuffer) {

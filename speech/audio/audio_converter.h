@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -76,11 +77,25 @@ public:
     ConversionResult<Samples> resample(std::span<const float> samples, double sourceRate) const;
     ConversionResult<Samples> resample(std::span<const float> samples, double sourceRate,
                                        double destinationRate) const;
-    // Reads the file in blocks of at least 4096 frames and one second, mixes each block to mono
-    // and streams it through one resampler, so memory holds the output and one block, not the
-    // whole file. A read error after the first block keeps what was read; one on the first block
-    // is returned.
+    // The whole file converted into memory (see streamAudioFile()).
     ConversionResult<Samples> resampleAudioFile(const std::filesystem::path& path) const;
+
+    // What a streamed file's header says: its frame count (a claim that only sizes buffers) and
+    // output samples per input frame.
+    struct StreamFacts {
+        std::int64_t claimedFrames = 0;
+        double ratio = 1.0;
+    };
+    // Takes the converted samples a block at a time as they are ready; an error text stops the
+    // conversion, which then fails with conversionFailed and that text.
+    using SampleSink =
+        std::function<Result<void, std::string>(std::span<const float>, const StreamFacts&)>;
+    // Reads the file in blocks of 4096 frames, mixes each block to mono and streams it through
+    // one resampler into `sink`, so memory holds one block whatever the file's length; the
+    // samples handed over equal resampling the whole mono mix at once. Returns their count. A
+    // read error after the first block keeps what was read; one on the first block is returned.
+    ConversionResult<std::uint64_t> streamAudioFile(const std::filesystem::path& path,
+                                                    const SampleSink& sink) const;
     // Always goes through convert(), even when the format already matches.
     ConversionResult<Samples> resampleSampleBuffer(const AudioSampleBuffer& sampleBuffer) const;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "speech/audio/testing/audio_test_fixtures.h"
 
@@ -254,39 +255,86 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// The file is streamed through the resampler a block at a time; the result must be what
-// resampling the whole mono mix at once gives.
+// The file is streamed through the resampler a block at a time, into memory or block by block
+// into a sink; both must give what resampling the whole mono mix at once gives.
 TEST(AudioConverterTest, StreamedFileEqualsWholeBufferResampling) {
     struct Case {
         int rate;
         int channels;
         std::size_t frames;
-    } cases[] = {{48000, 2, 150001}, {44100, 1, 100000}, {22050, 6, 50000}, {8000, 2, 30000}};
+        int format;
+    } cases[] = {{48000, 2, 150001, SF_FORMAT_WAV | SF_FORMAT_FLOAT},
+                 {48000, 2, 96000, SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+                 {44100, 1, 100000, SF_FORMAT_WAV | SF_FORMAT_FLOAT},
+                 {22050, 6, 50000, SF_FORMAT_WAV | SF_FORMAT_FLOAT},
+                 {8000, 2, 30000, SF_FORMAT_WAV | SF_FORMAT_FLOAT},
+                 {16000, 2, 20000, SF_FORMAT_WAV | SF_FORMAT_PCM_16}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.channels) + " channels");
         testing::TemporaryFolder folder;
         const auto path = folder.path() / "streamed.wav";
         std::vector<std::vector<float>> channels;
         for (int k = 0; k < c.channels; ++k)
             channels.push_back(sine(300.0 + 450.0 * k, c.rate, c.frames, 0.4f, 0.3 * k));
-        ASSERT_TRUE(
-            testing::writeAudioFile(path, c.rate, SF_FORMAT_WAV | SF_FORMAT_FLOAT, channels));
+        ASSERT_TRUE(testing::writeAudioFile(path, c.rate, c.format, channels));
+        // The mix of what the file holds: 16-bit samples are what libsndfile reads back.
+        const auto stored = testing::readAudioFile(path);
         std::vector<float> mono(c.frames);
         const float scale = 1.0f / static_cast<float>(c.channels);
         for (std::size_t i = 0; i < c.frames; ++i) {
             float sum = 0.0f;
-            for (const auto& channel : channels)
-                sum += channel[i];
+            for (int k = 0; k < c.channels; ++k)
+                sum +=
+                    stored[i * static_cast<std::size_t>(c.channels) + static_cast<std::size_t>(k)];
             mono[i] = c.channels == 1 ? sum : sum * scale;
         }
         const AudioConverter converter;
         const auto whole = converter.resample(mono, c.rate);
-        const auto streamed = converter.resampleAudioFile(path);
+        const auto inMemory = converter.resampleAudioFile(path);
+        std::vector<float> gathered;
+        int calls = 0;
+        const auto streamed = converter.streamAudioFile(
+            path,
+            [&](std::span<const float> block,
+                const AudioConverter::StreamFacts& facts) -> Result<void, std::string> {
+                EXPECT_EQ(facts.claimedFrames, static_cast<std::int64_t>(c.frames));
+                EXPECT_DOUBLE_EQ(facts.ratio, 16000.0 / c.rate);
+                gathered.insert(gathered.end(), block.begin(), block.end());
+                ++calls;
+                return {};
+            });
         ASSERT_TRUE(whole);
+        ASSERT_TRUE(inMemory) << inMemory.error().description();
         ASSERT_TRUE(streamed) << streamed.error().description();
-        ASSERT_EQ(streamed->size(), whole->size()) << c.rate;
-        for (std::size_t i = 0; i < whole->size(); ++i)
-            ASSERT_NEAR((*streamed)[i], (*whole)[i], 1e-6) << c.rate << " at " << i;
+        EXPECT_EQ(*streamed, gathered.size());
+        EXPECT_GT(calls, 2);  // handed over as it goes, not at the end
+        const std::vector<float>* results[] = {&*inMemory, &gathered};
+        for (const auto* result : results) {
+            ASSERT_EQ(result->size(), whole->size());
+            for (std::size_t i = 0; i < whole->size(); ++i)
+                ASSERT_NEAR((*result)[i], (*whole)[i], 1e-6) << "at " << i;
+        }
     }
+}
+
+// A sink that cannot take its samples stops the conversion with its text.
+TEST(AudioConverterTest, SinkFailureStopsTheStream) {
+    testing::TemporaryFolder folder;
+    const auto path = folder.path() / "long.wav";
+    ASSERT_TRUE(testing::writeAudioFile(path, 48000, SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                        {sine(500.0, 48000.0, 48000)}));
+    int calls = 0;
+    const auto stopped = AudioConverter().streamAudioFile(
+        path,
+        [&](std::span<const float>,
+            const AudioConverter::StreamFacts&) -> Result<void, std::string> {
+            ++calls;
+            return fail(std::string("disk full"));
+        });
+    ASSERT_FALSE(stopped);
+    EXPECT_EQ(stopped.error().kind, Kind::conversionFailed);
+    EXPECT_EQ(stopped.error().description(), "Audio conversion failed: disk full");
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(AudioConverterTest, FileAtTargetRateIsNotResampled) {

@@ -93,4 +93,17 @@ inline bool writeAudioFile(const std::filesystem::path& path, int sampleRate, in
     return written == static_cast<sf_count_t>(frames);
 }
 
+// The file's frames as libsndfile reads them back, interleaved; empty when it cannot be opened.
+inline std::vector<float> readAudioFile(const std::filesystem::path& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (file == nullptr)
+        return {};
+    std::vector<float> interleaved(static_cast<std::size_t>(info.frames * info.channels));
+    interleaved.resize(static_cast<std::size_t>(
+        sf_readf_float(file, interleaved.data(), info.frames) * info.channels));
+    sf_close(file);
+    return interleaved;
+}
+
 }  // namespace korvane::speech::testing
