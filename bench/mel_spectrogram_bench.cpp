@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -115,10 +116,15 @@ void compareWithNumPy() {
         std::vector<double> ours;
         std::vector<double> peer;
         std::vector<double> ratios;
+        std::string kernel;
         for (int round = 0; round < kRounds; ++round) {
             const double mine = oursSeconds(mel, samples, repeats);
+            // OPENBLAS_CORETYPE and OPENBLAS_L2_SIZE, where the machine sets them, hold NumPy's
+            // OpenBLAS to an older kernel: the peer runs without them, on the kernel OpenBLAS
+            // picks itself (printed below; the value comparison would show a wrong result).
             const auto run = korvane::bench::runProcess(
-                {korvane::bench::kSystemPython, KORVANE_BENCH_PEERS_DIR "/mel_spectrogram_numpy.py",
+                {"/usr/bin/env", "-u", "OPENBLAS_CORETYPE", "-u", "OPENBLAS_L2_SIZE",
+                 korvane::bench::kSystemPython, KORVANE_BENCH_PEERS_DIR "/mel_spectrogram_numpy.py",
                  (folder / "samples.f32").string(), (folder / "window.f32").string(),
                  (folder / "bank.f32").string(), std::to_string(p.nFFT),
                  std::to_string(p.hopLength), std::to_string(repeats),
@@ -130,7 +136,9 @@ void compareWithNumPy() {
                 fs::remove_all(folder);
                 return;
             }
-            const double theirs = std::stod(run.output);
+            std::istringstream reply(run.output);
+            double theirs = 0.0;
+            reply >> theirs >> kernel;
             ours.push_back(mine);
             peer.push_back(theirs);
             ratios.push_back(mine / theirs);
@@ -141,9 +149,9 @@ void compareWithNumPy() {
         for (std::size_t i = 0; i < expected.size() && i < features.values.size(); ++i)
             largest = std::max(largest, std::fabs(static_cast<double>(features.values[i]) -
                                                   static_cast<double>(expected[i])));
-        std::printf("%6d s %9.3f ms %9.3f ms %7.2fx %14.2e\n", seconds,
-                    korvane::bench::median(ours) * 1e3, korvane::bench::median(peer) * 1e3,
-                    korvane::bench::median(ratios), largest);
+        std::printf("%6d s %9.3f ms %9.3f ms %7.2fx %14.2e   (NumPy's OpenBLAS kernel: %s)\n",
+                    seconds, korvane::bench::median(ours) * 1e3, korvane::bench::median(peer) * 1e3,
+                    korvane::bench::median(ratios), largest, kernel.c_str());
     }
     std::printf("(%s at the end)\n", korvane::bench::loadAverageText().c_str());
     fs::remove_all(folder);

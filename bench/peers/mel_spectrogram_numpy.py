@@ -8,10 +8,11 @@ one row of N_FFT/2 + 1 weights per band), written by the benchmark from its own 
 both sides compute the same thing: zero padding of N_FFT/2 on both sides, pre-emphasis 0.97,
 frames of N_FFT samples every HOP with the window in their middle, the power of the real DFT
 (NumPy's rfft, in double precision), the filter bank product and log(energy + 2^-24). Runs the
-computation REPEATS times, prints the median time in seconds on one line, and writes the features
-(frames x bands, float32) to FEATURES_OUT.
+computation REPEATS times, prints the median time in seconds and the OpenBLAS kernel NumPy runs on
+one line, and writes the features (frames x bands, float32) to FEATURES_OUT.
 """
 
+import ctypes
 import statistics
 import sys
 import time
@@ -37,6 +38,17 @@ def log_mel(samples, window, bank, n_fft, hop):
     return np.log(power @ bank.T + np.float32(2.0 ** -24))
 
 
+def blas_kernel():
+    """The kernel OpenBLAS picked for this processor ("unknown" when NumPy runs another BLAS)."""
+    with open("/proc/self/maps") as maps:
+        paths = sorted({line.split()[-1] for line in maps if "libopenblas" in line})
+    if not paths:
+        return "unknown"
+    corename = ctypes.CDLL(paths[0]).openblas_get_corename
+    corename.restype = ctypes.c_char_p
+    return corename().decode()
+
+
 def main():
     samples_path, window_path, bank_path, n_fft, hop, repeats, out_path = sys.argv[1:8]
     n_fft, hop, repeats = int(n_fft), int(hop), int(repeats)
@@ -50,7 +62,7 @@ def main():
         features = log_mel(samples, window, bank, n_fft, hop)
         times.append(time.perf_counter() - start)
     features.astype(np.float32).tofile(out_path)
-    print(statistics.median(times), flush=True)
+    print(statistics.median(times), blas_kernel(), flush=True)
 
 
 if __name__ == "__main__":
