@@ -6,7 +6,9 @@
 #include "core/atomic_file.h"
 #include "core/http_client.h"
 #include "core/testing/log_capture.h"
+#include "platform/ml/model.h"
 #include "platform/ml/model_error.h"
+#include "platform/ml/runtime/mil_runtime_backend.h"
 #include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
@@ -41,10 +43,13 @@ void registerIdentity() {
         });
 }
 
-// The files of a sound compiled folder of the identity program, by path inside the folder.
-std::map<std::string, std::string> compiledFolderFiles(const fs::path& scratch) {
+// The files of a sound compiled folder, by path inside the folder: by default of the identity
+// program, else (metadata naming no test program) of the ML program the folder holds as text.
+std::map<std::string, std::string> compiledFolderFiles(
+    const fs::path& scratch,
+    const nlohmann::json& metadata = platform::testing::metadataFor(kProgram)) {
     fs::remove_all(scratch);
-    platform::testing::writeCompiledModelFolder(scratch, platform::testing::metadataFor(kProgram));
+    platform::testing::writeCompiledModelFolder(scratch, metadata);
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(scratch)) {
         if (entry.is_regular_file())
@@ -156,6 +161,60 @@ TEST_F(ModelHubLoadingTest, DamagedCacheIsDeletedDownloadedAndLoadedAgain) {
     EXPECT_TRUE(logged("Successfully deleted corrupted cache at "));
     EXPECT_EQ(*readFile(repoFolder_ / kPlus / "metadata.json"), bundle_.at("metadata.json"));
     EXPECT_EQ(hub_.fileRequests(kPre + "/metadata.json"), 1);  // fetched afresh after deletion
+}
+
+// Through the runtime that runs the programs: a cached program cut short is a damaged download,
+// so the cache fetches the model again and loads it; a complete program with an operation the
+// runtime lacks is kept, since fetching the same bytes again cannot help.
+TEST_F(ModelHubLoadingTest, ACutProgramIsFetchedAgainAndAnUnsupportedOneIsKept) {
+    struct RestoredFactory {
+        ml::ModelBackendFactory installed = ml::modelBackendFactory();
+        ~RestoredFactory() { ml::setModelBackendFactory(std::move(installed)); }
+    } restored;
+    ml::setModelBackendFactory(ml::runtime::makeMilRuntimeBackend);
+    bundle_ = compiledFolderFiles(folder_.path() / "program.mlmodelc",
+                                  platform::testing::metadataFor(std::nullopt));
+    const std::string program = bundle_.at("model.mil");
+    std::string unsupported = program;
+    unsupported.replace(
+        unsupported.find("    } -> (x);"), std::string::npos,
+        "        tensor<fp32, [1, 4]> y = frobnicate(x = x)[name = string(\"y\")];\n"
+        "    } -> (y);\n}\n");
+    const struct {
+        const char* name;
+        std::string served;
+        std::string cached;
+        bool loads;
+    } cases[] = {
+        // Cut inside the first constant's type: a complete text would read as a type error.
+        {"cut program", program, program.substr(0, program.find("fp32, [16]") + 2), true},
+        {"unsupported operation", unsupported, unsupported, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs_.clear();
+        fs::remove_all(repoFolder_);
+        const int before = hub_.fileRequests(kPlus + "/model.mil");
+        for (const auto& bundle : {kPre, kPlus}) {
+            for (const auto& [path, content] : bundle_) {
+                const bool isProgram = path == "model.mil";
+                hub_.put(kCampPlus, bundle + "/" + path, isProgram ? c.served : content);
+                platform::testing::writeBytes(repoFolder_ / bundle / path,
+                                              isProgram ? c.cached : content);
+            }
+        }
+        auto models = loadBoth();
+        ASSERT_EQ(models.ok(), c.loads) << (models ? "" : models.error().description());
+        EXPECT_EQ(logged("Deleting cache and re-downloading"), c.loads);
+        EXPECT_EQ(hub_.fileRequests(kPlus + "/model.mil") - before, c.loads ? 1 : 0);
+        EXPECT_EQ(*readFile(repoFolder_ / kPlus / "model.mil"), c.served);
+        if (!c.loads) {
+            EXPECT_TRUE(ml::isModelError(*models.error().general(),
+                                         ml::ModelErrorKind::runtimeUnavailable));
+            EXPECT_NE(models.error().description().find("frobnicate"), std::string::npos)
+                << models.error().description();
+        }
+    }
 }
 
 TEST_F(ModelHubLoadingTest, SecondFailureIsDiagnosedAgainstPublishedSizes) {
