@@ -3,6 +3,7 @@
 #include "assistant/assistant_session_record.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
+#include "assistant/testing/session_jobs_fixture.h"
 #include "core/testing/log_capture.h"
 #include "settings/app_settings.h"
 
@@ -13,10 +14,8 @@ using Kind = AssistantCoordinatorKind;
 using Speaker = AssistantUtterance::Speaker;
 using CaptureError = ScreenshotCaptureService::CaptureError;
 
-// What the answer action reached, told by the operations it hands over to.
+// What the answer action reached, told by the operation it hands over to.
 constexpr const char* kAnswered = "Answering is not available yet";
-constexpr const char* kNotes = "Meeting notes are not available yet";
-constexpr const char* kWriteUp = "Meeting write-ups are not available yet";
 
 class AnswerAndScreenshotActionsTest : public testing::AssistantCoordinatorFixture {
 protected:
@@ -29,7 +28,7 @@ protected:
     std::vector<std::string> handOvers(const testing::LogCapture& log) const {
         std::vector<std::string> reached;
         for (std::string& message : log.messages())
-            if (message == kAnswered || message == kNotes || message == kWriteUp)
+            if (message == kAnswered)
                 reached.push_back(std::move(message));
         return reached;
     }
@@ -62,23 +61,32 @@ TEST_F(AnswerAndScreenshotActionsTest, TheAnswerKeyAnswersOnlyWhenThereIsSomethi
 }
 
 TEST_F(AnswerAndScreenshotActionsTest, InMeetingNotesTheKeyWritesTheChosenWriteUp) {
+    auto engine = std::make_shared<testing::QueuedScriptedEngine>(
+        testing::ScriptedPolishEngine::answering("Written up."), mainQueue);
+    makeEngine = [engine](std::string_view, Duration) { return engine; };
     const auto meetings = make(Kind::meetings);
     addLine(*meetings, Speaker::them, "Let's begin");
-    testing::LogCapture log("AssistantCoordinator");
+    // The kinds of the write-ups the key made, in order.
+    const auto writeUp = [&] {
+        meetings->answerAction();
+        while (mainQueue.runPending() > 0) {
+        }
+        std::vector<AssistantMeetingOutput> made;
+        for (const AssistantAnswer& answer : meetings->answers.get())
+            made.push_back(answer.meetingOutput.value_or(AssistantMeetingOutput::notes));
+        return made;
+    };
+    using Output = AssistantMeetingOutput;
 
-    settings.assistantMeetingOutput.set(AssistantMeetingOutput::notes);
-    EXPECT_EQ(meetings->meetingOutput(AssistantMode::meetingNotes), AssistantMeetingOutput::notes);
-    meetings->answerAction();
-    meetings->setMeetingOutput(AssistantMeetingOutput::minutes);
-    EXPECT_EQ(meetings->meetingOutput(AssistantMode::meetingNotes),
-              AssistantMeetingOutput::minutes);
-    meetings->answerAction();
-    EXPECT_EQ(handOvers(log), (std::vector<std::string>{kNotes, kWriteUp}));
+    settings.assistantMeetingOutput.set(Output::notes);
+    EXPECT_EQ(meetings->meetingOutput(AssistantMode::meetingNotes), Output::notes);
+    EXPECT_EQ(writeUp(), std::vector<Output>{Output::notes});
+    meetings->setMeetingOutput(Output::minutes);
+    EXPECT_EQ(meetings->meetingOutput(AssistantMode::meetingNotes), Output::minutes);
+    EXPECT_EQ(writeUp(), (std::vector<Output>{Output::notes, Output::minutes}));
 
-    meetings->answerAction();  // the setup, not the settings, decides
-    settings.assistantMeetingOutput.set(AssistantMeetingOutput::notes);
-    meetings->answerAction();
-    EXPECT_EQ(handOvers(log), (std::vector<std::string>{kNotes, kWriteUp, kWriteUp, kWriteUp}));
+    settings.assistantMeetingOutput.set(Output::notes);  // the setup, not the settings, decides
+    EXPECT_EQ(writeUp(), (std::vector<Output>{Output::notes, Output::minutes, Output::minutes}));
 }
 
 TEST_F(AnswerAndScreenshotActionsTest, ACaptureAddsThePictureToTheConversationShownAndSavesIt) {

@@ -12,9 +12,13 @@ constexpr std::int64_t kSmallestBudget = 400;
 }  // namespace
 
 std::int64_t transcriptBudget(std::int64_t window, std::int64_t systemPromptTokens) {
-    const std::int64_t reserve = window >= 2560 ? window / 10 : 256;
-    return std::max(window - systemPromptTokens - kReplyTokens - reserve - kFramingTokens,
-                    kSmallestBudget);
+    return std::max(
+        window - systemPromptTokens - kReplyTokens - windowReserve(window) - kFramingTokens,
+        kSmallestBudget);
+}
+
+std::int64_t windowReserve(std::int64_t window) {
+    return window >= 2560 ? window / 10 : 256;
 }
 
 }  // namespace korvane

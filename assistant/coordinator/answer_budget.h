@@ -10,4 +10,7 @@ namespace korvane {
 
 std::int64_t transcriptBudget(std::int64_t window, std::int64_t systemPromptTokens);
 
+// The reserve a window keeps beside the prompt and the reply: W / 10 from 2560 on, else 256.
+std::int64_t windowReserve(std::int64_t window);
+
 }  // namespace korvane

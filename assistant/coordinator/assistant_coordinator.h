@@ -183,6 +183,8 @@ public:
     // on the main queue.
     void resolveNotesFormat(const AssistantWorkspace& workspace,
                             std::function<void(AssistantNotesFormat)> done);
+    // The status line while the engine is asked what kind of session it is.
+    static std::string classificationStatusText();
 
     // ---- Capture start.
 
@@ -416,10 +418,17 @@ public:
 
     // ---- Meeting write-ups.
 
-    // Writes notes of the mode's conversation (none: its shown one).
+    // Writes notes of the mode's conversation (none: its shown one): its transcript as it is now,
+    // cut into parts that fit the meeting engine's window (the most recent twelve when there are
+    // more), read part by part and merged by the notes job. Nothing while the mode runs a write-up
+    // or an answer; "Nothing has been said yet." when there is nothing to read.
     void writeNotes(AssistantMode mode, std::optional<AssistantWorkspace> workspace);
-    // Writes a write-up other than notes of the meeting in the workspace.
+    // Writes minutes, a cleaned-up transcript or chapters of the meeting in the workspace, one
+    // engine run per part, the replies joined. Nothing while meeting notes runs.
     void writeMeetingOutput(AssistantMeetingOutput output, const AssistantWorkspace& workspace);
+    // How many engine passes a write-up of the shown meeting would take now: its parts, and one
+    // merge for notes of two or more parts; 0 without utterances.
+    std::int64_t passCount(AssistantMeetingOutput output) const;
 
 private:
     // The speech language of the running audio and the mode that started it.
@@ -559,6 +568,23 @@ private:
     // Starts an answer in the shown conversation of the current mode with this question and no
     // thread.
     void startAnswer(std::optional<std::string> question);
+
+    // ---- Meeting write-ups.
+
+    // What a write-up of `output` reads, copied when it starts, with the transcript cut to fit
+    // the meeting engine's window: notes measured with the sizing template of `format` and, when
+    // `withPicture`, the newest picture (never for the on-device engine).
+    struct WriteUpMaterial;
+    WriteUpMaterial writeUpMaterial(const AssistantWorkspace& workspace, AssistantMode mode,
+                                    AssistantMeetingOutput output, AssistantNotesFormat format,
+                                    bool withPicture) const;
+    // Says "Nothing has been said yet." when the material has no part to read.
+    bool nothingToWriteUp(const WriteUpMaterial& material);
+    // Starts the run of a write-up: with the log line and notice of a truncated one, the caption
+    // of its answer, and `utteranceCount` as the notes coverage once the answer is stored.
+    void startWriteUp(AssistantMode mode, AssistantMeetingOutput output,
+                      const AssistantWorkspace& workspace, bool truncated,
+                      std::size_t utteranceCount, GenerationProducer producer);
 };
 
 }  // namespace korvane

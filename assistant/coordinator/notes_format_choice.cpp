@@ -28,6 +28,10 @@ AssistantNotesFormat AssistantCoordinator::notesFormat(const AssistantWorkspace&
     return setup.detectedFormat.value_or(AssistantNotesFormat::meeting);
 }
 
+std::string AssistantCoordinator::classificationStatusText() {
+    return localized("AssistantCoordinator", "Working out what kind of session this is…");
+}
+
 void AssistantCoordinator::resolveNotesFormat(const AssistantWorkspace& place,
                                               std::function<void(AssistantNotesFormat)> done) {
     const AssistantConversation started = conversation(place);
@@ -37,7 +41,7 @@ void AssistantCoordinator::resolveNotesFormat(const AssistantWorkspace& place,
     if (setup.detectedFormat)
         return done(*setup.detectedFormat);
 
-    statusMessage.set(localized("AssistantCoordinator", "Working out what kind of session this is…"));
+    statusMessage.set(classificationStatusText());
     std::vector<TranscriptEntry> entries;
     entries.reserve(started.utterances.size());
     for (const AssistantUtterance& utterance : started.utterances)

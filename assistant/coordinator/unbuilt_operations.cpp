@@ -18,14 +18,6 @@ void AssistantCoordinator::startAnswer(std::optional<std::string>) {
     log_.error("Answering is not available yet");
 }
 
-void AssistantCoordinator::writeNotes(AssistantMode, std::optional<AssistantWorkspace>) {
-    log_.error("Meeting notes are not available yet");
-}
-
-void AssistantCoordinator::writeMeetingOutput(AssistantMeetingOutput, const AssistantWorkspace&) {
-    log_.error("Meeting write-ups are not available yet");
-}
-
 void AssistantCoordinator::openSession(const AssistantSessionRecord&) {
     log_.error("Opening saved sessions here is not available yet");
 }

@@ -9,6 +9,7 @@
 #include "assistant/services/session_jobs_environment.h"
 #include "core/localized.h"
 #include "core/text_characters.h"
+#include "dictation/polish/polish_engine_error.h"
 #include "settings/app_settings.h"
 
 namespace korvane {
@@ -46,6 +47,9 @@ public:
     void start() {
         engine_ = environment_.makeEngine(environment_.settings.assistantMeetingEngineID.get(),
                                           SessionJobsEnvironment::kEngineTimeout);
+        // A model removed since it was chosen leaves no engine to ask.
+        if (!engine_)
+            return done_(fail(polishEngineError(PolishEngineError::notConfigured)));
         if (partCount() < 2) {
             std::string input = request_.parts.empty() ? std::string() : request_.parts.front();
             return run("notes", notesPrompt(request_.format, request_.language, request_.setup,

@@ -48,26 +48,29 @@ private:
     Executor& mainQueue_;
 };
 
+// The labels of the runs logged so far, from their "Assistant <label> via" and "Assistant <label>
+// failed" lines.
+inline std::vector<std::string> runLabels(const LogCapture& log) {
+    std::vector<std::string> found;
+    for (const std::string& message : log.messages()) {
+        if (!message.starts_with("Assistant "))
+            continue;
+        const std::string rest = message.substr(10);
+        const std::size_t end = std::min(rest.find(" via "), rest.find(" failed ("));
+        if (end != std::string::npos)
+            found.push_back(rest.substr(0, end));
+    }
+    return found;
+}
+
 struct SessionJobsFixture {
     // Runs the main queue until the job has answered.
     void settle() { mainQueue.runPending(); }
 
     std::vector<EngineCall>& calls() { return engine->scripted.calls; }
 
-    // The labels of the runs so far, from their "Assistant <label> via" and "Assistant <label>
-    // failed" lines.
-    std::vector<std::string> labels() const {
-        std::vector<std::string> found;
-        for (const std::string& message : log.messages()) {
-            if (!message.starts_with("Assistant "))
-                continue;
-            const std::string rest = message.substr(10);
-            const std::size_t end = std::min(rest.find(" via "), rest.find(" failed ("));
-            if (end != std::string::npos)
-                found.push_back(rest.substr(0, end));
-        }
-        return found;
-    }
+    // The labels of the runs so far.
+    std::vector<std::string> labels() const { return runLabels(log); }
 
     LogCapture log{"Assistant"};
     SettingsHarness settingsHarness;
