@@ -430,6 +430,15 @@ public:
     // merge for notes of two or more parts; 0 without utterances.
     std::int64_t passCount(AssistantMeetingOutput output) const;
 
+    // ---- Session titling and labels.
+
+    // Adds the label to the shown session, or removes the label it names (compared tidied, composed
+    // and case-folded); at most three. Stored when the session is saved. A label that tidies to
+    // nothing does nothing.
+    void toggleSessionLabel(std::string_view label);
+    // Takes the shown session's stored labels again when they differ from the shown ones.
+    void reloadSessionLabels();
+
 private:
     // The speech language of the running audio and the mode that started it.
     struct CaptureLanguage {

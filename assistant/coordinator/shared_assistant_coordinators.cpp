@@ -4,6 +4,7 @@
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/coordinator/session_titling.h"
 #include "assistant/services/notes_format_classification.h"
 #include "assistant/services/session_jobs_environment.h"
 #include "assistant/speech/assistant_transcriber.h"
@@ -78,6 +79,11 @@ AssistantCoordinatorEnvironment platformEnvironment() {
         .makeTranscriber =
             [&ports](const std::string& languageCode, const Logger& log) {
                 return makeAssistantTranscriber(languageCode, log, sharedSpeechAssets(ports));
+            },
+        .titleSession =
+            [](const SessionTitlingJob& job, std::function<void()> finished) {
+                runSessionTitling(SessionJobsEnvironment::shared(), AssistantSessionStore::shared(),
+                                  job, std::move(finished));
             },
         .makeEngine =
             [](std::string_view engineID, Duration timeout) {

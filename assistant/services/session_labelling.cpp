@@ -16,6 +16,9 @@ void summarizeSession(const SessionJobsEnvironment& environment, std::string exc
                       std::function<void(Result<SessionSummary>)> done) {
     auto engine = environment.makeEngine(environment.settings.assistantEngineIDFor(mode),
                                          SessionJobsEnvironment::kEngineTimeout);
+    // A model removed since it was chosen leaves no engine to ask.
+    if (!engine)
+        return done(fail(polishEngineError(PolishEngineError::notConfigured)));
     // Labels are asked directly, not through the timed run: one short reply, no pictures.
     ChatMessages messages{sessionLabelPrompt(language, series), std::move(excerpt)};
     engine->complete(std::move(messages), [engine, series = std::move(series),
