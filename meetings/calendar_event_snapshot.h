@@ -47,6 +47,27 @@ struct CalendarEventSnapshot {
     WallTime capturedAt{};
 
     bool operator==(const CalendarEventSnapshot&) const = default;
+
+    // The copy of `event` taken at `capturedAt`; the calendar's id and kind, the all-day flag,
+    // the status and the availability are not kept.
+    static CalendarEventSnapshot of(const CalendarEvent& event, CalendarBinding binding,
+                                    WallTime capturedAt) {
+        return CalendarEventSnapshot{
+            .seriesID = event.seriesID,
+            .occurrenceID = event.occurrenceID,
+            .occurrenceStart = event.start,
+            .title = event.title,
+            .start = event.start,
+            .end = event.end,
+            .isRecurring = event.isRecurring,
+            .organizer = event.organizer,
+            .attendees = event.attendees.value_or(std::vector<CalendarPerson>{}),
+            .conferenceURL = event.conferenceURL,
+            .calendarTitle = event.calendarTitle,
+            .binding = binding,
+            .capturedAt = capturedAt,
+        };
+    }
 };
 
 }  // namespace korvane

@@ -439,6 +439,35 @@ public:
     // Takes the shown session's stored labels again when they differ from the shown ones.
     void reloadSessionLabels();
 
+    // ---- Capture stop.
+
+    // Brings the mode's parked capture back as the conversation of its mode, after saving the
+    // conversation shown (or stashed) in its place; a run still writing for that one keeps it
+    // aside, detached.
+    void unparkCapture(AssistantMode mode);
+    // Files a finished meeting recording of the workspace under the calendar meeting it matches,
+    // or records the meeting as a suggestion on its saved session.
+    void matchCalendarAfterCapture(const AssistantWorkspace& workspace);
+
+    // ---- Opening a saved session.
+
+    // The transcript and answers a saved session opens with: new line ids, pictures as
+    // placeholders of their stored files, answers with their saved ids.
+    struct ConversationContent {
+        std::vector<AssistantUtterance> utterances;
+        std::vector<AssistantAnswer> answers;
+    };
+    static ConversationContent conversationContent(const AssistantSessionRecord& record);
+    // Shows the detached copy of the session in the current mode, keeping its token so that a
+    // run still writing for it lands in view; false when there is none.
+    bool adoptDetachedConversation(const AssistantSessionRecord& record);
+    // Loads the stored pictures of the placeholders among `lines` and puts them into the
+    // workspace's conversation as it is when they have loaded; returns at once.
+    void restoreScreenshots(const AssistantWorkspace& workspace,
+                            const std::vector<AssistantUtterance>& lines);
+    // Brings the current mode's parked capture back on screen.
+    void resumeParkedCapture();
+
 private:
     // The speech language of the running audio and the mode that started it.
     struct CaptureLanguage {
@@ -594,6 +623,18 @@ private:
     void startWriteUp(AssistantMode mode, AssistantMeetingOutput output,
                       const AssistantWorkspace& workspace, bool truncated,
                       std::size_t utteranceCount, GenerationProducer producer);
+
+    // ---- Capture stop.
+
+    // After the audio of a stopped meeting capture is down: writes the recorded meeting up when
+    // it is still the conversation of meeting notes and has lines no write-up covers yet.
+    void writeUpAfterCapture(AssistantMode stopped, Uuid recordedToken);
+
+    // ---- Opening a saved session.
+
+    struct ScreenshotRestore;
+    // Loads the restoration's next stored picture, or, when none is left, merges what loaded.
+    void loadNextScreenshot(const std::shared_ptr<ScreenshotRestore>& restore);
 };
 
 }  // namespace korvane

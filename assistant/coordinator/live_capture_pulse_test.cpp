@@ -171,6 +171,23 @@ TEST_F(LiveCapturePulseTest, LoudspeakerEchoInTheMicrophoneGivesNoLineOfYours) {
     ASSERT_TRUE(stop(*panel));
 }
 
+TEST_F(LiveCapturePulseTest, TheListenToggleStopsARealCaptureAndLeavesNoStreamRunning) {
+    ASSERT_TRUE(server->loadModule("module-null-sink", std::string("sink_name=") + kThemSink));
+    settings.assistantOutputDeviceUID.set(kThemSink);
+    const auto panel = make(AssistantCoordinatorKind::panel);
+    panel->toggleCapture();
+    ASSERT_TRUE(pumpUntil([&] {
+        return !panel->captureModes.get().empty() && !panel->audioPipelineForTest().tapArmTask;
+    })) << panel->statusMessage.get().value_or("no status");
+    EXPECT_GE(server->clientRecordStreams(), 2) << "the microphone and the system audio";
+
+    panel->toggleCapture();
+    EXPECT_TRUE(panel->captureModes.get().empty());
+    EXPECT_TRUE(pumpUntil([&] {
+        return !panel->audioPipelineForTest().micTranscriber && server->clientRecordStreams() == 0;
+    })) << server->clientRecordStreams() << " record streams left";
+}
+
 TEST_F(LiveCapturePulseTest, AMissingSystemAudioMonitorIsReArmedUntilOneAppears) {
     // The microphone is a tone source of its own; no output, so no monitor, exists at first.
     ASSERT_TRUE(server->loadModule("module-sine-source", "source_name=korvane_tone"));

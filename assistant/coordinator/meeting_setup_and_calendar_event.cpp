@@ -10,29 +10,6 @@
 
 namespace korvane {
 
-namespace {
-
-CalendarEventSnapshot snapshotOf(const CalendarEvent& event, CalendarBinding binding,
-                                 WallTime now) {
-    return CalendarEventSnapshot{
-        .seriesID = event.seriesID,
-        .occurrenceID = event.occurrenceID,
-        .occurrenceStart = event.start,
-        .title = event.title,
-        .start = event.start,
-        .end = event.end,
-        .isRecurring = event.isRecurring,
-        .organizer = event.organizer,
-        .attendees = event.attendees.value_or(std::vector<CalendarPerson>{}),
-        .conferenceURL = event.conferenceURL,
-        .calendarTitle = event.calendarTitle,
-        .binding = binding,
-        .capturedAt = now,
-    };
-}
-
-}  // namespace
-
 void AssistantCoordinator::editMeetingSetup(
     const std::function<void(AssistantMeetingSetup&)>& edit) {
     const std::optional<AssistantMeetingSetup>& current = meetingSetup.get();
@@ -126,7 +103,7 @@ void AssistantCoordinator::releaseCalendarGuests() {
 void AssistantCoordinator::attachCalendarEvent(const CalendarEvent& event,
                                                CalendarBinding binding) {
     const CalendarEventSnapshot snapshot =
-        snapshotOf(event, binding, environment_.mainQueue.clock().now());
+        CalendarEventSnapshot::of(event, binding, environment_.mainQueue.clock().now());
     calendarEvent.set(snapshot);
     calendarAttendeesRemoved_.clear();
     applyCalendarGuests(snapshot);

@@ -1,14 +1,9 @@
 // Operations whose work is not built yet. Each logs that it did nothing, so a caller that reaches
 // one is visible in the log; each moves to its own source file when it is built.
 
-#include "assistant/assistant_session_record.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 
 namespace korvane {
-
-void AssistantCoordinator::stopCapture(AssistantMode) {
-    log_.error("Capture stop is not available yet");
-}
 
 void AssistantCoordinator::startAutomaticAnswer(const AssistantWorkspace&, std::string) {
     log_.error("Answering is not available yet");
@@ -16,10 +11,6 @@ void AssistantCoordinator::startAutomaticAnswer(const AssistantWorkspace&, std::
 
 void AssistantCoordinator::startAnswer(std::optional<std::string>) {
     log_.error("Answering is not available yet");
-}
-
-void AssistantCoordinator::openSession(const AssistantSessionRecord&) {
-    log_.error("Opening saved sessions here is not available yet");
 }
 
 }  // namespace korvane
