@@ -13,6 +13,7 @@
 #include "app/program_windows.h"
 #include "app/view_loader.h"
 #include "assistant/assistant_session_store.h"
+#include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/connector_discovery.h"
 #include "core/http_client.h"
 #include "core/serial_queue.h"
@@ -101,6 +102,8 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
                 windows->translationResult().show(card);
         };
         installIslandShortcutTargets(targets);
+        // The listen hot key starts or stops the panel's capture.
+        targets.assistantToggleListening = [] { AssistantCoordinator::panel().toggleCapture(); };
         RecordingCoordinator::installSharedShortcutTargets(std::move(targets));
         RecordingCoordinator::installSharedHudPanel(
             [&ports](Observable<RecordingHUDMode>& mode,

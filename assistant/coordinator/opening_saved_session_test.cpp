@@ -2,6 +2,8 @@
 
 #include "assistant/assistant_session_record.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/saved_session_opening.h"
+#include "assistant/testing/assistant_panel_controller_sim.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "settings/app_settings.h"
 
@@ -129,6 +131,26 @@ TEST_F(OpeningSavedSessionTest, ASessionOpensOnlyInTheCoordinatorThatOwnsItsMode
             }
         }
     }
+}
+
+TEST_F(OpeningSavedSessionTest, TheSessionListsOpenChatsAndLiveAnswersInTheirCoordinators) {
+    const auto panel = make(Kind::panel);
+    const auto chat = make(Kind::chat);
+    testing::AssistantPanelControllerSim panelWindow;
+    const SavedSessionPlaces places{.chat = *chat,
+                                    .panel = *panel,
+                                    .panelWindow = panelWindow,
+                                    .showMeetings = {},
+                                    .showChat = {}};
+    const AssistantSessionRecord asked = saved(AssistantMode::chat);
+    const AssistantSessionRecord heard = saved(std::nullopt);
+
+    openSavedSession(asked, places);
+    openSavedSession(heard, places);
+    EXPECT_EQ(chat->activeSessionID.get(), asked.id);
+    EXPECT_EQ(panel->activeSessionID.get(), heard.id);
+    EXPECT_EQ(panel->utterances.get().size(), heard.lines.size());
+    EXPECT_TRUE(panelWindow.isShown());
 }
 
 TEST_F(OpeningSavedSessionTest, AnOpenedLiveAnswersSessionBringsItsScenarioUntilANewConversation) {

@@ -5,6 +5,7 @@
 #include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/session_titling.h"
+#include "assistant/services/assistant_service.h"
 #include "assistant/services/notes_format_classification.h"
 #include "assistant/services/session_jobs_environment.h"
 #include "assistant/speech/assistant_transcriber.h"
@@ -79,6 +80,10 @@ AssistantCoordinatorEnvironment platformEnvironment() {
         .makeTranscriber =
             [&ports](const std::string& languageCode, const Logger& log) {
                 return makeAssistantTranscriber(languageCode, log, sharedSpeechAssets(ports));
+            },
+        .engineName =
+            [&ports](AssistantMode mode) {
+                return AssistantService(AppSettings::shared(), ports.mainQueue).engineName(mode);
             },
         .titleSession =
             [](const SessionTitlingJob& job, std::function<void()> finished) {
