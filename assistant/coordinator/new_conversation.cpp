@@ -97,6 +97,19 @@ std::set<Uuid> AssistantCoordinator::heldSessionIDs() const {
 void AssistantCoordinator::dropDeletedSession(Uuid sessionID) {
     if (activeSessionID.get() == sessionID)
         resetConversation();
+    // A capture of it parked behind another conversation goes on into an empty one, as the shown
+    // one does, so that its next line does not save the deleted session again.
+    bool parkedDropped = false;
+    for (auto& [parkedMode, parked] : parkedCaptures_) {
+        if (parked.sessionID != sessionID)
+            continue;
+        AssistantConversation fresh;
+        fresh.parkedSetup = std::move(parked.parkedSetup);
+        parked = std::move(fresh);
+        parkedDropped = true;
+    }
+    if (parkedDropped)
+        refreshCaptureIndexes();
     std::vector<std::shared_ptr<GenerationTask>> stopping;
     for (auto entry = detached_.begin(); entry != detached_.end();) {
         const auto& [token, aside] = *entry;

@@ -216,6 +216,28 @@ TEST_F(OpeningSavedSessionTest, OpeningASessionParksTheLiveCaptureWhichGoesOnUnt
     EXPECT_EQ(panel->currentConversation().token, live.token);
 }
 
+TEST_F(OpeningSavedSessionTest, ADeletedSessionStillCapturedBehindAnOpenedOneIsNotSavedAgain) {
+    const auto panel = make(Kind::panel);
+    markCapturing(*panel);
+    panel->addFinalLine("Private talk", Speaker::them);
+    const Uuid live = *panel->activeSessionID.get();
+    const AssistantSessionRecord earlier = saved(kLiveAnswers);
+    panel->openSession(earlier);
+    sessions->deleteSession(live);
+
+    AssistantCoordinator::sessionDeleted(live, {panel.get()});
+    EXPECT_EQ(panel->activeSessionID.get(), earlier.id) << "the opened session stays";
+    EXPECT_FALSE(panel->heldSessionIDs().contains(live));
+    panel->addFinalLine("Later talk", Speaker::them);
+    EXPECT_FALSE(sessions->session(live)) << "not brought back by the capture";
+    const AssistantConversation parked =
+        panel->conversation(AssistantWorkspace::capturing(kLiveAnswers));
+    ASSERT_EQ(parked.utterances.size(), 1u);
+    EXPECT_EQ(parked.utterances[0].text, "Later talk");
+    ASSERT_TRUE(parked.sessionID);
+    EXPECT_TRUE(sessions->session(*parked.sessionID)) << "a new session from the next line on";
+}
+
 TEST_F(OpeningSavedSessionTest, AnAnswerInFlightKeepsItsConversationWhichReopensAsItIs) {
     const auto panel = make(Kind::panel);
     const AssistantConversation asked = showSpoken(*panel, "Where are we?", {}, true);
