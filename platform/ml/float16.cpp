@@ -86,10 +86,10 @@ float Float16::toFloat() const {
 namespace {
 
 #if defined(__x86_64__)
-// Eight values an instruction with the processor's half-precision conversions (F16C). They round
-// to nearest even and keep subnormals and quiet NaNs exactly as fromFloat() / toFloat() do (a
-// signalling NaN comes out quiet); the few values past the last group of eight take the plain
-// conversion.
+// The processor's half-precision conversions (F16C: eight values an instruction; AVX-512:
+// sixteen). They round to nearest even and keep subnormals and quiet NaNs exactly as fromFloat() /
+// toFloat() do (a signalling NaN comes out quiet); the few values past the last group of eight take
+// the plain conversion.
 __attribute__((target("avx,f16c"))) void narrowVector(const float* source, Float16* destination,
                                                       std::size_t count) {
     std::size_t i = 0;
@@ -113,15 +113,47 @@ __attribute__((target("avx,f16c"))) void widenVector(const Float16* source, floa
         destination[i] = source[i].toFloat();
 }
 
+__attribute__((target("avx512f"))) void narrowWide(const float* source, Float16* destination,
+                                                   std::size_t count) {
+    std::size_t i = 0;
+    for (; i + 32 <= count; i += 32) {
+        // The zero-masked forms: the plain ones start from an undefined register, which GCC 12
+        // warns about.
+        const __m256i low =
+            _mm512_maskz_cvtps_ph(0xffff, _mm512_loadu_ps(source + i), _MM_FROUND_TO_NEAREST_INT);
+        const __m256i high = _mm512_maskz_cvtps_ph(0xffff, _mm512_loadu_ps(source + i + 16),
+                                                   _MM_FROUND_TO_NEAREST_INT);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i), low);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i + 16), high);
+    }
+    narrowVector(source + i, destination + i, count - i);
+}
+
+__attribute__((target("avx512f"))) void widenWide(const Float16* source, float* destination,
+                                                  std::size_t count) {
+    std::size_t i = 0;
+    for (; i + 32 <= count; i += 32) {
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i + 16));
+        _mm512_storeu_ps(destination + i, _mm512_maskz_cvtph_ps(0xffff, low));
+        _mm512_storeu_ps(destination + i + 16, _mm512_maskz_cvtph_ps(0xffff, high));
+    }
+    widenVector(source + i, destination + i, count - i);
+}
+
+enum class Conversions { Plain, F16C, Avx512 };
+
 // Checked once: processors without F16C (and builds for other architectures) convert value by
 // value.
-const bool kHasF16C = [] {
+const Conversions kConversions = [] {
     // F16C is read from CPUID itself: not every compiler's __builtin_cpu_supports knows it.
     unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
     if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0)
-        return false;
+        return Conversions::Plain;
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx") && (ecx & bit_F16C) != 0;
+    if (!__builtin_cpu_supports("avx") || (ecx & bit_F16C) == 0)
+        return Conversions::Plain;
+    return __builtin_cpu_supports("avx512f") ? Conversions::Avx512 : Conversions::F16C;
 }();
 #endif
 
@@ -130,7 +162,11 @@ const bool kHasF16C = [] {
 std::size_t convertToFloat16(std::span<const float> source, std::span<Float16> destination) {
     const std::size_t count = std::min(source.size(), destination.size());
 #if defined(__x86_64__)
-    if (kHasF16C) {
+    if (kConversions == Conversions::Avx512) {
+        narrowWide(source.data(), destination.data(), count);
+        return count;
+    }
+    if (kConversions == Conversions::F16C) {
         narrowVector(source.data(), destination.data(), count);
         return count;
     }
@@ -143,7 +179,11 @@ std::size_t convertToFloat16(std::span<const float> source, std::span<Float16> d
 std::size_t convertToFloat32(std::span<const Float16> source, std::span<float> destination) {
     const std::size_t count = std::min(source.size(), destination.size());
 #if defined(__x86_64__)
-    if (kHasF16C) {
+    if (kConversions == Conversions::Avx512) {
+        widenWide(source.data(), destination.data(), count);
+        return count;
+    }
+    if (kConversions == Conversions::F16C) {
         widenVector(source.data(), destination.data(), count);
         return count;
     }

@@ -24,8 +24,9 @@ static_assert(sizeof(Float16) == 2);
 
 // Converts `source.size()` values; `destination` must be at least as long (extra room is left
 // untouched). Returns the number of values converted: min of the two lengths. Eight values at a
-// time where the processor has half-precision conversions (F16C), with the same results as the
-// value-by-value conversions above (but for a signalling NaN, which comes out quiet).
+// time where the processor has half-precision conversions (F16C), sixteen where it has AVX-512,
+// with the same results as the value-by-value conversions above (but for a signalling NaN, which
+// comes out quiet).
 std::size_t convertToFloat16(std::span<const float> source, std::span<Float16> destination);
 std::size_t convertToFloat32(std::span<const Float16> source, std::span<float> destination);
 

@@ -125,6 +125,29 @@ TEST(Float16, BulkConversionMatchesTheValueByValueOne) {
             << floats[i];
 }
 
+// Every length from none to a few vector groups, from an unaligned start: the wide groups, the
+// eight-value groups and the last few values all convert alike.
+TEST(Float16, BulkConversionOfEveryLengthMatchesTheValueByValueOne) {
+    std::vector<float> floats;
+    for (int i = 0; i < 80; ++i)
+        floats.push_back(static_cast<float>(i * 37 % 101) * 0.37f - 17.0f);
+    for (std::size_t length = 0; length + 1 <= floats.size(); ++length) {
+        const auto source = std::span<const float>(floats).subspan(1, length);
+        std::vector<Float16> halves(length + 1, Float16{0x7bff});
+        ASSERT_EQ(convertToFloat16(source, std::span(halves).first(length)), length);
+        std::vector<float> back(length + 1, 5.0f);
+        ASSERT_EQ(convertToFloat32(std::span<const Float16>(halves).first(length),
+                                   std::span(back).first(length)),
+                  length);
+        for (std::size_t i = 0; i < length; ++i) {
+            ASSERT_EQ(halves[i].bits, Float16::fromFloat(source[i]).bits) << length << " " << i;
+            ASSERT_EQ(back[i], halves[i].toFloat()) << length << " " << i;
+        }
+        EXPECT_EQ(halves[length].bits, 0x7bff) << length;
+        EXPECT_EQ(back[length], 5.0f) << length;
+    }
+}
+
 TEST(Float16, BulkConversionStopsAtTheShorterSpan) {
     const std::vector<float> source = {1.0f, -2.0f, 65504.0f};
     std::vector<Float16> halves(2, Float16{0xffff});
