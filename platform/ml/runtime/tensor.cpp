@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/ml/runtime/parallel.h"
+
 namespace korvane::platform::ml::runtime {
 
 namespace {
@@ -120,6 +122,24 @@ T saturate(double value) {
         }
         return static_cast<T>(truncated);
     }
+}
+
+// Half-precision conversions of large tensors run on the worker pool, in pieces that each
+// thread's cache holds (the conversion itself is far faster than the memory it reads and writes).
+constexpr std::int64_t kConversionGrain = std::int64_t{1} << 15;
+
+template <class From, class To>
+void convertOnPool(std::span<const From> source, std::span<To> target) {
+    parallelFor(static_cast<std::int64_t>(source.size()), kConversionGrain,
+                [&](std::int64_t begin, std::int64_t end) {
+                    const auto at = static_cast<std::size_t>(begin);
+                    const auto n = static_cast<std::size_t>(end - begin);
+                    if constexpr (std::is_same_v<To, float>) {
+                        convertToFloat32(source.subspan(at, n), target.subspan(at, n));
+                    } else {
+                        convertToFloat16(source.subspan(at, n), target.subspan(at, n));
+                    }
+                });
 }
 
 }  // namespace
@@ -518,7 +538,7 @@ Result<Tensor> Tensor::castTo(DType type) const {
         case DType::Float16: {
             auto dst = out.mutableData<Float16>();
             if (type_ == DType::Float32) {
-                convertToFloat16(data<float>(), dst);
+                convertOnPool(data<float>(), dst);
             } else {
                 for (std::int64_t i = 0; i < count_; ++i) {
                     dst[static_cast<std::size_t>(i)] = Float16::fromFloat(floatAt(i));
@@ -529,7 +549,7 @@ Result<Tensor> Tensor::castTo(DType type) const {
         case DType::Float32: {
             auto dst = out.mutableData<float>();
             if (type_ == DType::Float16) {
-                convertToFloat32(data<Float16>(), dst);
+                convertOnPool(data<Float16>(), dst);
             } else {
                 castInto(*this, dst.data());
             }

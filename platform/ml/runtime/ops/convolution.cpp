@@ -182,8 +182,17 @@ void im2col(const T* image, std::int64_t channels, const Geometry3& g, std::int6
                                     const auto n = static_cast<std::size_t>(count);
                                     convertToFloat32(std::span(source, n), std::span(copy, n));
                                 } else {
-                                    for (std::int64_t j = 0; j < count; ++j) {
-                                        copy[j] = source[j * stride2].toFloat();
+                                    // Gathered a block at a time, then widened in bulk.
+                                    constexpr std::int64_t kGather = 256;
+                                    T gathered[kGather];
+                                    for (std::int64_t j0 = 0; j0 < count; j0 += kGather) {
+                                        const std::int64_t n = std::min(kGather, count - j0);
+                                        for (std::int64_t j = 0; j < n; ++j) {
+                                            gathered[j] = source[(j0 + j) * stride2];
+                                        }
+                                        const auto size = static_cast<std::size_t>(n);
+                                        convertToFloat32(std::span<const T>(gathered, size),
+                                                         std::span(copy + j0, size));
                                     }
                                 }
                             });
@@ -421,7 +430,8 @@ Result<Outputs> runConv(const OpCall& call) {
     const std::int64_t groupOut = outChannels / groups;
     const bool depthwiseRoad = groupIn == 1 && groupOut == 1;
     if (x.dtype() == DType::Float16 && !depthwiseRoad) {
-        KORVANE_TRY(half, Tensor::zeros(DType::Float16, outShape));
+        // multiplyUnfolded writes every output value.
+        KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, outShape));
         if (half.count() > 0) {
             const std::optional<Tensor> biasValues =
                 bias ? std::optional<Tensor>(bias->toFloat32()) : std::nullopt;

@@ -31,6 +31,15 @@ TEST(LinearOps, LinearMatchesNumpyForEveryRankWithAndWithoutBias) {
                      {{"x", randomTensor(random, DType::Float16, {4, 7})},
                       {"weight", weight}, {"bias", bias}},
                      "out = (x.astype(np.float32) @ weight.T + bias).astype(np.float16)", 2e-3, 2e-3});
+    // Half-precision weights large enough that their product is shared out across the pool, with
+    // sizes that fill no register block evenly.
+    cases.push_back({"linear fp16 weight shared in bands", "linear",
+                     {{"x", randomTensor(random, DType::Float16, {2, 37, 515})},
+                      {"weight", randomTensor(random, DType::Float16, {1031, 515})},
+                      {"bias", randomTensor(random, DType::Float16, {1031})}},
+                     "out = (x.astype(np.float32) @ weight.astype(np.float32).T"
+                     " + bias.astype(np.float32)).astype(np.float16)",
+                     2e-3, 2e-2});
     cases.push_back({"linear int32", "linear",
                      {{"x", randomTensor(random, DType::Int32, {3, 4}, -50, 50)},
                       {"weight", randomTensor(random, DType::Int32, {2, 4}, -50, 50)}},
