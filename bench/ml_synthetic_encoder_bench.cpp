@@ -252,8 +252,9 @@ int measure(const Options& options) {
                    name, median(passes), *low, *high, median(passes) / kAudioSeconds, load, peak,
                    peak / options.weightMiB);
     };
-    fmt::print("{} thread{} (load average {:.1f} at the start, {:.1f} at the end)\n", threads,
-               threads == 1 ? "" : "s", loadBefore, loadAfter);
+    fmt::print("{} thread{} (load average {:.1f} at the start, {:.1f} at the end; OpenBLAS kernel "
+               "{})\n",
+               threads, threads == 1 ? "" : "s", loadBefore, loadAfter, openblas_get_corename());
     row("ours", ourPasses, loadSeconds, ourPeak);
     for (const Peer& peer : peers)
         row(peer.name, peer.passes, peer.loadSeconds, peer.peakMiB);
@@ -352,9 +353,8 @@ int main(int argc, char** argv) {
     }
     const double weightMiB = static_cast<double>(model.weightBytes) / (1024.0 * 1024.0);
     fmt::print("Synthetic encoder: {:.1f} M fp16 parameters, weight file {:.1f} MiB, {} s of "
-               "audio a pass; OpenBLAS kernel {}\n",
-               static_cast<double>(model.parameters) / 1e6, weightMiB, kAudioSeconds,
-               openblas_get_corename());
+               "audio a pass\n",
+               static_cast<double>(model.parameters) / 1e6, weightMiB, kAudioSeconds);
     if (options.peers && !peersInstalled()) {
         fmt::print("The peers are not installed (scripts/bootstrap-bench): measuring the runtime "
                    "alone.\n");
@@ -389,6 +389,11 @@ int main(int argc, char** argv) {
             for (const int cpu : cores)
                 CPU_SET(cpu, &set);
             sched_setaffinity(0, sizeof(set), &set);
+            // OPENBLAS_CORETYPE and OPENBLAS_L2_SIZE, where the machine sets them, hold OpenBLAS
+            // to an older kernel: the measuring run (ours, and PyTorch's OpenBLAS) goes without
+            // them, on the kernel OpenBLAS picks for the processor, which it prints.
+            unsetenv("OPENBLAS_CORETYPE");
+            unsetenv("OPENBLAS_L2_SIZE");
             std::vector<std::string> args = {"/proc/self/exe",
                                              "--measure",
                                              std::to_string(threads),
