@@ -1,6 +1,7 @@
 #include "app/all_views.h"
 
 #include "app/about_views.h"
+#include "app/assistant_views.h"
 #include "app/dictation_views.h"
 #include "app/island_views.h"
 #include "app/platform_views.h"
@@ -11,6 +12,7 @@ ViewRegistry allViews() {
     ViewRegistry registry;
     // One call per folder with views, e.g. registerIslandViews(registry), joins here.
     registerAboutViews(registry);
+    registerAssistantViews(registry);
     registerDictationViews(registry);
     registerIslandViews(registry);
     registerPlatformViews(registry);

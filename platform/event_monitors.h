@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/observable.h"
 #include "platform/screens.h"
@@ -65,6 +66,11 @@ struct MonitoredEvent {
     // pop-out's panel), as native window ids; 0 for none. Always 0 for global monitors.
     std::uint64_t window = 0;
     std::uint64_t parentWindow = 0;
+    // Key-down, local monitors: the modifier flags held (modifier_flag bits of key_codes.h) and
+    // the key's character without them, lower-cased ("v" for Ctrl+V; empty for a key without
+    // one). Always empty for global monitors.
+    std::uint64_t modifierFlags = 0;
+    std::string charactersIgnoringModifiers{};
 
     bool operator==(const MonitoredEvent&) const = default;
 };

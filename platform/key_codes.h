@@ -29,6 +29,9 @@ inline constexpr std::uint64_t command = 0x100000;
 // The four bits above; every other bit of a flag word (caps lock, function, device bits) is
 // ignored by shortcuts.
 inline constexpr std::uint64_t all = shift | control | option | command;
+// Caps Lock is on; the Fn key is held (never on Linux, which has no such modifier).
+inline constexpr std::uint64_t capsLock = 0x10000;
+inline constexpr std::uint64_t function = 0x800000;
 }  // namespace modifier_flag
 
 }  // namespace korvane::platform

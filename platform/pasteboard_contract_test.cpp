@@ -2,20 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QClipboard>
-#include <QProcess>
-#include <QTimer>
 #include <QWindow>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "platform/linux/pasteboard_qt.h"
 #include "platform/pasteboard.h"
 #include "platform/sim/pasteboard_sim.h"
+#include "platform/testing/clipboard_owner_process.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"
+#include "platform/testing/temp_folder.h"
 
 // Xlib after Qt: its macros (Bool, Status, None) would break Qt's headers.
 #include <X11/Xatom.h>
@@ -23,29 +20,6 @@
 
 namespace korvane::platform {
 namespace {
-
-constexpr const char* kOwnerVariable = "KORVANE_PASTEBOARD_TEST_OWNER";
-
-// When a test starts this binary as "another application", it copies the text it was given to
-// the clipboard of the display it inherited, says so on standard output, and serves it until it
-// loses the clipboard or ten seconds have passed.
-[[maybe_unused]] const bool kIsClipboardOwner = [] {
-    const char* text = std::getenv(kOwnerVariable);
-    if (!text)
-        return false;
-    int argc = 1;
-    char name[] = "clipboard-owner";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(text), QClipboard::Clipboard);
-    QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &application,
-                     [] { QGuiApplication::quit(); });
-    QTimer::singleShot(10000, &application, [] { QGuiApplication::quit(); });
-    std::puts("ready");
-    std::fflush(stdout);
-    application.exec();
-    std::_Exit(0);
-}();
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
@@ -66,7 +40,7 @@ struct QtBackend {
             pasteboard = std::make_unique<PasteboardQt>();
     }
     ~QtBackend() {
-        if (owner.state() == QProcess::NotRunning)
+        if (!owner)
             return;
         // Taking the clipboard back ends the other application. In a desktop session the
         // server's time reaches this program with the window manager's next property change; Qt
@@ -74,7 +48,7 @@ struct QtBackend {
         // other application's own is ignored by it.
         seeNewerServerTime();
         pasteboard->writeText("ours again");
-        EXPECT_TRUE(owner.waitForFinished(10000)) << "the other application kept the clipboard";
+        EXPECT_TRUE(owner->endsWithin(10000)) << "the other application kept the clipboard";
     }
     std::string problem() const { return problem_; }
     Pasteboard& port() { return *pasteboard; }
@@ -84,12 +58,10 @@ struct QtBackend {
     // Another process copies `text`; true once this program has seen the change.
     bool copyInAnotherApplication(const std::string& text) {
         const auto before = pasteboard->changeCount();
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kOwnerVariable, QString::fromStdString(text));
-        owner.setProcessEnvironment(environment);
-        owner.start(QCoreApplication::applicationFilePath(), {});
-        if (!owner.waitForReadyRead(10000)) {
-            ADD_FAILURE() << owner.readAllStandardError().toStdString();
+        owner = std::make_unique<testing::ClipboardOwnerProcess>(
+            std::vector<std::pair<std::string, std::string>>{{"text/plain", text}}, folder.path());
+        if (!owner->ready()) {
+            ADD_FAILURE() << "the other application did not start";
             return false;
         }
         return testing::processEventsUntil([&] { return pasteboard->changeCount() > before; });
@@ -113,7 +85,8 @@ struct QtBackend {
 
     std::string problem_;
     std::unique_ptr<PasteboardQt> pasteboard;
-    QProcess owner;
+    testing::TempFolder folder;
+    std::unique_ptr<testing::ClipboardOwnerProcess> owner;
 };
 
 template <class Backend>

@@ -1,11 +1,14 @@
 #pragma once
 
-// PictureCodec: decodes a picture file's bytes (PNG, JPEG, HEIC) and encodes scaled copies of it
+// PictureCodec: decodes a picture file's bytes (PNG, JPEG, HEIC, TIFF, GIF, WebP, BMP) and encodes scaled copies of it
 // (JPEG at a given quality, or PNG). A port: Qt's image I/O and libheif on Linux
 // (linux/picture_codec_qt.h), a deterministic in-memory picture format in the sim
 // (sim/picture_codec_sim.h). Plain values; render() is safe from any thread, so decoding and
 // scaling run off the main thread.
 
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +27,17 @@ struct PictureSize {
 // The size of a picture scaled down, never up, so that its longer side is at most `longestSide`
 // pixels, keeping its proportions (each side rounded to the nearest pixel, at least 1).
 PictureSize scaledDownSize(PictureSize size, int longestSide);
+
+// Pictures are refused before decoding when their bytes or the pixel count their header states
+// pass these caps: a pasted or dropped file could otherwise take the program's memory (64 million
+// pixels decode to 256 MB at four bytes a pixel).
+inline constexpr std::size_t kMaxPictureBytes = 262'144'000;
+inline constexpr std::int64_t kMaxPicturePixels = 64'000'000;
+
+// Whether a picture of that size may be decoded.
+inline bool withinPixelCap(PictureSize size) {
+    return static_cast<std::int64_t>(size.width) * size.height <= kMaxPicturePixels;
+}
 
 // An encoded picture and its size in pixels.
 struct EncodedPicture {
@@ -55,9 +69,17 @@ public:
     virtual ~PictureCodec() = default;
 
     // Decodes the first picture in `bytes` (the format is read from the content) and makes each
-    // rendition in sRGB. nullopt when the bytes do not decode or any encoding fails. Any thread.
+    // rendition in sRGB. nullopt when the bytes pass a cap, do not decode or any encoding fails.
+    // Any thread.
     virtual std::optional<RenderedPicture> render(
         std::string_view bytes, std::span<const PictureRendition> renditions) const = 0;
+    // The size the picture's header states, read without decoding the picture, so that a caller
+    // can refuse one too large to decode; nullopt when the bytes are no picture it reads. Any
+    // thread.
+    virtual std::optional<PictureSize> headerSize(std::string_view bytes) const = 0;
+    // Whether the file's content (not its name) is a picture; false when it cannot be read. Any
+    // thread.
+    virtual bool isPictureFile(const std::filesystem::path& file) const = 0;
 };
 
 }  // namespace korvane::platform

@@ -6,14 +6,17 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 
 #include <array>
+#include <fstream>
 
 #include "platform/linux/picture_codec_qt.h"
 #include "platform/picture_codec.h"
 #include "platform/sim/picture_codec_sim.h"
 #include "platform/testing/port_contract.h"
+#include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
 namespace {
@@ -28,6 +31,13 @@ struct SimBackend {
 
 struct QtBackend {
     static constexpr const char* kName = "Qt";
+    // Qt finds its image-format plugins through the application object, as in the program.
+    QtBackend() {
+        static int argc = 1;
+        static char name[] = "platform_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    }
     PictureCodec& port() { return codec; }
     // A PNG with a gradient, so that scaling has something to smooth.
     std::string picture(PictureSize size) {
@@ -92,6 +102,31 @@ TYPED_TEST(PictureCodecContractTest, WhatIsNotAPictureDecodesToNothing) {
          {std::string(), std::string("not a picture"), whole.substr(0, 12), std::string(64, '\0')}) {
         EXPECT_EQ(this->port().render(bytes, renditions), std::nullopt) << ::testing::PrintToString(bytes);
     }
+}
+
+TYPED_TEST(PictureCodecContractTest, HeaderSizeIsReadAndCapsRefuseBeforeDecoding) {
+    const std::string picture = this->backend().picture({300, 200});
+    EXPECT_EQ(this->port().headerSize(picture), (PictureSize{300, 200}));
+    EXPECT_EQ(this->port().headerSize("not a picture"), std::nullopt);
+
+    // A picture followed by filler past the byte cap: whole, it would decode.
+    std::string padded = picture + "\n";
+    padded.resize(kMaxPictureBytes + 1, '\0');
+    EXPECT_EQ(this->port().render(padded, {}), std::nullopt);
+    padded.resize(picture.size() + 16);
+    EXPECT_TRUE(this->port().render(padded, {}));
+}
+
+TYPED_TEST(PictureCodecContractTest, PictureFilesAreToldByTheirContent) {
+    testing::TempFolder folder;
+    const auto write = [&folder](const char* name, const std::string& bytes) {
+        const std::filesystem::path path = folder.path() / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    };
+    EXPECT_TRUE(this->port().isPictureFile(write("named-as-text.txt", this->backend().picture({8, 8}))));
+    EXPECT_FALSE(this->port().isPictureFile(write("named-as-picture.png", "plain words")));
+    EXPECT_FALSE(this->port().isPictureFile(folder.path() / "missing.png"));
 }
 
 }  // namespace

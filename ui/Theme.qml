@@ -107,6 +107,8 @@ QtObject {
     // A surface laid over the island page (a chat conversation): its fill and its text.
     readonly property color islandSurfaceFill: "#2c4a7a"
     readonly property color islandAccent: "#ffd60a"
+    // The assistant's accent on the island's surfaces.
+    readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
     // The corner radius of a floating panel card.
     readonly property int islandCardRadius: 14
     // A symbol's bounce when the pointer arrives on a tool or tab: its height in pixels and the

@@ -89,6 +89,42 @@ void ScreenshotCaptureService::capture(const ScreenshotTarget& target,
     });
 }
 
+void ScreenshotCaptureService::importPicture(
+    std::string bytes, std::function<void(std::optional<AssistantScreenshot>)> done) const {
+    if (renderQueue_ == nullptr || mainQueue_ == nullptr) {
+        done(std::nullopt);
+        return;
+    }
+    const WallTime importedAt = mainQueue_->clock().now();
+    renderQueue_->post([this, bytes = std::move(bytes), importedAt, done = std::move(done)]() mutable {
+        using Encoding = platform::PictureRendition::Encoding;
+        const std::array renditions{
+            platform::PictureRendition{kImportLongestSide, Encoding::png, 1},
+            platform::PictureRendition{kRequestLongestSide, Encoding::jpeg, kRequestQuality},
+            platform::PictureRendition{kPreviewLongestSide, Encoding::png, 1},
+        };
+        std::optional<platform::RenderedPicture> rendered = codec_.render(bytes, renditions);
+        // The pasted bytes are not needed past the decode.
+        std::string().swap(bytes);
+        std::optional<AssistantScreenshot> picture;
+        if (rendered && rendered->renditions.size() == renditions.size())
+            picture = AssistantScreenshot{
+                .id = Uuid::random(),
+                .archiveData = std::move(rendered->renditions[0].bytes),
+                .archiveFormat = ScreenshotArchiveFormat::png,
+                .pixelSize = rendered->renditions[0].size,
+                .captureScale = 1,
+                .requestData = std::move(rendered->renditions[1].bytes),
+                .thumbnail = {rendered->renditions[2].size, std::move(rendered->renditions[2].bytes)},
+                .capturedAt = importedAt,
+                .source = AssistantScreenshot::Source::imported,
+            };
+        mainQueue_->post([done = std::move(done), picture = std::move(picture)]() mutable {
+            done(std::move(picture));
+        });
+    });
+}
+
 std::string ScreenshotCaptureService::message(CaptureError error) {
     captureLog().error("Screen capture failed: {}", caseName(error));
     switch (error) {

@@ -31,7 +31,9 @@ public:
     static constexpr double kRequestQuality = 0.85;
     static constexpr int kPreviewLongestSide = 480;
     // Larger picture files are not read.
-    static constexpr std::size_t kMaxFileBytes = 262'144'000;
+    static constexpr std::size_t kMaxFileBytes = platform::kMaxPictureBytes;
+    // An imported picture is kept at most this many pixels on its longer side.
+    static constexpr int kImportLongestSide = 4096;
 
     struct Derived {
         std::string archive{};  // the file's bytes
@@ -59,6 +61,15 @@ public:
     // screen, or why there is none (encodingFailed when the grab does not render). Made without
     // a grabber, every capture fails with noDisplay.
     void capture(const ScreenshotTarget& target, std::function<void(CaptureResult)> done) const;
+    // Turns a picture from elsewhere (pasted or dropped) into one for the assistant: decoded and
+    // made on the render queue, scaled down to at most kImportLongestSide pixels and kept as PNG,
+    // with the request image and the preview; answers on the main queue, with none when the bytes
+    // pass the picture caps (platform/picture_codec.h), do not decode, or an encoding fails. Its
+    // size in points is not known on this desktop, so its capture scale is 1. Needs the service
+    // made with its queues; without them it answers none at once.
+    void importPicture(std::string bytes,
+                       std::function<void(std::optional<AssistantScreenshot>)> done) const;
+
     // The user's text of a capture failure; logs the failure.
     static std::string message(CaptureError error);
 

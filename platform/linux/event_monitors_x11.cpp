@@ -12,6 +12,7 @@
 #include <X11/Xlib.h>
 
 #include "platform/event_monitor_registry.h"
+#include "platform/key_codes.h"
 #include "platform/linux/ignored_x_errors.h"
 #include "platform/linux/x11_input_connection.h"
 #include "platform/linux/x11_key_mapping.h"
@@ -118,6 +119,26 @@ protected:
     }
 
 private:
+    // Ctrl is Command, Super is Control, Alt is Option; Caps Lock is the X lock bit.
+    static std::uint64_t modifierFlagsOf(const QKeyEvent& key) {
+        const Qt::KeyboardModifiers held = key.modifiers();
+        std::uint64_t flags = 0;
+        if (held & Qt::ShiftModifier) flags |= modifier_flag::shift;
+        if (held & Qt::ControlModifier) flags |= modifier_flag::command;
+        if (held & Qt::MetaModifier) flags |= modifier_flag::control;
+        if (held & Qt::AltModifier) flags |= modifier_flag::option;
+        if (key.nativeModifiers() & LockMask) flags |= modifier_flag::capsLock;
+        return flags;
+    }
+
+    // Qt names a letter or symbol key by its character whatever the modifiers; other keys have
+    // none.
+    static std::string charactersIgnoringModifiers(const QKeyEvent& key) {
+        const int name = key.key();
+        if (name < Qt::Key_Space || name > Qt::Key_ydiaeresis) return {};
+        return QString(QChar(name)).toLower().toStdString();
+    }
+
     static std::optional<MonitoredEvent> ownWindowEvent(QWindow* window, QEvent* event) {
         MonitoredEvent seen;
         switch (event->type()) {
@@ -138,6 +159,8 @@ private:
                 const auto* key = static_cast<QKeyEvent*>(event);
                 seen.type = MonitoredEventType::keyDown;
                 seen.keyCode = keyCodeOf(key->nativeVirtualKey(), key->nativeScanCode());
+                seen.modifierFlags = modifierFlagsOf(*key);
+                seen.charactersIgnoringModifiers = charactersIgnoringModifiers(*key);
                 break;
             }
             default:

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/logger.h"
+#include "platform/linux/internal/island_coordinates.h"
 
 // After Qt: Xlib's macros (None, Bool) would rewrite Qt's names.
 #include <X11/Xatom.h>
@@ -21,17 +22,6 @@ namespace {
 Display* qtDisplay() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->display() : nullptr;
-}
-
-// The island's frame (y up from the primary screen's bottom edge) in the desktop's pixels (y down
-// from the top of the desktop).
-QRect desktopRect(const Rect& frame) {
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const QRect screen = primary ? primary->geometry() : QRect();
-    const double top = screen.y() + screen.height() - frame.maxY();
-    return QRect(static_cast<int>(std::lround(screen.x() + frame.x)),
-                 static_cast<int>(std::lround(top)), static_cast<int>(std::lround(frame.width)),
-                 static_cast<int>(std::lround(frame.height)));
 }
 
 // Whether the X server shapes input: without XFixes the island's window takes every press over its
@@ -69,7 +59,7 @@ IslandPanelWindowQt::IslandPanelWindowQt(const Rect& frame, const LoadContent& l
     format.setAlphaBufferSize(8);
     window_->setFormat(format);
     window_->setColor(Qt::transparent);
-    window_->setGeometry(desktopRect(frame_));
+    window_->setGeometry(desktopRectOfIslandFrame(frame_));
     if (loadContent) loadContent(*window_);
     window_->create();
     writeDesktopHints();
@@ -79,7 +69,7 @@ IslandPanelWindowQt::~IslandPanelWindowQt() = default;
 
 void IslandPanelWindowQt::setFrame(const Rect& frame) {
     frame_ = frame;
-    window_->setGeometry(desktopRect(frame_));
+    window_->setGeometry(desktopRectOfIslandFrame(frame_));
     applyInputArea();
 }
 
@@ -120,8 +110,9 @@ void IslandPanelWindowQt::applyInputArea() {
         return;
     }
     // The area in the window's own pixels; what lies outside the window is cut off by X.
-    const QRect area = desktopRect(*inputArea_).translated(-desktopRect(frame_).topLeft());
-    const QRect inside = area.intersected(QRect(QPoint(0, 0), desktopRect(frame_).size()));
+    const QRect placed = desktopRectOfIslandFrame(frame_);
+    const QRect area = desktopRectOfIslandFrame(*inputArea_).translated(-placed.topLeft());
+    const QRect inside = area.intersected(QRect(QPoint(0, 0), placed.size()));
     XRectangle rectangle{};
     if (!inside.isEmpty()) {
         rectangle = {static_cast<short>(inside.x()), static_cast<short>(inside.y()),

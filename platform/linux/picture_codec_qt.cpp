@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QColorSpace>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
+#include <QMimeDatabase>
 
 #include <climits>
 #include <cmath>
@@ -16,6 +18,10 @@
 namespace korvane::platform {
 
 namespace {
+
+// Room for the largest picture within the pixel cap at eight bytes a pixel.
+constexpr int kDecodeAllocationLimitMB =
+    static_cast<int>(kMaxPicturePixels * 8 / (1024 * 1024)) + 1;
 
 struct HeifContextFree {
     void operator()(heif_context* context) const { heif_context_free(context); }
@@ -76,10 +82,52 @@ QImage decodeHeif(std::string_view bytes) {
     return decoded;
 }
 
+// The width and height of a HEIF file's primary picture, read from its boxes without decoding.
+std::optional<PictureSize> heifHeaderSize(std::string_view bytes) {
+    std::unique_ptr<heif_context, HeifContextFree> context(heif_context_alloc());
+    if (!context ||
+        heif_context_read_from_memory_without_copy(context.get(), bytes.data(), bytes.size(),
+                                                   nullptr)
+                .code != heif_error_Ok)
+        return std::nullopt;
+    heif_image_handle* rawHandle = nullptr;
+    if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok)
+        return std::nullopt;
+    std::unique_ptr<heif_image_handle, HeifHandleRelease> handle(rawHandle);
+    const PictureSize size{heif_image_handle_get_width(handle.get()),
+                           heif_image_handle_get_height(handle.get())};
+    if (size.width <= 0 || size.height <= 0) return std::nullopt;
+    return size;
+}
+
+// The size Qt's reader for the content's format reads from the header.
+std::optional<PictureSize> qtHeaderSize(std::string_view bytes) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) return std::nullopt;
+    return PictureSize{size.width(), size.height()};
+}
+
+std::optional<PictureSize> headerSizeOf(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+    return isHeif(bytes) ? heifHeaderSize(bytes) : qtHeaderSize(bytes);
+}
+
+// Decodes after the caps allow it; the header's size is checked first so that a picture too
+// large is never allocated.
 QImage decode(std::string_view bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return {};
+    if (bytes.size() > kMaxPictureBytes) return {};
+    const std::optional<PictureSize> stated = headerSizeOf(bytes);
+    if (!stated || !withinPixelCap(*stated)) return {};
     if (isHeif(bytes)) return decodeHeif(bytes);
-    return QImage::fromData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return reader.read();
 }
 
 std::optional<std::string> encode(const QImage& image, const PictureRendition& rendition) {
@@ -100,10 +148,23 @@ std::optional<std::string> encode(const QImage& image, const PictureRendition& r
 
 PictureCodecQt::PictureCodecQt() {
     heif_init(nullptr);
+    // Qt's own limit (256 MB) would refuse some pictures within the pixel cap at eight bytes a
+    // pixel; the cap is what bounds a decode.
+    QImageReader::setAllocationLimit(kDecodeAllocationLimitMB);
 }
 
 PictureCodecQt::~PictureCodecQt() {
     heif_deinit();
+}
+
+std::optional<PictureSize> PictureCodecQt::headerSize(std::string_view bytes) const {
+    return headerSizeOf(bytes);
+}
+
+bool PictureCodecQt::isPictureFile(const std::filesystem::path& file) const {
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(QString::fromStdString(file.string()),
+                                                           QMimeDatabase::MatchContent);
+    return type.name().startsWith(QLatin1String("image/"));
 }
 
 std::optional<RenderedPicture> PictureCodecQt::render(

@@ -1,6 +1,6 @@
 #pragma once
 
-// PictureCodecQt: the picture codec over Qt's image I/O (PNG, JPEG and Qt's other formats) and
+// PictureCodecQt: the picture codec over Qt's image I/O (PNG, JPEG, GIF, BMP, and TIFF and WebP through Qt's image-format plugins) and
 // libheif (HEIC and HEIF, recognised by their content). Decoded pictures are converted to sRGB
 // before they are scaled (smoothly) and encoded. Needs no QGuiApplication; safe from any thread.
 
@@ -17,6 +17,9 @@ public:
 
     std::optional<RenderedPicture> render(
         std::string_view bytes, std::span<const PictureRendition> renditions) const override;
+    std::optional<PictureSize> headerSize(std::string_view bytes) const override;
+    // By the file's content, as the desktop's shared MIME database tells it.
+    bool isPictureFile(const std::filesystem::path& file) const override;
 };
 
 }  // namespace korvane::platform

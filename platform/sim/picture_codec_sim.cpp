@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <fstream>
 
 namespace korvane::platform {
 
@@ -42,13 +43,25 @@ std::optional<PictureSize> PictureCodecSim::sizeOfRendition(std::string_view byt
     return sizeAfter(bytes, "sim-png ");
 }
 
+std::optional<PictureSize> PictureCodecSim::headerSize(std::string_view bytes) const {
+    if (auto size = sizeAfter(bytes, "sim-picture ")) return size;
+    return sizeOfRendition(bytes);
+}
+
+bool PictureCodecSim::isPictureFile(const std::filesystem::path& file) const {
+    std::ifstream stream(file, std::ios::binary);
+    std::string head(64, '\0');
+    stream.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(stream.gcount()));
+    return headerSize(head).has_value();
+}
+
 std::optional<RenderedPicture> PictureCodecSim::render(
     std::string_view bytes, std::span<const PictureRendition> renditions) const {
     ++renders_;
     // Its own renditions decode again, as real encoded pictures do.
-    std::optional<PictureSize> size = sizeAfter(bytes, "sim-picture ");
-    if (!size) size = sizeOfRendition(bytes);
-    if (!size) return std::nullopt;
+    const std::optional<PictureSize> size = headerSize(bytes);
+    if (!size || bytes.size() > kMaxPictureBytes || !withinPixelCap(*size)) return std::nullopt;
     RenderedPicture rendered{.pixelSize = *size, .renditions = {}};
     for (const PictureRendition& rendition : renditions) {
         const PictureSize scaled = scaledDownSize(*size, rendition.longestSide);

@@ -17,6 +17,10 @@ class PictureCodecSim final : public PictureCodec {
 public:
     std::optional<RenderedPicture> render(
         std::string_view bytes, std::span<const PictureRendition> renditions) const override;
+    // The size of a picture or of a rendition this codec made.
+    std::optional<PictureSize> headerSize(std::string_view bytes) const override;
+    // A file that starts as a picture or a rendition of this codec does.
+    bool isPictureFile(const std::filesystem::path& file) const override;
 
     // The bytes of a picture of that size.
     static std::string picture(PictureSize size);

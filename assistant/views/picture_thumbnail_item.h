@@ -1,0 +1,39 @@
+#pragma once
+
+// PictureThumbnailItem: draws a picture's preview filling the item, cropped to keep its
+// proportions, with rounded corners. The preview comes as a QImage (a view model decodes the PNG
+// it holds). Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QImage>
+#include <QQuickPaintedItem>
+
+namespace korvane {
+
+class PictureThumbnailItem : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
+    Q_PROPERTY(qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged)
+
+public:
+    explicit PictureThumbnailItem(QQuickItem* parent = nullptr);
+
+    QImage image() const { return image_; }
+    void setImage(const QImage& image);
+    qreal cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(qreal radius);
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void imageChanged();
+    void cornerRadiusChanged();
+
+private:
+    QImage image_;
+    qreal cornerRadius_ = 0;
+};
+
+}  // namespace korvane

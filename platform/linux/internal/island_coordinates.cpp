@@ -1,0 +1,18 @@
+#include "platform/linux/internal/island_coordinates.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace korvane::platform {
+
+QRect desktopRectOfIslandFrame(const Rect& frame) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect screen = primary ? primary->geometry() : QRect();
+    const double top = screen.y() + screen.height() - frame.maxY();
+    return QRect(static_cast<int>(std::lround(screen.x() + frame.x)),
+                 static_cast<int>(std::lround(top)), static_cast<int>(std::lround(frame.width)),
+                 static_cast<int>(std::lround(frame.height)));
+}
+
+}  // namespace korvane::platform

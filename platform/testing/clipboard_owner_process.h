@@ -1,0 +1,80 @@
+#pragma once
+
+// ClipboardOwnerProcess: runs the clipboard_owner fixture, another application that copies the
+// given representations to the test display's clipboard and serves them until it loses the
+// clipboard (or thirty seconds pass). Each representation's bytes go through a file in `folder`.
+// Test code only; the fixture's path comes from KORVANE_CLIPBOARD_OWNER.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/testing/child_process.h"
+
+namespace korvane::platform::testing {
+
+class ClipboardOwnerProcess {
+public:
+    // Starts the owner and waits up to ten seconds for it to hold the clipboard.
+    ClipboardOwnerProcess(const std::vector<std::pair<std::string, std::string>>& representations,
+                          const std::filesystem::path& folder) {
+        std::vector<std::string> arguments{KORVANE_CLIPBOARD_OWNER};
+        int index = 0;
+        for (const auto& [type, bytes] : representations) {
+            const std::filesystem::path file = folder / ("clipboard-" + std::to_string(index++));
+            std::ofstream(file, std::ios::binary) << bytes;
+            arguments.push_back(type + "=" + file.string());
+        }
+        int pipe[2];
+        if (::pipe2(pipe, O_CLOEXEC) != 0) return;
+        process_ = ChildProcess(std::move(arguments), pipe[1]);
+        ::close(pipe[1]);
+        output_ = pipe[0];
+        std::string said;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (said.find("ready\n") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline) {
+            pollfd poller{output_, POLLIN, 0};
+            if (::poll(&poller, 1, 100) <= 0) continue;
+            char buffer[64];
+            const auto count = ::read(output_, buffer, sizeof buffer);
+            if (count <= 0) break;
+            said.append(buffer, static_cast<std::size_t>(count));
+        }
+        ready_ = said.find("ready\n") != std::string::npos;
+    }
+    ~ClipboardOwnerProcess() {
+        if (output_ >= 0) ::close(output_);
+    }
+    ClipboardOwnerProcess(const ClipboardOwnerProcess&) = delete;
+    ClipboardOwnerProcess& operator=(const ClipboardOwnerProcess&) = delete;
+
+    bool ready() const { return ready_; }
+
+    // Whether the owner has ended (it ends when it loses the clipboard); waits up to `timeoutMs`.
+    bool endsWithin(int timeoutMs) {
+        pollfd poller{output_, POLLIN, 0};
+        char buffer[64];
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (::poll(&poller, 1, 100) > 0 && ::read(output_, buffer, sizeof buffer) <= 0)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    ChildProcess process_;
+    int output_ = -1;
+    bool ready_ = false;
+};
+
+}  // namespace korvane::platform::testing
