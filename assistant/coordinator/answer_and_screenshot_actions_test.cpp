@@ -4,7 +4,6 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/testing/session_jobs_fixture.h"
-#include "core/testing/log_capture.h"
 #include "settings/app_settings.h"
 
 namespace korvane {
@@ -14,23 +13,12 @@ using Kind = AssistantCoordinatorKind;
 using Speaker = AssistantUtterance::Speaker;
 using CaptureError = ScreenshotCaptureService::CaptureError;
 
-// What the answer action reached, told by the operation it hands over to.
-constexpr const char* kAnswered = "Answering is not available yet";
-
 class AnswerAndScreenshotActionsTest : public testing::AssistantCoordinatorFixture {
 protected:
     void addLine(AssistantCoordinator& coordinator, Speaker speaker, std::string text) {
         std::vector<AssistantUtterance> lines = coordinator.utterances.get();
         lines.push_back(AssistantUtterance::spoken(speaker, std::move(text), mainQueue.now()));
         coordinator.utterances.set(std::move(lines));
-    }
-    // The hand-overs the answer action made.
-    std::vector<std::string> handOvers(const testing::LogCapture& log) const {
-        std::vector<std::string> reached;
-        for (std::string& message : log.messages())
-            if (message == kAnswered)
-                reached.push_back(std::move(message));
-        return reached;
     }
     void useRemoteEngine() { settings.assistantEngineID.set("remote:" + Uuid::random().toString()); }
     // Lets a capture render and arrive.
@@ -42,22 +30,26 @@ protected:
 
 TEST_F(AnswerAndScreenshotActionsTest, TheAnswerKeyAnswersOnlyWhenThereIsSomethingAndNoAnswerRuns) {
     const auto panel = make(Kind::panel);
-    testing::LogCapture log("AssistantCoordinator");
     panel->answerAction();
-    EXPECT_TRUE(handOvers(log).empty()) << "empty transcript, no capture";
+    EXPECT_TRUE(panel->answering.get().empty()) << "empty transcript, no capture";
+    EXPECT_EQ(panel->statusMessage.get(), std::nullopt);
 
     panel->captureModes.set({AssistantMode::liveAnswers});
     panel->answerAction();
-    EXPECT_EQ(handOvers(log), std::vector<std::string>{kAnswered}) << "lines are coming";
+    EXPECT_TRUE(panel->answering.get().empty());
+    EXPECT_EQ(panel->statusMessage.get(), "Nothing has been said yet.") << "lines are coming";
 
     addLine(*panel, Speaker::them, "What is the plan?");
     panel->answering.set({AssistantMode::liveAnswers});
     panel->answerAction();
-    EXPECT_EQ(handOvers(log).size(), 1u) << "an answer is already being written";
+    EXPECT_TRUE(panel->answeringTokens.get().empty()) << "an answer is already being written";
 
     panel->answering.set({AssistantMode::chat});
     panel->answerAction();
-    EXPECT_EQ(handOvers(log).size(), 2u) << "another mode's answer does not stand in the way";
+    EXPECT_EQ(panel->answering.get(), (std::set{AssistantMode::chat, AssistantMode::liveAnswers}))
+        << "another mode's answer does not stand in the way";
+    EXPECT_EQ(panel->answeringTokens.get().at(AssistantMode::liveAnswers),
+              panel->currentConversation().token);
 }
 
 TEST_F(AnswerAndScreenshotActionsTest, InMeetingNotesTheKeyWritesTheChosenWriteUp) {

@@ -468,6 +468,51 @@ public:
     // Brings the current mode's parked capture back on screen.
     void resumeParkedCapture();
 
+    // ---- Asking and answering.
+
+    // What the ask bar does next: empties its draft and attachments (sent), shows that the chat
+    // is busy, or nothing (ignored).
+    enum class AskOutcome { sent, busy, ignored };
+
+    // One answer run asked for; an absent field is not asked for.
+    struct AnswerRequest {
+        // The mode whose slot answers.
+        AssistantMode mode = AssistantMode::chat;
+        // Where the asking conversation lives; absent: the mode's shown (or stashed) one.
+        std::optional<AssistantWorkspace> workspace{};
+        std::optional<AssistantAnswer::Origin> origin{};
+        // The answer being rewritten or followed up.
+        std::optional<std::string> earlierAnswer{};
+        // The request of a rewrite or follow-up.
+        std::optional<std::string> instruction{};
+        // A transcript line or picture the user picked; nothing for every other request.
+        LiveAnswerTarget picked{};
+        // The pictures to send; absent: the run picks them (none for the on-device engine, else
+        // the conversation's newest).
+        std::optional<std::vector<EngineImage>> images{};
+        std::optional<std::string> question{};
+        std::optional<Uuid> threadID{};
+    };
+
+    // The ask bar's text and pictures, asked in the chat: each picture joins the conversation,
+    // then the text (or a question about the pictures) is answered. Ignored when there is nothing
+    // to send or this is not the chat in chat mode; busy while the chat answers.
+    AskOutcome ask(std::string_view text, const std::vector<AssistantScreenshot>& screenshots);
+    // A typed question in the current mode: added as the user's line, saved and answered; dropped
+    // while the mode answers or when blank.
+    void answer(std::string_view text, std::vector<EngineImage> images);
+    // A follow-up under an answer (or about the conversation without one), in its thread.
+    void askFollowUp(std::string_view text, const std::optional<AssistantAnswer>& previous);
+    // Rewrites an answer by one of the rewrite actions, in its thread.
+    void refine(const AssistantAnswer& answer, AssistantRefinement action);
+    // Answers a transcript line the user picked; nothing for a blank line.
+    void askAboutLine(const AssistantUtterance& utterance);
+    // Starts one answer run unless the request's mode runs one: works out the engine, the
+    // pictures, the transcript budget and whether the agent session may go on, marks the mode
+    // answering and runs the engine. The answer lands in the asking conversation wherever it
+    // lives then. With nothing said and nothing to rewrite, says so and starts nothing.
+    void generate(AnswerRequest request);
+
 private:
     // The speech language of the running audio and the mode that started it.
     struct CaptureLanguage {
@@ -635,6 +680,18 @@ private:
     struct ScreenshotRestore;
     // Loads the restoration's next stored picture, or, when none is left, merges what loaded.
     void loadNextScreenshot(const std::shared_ptr<ScreenshotRestore>& restore);
+
+    // ---- Asking and answering.
+
+    // After a plain answer was stored: the agent session has now had everything up to the line
+    // that was last when the run began and up to the new answer.
+    void markDelivered(std::optional<Uuid> lastUtterance, const AssistantWorkspace& workspace);
+    // The key an agent session of this engine and mode is kept under; none for an engine that
+    // keeps no agent session.
+    std::optional<std::string> agentSessionKey(const TextPolishEngine& engine,
+                                               std::string_view engineID, AssistantMode mode,
+                                               const std::string& replyLanguage,
+                                               const AssistantSessionSetup& setup) const;
 };
 
 }  // namespace korvane

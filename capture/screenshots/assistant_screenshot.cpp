@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/ascii_text.h"
+#include "core/localized.h"
 
 namespace korvane {
 
@@ -70,6 +71,11 @@ std::string AssistantScreenshot::scaleText(double scale) {
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();
     return text.empty() ? "1" : text;
+}
+
+std::string AssistantScreenshot::label(Source source) {
+    return source == Source::imported ? localized("AssistantScreenshot", "Image")
+                                      : localized("AssistantScreenshot", "Screenshot");
 }
 
 }  // namespace korvane

@@ -58,6 +58,8 @@ struct AssistantScreenshot {
     // The scale as file-name text: two decimals at most, trailing zeros and point dropped
     // (2 gives "2", 1.5 "1.5", 0.333 "0.33"); "1" when nothing is left.
     static std::string scaleText(double scale);
+    // The localized name of a source: "Screenshot" for a capture, "Image" for an imported picture.
+    static std::string label(Source source);
 
     bool operator==(const AssistantScreenshot&) const = default;
 };
