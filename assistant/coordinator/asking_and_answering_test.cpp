@@ -1,30 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <mutex>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "assistant/claude/claude_code_config.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/services/prompt_digest.h"
+#include "assistant/testing/answer_engines.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
-#include "core/http_client.h"
-#include "core/serial_queue.h"
 #include "core/testing/log_capture.h"
-#include "core/testing/loopback_http_server.h"
-#include "core/testing/temp_folder.h"
-#include "dictation/engines/local/llama_polish_engine.h"
-#include "dictation/engines/local/testing/tiny_gguf_model.h"
-#include "dictation/engines/openai_compatible_engine.h"
-#include "dictation/polish/builtin_polish_engine.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "dictation/polish/testing/scripted_streaming_engine.h"
-#include "platform/sim/secret_store_sim.h"
 #include "settings/app_settings.h"
-#include "settings/app_settings_assistant.h"
 #include "settings/assistant_session_setup.h"
-#include "settings/polish_engine_choice.h"
 
 namespace korvane {
 namespace {
@@ -420,36 +407,13 @@ TEST_F(AskingAndAnsweringTest, QuestionsOfThemAreAnsweredInTheCapturingConversat
 
 // ---- Real engines.
 
-std::string choiceReply(const std::string& content) {
-    return nlohmann::json{{"choices", {{{"message", {{"content", content}}}}}}}.dump();
-}
-
 // The chat answered by the OpenAI-compatible engine of a server on loopback.
 class RemoteAskTest : public testing::AssistantCoordinatorFixture {
 protected:
     RemoteAskTest() {
-        model.name = "qwen";
-        model.host = "127.0.0.1";
-        model.port = server.port();
-        saveRemoteModel(settings, model);
-        settings.assistantChatEngineID.set("remote:" + model.id.toString());
-        services.transport = [this](const HttpRequest& request, const CancellationToken& token) {
-            return client.perform(request, token);
-        };
-        services.worker = &worker;
-        services.mainQueue = &mainQueue;
-        services.secrets = &secrets;
-        makeEngine = [this](std::string_view engineID, Duration timeout) {
-            const auto found = remoteModel(settings, *PolishEngineChoice::fromID(engineID).remoteID);
-            return openAICompatibleEngineMaker(services)(*found, timeout);
-        };
-        server.server().Post("/v1/chat/completions", [this](const httplib::Request& request,
-                                                            httplib::Response& response) {
-            std::lock_guard lock(mutex);
-            bodies.push_back(nlohmann::json::parse(request.body));
-            response.status = status;
-            response.set_content(body, "application/json");
-        });
+        settings.assistantChatEngineID.set(remote.engineID());
+        makeEngine = remote.engineMaker();
+        remote.script({{200, testing::choiceReply("Ship it on Friday.")}});
     }
 
     // Waits (on real time, the server being real) until the chat is no longer answering.
@@ -463,17 +427,7 @@ protected:
         EXPECT_FALSE(chat.answering.get().contains(AssistantMode::chat)) << "the run ended";
     }
 
-    testing::LoopbackHttpServer server;
-    HttpClient client{"test.asking-http"};
-    SerialQueue worker{"test.asking"};
-    platform::SecretStoreSim secrets;
-    OpenAICompatibleServices services;
-    RemoteModel model;
-
-    std::mutex mutex;
-    int status = 200;
-    std::string body = choiceReply("Ship it on Friday.");
-    std::vector<nlohmann::json> bodies;
+    testing::LoopbackRemoteModel remote{settings, mainQueue};
 };
 
 TEST_F(RemoteAskTest, ATypedQuestionIsAnsweredByTheServer) {
@@ -494,11 +448,11 @@ TEST_F(RemoteAskTest, ATypedQuestionIsAnsweredByTheServer) {
     EXPECT_TRUE(chat->liveProgress.get().empty());
     EXPECT_EQ(chat->statusMessage.get(), std::nullopt);
 
-    std::lock_guard lock(mutex);
+    const auto bodies = remote.bodies();
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0]["messages"][0]["content"],
               chatPrompt("English", false, AssistantSessionSetup{}));
-    EXPECT_EQ(bodies[0]["messages"][1]["content"],
+    EXPECT_EQ(remote.userMessage(0),
               "You: We planned the launch for Friday.\nYou: When do we ship?");
     const auto saved = sessions->session(*chat->activeSessionID.get());
     ASSERT_TRUE(saved.has_value());
@@ -507,8 +461,7 @@ TEST_F(RemoteAskTest, ATypedQuestionIsAnsweredByTheServer) {
 }
 
 TEST_F(RemoteAskTest, AnEngineErrorIsShownAndLeavesNoAnswer) {
-    status = 401;
-    body = R"({"error":"invalid api key"})";
+    remote.script({{401, R"({"error":"invalid api key"})"}});
     const auto chat = make(Kind::chat);
     ASSERT_EQ(chat->ask("When do we ship?", {}), AskOutcome::sent);
     waitForAnswer(*chat);
@@ -522,28 +475,16 @@ TEST_F(RemoteAskTest, AnEngineErrorIsShownAndLeavesNoAnswer) {
 class LocalAskTest : public testing::AssistantCoordinatorFixture {
 protected:
     LocalAskTest() {
-        testing::writeTinyGgufModel(modelFolder.path() / "tiny.gguf");
         settings.assistantChatEngineID.set("builtin");
-        makeEngine = [this](std::string_view, Duration) {
-            return std::make_shared<BuiltinPolishEngine>(local, mainQueue, [] { return true; });
-        };
+        makeEngine = tiny.engineMaker(mainQueue);
     }
 
     void runUntilIdle() {
-        while (localQueue.runAll() + mainQueue.runPending() > 0) {
+        while (tiny.queue.runAll() + mainQueue.runPending() > 0) {
         }
     }
 
-    testing::TempFolder modelFolder;
-    ManualExecutor localQueue;
-    LlamaPolishEngine local{localQueue, [this] {
-                                LlamaPolishEngineEnvironment environment;
-                                environment.selectedModel = [this] {
-                                    return LocalModelSelection{"tiny@1",
-                                                               modelFolder.path() / "tiny.gguf"};
-                                };
-                                return environment;
-                            }()};
+    testing::TinyLocalModel tiny;
 };
 
 TEST_F(LocalAskTest, ATypedQuestionIsAnsweredByTheModelAndPicturesNeverReachIt) {
@@ -554,7 +495,7 @@ TEST_F(LocalAskTest, ATypedQuestionIsAnsweredByTheModelAndPicturesNeverReachIt) 
     EXPECT_FALSE(chat->answers.get()[0].text.empty());
     EXPECT_EQ(chat->answers.get()[0].question, "Say something");
     EXPECT_TRUE(chat->answering.get().empty());
-    EXPECT_EQ(local.loadCountForTest(), 1);
+    EXPECT_EQ(tiny.engine.loadCountForTest(), 1);
 
     // Pictures from the ask bar are refused by the engine with its own words.
     ASSERT_EQ(chat->ask("What is this?", {screenshot("jpeg")}), AskOutcome::sent);

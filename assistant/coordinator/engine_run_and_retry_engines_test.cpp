@@ -5,28 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <mutex>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "assistant/claude/claude_code_config.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/services/prompt_digest.h"
+#include "assistant/testing/answer_engines.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
-#include "core/http_client.h"
-#include "core/serial_queue.h"
 #include "core/testing/log_capture.h"
-#include "core/testing/loopback_http_server.h"
-#include "core/testing/temp_folder.h"
-#include "dictation/engines/local/llama_polish_engine.h"
-#include "dictation/engines/local/testing/tiny_gguf_model.h"
-#include "dictation/engines/openai_compatible_engine.h"
-#include "dictation/polish/builtin_polish_engine.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "dictation/polish/testing/scripted_streaming_engine.h"
-#include "platform/sim/secret_store_sim.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/polish_engine_choice.h"
 
 namespace korvane {
 namespace {
@@ -36,16 +25,8 @@ using Speaker = AssistantUtterance::Speaker;
 using EventKind = EngineActivityEvent::Kind;
 using std::chrono::milliseconds;
 
-std::string choiceReply(const std::string& content) {
-    return nlohmann::json{{"choices", {{{"message", {{"content", content}}}}}}}.dump();
-}
-
-// What the loopback server answers, one scripted reply per request; the last one repeats.
-struct ScriptedReply {
-    int status = 200;
-    std::string body;
-    std::string contentType = "application/json";
-};
+using Reply = testing::LoopbackRemoteModel::Reply;
+using testing::choiceReply;
 
 class AnswerRunFixture : public testing::AssistantCoordinatorFixture {
 protected:
@@ -80,56 +61,12 @@ protected:
 class RemoteAnswerRunTest : public AnswerRunFixture {
 protected:
     RemoteAnswerRunTest() {
-        model.name = "qwen";
-        model.host = "127.0.0.1";
-        model.port = server.port();
-        saveRemoteModel(settings, model);
-        settings.assistantChatEngineID.set("remote:" + model.id.toString());
-
-        services.transport = [this](const HttpRequest& request, const CancellationToken& token) {
-            HttpRequest sent = request;
-            {
-                std::lock_guard lock(mutex);
-                timeouts.push_back(request.totalTimeout.value_or(milliseconds(0)));
-            }
-            if (shortenTimeout)  // the smallest real wait in place of 90 seconds
-                sent.totalTimeout = milliseconds(200);
-            return client.perform(sent, token);
-        };
-        services.worker = &worker;
-        services.mainQueue = &mainQueue;
-        services.secrets = &secrets;
-        makeEngine = [this](std::string_view engineID, Duration timeout) {
-            const auto choice = PolishEngineChoice::fromID(engineID);
-            const auto found = remoteModel(settings, *choice.remoteID);
-            return openAICompatibleEngineMaker(services)(*found, timeout);
-        };
+        settings.assistantChatEngineID.set(remote.engineID());
+        makeEngine = remote.engineMaker();
         chat = make(Kind::chat);
-
-        server.server().Post("/v1/chat/completions", [this](const httplib::Request& request,
-                                                            httplib::Response& response) {
-            ScriptedReply reply;
-            {
-                std::lock_guard lock(mutex);
-                bodies.push_back(nlohmann::json::parse(request.body));
-                authorizations.push_back(request.get_header_value("Authorization"));
-                reply = replies.size() > 1 ? replies.front() : replies.back();
-                if (replies.size() > 1)
-                    replies.pop_front();
-            }
-            if (reply.status == 0) {  // hangs until the test ends
-                server.waitForRelease();
-                return;
-            }
-            response.status = reply.status;
-            response.set_content(reply.body, reply.contentType);
-        });
     }
 
-    void script(std::deque<ScriptedReply> scripted) {
-        std::lock_guard lock(mutex);
-        replies = std::move(scripted);
-    }
+    void script(std::deque<Reply> scripted) { remote.script(std::move(scripted)); }
 
     // Runs the answer and waits (on real time, the server being real) for its result.
     Result<StreamedReply> answer(AssistantCoordinator::AnswerRun run) {
@@ -144,29 +81,12 @@ protected:
         return result ? *result : Result<StreamedReply>(fail(Error{"test", "no answer"}));
     }
 
-    std::string userMessage(std::size_t request) {
-        std::lock_guard lock(mutex);
-        return bodies.at(request)["messages"][1]["content"].get<std::string>();
-    }
-    std::size_t requestCount() {
-        std::lock_guard lock(mutex);
-        return bodies.size();
-    }
+    std::string userMessage(std::size_t request) { return remote.userMessage(request); }
+    std::size_t requestCount() { return remote.requestCount(); }
 
-    testing::LoopbackHttpServer server;
-    HttpClient client{"test.remote-answer-http"};
-    SerialQueue worker{"test.remote-answer"};
-    platform::SecretStoreSim secrets;
-    OpenAICompatibleServices services;
-    RemoteModel model;
-    bool shortenTimeout = false;
+    testing::LoopbackRemoteModel remote{settings, mainQueue};
+    const RemoteModel& model = remote.model;
     testing::LogCapture log;
-
-    std::mutex mutex;
-    std::deque<ScriptedReply> replies{{200, choiceReply("Fine.")}};
-    std::vector<nlohmann::json> bodies;
-    std::vector<std::string> authorizations;
-    std::vector<std::chrono::milliseconds> timeouts;
 };
 
 TEST_F(RemoteAnswerRunTest, ARejectedPromptIsRetriedOnceSmallerAndTheWindowIsStored) {
@@ -180,7 +100,7 @@ TEST_F(RemoteAnswerRunTest, ARejectedPromptIsRetriedOnceSmallerAndTheWindowIsSto
     EXPECT_LT(userMessage(1).size(), userMessage(0).size()) << "the retry sends less";
     EXPECT_NE(userMessage(1).find("Line 239 of"), std::string::npos) << "the newest lines stay";
     EXPECT_EQ(remoteModel(settings, model.id)->contextWindow, 8000);
-    EXPECT_EQ(timeouts.at(0), std::chrono::seconds(90));
+    EXPECT_EQ(remote.timeouts().at(0), std::chrono::seconds(90));
 
     std::vector<std::string> answerLines, coordinatorLines;
     for (const auto& line : log.lines()) {
@@ -209,7 +129,7 @@ TEST_F(RemoteAnswerRunTest, ASecondRejectionEndsTheRunWithItsError) {
 
 TEST_F(RemoteAnswerRunTest, OtherFailuresEndTheRunAtOnceWithTheirErrors) {
     const struct {
-        ScriptedReply reply;
+        Reply reply;
         Error expected;
     } cases[] = {
         {{401, R"({"error":"invalid api key"})"},
@@ -241,20 +161,20 @@ TEST_F(RemoteAnswerRunTest, OtherFailuresEndTheRunAtOnceWithTheirErrors) {
 }
 
 TEST_F(RemoteAnswerRunTest, AReplyHungPastTheTimeLimitEndsAsTimedOut) {
-    shortenTimeout = true;
+    remote.shortenTimeout = true;
     script({{0, ""}});
     const auto reply = answer(chatRun(20000));
     ASSERT_FALSE(reply);
     EXPECT_EQ(reply.error(), polishEngineError(PolishEngineError::timedOut));
-    EXPECT_EQ(timeouts, std::vector<std::chrono::milliseconds>{std::chrono::seconds(90)});
+    EXPECT_EQ(remote.timeouts(), std::vector<std::chrono::milliseconds>{std::chrono::seconds(90)});
 }
 
 TEST_F(RemoteAnswerRunTest, TheApiKeyReachesOnlyTheAuthorizationHeader) {
     const std::string key = "sk-test-4f9a1c2b7d";
-    ASSERT_TRUE(secrets.write(kRemoteModelKeyService, model.id.toString(), key));
+    ASSERT_TRUE(remote.secrets.write(kRemoteModelKeyService, model.id.toString(), key));
     const auto reply = answer(chatRun(20000));
     ASSERT_TRUE(reply);
-    EXPECT_EQ(authorizations, std::vector<std::string>{"Bearer " + key});
+    EXPECT_EQ(remote.authorizations(), std::vector<std::string>{"Bearer " + key});
     for (const auto& line : log.lines())
         EXPECT_EQ(line.message.find(key), std::string::npos) << line.message;
     EXPECT_EQ(userMessage(0).find(key), std::string::npos);
@@ -265,33 +185,22 @@ TEST_F(RemoteAnswerRunTest, TheApiKeyReachesOnlyTheAuthorizationHeader) {
 class LocalAnswerRunTest : public AnswerRunFixture {
 protected:
     LocalAnswerRunTest() {
-        testing::writeTinyGgufModel(modelFolder.path() / "tiny.gguf");
         settings.assistantChatEngineID.set("builtin");
-        makeEngine = [this](std::string_view, Duration) {
-            return std::make_shared<BuiltinPolishEngine>(local, mainQueue, [] { return true; });
-        };
+        makeEngine = tiny.engineMaker(mainQueue);
         chat = make(Kind::chat);
     }
 
     Result<StreamedReply> answer(AssistantCoordinator::AnswerRun run) {
         std::optional<Result<StreamedReply>> result;
         chat->runAnswer(std::move(run), [&](Result<StreamedReply> reply) { result = reply; });
-        while (!result && (localQueue.runAll() + mainQueue.runPending()) > 0) {
+        while (!result && (tiny.queue.runAll() + mainQueue.runPending()) > 0) {
         }
         EXPECT_TRUE(result) << "the run ended";
         return result ? *result : Result<StreamedReply>(fail(Error{"test", "no answer"}));
     }
 
-    testing::TempFolder modelFolder;
-    ManualExecutor localQueue;
-    LlamaPolishEngine local{localQueue, [this] {
-                                LlamaPolishEngineEnvironment environment;
-                                environment.selectedModel = [this] {
-                                    return LocalModelSelection{"tiny@1",
-                                                               modelFolder.path() / "tiny.gguf"};
-                                };
-                                return environment;
-                            }()};
+    testing::TinyLocalModel tiny;
+    LlamaPolishEngine& local = tiny.engine;
     testing::LogCapture log{"Assistant"};
 };
 
