@@ -208,7 +208,10 @@ void AssistantCoordinator::generate(AnswerRequest request) {
 
     const std::optional<Uuid> lastUtterance =
         asking.utterances.empty() ? std::nullopt : std::optional(asking.utterances.back().id);
-    const bool plain = run.isPlain();
+    // Only a plain answer of an engine that keeps agent sessions has reached one: an answer of
+    // another engine leaves the mark, so that a session resumed later still gets what was said
+    // and answered meanwhile.
+    const bool delivers = run.isPlain() && run.sessionKey.has_value();
     const std::weak_ptr<int> alive = lifetime_;
 
     startGeneration(GenerationRequest{
@@ -232,8 +235,8 @@ void AssistantCoordinator::generate(AnswerRequest request) {
         .origin = request.origin,
         .meetingOutput = std::nullopt,
         .afterStore =
-            [this, alive, plain, lastUtterance](const AssistantWorkspace& stored) {
-                if (!alive.expired() && plain)
+            [this, alive, delivers, lastUtterance](const AssistantWorkspace& stored) {
+                if (!alive.expired() && delivers)
                     markDelivered(lastUtterance, stored);
             },
     });

@@ -388,6 +388,36 @@ TEST_F(AskingAndAnsweringTest, TheAgentSessionGoesOnAfterPlainAnswersOnly) {
     EXPECT_EQ(panel->currentConversation().agentSession, "agent-5");
 }
 
+TEST_F(AskingAndAnsweringTest, WhatAnotherEngineAnsweredMeanwhileReachesTheResumedSession) {
+    streaming = true;
+    const auto panel = make(Kind::panel);
+    addLine(*panel, Speaker::them, "What is the budget?");
+    panel->answer();
+    settle();
+    const AssistantDeliveryMark afterAgent = panel->currentConversation().agentDelivery;
+    ASSERT_EQ(panel->currentConversation().agentSession, "agent-1");
+
+    // One answer by an engine that keeps no agent session leaves the agent's mark alone...
+    streaming = false;
+    script.reply = StreamedReply{"Ten thousand.", std::nullopt};
+    addLine(*panel, Speaker::them, "Who approved it?");
+    panel->answer();
+    settle();
+    EXPECT_EQ(panel->currentConversation().agentDelivery, afterAgent);
+
+    // ...so that the agent, resumed, hears the line and the answer it missed.
+    streaming = true;
+    script.reply = StreamedReply{"Friday.", "agent-1"};
+    addLine(*panel, Speaker::them, "When is it due?");
+    panel->answer();
+    settle();
+    const ScriptedEngine::Call resumed = calls().back();
+    EXPECT_EQ(resumed.resume, "agent-1");
+    EXPECT_NE(resumed.messages.user.find("Ten thousand."), std::string::npos);
+    EXPECT_TRUE(resumed.messages.user.ends_with("Them: Who approved it?\nThem: When is it due?"))
+        << resumed.messages.user;
+}
+
 TEST_F(AskingAndAnsweringTest, QuestionsOfThemAreAnsweredInTheCapturingConversation) {
     settings.assistantAutoAnswer.set(true);
     const auto panel = make(Kind::panel);

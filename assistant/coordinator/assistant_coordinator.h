@@ -683,8 +683,8 @@ private:
 
     // ---- Asking and answering.
 
-    // After a plain answer was stored: the agent session has now had everything up to the line
-    // that was last when the run began and up to the new answer.
+    // After a plain answer of an agent engine was stored: the agent session has now had
+    // everything up to the line that was last when the run began and up to the new answer.
     void markDelivered(std::optional<Uuid> lastUtterance, const AssistantWorkspace& workspace);
     // The key an agent session of this engine and mode is kept under; none for an engine that
     // keeps no agent session.
