@@ -65,7 +65,7 @@ double AssistantSessionRecord::duration() const {
 }
 
 std::string AssistantLabelUsage::id() const {
-    return foldedAssistantLabel(name);
+    return assistantLabelKey(name);
 }
 
 }  // namespace korvane

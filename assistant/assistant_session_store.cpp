@@ -296,7 +296,7 @@ void AssistantSessionStore::refreshLabelUsage() {
             continue;
         const AssistantMode mode = record.effectiveMode();
         for (const std::string& label : *record.labels) {
-            std::string key = foldedAssistantLabel(label);
+            std::string key = assistantLabelKey(label);
             if (key.empty())
                 continue;
             auto& modePositions = positions[mode];

@@ -10,18 +10,8 @@
 namespace korvane {
 namespace {
 
-constexpr std::size_t kLabelCap = 3;
-
-// The key of a label; an empty key matches nothing.
-bool sameLabel(const std::string& key, std::string_view label) {
-    return !key.empty() && foldedAssistantLabel(label) == key;
-}
-
 bool carries(const AssistantSessionRecord& record, const std::string& key) {
-    if (!record.labels)
-        return false;
-    return std::any_of(record.labels->begin(), record.labels->end(),
-                       [&](const std::string& label) { return sameLabel(key, label); });
+    return record.labels && hasAssistantLabelKey(*record.labels, key);
 }
 
 // The stored form of a label list: normalized, at most three, none when empty.
@@ -126,29 +116,16 @@ void AssistantSessionStore::toggleLabel(std::string_view label, Uuid id) {
     const AssistantSessionRecord* record = find(id);
     if (!record)
         return;
-    const std::string normalized = normalizedAssistantLabel(label);
-    if (normalized.empty())
-        return;
-    const std::string key = foldedAssistantLabel(normalized);
-    std::vector<std::string> labels = record->labels.value_or(std::vector<std::string>{});
-    const auto match = std::find_if(labels.begin(), labels.end(), [&](const std::string& entry) {
-        return sameLabel(key, entry);
-    });
-    if (match != labels.end()) {
-        labels.erase(match);
-    } else {
-        if (labels.size() >= kLabelCap)
-            return;
-        labels.push_back(normalized);
-    }
-    setLabels(labels, id);
+    if (auto labels = toggledAssistantLabels(record->labels.value_or(std::vector<std::string>{}),
+                                             label))
+        setLabels(*labels, id);
 }
 
 std::size_t AssistantSessionStore::addLabel(std::string_view label, const std::vector<Uuid>& ids) {
     const std::string normalized = normalizedAssistantLabel(label);
     if (normalized.empty())
         return 0;
-    const std::string key = foldedAssistantLabel(normalized);
+    const std::string key = assistantLabelKey(normalized);
     std::size_t capped = 0;
     std::vector<Uuid> changed;
     std::vector<std::pair<Uuid, std::optional<std::vector<std::string>>>> updates;
@@ -157,7 +134,7 @@ std::size_t AssistantSessionStore::addLabel(std::string_view label, const std::v
         if (!record || carries(*record, key))
             continue;
         std::vector<std::string> labels = record->labels.value_or(std::vector<std::string>{});
-        if (labels.size() >= kLabelCap) {
+        if (labels.size() >= kAssistantLabelCap) {
             ++capped;
             continue;
         }
@@ -180,7 +157,7 @@ std::size_t AssistantSessionStore::addLabel(std::string_view label, const std::v
 }
 
 void AssistantSessionStore::removeLabel(std::string_view label, const std::vector<Uuid>& ids) {
-    const std::string key = foldedAssistantLabel(label);
+    const std::string key = assistantLabelKey(label);
     std::vector<Uuid> changed;
     for (const Uuid& id : ids) {
         const AssistantSessionRecord* record = find(id);
@@ -196,7 +173,7 @@ void AssistantSessionStore::removeLabel(std::string_view label, const std::vecto
             AssistantSessionRecord& record = *find(id);
             std::vector<std::string> kept;
             for (const std::string& entry : *record.labels)
-                if (!sameLabel(key, entry))
+                if (assistantLabelKey(entry) != key)
                     kept.push_back(entry);
             record.labels = storedLabels(kept);
         }
@@ -211,7 +188,7 @@ std::optional<std::string> AssistantSessionStore::renameLabel(std::string_view f
     const std::string name = normalizedAssistantLabel(to);
     if (name.empty())
         return std::nullopt;
-    const std::string key = foldedAssistantLabel(from);
+    const std::string key = assistantLabelKey(from);
     std::vector<Uuid> changed;
     for (const AssistantSessionRecord& record : sessions.get())
         if (record.effectiveMode() == mode && carries(record, key))
@@ -224,7 +201,7 @@ std::optional<std::string> AssistantSessionStore::renameLabel(std::string_view f
                 continue;
             std::vector<std::string> labels = *record.labels;
             for (std::string& entry : labels)
-                if (sameLabel(key, entry))
+                if (assistantLabelKey(entry) == key)
                     entry = name;
             record.labels = storedLabels(labels);  // a name already there merges into one entry
         }
@@ -237,7 +214,7 @@ std::optional<std::string> AssistantSessionStore::renameLabel(std::string_view f
 }
 
 void AssistantSessionStore::deleteLabel(std::string_view label, AssistantMode mode) {
-    const std::string key = foldedAssistantLabel(label);
+    const std::string key = assistantLabelKey(label);
     std::vector<Uuid> changed;
     for (const AssistantSessionRecord& record : sessions.get())
         if (record.effectiveMode() == mode && carries(record, key))
@@ -250,7 +227,7 @@ void AssistantSessionStore::deleteLabel(std::string_view label, AssistantMode mo
                 continue;
             std::vector<std::string> kept;
             for (const std::string& entry : *record.labels)
-                if (!sameLabel(key, entry))
+                if (assistantLabelKey(entry) != key)
                     kept.push_back(entry);
             record.labels = storedLabels(kept);
         }
@@ -264,7 +241,7 @@ void AssistantSessionStore::deleteLabel(std::string_view label, AssistantMode mo
 std::vector<AssistantSessionRecord> AssistantSessionStore::sessionsIn(
     AssistantMode mode, const AssistantLabelFilter& filter) const {
     const std::string key =
-        filter.kind == AssistantLabelFilter::Kind::named ? foldedAssistantLabel(filter.label) : "";
+        filter.kind == AssistantLabelFilter::Kind::named ? assistantLabelKey(filter.label) : "";
     std::vector<AssistantSessionRecord> found;
     for (const AssistantSessionRecord& record : sessions.get()) {
         if (record.effectiveMode() != mode)

@@ -4,6 +4,7 @@
 #include "assistant/testing/session_store_fixture.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/assistant_label.h"
+#include "settings/assistant_label_colors.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {
@@ -128,6 +129,26 @@ TEST_F(SessionEditsTest, ToggleAddAndRemoveKeepThreeLabelsOneBySpelling) {
         store->sessionsIn(AssistantMode::liveAnswers, AssistantLabelFilter::named("!!")).empty());
 }
 
+TEST_F(SessionEditsTest, FiltersMatchEverySpellingOfALabel) {
+    const AssistantSessionRecord composed = labelled({"Caf\u00E9"});
+    AssistantSessionRecord emptyList = labelled({});
+    emptyList.labels = Labels{};
+    writeArchive({composed, emptyList});
+    auto store = open();
+    const auto ids = [&](const AssistantLabelFilter& filter) {
+        std::vector<Uuid> found;
+        for (const auto& record : store->sessionsIn(AssistantMode::liveAnswers, filter))
+            found.push_back(record.id);
+        return found;
+    };
+    EXPECT_EQ(ids(AssistantLabelFilter::named("CAFE\u0301")), std::vector{composed.id});
+    EXPECT_NE(AssistantLabelFilter::named("caf\u00E9"), AssistantLabelFilter::named("Caf\u00E9"));
+    EXPECT_EQ(ids(AssistantLabelFilter::named("caf\u00E9")),
+              ids(AssistantLabelFilter::named("Caf\u00E9")));
+    EXPECT_EQ(ids(AssistantLabelFilter::unlabeled()), std::vector{emptyList.id});
+    EXPECT_EQ(ids(AssistantLabelFilter::all()).size(), 2u);
+}
+
 TEST_F(SessionEditsTest, RenamingAndDeletingALabelStayWithinItsModeAndMoveItsColour) {
     testing::SettingsHarness harness;
     AppSettings& settings = harness.load();
@@ -137,7 +158,7 @@ TEST_F(SessionEditsTest, RenamingAndDeletingALabelStayWithinItsModeAndMoveItsCol
     writeArchive({both, alpha, chat});
     auto store = open(&settings);
     settings.assistantLabelColors.set(
-        {{assistantLabelKey("Alpha", AssistantMode::meetingNotes), 4}});
+        {{assistantLabelColorKey("Alpha", AssistantMode::meetingNotes), 4}});
 
     EXPECT_EQ(store->renameLabel("ALPHA", "  Beta ", AssistantMode::meetingNotes), "Beta");
     EXPECT_EQ(store->session(both.id)->labels, Labels{"Beta"}) << "merged into one entry";

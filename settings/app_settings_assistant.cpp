@@ -42,6 +42,13 @@ std::int64_t labelColorIndex(const AppSettings& settings, std::string_view label
     return labelColorIndex(settings.assistantLabelColors.get(), label, mode);
 }
 
+void setLabelColor(AppSettings& settings, std::string_view label, AssistantMode mode,
+                   std::int64_t index) {
+    AssistantLabelColors colors = settings.assistantLabelColors.get();
+    colors[assistantLabelColorKey(label, mode)] = index;
+    settings.assistantLabelColors.set(std::move(colors));
+}
+
 void moveLabelColor(AppSettings& settings, std::string_view from,
                     std::optional<std::string_view> to, AssistantMode mode) {
     // Copy first: each write replaces the map the algorithm started from.

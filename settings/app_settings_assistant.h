@@ -27,6 +27,9 @@ namespace korvane {
 // The palette index of a label in a mode: the user's stored choice, else the derived one.
 std::int64_t labelColorIndex(const AppSettings& settings, std::string_view label,
                              AssistantMode mode);
+// Stores the palette index chosen for a label in a mode, replacing an earlier choice.
+void setLabelColor(AppSettings& settings, std::string_view label, AssistantMode mode,
+                   std::int64_t index);
 // Moves a stored label colour along with a renamed label, or drops it with a deleted one (`to`
 // none); see assistant_label_colors.h for the steps and their writes.
 void moveLabelColor(AppSettings& settings, std::string_view from,

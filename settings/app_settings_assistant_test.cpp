@@ -214,6 +214,10 @@ TEST_F(AppSettingsAssistantTest, LabelColoursFollowTheStoredMap) {
     EXPECT_EQ(settings.assistantLabelColors.get(), (AssistantLabelColors{{"meetingNotes|b", 2}}));
     EXPECT_EQ(textOfDataForTest(*harness.stored("assistantLabelColors")),
               R"({"meetingNotes|b":2})");
+    setLabelColor(settings, " B ", AssistantMode::meetingNotes, -1);
+    setLabelColor(settings, "Cafe\u0301", AssistantMode::chat, 5);
+    EXPECT_EQ(textOfDataForTest(*harness.stored("assistantLabelColors")),
+              "{\"chat|caf\u00E9\":5,\"meetingNotes|b\":-1}");
 }
 
 TEST(AttendeeList, ParseAndFormat) {

@@ -1,18 +1,19 @@
 #include "settings/assistant_label.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "core/text_normalize.h"
-#include "core/unicode_text.h"
 
 namespace korvane {
 namespace {
 
-constexpr std::size_t kMaxLabelCharacters = 32;
-constexpr std::size_t kMaxLabels = 3;
+constexpr int32_t kMaxLabelCharacters = 32;
 
 bool isLineBreak(UChar32 c) {
     return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
@@ -24,62 +25,152 @@ bool isControlOrFormat(UChar32 c) {
 }
 
 bool isLetterNumberOrSymbol(UChar32 c) {
-    return (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_N_MASK | U_GC_S_MASK)) != 0;
+    return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) ||
+           u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) != U_NT_NONE ||
+           (U_GET_GC_MASK(c) & U_GC_S_MASK) != 0;
+}
+
+// A grapheme iterator per thread: creating one loads rules, cloning the first is cheap. None when
+// ICU has no break rules; then every scalar counts as a character.
+icu::BreakIterator* characterBreaks() {
+    thread_local std::unique_ptr<icu::BreakIterator> breaks = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return U_FAILURE(status) ? nullptr : std::move(made);
+    }();
+    return breaks.get();
+}
+
+// Calls `each(start, end)` for every user-perceived character of `text` until it returns false.
+template <typename Each>
+void forEachCharacter(const icu::UnicodeString& text, Each each) {
+    icu::BreakIterator* breaks = characterBreaks();
+    if (!breaks) {
+        for (int32_t i = 0; i < text.length();) {
+            const int32_t next = text.moveIndex32(i, 1);
+            if (!each(i, next))
+                return;
+            i = next;
+        }
+        return;
+    }
+    breaks->setText(text);
+    for (int32_t start = breaks->first(), end = breaks->next(); end != icu::BreakIterator::DONE;
+         start = end, end = breaks->next()) {
+        if (!each(start, end))
+            return;
+    }
 }
 
 }  // namespace
 
-std::string normalizedAssistantLabel(std::string_view label) {
-    const auto text = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(label.data(), static_cast<int32_t>(label.size())));
-    icu::UnicodeString collapsed;
+std::string normalizedAssistantLabel(std::string_view text) {
+    const auto decoded = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+
+    // Control, format and line-break scalars go without leaving a gap.
+    icu::UnicodeString kept;
+    for (int32_t i = 0; i < decoded.length(); i = decoded.moveIndex32(i, 1)) {
+        const UChar32 c = decoded.char32At(i);
+        if (!isLineBreak(c) && !isControlOrFormat(c))
+            kept.append(c);
+    }
+
+    // Words at white-space characters, joined by one space; each character judged by its first
+    // scalar, so a space carrying a combining mark is still a space.
+    icu::UnicodeString joined;
     bool pendingSpace = false;
     bool meaningful = false;
-    for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
-        const UChar32 c = text.char32At(i);
-        if (isLineBreak(c) || isControlOrFormat(c))
-            continue;
-        if (isWhitespaceOrNewline(static_cast<char32_t>(c))) {
-            pendingSpace = !collapsed.isEmpty();
-            continue;
+    forEachCharacter(kept, [&](int32_t start, int32_t end) {
+        const UChar32 first = kept.char32At(start);
+        if (u_isUWhiteSpace(first)) {
+            pendingSpace = !joined.isEmpty();
+            return true;
         }
         if (pendingSpace)
-            collapsed.append(static_cast<UChar>(u' '));
+            joined.append(static_cast<UChar>(u' '));
         pendingSpace = false;
-        collapsed.append(c);
-        meaningful = meaningful || isLetterNumberOrSymbol(c);
-    }
+        joined.append(kept, start, end - start);
+        meaningful = meaningful || isLetterNumberOrSymbol(first);
+        return true;
+    });
     if (!meaningful)
         return {};
+
+    // The first characters of the joined text, counted afresh over it.
+    int32_t cut = joined.length();
+    int32_t counted = 0;
+    forEachCharacter(joined, [&](int32_t, int32_t end) {
+        if (++counted < kMaxLabelCharacters)
+            return true;
+        cut = end;
+        return false;
+    });
     std::string utf8;
-    collapsed.toUTF8String(utf8);
-    return prefixOfCharacters(utf8, kMaxLabelCharacters);
+    joined.tempSubString(0, cut).toUTF8String(utf8);
+    return utf8;
 }
 
 std::vector<std::string> normalizedAssistantLabels(const std::vector<std::string>& labels) {
     std::vector<std::string> result;
-    std::vector<std::string> folds;
+    std::vector<std::string> keys;
     for (const auto& label : labels) {
-        if (result.size() == kMaxLabels)
+        if (result.size() == kAssistantLabelCap)
             break;
-        auto normalized = normalizedAssistantLabel(label);
-        if (normalized.empty())
+        std::string normalized = normalizedAssistantLabel(label);
+        std::string key = assistantLabelKey(normalized);
+        if (normalized.empty() || key.empty() ||
+            std::find(keys.begin(), keys.end(), key) != keys.end())
             continue;
-        auto fold = foldCase(normalizeText(normalized, NormalizationForm::Nfc));
-        if (std::find(folds.begin(), folds.end(), fold) != folds.end())
-            continue;
-        folds.push_back(std::move(fold));
+        keys.push_back(std::move(key));
         result.push_back(std::move(normalized));
     }
     return result;
 }
 
-std::string foldedAssistantLabel(std::string_view label) {
-    return foldCase(normalizeText(normalizedAssistantLabel(label), NormalizationForm::Nfc));
+std::string assistantLabelKey(std::string_view text) {
+    std::string label = normalizedAssistantLabel(text);
+    // Normalizing the label once more, as a key of the stored label would, changes only a space
+    // the cut left at its end: a text and its label share their key.
+    if (!label.empty() && label.back() == ' ')
+        label.pop_back();
+    if (label.empty())
+        return {};
+    return foldCase(normalizeText(label, NormalizationForm::Nfc));
 }
 
-std::string assistantLabelKey(std::string_view label, AssistantMode mode) {
-    return std::string(rawValue(mode)) + "|" + foldedAssistantLabel(label);
+bool sameAssistantLabel(std::string_view a, std::string_view b) {
+    const std::string key = assistantLabelKey(a);
+    return !key.empty() && key == assistantLabelKey(b);
+}
+
+bool hasAssistantLabelKey(const std::vector<std::string>& labels, std::string_view key) {
+    return !key.empty() && std::any_of(labels.begin(), labels.end(), [&](const std::string& label) {
+        return assistantLabelKey(label) == key;
+    });
+}
+
+std::optional<std::vector<std::string>> toggledAssistantLabels(
+    const std::vector<std::string>& labels, std::string_view label) {
+    std::string normalized = normalizedAssistantLabel(label);
+    const std::string key = assistantLabelKey(normalized);
+    if (key.empty())
+        return std::nullopt;
+    std::vector<std::string> changed;
+    bool removed = false;
+    for (const std::string& entry : labels) {
+        if (assistantLabelKey(entry) == key)
+            removed = true;
+        else
+            changed.push_back(entry);
+    }
+    if (!removed) {
+        if (labels.size() >= kAssistantLabelCap)
+            return std::nullopt;
+        changed.push_back(std::move(normalized));
+    }
+    return normalizedAssistantLabels(changed);
 }
 
 std::uint64_t fnv1aHash(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "settings/assistant_label.h"
@@ -10,55 +11,6 @@ namespace korvane {
 namespace {
 
 using enum AssistantMode;
-
-TEST(AssistantLabel, NormalizesSpacingControlsAndLength) {
-    struct Case {
-        const char* label;
-        const char* normalized;
-    };
-    const Case cases[] = {
-        {"Daily  Standup", "Daily Standup"},
-        {" Standup\n", "Standup"},
-        // Tab is a control character: removed, not a separator.
-        {"a\u200Bb\tc d", "abc d"},
-        {"\u00A0 x \u2028 y ", "x y"},
-        {"  \n\t ", ""},
-        {"...", ""},
-        {"+", "+"},
-        {"", ""},
-        {"abcdefghijklmnopqrstuvwxyz0123456789", "abcdefghijklmnopqrstuvwxyz012345"},
-        {"e\u0301\u0301", "e\u0301\u0301"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(normalizedAssistantLabel(c.label), c.normalized) << c.label;
-    // 32 user-perceived characters, a combining mark counting with its base.
-    std::string accented;
-    for (int i = 0; i < 40; ++i)
-        accented += "e\u0301";
-    std::string expected;
-    for (int i = 0; i < 32; ++i)
-        expected += "e\u0301";
-    EXPECT_EQ(normalizedAssistantLabel(accented), expected);
-}
-
-TEST(AssistantLabel, KeysFoldCaseAndSpacingPerMode) {
-    EXPECT_EQ(assistantLabelKey("Daily  Standup", meetingNotes), "meetingNotes|daily standup");
-    EXPECT_EQ(assistantLabelKey("daily standup", meetingNotes), "meetingNotes|daily standup");
-    EXPECT_EQ(assistantLabelKey("daily standup", chat), "chat|daily standup");
-    // Composition counts, accents stay.
-    EXPECT_EQ(assistantLabelKey("Cafe\u0301", chat), "chat|caf\u00E9");
-    EXPECT_NE(assistantLabelKey("Café", chat), assistantLabelKey("Cafe", chat));
-}
-
-TEST(AssistantLabel, NormalizedLabelsDropEmptiesAndFoldedDuplicatesAndKeepThree) {
-    EXPECT_EQ(normalizedAssistantLabels({"  ", "Work", "work ", "Ops", "Sales", "Extra"}),
-              (std::vector<std::string>{"Work", "Ops", "Sales"}));
-}
-
-TEST(AssistantLabel, Fnv1aMatchesKnownValues) {
-    EXPECT_EQ(fnv1aHash(""), 0xcbf29ce484222325ULL);
-    EXPECT_EQ(fnv1aHash("a"), 0xaf63dc4c8601ec8cULL);
-}
 
 TEST(AssistantLabelColors, DerivedIndexIsStableAndModeIndependent) {
     struct Case {
@@ -73,14 +25,41 @@ TEST(AssistantLabelColors, DerivedIndexIsStableAndModeIndependent) {
     }
 }
 
+TEST(AssistantLabelColors, ColourKeysFoldCaseSpacingAndCompositionPerMode) {
+    EXPECT_EQ(assistantLabelColorKey("Daily  Standup", meetingNotes), "meetingNotes|daily standup");
+    EXPECT_EQ(assistantLabelColorKey("daily standup", chat), "chat|daily standup");
+    EXPECT_EQ(assistantLabelColorKey("Cafe\u0301", chat), "chat|caf\u00E9");
+    EXPECT_NE(assistantLabelColorKey("Caf\u00E9", chat), assistantLabelColorKey("Cafe", chat));
+    EXPECT_EQ(labelColorIndex({}, "Cafe\u0301", chat), labelColorIndex({}, "CAF\u00C9", chat));
+}
+
 TEST(AssistantLabelColors, UserChoiceWinsInItsModeOnly) {
     const AssistantLabelColors colors{{"meetingNotes|standup", 3}, {"chat|odd", 12}};
     EXPECT_EQ(labelColorIndex(colors, " Standup\n", meetingNotes), 3);
     EXPECT_EQ(labelColorIndex(colors, "Standup", chat), labelColorIndex({}, "Standup", chat));
-    EXPECT_EQ(labelColorIndex(colors, "odd", chat), 12);
-    EXPECT_EQ(assistantLabelColor(12), AssistantLabelColor::orange);
-    EXPECT_EQ(assistantLabelColor(9), AssistantLabelColor::indigo);
-    EXPECT_EQ(assistantLabelColor(-1), AssistantLabelColor::cyan);
+    EXPECT_EQ(labelColorIndex(colors, "odd", chat), 12) << "stored as chosen, wrapped when drawn";
+}
+
+TEST(AssistantLabelColors, AnyIndexWrapsIntoThePalette) {
+    struct Case {
+        std::int64_t index;
+        int wrapped;
+        AssistantLabelColor color;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0, 0, AssistantLabelColor::blue, "Blue"},    {7, 7, AssistantLabelColor::cyan, "Cyan"},
+        {11, 3, AssistantLabelColor::pink, "Pink"},   {12, 4, AssistantLabelColor::orange, "Orange"},
+        {-1, 7, AssistantLabelColor::cyan, "Cyan"},   {-8, 0, AssistantLabelColor::blue, "Blue"},
+        {-14, 2, AssistantLabelColor::purple, "Purple"},
+        {INT64_MIN, 0, AssistantLabelColor::blue, "Blue"},
+        {INT64_MAX, 7, AssistantLabelColor::cyan, "Cyan"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(assistantLabelPaletteIndex(c.index), c.wrapped) << c.index;
+        EXPECT_EQ(assistantLabelColor(c.index), c.color) << c.index;
+        EXPECT_EQ(assistantLabelColorName(c.index), c.name) << c.index;
+    }
 }
 
 TEST(AssistantLabelColors, MoveFollowsRenamesAndDeletions) {

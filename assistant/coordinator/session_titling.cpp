@@ -3,7 +3,6 @@
 
 #include "assistant/coordinator/session_titling.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "assistant/assistant_session_store.h"
@@ -13,12 +12,6 @@
 #include "settings/assistant_label.h"
 
 namespace korvane {
-
-namespace {
-
-constexpr std::size_t kMostSessionLabels = 3;
-
-}  // namespace
 
 void runSessionTitling(const SessionJobsEnvironment& jobs, AssistantSessionStore& sessions,
                        SessionTitlingJob job, std::function<void()> finished) {
@@ -40,26 +33,13 @@ void runSessionTitling(const SessionJobsEnvironment& jobs, AssistantSessionStore
 }
 
 void AssistantCoordinator::toggleSessionLabel(std::string_view label) {
-    const std::string cleaned = normalizedAssistantLabel(label);
-    if (cleaned.empty())
+    std::optional<std::vector<std::string>> labels =
+        toggledAssistantLabels(sessionLabels.get(), label);
+    if (!labels)
         return;
-    const std::string key = foldedAssistantLabel(cleaned);
-    std::vector<std::string> labels = sessionLabels.get();
-    const auto same = std::find_if(labels.begin(), labels.end(), [&](const std::string& held) {
-        const std::string heldKey = foldedAssistantLabel(held);
-        return !heldKey.empty() && heldKey == key;
-    });
-    if (same != labels.end()) {
-        labels.erase(same);
-    } else {
-        if (labels.size() >= kMostSessionLabels)
-            return;
-        labels.push_back(cleaned);
-    }
-    labels = normalizedAssistantLabels(labels);
-    sessionLabels.set(labels);
+    sessionLabels.set(*labels);
     if (const std::optional<Uuid> sessionID = activeSessionID.get())
-        environment_.sessions.setLabels(labels, *sessionID);
+        environment_.sessions.setLabels(*labels, *sessionID);
 }
 
 void AssistantCoordinator::reloadSessionLabels() {

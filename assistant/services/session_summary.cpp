@@ -102,9 +102,9 @@ std::optional<std::string> matchSeries(const std::optional<std::string>& series,
     if (named.empty() || lowerCased(named) == "none")
         return std::nullopt;
 
-    const std::string key = foldedAssistantLabel(named);
+    const std::string key = assistantLabelKey(named);
     for (const std::string& candidate : candidates) {
-        const std::string candidateKey = foldedAssistantLabel(candidate);
+        const std::string candidateKey = assistantLabelKey(candidate);
         if (!candidateKey.empty() && candidateKey == key)
             return candidate;
     }
