@@ -5,12 +5,21 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTemporaryDir>
 
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
 #include "assistant/ask_bar.h"
+#include "assistant/assistant_label_picker.h"
+#include "assistant/assistant_session_store.h"
 #include "assistant/views/ask_bar_view_model.h"
+#include "assistant/views/assistant_label_filter_row_model.h"
+#include "assistant/views/assistant_label_picker_model.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/logger.h"
+#include "core/serial_queue.h"
 #include "platform/platform_ports.h"
+#include "settings/app_settings.h"
 
 namespace korvane::app {
 namespace {
@@ -74,6 +83,104 @@ void addAskBar(ViewRegistry& registry, std::string name, Arrange arrange) {
                    {}});
 }
 
+// Meeting sessions of a few series in a folder of the preview's own, and a live conversation
+// that is not saved; owned by the view model it serves.
+class LabelPreviewWorld : public QObject {
+public:
+    explicit LabelPreviewWorld(const platform::PlatformPorts& ports)
+        : settings(ports.defaults.standard(),
+                   AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
+          store_(folder_.path().toStdString(), ports.mainQueue, storeEnvironment()) {
+        const std::vector<std::vector<std::string>> filed = {
+            {"Customer interviews", "Acme", "Q3 planning"},
+            {"Customer interviews", "Candidate screens"},
+            {"Acme"},
+            {"Bug bash"},
+            {"Customer interviews"},
+        };
+        for (std::size_t i = 0; i < filed.size(); ++i) {
+            AssistantSessionRecord record;
+            record.id = Uuid::random();
+            record.mode = AssistantMode::meetingNotes;
+            record.title = i == 0 ? "Acme onboarding call" : "Session " + std::to_string(i);
+            record.labels = filed[i];
+            store_.upsert(record);
+            ids_.push_back(record.id);
+        }
+    }
+
+    AssistantLabelPicker picker(AssistantLabelTarget target) {
+        return AssistantLabelPicker({mode_, activeSessionID_, sessionLabels_,
+                                     [](std::string_view) {}, [] {}},
+                                    store_, settings, std::move(target));
+    }
+
+    AppSettings settings;
+
+    AssistantSessionStore& store() { return store_; }
+    const std::vector<Uuid>& ids() const { return ids_; }
+    Observable<std::vector<std::string>>& sessionLabels() { return sessionLabels_; }
+
+private:
+    AssistantSessionStoreEnvironment storeEnvironment() {
+        AssistantSessionStoreEnvironment environment;
+        environment.archiveQueue = &archiveQueue_;
+        return environment;
+    }
+
+    QTemporaryDir folder_;
+    SerialQueue archiveQueue_{"app.korvane.preview-archive"};
+    AssistantSessionStore store_;
+    std::vector<Uuid> ids_;
+    Observable<AssistantMode> mode_{AssistantMode::meetingNotes};
+    Observable<std::optional<Uuid>> activeSessionID_;
+    Observable<std::vector<std::string>> sessionLabels_;
+};
+
+std::unique_ptr<QObject> pickerPreview(const platform::PlatformPorts& ports, bool atCap) {
+    auto* world = new LabelPreviewWorld(ports);
+    AppSettings& settings = world->settings;
+    AssistantLabelPicker picker = world->picker(
+        atCap ? AssistantLabelTarget::session(world->ids()[0])
+                        : AssistantLabelTarget::session(world->ids()[3]));
+    auto model = std::make_unique<AssistantLabelPickerModel>(
+        std::move(picker), settings, world->store(), world->sessionLabels());
+    world->setParent(model.get());
+    if (!atCap) {
+        model->setQuery(QStringLiteral("  Release   planning"));
+        model->setSwatchSelection(6);
+    }
+    return model;
+}
+
+std::unique_ptr<QObject> filterRowPreview(const platform::PlatformPorts& ports, bool expanded) {
+    auto* world = new LabelPreviewWorld(ports);
+    auto model = std::make_unique<AssistantLabelFilterRowModel>(world->settings);
+    world->setParent(model.get());
+    std::vector<AssistantLabelUsage> vocabulary;
+    const char* names[] = {"Customer interviews", "Acme", "Q3 planning", "Candidate screens",
+                           "Bug bash", "Town hall", "Design review", "1:1 Maria",
+                           "Daily standup", "Refinement", "Retrospective", "Release planning"};
+    std::int64_t count = 1234;
+    for (const char* name : names) {
+        vocabulary.push_back({name, count});
+        count = count / 3 + 1;
+    }
+    model->setVocabulary(std::move(vocabulary));
+    model->setUnlabeledCount(5);
+    model->setMode(AssistantMode::meetingNotes);
+    model->setSeedWidth(228);
+    model->setFilter(AssistantLabelFilter::named("Acme"));
+    if (expanded)
+        model->toggleExpanded();
+    return model;
+}
+
+// The card's height follows its sections once they are laid out, after the picture's size is
+// taken: the pictures get sizes that hold the card.
+constexpr QSize kPickerAtCapSize{298, 330};
+constexpr QSize kPickerCreateSize{298, 220};
+
 }  // namespace
 
 void registerAssistantViews(ViewRegistry& registry) {
@@ -99,6 +206,18 @@ void registerAssistantViews(ViewRegistry& registry) {
         bar.draft.set("And how would that work for the second quarter?");
         bar.isBusy.set(true);
     });
+    add(registry, {"AssistantLabelPickerAtCap", assistantView("AssistantLabelPickerPreview.qml"),
+                   [](const platform::PlatformPorts& ports) { return pickerPreview(ports, true); },
+                   kPickerAtCapSize});
+    add(registry, {"AssistantLabelPickerCreate", assistantView("AssistantLabelPickerPreview.qml"),
+                   [](const platform::PlatformPorts& ports) { return pickerPreview(ports, false); },
+                   kPickerCreateSize});
+    add(registry,
+        {"AssistantLabelFilterRow", assistantView("AssistantLabelFilterRowPreview.qml"),
+         [](const platform::PlatformPorts& ports) { return filterRowPreview(ports, false); }, {}});
+    add(registry,
+        {"AssistantLabelFilterRowExpanded", assistantView("AssistantLabelFilterRowPreview.qml"),
+         [](const platform::PlatformPorts& ports) { return filterRowPreview(ports, true); }, {}});
 }
 
 }  // namespace korvane::app

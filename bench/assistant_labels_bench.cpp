@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
 #include <string>
 #include <vector>
 
@@ -53,9 +55,9 @@ BENCHMARK_CAPTURE(labelKey, emoji, "emoji");
 // 1,000 meeting sessions, each filed under up to three of 100 series.
 struct PickerWorld {
     PickerWorld() : settings(harness.load()) {
-        store = std::make_unique<AssistantSessionStore>(
-            folder.path(), mainQueue,
-            AssistantSessionStoreEnvironment{.archiveQueue = &archiveQueue});
+        AssistantSessionStoreEnvironment environment;
+        environment.archiveQueue = &archiveQueue;
+        store = std::make_unique<AssistantSessionStore>(folder.path(), mainQueue, environment);
         for (std::size_t i = 0; i < 1000; ++i) {
             AssistantSessionRecord record;
             record.id = Uuid::random();

@@ -149,6 +149,14 @@ QtObject {
     readonly property int islandToastIn: 200
     readonly property int islandToastOut: 250
 
+    // The assistant: its accent on on and active states, and the label picker's card (an opaque grey,
+    // its edge and shadow) and dividers.
+    readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
+    readonly property color assistantPickerFill: Qt.rgba(0.13, 0.13, 0.13, 1)
+    readonly property color assistantPickerEdge: Qt.rgba(1, 1, 1, 0.12)
+    readonly property color assistantPickerShadow: Qt.rgba(0, 0, 0, 0.5)
+    readonly property color assistantDivider: Qt.rgba(1, 1, 1, 0.08)
+
     // `colour` with its opacity set to `alpha`.
     function withAlpha(colour, alpha) {
         return Qt.rgba(colour.r, colour.g, colour.b, alpha)

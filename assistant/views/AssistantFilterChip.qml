@@ -1,0 +1,92 @@
+// One chip of the label filter row: a series with its colour dot and count, the outlined chip of
+// the sessions without a series, or the chip that clears the filter.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: button
+
+    // The chip as the row's view model describes it: id, kind, name, countText, selected, color,
+    // width.
+    required property var chip
+    property real maximumWidth: 10000
+
+    readonly property bool selected: chip.selected
+    readonly property color foreground: selected ? Theme.assistantAccent
+                                                 : Theme.withAlpha(Theme.islandText, 0.7)
+
+    kind: IslandButtonStyle.Capsule
+    ToolTip.visible: hovered && help.length > 0
+    ToolTip.text: help
+    Accessible.name: chip.kind === "unlabeled" ? qsTr("Unlabeled")
+                   : chip.kind === "clear" ? qsTr("Show all sessions") : chip.name
+    readonly property string help: chip.kind === "unlabeled"
+                                   ? qsTr("Sessions you haven't filed under a series yet")
+                                   : chip.kind === "clear" ? qsTr("Show all sessions") : ""
+
+    // The width the row's layout gave the chip, never wider than the row.
+    contentItem: Rectangle {
+        implicitWidth: Math.min(button.chip.width, button.maximumWidth)
+        implicitHeight: AssistantLabelLook.chipHeight
+        radius: height / 2
+        color: button.selected ? Theme.withAlpha(Theme.assistantAccent, 0.2)
+                               : Theme.withAlpha(Theme.islandText, 0.08)
+
+        Row {
+            id: face
+
+            x: AssistantLabelLook.chipPadding
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: AssistantLabelLook.chipSpacing
+
+            Rectangle {
+                visible: button.chip.kind !== "clear"
+                anchors.verticalCenter: parent.verticalCenter
+                width: AssistantLabelLook.chipDot
+                height: width
+                radius: width / 2
+                color: button.chip.kind === "series" ? button.chip.color : "transparent"
+                border.width: button.chip.kind === "unlabeled" ? 1 : 0
+                border.color: button.selected ? Theme.assistantAccent
+                                              : Theme.withAlpha(Theme.islandText, 0.55)
+            }
+            Text {
+                visible: button.chip.kind === "series"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, button.width - 2 * AssistantLabelLook.chipPadding
+                                - AssistantLabelLook.chipDot - AssistantLabelLook.chipSpacing
+                                - (count.visible ? count.implicitWidth
+                                   + AssistantLabelLook.chipSpacing : 0))
+                text: button.chip.name
+                textFormat: Text.PlainText
+                font.pixelSize: AssistantLabelLook.chipFont
+                font.weight: Font.DemiBold
+                color: button.foreground
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Text {
+                id: count
+
+                visible: button.chip.countText.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                text: button.chip.countText
+                font.pixelSize: AssistantLabelLook.chipFont
+                font.weight: Font.DemiBold
+                color: button.selected ? Theme.withAlpha(Theme.assistantAccent, 0.7)
+                                       : Theme.withAlpha(Theme.islandText, 0.35)
+            }
+            SymbolIcon {
+                visible: button.chip.kind === "clear"
+                anchors.verticalCenter: parent.verticalCenter
+                width: AssistantLabelLook.chipSymbolWidth
+                symbol: "xmark"
+                size: 8
+                color: button.foreground
+            }
+        }
+    }
+}

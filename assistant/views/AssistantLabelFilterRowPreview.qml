@@ -1,0 +1,24 @@
+// The label filter row at a sessions sidebar's width, for the pictures of the views.
+import QtQuick
+import Korvane.Assistant
+import Korvane.Ui
+
+Rectangle {
+    id: root
+
+    required property AssistantLabelFilterRowModel viewModel
+
+    implicitWidth: 228 + 2 * Theme.spacingL
+    implicitHeight: Math.max(row.implicitHeight, 20) + 2 * Theme.spacingL
+    color: Theme.islandCard
+
+    AssistantLabelFilterRow {
+        id: row
+
+        x: Theme.spacingL
+        y: Theme.spacingL
+        width: 228
+        height: implicitHeight
+        viewModel: root.viewModel
+    }
+}

@@ -1,0 +1,321 @@
+// The label picker: a small dark card that files sessions under series, takes them off, and
+// creates a series from the typed name with a colour of the user's choice.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: root
+
+    required property AssistantLabelPickerModel viewModel
+
+    implicitWidth: AssistantLabelLook.pickerWidth
+    implicitHeight: content.implicitHeight
+
+    IslandShadow {
+        x: -margin
+        y: -margin + AssistantLabelLook.pickerShadowY
+        shapeWidth: card.width
+        shapeHeight: card.height
+        cornerRadius: card.radius
+        radius: AssistantLabelLook.pickerShadowRadius
+        color: Theme.assistantPickerShadow
+    }
+
+    Rectangle {
+        id: card
+
+        anchors.fill: parent
+        radius: AssistantLabelLook.pickerRadius
+        color: Theme.assistantPickerFill
+        clip: true
+
+        Column {
+            id: content
+
+            width: parent.width
+
+            // Header.
+            Row {
+                leftPadding: AssistantLabelLook.sectionPadding
+                rightPadding: AssistantLabelLook.sectionPadding
+                topPadding: AssistantLabelLook.headerPadding
+                bottomPadding: AssistantLabelLook.headerPadding
+                spacing: AssistantLabelLook.headerSpacing
+                width: parent.width
+
+                SymbolIcon {
+                    y: AssistantLabelLook.titleSpacing * 2
+                    symbol: "tag"
+                    size: 10
+                    color: Theme.withAlpha(Theme.islandText, 0.5)
+                }
+                Column {
+                    width: parent.width - 2 * AssistantLabelLook.sectionPadding
+                           - 3 * AssistantLabelLook.headerSpacing - AssistantLabelLook.smallFont
+                           - AssistantLabelLook.closeSize - AssistantLabelLook.colourRowPadding
+                    spacing: AssistantLabelLook.titleSpacing
+
+                    Text {
+                        width: parent.width
+                        text: root.viewModel.title
+                        textFormat: Text.PlainText
+                        font.pixelSize: AssistantLabelLook.titleFont
+                        font.weight: Font.DemiBold
+                        color: Theme.islandText
+                    }
+                    Text {
+                        width: parent.width
+                        text: root.viewModel.subtitle
+                        textFormat: Text.PlainText
+                        font.pixelSize: AssistantLabelLook.smallFont
+                        color: Theme.withAlpha(Theme.islandText, 0.5)
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+                Item {
+                    width: AssistantLabelLook.colourRowPadding
+                    height: 1
+                }
+                IslandButton {
+                    kind: IslandButtonStyle.Text
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Close")
+                    Accessible.name: qsTr("Close")
+                    onClicked: root.viewModel.close()
+                    contentItem: Item {
+                        implicitWidth: AssistantLabelLook.closeSize
+                        implicitHeight: AssistantLabelLook.closeSize
+
+                        SymbolIcon {
+                            anchors.centerIn: parent
+                            symbol: "xmark"
+                            size: 9
+                            color: closeTint.color
+
+                            IslandHoverColor {
+                                id: closeTint
+
+                                resting: Theme.withAlpha(Theme.islandText, 0.5)
+                                hovered: Theme.islandText
+                            }
+                        }
+                    }
+                }
+            }
+
+            AssistantPickerDivider {}
+
+            TextField {
+                id: field
+
+                width: parent.width
+                leftPadding: AssistantLabelLook.sectionPadding
+                rightPadding: AssistantLabelLook.sectionPadding
+                topPadding: AssistantLabelLook.headerPadding
+                bottomPadding: AssistantLabelLook.headerPadding
+                background: null
+                font.pixelSize: AssistantLabelLook.fieldFont
+                color: Theme.islandText
+                placeholderText: root.viewModel.placeholder
+                placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
+                text: root.viewModel.query
+                onTextEdited: root.viewModel.query = text
+                onAccepted: root.viewModel.submit()
+                Keys.onEscapePressed: root.viewModel.close()
+                Component.onCompleted: Qt.callLater(field.forceActiveFocus)
+            }
+
+            // Colour of the series about to be created.
+            AssistantPickerDivider {
+                visible: root.viewModel.canCreate
+            }
+            Item {
+                visible: root.viewModel.canCreate
+                width: parent.width
+                height: visible ? colourRow.implicitHeight + 2 * AssistantLabelLook.colourRowPadding : 0
+
+                Text {
+                    anchors.left: parent.left
+                    anchors.leftMargin: AssistantLabelLook.sectionPadding
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Color")
+                    font.pixelSize: AssistantLabelLook.smallFont
+                    color: Theme.withAlpha(Theme.islandText, 0.5)
+                }
+                AssistantLabelSwatches {
+                    id: colourRow
+
+                    anchors.right: parent.right
+                    anchors.rightMargin: AssistantLabelLook.sectionPadding
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: AssistantLabelLook.swatchSize
+                    selection: root.viewModel.swatchSelection
+                    onChose: index => root.viewModel.swatchSelection = index
+                }
+            }
+
+            // The list.
+            AssistantPickerDivider {
+                visible: root.viewModel.showsList || root.viewModel.hint.length > 0
+            }
+            ScrollView {
+                visible: root.viewModel.showsList
+                width: parent.width
+                height: visible ? root.viewModel.listHeight : 0
+                ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+                Column {
+                    width: root.width
+                    padding: AssistantLabelLook.listPadding
+                    spacing: AssistantLabelLook.rowSpacing
+
+                    IslandButton {
+                        visible: root.viewModel.canCreate
+                        width: parent.width - 2 * AssistantLabelLook.listPadding
+                        kind: IslandButtonStyle.Rounded
+                        cornerRadius: AssistantLabelLook.rowRadius
+                        enabled: !root.viewModel.atCap
+                        onClicked: root.viewModel.submit()
+                        contentItem: Row {
+                            leftPadding: AssistantLabelLook.rowPadding
+                            rightPadding: AssistantLabelLook.rowPadding
+                            spacing: AssistantLabelLook.rowPadding
+                            height: AssistantLabelLook.rowHeight
+
+                            SymbolIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: AssistantLabelLook.dotSize
+                                symbol: "plus"
+                                size: 10
+                                color: createText.color
+                            }
+                            Text {
+                                id: createText
+
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: root.viewModel.createText
+                                textFormat: Text.PlainText
+                                font.pixelSize: AssistantLabelLook.fieldFont
+                                color: Theme.withAlpha(Theme.islandText,
+                                                       root.viewModel.atCap ? 0.4 : 0.9)
+                            }
+                        }
+                    }
+
+                    Repeater {
+                        model: root.viewModel.rows
+
+                        delegate: AbstractButton {
+                            id: seriesRow
+
+                            required property var modelData
+
+                            width: parent.width - 2 * AssistantLabelLook.listPadding
+                            height: AssistantLabelLook.rowHeight
+                            enabled: modelData.enabled
+                            hoverEnabled: true
+                            ToolTip.visible: hovered
+                            ToolTip.text: modelData.help
+                            onClicked: root.viewModel.toggle(modelData.name)
+                            background: Rectangle {
+                                radius: AssistantLabelLook.rowRadius
+                                color: seriesRow.modelData.state === "on"
+                                       ? Theme.withAlpha(Theme.islandText, 0.1) : "transparent"
+                            }
+                            contentItem: Item {
+                                Rectangle {
+                                    id: dot
+
+                                    x: AssistantLabelLook.rowPadding
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: AssistantLabelLook.dotSize
+                                    height: width
+                                    radius: width / 2
+                                    color: seriesRow.modelData.color
+                                }
+                                Text {
+                                    anchors.left: dot.right
+                                    anchors.leftMargin: AssistantLabelLook.rowPadding
+                                    anchors.right: count.left
+                                    anchors.rightMargin: AssistantLabelLook.listPadding
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: seriesRow.modelData.name
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: AssistantLabelLook.fieldFont
+                                    color: Theme.withAlpha(Theme.islandText, 0.9)
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+                                Text {
+                                    id: count
+
+                                    anchors.right: mark.left
+                                    anchors.rightMargin: AssistantLabelLook.rowPadding
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: seriesRow.modelData.countText
+                                    font.pixelSize: AssistantLabelLook.smallFont
+                                    color: Theme.withAlpha(Theme.islandText, 0.4)
+                                }
+                                SymbolIcon {
+                                    id: mark
+
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: AssistantLabelLook.rowPadding
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    symbol: seriesRow.modelData.state === "mixed" ? "minus" : "checkmark"
+                                    size: 10
+                                    color: Theme.assistantAccent
+                                    opacity: seriesRow.modelData.state === "off" ? 0 : 1
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            Text {
+                visible: root.viewModel.hint.length > 0
+                width: parent.width
+                leftPadding: AssistantLabelLook.sectionPadding
+                rightPadding: AssistantLabelLook.sectionPadding
+                topPadding: AssistantLabelLook.hintPadding
+                bottomPadding: AssistantLabelLook.hintPadding
+                text: root.viewModel.hint
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: AssistantLabelLook.hintFont
+                color: Theme.withAlpha(Theme.islandText, 0.5)
+            }
+
+            // The limit note.
+            AssistantPickerDivider {
+                visible: root.viewModel.limitNote.length > 0
+            }
+            Text {
+                visible: root.viewModel.limitNote.length > 0
+                width: parent.width
+                leftPadding: AssistantLabelLook.sectionPadding
+                rightPadding: AssistantLabelLook.sectionPadding
+                topPadding: AssistantLabelLook.notePadding
+                bottomPadding: AssistantLabelLook.notePadding
+                text: root.viewModel.limitNote
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: AssistantLabelLook.smallFont
+                color: Theme.withAlpha(Theme.islandText, 0.4)
+            }
+        }
+    }
+
+    // The edge, drawn inside the card's outline over its content.
+    Rectangle {
+        anchors.fill: card
+        radius: card.radius
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.assistantPickerEdge
+    }
+}

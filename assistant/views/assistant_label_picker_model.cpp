@@ -1,0 +1,77 @@
+#include "assistant/views/assistant_label_picker_model.h"
+
+#include <QVariantMap>
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+#include "assistant/assistant_session_store.h"
+#include "assistant/views/assistant_label_palette.h"
+#include "settings/app_settings.h"
+
+namespace korvane {
+namespace {
+
+QString stateName(AssistantLabelPicker::RowState state) {
+    switch (state) {
+        case AssistantLabelPicker::RowState::on:
+            return QStringLiteral("on");
+        case AssistantLabelPicker::RowState::mixed:
+            return QStringLiteral("mixed");
+        case AssistantLabelPicker::RowState::off:
+            break;
+    }
+    return QStringLiteral("off");
+}
+
+}  // namespace
+
+AssistantLabelPickerModel::AssistantLabelPickerModel(
+    AssistantLabelPicker picker, AppSettings& settings, AssistantSessionStore& store,
+    Observable<std::vector<std::string>>& liveLabels, QObject* parent)
+    : QObject(parent), settings_(settings), picker_(std::move(picker)) {
+    redraw();
+    watches_.push_back(store.sessions.subscribe([this](const auto&) { redraw(); }));
+    watches_.push_back(liveLabels.subscribe([this](const auto&) { redraw(); }));
+    watches_.push_back(settings_.assistantLabelColors.subscribe([this](const auto&) { redraw(); }));
+}
+
+void AssistantLabelPickerModel::setQuery(const QString& query) {
+    if (query == this->query())
+        return;
+    picker_.query = query.toStdString();
+    redraw();
+}
+
+void AssistantLabelPickerModel::setSwatchSelection(int index) {
+    picker_.pendingColor = index;
+    redraw();
+}
+
+void AssistantLabelPickerModel::toggle(const QString& name) {
+    picker_.toggle(name.toStdString());
+    redraw();
+}
+
+void AssistantLabelPickerModel::submit() {
+    picker_.submit();
+    redraw();
+}
+
+void AssistantLabelPickerModel::redraw() {
+    view_ = picker_.view();
+    rows_.clear();
+    for (const AssistantLabelPicker::Row& row : view_.rows) {
+        QVariantMap entry;
+        entry[QStringLiteral("name")] = text(row.name);
+        entry[QStringLiteral("key")] = text(row.key);
+        entry[QStringLiteral("countText")] = QString::number(row.count);
+        entry[QStringLiteral("state")] = stateName(row.state);
+        entry[QStringLiteral("enabled")] = row.enabled;
+        entry[QStringLiteral("help")] = text(row.help);
+        entry[QStringLiteral("color")] = AssistantLabelPalette::colorAt(row.colorIndex, true);
+        rows_.append(QVariant(entry));
+    }
+    emit viewChanged();
+}
+
+}  // namespace korvane
