@@ -28,7 +28,6 @@ Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
 
 int main(int argc, char* argv[]) {

@@ -15,7 +15,6 @@ Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
 
 namespace korvane::app {

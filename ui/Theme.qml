@@ -149,9 +149,7 @@ QtObject {
     readonly property int islandToastIn: 200
     readonly property int islandToastOut: 250
 
-    // The assistant: its accent on on and active states, and the label picker's card (an opaque grey,
-    // its edge and shadow) and dividers.
-    readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
+    // The assistant's label picker: its card (an opaque grey, its edge and shadow) and dividers.
     readonly property color assistantPickerFill: Qt.rgba(0.13, 0.13, 0.13, 1)
     readonly property color assistantPickerEdge: Qt.rgba(1, 1, 1, 0.12)
     readonly property color assistantPickerShadow: Qt.rgba(0, 0, 0, 0.5)
