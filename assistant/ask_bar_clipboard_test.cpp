@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QQuickWindow>
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -89,14 +90,32 @@ protected:
         monitors.reset();
     }
 
-    // Another application copies `representations`; true once this program has seen it.
+    // Another application copies `representations`; true once this program has seen it. The
+    // previous owner's exit clears the clipboard first, which is a change too, so this waits
+    // for the copied types themselves.
     bool copyElsewhere(const Representations& representations) {
         const auto before = pasteboard->changeCount();
         owner.emplace(representations, folder.path());
+        const auto offersEveryType = [&] {
+            const std::vector<std::string> offered = pasteboard->types();
+            return std::all_of(representations.begin(), representations.end(),
+                               [&](const auto& representation) {
+                                   return std::find(offered.begin(), offered.end(),
+                                                    representation.first) != offered.end();
+                               });
+        };
         // A loaded machine may take a while to start the other application's Qt.
         return owner->ready() &&
                platform::testing::processEventsUntil(
-                   [&] { return pasteboard->changeCount() > before; }, 20000);
+                   [&] { return pasteboard->changeCount() > before && offersEveryType(); },
+                   20000);
+    }
+
+    // The types the clipboard offers, for failure messages.
+    std::string offeredTypes() const {
+        std::string joined;
+        for (const std::string& type : pasteboard->types()) joined += type + " ";
+        return joined;
     }
 
     // Reads the clipboard's picture as the paste control does, decoding it for real.
@@ -143,7 +162,8 @@ TEST_F(AskBarClipboardTest, PicturesCopiedInEveryFormatAreAttached) {
         ASSERT_TRUE(copyElsewhere(c.copied));
         bar->attachments.set({});
         pasteImage();
-        ASSERT_EQ(bar->attachments.get().size(), 1u) << bar->message.get().value_or("");
+        ASSERT_EQ(bar->attachments.get().size(), 1u)
+            << bar->message.get().value_or("") << " offered: " << offeredTypes();
         EXPECT_EQ(bar->attachments.get().front().pixelSize, c.attached);
         EXPECT_EQ(bar->attachments.get().front().source, AssistantScreenshot::Source::imported);
     }
