@@ -1,0 +1,68 @@
+#pragma once
+
+// AssistantPanelViewState: the assistant panel's inputs and the state its header, transcript pane
+// and answers pane share while the panel's view lives. Every field starts at its initial value;
+// view models subscribe to the fields they draw and write the ones they own. Main thread.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assistant/assistant_label_filter.h"
+#include "assistant/assistant_label_target.h"
+#include "assistant/assistant_session_selection.h"
+#include "assistant/views/assistant_panel_card.h"
+#include "core/observable.h"
+#include "settings/assistant_panel_action.h"
+#include "settings/translation_language.h"
+
+namespace korvane {
+
+class AppSettings;
+class AssistantCoordinator;
+
+// What the panel window gives the panel's view.
+struct AssistantPanelInputs {
+    AssistantCoordinator& coordinator;
+    AppSettings& settings;
+    // Closes the panel; run by the header's close control.
+    std::function<void()> onClose;
+    // The screen number of the display showing the panel; none while it is on no screen.
+    std::function<std::optional<std::uint32_t>()> displayID;
+};
+
+struct AssistantPanelViewState {
+    // The answer thread the answers pane shows; none means the newest.
+    Observable<std::optional<int>> browsedThreadIndex;
+    // The speech languages the language card offers, once loaded.
+    Observable<std::vector<TranslationLanguage>> languages;
+    // The header card whose popover is open.
+    Observable<std::optional<AssistantPanelCard>> openCard;
+    // The panel body's width in whole points; the header fits against 780 until measured.
+    Observable<double> panelWidth{780};
+    // The follow-up field's text.
+    Observable<std::string> followUpText;
+    // What the label picker edits; the picker shows while this is set.
+    Observable<std::optional<AssistantLabelTarget>> labelPickerTarget;
+    // The sessions sidebar's label filter and multi-selection, bound both ways to the sidebar.
+    Observable<AssistantLabelFilter> labelFilter;
+    Observable<AssistantSessionSelection> sessionSelection;
+    // Raised while a card change is drawn without its fade; the view reads it when `openCard`
+    // changes.
+    bool cardChangeIsImmediate = false;
+
+    // Closes the open header card at once, without the fade.
+    void closeCardWithoutAnimation();
+    // Back to no selection: no ids, no anchor, nothing extended, not selecting.
+    void resetSessionSelection() { sessionSelection.set(AssistantSessionSelection{}); }
+};
+
+// The tooltip of a control whose action has a panel shortcut: the text, two spaces and the
+// shortcut's key-combination label; the text alone when the shortcut has no in-window label.
+std::string assistantPanelHelpText(const AppSettings& settings, std::string_view text,
+                                   AssistantPanelAction action);
+
+}  // namespace korvane
