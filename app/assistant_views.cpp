@@ -184,6 +184,7 @@ constexpr QSize kPickerCreateSize{298, 220};
 }  // namespace
 
 void registerAssistantViews(ViewRegistry& registry) {
+    add(registry, {"AssistantAnswerView", assistantView("AssistantAnswerViewPreview.qml"), {}, {}});
     addAskBar(registry, "AskBar", [](AskBar&) {});
     addAskBar(registry, "AskBarFourPictures", [](AskBar& bar) {
         const std::pair<QColor, QColor> colours[] = {
