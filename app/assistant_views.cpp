@@ -11,13 +11,22 @@
 #undef forever
 #include "assistant/ask_bar.h"
 #include "assistant/assistant_label_picker.h"
+#include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/speech/speech_assets.h"
+#include "assistant/views/assistant_panel_view_model.h"
+#include "dictation/capture/audio_capture_engine.h"
+#include "dictation/capture/system_audio_tap_engine.h"
+#include "meetings/calendar_store.h"
 #include "assistant/views/ask_bar_view_model.h"
 #include "assistant/views/assistant_label_filter_row_model.h"
 #include "assistant/views/assistant_label_picker_model.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/logger.h"
 #include "core/serial_queue.h"
+#include "platform/audio_input_engine.h"
+#include "platform/audio_system.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 
@@ -121,7 +130,7 @@ public:
     const std::vector<Uuid>& ids() const { return ids_; }
     Observable<std::vector<std::string>>& sessionLabels() { return sessionLabels_; }
 
-private:
+protected:
     AssistantSessionStoreEnvironment storeEnvironment() {
         AssistantSessionStoreEnvironment environment;
         environment.archiveQueue = &archiveQueue_;
@@ -136,6 +145,71 @@ private:
     Observable<std::optional<Uuid>> activeSessionID_;
     Observable<std::vector<std::string>> sessionLabels_;
 };
+
+// The sessions of the label preview with a panel coordinator of its own over the program's ports,
+// its pictures in the preview's folder; owned by the panel's view model.
+class PanelPreviewWorld : public LabelPreviewWorld {
+public:
+    explicit PanelPreviewWorld(const platform::PlatformPorts& ports)
+        : LabelPreviewWorld(ports),
+          pictures_((pictureFolder_.path() + QStringLiteral("/Screenshots")).toStdString(),
+                    ports.pictureCodec, ports.mainQueue, ports.mainQueue),
+          speechAssets_({ports.speechAnalyzer, ports.mainQueue, ports.mainQueue,
+                         [] { return std::string("en-US"); }}),
+          screenCapture_(ports.pictureCodec, ports.screenGrabber, ports.mainQueue, ports.mainQueue),
+          coordinator_(AssistantCoordinatorKind::panel,
+                       AssistantCoordinatorEnvironment{
+                           .mainQueue = ports.mainQueue,
+                           .settings = settings,
+                           .sessions = store(),
+                           .screenshots = pictures_,
+                           .makeMicrophone =
+                               [&ports] {
+                                   return std::make_unique<AudioCaptureEngine>(
+                                       ports.audio.makeInputEngine(), ports.mainQueue);
+                               },
+                           .makeSystemTap =
+                               [&ports] {
+                                   return std::make_unique<SystemAudioTapEngine>(
+                                       ports.audio, ports.defaults.standard());
+                               },
+                           .classifyNotesFormat = {},
+                           .audioDevices = ports.audio.devices(),
+                           .requestMicrophoneAccess = {},
+                           .speechAssets = speechAssets_,
+                           .makeTranscriber = {},
+                           .makeEngine = {},
+                           .calendar = sharedCalendarStore(),
+                           .screenCapture = screenCapture_,
+                       }) {}
+
+    AssistantCoordinator& coordinator() { return coordinator_; }
+
+private:
+    QTemporaryDir pictureFolder_;
+    AssistantScreenshotStore pictures_;
+    SpeechAssets speechAssets_;
+    ScreenshotCaptureService screenCapture_;
+    AssistantCoordinator coordinator_;
+};
+
+enum class PanelPreview { full, compact, labelPicker };
+
+std::unique_ptr<QObject> panelPreview(const platform::PlatformPorts& ports, PanelPreview kind) {
+    auto* world = new PanelPreviewWorld(ports);
+    AppSettings& settings = world->settings;
+    settings.assistantSidebarVisible.set(kind != PanelPreview::compact);
+    settings.assistantCompactMode.set(kind == PanelPreview::compact);
+    auto model = std::make_unique<AssistantPanelViewModel>(
+        AssistantPanelInputs{world->coordinator(), settings, [] {}, [] { return std::nullopt; }},
+        world->store(),
+        [](const std::string& code, auto done) { done({TranslationLanguage{code}}); });
+    world->setParent(model.get());
+    world->coordinator().mode.set(AssistantMode::meetingNotes);
+    if (kind == PanelPreview::labelPicker)
+        model->state().labelPickerTarget.set(AssistantLabelTarget::session(world->ids()[1]));
+    return model;
+}
 
 std::unique_ptr<QObject> pickerPreview(const platform::PlatformPorts& ports, bool atCap) {
     auto* world = new LabelPreviewWorld(ports);
@@ -180,6 +254,8 @@ std::unique_ptr<QObject> filterRowPreview(const platform::PlatformPorts& ports, 
 // taken: the pictures get sizes that hold the card.
 constexpr QSize kPickerAtCapSize{298, 330};
 constexpr QSize kPickerCreateSize{298, 220};
+constexpr QSize kPanelFullSize{1038, 560};
+constexpr QSize kPanelCompactSize{460, 320};
 
 }  // namespace
 
@@ -213,6 +289,21 @@ void registerAssistantViews(ViewRegistry& registry) {
     add(registry, {"AssistantLabelPickerCreate", assistantView("AssistantLabelPickerPreview.qml"),
                    [](const platform::PlatformPorts& ports) { return pickerPreview(ports, false); },
                    kPickerCreateSize});
+    add(registry, {"AssistantPanel", assistantView("AssistantPanelView.qml"),
+                   [](const platform::PlatformPorts& ports) {
+                       return panelPreview(ports, PanelPreview::full);
+                   },
+                   kPanelFullSize});
+    add(registry, {"AssistantPanelCompact", assistantView("AssistantPanelView.qml"),
+                   [](const platform::PlatformPorts& ports) {
+                       return panelPreview(ports, PanelPreview::compact);
+                   },
+                   kPanelCompactSize});
+    add(registry, {"AssistantPanelLabelPicker", assistantView("AssistantPanelView.qml"),
+                   [](const platform::PlatformPorts& ports) {
+                       return panelPreview(ports, PanelPreview::labelPicker);
+                   },
+                   kPanelFullSize});
     add(registry,
         {"AssistantLabelFilterRow", assistantView("AssistantLabelFilterRowPreview.qml"),
          [](const platform::PlatformPorts& ports) { return filterRowPreview(ports, false); }, {}});

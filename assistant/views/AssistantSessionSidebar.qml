@@ -1,0 +1,152 @@
+// The saved sessions beside the assistant panel's content: the label filter row over the sessions
+// of the panel's mode that pass it. A click opens a session, Ctrl-click and Shift-click select;
+// while sessions are selected a bar offers to file them under series.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Assistant
+import Korvane.Ui
+
+Item {
+    id: root
+
+    required property AssistantSessionSidebarModel viewModel
+    property bool acceptsShortcuts: true
+
+    onWidthChanged: viewModel.width = width
+    Component.onCompleted: viewModel.width = width
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.acceptsShortcuts && root.viewModel.selecting
+        onActivated: root.viewModel.cancelSelection()
+    }
+
+    Column {
+        id: top
+
+        x: 11
+        y: 11
+        width: root.width - 22
+        spacing: 8
+
+        AssistantLabelFilterRow {
+            width: parent.width
+            height: implicitHeight
+            viewModel: root.viewModel.filterRow
+        }
+
+        Rectangle {
+            visible: root.viewModel.selecting
+            width: parent.width
+            height: 28
+            radius: 7
+            color: Qt.rgba(1, 1, 1, 0.08)
+
+            Text {
+                anchors.left: parent.left
+                anchors.leftMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.viewModel.selectionText
+                color: Theme.islandTextSecondary
+                font.pixelSize: 11
+            }
+
+            Button {
+                anchors.right: parent.right
+                anchors.rightMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                flat: true
+                text: qsTr("Series…")
+                onClicked: root.viewModel.editLabelsForSelection()
+            }
+        }
+    }
+
+    ListView {
+        id: list
+
+        anchors.top: top.bottom
+        anchors.topMargin: 8
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 6
+        clip: true
+        spacing: 2
+        model: root.viewModel.rows
+
+        delegate: Rectangle {
+            id: row
+
+            required property var modelData
+
+            width: ListView.view.width
+            height: 40
+            radius: 8
+            color: modelData.selected ? Qt.rgba(0.30, 0.82, 0.96, 0.22)
+                 : modelData.active ? Qt.rgba(1, 1, 1, 0.10)
+                 : rowArea.containsMouse ? Qt.rgba(1, 1, 1, 0.05) : "transparent"
+
+            Column {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 1
+
+                Text {
+                    width: parent.width
+                    text: row.modelData.title
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: Theme.islandText
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                }
+                Text {
+                    width: parent.width
+                    visible: text.length > 0
+                    text: row.modelData.labels
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: Theme.islandTextSecondary
+                    font.pixelSize: 11
+                }
+            }
+
+            MouseArea {
+                id: rowArea
+
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: (mouse) => {
+                    if (mouse.button === Qt.RightButton) {
+                        menu.popup();
+                        return;
+                    }
+                    root.viewModel.click(row.modelData.id,
+                                         (mouse.modifiers & Qt.ControlModifier) !== 0,
+                                         (mouse.modifiers & Qt.ShiftModifier) !== 0);
+                }
+            }
+
+            Menu {
+                id: menu
+
+                MenuItem {
+                    text: qsTr("Label this session")
+                    onTriggered: root.viewModel.editLabels(row.modelData.id)
+                }
+            }
+        }
+    }
+
+    Text {
+        anchors.centerIn: list
+        visible: root.viewModel.emptyText.length > 0
+        text: root.viewModel.emptyText
+        color: Theme.islandTextSecondary
+        font.pixelSize: 11
+    }
+}
