@@ -10,6 +10,10 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 #include "assistant/ask_bar.h"
+#include "assistant/assistant_screenshot_store.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/speech/assistant_transcriber.h"
+#include "assistant/speech/speech_assets.h"
 #include "assistant/assistant_label_picker.h"
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
@@ -22,11 +26,17 @@
 #include "assistant/views/ask_bar_view_model.h"
 #include "assistant/views/assistant_label_filter_row_model.h"
 #include "assistant/views/assistant_label_picker_model.h"
+#include "assistant/views/assistant_panel_view_state.h"
+#include "assistant/views/assistant_transcript_pane_model.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/logger.h"
 #include "core/serial_queue.h"
+#include "dictation/capture/audio_capture_engine.h"
+#include "dictation/capture/system_audio_tap_engine.h"
+#include "meetings/calendar_store.h"
 #include "platform/audio_input_engine.h"
 #include "platform/audio_system.h"
+#include "platform/defaults_store.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 
@@ -250,6 +260,129 @@ std::unique_ptr<QObject> filterRowPreview(const platform::PlatformPorts& ports, 
     return model;
 }
 
+// A panel coordinator of its own over the program's ports, with sessions and pictures in a folder
+// of the preview's own and settings in memory, and the panel's inputs and view state; owned by the
+// view model it serves. It answers nothing and saves only into its folder.
+class PanelPreviewWorld : public QObject {
+public:
+    explicit PanelPreviewWorld(const platform::PlatformPorts& ports)
+        : settings(ports.defaults.standard(),
+                   AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
+          sessions_(folder_.filePath(QStringLiteral("sessions")).toStdString(), ports.mainQueue,
+                    sessionsEnvironment()),
+          pictures_(folder_.filePath(QStringLiteral("pictures")).toStdString(), ports.pictureCodec,
+                    decodeQueue_, ports.mainQueue),
+          speechAssets_({ports.speechAnalyzer, ports.mainQueue, speechQueue_, [] { return "en-US"; }}),
+          screenCapture_(ports.pictureCodec, ports.screenGrabber, ports.mainQueue, ports.mainQueue),
+          coordinator(AssistantCoordinatorKind::panel, environment(ports)),
+          inputs{.coordinator = coordinator,
+                 .settings = settings,
+                 .onClose = [] {},
+                 .displayID = [] { return std::optional<std::uint32_t>(0); },
+                 .screens = &ports.screens,
+                 .pasteboard = &ports.pasteboard,
+                 .showScreenshot = {}} {}
+
+    AppSettings settings;
+
+private:
+    AssistantSessionStoreEnvironment sessionsEnvironment() {
+        AssistantSessionStoreEnvironment environment;
+        environment.archiveQueue = &archiveQueue_;
+        return environment;
+    }
+    AssistantCoordinatorEnvironment environment(const platform::PlatformPorts& ports) {
+        return AssistantCoordinatorEnvironment{
+            .mainQueue = ports.mainQueue,
+            .settings = settings,
+            .sessions = sessions_,
+            .screenshots = pictures_,
+            .makeMicrophone =
+                [&ports] {
+                    return std::make_unique<AudioCaptureEngine>(ports.audio.makeInputEngine(),
+                                                                ports.mainQueue);
+                },
+            .makeSystemTap =
+                [&ports] {
+                    return std::make_unique<SystemAudioTapEngine>(ports.audio,
+                                                                  ports.defaults.standard());
+                },
+            .classifyNotesFormat = {},
+            .audioDevices = ports.audio.devices(),
+            .requestMicrophoneAccess = {},
+            .speechAssets = speechAssets_,
+            .makeTranscriber =
+                [this](const std::string& languageCode, const Logger& log) {
+                    return makeAssistantTranscriber(languageCode, log, speechAssets_);
+                },
+            .engineName = {},
+            .titleSession = {},
+            .makeEngine = {},
+            .calendar = sharedCalendarStore(),
+            .screenCapture = screenCapture_,
+        };
+    }
+
+    QTemporaryDir folder_;
+    SerialQueue archiveQueue_{"app.korvane.preview-archive"};
+    SerialQueue decodeQueue_{"app.korvane.preview-pictures"};
+    SerialQueue speechQueue_{"app.korvane.preview-speech"};
+    AssistantSessionStore sessions_;
+    AssistantScreenshotStore pictures_;
+    SpeechAssets speechAssets_;
+    ScreenshotCaptureService screenCapture_;
+
+public:
+    AssistantCoordinator coordinator;
+    AssistantPanelInputs inputs;
+    AssistantPanelViewState state;
+};
+
+// What the transcript pane's pictures show.
+enum class TranscriptPreview { conversation, listening, empty };
+
+std::unique_ptr<QObject> transcriptPreview(const platform::PlatformPorts& ports,
+                                           TranscriptPreview kind) {
+    auto* world = new PanelPreviewWorld(ports);
+    AssistantCoordinator& coordinator = world->coordinator;
+    const WallTime now = ports.mainQueue.clock().now();
+    using Speaker = AssistantUtterance::Speaker;
+    std::vector<AssistantUtterance> lines;
+    if (kind != TranscriptPreview::empty) {
+        lines.push_back(AssistantUtterance::spoken(
+            Speaker::them, "Thanks for joining. Could you walk me through how you would migrate "
+                           "the billing service without downtime?", now));
+        lines.push_back(AssistantUtterance::spoken(
+            Speaker::you, "Sure. I'd start with a read replica and move traffic over in stages.", now));
+        lines.push_back(AssistantUtterance::spoken(Speaker::them, "Okay.", now));
+        lines.push_back(AssistantUtterance::spoken(Speaker::them, "And the data that changes meanwhile?", now));
+    }
+    if (kind == TranscriptPreview::conversation) {
+        lines.push_back(AssistantUtterance::picture(
+            {.id = Uuid::random(), .thumbnail = preview(QColor(0x1e, 0x3c, 0x72), QColor(0x38, 0xef, 0x7d)),
+             .source = AssistantScreenshot::Source::screen},
+            now));
+        AssistantUtterance missing = AssistantUtterance::spoken(Speaker::you, "", now);
+        missing.isScreenshotPlaceholder = true;
+        lines.push_back(missing);
+        coordinator.statusMessage.set("The on-device model can't see screenshots. Pick a "
+                                      "vision-capable remote model for the assistant in Settings.");
+    }
+    coordinator.utterances.set(std::move(lines));
+    if (kind == TranscriptPreview::listening) {
+        coordinator.captureModes.set({AssistantMode::liveAnswers});
+        // The elapsed indicator counts on the wall clock, whatever the preview's queue says.
+        coordinator.captureStartedAt.set(
+            {{AssistantMode::liveAnswers, std::chrono::system_clock::now() - std::chrono::seconds(754)}});
+        coordinator.refreshCaptureIndexes();
+        coordinator.themVolatile.set("We could replay the change log once the");
+        coordinator.youVolatile.set("Right, with a cut-over");
+    }
+    auto model = std::make_unique<AssistantTranscriptPaneModel>(world->inputs, world->state);
+    world->setParent(model.get());
+    return model;
+}
+
 // The card's height follows its sections once they are laid out, after the picture's size is
 // taken: the pictures get sizes that hold the card.
 constexpr QSize kPickerAtCapSize{298, 330};
@@ -307,6 +440,17 @@ void registerAssistantViews(ViewRegistry& registry) {
     add(registry,
         {"AssistantLabelFilterRow", assistantView("AssistantLabelFilterRowPreview.qml"),
          [](const platform::PlatformPorts& ports) { return filterRowPreview(ports, false); }, {}});
+    const std::pair<const char*, TranscriptPreview> transcripts[] = {
+        {"AssistantTranscriptPane", TranscriptPreview::conversation},
+        {"AssistantTranscriptPaneListening", TranscriptPreview::listening},
+        {"AssistantTranscriptPaneEmpty", TranscriptPreview::empty},
+    };
+    for (const auto& [name, kind] : transcripts)
+        add(registry, {name, assistantView("AssistantTranscriptPanePreview.qml"),
+                       [kind](const platform::PlatformPorts& ports) {
+                           return transcriptPreview(ports, kind);
+                       },
+                       {}});
     add(registry,
         {"AssistantLabelFilterRowExpanded", assistantView("AssistantLabelFilterRowPreview.qml"),
          [](const platform::PlatformPorts& ports) { return filterRowPreview(ports, true); }, {}});

@@ -109,6 +109,8 @@ QtObject {
     readonly property color islandAccent: "#ffd60a"
     // The assistant's accent on the island's surfaces.
     readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
+    // The opaque red of the capture tools: Stop capsules and recording dots.
+    readonly property color stopRed: Qt.rgba(1.0, 0.27, 0.23, 1)
     // The corner radius of a floating panel card.
     readonly property int islandCardRadius: 14
     // A symbol's bounce when the pointer arrives on a tool or tab: its height in pixels and the
@@ -154,6 +156,19 @@ QtObject {
     readonly property color assistantPickerEdge: Qt.rgba(1, 1, 1, 0.12)
     readonly property color assistantPickerShadow: Qt.rgba(0, 0, 0, 0.5)
     readonly property color assistantDivider: Qt.rgba(1, 1, 1, 0.08)
+
+    // A colour of the assistant panel as its view models give it: {base, opacity}, the base being
+    // "white", "black", "accent" or "stopRed".
+    function panelColour(colour) {
+        let base = islandText
+        if (colour.base === "black")
+            base = islandFill
+        else if (colour.base === "accent")
+            base = assistantAccent
+        else if (colour.base === "stopRed")
+            base = stopRed
+        return withAlpha(base, colour.opacity)
+    }
 
     // `colour` with its opacity set to `alpha`.
     function withAlpha(colour, alpha) {

@@ -23,6 +23,12 @@ namespace korvane {
 
 class AppSettings;
 class AssistantCoordinator;
+struct AssistantScreenshot;
+
+namespace platform {
+class Pasteboard;
+class Screens;
+}  // namespace platform
 
 // What the panel window gives the panel's view.
 struct AssistantPanelInputs {
@@ -32,6 +38,13 @@ struct AssistantPanelInputs {
     std::function<void()> onClose;
     // The screen number of the display showing the panel; none while it is on no screen.
     std::function<std::optional<std::uint32_t>()> displayID;
+    // The desktop's displays: they turn `displayID` into the area a screen capture takes. Without
+    // them a screen capture finds no display.
+    platform::Screens* screens = nullptr;
+    // Where "Copy transcript" puts the transcript; without it nothing is copied.
+    platform::Pasteboard* pasteboard = nullptr;
+    // Opens a picture of the conversation full size; without it a thumbnail opens nothing.
+    std::function<void(const AssistantScreenshot&)> showScreenshot;
 };
 
 struct AssistantPanelViewState {

@@ -1,0 +1,105 @@
+// The assistant panel's listening control: the elapsed time of the capture with a blinking dot
+// (while the conversation shown is captured) and the listening button, whose title, symbol,
+// colours, help and key follow the coordinator: "Start listening", "Stop", "Continue listening",
+// or "Listening" to go back to a capture that goes on in another conversation. Used in the
+// transcript pane's bottom row and in the compact header.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+Row {
+    id: control
+
+    required property AssistantTranscriptPaneModel viewModel
+
+    spacing: 8
+
+    Row {
+        id: elapsed
+
+        anchors.verticalCenter: parent.verticalCenter
+        visible: control.viewModel.showsElapsed
+        spacing: 5
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("Listening")
+        Accessible.description: clock.text
+
+        IslandRecordingDot {
+            anchors.verticalCenter: parent.verticalCenter
+            diameter: 7
+        }
+
+        IslandElapsed {
+            id: clock
+
+            anchors.verticalCenter: parent.verticalCenter
+            since: control.viewModel.elapsedSince
+            format: control.viewModel
+            font.pixelSize: 12
+            font.bold: true
+            color: Theme.islandText
+            Accessible.ignored: true
+        }
+    }
+
+    IslandButton {
+        id: button
+
+        readonly property var look: control.viewModel.listening
+
+        anchors.verticalCenter: parent.verticalCenter
+        kind: IslandButtonStyle.Capsule
+        ToolTip.visible: hovered
+        ToolTip.text: button.look.help
+        ToolTip.delay: 600
+        Accessible.name: button.look.title
+        onClicked: control.viewModel.toggleListening()
+
+        contentItem: Item {
+            implicitWidth: face.implicitWidth + 2 * 12
+            implicitHeight: 28
+
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: Theme.panelColour(button.look.capsuleFill)
+            }
+
+            Row {
+                id: face
+
+                anchors.centerIn: parent
+                spacing: 6
+
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: button.look.symbol
+                    size: 10.5
+                    weight: Font.Bold
+                    color: Theme.panelColour(button.look.symbolColour)
+                }
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: button.look.title
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    // One line, shrinking down to 75% before it would be cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
+                    maximumLineCount: 1
+                    color: Theme.panelColour(button.look.titleColour)
+                }
+            }
+        }
+
+        Shortcut {
+            sequence: button.look.shortcut
+            enabled: button.look.shortcut !== ""
+            onActivated: control.viewModel.toggleListening()
+        }
+    }
+}

@@ -1,0 +1,282 @@
+// The assistant panel's conversation column: the transcript list (empty-state text, one row per
+// finished line or picture, the other side's and then the user's live line, and the end anchor),
+// the coordinator's status line, and the bottom row with the listening control and the two
+// capture buttons. The list keeps itself at its end: animated when a finished row is added,
+// replaced or removed at the end, at once when a live text changes, never on first showing.
+// Everything it shows and does comes from its view model.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: pane
+
+    required property AssistantTranscriptPaneModel viewModel
+
+    readonly property real listPadding: 12
+    readonly property real rowSpacing: 8
+
+    implicitWidth: 280
+    implicitHeight: 480
+
+    function scrollToEnd(animated) {
+        if (!animated) {
+            scrolling.stop()
+            list.positionViewAtEnd()
+            return
+        }
+        list.forceLayout()
+        scrolling.to = Math.max(list.originY - list.topMargin,
+                                list.originY + list.contentHeight + list.bottomMargin - list.height)
+        scrolling.restart()
+    }
+
+    Connections {
+        target: pane.viewModel
+        function onLastRowChanged() { pane.scrollToEnd(true) }
+        function onThemLiveTextChanged() { pane.scrollToEnd(false) }
+        function onYouLiveTextChanged() { pane.scrollToEnd(false) }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ListView {
+            id: list
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: pane.viewModel.rows
+            spacing: pane.rowSpacing
+            topMargin: pane.listPadding
+            bottomMargin: pane.listPadding
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: ScrollBar.AlwaysOn
+            }
+
+            NumberAnimation {
+                id: scrolling
+
+                target: list
+                property: "contentY"
+                duration: 250
+                easing.type: Easing.InOutQuad
+                onFinished: list.positionViewAtEnd()
+            }
+
+            header: Item {
+                width: list.width
+                height: pane.viewModel.showsEmptyState ? emptyText.implicitHeight + 2 : 0
+
+                Text {
+                    id: emptyText
+
+                    x: pane.listPadding
+                    y: 2
+                    width: parent.width - 2 * pane.listPadding
+                    visible: pane.viewModel.showsEmptyState
+                    text: pane.viewModel.emptyText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    color: Theme.withAlpha(Theme.islandText, 0.45)
+                }
+            }
+
+            delegate: Item {
+                id: entry
+
+                required property int index
+                required property string kind
+                required property bool ownSide
+                required property string text
+                required property var textColour
+                required property var bubbleFill
+                required property real minimumSpacer
+                required property string accessibilityLabel
+                required property string answerLabel
+                required property string caption
+                required property string captionSymbol
+                required property var thumbnail
+                required property real thumbnailAspect
+                required property string placeholderTitle
+
+                width: list.width
+                height: row.item ? row.item.implicitHeight : 0
+
+                Loader {
+                    id: row
+
+                    x: pane.listPadding
+                    width: parent.width - 2 * pane.listPadding
+                    sourceComponent: entry.kind === "picture" ? pictureRow
+                                   : entry.kind === "placeholder" ? placeholderRow : lineRow
+                }
+
+                Component {
+                    id: lineRow
+
+                    TranscriptLineView {
+                        ownSide: entry.ownSide
+                        text: entry.text
+                        textColour: entry.textColour
+                        bubbleFill: entry.bubbleFill
+                        minimumSpacer: entry.minimumSpacer
+                        accessibilityLabel: entry.accessibilityLabel
+                        answerLabel: entry.answerLabel
+                        answerable: true
+                        answerDisabled: pane.viewModel.answerDisabled
+                        answerSymbolColour: pane.viewModel.answerSymbolColour
+                        onAnswer: pane.viewModel.answerRow(entry.index)
+                    }
+                }
+
+                Component {
+                    id: pictureRow
+
+                    ScreenshotLineView {
+                        caption: entry.caption
+                        captionSymbol: entry.captionSymbol
+                        answerLabel: entry.answerLabel
+                        thumbnail: entry.thumbnail
+                        thumbnailAspect: entry.thumbnailAspect
+                        minimumSpacer: entry.minimumSpacer
+                        answerable: true
+                        answerDisabled: pane.viewModel.answerDisabled
+                        answerSymbolColour: pane.viewModel.answerSymbolColour
+                        removable: true
+                        onAnswer: pane.viewModel.answerRow(entry.index)
+                        onOpen: pane.viewModel.openScreenshot(entry.index)
+                        onRemove: pane.viewModel.removeScreenshot(entry.index)
+                    }
+                }
+
+                Component {
+                    id: placeholderRow
+
+                    AssistantScreenshotPlaceholder {
+                        title: entry.placeholderTitle
+                        onRemove: pane.viewModel.removeScreenshot(entry.index)
+                    }
+                }
+            }
+
+            footer: Column {
+                width: list.width
+                topPadding: list.count > 0 ? pane.rowSpacing : 0
+                spacing: pane.rowSpacing
+
+                TranscriptLineView {
+                    x: pane.listPadding
+                    width: parent.width - 2 * pane.listPadding
+                    visible: pane.viewModel.themLiveText !== ""
+                    live: true
+                    text: pane.viewModel.themLiveText
+                    ownSide: pane.viewModel.themLiveLook.ownSide
+                    textColour: pane.viewModel.themLiveLook.textColour
+                    bubbleFill: pane.viewModel.themLiveLook.bubbleFill
+                    minimumSpacer: pane.viewModel.themLiveLook.minimumSpacer
+                    accessibilityLabel: pane.viewModel.themLiveLook.accessibilityLabel
+                }
+
+                TranscriptLineView {
+                    x: pane.listPadding
+                    width: parent.width - 2 * pane.listPadding
+                    visible: pane.viewModel.youLiveText !== ""
+                    live: true
+                    text: pane.viewModel.youLiveText
+                    ownSide: pane.viewModel.youLiveLook.ownSide
+                    textColour: pane.viewModel.youLiveLook.textColour
+                    bubbleFill: pane.viewModel.youLiveLook.bubbleFill
+                    minimumSpacer: pane.viewModel.youLiveLook.minimumSpacer
+                    accessibilityLabel: pane.viewModel.youLiveLook.accessibilityLabel
+                }
+
+                // The end the list scrolls to.
+                Item {
+                    objectName: "assistant-transcript-bottom"
+                    width: parent.width
+                    height: 1
+                }
+            }
+        }
+
+        Text {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.bottomMargin: 6
+            visible: pane.viewModel.statusMessage !== ""
+            text: pane.viewModel.statusMessage
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 11
+            color: Theme.withAlpha(Theme.islandText, 0.55)
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            Layout.topMargin: 9
+            Layout.bottomMargin: 9
+            spacing: 8
+
+            AssistantListeningControl {
+                viewModel: pane.viewModel
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            Row {
+                spacing: 4
+
+                Repeater {
+                    model: pane.viewModel.captureButtons
+
+                    IslandButton {
+                        id: captureButton
+
+                        required property var modelData
+
+                        kind: IslandButtonStyle.Tool
+                        enabled: pane.viewModel.captureEnabled
+                        opacity: pane.viewModel.captureEnabled ? 1 : 0.4
+                        ToolTip.visible: hovered
+                        ToolTip.text: captureButton.modelData.help
+                        ToolTip.delay: 600
+                        Accessible.name: captureButton.modelData.accessibilityLabel
+                        onClicked: pane.viewModel.capture(captureButton.modelData.kind)
+
+                        contentItem: Item {
+                            implicitWidth: 26
+                            implicitHeight: 26
+
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: width / 2
+                                color: Theme.withAlpha(Theme.islandText, 0.1)
+                            }
+
+                            IslandSymbol {
+                                anchors.centerIn: parent
+                                symbol: captureButton.modelData.symbol
+                                size: 12
+                                weight: Font.DemiBold
+                                color: Theme.assistantAccent
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

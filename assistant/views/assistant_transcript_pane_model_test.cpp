@@ -1,0 +1,310 @@
+#include "assistant/views/assistant_transcript_pane_model.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractListModel>
+#include <QBuffer>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+
+#include "assistant/testing/assistant_coordinator_fixture.h"
+#include "assistant/views/assistant_panel_view_state.h"
+#include "assistant/views/assistant_transcript_rows_model.h"
+#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/screens_sim.h"
+#include "settings/app_settings.h"
+#include "ui/symbol_image_provider.h"
+#include "ui/testing/test_application.h"
+
+Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
+
+namespace korvane {
+namespace {
+
+using Kind = AssistantCoordinatorKind;
+using Speaker = AssistantUtterance::Speaker;
+using Role = AssistantTranscriptRowsModel::Role;
+
+std::string pngPreview(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return png.toStdString();
+}
+
+class AssistantTranscriptPaneModelTest : public testing::AssistantCoordinatorFixture {
+protected:
+    AssistantTranscriptPaneModelTest() {
+        ui::testing::testApplication();
+        settings.assistantEngineID.set("remote:" + Uuid::random().toString());
+    }
+
+    void addLine(Speaker speaker, std::string text) {
+        std::vector<AssistantUtterance> lines = panel->utterances.get();
+        lines.push_back(AssistantUtterance::spoken(speaker, std::move(text), mainQueue.now()));
+        panel->utterances.set(std::move(lines));
+    }
+    AssistantUtterance picture(AssistantScreenshot::Source source) {
+        return AssistantUtterance::picture(
+            AssistantScreenshot{.id = Uuid::random(),
+                                .requestData = "jpeg",
+                                .thumbnail = {{40, 80}, pngPreview(40, 80)},
+                                .source = source},
+            mainQueue.now());
+    }
+    void add(AssistantUtterance utterance) {
+        std::vector<AssistantUtterance> lines = panel->utterances.get();
+        lines.push_back(std::move(utterance));
+        panel->utterances.set(std::move(lines));
+    }
+    QVariant role(int row, Role which) const {
+        return model.rows()->data(model.rows()->index(row), which);
+    }
+
+    std::unique_ptr<AssistantCoordinator> panel = make(Kind::panel);
+    platform::ScreensSim screens;
+    platform::PasteboardSim pasteboard;
+    std::vector<AssistantScreenshot> opened;
+    AssistantPanelInputs inputs{
+        .coordinator = *panel,
+        .settings = settings,
+        .onClose = [] {},
+        .displayID = [] { return std::optional<std::uint32_t>(0); },
+        .screens = &screens,
+        .pasteboard = &pasteboard,
+        .showScreenshot = [this](const AssistantScreenshot& shot) { opened.push_back(shot); },
+    };
+    AssistantPanelViewState state;
+    AssistantTranscriptPaneModel model{inputs, state};
+};
+
+TEST_F(AssistantTranscriptPaneModelTest, RowsFollowTheUtterancesInPlaceAndTellWhenTheLastChanges) {
+    QAbstractListModel& rows = *model.rows();
+    QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+    QSignalSpy last(&model, &AssistantTranscriptPaneModel::lastRowChanged);
+
+    addLine(Speaker::them, "Where do we start?");
+    addLine(Speaker::you, "With the budget.");
+    add(picture(AssistantScreenshot::Source::imported));
+    ASSERT_EQ(rows.rowCount(), 3);
+    EXPECT_EQ(inserted.count(), 3);
+    EXPECT_EQ(last.count(), 3);
+    EXPECT_EQ(role(0, Role::KindRole), "line");
+    EXPECT_EQ(role(0, Role::OwnSideRole), false);
+    EXPECT_EQ(role(1, Role::OwnSideRole), true);
+    EXPECT_EQ(role(1, Role::TextRole), "With the budget.");
+    EXPECT_EQ(role(1, Role::AnswerLabelRole), "Answer this question");
+    EXPECT_EQ(role(2, Role::KindRole), "picture");
+    EXPECT_EQ(role(2, Role::CaptionRole), "Image");
+    EXPECT_EQ(role(2, Role::AnswerLabelRole), "Answer what's in this image");
+    EXPECT_EQ(role(2, Role::ThumbnailRole).value<QImage>().size(), QSize(40, 80));
+    EXPECT_DOUBLE_EQ(role(2, Role::ThumbnailAspectRole).toDouble(), 2.0) << "tall and narrow";
+
+    // A line taken out of the middle is one removal; the last row stays what it was.
+    std::vector<AssistantUtterance> lines = panel->utterances.get();
+    lines.erase(lines.begin() + 1);
+    panel->utterances.set(lines);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.back().at(1).toInt(), 1);
+    EXPECT_EQ(last.count(), 3);
+
+    // A placeholder reads "Screenshot" while its picture loads, and changes in place when it has.
+    AssistantUtterance placeholder = AssistantUtterance::spoken(Speaker::you, "", mainQueue.now());
+    placeholder.isScreenshotPlaceholder = true;
+    placeholder.restoredScreenshotID = Uuid::random();
+    panel->loadingScreenshotIDs.set({*placeholder.restoredScreenshotID});
+    add(placeholder);
+    EXPECT_EQ(role(2, Role::KindRole), "placeholder");
+    EXPECT_EQ(role(2, Role::PlaceholderTitleRole), "Screenshot");
+    const int changesBefore = static_cast<int>(changed.count());
+    panel->loadingScreenshotIDs.set({});
+    EXPECT_EQ(changed.count(), changesBefore + 1);
+    EXPECT_EQ(role(2, Role::PlaceholderTitleRole), "Screenshot (not saved)");
+    lines = panel->utterances.get();
+    lines[2].screenshot = picture(AssistantScreenshot::Source::screen).screenshot;
+    panel->utterances.set(lines);
+    EXPECT_EQ(role(2, Role::KindRole), "picture");
+    EXPECT_EQ(role(2, Role::CaptionRole), "Screenshot");
+    EXPECT_EQ(last.count(), 5) << "the last row was replaced";
+    EXPECT_EQ(reset.count(), 0) << "rows are never rebuilt wholesale";
+}
+
+TEST_F(AssistantTranscriptPaneModelTest, LiveTextTouchesOnlyItsOwnLineAndTheEmptyState) {
+    QSignalSpy rowsChanged(model.rows(), &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(model.rows(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy you(&model, &AssistantTranscriptPaneModel::youLiveTextChanged);
+    QSignalSpy empty(&model, &AssistantTranscriptPaneModel::emptyStateChanged);
+
+    EXPECT_TRUE(model.showsEmptyState());
+    EXPECT_EQ(model.emptyText(), "Start listening to see the conversation here.");
+    panel->captureModes.set({AssistantMode::liveAnswers});
+    panel->refreshCaptureIndexes();
+    EXPECT_EQ(model.emptyText(), "Listening\u2026 the conversation will appear here.");
+
+    panel->setVolatileText("So the", Speaker::you);
+    panel->setVolatileText("So the plan", Speaker::you);
+    EXPECT_EQ(model.youLiveText(), "So the plan");
+    EXPECT_EQ(you.count(), 2);
+    EXPECT_FALSE(model.showsEmptyState()) << "gone before any line is final";
+    panel->setVolatileText("Is it", Speaker::them);
+    EXPECT_EQ(model.themLiveText(), "Is it");
+    EXPECT_EQ(rowsChanged.count() + inserted.count(), 0);
+    EXPECT_EQ(model.youLiveLook().value("ownSide"), true);
+    EXPECT_EQ(model.themLiveLook().value("ownSide"), false);
+    EXPECT_EQ(model.themLiveLook().value("minimumSpacer"), 64.0) << "a live line has no button";
+
+    panel->youVolatile.set("");
+    panel->themVolatile.set("");
+    EXPECT_TRUE(model.showsEmptyState());
+    EXPECT_GE(empty.count(), 2);
+}
+
+TEST_F(AssistantTranscriptPaneModelTest, TheListeningControlFollowsTheCoordinator) {
+    const auto title = [&] { return model.listening().value("title").toString().toStdString(); };
+    QSignalSpy moved(&model, &AssistantTranscriptPaneModel::listeningChanged);
+    EXPECT_EQ(title(), "Start listening");
+    EXPECT_FALSE(model.showsElapsed());
+
+    addLine(Speaker::them, "Hello");
+    EXPECT_EQ(title(), "Continue listening");
+    EXPECT_TRUE(model.listening().value("help").toString().startsWith(
+        "Carry on where this transcript left off"));
+
+    panel->captureModes.set({AssistantMode::liveAnswers});
+    panel->captureStartedAt.set({{AssistantMode::liveAnswers, mainQueue.now()}});
+    panel->refreshCaptureIndexes();
+    EXPECT_EQ(title(), "Stop");
+    EXPECT_EQ(model.listening().value("capsuleFill").toMap().value("base"), "stopRed");
+    EXPECT_TRUE(model.showsElapsed());
+    EXPECT_EQ(
+        model.elapsedSince().toMSecsSinceEpoch(),
+        std::chrono::duration_cast<std::chrono::milliseconds>(mainQueue.now().time_since_epoch())
+            .count());
+    EXPECT_EQ(model.elapsedText(model.elapsedSince(), model.elapsedSince().addSecs(754)), "12:34");
+
+    // Another conversation shown while the capture goes on: parked, without the elapsed time.
+    panel->parkedCaptureModes.set({AssistantMode::liveAnswers});
+    EXPECT_EQ(title(), "Listening");
+    EXPECT_FALSE(model.showsElapsed());
+    EXPECT_GT(moved.count(), 3);
+}
+
+TEST_F(AssistantTranscriptPaneModelTest,
+       CaptureButtonsStoreTheirKindAndCarryTheHintOfTheStoredOne) {
+    const auto help = [&](int i) {
+        return model.captureButtons().at(i).toMap().value("help").toString().toStdString();
+    };
+    settings.assistantCaptureTarget.set(ScreenshotTargetKind::screen);
+    const std::string plainWindow =
+        "Capture the window in front so the assistant can see the task in it";
+    EXPECT_EQ(help(1), plainWindow);
+    EXPECT_GE(help(0).size(),
+              std::string("Capture the screen so the assistant can see the task on it").size());
+
+    QSignalSpy buttons(&model, &AssistantTranscriptPaneModel::captureButtonsChanged);
+    settings.assistantEngineID.set("builtin");
+    model.capture(1);  // refused by the on-device model, but the kind is stored first
+    EXPECT_EQ(settings.assistantCaptureTarget.get(), ScreenshotTargetKind::frontWindow);
+    EXPECT_EQ(buttons.count(), 1);
+    EXPECT_EQ(help(0), "Capture the screen so the assistant can see the task on it");
+    EXPECT_FALSE(model.statusMessage().isEmpty());
+
+    // The screen of the panel's display; the buttons rest while it is taken.
+    settings.assistantEngineID.set("remote:" + Uuid::random().toString());
+    screens.setScreens({{{0, 0, 1000, 600}, {0, 0, 1000, 560}}});
+    model.capture(0);
+    EXPECT_FALSE(model.captureEnabled());
+    model.capture(0);
+    renderQueue.runAll();
+    mainQueue.runPending();
+    EXPECT_TRUE(model.captureEnabled());
+    EXPECT_EQ(screenGrabber.grabs, 1);
+    ASSERT_EQ(panel->utterances.get().size(), 1u);
+    EXPECT_EQ(panel->utterances.get()[0].screenshot->pixelSize, (platform::PictureSize{1000, 600}));
+}
+
+TEST_F(AssistantTranscriptPaneModelTest, RowActionsAnswerOpenRemoveAndCopy) {
+    addLine(Speaker::them, "What's the deadline?");
+    add(picture(AssistantScreenshot::Source::screen));
+
+    model.openScreenshot(0);
+    model.openScreenshot(1);
+    ASSERT_EQ(opened.size(), 1u) << "only a picture opens";
+    EXPECT_EQ(opened[0].id, panel->utterances.get()[1].screenshot->id);
+
+    model.copyTranscript();
+    EXPECT_EQ(pasteboard.text(), AssistantCoordinator::transcriptText(panel->utterances.get()));
+
+    QSignalSpy disabled(&model, &AssistantTranscriptPaneModel::answerDisabledChanged);
+    model.answerRow(0);
+    EXPECT_TRUE(model.answerDisabled()) << "the run of the line has started";
+    EXPECT_EQ(model.answerSymbolColour().value("opacity"), 0.3);
+    EXPECT_GE(disabled.count(), 1);
+    const auto tokens = panel->answeringTokens.get();
+    model.answerRow(1);  // nothing while an answer runs
+    EXPECT_EQ(panel->answeringTokens.get(), tokens);
+
+    model.removeScreenshot(0);  // a spoken line is not a picture
+    EXPECT_EQ(panel->utterances.get().size(), 2u);
+    model.removeScreenshot(1);
+    EXPECT_EQ(panel->utterances.get().size(), 1u);
+    EXPECT_EQ(model.rows()->rowCount(), 1);
+    model.removeScreenshot(7);  // gone rows do nothing
+}
+
+TEST_F(AssistantTranscriptPaneModelTest, ThePaneLoadsWithEveryKindOfRowWithoutWarnings) {
+    addLine(Speaker::them, "Can you walk me through the numbers of the third quarter?");
+    addLine(Speaker::you, "Sure.");
+    add(picture(AssistantScreenshot::Source::screen));
+    AssistantUtterance placeholder = AssistantUtterance::spoken(Speaker::you, "", mainQueue.now());
+    placeholder.isScreenshotPlaceholder = true;
+    add(placeholder);
+    panel->captureModes.set({AssistantMode::liveAnswers});
+    panel->captureStartedAt.set({{AssistantMode::liveAnswers, mainQueue.now()}});
+    panel->refreshCaptureIndexes();
+    panel->setVolatileText("And the", Speaker::them);
+    panel->setVolatileText("Let me", Speaker::you);
+    panel->statusMessage.set("Preparing speech recognition\u2026");
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImageProvider(
+        QStringLiteral("symbol"),
+        new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                    ui::SymbolImageProvider::kProgramIconFolder));
+    QList<QQmlError> warnings;
+    QObject::connect(&engine, &QQmlEngine::warnings,
+                     [&](const QList<QQmlError>& list) { warnings.append(list); });
+    QQmlComponent component(
+        &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/AssistantTranscriptPane.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> pane(component.createWithInitialProperties(
+        {{QStringLiteral("viewModel"), QVariant::fromValue(&model)},
+         {QStringLiteral("width"), 300},
+         {QStringLiteral("height"), 500}}));
+    ASSERT_TRUE(pane) << component.errorString().toStdString();
+    QCoreApplication::processEvents();
+    addLine(Speaker::them, "One more line.");
+    panel->setVolatileText("And the plan", Speaker::them);
+    QCoreApplication::processEvents();
+    for (const QQmlError& warning : warnings)
+        ADD_FAILURE() << warning.toString().toStdString();
+}
+
+}  // namespace
+}  // namespace korvane
