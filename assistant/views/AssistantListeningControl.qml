@@ -14,14 +14,14 @@ Row {
 
     required property AssistantTranscriptPaneModel viewModel
 
-    spacing: 8
+    spacing: AssistantTranscriptLook.bottomGap
 
     Row {
         id: elapsed
 
         anchors.verticalCenter: parent.verticalCenter
         visible: control.viewModel.showsElapsed
-        spacing: 5
+        spacing: AssistantTranscriptLook.elapsedGap
         Accessible.role: Accessible.StaticText
         Accessible.name: qsTr("Listening")
         Accessible.description: clock.text
@@ -37,7 +37,7 @@ Row {
             anchors.verticalCenter: parent.verticalCenter
             since: control.viewModel.elapsedSince
             format: control.viewModel
-            font.pixelSize: 12
+            font.pixelSize: AssistantTranscriptLook.listeningFont
             font.bold: true
             color: Theme.islandText
             Accessible.ignored: true
@@ -58,7 +58,7 @@ Row {
         onClicked: control.viewModel.toggleListening()
 
         contentItem: Item {
-            implicitWidth: face.implicitWidth + 2 * 12
+            implicitWidth: face.implicitWidth + 2 * AssistantTranscriptLook.listeningInsetH
             implicitHeight: 28
 
             Rectangle {
@@ -71,7 +71,7 @@ Row {
                 id: face
 
                 anchors.centerIn: parent
-                spacing: 6
+                spacing: AssistantTranscriptLook.rowGap
 
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter
@@ -85,7 +85,7 @@ Row {
                     anchors.verticalCenter: parent.verticalCenter
                     text: button.look.title
                     textFormat: Text.PlainText
-                    font.pixelSize: 12
+                    font.pixelSize: AssistantTranscriptLook.listeningFont
                     font.weight: Font.DemiBold
                     // One line, shrinking down to 75% before it would be cut.
                     fontSizeMode: Text.HorizontalFit

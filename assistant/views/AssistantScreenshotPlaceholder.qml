@@ -18,16 +18,16 @@ Item {
         id: box
 
         x: row.width - width
-        width: Math.min(label.implicitWidth + 2 * 10, Math.max(0, row.width - 64))
+        width: Math.min(label.implicitWidth + 2 * AssistantTranscriptLook.placeholderInsetH, Math.max(0, row.width - AssistantTranscriptLook.placeholderFarSide))
         height: 28
-        radius: 10
+        radius: AssistantTranscriptLook.thumbnailCorner
         color: Theme.withAlpha(Theme.islandText, 0.08)
 
         Row {
             id: label
 
             anchors.centerIn: parent
-            spacing: 4
+            spacing: AssistantTranscriptLook.labelGap
 
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -41,7 +41,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.title
                 textFormat: Text.PlainText
-                font.pixelSize: 11
+                font.pixelSize: AssistantTranscriptLook.placeholderFont
                 font.weight: Font.DemiBold
                 color: Theme.withAlpha(Theme.islandText, 0.5)
             }

@@ -16,8 +16,8 @@ Item {
 
     required property AssistantTranscriptPaneModel viewModel
 
-    readonly property real listPadding: 12
-    readonly property real rowSpacing: 8
+    readonly property real listPadding: AssistantTranscriptLook.listPadding
+    readonly property real rowSpacing: AssistantTranscriptLook.rowSpacing
 
     implicitWidth: 280
     implicitHeight: 480
@@ -72,19 +72,19 @@ Item {
 
             header: Item {
                 width: list.width
-                height: pane.viewModel.showsEmptyState ? emptyText.implicitHeight + 2 : 0
+                height: pane.viewModel.showsEmptyState ? emptyText.implicitHeight + AssistantTranscriptLook.emptyTop : 0
 
                 Text {
                     id: emptyText
 
                     x: pane.listPadding
-                    y: 2
+                    y: AssistantTranscriptLook.emptyTop
                     width: parent.width - 2 * pane.listPadding
                     visible: pane.viewModel.showsEmptyState
                     text: pane.viewModel.emptyText
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font.pixelSize: 12
+                    font.pixelSize: AssistantTranscriptLook.emptyFont
                     color: Theme.withAlpha(Theme.islandText, 0.45)
                 }
             }
@@ -209,24 +209,24 @@ Item {
 
         Text {
             Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            Layout.bottomMargin: 6
+            Layout.leftMargin: AssistantTranscriptLook.statusInsetH
+            Layout.rightMargin: AssistantTranscriptLook.statusInsetH
+            Layout.bottomMargin: AssistantTranscriptLook.statusInsetBottom
             visible: pane.viewModel.statusMessage !== ""
             text: pane.viewModel.statusMessage
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: 11
+            font.pixelSize: AssistantTranscriptLook.statusFont
             color: Theme.withAlpha(Theme.islandText, 0.55)
         }
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 10
-            Layout.rightMargin: 10
-            Layout.topMargin: 9
-            Layout.bottomMargin: 9
-            spacing: 8
+            Layout.leftMargin: AssistantTranscriptLook.bottomInsetH
+            Layout.rightMargin: AssistantTranscriptLook.bottomInsetH
+            Layout.topMargin: AssistantTranscriptLook.bottomInsetV
+            Layout.bottomMargin: AssistantTranscriptLook.bottomInsetV
+            spacing: AssistantTranscriptLook.bottomGap
 
             AssistantListeningControl {
                 viewModel: pane.viewModel
@@ -237,7 +237,7 @@ Item {
             }
 
             Row {
-                spacing: 4
+                spacing: AssistantTranscriptLook.captureGap
 
                 Repeater {
                     model: pane.viewModel.captureButtons

@@ -16,7 +16,7 @@ Rectangle {
 
     IslandCardBackground {
         anchors.fill: parent
-        anchors.margins: 12
+        anchors.margins: Theme.spacingXl
         cornerRadius: Theme.islandCardRadius
         clip: true
 

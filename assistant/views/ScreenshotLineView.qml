@@ -28,9 +28,9 @@ Item {
     signal open()
     signal remove()
 
-    readonly property real gap: 6
+    readonly property real gap: AssistantTranscriptLook.rowGap
     readonly property real buttonRoom: answerable ? answerButton.implicitWidth + gap : 0
-    readonly property real thumbnailRadius: 10
+    readonly property real thumbnailRadius: AssistantTranscriptLook.thumbnailCorner
 
     implicitHeight: stack.height
 
@@ -58,13 +58,13 @@ Item {
 
         x: row.width - width
         width: Math.max(captionRow.implicitWidth, thumbnailButton.width)
-        spacing: 3
+        spacing: AssistantTranscriptLook.captionGap
 
         Row {
             id: captionRow
 
             anchors.right: parent.right
-            spacing: 4
+            spacing: AssistantTranscriptLook.labelGap
 
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -77,7 +77,7 @@ Item {
             Text {
                 text: row.caption
                 textFormat: Text.PlainText
-                font.pixelSize: 11  // 10.5 points, to the whole pixel
+                font.pixelSize: AssistantTranscriptLook.captionFont
                 font.weight: Font.DemiBold
                 color: Theme.assistantAccent
             }
@@ -87,7 +87,7 @@ Item {
             id: thumbnailButton
 
             anchors.right: parent.right
-            width: Math.min(180, stack.maxWidth)
+            width: Math.min(AssistantTranscriptLook.thumbnailMaxWidth, stack.maxWidth)
             height: width * row.thumbnailAspect
             kind: IslandButtonStyle.Rounded
             cornerRadius: row.thumbnailRadius
@@ -122,7 +122,7 @@ Item {
                 Rectangle {
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    anchors.margins: 6
+                    anchors.margins: AssistantTranscriptLook.badgeInset
                     width: 9 + 2 * 5
                     height: width
                     radius: width / 2

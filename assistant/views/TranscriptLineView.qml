@@ -26,7 +26,7 @@ Item {
 
     signal answer()
 
-    readonly property real gap: 6
+    readonly property real gap: AssistantTranscriptLook.rowGap
     readonly property real buttonRoom: answerable ? answerButton.implicitWidth + gap : 0
 
     implicitHeight: bubble.height
@@ -51,14 +51,14 @@ Item {
     Rectangle {
         id: bubble
 
-        readonly property real padH: 11
-        readonly property real padV: 7
+        readonly property real padH: AssistantTranscriptLook.bubbleInsetH
+        readonly property real padV: AssistantTranscriptLook.bubbleInsetV
         readonly property real maxWidth: Math.max(0, row.width - row.minimumSpacer - row.gap - row.buttonRoom)
 
         x: row.ownSide ? row.width - width : 0
         width: Math.min(label.implicitWidth + 2 * padH, maxWidth)
         height: label.implicitHeight + 2 * padV
-        radius: 12
+        radius: AssistantTranscriptLook.bubbleCorner
         color: Theme.panelColour(row.bubbleFill)
         opacity: row.live ? 0.55 : 1
         Accessible.role: Accessible.StaticText
@@ -75,7 +75,7 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: row.ownSide ? Text.AlignRight : Text.AlignLeft
-            font.pixelSize: 13
+            font.pixelSize: AssistantTranscriptLook.bubbleFont
             font.italic: row.live
             color: Theme.panelColour(row.textColour)
         }

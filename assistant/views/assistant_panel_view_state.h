@@ -44,7 +44,7 @@ struct AssistantPanelInputs {
     // Where "Copy transcript" puts the transcript; without it nothing is copied.
     platform::Pasteboard* pasteboard = nullptr;
     // Opens a picture of the conversation full size; without it a thumbnail opens nothing.
-    std::function<void(const AssistantScreenshot&)> showScreenshot;
+    std::function<void(const AssistantScreenshot&)> showScreenshot{};
 };
 
 struct AssistantPanelViewState {

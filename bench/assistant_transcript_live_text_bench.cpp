@@ -1,0 +1,213 @@
+// The assistant panel's transcript pane while speech comes in: heap allocations (through operator
+// new) per change of a live text, with 500, 5,000 and 50,000 finished lines in the transcript.
+// The change goes through the coordinator's live-text path into the pane's view model, alone
+// ("model") and with the pane's QML loaded over it ("pane"). The goal is a count that does not
+// grow with the transcript: the live line is a property of its own, and the rows are neither
+// rebuilt nor copied. Qt's own buffers (QString, QVariant) are allocated with malloc and not seen
+// by the counter; the figure is what the project's C++ adds per change.
+
+#include <QtQml/qqmlextensionplugin.h>
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+
+#include "assistant/assistant_screenshot_store.h"
+#include "assistant/assistant_session_store.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/speech/assistant_transcriber.h"
+#include "assistant/speech/speech_assets.h"
+#include "assistant/views/assistant_panel_view_state.h"
+#include "assistant/views/assistant_transcript_pane_model.h"
+#include "bench/allocation_counter.h"
+#include "capture/screenshots/screenshot_capture_service.h"
+#include "core/manual_scheduler.h"
+#include "core/serial_queue.h"
+#include "core/testing/temp_folder.h"
+#include "dictation/capture/audio_capture_engine.h"
+#include "dictation/capture/system_audio_tap_engine.h"
+#include "meetings/testing/meeting_soon_service_sim.h"
+#include "platform/audio_input_engine.h"
+#include "platform/sim/audio_system_sim.h"
+#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/picture_codec_sim.h"
+#include "platform/sim/screen_grabber_sim.h"
+#include "platform/sim/speech_analyzer_sim.h"
+#include "settings/app_settings.h"
+#include "settings/testing/settings_fixture.h"
+#include "ui/symbol_image_provider.h"
+
+Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
+
+namespace korvane {
+namespace {
+
+// A panel coordinator over sims, capturing in live answers, with `lines` finished lines.
+struct TranscriptWorld {
+    explicit TranscriptWorld(std::size_t lines)
+        : settings(harness.load()),
+          sessions(folder.path() / "sessions", mainQueue, sessionsEnvironment()),
+          pictures(folder.path() / "pictures", codec, mainQueue, mainQueue),
+          speechAssets({analyzer, mainQueue, speechWorker, [] { return "en-US"; }}),
+          screenCapture(codec, grabber, mainQueue, mainQueue),
+          coordinator(AssistantCoordinatorKind::panel, environment()) {
+        std::vector<AssistantUtterance> said;
+        said.reserve(lines);
+        for (std::size_t i = 0; i < lines; ++i)
+            said.push_back(AssistantUtterance::spoken(
+                i % 2 == 0 ? AssistantUtterance::Speaker::them : AssistantUtterance::Speaker::you,
+                "Line " + std::to_string(i) + " of a long meeting about the quarterly numbers.",
+                mainQueue.now()));
+        coordinator.utterances.set(std::move(said));
+        coordinator.captureModes.set({AssistantMode::liveAnswers});
+        coordinator.refreshCaptureIndexes();
+    }
+
+    AssistantSessionStoreEnvironment sessionsEnvironment() {
+        AssistantSessionStoreEnvironment environment;
+        environment.archiveQueue = &archiveQueue;
+        return environment;
+    }
+    AssistantCoordinatorEnvironment environment() {
+        return AssistantCoordinatorEnvironment{
+            .mainQueue = mainQueue,
+            .settings = settings,
+            .sessions = sessions,
+            .screenshots = pictures,
+            .makeMicrophone =
+                [this] {
+                    return std::make_unique<AudioCaptureEngine>(audio.makeInputEngine(), mainQueue);
+                },
+            .makeSystemTap =
+                [this] {
+                    return std::make_unique<SystemAudioTapEngine>(audio, audioDefaults.standard());
+                },
+            .classifyNotesFormat = {},
+            .audioDevices = audio.devices(),
+            .requestMicrophoneAccess = {},
+            .speechAssets = speechAssets,
+            .makeTranscriber =
+                [this](const std::string& code, const Logger& log) {
+                    return makeAssistantTranscriber(code, log, speechAssets);
+                },
+            .mediaClock = nullptr,
+            .engineName = {},
+            .titleSession = {},
+            .makeEngine = {},
+            .calendar = calendar,
+            .screenCapture = screenCapture,
+        };
+    }
+
+    testing::TempFolder folder;
+    ManualScheduler mainQueue;
+    testing::SettingsHarness harness;
+    AppSettings& settings;
+    SerialQueue archiveQueue{"bench.archive"};
+    platform::PictureCodecSim codec;
+    platform::AudioSystemSim audio;
+    platform::DefaultsStoreSim audioDefaults;
+    platform::SpeechAnalyzerSim analyzer;
+    platform::ScreenGrabberSim grabber;
+    ManualExecutor speechWorker;
+    testing::CalendarStoreSim calendar;
+    AssistantSessionStore sessions;
+    AssistantScreenshotStore pictures;
+    SpeechAssets speechAssets;
+    ScreenshotCaptureService screenCapture;
+    AssistantCoordinator coordinator;
+    AssistantPanelInputs inputs{.coordinator = coordinator,
+                                .settings = settings,
+                                .onClose = [] {},
+                                .displayID = [] { return std::optional<std::uint32_t>(); }};
+    AssistantPanelViewState state;
+};
+
+QGuiApplication& application() {
+    static int argc = 1;
+    static char name[] = "assistant_transcript_live_text_bench";
+    static char* argv[] = {name, nullptr};
+    static auto* app = new QGuiApplication(argc, argv);
+    return *app;
+}
+
+void liveTextChange(benchmark::State& state, bool withPane) {
+    application();
+    TranscriptWorld world(static_cast<std::size_t>(state.range(0)));
+    AssistantTranscriptPaneModel model(world.inputs, world.state);
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> pane;
+    if (withPane) {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.addImageProvider(
+            QStringLiteral("symbol"),
+            new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                        ui::SymbolImageProvider::kProgramIconFolder));
+        QQmlComponent component(
+            &engine,
+            QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/AssistantTranscriptPane.qml")));
+        pane.reset(component.createWithInitialProperties(
+            {{QStringLiteral("viewModel"), QVariant::fromValue(&model)},
+             {QStringLiteral("width"), 300},
+             {QStringLiteral("height"), 600}}));
+        if (!pane) {
+            state.SkipWithError(component.errorString().toStdString().c_str());
+            return;
+        }
+        qobject_cast<QQuickItem*>(pane.get())->setParentItem(window.contentItem());
+        QCoreApplication::processEvents();
+    }
+
+    // Words arriving one by one, as a transcriber reports them; the same lengths every round.
+    const std::vector<std::string> words = {"So",
+                                            "So the",
+                                            "So the plan",
+                                            "So the plan is",
+                                            "So the plan is to",
+                                            "So the plan is to move"};
+    std::size_t next = 0;
+    long allocations = 0;
+    long changes = 0;
+    for (auto _ : state) {
+        const long before = bench::heapAllocations();
+        const auto speaker =
+            next % 2 == 0 ? AssistantUtterance::Speaker::them : AssistantUtterance::Speaker::you;
+        world.coordinator.setVolatileText(words[next % words.size()], speaker);
+        ++next;
+        if (withPane)
+            QCoreApplication::processEvents();
+        allocations += bench::heapAllocations() - before;
+        ++changes;
+    }
+    state.counters["allocations_per_change"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(changes));
+    state.counters["lines"] = static_cast<double>(state.range(0));
+}
+
+void modelOnly(benchmark::State& state) {
+    liveTextChange(state, false);
+}
+void withPane(benchmark::State& state) {
+    liveTextChange(state, true);
+}
+
+BENCHMARK(modelOnly)->Arg(500)->Arg(5'000)->Arg(50'000)->Iterations(2'000);
+BENCHMARK(withPane)->Arg(500)->Arg(5'000)->Arg(50'000)->Iterations(2'000);
+
+}  // namespace
+}  // namespace korvane
+
+BENCHMARK_MAIN();
