@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "platform/ml/runtime/parallel.h"
+#include "platform/ml/runtime/tensor_buffer_cache.h"
 
 namespace korvane::platform::ml::runtime {
 
@@ -147,6 +148,7 @@ void convertOnPool(std::span<const From> source, std::span<To> target) {
 struct Tensor::Storage {
     std::byte* data = nullptr;
     std::size_t size = 0;
+    std::size_t capacity = 0;  // of an owned buffer
     bool owned = true;
     std::shared_ptr<const void> keeper;
     std::vector<std::string> strings;
@@ -156,20 +158,20 @@ struct Tensor::Storage {
     Storage& operator=(const Storage&) = delete;
     ~Storage() {
         if (owned && data != nullptr) {
-            ::operator delete(data, std::align_val_t{64});
+            giveBackTensorBuffer({data, capacity});
         }
     }
 
     static std::shared_ptr<Storage> allocate(std::size_t bytes, bool zeroed = true) {
         auto storage = std::make_shared<Storage>();
-        const std::size_t rounded = (std::max<std::size_t>(bytes, 1) + 63) / 64 * 64;
-        storage->data = static_cast<std::byte*>(
-            ::operator new(rounded, std::align_val_t{64}, std::nothrow));
-        if (storage->data == nullptr) {
+        const TensorBuffer buffer = takeTensorBuffer(bytes);
+        if (buffer.data == nullptr) {
             return nullptr;
         }
+        storage->data = buffer.data;
+        storage->capacity = buffer.capacity;
         if (zeroed) {
-            std::memset(storage->data, 0, rounded);
+            std::memset(storage->data, 0, (std::max<std::size_t>(bytes, 1) + 63) / 64 * 64);
         }
         storage->size = bytes;
         return storage;

@@ -76,8 +76,9 @@ Tap tapOf(std::int64_t row, const Geometry3& g) {
 // The unfolded matrix is built a tile of output positions at a time so that its buffer stays
 // near this size whatever the image (a 256-channel 3x3 convolution over 500 x 40 would otherwise
 // unfold into 46 MB). Narrower tiles cost speed: every product re-packs the weights and
-// synchronises the threads sharing it, and at 8 MB tiles that shape ran 2-4x slower than one call.
-constexpr std::int64_t kTileBytes = std::int64_t{16} << 20;
+// synchronises the threads sharing it. That shape runs as fast in 8 MB tiles as in 16 MB ones on
+// one and four threads, and the buffer is kept for the thread's life, so 8 MB.
+constexpr std::int64_t kTileBytes = std::int64_t{8} << 20;
 constexpr std::int64_t kMinTileWidth = 256;
 
 // The calling thread's unfold buffer, kept from call to call: fresh memory costs a page fault
