@@ -187,11 +187,22 @@ public:
                            .audioDevices = ports.audio.devices(),
                            .requestMicrophoneAccess = {},
                            .speechAssets = speechAssets_,
-                           .makeTranscriber = {},
+                           .makeTranscriber =
+                               [this](const std::string& languageCode, const Logger& log) {
+                                   return makeAssistantTranscriber(languageCode, log,
+                                                                   speechAssets_);
+                               },
                            .makeEngine = {},
                            .calendar = sharedCalendarStore(),
                            .screenCapture = screenCapture_,
-                       }) {}
+                       }),
+          inputs{.coordinator = coordinator_,
+                 .settings = settings,
+                 .onClose = [] {},
+                 .displayID = [] { return std::optional<std::uint32_t>(0); },
+                 .screens = &ports.screens,
+                 .pasteboard = &ports.pasteboard,
+                 .showScreenshot = {}} {}
 
     AssistantCoordinator& coordinator() { return coordinator_; }
 
@@ -201,6 +212,10 @@ private:
     SpeechAssets speechAssets_;
     ScreenshotCaptureService screenCapture_;
     AssistantCoordinator coordinator_;
+
+public:
+    AssistantPanelInputs inputs;
+    AssistantPanelViewState state;
 };
 
 enum class PanelPreview { full, compact, labelPicker };
@@ -260,91 +275,13 @@ std::unique_ptr<QObject> filterRowPreview(const platform::PlatformPorts& ports, 
     return model;
 }
 
-// A panel coordinator of its own over the program's ports, with sessions and pictures in a folder
-// of the preview's own and settings in memory, and the panel's inputs and view state; owned by the
-// view model it serves. It answers nothing and saves only into its folder.
-class PanelPreviewWorld : public QObject {
-public:
-    explicit PanelPreviewWorld(const platform::PlatformPorts& ports)
-        : settings(ports.defaults.standard(),
-                   AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
-          sessions_(folder_.filePath(QStringLiteral("sessions")).toStdString(), ports.mainQueue,
-                    sessionsEnvironment()),
-          pictures_(folder_.filePath(QStringLiteral("pictures")).toStdString(), ports.pictureCodec,
-                    decodeQueue_, ports.mainQueue),
-          speechAssets_({ports.speechAnalyzer, ports.mainQueue, speechQueue_, [] { return "en-US"; }}),
-          screenCapture_(ports.pictureCodec, ports.screenGrabber, ports.mainQueue, ports.mainQueue),
-          coordinator(AssistantCoordinatorKind::panel, environment(ports)),
-          inputs{.coordinator = coordinator,
-                 .settings = settings,
-                 .onClose = [] {},
-                 .displayID = [] { return std::optional<std::uint32_t>(0); },
-                 .screens = &ports.screens,
-                 .pasteboard = &ports.pasteboard,
-                 .showScreenshot = {}} {}
-
-    AppSettings settings;
-
-private:
-    AssistantSessionStoreEnvironment sessionsEnvironment() {
-        AssistantSessionStoreEnvironment environment;
-        environment.archiveQueue = &archiveQueue_;
-        return environment;
-    }
-    AssistantCoordinatorEnvironment environment(const platform::PlatformPorts& ports) {
-        return AssistantCoordinatorEnvironment{
-            .mainQueue = ports.mainQueue,
-            .settings = settings,
-            .sessions = sessions_,
-            .screenshots = pictures_,
-            .makeMicrophone =
-                [&ports] {
-                    return std::make_unique<AudioCaptureEngine>(ports.audio.makeInputEngine(),
-                                                                ports.mainQueue);
-                },
-            .makeSystemTap =
-                [&ports] {
-                    return std::make_unique<SystemAudioTapEngine>(ports.audio,
-                                                                  ports.defaults.standard());
-                },
-            .classifyNotesFormat = {},
-            .audioDevices = ports.audio.devices(),
-            .requestMicrophoneAccess = {},
-            .speechAssets = speechAssets_,
-            .makeTranscriber =
-                [this](const std::string& languageCode, const Logger& log) {
-                    return makeAssistantTranscriber(languageCode, log, speechAssets_);
-                },
-            .engineName = {},
-            .titleSession = {},
-            .makeEngine = {},
-            .calendar = sharedCalendarStore(),
-            .screenCapture = screenCapture_,
-        };
-    }
-
-    QTemporaryDir folder_;
-    SerialQueue archiveQueue_{"app.korvane.preview-archive"};
-    SerialQueue decodeQueue_{"app.korvane.preview-pictures"};
-    SerialQueue speechQueue_{"app.korvane.preview-speech"};
-    AssistantSessionStore sessions_;
-    AssistantScreenshotStore pictures_;
-    SpeechAssets speechAssets_;
-    ScreenshotCaptureService screenCapture_;
-
-public:
-    AssistantCoordinator coordinator;
-    AssistantPanelInputs inputs;
-    AssistantPanelViewState state;
-};
-
 // What the transcript pane's pictures show.
 enum class TranscriptPreview { conversation, listening, empty };
 
 std::unique_ptr<QObject> transcriptPreview(const platform::PlatformPorts& ports,
                                            TranscriptPreview kind) {
     auto* world = new PanelPreviewWorld(ports);
-    AssistantCoordinator& coordinator = world->coordinator;
+    AssistantCoordinator& coordinator = world->coordinator();
     const WallTime now = ports.mainQueue.clock().now();
     using Speaker = AssistantUtterance::Speaker;
     std::vector<AssistantUtterance> lines;
