@@ -43,7 +43,7 @@ std::vector<EngineImage> requestImages(const std::vector<std::string>& pictures)
 
 }  // namespace
 
-AssistantCoordinator::AskOutcome AssistantCoordinator::ask(
+AskOutcome AssistantCoordinator::ask(
     std::string_view text, const std::vector<AssistantScreenshot>& screenshots) {
     std::string question = trimmedText(text);
     if (question.empty() && screenshots.empty())
@@ -66,7 +66,7 @@ AssistantCoordinator::AskOutcome AssistantCoordinator::ask(
     if (question.empty())
         question = imageQuestion(screenshots.size());
     answer(question, requestImages(pictures));
-    return AskOutcome::sent;
+    return AskOutcome::accepted;
 }
 
 void AssistantCoordinator::answer(std::string_view text, std::vector<EngineImage> images) {

@@ -18,7 +18,6 @@ namespace {
 
 using Kind = AssistantCoordinatorKind;
 using Speaker = AssistantUtterance::Speaker;
-using AskOutcome = AssistantCoordinator::AskOutcome;
 using AnswerRequest = AssistantCoordinator::AnswerRequest;
 using ScriptedEngine = testing::ScriptedStreamingEngine;
 using std::chrono::milliseconds;
@@ -104,7 +103,7 @@ TEST_F(AskingAndAnsweringTest, TheAskBarSendsBusyOrIgnoresItsDraft) {
 
     // Pictures without text: each joins the conversation, then the question about them.
     const std::vector shots{screenshot("jpeg-1"), screenshot("jpeg-2")};
-    EXPECT_EQ(chat->ask("  ", shots), AskOutcome::sent);
+    EXPECT_EQ(chat->ask("  ", shots), AskOutcome::accepted);
     EXPECT_EQ(chat->ask("And this?", {}), AskOutcome::busy);
     const std::vector<AssistantUtterance> lines = chat->utterances.get();
     ASSERT_EQ(lines.size(), 3u) << "nothing was added while busy";
@@ -124,7 +123,7 @@ TEST_F(AskingAndAnsweringTest, TheAskBarSendsBusyOrIgnoresItsDraft) {
     EXPECT_EQ(chat->answers.get()[0].question, "What's in these images?");
     EXPECT_TRUE(chat->answering.get().empty());
 
-    EXPECT_EQ(chat->ask("", {screenshot("jpeg-3")}), AskOutcome::sent);
+    EXPECT_EQ(chat->ask("", {screenshot("jpeg-3")}), AskOutcome::accepted);
     EXPECT_EQ(chat->utterances.get().back().text, "What's in this image?");
     settle();
     EXPECT_EQ(chat->answers.get().back().question, "What's in this image?");
@@ -309,7 +308,7 @@ TEST_F(AskingAndAnsweringTest, StopEndsTheRunWithoutAnAnswerOrMessage) {
     streaming = true;
     script.events = {{milliseconds(2), {EngineActivityEvent::Kind::text, "Partial"}}};
     const auto chat = make(Kind::chat);
-    ASSERT_EQ(chat->ask("Summarise the thread", {}), AskOutcome::sent);
+    ASSERT_EQ(chat->ask("Summarise the thread", {}), AskOutcome::accepted);
     mainQueue.advanceBy(milliseconds(5));
     EXPECT_EQ(chat->liveProgress.get().at(AssistantMode::chat).text, "Partial");
     EXPECT_TRUE(chat->isGenerating());
@@ -463,7 +462,7 @@ protected:
 TEST_F(RemoteAskTest, ATypedQuestionIsAnsweredByTheServer) {
     const auto chat = make(Kind::chat);
     showSpoken(*chat, "We planned the launch for Friday.");
-    ASSERT_EQ(chat->ask("  When do we ship?  ", {}), AskOutcome::sent);
+    ASSERT_EQ(chat->ask("  When do we ship?  ", {}), AskOutcome::accepted);
     const Uuid token = chat->currentConversation().token;
     EXPECT_EQ(chat->answeringTokens.get().at(AssistantMode::chat), token);
     waitForAnswer(*chat);
@@ -493,7 +492,7 @@ TEST_F(RemoteAskTest, ATypedQuestionIsAnsweredByTheServer) {
 TEST_F(RemoteAskTest, AnEngineErrorIsShownAndLeavesNoAnswer) {
     remote.script({{401, R"({"error":"invalid api key"})"}});
     const auto chat = make(Kind::chat);
-    ASSERT_EQ(chat->ask("When do we ship?", {}), AskOutcome::sent);
+    ASSERT_EQ(chat->ask("When do we ship?", {}), AskOutcome::accepted);
     waitForAnswer(*chat);
     EXPECT_TRUE(chat->answers.get().empty());
     EXPECT_EQ(chat->statusMessage.get(),
@@ -519,7 +518,7 @@ protected:
 
 TEST_F(LocalAskTest, ATypedQuestionIsAnsweredByTheModelAndPicturesNeverReachIt) {
     const auto chat = make(Kind::chat);
-    ASSERT_EQ(chat->ask("Say something", {}), AskOutcome::sent);
+    ASSERT_EQ(chat->ask("Say something", {}), AskOutcome::accepted);
     runUntilIdle();
     ASSERT_EQ(chat->answers.get().size(), 1u);
     EXPECT_FALSE(chat->answers.get()[0].text.empty());
@@ -528,7 +527,7 @@ TEST_F(LocalAskTest, ATypedQuestionIsAnsweredByTheModelAndPicturesNeverReachIt) 
     EXPECT_EQ(tiny.engine.loadCountForTest(), 1);
 
     // Pictures from the ask bar are refused by the engine with its own words.
-    ASSERT_EQ(chat->ask("What is this?", {screenshot("jpeg")}), AskOutcome::sent);
+    ASSERT_EQ(chat->ask("What is this?", {screenshot("jpeg")}), AskOutcome::accepted);
     runUntilIdle();
     EXPECT_EQ(chat->answers.get().size(), 1u);
     EXPECT_EQ(chat->statusMessage.get(),

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "assistant/ask_outcome.h"
 #include "assistant/assistant_coordinator_controls.h"
 #include "assistant/coordinator/assistant_conversation.h"
 #include "assistant/coordinator/assistant_coordinator_environment.h"
@@ -469,10 +470,6 @@ public:
     void resumeParkedCapture();
 
     // ---- Asking and answering.
-
-    // What the ask bar does next: empties its draft and attachments (sent), shows that the chat
-    // is busy, or nothing (ignored).
-    enum class AskOutcome { sent, busy, ignored };
 
     // One answer run asked for; an absent field is not asked for.
     struct AnswerRequest {
