@@ -123,7 +123,10 @@ Item {
                             cornerRadius: root.paneRadius
                             clip: true
 
-                            // The transcript pane goes here, filling the card.
+                            AssistantTranscriptPane {
+                                anchors.fill: parent
+                                panel: root.viewModel
+                            }
                         }
 
                         PanelSplitDivider {

@@ -14,7 +14,16 @@ import Korvane.Ui
 Item {
     id: pane
 
-    required property AssistantTranscriptPaneModel viewModel
+    // In the panel's transcript slot the pane is given the panel and makes its view model over
+    // it; previews hand in a view model of their own.
+    property AssistantPanelViewModel panel
+    property AssistantTranscriptPaneModel viewModel: ownModel
+
+    AssistantTranscriptPaneModel {
+        id: ownModel
+
+        panel: pane.panel
+    }
 
     readonly property real listPadding: AssistantTranscriptLook.listPadding
     readonly property real rowSpacing: AssistantTranscriptLook.rowSpacing
@@ -220,58 +229,70 @@ Item {
             color: Theme.withAlpha(Theme.islandText, 0.55)
         }
 
-        RowLayout {
+        // The bottom row, over a surface that drags the panel where the row is free.
+        Item {
             Layout.fillWidth: true
-            Layout.leftMargin: AssistantTranscriptLook.bottomInsetH
-            Layout.rightMargin: AssistantTranscriptLook.bottomInsetH
-            Layout.topMargin: AssistantTranscriptLook.bottomInsetV
-            Layout.bottomMargin: AssistantTranscriptLook.bottomInsetV
-            spacing: AssistantTranscriptLook.bottomGap
+            implicitHeight: bottomRow.implicitHeight + 2 * AssistantTranscriptLook.bottomInsetV
 
-            AssistantListeningControl {
-                viewModel: pane.viewModel
+            AssistantWindowDragArea {
+                anchors.fill: parent
             }
 
-            Item {
-                Layout.fillWidth: true
-            }
+            RowLayout {
+                id: bottomRow
 
-            Row {
-                spacing: AssistantTranscriptLook.captureGap
+                anchors.fill: parent
+                anchors.leftMargin: AssistantTranscriptLook.bottomInsetH
+                anchors.rightMargin: AssistantTranscriptLook.bottomInsetH
+                anchors.topMargin: AssistantTranscriptLook.bottomInsetV
+                anchors.bottomMargin: AssistantTranscriptLook.bottomInsetV
+                spacing: AssistantTranscriptLook.bottomGap
 
-                Repeater {
-                    model: pane.viewModel.captureButtons
+                AssistantListeningControl {
+                    viewModel: pane.viewModel
+                }
 
-                    IslandButton {
-                        id: captureButton
+                Item {
+                    Layout.fillWidth: true
+                }
 
-                        required property var modelData
+                Row {
+                    spacing: AssistantTranscriptLook.captureGap
 
-                        kind: IslandButtonStyle.Tool
-                        enabled: pane.viewModel.captureEnabled
-                        opacity: pane.viewModel.captureEnabled ? 1 : 0.4
-                        ToolTip.visible: hovered
-                        ToolTip.text: captureButton.modelData.help
-                        ToolTip.delay: 600
-                        Accessible.name: captureButton.modelData.accessibilityLabel
-                        onClicked: pane.viewModel.capture(captureButton.modelData.kind)
+                    Repeater {
+                        model: pane.viewModel.captureButtons
 
-                        contentItem: Item {
-                            implicitWidth: 26
-                            implicitHeight: 26
+                        IslandButton {
+                            id: captureButton
 
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: width / 2
-                                color: Theme.withAlpha(Theme.islandText, 0.1)
-                            }
+                            required property var modelData
 
-                            IslandSymbol {
-                                anchors.centerIn: parent
-                                symbol: captureButton.modelData.symbol
-                                size: 12
-                                weight: Font.DemiBold
-                                color: Theme.assistantAccent
+                            kind: IslandButtonStyle.Tool
+                            enabled: pane.viewModel.captureEnabled
+                            opacity: pane.viewModel.captureEnabled ? 1 : 0.4
+                            ToolTip.visible: hovered
+                            ToolTip.text: captureButton.modelData.help
+                            ToolTip.delay: 600
+                            Accessible.name: captureButton.modelData.accessibilityLabel
+                            onClicked: pane.viewModel.capture(captureButton.modelData.kind)
+
+                            contentItem: Item {
+                                implicitWidth: 26
+                                implicitHeight: 26
+
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: width / 2
+                                    color: Theme.withAlpha(Theme.islandText, 0.1)
+                                }
+
+                                IslandSymbol {
+                                    anchors.centerIn: parent
+                                    symbol: captureButton.modelData.symbol
+                                    size: 12
+                                    weight: Font.DemiBold
+                                    color: Theme.assistantAccent
+                                }
                             }
                         }
                     }

@@ -7,6 +7,8 @@
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/transcript_pane_controls.h"
+#include "assistant/views/assistant_label_picker_model.h"
+#include "assistant/views/assistant_panel_view_model.h"
 #include "assistant/views/assistant_panel_view_state.h"
 #include "assistant/views/assistant_transcript_rows_model.h"
 #include "assistant/views/panel_colour_value.h"
@@ -34,17 +36,31 @@ QString text(const std::string& value) {
 
 }  // namespace
 
+AssistantTranscriptPaneModel::AssistantTranscriptPaneModel(QObject* parent) : QObject(parent) {}
+
 AssistantTranscriptPaneModel::AssistantTranscriptPaneModel(AssistantPanelInputs& inputs,
                                                            AssistantPanelViewState& state,
                                                            QObject* parent)
-    : QObject(parent),
-      inputs_(inputs),
-      state_(state),
-      rows_(new AssistantTranscriptRowsModel(inputs.coordinator.utterances.get(),
-                                             inputs.coordinator.loadingScreenshotIDs.get(), this)),
-      themLive_(text(inputs.coordinator.themVolatile.get())),
-      youLive_(text(inputs.coordinator.youVolatile.get())) {
-    AssistantCoordinator& coordinator = inputs_.coordinator;
+    : QObject(parent) {
+    attach(inputs, state);
+}
+
+void AssistantTranscriptPaneModel::setPanel(AssistantPanelViewModel* panel) {
+    if (panel == nullptr || inputs_ != nullptr)
+        return;
+    panel_ = panel;
+    attach(panel->inputs(), panel->state());
+}
+
+void AssistantTranscriptPaneModel::attach(AssistantPanelInputs& inputs,
+                                          AssistantPanelViewState& state) {
+    inputs_ = &inputs;
+    state_ = &state;
+    rows_ = new AssistantTranscriptRowsModel(inputs.coordinator.utterances.get(),
+                                             inputs.coordinator.loadingScreenshotIDs.get(), this);
+    themLive_ = text(inputs.coordinator.themVolatile.get());
+    youLive_ = text(inputs.coordinator.youVolatile.get());
+    AssistantCoordinator& coordinator = inputs_->coordinator;
     watches_.push_back(coordinator.utterances.subscribe([this](const auto& lines) {
         const bool wasEmpty = rows_->rowCount() == 0;
         const bool lastChanged = rows_->utterancesChanged();
@@ -80,12 +96,22 @@ AssistantTranscriptPaneModel::AssistantTranscriptPaneModel(AssistantPanelInputs&
     watches_.push_back(coordinator.captureStartedAt.subscribe(listeningMoved));
     watches_.push_back(coordinator.parkedCaptureModes.subscribe(listeningMoved));
     // Shortcut hints and the stored capture target.
-    watches_.push_back(inputs_.settings.assistantPanelShortcuts.subscribe([this](const auto&) {
+    watches_.push_back(inputs_->settings.assistantPanelShortcuts.subscribe([this](const auto&) {
         emit listeningChanged();
         emit captureButtonsChanged();
     }));
-    watches_.push_back(inputs_.settings.assistantCaptureTarget.subscribe(
+    watches_.push_back(inputs_->settings.assistantCaptureTarget.subscribe(
         [this](const auto&) { emit captureButtonsChanged(); }));
+    // Everything QML read before is new now.
+    emit attached();
+    emit themLiveTextChanged();
+    emit youLiveTextChanged();
+    emit emptyStateChanged();
+    emit statusMessageChanged();
+    emit answerDisabledChanged();
+    emit listeningChanged();
+    emit captureButtonsChanged();
+    emit captureEnabledChanged();
 }
 
 AssistantTranscriptPaneModel::~AssistantTranscriptPaneModel() = default;
@@ -107,19 +133,27 @@ void AssistantTranscriptPaneModel::setLiveText(QString& field, const std::string
 }
 
 bool AssistantTranscriptPaneModel::showsEmptyState() const {
+    if (rows_ == nullptr)
+        return false;
     return rows_->rowCount() == 0 && themLive_.isEmpty() && youLive_.isEmpty();
 }
 
 QString AssistantTranscriptPaneModel::emptyText() const {
-    return text(transcriptEmptyText(inputs_.coordinator.isCapturing()));
+    if (inputs_ == nullptr)
+        return {};
+    return text(transcriptEmptyText(inputs_->coordinator.isCapturing()));
 }
 
 QString AssistantTranscriptPaneModel::statusMessage() const {
-    return text(inputs_.coordinator.statusMessage.get().value_or(std::string()));
+    if (inputs_ == nullptr)
+        return {};
+    return text(inputs_->coordinator.statusMessage.get().value_or(std::string()));
 }
 
 bool AssistantTranscriptPaneModel::answerDisabled() const {
-    const AssistantCoordinator& coordinator = inputs_.coordinator;
+    if (inputs_ == nullptr)
+        return true;
+    const AssistantCoordinator& coordinator = inputs_->coordinator;
     return coordinator.answering.get().contains(coordinator.mode.get());
 }
 
@@ -136,11 +170,13 @@ QVariantMap AssistantTranscriptPaneModel::youLiveLook() const {
 }
 
 QVariantMap AssistantTranscriptPaneModel::listening() const {
-    const AssistantCoordinator& coordinator = inputs_.coordinator;
+    if (inputs_ == nullptr)
+        return {};
+    const AssistantCoordinator& coordinator = inputs_->coordinator;
     const ListeningButtonLook look = listeningButtonLook(
         listeningState(coordinator.parkedCaptureModes.get().contains(coordinator.mode.get()),
                        coordinator.isCapturing(), !coordinator.utterances.get().empty()));
-    const Shortcut shortcut = panelShortcut(inputs_.settings, AssistantPanelAction::listen);
+    const Shortcut shortcut = panelShortcut(inputs_->settings, AssistantPanelAction::listen);
     return {
         {QStringLiteral("title"), text(look.title)},
         {QStringLiteral("symbol"), text(look.symbol)},
@@ -148,19 +184,23 @@ QVariantMap AssistantTranscriptPaneModel::listening() const {
         {QStringLiteral("titleColour"), panelColourValue(look.titleColour)},
         {QStringLiteral("capsuleFill"), panelColourValue(look.capsuleFill)},
         {QStringLiteral("help"),
-         text(assistantPanelHelpText(inputs_.settings, look.help, AssistantPanelAction::listen))},
+         text(assistantPanelHelpText(inputs_->settings, look.help, AssistantPanelAction::listen))},
         {QStringLiteral("shortcut"), ui::keySequenceText(shortcut)},
     };
 }
 
 bool AssistantTranscriptPaneModel::showsElapsed() const {
-    const AssistantCoordinator& coordinator = inputs_.coordinator;
+    if (inputs_ == nullptr)
+        return false;
+    const AssistantCoordinator& coordinator = inputs_->coordinator;
     return coordinator.isCapturing() &&
            coordinator.captureStartedAt.get().contains(coordinator.mode.get());
 }
 
 QDateTime AssistantTranscriptPaneModel::elapsedSince() const {
-    const AssistantCoordinator& coordinator = inputs_.coordinator;
+    if (inputs_ == nullptr)
+        return {};
+    const AssistantCoordinator& coordinator = inputs_->coordinator;
     const auto& started = coordinator.captureStartedAt.get();
     const auto found = started.find(coordinator.mode.get());
     if (found == started.end())
@@ -176,11 +216,13 @@ QString AssistantTranscriptPaneModel::elapsedText(const QDateTime& since,
 }
 
 QVariantList AssistantTranscriptPaneModel::captureButtons() const {
+    if (inputs_ == nullptr)
+        return {};
     QVariantList buttons;
     for (const CaptureButtonLook& look :
-         captureButtonLooks(inputs_.settings.assistantCaptureTarget.get())) {
+         captureButtonLooks(inputs_->settings.assistantCaptureTarget.get())) {
         const std::string help = look.carriesShortcutHint
-                                     ? assistantPanelHelpText(inputs_.settings, look.help,
+                                     ? assistantPanelHelpText(inputs_->settings, look.help,
                                                               AssistantPanelAction::captureScreen)
                                      : look.help;
         buttons.push_back(QVariantMap{
@@ -194,11 +236,15 @@ QVariantList AssistantTranscriptPaneModel::captureButtons() const {
 }
 
 bool AssistantTranscriptPaneModel::captureEnabled() const {
-    return !inputs_.coordinator.isCapturingScreen.get();
+    if (inputs_ == nullptr)
+        return false;
+    return !inputs_->coordinator.isCapturingScreen.get();
 }
 
 void AssistantTranscriptPaneModel::toggleListening() {
-    korvane::toggleListening(inputs_.coordinator);
+    if (inputs_ == nullptr)
+        return;
+    korvane::toggleListening(inputs_->coordinator);
 }
 
 void AssistantTranscriptPaneModel::capture(int kind) {
@@ -207,24 +253,26 @@ void AssistantTranscriptPaneModel::capture(int kind) {
     const ScreenshotTargetKind target =
         kind == 1 ? ScreenshotTargetKind::frontWindow : ScreenshotTargetKind::screen;
     std::optional<platform::ScreenRect> frame;
-    if (target == ScreenshotTargetKind::screen && inputs_.screens != nullptr)
-        frame = panelDisplayFrame(*inputs_.screens,
-                                  inputs_.displayID ? inputs_.displayID() : std::nullopt);
-    captureForPanel(inputs_.coordinator, inputs_.settings, target, frame);
+    if (target == ScreenshotTargetKind::screen && inputs_->screens != nullptr)
+        frame = panelDisplayFrame(*inputs_->screens,
+                                  inputs_->displayID ? inputs_->displayID() : std::nullopt);
+    captureForPanel(inputs_->coordinator, inputs_->settings, target, frame);
 }
 
 void AssistantTranscriptPaneModel::answerRow(int row) {
-    const auto& lines = inputs_.coordinator.utterances.get();
+    if (inputs_ == nullptr)
+        return;
+    const auto& lines = inputs_->coordinator.utterances.get();
     if (row < 0 || row >= static_cast<int>(lines.size()) || answerDisabled())
         return;
     // A copy: the answer run changes the list.
     const AssistantUtterance utterance = lines[static_cast<std::size_t>(row)];
     switch (transcriptRowKind(utterance)) {
         case TranscriptRowKind::line:
-            inputs_.coordinator.askAboutLine(utterance);
+            inputs_->coordinator.askAboutLine(utterance);
             break;
         case TranscriptRowKind::picture:
-            answerScreenshot(inputs_.coordinator, utterance);
+            answerScreenshot(inputs_->coordinator, utterance);
             break;
         case TranscriptRowKind::placeholder:
             break;
@@ -232,24 +280,30 @@ void AssistantTranscriptPaneModel::answerRow(int row) {
 }
 
 void AssistantTranscriptPaneModel::removeScreenshot(int row) {
-    const auto& lines = inputs_.coordinator.utterances.get();
+    if (inputs_ == nullptr)
+        return;
+    const auto& lines = inputs_->coordinator.utterances.get();
     if (row < 0 || row >= static_cast<int>(lines.size()) ||
         !lines[static_cast<std::size_t>(row)].isPicture())
         return;
-    inputs_.coordinator.removeScreenshot(lines[static_cast<std::size_t>(row)].id);
+    inputs_->coordinator.removeScreenshot(lines[static_cast<std::size_t>(row)].id);
 }
 
 void AssistantTranscriptPaneModel::openScreenshot(int row) {
-    const auto& lines = inputs_.coordinator.utterances.get();
-    if (row < 0 || row >= static_cast<int>(lines.size()) || !inputs_.showScreenshot)
+    if (inputs_ == nullptr)
+        return;
+    const auto& lines = inputs_->coordinator.utterances.get();
+    if (row < 0 || row >= static_cast<int>(lines.size()) || !inputs_->showScreenshot)
         return;
     if (const auto& picture = lines[static_cast<std::size_t>(row)].screenshot)
-        inputs_.showScreenshot(*picture);
+        inputs_->showScreenshot(*picture);
 }
 
 void AssistantTranscriptPaneModel::copyTranscript() {
-    if (inputs_.pasteboard != nullptr)
-        korvane::copyTranscript(inputs_.coordinator.utterances.get(), *inputs_.pasteboard);
+    if (inputs_ == nullptr)
+        return;
+    if (inputs_->pasteboard != nullptr)
+        korvane::copyTranscript(inputs_->coordinator.utterances.get(), *inputs_->pasteboard);
 }
 
 }  // namespace korvane

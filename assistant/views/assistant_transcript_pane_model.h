@@ -6,6 +6,9 @@
 // (its state, elapsed indicator, help and key) and the two capture buttons; its actions listen,
 // capture, answer a line or a picture, open or remove a picture and copy the transcript.
 //
+// In the panel it is made by the transcript pane's QML over the panel's view model (`panel`);
+// tests and previews make it over inputs and a view state of their own.
+//
 // A change of a live text touches only its own property: the rows are neither rebuilt nor copied,
 // so the work per change does not grow with the transcript. Texts reach QML as plain text. Main
 // thread.
@@ -26,13 +29,18 @@ namespace korvane {
 
 struct AssistantPanelInputs;
 struct AssistantPanelViewState;
+class AssistantPanelViewModel;
 class AssistantTranscriptRowsModel;
 
 class AssistantTranscriptPaneModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by the assistant panel")
-    Q_PROPERTY(QAbstractListModel* rows READ rows CONSTANT)
+    // The panel's view model needs the picker's complete type first.
+    Q_MOC_INCLUDE("assistant/views/assistant_label_picker_model.h")
+    Q_MOC_INCLUDE("assistant/views/assistant_panel_view_model.h")
+    // The panel whose inputs and view state the pane shows; set once.
+    Q_PROPERTY(AssistantPanelViewModel* panel READ panel WRITE setPanel NOTIFY attached)
+    Q_PROPERTY(QAbstractListModel* rows READ rows NOTIFY attached)
     Q_PROPERTY(QString themLiveText READ themLiveText NOTIFY themLiveTextChanged)
     Q_PROPERTY(QString youLiveText READ youLiveText NOTIFY youLiveTextChanged)
     Q_PROPERTY(bool showsEmptyState READ showsEmptyState NOTIFY emptyStateChanged)
@@ -53,10 +61,15 @@ class AssistantTranscriptPaneModel : public QObject {
     Q_PROPERTY(bool captureEnabled READ captureEnabled NOTIFY captureEnabledChanged)
 
 public:
+    // Shows nothing until `panel` is set.
+    explicit AssistantTranscriptPaneModel(QObject* parent = nullptr);
     // `inputs` and `state` outlive the model.
     AssistantTranscriptPaneModel(AssistantPanelInputs& inputs, AssistantPanelViewState& state,
                                  QObject* parent = nullptr);
     ~AssistantTranscriptPaneModel() override;
+
+    AssistantPanelViewModel* panel() const { return panel_; }
+    void setPanel(AssistantPanelViewModel* panel);
 
     QAbstractListModel* rows() const;
     QString themLiveText() const { return themLive_; }
@@ -88,6 +101,7 @@ public:
     Q_INVOKABLE void copyTranscript();
 
 signals:
+    void attached();
     void themLiveTextChanged();
     void youLiveTextChanged();
     void emptyStateChanged();
@@ -100,11 +114,13 @@ signals:
     void lastRowChanged();
 
 private:
+    void attach(AssistantPanelInputs& inputs, AssistantPanelViewState& state);
     void setLiveText(QString& field, const std::string& text, bool them);
 
-    AssistantPanelInputs& inputs_;
-    AssistantPanelViewState& state_;
-    AssistantTranscriptRowsModel* rows_;
+    AssistantPanelViewModel* panel_ = nullptr;
+    AssistantPanelInputs* inputs_ = nullptr;
+    AssistantPanelViewState* state_ = nullptr;
+    AssistantTranscriptRowsModel* rows_ = nullptr;
     QString themLive_;
     QString youLive_;
     std::vector<Subscription> watches_;
