@@ -267,6 +267,9 @@ public:
     bool startGeneration(GenerationRequest request);
     // Whether the current mode has a run.
     bool isGenerating() const;
+    // The display name of the engine that serves the mode now, as its new answers carry it;
+    // empty when the environment names no engines.
+    std::string engineName(AssistantMode mode) const;
     // Stops the current mode's run; the run itself clears the running state.
     void stopGenerating();
     // Starts the titling job of a saved session that has no title yet and is worth one.

@@ -68,20 +68,22 @@ bool AssistantCoordinator::startGeneration(GenerationRequest request) {
     if (answering.get().contains(running))
         return false;
 
-    auto modes = answering.get();
-    modes.insert(running);
-    answering.set(std::move(modes));
-    if (request.threadID)
-        setEntry(answeringThreads, running, *request.threadID);
-    else
-        eraseEntry(answeringThreads, running);
-    setEntry(answeringTokens, running, request.token);
-    statusMessage.set(std::nullopt);
-    setEntry(liveProgress, running, AssistantLiveProgress{});
-
+    // The task is kept before the running state is published, so that views reading
+    // `isGenerating()` when `answering` changes see the run.
     const auto task = std::make_shared<GenerationTask>();
     task->request = std::move(request);
     generations_[running] = task;
+
+    auto modes = answering.get();
+    modes.insert(running);
+    answering.set(std::move(modes));
+    if (task->request.threadID)
+        setEntry(answeringThreads, running, *task->request.threadID);
+    else
+        eraseEntry(answeringThreads, running);
+    setEntry(answeringTokens, running, task->request.token);
+    statusMessage.set(std::nullopt);
+    setEntry(liveProgress, running, AssistantLiveProgress{});
 
     const std::weak_ptr<int> alive = lifetime_;
     const std::weak_ptr<GenerationTask> weakTask = task;
@@ -118,6 +120,10 @@ bool AssistantCoordinator::startGeneration(GenerationRequest request) {
 
 bool AssistantCoordinator::isGenerating() const {
     return generations_.contains(mode.get());
+}
+
+std::string AssistantCoordinator::engineName(AssistantMode mode) const {
+    return environment_.engineName ? environment_.engineName(mode) : std::string();
 }
 
 void AssistantCoordinator::stopGenerating() {
@@ -213,7 +219,7 @@ void AssistantCoordinator::publishAnswer(const GenerationTask& task,
     target.answers.push_back(AssistantAnswer{
         .id = Uuid::random(),
         .text = std::move(text),
-        .model = environment_.engineName ? environment_.engineName(request.mode) : std::string(),
+        .model = engineName(request.mode),
         .date = environment_.mainQueue.clock().now(),
         .question = request.question ? request.question() : std::nullopt,
         .origin = request.origin,

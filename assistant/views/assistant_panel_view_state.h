@@ -38,10 +38,11 @@ struct AssistantPanelInputs {
     std::function<void()> onClose;
     // The screen number of the display showing the panel; none while it is on no screen.
     std::function<std::optional<std::uint32_t>()> displayID;
-    // The desktop's displays: they turn `displayID` into the area a screen capture takes. Without
-    // them a screen capture finds no display.
+    // The desktop's displays: they turn `displayID` (an index into Screens::screens()) into the
+    // area a screen capture takes. Without them a screen capture finds no display.
     platform::Screens* screens = nullptr;
-    // Where "Copy transcript" puts the transcript; without it nothing is copied.
+    // Where "Copy transcript" and the answer's copy control put their text; without it nothing
+    // is copied.
     platform::Pasteboard* pasteboard = nullptr;
     // Opens a picture of the conversation full size; without it a thumbnail opens nothing.
     std::function<void(const AssistantScreenshot&)> showScreenshot{};

@@ -1,0 +1,169 @@
+#pragma once
+
+// AssistantAnswersPaneModel: the assistant panel's answers pane as QML draws it, over the panel's
+// coordinator, settings and shared view state. The answers come as threads, one shown at a time
+// (`browsedThreadIndex`); the pane shows its header (title, the engine that answered when it is
+// not the mode's own, a progress mark for a fresh answer, Stop or Answer, copy, thread stepping),
+// a placeholder, a running answer's progress or the shown thread (question, answers with their
+// origin badges, thinking block), and under a shown answer the refinement chips and the
+// follow-up field. Its actions call the coordinator or write the view state, each checking its
+// rule again first. Texts reach QML as plain text. Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assistant/coordinator/assistant_answer.h"
+#include "assistant/coordinator/assistant_live_progress.h"
+#include "core/observable.h"
+#include "core/uuid.h"
+
+namespace korvane {
+
+struct AssistantPanelInputs;
+struct AssistantPanelViewState;
+
+class AssistantAnswersPaneModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the assistant panel")
+    // The header.
+    Q_PROPERTY(QString answeredBy READ answeredBy NOTIFY headerChanged)
+    Q_PROPERTY(bool showsFreshProgress READ showsFreshProgress NOTIFY headerChanged)
+    Q_PROPERTY(bool showsStop READ showsStop NOTIFY headerChanged)
+    Q_PROPERTY(bool canAnswer READ canAnswer NOTIFY headerChanged)
+    Q_PROPERTY(bool hasShownAnswer READ hasShownAnswer NOTIFY headerChanged)
+    Q_PROPERTY(QString copyText READ copyText NOTIFY headerChanged)
+    Q_PROPERTY(int threadCount READ threadCount NOTIFY headerChanged)
+    Q_PROPERTY(QString counterText READ counterText NOTIFY headerChanged)
+    Q_PROPERTY(bool canShowPrevious READ canShowPrevious NOTIFY headerChanged)
+    Q_PROPERTY(bool canShowNext READ canShowNext NOTIFY headerChanged)
+    // Tooltips, and the shortcuts of the visible controls as key sequence texts ("" for none).
+    Q_PROPERTY(QString answerHelp READ answerHelp NOTIFY shortcutsChanged)
+    Q_PROPERTY(QString previousHelp READ previousHelp NOTIFY shortcutsChanged)
+    Q_PROPERTY(QString nextHelp READ nextHelp NOTIFY shortcutsChanged)
+    Q_PROPERTY(QString copyHelp READ copyHelp NOTIFY shortcutsChanged)
+    Q_PROPERTY(QString copyShortcut READ copyShortcut NOTIFY shortcutsChanged)
+    Q_PROPERTY(QString previousShortcut READ previousShortcut NOTIFY shortcutsChanged)
+    Q_PROPERTY(QString nextShortcut READ nextShortcut NOTIFY shortcutsChanged)
+    // The content: "placeholder", "progress" or "thread".
+    Q_PROPERTY(QString content READ content NOTIFY threadChanged)
+    Q_PROPERTY(QString placeholderText READ placeholderText NOTIFY threadChanged)
+    // The shown thread: its view's identity (its first answer's id), its question ("" for
+    // none) and one map per answer: id, text, badgeSymbol, badgeText ("" without an origin).
+    Q_PROPERTY(QString threadViewID READ threadViewID NOTIFY threadChanged)
+    Q_PROPERTY(QString question READ question NOTIFY threadChanged)
+    Q_PROPERTY(QVariantList answers READ answers NOTIFY threadChanged)
+    // The running answer: whether it has progress, its line ("Thinking…", an activity or a retry)
+    // and its streamed text, and whether the shown thread ends in its thinking block.
+    Q_PROPERTY(bool hasProgress READ hasProgress NOTIFY progressChanged)
+    Q_PROPERTY(QString progressLine READ progressLine NOTIFY progressChanged)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
+    Q_PROPERTY(bool showsThinking READ showsThinking NOTIFY progressChanged)
+    // The answer text's point size.
+    Q_PROPERTY(qreal textSize READ textSize NOTIFY textSizeChanged)
+    // The follow-up block: refinement chips (title, help), whether they and the send button
+    // act, and the field's text.
+    Q_PROPERTY(QVariantList refinements READ refinements CONSTANT)
+    Q_PROPERTY(bool refinementsEnabled READ refinementsEnabled NOTIFY followUpChanged)
+    Q_PROPERTY(QString followUpText READ followUpText WRITE setFollowUpText NOTIFY followUpChanged)
+    Q_PROPERTY(bool canSendFollowUp READ canSendFollowUp NOTIFY followUpChanged)
+
+public:
+    // `inputs` and `state` outlive the view model.
+    AssistantAnswersPaneModel(AssistantPanelInputs& inputs, AssistantPanelViewState& state,
+                              QObject* parent = nullptr);
+    ~AssistantAnswersPaneModel() override;
+
+    QString answeredBy() const { return shown_.answeredBy; }
+    bool showsFreshProgress() const { return shown_.showsFreshProgress; }
+    bool showsStop() const { return shown_.showsStop; }
+    bool canAnswer() const { return shown_.canAnswer; }
+    bool hasShownAnswer() const { return shown_.shownAnswer.has_value(); }
+    QString copyText() const;
+    int threadCount() const { return shown_.threadCount; }
+    QString counterText() const;
+    bool canShowPrevious() const { return shown_.shownIndex.value_or(0) > 0; }
+    bool canShowNext() const { return shown_.shownIndex.value_or(0) + 1 < shown_.threadCount; }
+    QString answerHelp() const;
+    QString previousHelp() const;
+    QString nextHelp() const;
+    QString copyHelp() const;
+    QString copyShortcut() const;
+    QString previousShortcut() const;
+    QString nextShortcut() const;
+    QString content() const;
+    QString placeholderText() const;
+    QString threadViewID() const;
+    QString question() const;
+    QVariantList answers() const;
+    bool hasProgress() const { return shown_.progress.has_value(); }
+    QString progressLine() const;
+    QString progressText() const;
+    bool showsThinking() const { return shown_.showsThinking; }
+    qreal textSize() const;
+    QVariantList refinements() const;
+    bool refinementsEnabled() const { return !shown_.answering; }
+    QString followUpText() const;
+    void setFollowUpText(const QString& text);
+    bool canSendFollowUp() const;
+
+    Q_INVOKABLE void showPreviousThread();
+    Q_INVOKABLE void showNextThread();
+    Q_INVOKABLE void answer();
+    Q_INVOKABLE void stop();
+    // Puts the shown answer's text on the clipboard (the empty text without one).
+    Q_INVOKABLE void copyAnswer();
+    // Rewrites the shown answer by the refinement at `index` of `refinements`.
+    Q_INVOKABLE void refine(int index);
+    Q_INVOKABLE void submitFollowUp();
+
+signals:
+    void headerChanged();
+    void shortcutsChanged();
+    void threadChanged();
+    void progressChanged();
+    void textSizeChanged();
+    void followUpChanged();
+    // Scroll the shown thread so that the top of this answer's body is at the top of the view.
+    void scrollToAnswerRequested(const QString& answerID);
+    // Scroll the shown thread so that the bottom of its thinking block is at the bottom of the view.
+    void scrollToThinkingRequested(bool animated);
+
+private:
+    // Everything drawn, derived from the coordinator, the settings and the view state.
+    struct Shown {
+        std::vector<AssistantAnswer> thread;
+        int threadCount = 0;
+        std::optional<int> shownIndex;
+        std::optional<AssistantAnswer> shownAnswer;
+        QString answeredBy;
+        bool answering = false;  // the current mode answers
+        bool showsFreshProgress = false;
+        bool showsStop = false;
+        bool canAnswer = false;
+        bool answeringCurrent = false;  // for the conversation on show
+        std::optional<Uuid> answeringThread;
+        std::optional<AssistantLiveProgress> progress;
+        bool showsThinking = false;
+
+        bool sameHeader(const Shown& other) const;
+        bool sameThread(const Shown& other) const;
+        bool sameProgress(const Shown& other) const;
+    };
+    Shown derive() const;
+    void refresh();
+    std::optional<Uuid> shownThreadKey() const;
+
+    AssistantPanelInputs& inputs_;
+    AssistantPanelViewState& state_;
+    Shown shown_;
+    std::vector<Subscription> watches_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,158 @@
+#include "assistant/views/assistant_panel_shortcuts_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QVariantMap>
+#include <limits>
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+
+#include "assistant/views/assistant_panel_capture_target.h"
+#include "assistant/views/testing/assistant_panel_fixture.h"
+#include "settings/app_settings_shortcuts.h"
+
+namespace korvane {
+namespace {
+
+using Action = AssistantPanelAction;
+
+class AssistantPanelShortcutsModelTest : public testing::AssistantPanelFixture {
+protected:
+    QVariantMap entry(const AssistantPanelShortcutsModel& layer, Action action) {
+        for (const QVariant& item : layer.shortcuts()) {
+            const QVariantMap map = item.toMap();
+            if (map.value("action").toString() == QString::fromUtf8(rawValue(action))) return map;
+        }
+        return {};
+    }
+};
+
+TEST_F(AssistantPanelShortcutsModelTest, TextSizeStepsWithinElevenToTwentyTwoAndResetsToThirteen) {
+    AssistantPanelShortcutsModel layer(*inputs, state);
+    struct Case {
+        double stored;
+        Action action;
+        double after;
+    };
+    const Case cases[] = {
+        {22, Action::biggerText, 22},  {11, Action::smallerText, 11},
+        {30, Action::biggerText, 22},  {13, Action::biggerText, 14},
+        {17, Action::resetTextSize, 13},
+        {std::numeric_limits<double>::quiet_NaN(), Action::biggerText, 14},
+    };
+    for (const Case& c : cases) {
+        settings.assistantAnswerTextSize.set(c.stored);
+        layer.perform(QString::fromUtf8(rawValue(c.action)));
+        EXPECT_EQ(settings.assistantAnswerTextSize.get(), c.after)
+            << c.stored << " " << rawValue(c.action);
+    }
+}
+
+TEST_F(AssistantPanelShortcutsModelTest, EachActionCarriesItsShortcutOnlyAsAKeyCombination) {
+    AssistantPanelShortcutsModel layer(*inputs, state);
+    EXPECT_EQ(layer.shortcuts().size(), 9);
+    EXPECT_TRUE(entry(layer, Action::copyAnswer).isEmpty()) << "bound on its visible control";
+    EXPECT_FALSE(entry(layer, Action::newConversation).value("sequence").toString().isEmpty());
+
+    QSignalSpy changed(&layer, &AssistantPanelShortcutsModel::shortcutsChanged);
+    Shortcut hold = panelShortcut(settings, Action::newConversation);
+    hold.mode = ShortcutMode::hold;
+    setPanelShortcut(settings, hold, Action::newConversation);
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(entry(layer, Action::newConversation).value("sequence").toString(), "");
+}
+
+TEST_F(AssistantPanelShortcutsModelTest, AnswerAndLabelActOnlyWhenTheirRulesHold) {
+    AssistantPanelShortcutsModel layer(*inputs, state);
+    EXPECT_FALSE(entry(layer, Action::answer).value("enabled").toBool());
+    layer.perform(Action::answer);
+    EXPECT_TRUE(coordinator->answering.get().empty()) << "nothing said: no answer";
+    addLine("What is the budget?");
+    EXPECT_TRUE(entry(layer, Action::answer).value("enabled").toBool());
+    layer.perform(Action::answer);
+    EXPECT_FALSE(coordinator->answering.get().empty());
+    EXPECT_FALSE(entry(layer, Action::answer).value("enabled").toBool()) << "while answering";
+
+    settings.assistantSessionHistoryEnabled.set(false);
+    EXPECT_FALSE(entry(layer, Action::labelSession).value("enabled").toBool());
+    layer.perform(Action::labelSession);
+    EXPECT_EQ(state.labelPickerTarget.get(), std::nullopt);
+    settings.assistantSessionHistoryEnabled.set(true);
+    layer.perform(Action::labelSession);
+    EXPECT_EQ(state.labelPickerTarget.get(), AssistantLabelTarget::liveConversation());
+}
+
+TEST_F(AssistantPanelShortcutsModelTest, LayoutSwitchesFlipAndANewConversationStarts) {
+    AssistantPanelShortcutsModel layer(*inputs, state);
+    const bool compact = settings.assistantCompactMode.get();
+    const bool collapsed = settings.assistantTranscriptCollapsed.get();
+    layer.perform(Action::compactMode);
+    layer.perform(Action::toggleTranscript);
+    EXPECT_EQ(settings.assistantCompactMode.get(), !compact);
+    EXPECT_EQ(settings.assistantTranscriptCollapsed.get(), !collapsed);
+
+    showAnswers({answerBy("Old.")});
+    layer.perform(Action::newConversation);
+    EXPECT_TRUE(coordinator->answers.get().empty());
+    EXPECT_TRUE(coordinator->utterances.get().empty());
+}
+
+TEST_F(AssistantPanelShortcutsModelTest, CaptureTakesTheDisplayShowingThePanelOnceAtATime) {
+    screenGrabber.display = {1440, 0, 1920, 1080};
+    AssistantPanelShortcutsModel layer(*inputs, state);
+    layer.perform(Action::captureScreen);
+    EXPECT_TRUE(coordinator->isCapturingScreen.get());
+    EXPECT_FALSE(entry(layer, Action::captureScreen).value("enabled").toBool());
+    layer.perform(Action::captureScreen);
+    renderQueue.runAll();
+    mainQueue.runPending();
+    EXPECT_EQ(screenGrabber.grabs, 1) << "one capture at a time";
+    ASSERT_EQ(coordinator->utterances.get().size(), 1u);
+    EXPECT_TRUE(coordinator->utterances.get()[0].screenshot.has_value());
+    EXPECT_EQ(coordinator->statusMessage.get(), std::nullopt);
+}
+
+TEST(AssistantPanelCaptureTarget, TheSettingChoosesTheFrontWindowElseThePanelsDisplay) {
+    platform::ScreensSim screens;
+    const platform::ScreenRect primary{0, 0, 1440, 900};
+    const platform::ScreenRect second{1440, 0, 1920, 1080};
+    screens.setScreens({{primary, primary}, {second, second}});
+    screens.setFocusedWindowFrame(platform::ScreenRect{1500, 100, 400, 300});
+    using Kind = ScreenshotTargetKind;
+    EXPECT_EQ(assistantPanelCaptureTarget(Kind::frontWindow, 1, screens),
+              ScreenshotTarget::frontWindow());
+    EXPECT_EQ(assistantPanelCaptureTarget(Kind::screen, 0, screens),
+              ScreenshotTarget::screen(primary));
+    EXPECT_EQ(assistantPanelCaptureTarget(Kind::screen, 1, screens),
+              ScreenshotTarget::screen(second));
+    // No display number, or one that names no display: the display the user works on.
+    EXPECT_EQ(assistantPanelCaptureTarget(Kind::screen, std::nullopt, screens),
+              ScreenshotTarget::screen(second));
+    EXPECT_EQ(assistantPanelCaptureTarget(Kind::screen, 5, screens),
+              ScreenshotTarget::screen(second));
+    screens.setScreens({});
+    EXPECT_EQ(assistantPanelCaptureTarget(Kind::screen, 0, screens), ScreenshotTarget::screen({}));
+}
+
+TEST_F(AssistantPanelShortcutsModelTest, EscapeClosesAnOpenCardAtOnceAndOnlyThen) {
+    AssistantPanelShortcutsModel layer(*inputs, state);
+    EXPECT_FALSE(layer.escapeActive());
+    layer.closeCard();
+    EXPECT_EQ(state.openCard.get(), std::nullopt);
+
+    QSignalSpy escape(&layer, &AssistantPanelShortcutsModel::escapeActiveChanged);
+    state.openCard.set(AssistantPanelCard::setup);
+    EXPECT_TRUE(layer.escapeActive());
+    std::vector<bool> immediate;
+    Subscription watch = state.openCard.subscribe(
+        [&](const auto&) { immediate.push_back(state.cardChangeIsImmediate); });
+    layer.closeCard();
+    EXPECT_EQ(state.openCard.get(), std::nullopt);
+    EXPECT_EQ(immediate, std::vector<bool>{true});
+    EXPECT_EQ(escape.count(), 2);
+}
+
+}  // namespace
+}  // namespace korvane
