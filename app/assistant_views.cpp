@@ -322,6 +322,78 @@ std::unique_ptr<QObject> transcriptPreview(const platform::PlatformPorts& ports,
 
 // The card's height follows its sections once they are laid out, after the picture's size is
 // taken: the pictures get sizes that hold the card.
+// What the answers pane's pictures show.
+enum class AnswersPreview { threads, thinking, placeholder, followUp };
+
+std::unique_ptr<QObject> answersPreview(const platform::PlatformPorts& ports, AnswersPreview kind) {
+    auto* world = new PanelPreviewWorld(ports);
+    AssistantCoordinator& coordinator = world->coordinator();
+    auto model = std::make_unique<AssistantPanelViewModel>(
+        AssistantPanelInputs{world->coordinator(), world->settings, [] {}, [] { return std::nullopt; }},
+        world->store(),
+        [](const std::string& code, auto done) { done({TranslationLanguage{code}}); });
+    world->setParent(model.get());
+    const auto answer = [](std::string text, std::string model, std::optional<Uuid> thread) {
+        AssistantAnswer made;
+        made.text = std::move(text);
+        made.model = std::move(model);
+        made.threadID = thread;
+        return made;
+    };
+    if (kind == AnswersPreview::placeholder) {
+        world->settings.assistantAutoAnswer.set(true);
+        return model;
+    }
+    std::vector<AssistantAnswer> answers;
+    answers.push_back(answer("Start with a read replica, then move reads over service by service.",
+                             "", std::nullopt));
+    AssistantAnswer budget = answer(
+        "The budget for the migration is about 40 engineer-days:\n\n"
+        "- two weeks for the replica and the dual writes,\n"
+        "- one week to move the reads,\n"
+        "- the rest for the cut-over rehearsal and the rollback plan.",
+        "", std::nullopt);
+    budget.question = "What would the migration cost us in engineering time?";
+    answers.push_back(budget);
+    AssistantAnswer shorter = answer("About 40 engineer-days: replica, reads, then the cut-over.",
+                                     "", budget.id);
+    shorter.origin = AssistantRefinement::shorter;
+    answers.push_back(shorter);
+    AssistantAnswer followUp = answer(
+        "Yes: the cut-over rehearsal can run in a staging copy first, so the real switch is a "
+        "ten-minute window with the old primary kept warm for a rollback.",
+        "Claude Sonnet 4.5 (remote, via the company proxy)", budget.id);
+    followUp.origin = AssistantAnswer::FollowUp{"Can we rehearse the cut-over without touching "
+                                                "production?"};
+    answers.push_back(followUp);
+    answers.push_back(answer("Keep the old primary read-only for a week after the switch.", "",
+                             std::nullopt));
+    AssistantConversation shown = coordinator.currentConversation();
+    shown.utterances.push_back(AssistantUtterance::spoken(
+        AssistantUtterance::Speaker::them, "And what would that cost us?",
+        ports.mainQueue.clock().now()));
+    shown.answers = std::move(answers);
+    coordinator.showConversation(shown);
+    model->state().browsedThreadIndex.set(1);
+    if (kind == AnswersPreview::thinking) {
+        // A follow-up in the shown thread that never ends, with what it has streamed so far.
+        const AssistantMode mode = coordinator.mode.get();
+        GenerationRequest request;
+        request.mode = mode;
+        request.token = coordinator.currentConversation().token;
+        request.threadID = budget.id;
+        request.producer = [](GenerationContext, GenerationFinish) {};
+        coordinator.startGeneration(std::move(request));
+        coordinator.liveProgress.set(
+            {{mode, AssistantLiveProgress{.activity = "Reading the transcript",
+                                          .text = "For the staging rehearsal you would need",
+                                          .retry = std::nullopt}}});
+    }
+    if (kind == AnswersPreview::followUp)
+        model->state().followUpText.set("And if the backfill takes longer than a night?");
+    return model;
+}
+
 constexpr QSize kPickerAtCapSize{298, 330};
 constexpr QSize kPickerCreateSize{298, 220};
 constexpr QSize kPanelFullSize{1038, 560};
@@ -331,6 +403,18 @@ constexpr QSize kPanelCompactSize{460, 320};
 
 void registerAssistantViews(ViewRegistry& registry) {
     add(registry, {"AssistantAnswerView", assistantView("AssistantAnswerViewPreview.qml"), {}, {}});
+    const std::pair<const char*, AnswersPreview> answerPanes[] = {
+        {"AssistantAnswersPane", AnswersPreview::threads},
+        {"AssistantAnswersPaneThinking", AnswersPreview::thinking},
+        {"AssistantAnswersPanePlaceholder", AnswersPreview::placeholder},
+        {"AssistantAnswersPaneFollowUp", AnswersPreview::followUp},
+    };
+    for (const auto& [name, kind] : answerPanes)
+        add(registry, {name, assistantView("AssistantAnswersPanePreview.qml"),
+                       [kind](const platform::PlatformPorts& ports) {
+                           return answersPreview(ports, kind);
+                       },
+                       {}});
     addAskBar(registry, "AskBar", [](AskBar&) {});
     addAskBar(registry, "AskBarFourPictures", [](AskBar& bar) {
         const std::pair<QColor, QColor> colours[] = {

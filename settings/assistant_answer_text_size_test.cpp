@@ -17,9 +17,9 @@ TEST(AssistantAnswerTextSize, StepsStayWithinElevenToTwentyTwoFromAnyStoredValue
         double stepped;
     };
     const Case cases[] = {
-        {13, +1, 14},         {22, +1, 22},  {11, -1, 11},         {30, +1, 22},
-        {30, -1, 22},         {5, +1, 11},   {12.5, +1, 13.5},     {kNaN, +1, 14},
-        {kNaN, -1, 12},       {kInfinity, +1, 14}, {-kInfinity, -1, 12},
+        {13, +1, 14},   {22, +1, 22},        {11, -1, 11},         {30, +1, 22},
+        {30, -1, 22},   {5, +1, 11},         {12.5, +1, 13.5},     {kNaN, +1, 14},
+        {kNaN, -1, 12}, {kInfinity, +1, 14}, {-kInfinity, -1, 12},
     };
     for (const Case& c : cases)
         EXPECT_EQ(steppedAssistantAnswerTextSize(c.stored, c.points), c.stepped)

@@ -44,6 +44,8 @@ Item {
             height: 0
             opacity: 0
             enabled: true
+
+            AssistantPanelShortcutLayer { panel: root.viewModel }
         }
 
         Loader {
@@ -145,7 +147,7 @@ Item {
                             cornerRadius: root.paneRadius
                             clip: true
 
-                            // The answers pane goes here, filling the card.
+                            AssistantAnswersPane { anchors.fill: parent; panel: root.viewModel }
                         }
                     }
                 }
@@ -207,7 +209,7 @@ Item {
                 cornerRadius: root.paneRadius
                 clip: true
 
-                // The answers content goes here, filling the card.
+                AssistantAnswersContent { anchors.fill: parent; panel: root.viewModel }
             }
         }
     }

@@ -5,6 +5,7 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 #include <fmt/format.h>
+
 #include <variant>
 
 #include "assistant/coordinator/assistant_coordinator.h"
@@ -46,7 +47,8 @@ const std::vector<AssistantRefinement>& paneRefinements() {
 
 // The badge of an answer's origin: its symbol and text; empty for a plain answer.
 std::pair<QString, QString> badge(const std::optional<AssistantAnswer::Origin>& origin) {
-    if (!origin) return {};
+    if (!origin)
+        return {};
     return std::visit(
         [](const auto& why) -> std::pair<QString, QString> {
             using Why = std::decay_t<decltype(why)>;
@@ -71,53 +73,74 @@ bool AssistantAnswersPaneModel::Shown::sameHeader(const Shown& other) const {
 
 bool AssistantAnswersPaneModel::Shown::sameThread(const Shown& other) const {
     // The content case follows the threads and whether the shown conversation is answered.
-    return thread == other.thread && (threadCount > 0 || answeringCurrent == other.answeringCurrent);
+    return thread == other.thread &&
+           (threadCount > 0 || answeringCurrent == other.answeringCurrent);
 }
 
 bool AssistantAnswersPaneModel::Shown::sameProgress(const Shown& other) const {
     return progress == other.progress && showsThinking == other.showsThinking;
 }
 
+AssistantAnswersPaneModel::AssistantAnswersPaneModel(QObject* parent)
+    : AssistantPanelBoundModel(parent) {}
+
 AssistantAnswersPaneModel::AssistantAnswersPaneModel(AssistantPanelInputs& inputs,
                                                      AssistantPanelViewState& state,
                                                      QObject* parent)
-    : QObject(parent), inputs_(inputs), state_(state), shown_(derive()) {
-    AssistantCoordinator& coordinator = inputs_.coordinator;
-    AppSettings& settings = inputs_.settings;
-    const auto again = [this](const auto&) { refresh(); };
-    watches_.push_back(coordinator.mode.subscribe(again));
-    watches_.push_back(coordinator.answers.subscribe(again));
-    watches_.push_back(coordinator.answering.subscribe(again));
-    watches_.push_back(coordinator.answeringThreads.subscribe(again));
-    watches_.push_back(coordinator.answeringTokens.subscribe(again));
-    watches_.push_back(coordinator.liveProgress.subscribe(again));
-    watches_.push_back(coordinator.utterances.subscribe(again));
-    watches_.push_back(coordinator.captureModes.subscribe(again));
-    watches_.push_back(coordinator.parkedCaptureModes.subscribe(again));
-    watches_.push_back(state_.browsedThreadIndex.subscribe(again));
-    watches_.push_back(state_.followUpText.subscribe([this](const auto&) { emit followUpChanged(); }));
-    watches_.push_back(settings.assistantAutoAnswer.subscribe([this](bool) { emit threadChanged(); }));
-    watches_.push_back(
-        settings.assistantAnswerTextSize.subscribe([this](double) { emit textSizeChanged(); }));
-    watches_.push_back(settings.assistantPanelShortcuts.subscribe(
-        [this](const auto&) { emit shortcutsChanged(); }));
+    : AssistantPanelBoundModel(parent) {
+    bind(&inputs, &state);
+}
+
+void AssistantAnswersPaneModel::bound() {
+    shown_ = derive();
+    if (inputs_ && state_) {
+        AssistantCoordinator& coordinator = inputs_->coordinator;
+        AppSettings& settings = inputs_->settings;
+        const auto again = [this](const auto&) { refresh(); };
+        watches_.push_back(coordinator.mode.subscribe(again));
+        watches_.push_back(coordinator.answers.subscribe(again));
+        watches_.push_back(coordinator.answering.subscribe(again));
+        watches_.push_back(coordinator.answeringThreads.subscribe(again));
+        watches_.push_back(coordinator.answeringTokens.subscribe(again));
+        watches_.push_back(coordinator.liveProgress.subscribe(again));
+        watches_.push_back(coordinator.utterances.subscribe(again));
+        watches_.push_back(coordinator.captureModes.subscribe(again));
+        watches_.push_back(coordinator.parkedCaptureModes.subscribe(again));
+        watches_.push_back(state_->browsedThreadIndex.subscribe(again));
+        watches_.push_back(
+            state_->followUpText.subscribe([this](const auto&) { emit followUpChanged(); }));
+        watches_.push_back(
+            settings.assistantAutoAnswer.subscribe([this](bool) { emit threadChanged(); }));
+        watches_.push_back(
+            settings.assistantAnswerTextSize.subscribe([this](double) { emit textSizeChanged(); }));
+        watches_.push_back(settings.assistantPanelShortcuts.subscribe(
+            [this](const auto&) { emit shortcutsChanged(); }));
+    }
+    emit headerChanged();
+    emit shortcutsChanged();
+    emit threadChanged();
+    emit progressChanged();
+    emit textSizeChanged();
+    emit followUpChanged();
 }
 
 AssistantAnswersPaneModel::~AssistantAnswersPaneModel() = default;
 
 AssistantAnswersPaneModel::Shown AssistantAnswersPaneModel::derive() const {
-    const AssistantCoordinator& coordinator = inputs_.coordinator;
     Shown shown;
+    if (!inputs_ || !state_)
+        return shown;
+    const AssistantCoordinator& coordinator = inputs_->coordinator;
     const auto threads = AssistantAnswer::threads(coordinator.answers.get());
     shown.threadCount = static_cast<int>(threads.size());
-    shown.shownIndex = shownThreadIndex(threads.size(), state_.browsedThreadIndex.get());
+    shown.shownIndex = shownThreadIndex(threads.size(), state_->browsedThreadIndex.get());
     if (shown.shownIndex) {
         shown.thread = threads[static_cast<std::size_t>(*shown.shownIndex)];
         shown.shownAnswer = shown.thread.back();
         const std::string& model = shown.shownAnswer->model;
         if (model != coordinator.engineName(coordinator.mode.get()))
-            shown.answeredBy = qt(fmt::format(
-                fmt::runtime(localized(kContext, "Answered by {}")), model));
+            shown.answeredBy =
+                qt(fmt::format(fmt::runtime(localized(kContext, "Answered by {}")), model));
     }
     shown.answering = coordinator.answering.get().contains(coordinator.mode.get());
     shown.answeringCurrent = coordinator.isAnsweringCurrentConversation();
@@ -135,19 +158,25 @@ void AssistantAnswersPaneModel::refresh() {
     Shown before = std::exchange(shown_, derive());
     const bool sameView = !before.thread.empty() && !shown_.thread.empty() &&
                           before.thread.front().id == shown_.thread.front().id;
-    if (!shown_.sameHeader(before)) emit headerChanged();
-    if (!shown_.sameThread(before)) emit threadChanged();
-    if (!shown_.sameProgress(before)) emit progressChanged();
-    if (before.answering != shown_.answering) emit followUpChanged();
+    if (!shown_.sameHeader(before))
+        emit headerChanged();
+    if (!shown_.sameThread(before))
+        emit threadChanged();
+    if (!shown_.sameProgress(before))
+        emit progressChanged();
+    if (before.answering != shown_.answering)
+        emit followUpChanged();
 
     // The thread view's scrolling follows changes of a thread that stays on screen.
-    if (!sameView) return;
+    if (!sameView)
+        return;
     if (before.thread.size() != shown_.thread.size())
         emit scrollToAnswerRequested(qt(shown_.thread.back().id.toString()));
     // The coordinator publishes that the mode answers before it names the run's thread, so the
     // reaction waits for both to hold.
     const std::optional<Uuid> key = shown_.thread.front().thread();
-    if (shown_.showsThinking && !before.showsThinking) emit scrollToThinkingRequested(true);
+    if (shown_.showsThinking && !before.showsThinking)
+        emit scrollToThinkingRequested(true);
     const auto text = [](const Shown& s) {
         return s.progress ? std::optional<std::string>(s.progress->text) : std::nullopt;
     };
@@ -160,49 +189,69 @@ QString AssistantAnswersPaneModel::copyText() const {
 }
 
 QString AssistantAnswersPaneModel::counterText() const {
-    if (!shown_.shownIndex) return {};
+    if (!shown_.shownIndex)
+        return {};
     return QStringLiteral("%1/%2").arg(*shown_.shownIndex + 1).arg(shown_.threadCount);
 }
 
 QString AssistantAnswersPaneModel::answerHelp() const {
-    return help(inputs_.settings, "Answer the last question", AssistantPanelAction::answer);
+    if (!inputs_)
+        return {};
+    return help(inputs_->settings, "Answer the last question", AssistantPanelAction::answer);
 }
 
 QString AssistantAnswersPaneModel::previousHelp() const {
-    return help(inputs_.settings, "Previous answer", AssistantPanelAction::previousAnswer);
+    if (!inputs_)
+        return {};
+    return help(inputs_->settings, "Previous answer", AssistantPanelAction::previousAnswer);
 }
 
 QString AssistantAnswersPaneModel::nextHelp() const {
-    return help(inputs_.settings, "Next answer", AssistantPanelAction::nextAnswer);
+    if (!inputs_)
+        return {};
+    return help(inputs_->settings, "Next answer", AssistantPanelAction::nextAnswer);
 }
 
 QString AssistantAnswersPaneModel::copyHelp() const {
-    return help(inputs_.settings, "Copy this answer", AssistantPanelAction::copyAnswer);
+    if (!inputs_)
+        return {};
+    return help(inputs_->settings, "Copy this answer", AssistantPanelAction::copyAnswer);
 }
 
 QString AssistantAnswersPaneModel::copyShortcut() const {
-    return sequence(inputs_.settings, AssistantPanelAction::copyAnswer);
+    if (!inputs_)
+        return {};
+    return sequence(inputs_->settings, AssistantPanelAction::copyAnswer);
 }
 
 QString AssistantAnswersPaneModel::previousShortcut() const {
-    return sequence(inputs_.settings, AssistantPanelAction::previousAnswer);
+    if (!inputs_)
+        return {};
+    return sequence(inputs_->settings, AssistantPanelAction::previousAnswer);
 }
 
 QString AssistantAnswersPaneModel::nextShortcut() const {
-    return sequence(inputs_.settings, AssistantPanelAction::nextAnswer);
+    if (!inputs_)
+        return {};
+    return sequence(inputs_->settings, AssistantPanelAction::nextAnswer);
 }
 
 QString AssistantAnswersPaneModel::content() const {
-    if (shown_.threadCount > 0) return QStringLiteral("thread");
+    if (shown_.threadCount > 0)
+        return QStringLiteral("thread");
     return shown_.answeringCurrent ? QStringLiteral("progress") : QStringLiteral("placeholder");
 }
 
 QString AssistantAnswersPaneModel::placeholderText() const {
-    return qt(inputs_.settings.assistantAutoAnswer.get()
-                  ? localized(kContext, "Auto mode is on — an answer appears here whenever the "
-                                        "other person asks a question.")
-                  : localized(kContext, "Press Answer to get a suggested reply to the last "
-                                        "question."));
+    if (!inputs_)
+        return {};
+    return qt(inputs_->settings.assistantAutoAnswer.get()
+                  ? localized(kContext,
+                              "Auto mode is on — an answer appears here whenever the "
+                              "other person asks a question.")
+                  : localized(kContext,
+                              "Press Answer to get a suggested reply to the last "
+                              "question."));
 }
 
 QString AssistantAnswersPaneModel::threadViewID() const {
@@ -227,8 +276,10 @@ QVariantList AssistantAnswersPaneModel::answers() const {
 
 QString AssistantAnswersPaneModel::progressLine() const {
     const auto& progress = shown_.progress;
-    if (progress && progress->retry) return qt(*progress->retry);
-    if (progress && progress->activity) return qt(*progress->activity);
+    if (progress && progress->retry)
+        return qt(*progress->retry);
+    if (progress && progress->activity)
+        return qt(*progress->activity);
     return qt(localized(kContext, "Thinking…"));
 }
 
@@ -237,7 +288,9 @@ QString AssistantAnswersPaneModel::progressText() const {
 }
 
 qreal AssistantAnswersPaneModel::textSize() const {
-    return drawnAssistantAnswerTextSize(inputs_.settings.assistantAnswerTextSize.get());
+    if (!inputs_)
+        return kAssistantAnswerTextSizeDefault;
+    return drawnAssistantAnswerTextSize(inputs_->settings.assistantAnswerTextSize.get());
 }
 
 QVariantList AssistantAnswersPaneModel::refinements() const {
@@ -249,53 +302,70 @@ QVariantList AssistantAnswersPaneModel::refinements() const {
 }
 
 QString AssistantAnswersPaneModel::followUpText() const {
-    return qt(state_.followUpText.get());
+    if (!state_)
+        return {};
+    return qt(state_->followUpText.get());
 }
 
 void AssistantAnswersPaneModel::setFollowUpText(const QString& text) {
-    state_.followUpText.set(text.toStdString());
+    if (state_)
+        state_->followUpText.set(text.toStdString());
 }
 
 bool AssistantAnswersPaneModel::canSendFollowUp() const {
-    return korvane::canSendFollowUp(inputs_.coordinator, state_.followUpText.get());
+    if (!inputs_ || !state_)
+        return false;
+    return korvane::canSendFollowUp(inputs_->coordinator, state_->followUpText.get());
 }
 
 void AssistantAnswersPaneModel::showPreviousThread() {
+    if (!state_)
+        return;
     const auto count = static_cast<std::size_t>(shown_.threadCount);
-    state_.browsedThreadIndex.set(browsedAfterPreviousThread(count, state_.browsedThreadIndex.get()));
+    state_->browsedThreadIndex.set(
+        browsedAfterPreviousThread(count, state_->browsedThreadIndex.get()));
 }
 
 void AssistantAnswersPaneModel::showNextThread() {
+    if (!state_)
+        return;
     const auto count = static_cast<std::size_t>(shown_.threadCount);
-    state_.browsedThreadIndex.set(browsedAfterNextThread(count, state_.browsedThreadIndex.get()));
+    state_->browsedThreadIndex.set(browsedAfterNextThread(count, state_->browsedThreadIndex.get()));
 }
 
 void AssistantAnswersPaneModel::answer() {
-    answerIfPossible(inputs_.coordinator);
+    if (!inputs_)
+        return;
+    answerIfPossible(inputs_->coordinator);
 }
 
 void AssistantAnswersPaneModel::copyAnswer() {
+    if (!inputs_)
+        return;
     platform::Pasteboard& pasteboard =
-        inputs_.pasteboard ? *inputs_.pasteboard : platform::platformPorts().pasteboard;
+        inputs_->pasteboard ? *inputs_->pasteboard : platform::platformPorts().pasteboard;
     pasteboard.writeText(shown_.shownAnswer ? shown_.shownAnswer->text : std::string());
 }
 
 void AssistantAnswersPaneModel::stop() {
-    inputs_.coordinator.stopGenerating();
+    if (!inputs_)
+        return;
+    inputs_->coordinator.stopGenerating();
 }
 
 void AssistantAnswersPaneModel::refine(int index) {
     const auto& choices = paneRefinements();
-    if (shown_.answering || !shown_.shownAnswer || index < 0 ||
+    if (!inputs_ || shown_.answering || !shown_.shownAnswer || index < 0 ||
         index >= static_cast<int>(choices.size()))
         return;
-    inputs_.coordinator.refine(*shown_.shownAnswer, choices[static_cast<std::size_t>(index)]);
+    inputs_->coordinator.refine(*shown_.shownAnswer, choices[static_cast<std::size_t>(index)]);
 }
 
 void AssistantAnswersPaneModel::submitFollowUp() {
-    if (!canSendFollowUp()) return;
-    inputs_.coordinator.askFollowUp(state_.followUpText.get(), shown_.shownAnswer);
-    state_.followUpText.set(std::string());
+    if (!canSendFollowUp())
+        return;
+    inputs_->coordinator.askFollowUp(state_->followUpText.get(), shown_.shownAnswer);
+    state_->followUpText.set(std::string());
 }
 
 }  // namespace korvane

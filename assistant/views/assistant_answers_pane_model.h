@@ -7,7 +7,8 @@
 // a placeholder, a running answer's progress or the shown thread (question, answers with their
 // origin badges, thinking block), and under a shown answer the refinement chips and the
 // follow-up field. Its actions call the coordinator or write the view state, each checking its
-// rule again first. Texts reach QML as plain text. Main thread.
+// rule again first. Texts reach QML as plain text. QML makes one with the panel's view model as
+// its `panel`; until it has one it shows an empty placeholder and does nothing. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -20,7 +21,7 @@
 
 #include "assistant/coordinator/assistant_answer.h"
 #include "assistant/coordinator/assistant_live_progress.h"
-#include "core/observable.h"
+#include "assistant/views/assistant_panel_bound_model.h"
 #include "core/uuid.h"
 
 namespace korvane {
@@ -28,10 +29,9 @@ namespace korvane {
 struct AssistantPanelInputs;
 struct AssistantPanelViewState;
 
-class AssistantAnswersPaneModel : public QObject {
+class AssistantAnswersPaneModel : public AssistantPanelBoundModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by the assistant panel")
     // The header.
     Q_PROPERTY(QString answeredBy READ answeredBy NOTIFY headerChanged)
     Q_PROPERTY(bool showsFreshProgress READ showsFreshProgress NOTIFY headerChanged)
@@ -75,6 +75,7 @@ class AssistantAnswersPaneModel : public QObject {
     Q_PROPERTY(bool canSendFollowUp READ canSendFollowUp NOTIFY followUpChanged)
 
 public:
+    explicit AssistantAnswersPaneModel(QObject* parent = nullptr);
     // `inputs` and `state` outlive the view model.
     AssistantAnswersPaneModel(AssistantPanelInputs& inputs, AssistantPanelViewState& state,
                               QObject* parent = nullptr);
@@ -132,7 +133,8 @@ signals:
     void followUpChanged();
     // Scroll the shown thread so that the top of this answer's body is at the top of the view.
     void scrollToAnswerRequested(const QString& answerID);
-    // Scroll the shown thread so that the bottom of its thinking block is at the bottom of the view.
+    // Scroll the shown thread so that the bottom of its thinking block is at the bottom of the
+    // view.
     void scrollToThinkingRequested(bool animated);
 
 private:
@@ -156,14 +158,11 @@ private:
         bool sameThread(const Shown& other) const;
         bool sameProgress(const Shown& other) const;
     };
+    void bound() override;
     Shown derive() const;
     void refresh();
-    std::optional<Uuid> shownThreadKey() const;
 
-    AssistantPanelInputs& inputs_;
-    AssistantPanelViewState& state_;
     Shown shown_;
-    std::vector<Subscription> watches_;
 };
 
 }  // namespace korvane

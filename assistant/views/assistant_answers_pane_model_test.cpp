@@ -8,9 +8,8 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "settings/app_settings_shortcuts.h"
-
 #include "assistant/views/testing/assistant_panel_fixture.h"
+#include "settings/app_settings_shortcuts.h"
 
 namespace korvane {
 namespace {
@@ -28,12 +27,14 @@ protected:
 TEST_F(AssistantAnswersPaneModelTest, WithoutAnswersThePaneShowsThePlaceholderOfTheAnswerMode) {
     AssistantAnswersPaneModel pane(*inputs, state);
     EXPECT_EQ(pane.content(), "placeholder");
-    EXPECT_EQ(pane.placeholderText(), "Press Answer to get a suggested reply to the last question.");
+    EXPECT_EQ(pane.placeholderText(),
+              "Press Answer to get a suggested reply to the last question.");
     QSignalSpy content(&pane, &AssistantAnswersPaneModel::threadChanged);
     settings.assistantAutoAnswer.set(true);
     EXPECT_EQ(content.count(), 1);
-    EXPECT_EQ(pane.placeholderText(), "Auto mode is on — an answer appears here whenever the "
-                                      "other person asks a question.");
+    EXPECT_EQ(pane.placeholderText(),
+              "Auto mode is on — an answer appears here whenever the "
+              "other person asks a question.");
     EXPECT_FALSE(pane.hasShownAnswer());
     EXPECT_EQ(pane.threadCount(), 0);
     EXPECT_EQ(pane.copyText(), "");
@@ -69,12 +70,14 @@ TEST_F(AssistantAnswersPaneModelTest, AFreshAnswerShowsItsProgressThenOpensTheOn
     EXPECT_EQ(pane.copyText(), "The answer.");
     EXPECT_EQ(pane.answeredBy(), "") << "written by the mode's own engine";
     EXPECT_EQ(pane.question(), "What is the budget?");
-    EXPECT_EQ(pane.threadViewID(), QString::fromStdString(coordinator->answers.get()[0].id.toString()));
+    EXPECT_EQ(pane.threadViewID(),
+              QString::fromStdString(coordinator->answers.get()[0].id.toString()));
 }
 
 TEST_F(AssistantAnswersPaneModelTest, StepsThroughThreadsAndFollowsTheNewestAgainAtTheLast) {
     std::vector<AssistantAnswer> answers;
-    for (const char* text : {"one", "two", "three", "four", "five"}) answers.push_back(answerBy(text));
+    for (const char* text : {"one", "two", "three", "four", "five"})
+        answers.push_back(answerBy(text));
     answers.push_back(answerBy("two, shorter", answers[1].id));
     showAnswers(answers);
     AssistantAnswersPaneModel pane(*inputs, state);
@@ -201,7 +204,7 @@ TEST_F(AssistantAnswersPaneModelTest, RefinementsRewriteTheShownAnswerInItsThrea
 }
 
 TEST_F(AssistantAnswersPaneModelTest, StopDiscardsTheRunAndAnAnswerElsewhereLeavesTheShownThread) {
-    script.events = {{milliseconds(2), {Kind::text, "Part"}}};
+    script.events = {{milliseconds(2), {Kind::text, "Half an answer"}}};
     showAnswers({answerBy("Shown.")});
     AssistantAnswersPaneModel pane(*inputs, state);
     pane.refine(0);

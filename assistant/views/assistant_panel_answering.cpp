@@ -13,13 +13,13 @@ bool isAnswering(const AssistantCoordinator& coordinator) {
 }  // namespace
 
 bool canAnswer(const AssistantCoordinator& coordinator) {
-    if (isAnswering(coordinator)) return false;
+    if (isAnswering(coordinator))
+        return false;
     return coordinator.isCapturing() || !coordinator.utterances.get().empty();
 }
 
 bool canSendFollowUp(const AssistantCoordinator& coordinator, std::string_view followUpText) {
-    return !isAnswering(coordinator) &&
-           !trimmed(followUpText, CharacterClass::WhiteSpace).empty();
+    return !isAnswering(coordinator) && !trimmed(followUpText, CharacterClass::WhiteSpace).empty();
 }
 
 bool showsStopButton(const AssistantCoordinator& coordinator) {
@@ -27,7 +27,8 @@ bool showsStopButton(const AssistantCoordinator& coordinator) {
 }
 
 void answerIfPossible(AssistantCoordinator& coordinator) {
-    if (canAnswer(coordinator)) coordinator.answer();
+    if (canAnswer(coordinator))
+        coordinator.answer();
 }
 
 }  // namespace korvane

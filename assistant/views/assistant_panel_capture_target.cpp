@@ -9,7 +9,8 @@ namespace korvane {
 ScreenshotTarget assistantPanelCaptureTarget(ScreenshotTargetKind kind,
                                              std::optional<std::uint32_t> displayID,
                                              platform::Screens& screens) {
-    if (kind == ScreenshotTargetKind::frontWindow) return ScreenshotTarget::frontWindow();
+    if (kind == ScreenshotTargetKind::frontWindow)
+        return ScreenshotTarget::frontWindow();
     const std::vector<platform::Screen> displays = screens.screens();
     if (displayID && *displayID < displays.size())
         return ScreenshotTarget::screen(displays[*displayID].frame);

@@ -22,113 +22,131 @@ using Action = AssistantPanelAction;
 
 const std::vector<AssistantPanelAction>& AssistantPanelShortcutsModel::layerActions() {
     static const std::vector<Action> actions = {
-        Action::answer,      Action::captureScreen,    Action::newConversation,
-        Action::labelSession, Action::compactMode,     Action::toggleTranscript,
-        Action::biggerText,  Action::smallerText,      Action::resetTextSize,
+        Action::answer,       Action::captureScreen, Action::newConversation,
+        Action::labelSession, Action::compactMode,   Action::toggleTranscript,
+        Action::biggerText,   Action::smallerText,   Action::resetTextSize,
     };
     return actions;
 }
 
+AssistantPanelShortcutsModel::AssistantPanelShortcutsModel(QObject* parent)
+    : AssistantPanelBoundModel(parent) {}
+
 AssistantPanelShortcutsModel::AssistantPanelShortcutsModel(AssistantPanelInputs& inputs,
                                                            AssistantPanelViewState& state,
                                                            QObject* parent)
-    : QObject(parent), inputs_(inputs), state_(state) {
-    AssistantCoordinator& coordinator = inputs_.coordinator;
-    const auto again = [this](const auto&) { emit shortcutsChanged(); };
-    watches_.push_back(inputs_.settings.assistantPanelShortcuts.subscribe(again));
-    watches_.push_back(inputs_.settings.assistantSessionHistoryEnabled.subscribe(again));
-    watches_.push_back(coordinator.mode.subscribe(again));
-    watches_.push_back(coordinator.answering.subscribe(again));
-    watches_.push_back(coordinator.utterances.subscribe(again));
-    watches_.push_back(coordinator.captureModes.subscribe(again));
-    watches_.push_back(coordinator.parkedCaptureModes.subscribe(again));
-    watches_.push_back(coordinator.isCapturingScreen.subscribe(again));
-    watches_.push_back(coordinator.activeSessionID.subscribe(again));
-    watches_.push_back(state_.openCard.subscribe([this](const auto&) { emit escapeActiveChanged(); }));
+    : AssistantPanelBoundModel(parent) {
+    bind(&inputs, &state);
+}
+
+void AssistantPanelShortcutsModel::bound() {
+    if (inputs_ && state_) {
+        AssistantCoordinator& coordinator = inputs_->coordinator;
+        const auto again = [this](const auto&) { emit shortcutsChanged(); };
+        watches_.push_back(inputs_->settings.assistantPanelShortcuts.subscribe(again));
+        watches_.push_back(inputs_->settings.assistantSessionHistoryEnabled.subscribe(again));
+        watches_.push_back(coordinator.mode.subscribe(again));
+        watches_.push_back(coordinator.answering.subscribe(again));
+        watches_.push_back(coordinator.utterances.subscribe(again));
+        watches_.push_back(coordinator.captureModes.subscribe(again));
+        watches_.push_back(coordinator.parkedCaptureModes.subscribe(again));
+        watches_.push_back(coordinator.isCapturingScreen.subscribe(again));
+        watches_.push_back(coordinator.activeSessionID.subscribe(again));
+        watches_.push_back(
+            state_->openCard.subscribe([this](const auto&) { emit escapeActiveChanged(); }));
+    }
+    emit shortcutsChanged();
+    emit escapeActiveChanged();
 }
 
 AssistantPanelShortcutsModel::~AssistantPanelShortcutsModel() = default;
 
 QVariantList AssistantPanelShortcutsModel::shortcuts() const {
     QVariantList list;
+    if (!inputs_)
+        return list;
     for (Action action : layerActions())
-        list.push_back(QVariantMap{
-            {QStringLiteral("action"), QString::fromUtf8(rawValue(action))},
-            {QStringLiteral("sequence"),
-             ui::keySequenceText(panelShortcut(inputs_.settings, action))},
-            {QStringLiteral("enabled"), isEnabled(action)}});
+        list.push_back(QVariantMap{{QStringLiteral("action"), QString::fromUtf8(rawValue(action))},
+                                   {QStringLiteral("sequence"),
+                                    ui::keySequenceText(panelShortcut(inputs_->settings, action))},
+                                   {QStringLiteral("enabled"), isEnabled(action)}});
     return list;
 }
 
 bool AssistantPanelShortcutsModel::escapeActive() const {
-    return state_.openCard.get().has_value();
+    return state_ && state_->openCard.get().has_value();
 }
 
 bool AssistantPanelShortcutsModel::isEnabled(AssistantPanelAction action) const {
-    const AssistantCoordinator& coordinator = inputs_.coordinator;
+    if (!inputs_)
+        return false;
+    const AssistantCoordinator& coordinator = inputs_->coordinator;
     switch (action) {
-    case Action::answer:
-        return canAnswer(coordinator);
-    case Action::captureScreen:
-        return !coordinator.isCapturingScreen.get();
-    case Action::labelSession:
-        return inputs_.settings.assistantSessionHistoryEnabled.get() ||
-               coordinator.activeSessionID.get().has_value();
-    default:
-        return std::ranges::find(layerActions(), action) != layerActions().end();
+        case Action::answer:
+            return canAnswer(coordinator);
+        case Action::captureScreen:
+            return !coordinator.isCapturingScreen.get();
+        case Action::labelSession:
+            return inputs_->settings.assistantSessionHistoryEnabled.get() ||
+                   coordinator.activeSessionID.get().has_value();
+        default:
+            return std::ranges::find(layerActions(), action) != layerActions().end();
     }
 }
 
 void AssistantPanelShortcutsModel::perform(AssistantPanelAction action) {
-    if (!isEnabled(action)) return;
-    AssistantCoordinator& coordinator = inputs_.coordinator;
-    AppSettings& settings = inputs_.settings;
+    if (!isEnabled(action))
+        return;
+    AssistantCoordinator& coordinator = inputs_->coordinator;
+    AppSettings& settings = inputs_->settings;
     switch (action) {
-    case Action::answer:
-        answerIfPossible(coordinator);
-        break;
-    case Action::captureScreen: {
-        platform::Screens& screens =
-            inputs_.screens ? *inputs_.screens : platform::platformPorts().screens;
-        coordinator.captureScreen(assistantPanelCaptureTarget(
-            settings.assistantCaptureTarget.get(),
-            inputs_.displayID ? inputs_.displayID() : std::nullopt, screens));
-        break;
-    }
-    case Action::newConversation:
-        coordinator.newConversation();
-        break;
-    case Action::labelSession:
-        state_.labelPickerTarget.set(AssistantLabelTarget::liveConversation());
-        break;
-    case Action::compactMode:
-        settings.assistantCompactMode.set(!settings.assistantCompactMode.get());
-        break;
-    case Action::toggleTranscript:
-        settings.assistantTranscriptCollapsed.set(!settings.assistantTranscriptCollapsed.get());
-        break;
-    case Action::biggerText:
-        settings.assistantAnswerTextSize.set(
-            steppedAssistantAnswerTextSize(settings.assistantAnswerTextSize.get(), +1));
-        break;
-    case Action::smallerText:
-        settings.assistantAnswerTextSize.set(
-            steppedAssistantAnswerTextSize(settings.assistantAnswerTextSize.get(), -1));
-        break;
-    case Action::resetTextSize:
-        settings.assistantAnswerTextSize.set(kAssistantAnswerTextSizeDefault);
-        break;
-    default:
-        break;
+        case Action::answer:
+            answerIfPossible(coordinator);
+            break;
+        case Action::captureScreen: {
+            platform::Screens& screens =
+                inputs_->screens ? *inputs_->screens : platform::platformPorts().screens;
+            coordinator.captureScreen(assistantPanelCaptureTarget(
+                settings.assistantCaptureTarget.get(),
+                inputs_->displayID ? inputs_->displayID() : std::nullopt, screens));
+            break;
+        }
+        case Action::newConversation:
+            coordinator.newConversation();
+            break;
+        case Action::labelSession:
+            state_->labelPickerTarget.set(AssistantLabelTarget::liveConversation());
+            break;
+        case Action::compactMode:
+            settings.assistantCompactMode.set(!settings.assistantCompactMode.get());
+            break;
+        case Action::toggleTranscript:
+            settings.assistantTranscriptCollapsed.set(!settings.assistantTranscriptCollapsed.get());
+            break;
+        case Action::biggerText:
+            settings.assistantAnswerTextSize.set(
+                steppedAssistantAnswerTextSize(settings.assistantAnswerTextSize.get(), +1));
+            break;
+        case Action::smallerText:
+            settings.assistantAnswerTextSize.set(
+                steppedAssistantAnswerTextSize(settings.assistantAnswerTextSize.get(), -1));
+            break;
+        case Action::resetTextSize:
+            settings.assistantAnswerTextSize.set(kAssistantAnswerTextSizeDefault);
+            break;
+        default:
+            break;
     }
 }
 
 void AssistantPanelShortcutsModel::perform(const QString& action) {
-    if (const auto known = assistantPanelActionFromRawValue(action.toStdString())) perform(*known);
+    if (const auto known = assistantPanelActionFromRawValue(action.toStdString()))
+        perform(*known);
 }
 
 void AssistantPanelShortcutsModel::closeCard() {
-    if (escapeActive()) state_.closeCardWithoutAnimation();
+    if (escapeActive())
+        state_->closeCardWithoutAnimation();
 }
 
 }  // namespace korvane

@@ -6,7 +6,8 @@
 // answer text sizes. Each carries the action's shortcut from the settings as a key sequence text
 // (empty when the stored shortcut is no key combination, so the action has none) and whether it
 // acts now; `perform` runs an action, checking that again. While a header card is open the layer
-// also takes Escape, which closes the card at once. Main thread.
+// also takes Escape, which closes the card at once. QML makes one with the panel's view model as
+// its `panel`; until it has one it carries no shortcut. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -15,7 +16,7 @@
 #include <QVariantList>
 #include <vector>
 
-#include "core/observable.h"
+#include "assistant/views/assistant_panel_bound_model.h"
 #include "settings/assistant_panel_action.h"
 
 namespace korvane {
@@ -23,10 +24,9 @@ namespace korvane {
 struct AssistantPanelInputs;
 struct AssistantPanelViewState;
 
-class AssistantPanelShortcutsModel : public QObject {
+class AssistantPanelShortcutsModel : public AssistantPanelBoundModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by the assistant panel")
     // One map per action of the layer: action (its raw value), sequence, enabled.
     Q_PROPERTY(QVariantList shortcuts READ shortcuts NOTIFY shortcutsChanged)
     // Whether Escape closes a header card now.
@@ -36,6 +36,7 @@ public:
     // The actions of the layer, in the order it lists them.
     static const std::vector<AssistantPanelAction>& layerActions();
 
+    explicit AssistantPanelShortcutsModel(QObject* parent = nullptr);
     // `inputs` and `state` outlive the view model.
     AssistantPanelShortcutsModel(AssistantPanelInputs& inputs, AssistantPanelViewState& state,
                                  QObject* parent = nullptr);
@@ -59,9 +60,7 @@ signals:
     void escapeActiveChanged();
 
 private:
-    AssistantPanelInputs& inputs_;
-    AssistantPanelViewState& state_;
-    std::vector<Subscription> watches_;
+    void bound() override;
 };
 
 }  // namespace korvane

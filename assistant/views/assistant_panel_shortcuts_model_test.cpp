@@ -23,7 +23,8 @@ protected:
     QVariantMap entry(const AssistantPanelShortcutsModel& layer, Action action) {
         for (const QVariant& item : layer.shortcuts()) {
             const QVariantMap map = item.toMap();
-            if (map.value("action").toString() == QString::fromUtf8(rawValue(action))) return map;
+            if (map.value("action").toString() == QString::fromUtf8(rawValue(action)))
+                return map;
         }
         return {};
     }
@@ -37,8 +38,10 @@ TEST_F(AssistantPanelShortcutsModelTest, TextSizeStepsWithinElevenToTwentyTwoAnd
         double after;
     };
     const Case cases[] = {
-        {22, Action::biggerText, 22},  {11, Action::smallerText, 11},
-        {30, Action::biggerText, 22},  {13, Action::biggerText, 14},
+        {22, Action::biggerText, 22},
+        {11, Action::smallerText, 11},
+        {30, Action::biggerText, 22},
+        {13, Action::biggerText, 14},
         {17, Action::resetTextSize, 13},
         {std::numeric_limits<double>::quiet_NaN(), Action::biggerText, 14},
     };

@@ -14,8 +14,14 @@ TEST(AssistantPanelThreads, TheShownIndexFollowsTheNewestThreadAndClampsAPinnedO
         std::optional<int> shown;
     };
     const Case cases[] = {
-        {0, kNewest, std::nullopt}, {0, 2, std::nullopt}, {1, kNewest, 0}, {5, kNewest, 4},
-        {5, 3, 3},                  {5, 0, 0},            {3, 7, 2},       {3, -1, 0},
+        {0, kNewest, std::nullopt},
+        {0, 2, std::nullopt},
+        {1, kNewest, 0},
+        {5, kNewest, 4},
+        {5, 3, 3},
+        {5, 0, 0},
+        {3, 7, 2},
+        {3, -1, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shownThreadIndex(c.threads, c.browsed), c.shown)
@@ -35,8 +41,8 @@ TEST(AssistantPanelThreads, SteppingBackAndOnMovesOneThreadAndReachingTheLastFol
         {5, kNewest, 3, kNewest},        // on the newest: back to 3, on does nothing
         {5, 3, 2, kNewest},              // 4 is the last: following the newest, not 4
         {5, 2, 1, 3},
-        {5, 0, 0, 1},                    // the first: back does nothing
-        {3, 7, 1, 7},                    // pinned past the end counts as the last thread
+        {5, 0, 0, 1},  // the first: back does nothing
+        {3, 7, 1, 7},  // pinned past the end counts as the last thread
     };
     for (const Case& c : cases) {
         EXPECT_EQ(browsedAfterPreviousThread(c.threads, c.browsed), c.previous)

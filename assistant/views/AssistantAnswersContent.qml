@@ -1,0 +1,225 @@
+// The answers pane's content area: the placeholder while there is no answer, the progress of a
+// first answer being written, or the shown thread (its question, its answers with their origin
+// badges and, while it gets a follow-up or rewrite, the thinking block). A new thread shows from
+// its top; a new answer in the shown thread scrolls to its first line, and the thinking block
+// stays in view while its text streams in. The compact panel shows this area alone, given the
+// panel's view model as its `panel`; inside the pane it shares the pane's view model.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: area
+
+    property AssistantPanelViewModel panel
+    property AssistantAnswersPaneModel viewModel: AssistantAnswersPaneModel {
+        panel: area.panel
+    }
+
+    clip: true
+
+    Text {
+        visible: area.viewModel.content === "placeholder"
+        anchors.fill: parent
+        leftPadding: AssistantAnswersLook.contentPaddingH
+        rightPadding: AssistantAnswersLook.contentPaddingH
+        topPadding: AssistantAnswersLook.contentPaddingV
+        bottomPadding: AssistantAnswersLook.contentPaddingV
+        text: area.viewModel.placeholderText
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        verticalAlignment: Text.AlignTop
+        font.pixelSize: AssistantAnswersLook.bodyFont
+        color: Theme.withAlpha(Theme.islandText, 0.45)
+    }
+
+    // A first answer being written: its progress, at the top once it reports any.
+    Flickable {
+        visible: area.viewModel.content === "progress"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, firstProgress.implicitHeight + 2 * AssistantAnswersLook.contentPaddingV)
+        ScrollBar.vertical: ScrollBar {}
+
+        IslandAnswerProgress {
+            id: firstProgress
+
+            x: AssistantAnswersLook.contentPaddingH
+            y: area.viewModel.hasProgress ? AssistantAnswersLook.contentPaddingV
+                                          : Math.max(AssistantAnswersLook.contentPaddingV,
+                                                     (parent.height - implicitHeight) / 2)
+            width: parent.width - 2 * AssistantAnswersLook.contentPaddingH
+            line: area.viewModel.progressLine
+            text: area.viewModel.progressText
+            textSize: area.viewModel.textSize
+        }
+    }
+
+    Flickable {
+        id: thread
+
+        visible: area.viewModel.content === "thread"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: rows.implicitHeight + 2 * AssistantAnswersLook.contentPaddingV
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Behavior on contentY {
+            id: glide
+
+            enabled: false
+            NumberAnimation {
+                duration: 250
+                easing.type: Easing.InOutQuad
+            }
+        }
+
+        // Scrolls to `y` within the thread, kept within its height.
+        function scrollTo(y, animated) {
+            glide.enabled = animated
+            contentY = Math.max(0, Math.min(y, contentHeight - height))
+            glide.enabled = false
+        }
+
+        Column {
+            id: rows
+
+            x: AssistantAnswersLook.contentPaddingH
+            y: AssistantAnswersLook.contentPaddingV
+            width: thread.width - 2 * AssistantAnswersLook.contentPaddingH
+            spacing: AssistantAnswersLook.threadSpacing
+
+            Row {
+                visible: area.viewModel.question !== ""
+                width: rows.width
+                spacing: AssistantAnswersLook.questionSpacing
+
+                SymbolIcon {
+                    id: questionMark
+
+                    symbol: "questionmark.bubble"
+                    size: AssistantAnswersLook.bodyFont
+                    weight: Font.DemiBold
+                    color: Theme.withAlpha(Theme.islandText, 0.55)
+                }
+                TextEdit {
+                    width: rows.width - questionMark.width - parent.spacing
+                    text: area.viewModel.question
+                    textFormat: TextEdit.PlainText
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.Wrap
+                    font.pixelSize: AssistantAnswersLook.bodyFont
+                    font.weight: Font.DemiBold
+                    color: Theme.withAlpha(Theme.islandText, 0.55)
+                    selectionColor: Theme.withAlpha(Theme.assistantAccent, 0.5)
+                }
+            }
+            IslandDivider {
+                visible: area.viewModel.question !== ""
+                width: rows.width
+            }
+
+            Repeater {
+                id: answers
+
+                model: area.viewModel.answers
+
+                Column {
+                    required property var modelData
+                    required property int index
+
+                    readonly property string answerID: modelData.id
+
+                    width: rows.width
+                    spacing: AssistantAnswersLook.threadSpacing
+
+                    Item {
+                        visible: index > 0
+                        width: parent.width
+                        height: AssistantAnswersLook.rowGap + 1
+
+                        IslandDivider {
+                            y: AssistantAnswersLook.rowGap
+                            width: parent.width
+                        }
+                    }
+                    Row {
+                        visible: modelData.badgeText !== "" || modelData.badgeSymbol !== ""
+                        width: parent.width
+                        spacing: AssistantAnswersLook.badgeSpacing
+
+                        SymbolIcon {
+                            id: badgeSymbol
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: modelData.badgeSymbol
+                            size: AssistantAnswersLook.badgeFont
+                            weight: Font.DemiBold
+                            color: Theme.assistantAccent
+                        }
+                        Text {
+                            width: parent.width - badgeSymbol.width - parent.spacing
+                            text: modelData.badgeText
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            font.pixelSize: AssistantAnswersLook.badgeFont
+                            font.weight: Font.DemiBold
+                            color: Theme.assistantAccent
+                        }
+                    }
+                    AssistantAnswerView {
+                        width: parent.width
+                        text: modelData.text
+                        textSize: area.viewModel.textSize
+                    }
+                }
+            }
+
+            IslandAnswerProgress {
+                id: thinking
+
+                visible: area.viewModel.showsThinking
+                width: rows.width
+                topPadding: AssistantAnswersLook.rowGap
+                line: area.viewModel.progressLine
+                text: area.viewModel.progressText
+                textSize: area.viewModel.textSize
+            }
+        }
+    }
+
+    // Another thread shows from its top.
+    readonly property string shownThread: viewModel.threadViewID
+    onShownThreadChanged: thread.scrollTo(0, false)
+
+    Connections {
+        target: area.viewModel
+
+        function onScrollToAnswerRequested(answerID) {
+            Qt.callLater(() => {
+                for (let index = 0; index < answers.count; ++index) {
+                    const row = answers.itemAt(index)
+                    if (row && row.answerID === answerID) {
+                        // The top of the answer's body, below its divider and badge.
+                        const body = row.children[row.children.length - 1]
+                        thread.scrollTo(rows.y + row.y + body.y, true)
+                    }
+                }
+            })
+        }
+        function onScrollToThinkingRequested(animated) {
+            Qt.callLater(() => {
+                if (thinking.visible)
+                    thread.scrollTo(rows.y + thinking.y + thinking.height
+                                    + AssistantAnswersLook.contentPaddingV - thread.height,
+                                    animated)
+            })
+        }
+    }
+}

@@ -1,0 +1,32 @@
+// The answers pane on its card, with the panel's hidden shortcuts, for the pictures of the views.
+import QtQuick
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: root
+
+    required property AssistantPanelViewModel viewModel
+
+    implicitWidth: 520
+    implicitHeight: 560
+    color: Theme.islandFill
+
+    IslandCardBackground {
+        anchors.fill: parent
+        anchors.margins: Theme.spacingXl
+        cornerRadius: Theme.islandCardRadius
+        clip: true
+
+        AssistantAnswersPane {
+            anchors.fill: parent
+            panel: root.viewModel
+        }
+    }
+
+    AssistantPanelShortcutLayer {
+        panel: root.viewModel
+        opacity: 0
+    }
+}

@@ -1,0 +1,106 @@
+// The answers pane and the shortcut layer load in QML over the panel's view model, as the panel
+// places them, without a warning, in each state of the pane's content.
+
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QQmlError>
+#include <QTest>
+
+#include "assistant/views/assistant_answers_pane_model.h"
+#include "assistant/views/assistant_label_picker_model.h"
+#include "assistant/views/assistant_panel_view_model.h"
+#include "island/views/testing/qml_scene.h"
+#include "ui/symbol_image_provider.h"
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+#include "assistant/views/testing/assistant_panel_fixture.h"
+
+Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
+
+namespace korvane {
+namespace {
+
+class AssistantAnswersPaneViewTest : public testing::AssistantPanelFixture {
+protected:
+    AssistantAnswersPaneViewTest() {
+        scene.engine.addImageProvider(
+            QStringLiteral("symbol"),
+            new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                        ui::SymbolImageProvider::kProgramIconFolder));
+        QObject::connect(&scene.engine, &QQmlEngine::warnings,
+                         [this](const QList<QQmlError>& found) { warnings += found; });
+    }
+
+    std::string warningText() const {
+        std::string text;
+        for (const QQmlError& warning : warnings)
+            text += warning.toString().toStdString() + "\n";
+        return text;
+    }
+
+    testing::QmlScene scene;
+    QList<QQmlError> warnings;
+};
+
+TEST_F(AssistantAnswersPaneViewTest, ThePaneAndTheShortcutLayerLoadInEveryContentState) {
+    AssistantPanelViewModel panel(*inputs, *sessions, [](const std::string& code, auto done) {
+        done({TranslationLanguage{code}});
+    });
+    const std::string error = scene.load(R"(
+        import QtQuick
+        import Korvane.Assistant
+
+        Item {
+            id: root
+
+            required property AssistantPanelViewModel panel
+            readonly property AssistantAnswersPaneModel pane: shown.viewModel
+
+            AssistantAnswersPane {
+                id: shown
+
+                anchors.fill: parent
+                panel: root.panel
+            }
+            AssistantPanelShortcutLayer {
+                panel: root.panel
+            }
+        }
+    )",
+                                         QSize(520, 480), {{"panel", QVariant::fromValue(&panel)}});
+    ASSERT_EQ(error, "");
+    ASSERT_NE(scene.item<AssistantAnswersPaneModel>("pane"), nullptr);
+    AssistantAnswersPaneModel& pane = *scene.item<AssistantAnswersPaneModel>("pane");
+    scene.window.show();
+    QTest::qWait(20);
+    EXPECT_EQ(pane.content(), "placeholder");
+
+    // A first answer being written, then two threads with a follow-up under way.
+    script.events = {
+        {std::chrono::milliseconds(2), {EngineActivityEvent::Kind::text, "Half an answer"}}};
+    addLine("What is the budget?");
+    pane.answer();
+    mainQueue.advanceBy(std::chrono::milliseconds(5));
+    QTest::qWait(20);
+    EXPECT_EQ(pane.content(), "progress");
+    settle();
+    showAnswers({answerBy("First."), answerBy("Second.")});
+    pane.setFollowUpText("And next year?");
+    pane.submitFollowUp();
+    mainQueue.advanceBy(std::chrono::milliseconds(5));
+    panel.state().openCard.set(AssistantPanelCard::more);
+    QTest::qWait(20);
+    EXPECT_TRUE(pane.showsThinking());
+    settle();
+    QTest::qWait(20);
+    EXPECT_EQ(pane.answers().size(), 2);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+}  // namespace
+}  // namespace korvane

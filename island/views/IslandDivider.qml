@@ -1,0 +1,8 @@
+// A horizontal rule of the island's cards: 1 point high, white at 10%.
+import QtQuick
+import Korvane.Ui
+
+Rectangle {
+    implicitHeight: 1
+    color: Theme.withAlpha(Theme.islandText, 0.1)
+}

@@ -1,0 +1,11 @@
+// The background of the island's input fields: a rounded rectangle of radius 8 in white at 7%,
+// with a 1-point inner edge of white at 10%.
+import QtQuick
+import Korvane.Ui
+
+Rectangle {
+    radius: Theme.islandFieldRadius
+    color: Theme.withAlpha(Theme.islandText, 0.07)
+    border.width: 1
+    border.color: Theme.withAlpha(Theme.islandText, 0.1)
+}
