@@ -20,4 +20,8 @@ double steppedAssistantAnswerTextSize(double stored, double points) {
                     kAssistantAnswerTextSizeMaximum);
 }
 
+int assistantAnswerTextPoints(double stored) {
+    return static_cast<int>(std::trunc(drawnAssistantAnswerTextSize(stored)));
+}
+
 }  // namespace korvane

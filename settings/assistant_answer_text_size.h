@@ -23,4 +23,8 @@ double drawnAssistantAnswerTextSize(double stored);
 // kept within 11 to 22 (a stored 30 made bigger becomes 22).
 double steppedAssistantAnswerTextSize(double stored, double points);
 
+// The drawn size as a whole number of points, rounded toward zero (12.9 gives 12, 30 gives 22,
+// NaN gives 13): clamped first, since converting a size beyond the integer range is undefined.
+int assistantAnswerTextPoints(double stored);
+
 }  // namespace korvane

@@ -36,5 +36,35 @@ TEST(AssistantAnswerTextSize, ANonFiniteStoredSizeCountsAsThirteenAndDrawingKeep
     EXPECT_EQ(drawnAssistantAnswerTextSize(15.5), 15.5);
 }
 
+TEST(AssistantAnswerTextSize, ClampsBeforeTheIntegerConversion) {
+    struct Case {
+        double stored;
+        double effective;
+        int points;
+        double bigger;
+        double smaller;
+    };
+    const Case cases[] = {
+        {13, 13, 13, 14, 12},
+        {12.9, 12.9, 12, 13.9, 11.9},
+        {11, 11, 11, 12, 11},
+        {22, 22, 22, 22, 21},
+        {30, 30, 22, 22, 22},
+        {5, 5, 11, 11, 11},
+        {1e300, 1e300, 22, 22, 22},
+        {-1e300, -1e300, 11, 11, 11},
+        {kNaN, 13, 13, 14, 12},
+        {kInfinity, 13, 13, 14, 12},
+        {-kInfinity, 13, 13, 14, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(effectiveAssistantAnswerTextSize(c.stored), c.effective);
+        EXPECT_EQ(assistantAnswerTextPoints(c.stored), c.points);
+        EXPECT_DOUBLE_EQ(steppedAssistantAnswerTextSize(c.stored, +1), c.bigger);
+        EXPECT_DOUBLE_EQ(steppedAssistantAnswerTextSize(c.stored, -1), c.smaller);
+    }
+}
+
 }  // namespace
 }  // namespace korvane

@@ -1,4 +1,5 @@
 #include "settings/remote_model.h"
+#include "settings/remote_model_context_window.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,20 @@ TEST(RemoteModelJson, OneBadElementFailsTheWholeList) {
     const auto list = parseJson(std::string("[{\"name\":\"a\"},{\"port\":\"x\"}]"));
     ASSERT_TRUE(list.ok());
     EXPECT_FALSE(JsonCodec<std::vector<RemoteModel>>::decode(*list).ok());
+}
+
+TEST(RemoteModelContextWindowLabel, ShowsTheNumberThenWholeThousandsThenWholeMillions) {
+    const std::pair<std::optional<std::int64_t>, std::optional<std::string>> cases[] = {
+        {std::nullopt, std::nullopt}, {512, "512"},          {999, "999"},
+        {1000, "1k"},                 {1999, "1k"},          {128000, "128k"},
+        {999999, "999k"},             {1'000'000, "1M"},     {2'000'000, "2M"},
+        {2'500'000, "2M"},
+    };
+    for (const auto& [window, label] : cases) {
+        RemoteModel model;
+        model.contextWindow = window;
+        EXPECT_EQ(contextWindowLabel(model), label) << window.value_or(-1);
+    }
 }
 
 }  // namespace

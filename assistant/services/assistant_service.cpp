@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "assistant/services/assistant_engine_name.h"
 #include "assistant/services/assistant_service_log.h"
 #include "core/localized.h"
 #include "core/logger.h"
@@ -18,16 +19,7 @@ AssistantService::AssistantService(const AppSettings& settings, Scheduler& mainQ
     : settings_(settings), mainQueue_(mainQueue) {}
 
 std::string AssistantService::engineName(AssistantMode mode) const {
-    const auto choice = PolishEngineChoice::fromID(settings_.assistantEngineIDFor(mode));
-    if (choice.isBuiltin()) {
-        // The stored id as it is, not the setting's corrected value: an unknown id names the
-        // catalogue's default model, as the engine that runs it does.
-        const auto stored = settings_.defaults().textFor("polishModelID");
-        return PolishModel::model(stored).name;
-    }
-    if (const auto model = remoteModel(settings_, *choice.remoteID))
-        return model->name;
-    return localized("AssistantService", "Removed model");
+    return assistantEngineName(settings_, mode);
 }
 
 void AssistantService::run(std::string label, std::shared_ptr<TextPolishEngine> engine,
