@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <chrono>
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
@@ -24,6 +25,17 @@
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "meetings/calendar_store.h"
 #include "assistant/views/ask_bar_view_model.h"
+#include "assistant/assistant_screenshot_store.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/speech/speech_assets.h"
+#include "assistant/views/assistant_panel_header_model.h"
+#include "assistant/views/assistant_panel_view_state.h"
+#include "dictation/capture/audio_capture_engine.h"
+#include "dictation/capture/system_audio_tap_engine.h"
+#include "meetings/calendar_store.h"
+#include "platform/audio_input_engine.h"
+#include "platform/audio_system.h"
+#include "settings/polish_engine_choice.h"
 #include "assistant/views/assistant_label_filter_row_model.h"
 #include "assistant/views/assistant_label_picker_model.h"
 #include "assistant/views/assistant_panel_view_state.h"
@@ -228,7 +240,8 @@ std::unique_ptr<QObject> panelPreview(const platform::PlatformPorts& ports, Pane
     auto model = std::make_unique<AssistantPanelViewModel>(
         AssistantPanelInputs{world->coordinator(), settings, [] {}, [] { return std::nullopt; }},
         world->store(),
-        [](const std::string& code, auto done) { done({TranslationLanguage{code}}); });
+        [](const std::string& code, auto done) { done({TranslationLanguage{code}}); },
+        AssistantPanelHeaderEnvironment{&ports.pasteboard, &ports.mainQueue});
     world->setParent(model.get());
     world->coordinator().mode.set(AssistantMode::meetingNotes);
     if (kind == PanelPreview::labelPicker)
@@ -399,6 +412,86 @@ constexpr QSize kPickerCreateSize{298, 220};
 constexpr QSize kPanelFullSize{1038, 560};
 constexpr QSize kPanelCompactSize{460, 320};
 
+// Remote engines, templates, languages and a conversation with two answers; the panel at
+// `panelWidth`.
+void fill(AssistantPanelViewModel& panel, const platform::PlatformPorts& ports,
+          double panelWidth) {
+    AppSettings& settings = panel.inputs().settings;
+    const auto remote = [](std::string name, std::optional<std::int64_t> window) {
+        RemoteModel model;
+        model.id = Uuid::random();
+        model.name = std::move(name);
+        model.contextWindow = window;
+        return model;
+    };
+    const RemoteModel sonnet = remote("Claude Sonnet 4.5", 200000);
+    const RemoteModel llama = remote("Llama 3.3 70B on the team server", 131072);
+    const RemoteModel gemini = remote("Gemini 2.5 Pro", 2'000'000);
+    const RemoteModel lab = remote("Lab model", std::nullopt);
+    settings.remoteModels.set({sonnet, llama, gemini, lab});
+    settings.assistantEngineID.set(PolishEngineChoice::remote(sonnet.id).id());
+    settings.assistantLanguage.set("en");
+    settings.assistantAutoAnswer.set(true);
+    settings.assistantAnswerTextSize.set(15);
+    AssistantTemplate screening;
+    screening.id = Uuid::random();
+    screening.name = "Candidate screen";
+    screening.scenario = AssistantScenario::interview;
+    screening.role = "Hiring manager for the platform team";
+    AssistantTemplate standup;
+    standup.id = Uuid::random();
+    standup.name = "Daily standup";
+    standup.scenario = AssistantScenario::meeting;
+    settings.assistantTemplates.set({screening, standup});
+    settings.assistantTemplateID.set(screening.id.toString());
+
+    AssistantCoordinator& coordinator = panel.inputs().coordinator;
+    AssistantSessionSetup setup = coordinator.sessionSetup.get();
+    setup.scenario = AssistantScenario::interview;
+    setup.role = "Hiring manager for the platform team";
+    setup.context = "Second round; the candidate built the billing service at their last job.";
+    coordinator.sessionSetup.set(setup);
+    AssistantConversation conversation = coordinator.currentConversation();
+    const WallTime now = ports.mainQueue.clock().now();
+    conversation.utterances = {
+        AssistantUtterance::spoken(AssistantUtterance::Speaker::them,
+                                   "How would you shard the invoices table?", now),
+        AssistantUtterance::spoken(AssistantUtterance::Speaker::you,
+                                   "By customer, mostly, but let me think about hot tenants.",
+                                   now + std::chrono::seconds(20)),
+    };
+    AssistantAnswer answer;
+    answer.text = "Shard by customer id with a directory for the largest tenants.";
+    conversation.answers = {answer};
+    coordinator.showConversation(std::move(conversation));
+
+    panel.state().languages.set({{"en"}, {"de"}, {"fr"}, {"es"}, {"it"}, {"ja"}, {"nl"}, {"pl"}});
+    panel.state().panelWidth.set(panelWidth);
+}
+
+template <typename Arrange>
+ViewEntry headerView(std::string name, const char* file, QSize size, Arrange arrange) {
+    return {std::move(name), assistantView(file),
+            [size, arrange](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                auto* world = new PanelPreviewWorld(ports);
+                auto model = std::make_unique<AssistantPanelViewModel>(
+                    AssistantPanelInputs{world->coordinator(), world->settings, [] {},
+                                         [] { return std::nullopt; }},
+                    world->store(), [](const std::string&, auto) {},
+                    AssistantPanelHeaderEnvironment{&ports.pasteboard, &ports.mainQueue});
+                world->setParent(model.get());
+                fill(*model, ports, size.width());
+                arrange(*model);
+                return model;
+            },
+            size};
+}
+
+// The header over the panel's backdrop, tall enough for an open card below it.
+constexpr int kHeaderHeight = 52;
+constexpr int kTwoRowHeight = 88;
+constexpr QSize kCardPanel{780, 560};
+
 }  // namespace
 
 void registerAssistantViews(ViewRegistry& registry) {
@@ -475,6 +568,28 @@ void registerAssistantViews(ViewRegistry& registry) {
     add(registry,
         {"AssistantLabelFilterRowExpanded", assistantView("AssistantLabelFilterRowPreview.qml"),
          [](const platform::PlatformPorts& ports) { return filterRowPreview(ports, true); }, {}});
+    const auto nothing = [](AssistantPanelViewModel&) {};
+    add(registry, headerView("AssistantPanelHeaderWords", "AssistantPanelHeaderPreview.qml",
+                             {780, kHeaderHeight}, nothing));
+    add(registry, headerView("AssistantPanelHeaderGlyphs", "AssistantPanelHeaderPreview.qml",
+                             {560, kHeaderHeight}, nothing));
+    add(registry, headerView("AssistantPanelHeaderTwoRows", "AssistantPanelHeaderPreview.qml",
+                             {420, kTwoRowHeight}, [](AssistantPanelViewModel& panel) {
+                                 panel.inputs().coordinator.setMicMuted(true);
+                             }));
+    add(registry, headerView("AssistantCompactHeaderRow", "AssistantCompactHeaderRowPreview.qml",
+                             {420, kHeaderHeight}, nothing));
+    const std::pair<const char*, AssistantPanelCard> cards[] = {
+        {"AssistantMoreCard", AssistantPanelCard::more},
+        {"AssistantSetupCard", AssistantPanelCard::setup},
+        {"AssistantModelCard", AssistantPanelCard::model},
+        {"AssistantLanguageCard", AssistantPanelCard::language},
+    };
+    for (const auto& [name, card] : cards)
+        add(registry, headerView(name, "AssistantPanelHeaderPreview.qml", kCardPanel,
+                                 [card](AssistantPanelViewModel& panel) {
+                                     panel.state().openCard.set(card);
+                                 }));
 }
 
 }  // namespace korvane::app

@@ -161,6 +161,44 @@ QtObject {
     readonly property color assistantPickerEdge: Qt.rgba(1, 1, 1, 0.12)
     readonly property color assistantPickerShadow: Qt.rgba(0, 0, 0, 0.5)
     readonly property color assistantDivider: Qt.rgba(1, 1, 1, 0.08)
+    // The system orange on dark surfaces: the muted microphone's chip.
+    readonly property color islandOrange: "#ff9f0a"
+
+    // The island's pop-out cards and their controls, in points: the card's padding, corner and
+    // shadow; titles (11 bold, tracked 0.6) and section titles (11 semibold); chips (11.5
+    // semibold text, 10-point symbols, 24 high) and the gaps of their rows; choice rows (12-point
+    // titles, 26 high, corner 6) in lists padded 4 and spaced 1; input fields (corner 8, 12-point
+    // text).
+    readonly property real islandPopoutPadding: 12
+    readonly property real islandPopoutRadius: 12
+    readonly property real islandPopoutShadowRadius: 12
+    readonly property real islandPopoutTitleFont: 11
+    readonly property real islandPopoutTitleTracking: 0.6
+    readonly property real islandChipFont: 11.5
+    readonly property real islandChipSymbol: 10
+    readonly property real islandChipHeight: 24
+    readonly property real islandChipGap: 4
+    readonly property real islandChipInset: 10
+    readonly property real islandChipFlowGap: 6
+    readonly property real islandChoiceFont: 12
+    readonly property real islandChoiceHeight: 26
+    readonly property real islandChoiceRadius: 6
+    readonly property real islandChoiceListInset: 4
+    readonly property real islandChoiceListGap: 1
+    readonly property real islandFieldRadius: 8
+    readonly property real islandFieldFont: 12
+    // The assistant panel's header and cards: menu rows (12.5-point titles, 11-point key hints,
+    // 28 high, corner 7), the setup card's note (10.5) and the gap in its chip (5).
+    readonly property real assistantMenuFont: 12.5
+    readonly property real assistantKeyHintFont: 11
+    readonly property real assistantMenuRowHeight: 28
+    readonly property real assistantMenuRowRadius: 7
+    readonly property real assistantNoteFont: 10.5
+    readonly property real assistantSetupChipGap: 5
+    // The model and language cards' gap between title, list and link (7), the context editor's
+    // inset (5).
+    readonly property real assistantCardGap: 7
+    readonly property real assistantEditorInset: 5
 
     // A colour of the assistant panel as its view models give it: {base, opacity}, the base being
     // "white", "black", "accent" or "stopRed".

@@ -55,10 +55,11 @@ Item {
         }
 
         // The open header card's popover, placed over the whole panel by the header.
-        Item {
+        AssistantCardLayer {
             id: cardLayerSlot
 
             anchors.fill: parent
+            viewModel: root.viewModel.header
         }
     }
 
@@ -71,11 +72,12 @@ Item {
             spacing: root.spacing
 
             // The header: one row 28 high, or two rows 8 apart when it fits no other way.
-            Item {
+            AssistantPanelHeader {
                 id: headerSlot
 
                 width: stack.width
-                height: root.headerHeight
+                height: implicitHeight
+                viewModel: root.viewModel.header
             }
 
             Item {
@@ -194,11 +196,12 @@ Item {
             spacing: root.spacing
 
             // The compact header row: controls 8 apart in one row 28 high.
-            Item {
+            AssistantCompactHeaderRow {
                 id: compactHeaderSlot
 
                 width: compactStack.width
                 height: root.headerHeight
+                viewModel: root.viewModel.header
             }
 
             IslandCardBackground {

@@ -17,6 +17,7 @@ namespace korvane {
 AssistantPanelViewModel::AssistantPanelViewModel(AssistantPanelInputs inputs,
                                                  AssistantSessionStore& store,
                                                  AssistantPanelReactions::LoadLanguages loadLanguages,
+                                                 AssistantPanelHeaderEnvironment header,
                                                  QObject* parent)
     : QObject(parent),
       inputs_(std::move(inputs)),
@@ -33,7 +34,8 @@ AssistantPanelViewModel::AssistantPanelViewModel(AssistantPanelInputs inputs,
                   },
               .acceptsShortcuts = [this] { return sidebarAcceptsShortcuts(); },
           },
-          this)) {
+          this)),
+      header_(new AssistantPanelHeaderModel(inputs_, state_, std::move(header), this)) {
     AppSettings& settings = inputs_.settings;
     const auto relayout = [this](const auto&) { emit layoutChanged(); };
     watches_.push_back(settings.assistantCompactMode.subscribe([this](bool) {
@@ -54,9 +56,10 @@ AssistantPanelViewModel::AssistantPanelViewModel(AssistantPanelInputs inputs,
 }
 
 AssistantPanelViewModel::~AssistantPanelViewModel() {
-    // The sidebar and the picker watch the state; they go before it does.
+    // The sidebar, the picker and the header watch the state; they go before it does.
     delete labelPicker_.data();
     delete sidebar_;
+    delete header_;
 }
 
 bool AssistantPanelViewModel::compact() const {

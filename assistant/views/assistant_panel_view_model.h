@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "assistant/views/assistant_panel_header_model.h"
 #include "assistant/views/assistant_panel_reactions.h"
 #include "assistant/views/assistant_panel_view_state.h"
 #include "core/observable.h"
@@ -45,15 +46,19 @@ class AssistantPanelViewModel : public QObject {
     Q_PROPERTY(double contentWidth READ contentWidth NOTIFY layoutChanged)
     Q_PROPERTY(double transcriptWidth READ transcriptWidth NOTIFY layoutChanged)
     Q_PROPERTY(AssistantSessionSidebarModel* sidebar READ sidebar CONSTANT)
+    // The header, the compact header row and the open card's layer.
+    Q_PROPERTY(AssistantPanelHeaderModel* header READ header CONSTANT)
     Q_PROPERTY(AssistantLabelPickerModel* labelPicker READ labelPicker NOTIFY labelPickerChanged)
     Q_PROPERTY(bool sidebarAcceptsShortcuts READ sidebarAcceptsShortcuts NOTIFY
                    sidebarAcceptsShortcutsChanged)
 
 public:
     // `inputs` and `store` outlive the model. `loadLanguages` lists the speech languages of a
-    // language code (see AssistantPanelReactions).
+    // language code (see AssistantPanelReactions); `header` is what the header needs beyond the
+    // inputs (the clipboard, the main queue, the layout reset).
     AssistantPanelViewModel(AssistantPanelInputs inputs, AssistantSessionStore& store,
                             AssistantPanelReactions::LoadLanguages loadLanguages,
+                            AssistantPanelHeaderEnvironment header = {},
                             QObject* parent = nullptr);
     ~AssistantPanelViewModel() override;
 
@@ -72,6 +77,7 @@ public:
     double contentWidth() const;
     double transcriptWidth() const;
     AssistantSessionSidebarModel* sidebar() const { return sidebar_; }
+    AssistantPanelHeaderModel* header() const { return header_; }
     AssistantLabelPickerModel* labelPicker() const { return labelPicker_; }
     bool sidebarAcceptsShortcuts() const;
 
@@ -99,6 +105,7 @@ private:
     double measuredWidth_ = 0;
     double columnsWidth_ = 0;
     AssistantSessionSidebarModel* sidebar_;
+    AssistantPanelHeaderModel* header_;
     QPointer<AssistantLabelPickerModel> labelPicker_;
     std::optional<AssistantLabelTarget> pickerTarget_;
     std::vector<Subscription> watches_;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "assistant/assistant_label_filter.h"
 #include "assistant/assistant_label_target.h"
 #include "assistant/assistant_session_selection.h"
+#include "assistant/views/assistant_card_placement.h"
 #include "assistant/views/assistant_panel_card.h"
 #include "core/observable.h"
 #include "settings/assistant_panel_action.h"
@@ -64,6 +66,10 @@ struct AssistantPanelViewState {
     // The sessions sidebar's label filter and multi-selection, bound both ways to the sidebar.
     Observable<AssistantLabelFilter> labelFilter;
     Observable<AssistantSessionSelection> sessionSelection;
+    // Where each header control that opens a card sits, in the panel body's coordinates; the card
+    // overlay shows the open card only while its control's bounds are here. A later report for the
+    // same card replaces the earlier one.
+    Observable<std::map<AssistantPanelCard, AssistantCardAnchor>> cardAnchors;
     // Raised while a card change is drawn without its fade; the view reads it when `openCard`
     // changes.
     bool cardChangeIsImmediate = false;

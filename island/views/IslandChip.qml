@@ -1,6 +1,5 @@
-// A selectable chip of the island's surfaces: an optional symbol (10-point semibold) before a title
-// (11.5-point semibold, one line) in a capsule; a selected chip is highlighted in the assistant's
-// accent. `clicked` is its action.
+// A selectable chip of the island's cards: an optional symbol and a title on one line in a
+// capsule; the selected chip is drawn in the assistant's accent.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -17,21 +16,25 @@ IslandButton {
 
     kind: IslandButtonStyle.Capsule
     Accessible.name: title
+    Accessible.checkable: true
+    Accessible.checked: selected
 
     contentItem: Rectangle {
-        implicitWidth: face.implicitWidth + 2 * Theme.spacingL
+        implicitWidth: row.implicitWidth + 2 * Theme.islandChipInset
         implicitHeight: Theme.islandChipHeight
         radius: height / 2
         color: chip.selected ? Theme.withAlpha(Theme.assistantAccent, 0.2)
                              : Theme.withAlpha(Theme.islandText, 0.08)
+        border.width: 1
+        border.color: chip.selected ? Theme.withAlpha(Theme.assistantAccent, 0.45) : "transparent"
 
         Row {
-            id: face
+            id: row
 
             anchors.centerIn: parent
-            spacing: Theme.spacingXs
+            spacing: Theme.islandChipGap
 
-            IslandSymbol {
+            SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: chip.symbol !== ""
                 symbol: chip.symbol

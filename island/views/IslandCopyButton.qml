@@ -1,6 +1,6 @@
-// A tool button that copies a text: the symbol "doc.on.doc", and "checkmark" for a moment after
-// it copied. `copy` puts the text on the clipboard; `help` is its tooltip (which already names
-// the shortcut's keys) and `sequence` the keyboard shortcut it carries, empty for none.
+// A tool button that copies a text: "doc.on.doc", briefly "checkmark" once it copied. `copy` puts
+// the text on the clipboard; `sequence` (empty: none) is the keyboard shortcut it carries, whose
+// key label its help already names.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -21,7 +21,7 @@ IslandButton {
     onClicked: {
         button.copy()
         button.copied = true
-        copiedFor.restart()
+        settle.restart()
     }
 
     Shortcut {
@@ -31,20 +31,20 @@ IslandButton {
     }
 
     Timer {
-        id: copiedFor
+        id: settle
 
         interval: 1200
         onTriggered: button.copied = false
     }
 
     contentItem: Item {
-        implicitWidth: Theme.islandToolButtonSize
-        implicitHeight: Theme.islandToolButtonSize
+        implicitWidth: 26
+        implicitHeight: 24
 
         IslandSymbol {
             anchors.centerIn: parent
             symbol: button.copied ? "checkmark" : "doc.on.doc"
-            size: Theme.fontCallout
+            size: 12
             weight: Font.DemiBold
             color: Theme.withAlpha(Theme.islandText, 0.92)
         }

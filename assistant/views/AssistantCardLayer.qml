@@ -1,0 +1,101 @@
+// The layer that shows the open header card of the assistant panel: laid over the whole panel
+// body, it places the card under the chip that opened it, with its pointer aimed at the chip, and
+// closes the card at once on a click anywhere outside it. Nothing shows while no card is open or
+// its chip has not said where it sits.
+import QtQuick
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: layer
+
+    required property AssistantPanelHeaderModel viewModel
+
+    // The layer's own place in the window, so that the chips' window positions can be taken into
+    // the layer.
+    readonly property point origin: {
+        width; height; x; y
+        return layer.mapToItem(null, 0, 0)
+    }
+    readonly property var placement: {
+        viewModel.openCard
+        return viewModel.cardPlacement(origin.x, origin.y, width, height)
+    }
+    readonly property bool shown: placement.card !== undefined
+
+    visible: shown
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: layer.viewModel.closeCard()
+    }
+
+    IslandPanelCard {
+        x: layer.shown ? layer.placement.x : 0
+        y: layer.shown ? layer.placement.y : 0
+        width: layer.shown ? layer.placement.width : 0
+        height: implicitHeight
+        pointsUp: true
+        showsPointer: true
+        pointerX: layer.shown ? layer.placement.pointerX : 0
+
+        // Swallows clicks inside the card, so only a click outside closes it.
+        MouseArea {
+            width: parent.width
+            height: content.height
+            onClicked: {}
+        }
+
+        Loader {
+            id: content
+
+            // The open card's model and the tallest it may be, read by the card made below.
+            readonly property string card: layer.shown ? layer.placement.card : ""
+            readonly property QtObject cardModel: card === "more" ? layer.viewModel.moreCard
+                                                  : card === "setup" ? layer.viewModel.setupCard
+                                                  : card === "model" ? layer.viewModel.modelCard
+                                                  : card === "language" ? layer.viewModel.languageCard
+                                                  : null
+            readonly property real maxHeight: layer.shown ? layer.placement.maxHeight : 0
+
+            width: parent.width
+            // The tallest the card may be follows the room below its chip.
+            onMaxHeightChanged: if (item && card !== "more") item.viewModel.maxHeight = maxHeight
+            onLoaded: if (card !== "more") item.viewModel.maxHeight = maxHeight
+            sourceComponent: card === "more" ? moreCard
+                             : card === "setup" ? setupCard
+                             : card === "model" ? modelCard
+                             : card === "language" ? languageCard : null
+        }
+    }
+
+    Component {
+        id: moreCard
+
+        AssistantMoreCard {
+            viewModel: content.cardModel
+        }
+    }
+    Component {
+        id: setupCard
+
+        AssistantSetupCard {
+            viewModel: content.cardModel
+        }
+    }
+    Component {
+        id: modelCard
+
+        AssistantModelCard {
+            viewModel: content.cardModel
+        }
+    }
+    Component {
+        id: languageCard
+
+        AssistantLanguageCard {
+            viewModel: content.cardModel
+        }
+    }
+}

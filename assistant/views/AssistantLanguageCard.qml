@@ -1,0 +1,35 @@
+// The assistant panel's language card: the speech languages offered, the conversation's checked;
+// a click chooses it.
+import QtQuick
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+Column {
+    id: card
+
+    required property AssistantLanguageCardModel viewModel
+
+    spacing: Theme.assistantCardGap
+
+    IslandPanelTitle {
+        text: qsTr("Conversation language")
+    }
+    IslandChoiceList {
+        width: card.width
+        height: implicitHeight
+        maxHeight: card.viewModel.listHeight
+
+        Repeater {
+            model: card.viewModel.rows
+
+            IslandChoiceRow {
+                required property var modelData
+
+                title: modelData.title
+                selected: modelData.selected
+                onClicked: card.viewModel.pick(modelData.code)
+            }
+        }
+    }
+}

@@ -1,0 +1,29 @@
+// A text link of the assistant panel's cards ("Manage Templates…", "Manage Models…"): 11-point
+// semibold, in the assistant's accent at rest and white under the pointer.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: link
+
+    property string title
+
+    kind: IslandButtonStyle.Text
+    Accessible.name: title
+
+    contentItem: Text {
+        text: link.title
+        textFormat: Text.PlainText
+        font.pixelSize: Theme.assistantKeyHintFont
+        font.weight: Font.DemiBold
+        color: tint.color
+
+        IslandHoverColor {
+            id: tint
+
+            resting: Theme.assistantAccent
+            hovered: Theme.islandText
+        }
+    }
+}

@@ -1,0 +1,39 @@
+// The assistant panel's model card: the on-device model and every remote model, the chosen one
+// checked; a click chooses the engine of live answers. Below, the link to the model settings.
+import QtQuick
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+Column {
+    id: card
+
+    required property AssistantModelCardModel viewModel
+
+    spacing: Theme.assistantCardGap
+
+    IslandPanelTitle {
+        text: qsTr("Model")
+    }
+    IslandChoiceList {
+        width: card.width
+        height: implicitHeight
+        maxHeight: card.viewModel.listHeight
+
+        Repeater {
+            model: card.viewModel.rows
+
+            IslandChoiceRow {
+                required property var modelData
+
+                title: modelData.title
+                selected: modelData.selected
+                onClicked: card.viewModel.pick(modelData.engineID)
+            }
+        }
+    }
+    AssistantManageLink {
+        title: qsTr("Manage Models…")
+        onClicked: card.viewModel.manageModels()
+    }
+}

@@ -1,0 +1,183 @@
+// The assistant panel's more card: its menu rows (new conversation, compact mode, the
+// conversation, panel layout reset, transcript copy and the links), the text-size row with its
+// stepper, and thin dividers between the groups. Every row hands its action to the panel header.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+Column {
+    id: card
+
+    required property AssistantMoreCardModel viewModel
+
+    spacing: Theme.islandChoiceListGap
+
+    component MenuSymbol: SymbolIcon {
+        width: 18
+        size: 11.5
+        weight: Font.DemiBold
+        color: Theme.withAlpha(Theme.islandText, 0.6)
+    }
+
+    component MenuTitle: Text {
+        textFormat: Text.PlainText
+        font.pixelSize: Theme.assistantMenuFont
+        color: Theme.withAlpha(Theme.islandText, 0.9)
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+
+    component StepperButton: IslandButton {
+        id: stepper
+
+        required property var step
+
+        kind: IslandButtonStyle.Capsule
+        enabled: step.enabled
+        ToolTip.visible: hovered
+        ToolTip.text: step.help
+        Accessible.name: step.label
+        onClicked: card.viewModel.run(step.action)
+
+        contentItem: Rectangle {
+            implicitWidth: 24
+            implicitHeight: 22
+            radius: height / 2
+            color: Theme.withAlpha(Theme.islandText, 0.1)
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: stepper.step.symbol
+                size: 10
+                weight: Font.Bold
+                color: Theme.withAlpha(Theme.islandText, stepper.enabled ? 0.85 : 0.3)
+            }
+        }
+    }
+
+    Repeater {
+        model: card.viewModel.entries
+
+        Loader {
+            id: entry
+
+            required property var modelData
+
+            width: card.width
+            sourceComponent: entry.modelData.kind === "divider" ? divider
+                             : entry.modelData.kind === "textSize" ? textSize : menuRow
+
+            Component {
+                id: menuRow
+
+                IslandButton {
+                    kind: IslandButtonStyle.Rounded
+                    cornerRadius: Theme.assistantMenuRowRadius
+                    enabled: entry.modelData.enabled
+                    opacity: entry.modelData.enabled ? 1 : 0.4
+                    Accessible.name: entry.modelData.title
+                    onClicked: card.viewModel.run(entry.modelData.action)
+
+                    contentItem: Item {
+                        implicitWidth: card.width
+                        implicitHeight: Theme.assistantMenuRowHeight
+
+                        Row {
+                            x: Theme.spacingM
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: Theme.spacingM
+
+                            MenuSymbol {
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: entry.modelData.symbol
+                            }
+                            MenuTitle {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: card.width - 4 * Theme.spacingM - 18 - hint.implicitWidth
+                                text: entry.modelData.title
+                            }
+                        }
+                        Text {
+                            id: hint
+
+                            anchors.right: parent.right
+                            anchors.rightMargin: Theme.spacingM
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: entry.modelData.keyHint
+                            textFormat: Text.PlainText
+                            font.pixelSize: Theme.assistantKeyHintFont
+                            color: Theme.withAlpha(Theme.islandText, 0.35)
+                        }
+                    }
+                }
+            }
+
+            Component {
+                id: divider
+
+                Item {
+                    implicitHeight: 7
+
+                    Rectangle {
+                        x: Theme.spacingS
+                        y: (parent.height - 1) / 2
+                        width: parent.width - 2 * Theme.spacingS
+                        height: 1
+                        color: Theme.assistantDivider
+                    }
+                }
+            }
+
+            Component {
+                id: textSize
+
+                Item {
+                    implicitHeight: Theme.assistantMenuRowHeight
+
+                    Row {
+                        x: Theme.spacingM
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: Theme.spacingM
+
+                        MenuSymbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: entry.modelData.symbol
+                        }
+                        MenuTitle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: entry.modelData.title
+                        }
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.spacingXs
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: Theme.spacingXxs
+
+                        StepperButton {
+                            step: card.viewModel.textSize.minus
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.max(20, implicitWidth)
+                            horizontalAlignment: Text.AlignHCenter
+                            text: card.viewModel.textSize.value
+                            textFormat: Text.PlainText
+                            font.pixelSize: Theme.islandChipFont
+                            font.weight: Font.DemiBold
+                            color: Theme.withAlpha(Theme.islandText, 0.7)
+                        }
+                        StepperButton {
+                            step: card.viewModel.textSize.plus
+                        }
+                        StepperButton {
+                            step: card.viewModel.textSize.reset
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

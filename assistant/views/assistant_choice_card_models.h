@@ -1,0 +1,146 @@
+#pragma once
+
+// The view models of the assistant panel's setup, model and language cards, as QML draws them.
+// Each redraws when what it shows changes and writes its choice at the click or keystroke: the
+// setup card the template choice (assistantTemplateID) and the coordinator's session setup in
+// place, the model card assistantEngineID, the language card assistantLanguage. Closing is the
+// host's: the cards only call the callbacks they were given. `maxHeight` is the room the host
+// leaves below the opener; each card caps its scrolling part from it. Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <vector>
+
+#include "core/observable.h"
+#include "settings/translation_language.h"
+
+namespace korvane {
+
+class AppSettings;
+struct AssistantPanelInputs;
+
+// What the three cards share: the room their host leaves (`maxHeight`) and one change signal.
+class AssistantChoiceCardModel : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(double maxHeight READ maxHeight WRITE setMaxHeight NOTIFY viewChanged)
+
+public:
+    using QObject::QObject;
+
+    double maxHeight() const { return maxHeight_; }
+    void setMaxHeight(double height);
+
+signals:
+    void viewChanged();
+
+private:
+    double maxHeight_ = 400;
+};
+
+class AssistantSetupCardModel : public AssistantChoiceCardModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the panel header")
+    // Each: id, title, selected.
+    Q_PROPERTY(QVariantList templates READ templates NOTIFY viewChanged)
+    // Each: title, symbol, selected (in the scenarios' order).
+    Q_PROPERTY(QVariantList scenarios READ scenarios NOTIFY viewChanged)
+    Q_PROPERTY(QString role READ role WRITE setRole NOTIFY viewChanged)
+    Q_PROPERTY(QString context READ context WRITE setContext NOTIFY viewChanged)
+    Q_PROPERTY(double scrollHeight READ scrollHeight NOTIFY viewChanged)
+
+public:
+    // `inputs` outlive the model.
+    AssistantSetupCardModel(AssistantPanelInputs& inputs, std::function<void()> onClose,
+                            std::function<void()> onManageTemplates, QObject* parent = nullptr);
+
+    QVariantList templates() const { return templates_; }
+    QVariantList scenarios() const { return scenarios_; }
+    QString role() const;
+    void setRole(const QString& role);
+    QString context() const;
+    void setContext(const QString& context);
+    double scrollHeight() const;
+
+    Q_INVOKABLE void chooseTemplate(const QString& id);
+    Q_INVOKABLE void chooseScenario(int index);
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void manageTemplates();
+
+private:
+    void redraw();
+
+    AssistantPanelInputs& inputs_;
+    std::function<void()> onClose_;
+    std::function<void()> onManageTemplates_;
+    QVariantList templates_;
+    QVariantList scenarios_;
+    std::vector<Subscription> watches_;
+};
+
+class AssistantModelCardModel : public AssistantChoiceCardModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the panel header")
+    // Each: engineID, title, selected.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY viewChanged)
+    Q_PROPERTY(double listHeight READ listHeight NOTIFY viewChanged)
+
+public:
+    // `settings` outlive the model.
+    AssistantModelCardModel(AppSettings& settings, std::function<void()> onPick,
+                            std::function<void()> onManageModels, QObject* parent = nullptr);
+
+    QVariantList rows() const { return rows_; }
+    double listHeight() const;
+
+    // Sets assistantEngineID to the row's engine id, then calls `onPick`.
+    Q_INVOKABLE void pick(const QString& engineID);
+    Q_INVOKABLE void manageModels();
+
+private:
+    void redraw();
+
+    AppSettings& settings_;
+    std::function<void()> onPick_;
+    std::function<void()> onManageModels_;
+    QVariantList rows_;
+    std::vector<Subscription> watches_;
+};
+
+class AssistantLanguageCardModel : public AssistantChoiceCardModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the panel header")
+    // Each: code, title, selected.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY viewChanged)
+    Q_PROPERTY(double listHeight READ listHeight NOTIFY viewChanged)
+
+public:
+    // `settings` and `languages` (the panel's list) outlive the model.
+    AssistantLanguageCardModel(AppSettings& settings,
+                               Observable<std::vector<TranslationLanguage>>& languages,
+                               std::function<void()> onPick, QObject* parent = nullptr);
+
+    QVariantList rows() const { return rows_; }
+    double listHeight() const;
+
+    // Sets assistantLanguage to the code, then calls `onPick`.
+    Q_INVOKABLE void pick(const QString& code);
+
+private:
+    void redraw();
+
+    AppSettings& settings_;
+    Observable<std::vector<TranslationLanguage>>& languages_;
+    std::function<void()> onPick_;
+    QVariantList rows_;
+    std::vector<Subscription> watches_;
+};
+
+}  // namespace korvane

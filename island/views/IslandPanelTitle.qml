@@ -1,0 +1,15 @@
+// The title of a pop-out card: its text upper-case in the 11-point bold system font, slightly
+// spaced, in white at half opacity.
+import QtQuick
+import Korvane.Ui
+
+Text {
+    textFormat: Text.PlainText
+    font.pixelSize: Theme.islandPopoutTitleFont
+    font.bold: true
+    font.letterSpacing: Theme.islandPopoutTitleTracking
+    font.capitalization: Font.AllUppercase
+    color: Theme.withAlpha(Theme.islandText, 0.5)
+    elide: Text.ElideRight
+    maximumLineCount: 1
+}

@@ -1,0 +1,10 @@
+// A small section heading of the island's cards: 11-point semibold, white at 60% opacity.
+import QtQuick
+import Korvane.Ui
+
+Text {
+    textFormat: Text.PlainText
+    font.pixelSize: Theme.islandPopoutTitleFont
+    font.weight: Font.DemiBold
+    color: Theme.withAlpha(Theme.islandText, 0.6)
+}

@@ -1,0 +1,21 @@
+// The island's single-line text field: white 12-point text on the field background, with its
+// prompt shown while it is empty.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+TextField {
+    property string prompt
+
+    placeholderText: prompt
+    placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
+    color: Theme.islandText
+    selectionColor: Theme.withAlpha(Theme.assistantAccent, 0.5)
+    font.pixelSize: Theme.islandFieldFont
+    leftPadding: Theme.spacingM
+    rightPadding: Theme.spacingM
+    topPadding: Theme.spacingS
+    bottomPadding: Theme.spacingS
+    background: IslandFieldBackground {}
+}
