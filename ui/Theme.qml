@@ -113,11 +113,6 @@ QtObject {
     readonly property color stopRed: Qt.rgba(1.0, 0.27, 0.23, 1)
     // The corner radius of a floating panel card.
     readonly property int islandCardRadius: 14
-    // A chip of the island's surfaces: its height, title and symbol sizes; an input field's corner.
-    readonly property real islandChipHeight: 24
-    readonly property real islandChipFont: 11.5
-    readonly property real islandChipSymbol: 10
-    readonly property int islandFieldRadius: 8
     // A symbol's bounce when the pointer arrives on a tool or tab: its height in pixels and the
     // milliseconds of its rise and fall.
     readonly property real islandSymbolBounce: 3

@@ -315,11 +315,11 @@ void AssistantPanelHeaderModel::perform(AssistantMoreCardAction action) {
     switch (action) {
     case Action::biggerText:
         settings.assistantAnswerTextSize.set(
-            biggerAssistantAnswerTextSize(settings.assistantAnswerTextSize.get()));
+            steppedAssistantAnswerTextSize(settings.assistantAnswerTextSize.get(), +1));
         break;
     case Action::smallerText:
         settings.assistantAnswerTextSize.set(
-            smallerAssistantAnswerTextSize(settings.assistantAnswerTextSize.get()));
+            steppedAssistantAnswerTextSize(settings.assistantAnswerTextSize.get(), -1));
         break;
     case Action::resetTextSize:
         settings.assistantAnswerTextSize.set(kAssistantAnswerTextSizeDefault);
