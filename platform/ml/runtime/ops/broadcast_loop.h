@@ -55,8 +55,28 @@ void broadcastLoop(const A* a, const Shape& aShape, const B* b, const Shape& bSh
                 offB += index[d] * sb[d];
             }
             R* target = out + row * inner;
-            for (std::int64_t j = 0; j < inner; ++j) {
-                target[j] = fn(a[offA + j * ia], b[offB + j * ib]);
+            const A* rowA = a + offA;
+            const B* rowB = b + offB;
+            // The usual rows (both dense, or one operand repeating a value) as loops of their own,
+            // which the compiler vectorises.
+            if (ia == 1 && ib == 1) {
+                for (std::int64_t j = 0; j < inner; ++j) {
+                    target[j] = fn(rowA[j], rowB[j]);
+                }
+            } else if (ia == 1 && ib == 0) {
+                const B value = rowB[0];
+                for (std::int64_t j = 0; j < inner; ++j) {
+                    target[j] = fn(rowA[j], value);
+                }
+            } else if (ia == 0 && ib == 1) {
+                const A value = rowA[0];
+                for (std::int64_t j = 0; j < inner; ++j) {
+                    target[j] = fn(value, rowB[j]);
+                }
+            } else {
+                for (std::int64_t j = 0; j < inner; ++j) {
+                    target[j] = fn(rowA[j * ia], rowB[j * ib]);
+                }
             }
             for (std::size_t d = rank - 1; d-- > 0;) {
                 if (++index[d] < outShape[d]) {

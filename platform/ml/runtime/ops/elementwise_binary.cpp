@@ -146,7 +146,9 @@ Result<std::pair<Tensor, Tensor>> operands(const OpCall& call, Shape& outShape) 
     return std::pair{x, y};
 }
 
-Result<Outputs> runArith(const OpCall& call, Arith op) {
+// One instance per rule, so the rule is known inside the loops and they vectorise.
+template <Arith op>
+Result<Outputs> runArith(const OpCall& call) {
     Shape shape;
     KORVANE_TRY(pair, operands(call, shape));
     const auto& [x, y] = pair;
@@ -156,7 +158,7 @@ Result<Outputs> runArith(const OpCall& call, Arith op) {
         KORVANE_TRY(out, uninitializedFloat(shape));
         broadcastLoop(a.data<float>().data(), a.shape(), b.data<float>().data(), b.shape(),
                       out.mutableData<float>().data(), shape,
-                      [op](float u, float v) { return arithFloat(op, u, v); });
+                      [](float u, float v) { return arithFloat(op, u, v); });
         KORVANE_TRY(narrowed, narrowTo(std::move(out), x.dtype()));
         return Outputs{std::move(narrowed)};
     }
@@ -169,7 +171,7 @@ Result<Outputs> runArith(const OpCall& call, Arith op) {
     KORVANE_TRY(out, Tensor::zeros(DType::Int64, shape));
     broadcastLoop(a.data<std::int64_t>().data(), a.shape(), b.data<std::int64_t>().data(),
                   b.shape(), out.mutableData<std::int64_t>().data(), shape,
-                  [op](std::int64_t u, std::int64_t v) { return arithInt(op, u, v); });
+                  [](std::int64_t u, std::int64_t v) { return arithInt(op, u, v); });
     KORVANE_TRY(narrowed, out.castTo(x.dtype()));
     return Outputs{std::move(narrowed)};
 }
@@ -221,13 +223,19 @@ Result<Outputs> runLogic(const OpCall& call, Logic op) {
 }  // namespace
 
 void registerElementwiseBinaryOps(OpRegistry& registry) {
-    const std::pair<const char*, Arith> arith[] = {
-        {"add", Arith::add},          {"sub", Arith::sub},      {"mul", Arith::mul},
-        {"real_div", Arith::realDiv}, {"floor_div", Arith::floorDiv}, {"mod", Arith::mod},
-        {"pow", Arith::pow},          {"maximum", Arith::maximum}, {"minimum", Arith::minimum},
+    const std::pair<const char*, Result<Outputs> (*)(const OpCall&)> arith[] = {
+        {"add", runArith<Arith::add>},
+        {"sub", runArith<Arith::sub>},
+        {"mul", runArith<Arith::mul>},
+        {"real_div", runArith<Arith::realDiv>},
+        {"floor_div", runArith<Arith::floorDiv>},
+        {"mod", runArith<Arith::mod>},
+        {"pow", runArith<Arith::pow>},
+        {"maximum", runArith<Arith::maximum>},
+        {"minimum", runArith<Arith::minimum>},
     };
-    for (const auto& [name, op] : arith) {
-        registry.add(name, Opset::iOS15, [op](const OpCall& call) { return runArith(call, op); });
+    for (const auto& [name, run] : arith) {
+        registry.add(name, Opset::iOS15, run);
     }
     const std::pair<const char*, Compare> comparisons[] = {
         {"equal", Compare::equal},       {"not_equal", Compare::notEqual},
