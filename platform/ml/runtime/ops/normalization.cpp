@@ -60,6 +60,28 @@ Result<Outputs> runBatchNorm(const OpCall& call) {
     return finishFloat(std::move(out), x.dtype());
 }
 
+// The sum of term(0) ... term(length - 1) in double, kept in eight partial sums: one chain of
+// dependent additions waited on each one, which made a 512-wide layer norm slower than the
+// product before it; eight independent ones run as a vector.
+template <class Term>
+double sumInDouble(std::int64_t length, Term term) {
+    double partial[8] = {};
+    std::int64_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        for (int k = 0; k < 8; ++k) {
+            partial[k] += term(i + k);
+        }
+    }
+    double sum = 0.0;
+    for (; i < length; ++i) {
+        sum += term(i);
+    }
+    for (const double value : partial) {
+        sum += value;
+    }
+    return sum;
+}
+
 // Normalises each of `groups` contiguous runs of `length` values (mean 0, variance 1).
 void normalizeRuns(const float* source, float* target, std::int64_t groups, std::int64_t length,
                    float epsilon) {
@@ -67,16 +89,12 @@ void normalizeRuns(const float* source, float* target, std::int64_t groups, std:
                 [&](std::int64_t begin, std::int64_t end) {
         for (std::int64_t g = begin; g < end; ++g) {
             const float* run = source + g * length;
-            double sum = 0.0;
-            for (std::int64_t i = 0; i < length; ++i) {
-                sum += run[i];
-            }
+            const double sum = sumInDouble(length, [run](std::int64_t i) { return double{run[i]}; });
             const double mean = sum / static_cast<double>(length);
-            double squares = 0.0;
-            for (std::int64_t i = 0; i < length; ++i) {
+            const double squares = sumInDouble(length, [run, mean](std::int64_t i) {
                 const double d = run[i] - mean;
-                squares += d * d;
-            }
+                return d * d;
+            });
             const float scale =
                 static_cast<float>(1.0 / std::sqrt(squares / static_cast<double>(length) + epsilon));
             for (std::int64_t i = 0; i < length; ++i) {
