@@ -1,20 +1,27 @@
 #include "app/program_launch_services.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 // Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
 #undef forever
 
 #include "app/about_window_controller.h"
+#include "app/assistant_shortcut_targets.h"
+#include "app/island_ask_bar.h"
 #include "app/menu_bar_controller.h"
 #include "app/onboarding_window_controller.h"
 #include "app/island_stand_in_window.h"
 #include "app/program_windows.h"
 #include "app/view_loader.h"
+#include "assistant/ask_bar.h"
+#include "assistant/assistant_panel_controller.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/connector_discovery.h"
+#include "capture/screenshots/screenshot_capture_service.h"
 #include "core/http_client.h"
 #include "core/serial_queue.h"
 #include "dictation/capture/audio_recorder.h"
@@ -51,6 +58,13 @@
 namespace korvane::app {
 
 namespace {
+
+// The assistant panel that the island and the global shortcuts show and hide: the in-memory one
+// until the panel's window is built.
+AssistantPanelController& assistantPanel() {
+    static testing::AssistantPanelControllerSim panel;
+    return panel;
+}
 
 // The global shortcuts of the island and its tools, answered by the shared island.
 void installIslandShortcutTargets(ShortcutTargets& targets) {
@@ -102,8 +116,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
                 windows->translationResult().show(card);
         };
         installIslandShortcutTargets(targets);
-        // The listen hot key starts or stops the panel's capture.
-        targets.assistantToggleListening = [] { AssistantCoordinator::panel().toggleCapture(); };
+        installAssistantShortcutTargets(targets, assistantPanel(), AssistantCoordinator::panel());
         RecordingCoordinator::installSharedShortcutTargets(std::move(targets));
         RecordingCoordinator::installSharedHudPanel(
             [&ports](Observable<RecordingHUDMode>& mode,
@@ -224,6 +237,13 @@ void installSharedPolishModels(const platform::PlatformPorts& ports) {
 
 namespace {
 
+// The island panel's window that the ask bar is a child of: the one whose view was loaded last,
+// since a panel that replaces another is made before the other goes.
+QPointer<QQuickWindow>& islandPanelWindow() {
+    static QPointer<QQuickWindow> window;
+    return window;
+}
+
 // The island's window on the desktop, drawing the island's root view over the model and the
 // services.
 std::unique_ptr<platform::IslandPanelWindow> makeIslandPanel(IslandModel& model,
@@ -232,8 +252,22 @@ std::unique_ptr<platform::IslandPanelWindow> makeIslandPanel(IslandModel& model,
     return std::make_unique<platform::IslandPanelWindowQt>(
         model.metrics.get().windowFrame,
         [&model, actions = std::move(actions), services](QQuickWindow& window) {
+            islandPanelWindow() = &window;
             loadIslandView(islandWindowsEngine(), window, model, actions, services);
         });
+}
+
+// The island's ask bar, made once and never destroyed: its window must not outlive the
+// application, which ends first.
+AskBar& islandAskBar(const platform::PlatformPorts& ports) {
+    static AskBar* const bar =
+        makeIslandAskBar(ports, {.screenshots = ScreenshotCaptureService::shared(),
+                                 .settings = AppSettings::shared(),
+                                 .chat = AssistantCoordinator::chat(),
+                                 .engine = islandWindowsEngine(),
+                                 .islandWindow = [] { return islandPanelWindow().data(); }})
+            .release();
+    return *bar;
 }
 
 }  // namespace
@@ -244,9 +278,16 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
         // forms, which answer as an idle service does; they live as long as the controller.
         static testing::IslandServiceSims sims;
         RecordingCoordinator& dictation = RecordingCoordinator::shared();
-        IslandServices services =
-            sims.services(AppSettings::shared(), DictationIndicator::shared(),
-                          AppNotificationService::shared(), AssistantSessionStore::shared());
+        IslandServices services = sims.services(
+            AppSettings::shared(), DictationIndicator::shared(), AppNotificationService::shared(),
+            AssistantSessionStore::shared(),
+            {
+                .askBar = islandAskBar(ports),
+                .assistantPanel = assistantPanel(),
+                .meetingsCoordinator = AssistantCoordinator::meetings(),
+                .panelCoordinator = AssistantCoordinator::panel(),
+                .chatCoordinator = AssistantCoordinator::chat(),
+            });
         IslandEnvironment environment{
             .mainQueue = ports.mainQueue,
             .screens = ports.screens,

@@ -57,6 +57,8 @@ void AskBar::present(Rect frame, bool focus, std::optional<double> revealDelay) 
 void AskBar::buildPanel(const Rect& frame, bool focus, std::optional<double> revealDelay) {
     clipboardHasImage.set(pasteboardHasImage(environment_.pasteboard, environment_.codec));
     panel_ = environment_.makePanel(frame);
+    // No island window to be a child of: the bar stays closed until the next presentation.
+    if (!panel_) return;
     std::weak_ptr<int> alive = lifetime_;
     panel_->onCancel = [this, alive] {
         if (!alive.expired()) cancel();

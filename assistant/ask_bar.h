@@ -50,7 +50,7 @@ struct AskBarEnvironment {
     // The chat coordinator's ask: the typed text, untrimmed, and the pictures.
     std::function<AskOutcome(std::string text, std::vector<AssistantScreenshot> screenshots)> ask;
     // Builds the bar's window at `frame`, with the chat page as its content, as a child of the
-    // island's panel.
+    // island's panel; none while the island has no window.
     std::function<std::unique_ptr<platform::AskPanel>(const Rect& frame)> makePanel;
 };
 

@@ -58,7 +58,8 @@ protected:
                         return outcome;
                     },
                 .makePanel =
-                    [this](const Rect& frame) {
+                    [this](const Rect& frame) -> std::unique_ptr<platform::AskPanel> {
+                        if (windowless) return nullptr;
                         auto made = std::make_unique<AskPanelSim>(frame, panelGone);
                         panel = made.get();
                         ++panelsMade;
@@ -105,6 +106,8 @@ protected:
     std::shared_ptr<bool> panelGone = std::make_shared<bool>(false);
     AskPanelSim* panel = nullptr;
     int panelsMade = 0;
+    // The island has no window for the bar.
+    bool windowless = false;
     std::unique_ptr<AskBar> bar_;
 };
 
@@ -142,6 +145,24 @@ TEST_F(AskBarTest, PresentsBuildsOnceAndOnlyMovesAfterwards) {
     queue.runPending();
     EXPECT_FALSE(bar().clipboardHasImage.get());
     EXPECT_EQ(bar().focusRequest.get(), 2);
+}
+
+TEST_F(AskBarTest, WithoutAnIslandWindowTheBarStaysClosedUntilOneIsThere) {
+    bar().draft.set("Kept");
+    windowless = true;
+    bar().present(kFrame, true, 0.24);
+    queue.advanceBy(seconds(1));
+    EXPECT_FALSE(bar().isPresented());
+    EXPECT_FALSE(bar().isKey());
+    EXPECT_EQ(bar().focusRequest.get(), 0);
+    bar().close();
+
+    windowless = false;
+    bar().present(kFrame, true, std::nullopt);
+    queue.runPending();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(bar().isKey());
+    EXPECT_EQ(bar().draft.get(), "Kept");
 }
 
 TEST_F(AskBarTest, PresentWithoutFocusOnlyOrdersFront) {

@@ -41,14 +41,6 @@ SpeechAssets& sharedSpeechAssets(const platform::PlatformPorts& ports) {
     return assets;
 }
 
-// The screen captures of all three coordinators; pictures render on a queue of their own.
-const ScreenshotCaptureService& sharedScreenCapture(const platform::PlatformPorts& ports) {
-    static auto* const renderQueue = new SerialQueue("AssistantScreenshots.render");
-    static auto* const service = new ScreenshotCaptureService(ports.pictureCodec, ports.screenGrabber,
-                                                              *renderQueue, ports.mainQueue);
-    return *service;
-}
-
 AssistantCoordinatorEnvironment platformEnvironment() {
     const platform::PlatformPorts& ports = platform::platformPorts();
     return AssistantCoordinatorEnvironment{
@@ -95,7 +87,7 @@ AssistantCoordinatorEnvironment platformEnvironment() {
                 return PolishEngineFactory::shared().makeEngine(engineID, timeout);
             },
         .calendar = sharedCalendarStore(),
-        .screenCapture = sharedScreenCapture(ports),
+        .screenCapture = ScreenshotCaptureService::shared(),
     };
 }
 

@@ -6,6 +6,8 @@
 #include "core/localized.h"
 #include "core/logger.h"
 #include "core/scheduler.h"
+#include "core/serial_queue.h"
+#include "platform/platform_ports.h"
 
 namespace korvane {
 
@@ -123,6 +125,16 @@ void ScreenshotCaptureService::importPicture(
             done(std::move(picture));
         });
     });
+}
+
+const ScreenshotCaptureService& ScreenshotCaptureService::shared() {
+    static auto* const renderQueue = new SerialQueue("AssistantScreenshots.render");
+    static auto* const service = [] {
+        const platform::PlatformPorts& ports = platform::platformPorts();
+        return new ScreenshotCaptureService(ports.pictureCodec, ports.screenGrabber, *renderQueue,
+                                            ports.mainQueue);
+    }();
+    return *service;
 }
 
 std::string ScreenshotCaptureService::message(CaptureError error) {

@@ -57,6 +57,11 @@ public:
                              Executor& renderQueue, Scheduler& mainQueue)
         : codec_(codec), grabber_(&grabber), renderQueue_(&renderQueue), mainQueue_(&mainQueue) {}
 
+    // The program's one service, over the installed platform ports (platform/platform_ports.h),
+    // its pictures rendered on a queue of its own; made on first use and kept for the life of
+    // the process. Main thread.
+    static const ScreenshotCaptureService& shared();
+
     // Grabs the target now and answers later on the main queue with a PNG picture from the
     // screen, or why there is none (encodingFailed when the grab does not render). Made without
     // a grabber, every capture fails with noDisplay.

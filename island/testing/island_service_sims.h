@@ -4,7 +4,8 @@
 // answering as an idle service does and recording what it is asked. Tests hand them to the
 // controller; so does the program for the services whose desktop side is not built, each living
 // as long as the controller. The services with a real, shared form (settings, the dictation
-// indicator, the app notifications, the saved sessions) are passed in. Main thread.
+// indicator, the app notifications, the saved sessions; in the program also the assistant's ask
+// bar and coordinators) are passed in. Main thread.
 
 #include "assistant/testing/ask_bar_controller_sim.h"
 #include "assistant/testing/assistant_coordinator_sim.h"
@@ -46,10 +47,28 @@
 
 namespace korvane::testing {
 
+// The assistant's side of the island where its real forms are at hand: the ask bar, the panel
+// and the three coordinators.
+struct IslandAssistantSide {
+    AskBarController& askBar;
+    AssistantPanelController& assistantPanel;
+    AssistantCoordinatorControls& meetingsCoordinator;
+    AssistantCoordinatorControls& panelCoordinator;
+    AssistantCoordinatorControls& chatCoordinator;
+};
+
 struct IslandServiceSims {
     IslandServices services(AppSettings& settings, DictationIndicator& dictation,
                             AppNotificationService& notifications,
                             AssistantSessionStore& sessions) {
+        return services(settings, dictation, notifications, sessions,
+                        {askBar, assistantPanel, meetingsCoordinator, panelCoordinator,
+                         chatCoordinator});
+    }
+    // The same, with the assistant's side given.
+    IslandServices services(AppSettings& settings, DictationIndicator& dictation,
+                            AppNotificationService& notifications, AssistantSessionStore& sessions,
+                            const IslandAssistantSide& assistantSide) {
         return IslandServices{
             .settings = settings,
             .nowPlaying = nowPlaying,
@@ -80,18 +99,18 @@ struct IslandServiceSims {
             .mediaKeys = mediaKeys,
             .displays = displays,
             .screenCleaning = screenCleaning,
-            .askBar = askBar,
+            .askBar = assistantSide.askBar,
             .meetingsWindow = meetingsWindow,
             .remindersWindow = remindersWindow,
             .lockScreen = lockScreen,
             .cameraMirror = cameraMirror,
-            .assistantPanel = assistantPanel,
+            .assistantPanel = assistantSide.assistantPanel,
             .recordingSelector = recordingSelector,
             .recordingFrame = recordingFrame,
             .meetingCountdown = meetingCountdown,
-            .meetingsCoordinator = meetingsCoordinator,
-            .panelCoordinator = panelCoordinator,
-            .chatCoordinator = chatCoordinator,
+            .meetingsCoordinator = assistantSide.meetingsCoordinator,
+            .panelCoordinator = assistantSide.panelCoordinator,
+            .chatCoordinator = assistantSide.chatCoordinator,
             .calendar = calendar,
             .sessions = sessions,
             .banners = banners,

@@ -1,17 +1,14 @@
 #include "island/views/island_view_loader.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
+#include <QUrl>
 #include <memory>
 
-#include "core/logger.h"
 #include "island/island_actions.h"
 #include "island/island_activity_reading.h"
 #include "island/island_services.h"
 #include "island/views/island_stand_in_ridud_view_model.h"
 #include "island/views/island_view_model.h"
+#include "ui/view_in_window.h"
 
 namespace korvane {
 namespace {
@@ -19,25 +16,10 @@ namespace {
 // Makes the module's view `file` over `viewModel` and puts it into the window.
 bool load(QQmlEngine& engine, QQuickWindow& window, const char* file,
           std::unique_ptr<QObject> viewModel) {
-    QQmlComponent component(
-        &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/") + QLatin1String(file)),
-        QQmlComponent::PreferSynchronous);
-    QQuickItem* view = nullptr;
-    if (component.isReady()) {
-        view = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel.get())}}));
-    }
-    if (!view) {
-        Logger("app.korvane", "Island")
-            .error("The island's view {} could not be made: {}", file,
-                   component.errorString().toStdString());
-        return false;
-    }
-    view->setParentItem(window.contentItem());
-    view->setParent(&window);
-    // Goes with the view, after the bindings that read it.
-    viewModel.release()->setParent(view);
-    return true;
+    return ui::putViewInWindow(
+               engine, window,
+               QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/") + QLatin1String(file)),
+               std::move(viewModel)) != nullptr;
 }
 
 }  // namespace

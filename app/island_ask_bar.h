@@ -1,0 +1,39 @@
+#pragma once
+
+// The island's ask bar as the program builds it: the bar over the program's ports, its window a
+// transient child of the island panel's window showing the chat page, its questions asked of the
+// chat coordinator and its pictures refused while the chat's engine is the on-device one. Main
+// thread; every part outlives the bar.
+
+#include <functional>
+#include <memory>
+
+class QQmlEngine;
+class QWindow;
+
+namespace korvane {
+class AppSettings;
+class AskBar;
+class AssistantCoordinator;
+class ScreenshotCaptureService;
+namespace platform {
+struct PlatformPorts;
+}
+}  // namespace korvane
+
+namespace korvane::app {
+
+struct IslandAskBarParts {
+    const ScreenshotCaptureService& screenshots;
+    AppSettings& settings;
+    AssistantCoordinator& chat;
+    // Has the Korvane.Assistant module.
+    QQmlEngine& engine;
+    // The island panel's window now; none while the island has none (the bar then stays closed).
+    std::function<QWindow*()> islandWindow;
+};
+
+std::unique_ptr<AskBar> makeIslandAskBar(const platform::PlatformPorts& ports,
+                                         IslandAskBarParts parts);
+
+}  // namespace korvane::app

@@ -1,0 +1,27 @@
+#include "assistant/views/ask_bar_view_loader.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrl>
+#include <memory>
+
+#include "assistant/views/ask_bar_view_model.h"
+#include "ui/view_in_window.h"
+
+namespace korvane {
+
+bool loadAskBarView(QQmlEngine& engine, QQuickWindow& window, AskBar& bar) {
+    QQuickItem* view = ui::putViewInWindow(
+        engine, window, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/IslandChatView.qml")),
+        std::make_unique<AskBarViewModel>(bar));
+    if (!view)
+        return false;
+    // The page has a size of its own; in the bar it takes the frame the island computes.
+    const auto fill = [view, &window] { view->setSize(window.size()); };
+    fill();
+    QObject::connect(&window, &QWindow::widthChanged, view, fill);
+    QObject::connect(&window, &QWindow::heightChanged, view, fill);
+    return true;
+}
+
+}  // namespace korvane
