@@ -1,6 +1,6 @@
-// Pasting an 8,000 x 6,000 PNG into the ask bar: the clipboard's bytes decoded by Qt and made
-// into the bar's picture (kept at 4,096 pixels, the request image and the preview), as the paste
-// key does. Reports the growth of the process's peak resident memory during the paste as a
+// Pasting an 8,000 x 6,000 PNG (opaque, and with transparency) into the ask bar: the clipboard's
+// bytes decoded by Qt and made into the bar's picture (kept at 4,096 pixels, the request image
+// and the preview), as the paste key does. Reports the growth of the process's peak resident memory during the paste as a
 // ratio to the decoded picture's size (four bytes a pixel); the goal is at most 2.
 
 #include <benchmark/benchmark.h>
@@ -40,12 +40,15 @@ void resetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-std::string gradientPng() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+// An opaque gradient, or one that fades to half transparent, as a screenshot with a translucent
+// window shadow is.
+std::string gradientPng(bool translucent) {
+    QImage image(kWidth, kHeight, translucent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
     QLinearGradient gradient(0, 0, kWidth, kHeight);
     gradient.setColorAt(0, Qt::darkBlue);
-    gradient.setColorAt(1, Qt::yellow);
+    gradient.setColorAt(1, translucent ? QColor(255, 255, 0, 128) : QColor(Qt::yellow));
     painter.fillRect(image.rect(), gradient);
     painter.end();
     QByteArray bytes;
@@ -72,7 +75,7 @@ void BM_PasteLargePng(benchmark::State& state) {
         .ask = [](std::string, std::vector<AssistantScreenshot>) { return AskOutcome::accepted; },
         .makePanel = {},
     });
-    pasteboard.writePng(gradientPng());
+    pasteboard.writePng(gradientPng(state.range(0) != 0));
     const double decodedBytes = 4.0 * kWidth * kHeight;
     double worst = 0;
     for (auto _ : state) {
@@ -89,7 +92,7 @@ void BM_PasteLargePng(benchmark::State& state) {
     state.counters["decoded_MB"] = decodedBytes / 1e6;
     state.counters["peak_over_decoded"] = worst;
 }
-BENCHMARK(BM_PasteLargePng)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteLargePng)->ArgName("translucent")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvane

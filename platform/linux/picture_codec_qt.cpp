@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace korvane::platform {
 
@@ -130,6 +132,36 @@ QImage decode(std::string_view bytes) {
     return reader.read();
 }
 
+// Qt scales a picture of at least this many pixels down with its smooth scaling, whatever the
+// factor; a smaller one it paints instead when it halves it at most.
+constexpr qint64 kSmoothScalingPixels = qint64(1) << 20;
+
+// Qt's smooth scaling works on premultiplied or opaque pixels: it converts a picture in another
+// 32- or 64-bit format into a copy of its own first, a second picture of the full size beside the
+// decoded one, and the scaled result back. Made here on the only reference to a picture it will
+// scale that way, the same conversion happens in place; the caller converts each scaled picture
+// back, so the scaled pixels are those Qt makes. Other formats are left to Qt, which cannot
+// convert them in place.
+void prepareForSmoothScaling(QImage& image) {
+    if (qint64(image.width()) * image.height() < kSmoothScalingPixels) return;
+    switch (image.format()) {
+        case QImage::Format_ARGB32:
+        case QImage::Format_RGBA8888:
+        case QImage::Format_BGR30:
+        case QImage::Format_A2BGR30_Premultiplied:
+        case QImage::Format_RGB30:
+        case QImage::Format_A2RGB30_Premultiplied:
+            image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                    : QImage::Format_RGB32);
+            return;
+        case QImage::Format_RGBA64:
+            image.convertTo(QImage::Format_RGBA64_Premultiplied);
+            return;
+        default:
+            return;
+    }
+}
+
 std::optional<std::string> encode(const QImage& image, const PictureRendition& rendition) {
     QByteArray encoded;
     QBuffer buffer(&encoded);
@@ -174,18 +206,30 @@ std::optional<RenderedPicture> PictureCodecQt::render(
     const QColorSpace srgb(QColorSpace::SRgb);
     if (image.colorSpace().isValid() && image.colorSpace() != srgb)
         image.convertToColorSpace(srgb);
-    RenderedPicture rendered{.pixelSize = {image.width(), image.height()}, .renditions = {}};
-    for (const PictureRendition& rendition : renditions) {
-        const PictureSize size = scaledDownSize(rendered.pixelSize, rendition.longestSide);
-        const QImage scaled = size == rendered.pixelSize
-                                  ? image
-                                  : image.scaled(size.width, size.height, Qt::IgnoreAspectRatio,
-                                                 Qt::SmoothTransformation);
-        if (scaled.isNull()) return std::nullopt;
-        std::optional<std::string> encoded = encode(scaled, rendition);
-        if (!encoded) return std::nullopt;
-        rendered.renditions.push_back({.size = size, .bytes = std::move(*encoded)});
+    const PictureSize pixelSize{image.width(), image.height()};
+    std::vector<std::optional<std::string>> encoded(renditions.size());
+    // Renditions at the picture's own size come from the picture as decoded; the others are
+    // scaled from it once a large one is in the form the smooth scaling works in.
+    for (std::size_t index = 0; index < renditions.size(); ++index) {
+        if (scaledDownSize(pixelSize, renditions[index].longestSide) != pixelSize) continue;
+        if (!(encoded[index] = encode(image, renditions[index]))) return std::nullopt;
     }
+    const QImage::Format decodedFormat = image.format();
+    prepareForSmoothScaling(image);
+    for (std::size_t index = 0; index < renditions.size(); ++index) {
+        const PictureSize size = scaledDownSize(pixelSize, renditions[index].longestSide);
+        if (size == pixelSize) continue;
+        QImage scaled = image.scaled(size.width, size.height, Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+        scaled.convertTo(decodedFormat);
+        if (scaled.isNull() || !(encoded[index] = encode(scaled, renditions[index])))
+            return std::nullopt;
+    }
+    RenderedPicture rendered{.pixelSize = pixelSize, .renditions = {}};
+    for (std::size_t index = 0; index < renditions.size(); ++index)
+        rendered.renditions.push_back(
+            {.size = scaledDownSize(pixelSize, renditions[index].longestSide),
+             .bytes = std::move(*encoded[index])});
     return rendered;
 }
 

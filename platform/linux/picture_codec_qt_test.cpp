@@ -14,6 +14,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace korvane::platform {
 namespace {
@@ -133,6 +134,47 @@ TEST(PictureCodecQtTest, ConvertsOtherColourSpacesToSrgb) {
     const QRgb pixel = out.pixel(4, 4);
     EXPECT_GT(qAbs(qGreen(pixel) - 180) + qAbs(qRed(pixel) - 40), 8)
         << "the P3 green lies outside sRGB's and is mapped, not copied";
+}
+
+// Translucent pictures, small and large (which are scaled without a second full-size copy), in 8
+// and 16 bits: the scaled pixels are those of Qt's own scaling, at factors of a half and below,
+// and the renditions keep the order asked for.
+TEST(PictureCodecQtTest, TranslucentPicturesScaleToQtsOwnPixels) {
+    PictureCodecQt codec;
+    for (const QSize size : {QSize(90, 60), QSize(1100, 1000)}) {
+        QImage translucent(size, QImage::Format_ARGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                translucent.setPixel(x, y,
+                                     qRgba((x * 7) % 256, (y * 5) % 256, 90, (x + y * 3) % 256));
+        for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGBA64}) {
+            SCOPED_TRACE(testing::Message() << size.width() << " " << format);
+            const std::string png = encoded(translucent.convertToFormat(format), "png");
+            const QImage decoded = QImage::fromData(QByteArray::fromStdString(png));
+            ASSERT_EQ(decoded.format(), format);
+            const std::array longestSides{size.width() / 2, size.width(), size.width() / 5};
+            std::vector<PictureRendition> renditions;
+            for (const int side : longestSides) renditions.push_back({side, Encoding::png, 1});
+            const auto rendered = codec.render(png, renditions);
+            ASSERT_TRUE(rendered);
+            ASSERT_EQ(rendered->renditions.size(), 3u);
+            for (std::size_t index = 0; index < longestSides.size(); ++index) {
+                const PictureSize scaled = rendered->renditions[index].size;
+                EXPECT_EQ(scaled, scaledDownSize({size.width(), size.height()},
+                                                 longestSides[index]))
+                    << index;
+                const QImage expected =
+                    index == 1 ? decoded
+                               : decoded.scaled(scaled.width, scaled.height,
+                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                const QImage out = QImage::fromData(
+                    QByteArray::fromStdString(rendered->renditions[index].bytes));
+                EXPECT_TRUE(out.convertToFormat(QImage::Format_ARGB32) ==
+                            expected.convertToFormat(QImage::Format_ARGB32))
+                    << index;
+            }
+        }
+    }
 }
 
 }  // namespace
