@@ -333,8 +333,6 @@ std::unique_ptr<QObject> transcriptPreview(const platform::PlatformPorts& ports,
     return model;
 }
 
-// The card's height follows its sections once they are laid out, after the picture's size is
-// taken: the pictures get sizes that hold the card.
 // What the answers pane's pictures show.
 enum class AnswersPreview { threads, thinking, placeholder, followUp };
 
@@ -342,8 +340,7 @@ std::unique_ptr<QObject> answersPreview(const platform::PlatformPorts& ports, An
     auto* world = new PanelPreviewWorld(ports);
     AssistantCoordinator& coordinator = world->coordinator();
     auto model = std::make_unique<AssistantPanelViewModel>(
-        AssistantPanelInputs{world->coordinator(), world->settings, [] {}, [] { return std::nullopt; }},
-        world->store(),
+        world->inputs, world->store(),
         [](const std::string& code, auto done) { done({TranslationLanguage{code}}); });
     world->setParent(model.get());
     const auto answer = [](std::string text, std::string model, std::optional<Uuid> thread) {
@@ -407,6 +404,8 @@ std::unique_ptr<QObject> answersPreview(const platform::PlatformPorts& ports, An
     return model;
 }
 
+// The card's height follows its sections once they are laid out, after the picture's size is
+// taken: the pictures get sizes that hold the card.
 constexpr QSize kPickerAtCapSize{298, 330};
 constexpr QSize kPickerCreateSize{298, 220};
 constexpr QSize kPanelFullSize{1038, 560};

@@ -15,7 +15,6 @@
 #include "assistant/views/assistant_panel_view_state.h"
 #include "core/localized.h"
 #include "platform/pasteboard.h"
-#include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_shortcuts.h"
 #include "settings/assistant_answer_text_size.h"
@@ -342,9 +341,9 @@ void AssistantAnswersPaneModel::answer() {
 void AssistantAnswersPaneModel::copyAnswer() {
     if (!inputs_)
         return;
-    platform::Pasteboard& pasteboard =
-        inputs_->pasteboard ? *inputs_->pasteboard : platform::platformPorts().pasteboard;
-    pasteboard.writeText(shown_.shownAnswer ? shown_.shownAnswer->text : std::string());
+    if (inputs_->pasteboard)
+        inputs_->pasteboard->writeText(shown_.shownAnswer ? shown_.shownAnswer->text
+                                                          : std::string());
 }
 
 void AssistantAnswersPaneModel::stop() {

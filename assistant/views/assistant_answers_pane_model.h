@@ -118,7 +118,7 @@ public:
     Q_INVOKABLE void showNextThread();
     Q_INVOKABLE void answer();
     Q_INVOKABLE void stop();
-    // Puts the shown answer's text on the clipboard (the empty text without one).
+    // Puts the shown answer's text on the panel's clipboard (the empty text without one).
     Q_INVOKABLE void copyAnswer();
     // Rewrites the shown answer by the refinement at `index` of `refinements`.
     Q_INVOKABLE void refine(int index);

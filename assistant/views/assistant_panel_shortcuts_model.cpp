@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/transcript_pane_controls.h"
 #include "assistant/views/assistant_panel_answering.h"
-#include "assistant/views/assistant_panel_capture_target.h"
 #include "assistant/views/assistant_panel_view_state.h"
-#include "platform/platform_ports.h"
+#include "platform/screens.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_shortcuts.h"
 #include "settings/assistant_answer_text_size.h"
@@ -104,14 +104,15 @@ void AssistantPanelShortcutsModel::perform(AssistantPanelAction action) {
             answerIfPossible(coordinator);
             break;
         case Action::captureScreen: {
-            platform::Screens& screens =
-                inputs_->screens ? *inputs_->screens : platform::platformPorts().screens;
-            coordinator.captureScreen(assistantPanelCaptureTarget(
-                settings.assistantCaptureTarget.get(),
-                inputs_->displayID ? inputs_->displayID() : std::nullopt, screens));
-            break;
-        }
-        case Action::newConversation:
+        const ScreenshotTargetKind kind = settings.assistantCaptureTarget.get();
+        std::optional<platform::ScreenRect> frame;
+        if (kind == ScreenshotTargetKind::screen && inputs_->screens)
+            frame = panelDisplayFrame(*inputs_->screens,
+                                      inputs_->displayID ? inputs_->displayID() : std::nullopt);
+        captureForPanel(coordinator, settings, kind, frame);
+        break;
+    }
+    case Action::newConversation:
             coordinator.newConversation();
             break;
         case Action::labelSession:

@@ -9,7 +9,6 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "assistant/views/assistant_panel_capture_target.h"
 #include "assistant/views/testing/assistant_panel_fixture.h"
 #include "settings/app_settings_shortcuts.h"
 
@@ -115,28 +114,16 @@ TEST_F(AssistantPanelShortcutsModelTest, CaptureTakesTheDisplayShowingThePanelOn
     ASSERT_EQ(coordinator->utterances.get().size(), 1u);
     EXPECT_TRUE(coordinator->utterances.get()[0].screenshot.has_value());
     EXPECT_EQ(coordinator->statusMessage.get(), std::nullopt);
-}
 
-TEST(AssistantPanelCaptureTarget, TheSettingChoosesTheFrontWindowElseThePanelsDisplay) {
-    platform::ScreensSim screens;
-    const platform::ScreenRect primary{0, 0, 1440, 900};
-    const platform::ScreenRect second{1440, 0, 1920, 1080};
-    screens.setScreens({{primary, primary}, {second, second}});
-    screens.setFocusedWindowFrame(platform::ScreenRect{1500, 100, 400, 300});
-    using Kind = ScreenshotTargetKind;
-    EXPECT_EQ(assistantPanelCaptureTarget(Kind::frontWindow, 1, screens),
-              ScreenshotTarget::frontWindow());
-    EXPECT_EQ(assistantPanelCaptureTarget(Kind::screen, 0, screens),
-              ScreenshotTarget::screen(primary));
-    EXPECT_EQ(assistantPanelCaptureTarget(Kind::screen, 1, screens),
-              ScreenshotTarget::screen(second));
-    // No display number, or one that names no display: the display the user works on.
-    EXPECT_EQ(assistantPanelCaptureTarget(Kind::screen, std::nullopt, screens),
-              ScreenshotTarget::screen(second));
-    EXPECT_EQ(assistantPanelCaptureTarget(Kind::screen, 5, screens),
-              ScreenshotTarget::screen(second));
-    screens.setScreens({});
-    EXPECT_EQ(assistantPanelCaptureTarget(Kind::screen, 0, screens), ScreenshotTarget::screen({}));
+    // The settings ask for the front window: no display is grabbed.
+    settings.assistantCaptureTarget.set(ScreenshotTargetKind::frontWindow);
+    screenGrabber.frontWindow = platform::ScreenRect{1500, 100, 400, 300};
+    screenGrabber.display = {0, 0, 10, 10};
+    layer.perform(Action::captureScreen);
+    renderQueue.runAll();
+    mainQueue.runPending();
+    ASSERT_EQ(coordinator->utterances.get().size(), 2u);
+    EXPECT_EQ(coordinator->statusMessage.get(), std::nullopt);
 }
 
 TEST_F(AssistantPanelShortcutsModelTest, EscapeClosesAnOpenCardAtOnceAndOnlyThen) {
