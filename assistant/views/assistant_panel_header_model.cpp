@@ -7,7 +7,9 @@
 #include "assistant/services/assistant_engine_name.h"
 #include "assistant/views/assistant_choice_card_models.h"
 #include "assistant/views/assistant_more_card_model.h"
+#include "assistant/views/assistant_panel_answering.h"
 #include "assistant/views/assistant_panel_header_texts.h"
+#include "assistant/views/assistant_panel_threads.h"
 #include "assistant/views/assistant_panel_view_state.h"
 #include "core/executor.h"
 #include "core/localized.h"
@@ -219,19 +221,15 @@ bool AssistantPanelHeaderModel::hasShownAnswer() const {
 QString AssistantPanelHeaderModel::shownAnswerText() const {
     // The answers pane shows the browsed thread, else the newest, at its latest answer.
     const auto threads = AssistantAnswer::threads(inputs_.coordinator.answers.get());
-    if (threads.empty())
+    const std::optional<int> shown =
+        shownThreadIndex(threads.size(), state_.browsedThreadIndex.get());
+    if (!shown)
         return {};
-    std::size_t index = threads.size() - 1;
-    if (const auto browsed = state_.browsedThreadIndex.get();
-        browsed && *browsed >= 0 && static_cast<std::size_t>(*browsed) < threads.size())
-        index = static_cast<std::size_t>(*browsed);
-    return text(threads[index].back().text);
+    return text(threads[static_cast<std::size_t>(*shown)].back().text);
 }
 
 bool AssistantPanelHeaderModel::showsStop() const {
-    const AssistantCoordinator& coordinator = inputs_.coordinator;
-    return coordinator.answering.get().contains(coordinator.mode.get()) &&
-           coordinator.isGenerating();
+    return showsStopButton(inputs_.coordinator);
 }
 
 QString AssistantPanelHeaderModel::copyHelp() const {
