@@ -32,14 +32,16 @@ Item {
     implicitHeight: 480
 
     function scrollToEnd(animated) {
+        // The footer's live lines have their new heights already; the list takes them in first.
+        list.forceLayout()
         if (!animated) {
             scrolling.stop()
             list.positionViewAtEnd()
             return
         }
-        list.forceLayout()
+        // The end anchor's bottom edge on the bottom of the visible area.
         scrolling.to = Math.max(list.originY - list.topMargin,
-                                list.originY + list.contentHeight + list.bottomMargin - list.height)
+                                list.originY + list.contentHeight - list.height)
         scrolling.restart()
     }
 
@@ -56,6 +58,8 @@ Item {
 
         ListView {
             id: list
+
+            objectName: "assistantTranscriptList"
 
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -176,13 +180,18 @@ Item {
                 }
             }
 
-            footer: Column {
+            // Laid out by bindings, not a positioner, so that its height follows a live text at once.
+            footer: Item {
+                readonly property real firstY: list.count > 0 ? pane.rowSpacing : 0
+
                 width: list.width
-                topPadding: list.count > 0 ? pane.rowSpacing : 0
-                spacing: pane.rowSpacing
+                height: anchor.y + anchor.height
 
                 TranscriptLineView {
+                    id: themLine
+
                     x: pane.listPadding
+                    y: parent.firstY
                     width: parent.width - 2 * pane.listPadding
                     visible: pane.viewModel.themLiveText !== ""
                     live: true
@@ -195,7 +204,10 @@ Item {
                 }
 
                 TranscriptLineView {
+                    id: youLine
+
                     x: pane.listPadding
+                    y: themLine.visible ? themLine.y + themLine.implicitHeight + pane.rowSpacing : parent.firstY
                     width: parent.width - 2 * pane.listPadding
                     visible: pane.viewModel.youLiveText !== ""
                     live: true
@@ -209,7 +221,12 @@ Item {
 
                 // The end the list scrolls to.
                 Item {
+                    id: anchor
+
                     objectName: "assistant-transcript-bottom"
+                    y: youLine.visible ? youLine.y + youLine.implicitHeight + pane.rowSpacing
+                                       : themLine.visible ? themLine.y + themLine.implicitHeight + pane.rowSpacing
+                                                          : parent.firstY
                     width: parent.width
                     height: 1
                 }

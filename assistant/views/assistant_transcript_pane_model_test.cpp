@@ -9,7 +9,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
@@ -304,6 +306,54 @@ TEST_F(AssistantTranscriptPaneModelTest, ThePaneLoadsWithEveryKindOfRowWithoutWa
     QCoreApplication::processEvents();
     for (const QQmlError& warning : warnings)
         ADD_FAILURE() << warning.toString().toStdString();
+}
+
+TEST_F(AssistantTranscriptPaneModelTest, TheListKeepsToItsEndAnimatedForLinesAtOnceForLiveText) {
+    for (int i = 0; i < 40; ++i)
+        addLine(i % 2 == 0 ? Speaker::them : Speaker::you, "Line " + std::to_string(i));
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImageProvider(
+        QStringLiteral("symbol"),
+        new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                    ui::SymbolImageProvider::kProgramIconFolder));
+    QQmlComponent component(
+        &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/AssistantTranscriptPane.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> pane(
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{QStringLiteral("viewModel"), QVariant::fromValue(&model)},
+             {QStringLiteral("width"), 300},
+             {QStringLiteral("height"), 300}})));
+    ASSERT_TRUE(pane);
+    pane->setParentItem(window.contentItem());
+    window.resize(300, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* list = pane->findChild<QObject*>(QStringLiteral("assistantTranscriptList"));
+    ASSERT_NE(list, nullptr);
+    const auto contentY = [&] { return list->property("contentY").toDouble(); };
+    // The end anchor's bottom edge on the bottom of the visible area.
+    const auto atEnd = [&] {
+        const double end = list->property("originY").toDouble() +
+                           list->property("contentHeight").toDouble() -
+                           list->property("height").toDouble();
+        return std::abs(contentY() - end) < 1;
+    };
+    QCoreApplication::processEvents();
+    const double shownAt = contentY();
+    EXPECT_FALSE(atEnd()) << "nothing scrolls when the pane is first shown";
+
+    panel->captureModes.set({AssistantMode::liveAnswers});
+    panel->refreshCaptureIndexes();
+    panel->setVolatileText("Still talking", Speaker::them);
+    EXPECT_TRUE(atEnd()) << "a live text scrolls to the end at once";
+
+    list->setProperty("contentY", shownAt);
+    addLine(Speaker::you, "A new final line");
+    EXPECT_FALSE(atEnd()) << "a new line scrolls with an animation";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return atEnd(); }, 3000));
 }
 
 }  // namespace
