@@ -11,6 +11,7 @@
 #include "app/about_window_controller.h"
 #include "app/assistant_shortcut_targets.h"
 #include "app/island_ask_bar.h"
+#include "app/assistant_panel_window.h"
 #include "app/menu_bar_controller.h"
 #include "app/onboarding_window_controller.h"
 #include "app/island_stand_in_window.h"
@@ -59,11 +60,9 @@ namespace korvane::app {
 
 namespace {
 
-// The assistant panel that the island and the global shortcuts show and hide: the in-memory one
-// until the panel's window is built.
-AssistantPanelController& assistantPanel() {
-    static testing::AssistantPanelControllerSim panel;
-    return panel;
+// The assistant panel that the island and the global shortcuts show and hide.
+AssistantPanelController& assistantPanel(const platform::PlatformPorts& ports) {
+    return sharedAssistantPanelController(ports);
 }
 
 // The global shortcuts of the island and its tools, answered by the shared island.
@@ -116,7 +115,8 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
                 windows->translationResult().show(card);
         };
         installIslandShortcutTargets(targets);
-        installAssistantShortcutTargets(targets, assistantPanel(), AssistantCoordinator::panel());
+        installAssistantShortcutTargets(targets, assistantPanel(ports),
+                                        AssistantCoordinator::panel());
         RecordingCoordinator::installSharedShortcutTargets(std::move(targets));
         RecordingCoordinator::installSharedHudPanel(
             [&ports](Observable<RecordingHUDMode>& mode,
@@ -283,7 +283,7 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
             AssistantSessionStore::shared(),
             {
                 .askBar = islandAskBar(ports),
-                .assistantPanel = assistantPanel(),
+                .assistantPanel = assistantPanel(ports),
                 .meetingsCoordinator = AssistantCoordinator::meetings(),
                 .panelCoordinator = AssistantCoordinator::panel(),
                 .chatCoordinator = AssistantCoordinator::chat(),

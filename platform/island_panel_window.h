@@ -16,15 +16,9 @@
 #include <optional>
 
 #include "core/geometry.h"
+#include "platform/window_sharing_type.h"
 
 namespace korvane::platform {
-
-enum class WindowSharingType {
-    // Left out of screen captures and sharing.
-    none,
-    // Seen by captures, as any window.
-    readOnly,
-};
 
 class IslandPanelWindow {
 public:

@@ -30,4 +30,10 @@ std::optional<Screen> activeScreen(Screens& screens) {
     return list.front();
 }
 
+Rect pointRectOf(const ScreenRect& rect, const ScreenRect& primary) {
+    return {static_cast<double>(rect.x - primary.x),
+            static_cast<double>(primary.y + primary.height - (rect.y + rect.height)),
+            static_cast<double>(rect.width), static_cast<double>(rect.height)};
+}
+
 }  // namespace korvane::platform

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/geometry.h"
+
 namespace korvane::platform {
 
 struct ScreenPoint {
@@ -67,5 +69,9 @@ public:
 // The display the user works on: the first one holding the centre of the focused window; else
 // the first one holding the pointer; else the primary one; none when there is no display.
 std::optional<Screen> activeScreen(Screens& screens);
+
+// A desktop rectangle in the program's window coordinates: points from the bottom-left corner of
+// the primary display's frame `primary`, y up.
+Rect pointRectOf(const ScreenRect& rect, const ScreenRect& primary);
 
 }  // namespace korvane::platform

@@ -9,6 +9,7 @@
 #include "assistant/services/notes_format_classification.h"
 #include "assistant/services/session_jobs_environment.h"
 #include "assistant/speech/assistant_transcriber.h"
+#include "assistant/speech/shared_speech_assets.h"
 #include "assistant/speech/speech_assets.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/serial_queue.h"
@@ -33,13 +34,6 @@ std::function<AssistantCoordinatorEnvironment()>& installedEnvironment() {
     return make;
 }
 
-// The speech locales and assets of every coordinator's transcribers.
-SpeechAssets& sharedSpeechAssets(const platform::PlatformPorts& ports) {
-    static SerialQueue installer("app.korvane.assistant.speech-assets");
-    static SpeechAssets assets({ports.speechAnalyzer, ports.mainQueue, installer,
-                                [] { return currentLocaleIdentifier(); }});
-    return assets;
-}
 
 AssistantCoordinatorEnvironment platformEnvironment() {
     const platform::PlatformPorts& ports = platform::platformPorts();
@@ -68,10 +62,10 @@ AssistantCoordinatorEnvironment platformEnvironment() {
             [](std::function<void(bool)> done) {
                 AudioRecorder::shared().requestMicrophoneAccess(std::move(done));
             },
-        .speechAssets = sharedSpeechAssets(ports),
+        .speechAssets = sharedSpeechAssets(),
         .makeTranscriber =
-            [&ports](const std::string& languageCode, const Logger& log) {
-                return makeAssistantTranscriber(languageCode, log, sharedSpeechAssets(ports));
+            [](const std::string& languageCode, const Logger& log) {
+                return makeAssistantTranscriber(languageCode, log, sharedSpeechAssets());
             },
         .engineName =
             [&ports](AssistantMode mode) {
@@ -97,6 +91,14 @@ AssistantCoordinator* makeShared(AssistantCoordinatorKind kind) {
 }
 
 }  // namespace
+
+SpeechAssets& sharedSpeechAssets() {
+    const platform::PlatformPorts& ports = platform::platformPorts();
+    static SerialQueue installer("app.korvane.assistant.speech-assets");
+    static SpeechAssets assets({ports.speechAnalyzer, ports.mainQueue, installer,
+                                [] { return currentLocaleIdentifier(); }});
+    return assets;
+}
 
 void AssistantCoordinator::installSharedEnvironment(
     std::function<AssistantCoordinatorEnvironment()> make) {

@@ -98,6 +98,10 @@ double AssistantPanelViewModel::transcriptWidth() const {
     return assistantPanelColumns(inputs_.settings, columnsWidth_).transcript;
 }
 
+AssistantLabelPickerModel* AssistantPanelViewModel::labelPicker() const {
+    return labelPicker_.data();
+}
+
 bool AssistantPanelViewModel::sidebarAcceptsShortcuts() const {
     return !state_.labelPickerTarget.get() && !state_.openCard.get();
 }

@@ -78,7 +78,7 @@ public:
     double transcriptWidth() const;
     AssistantSessionSidebarModel* sidebar() const { return sidebar_; }
     AssistantPanelHeaderModel* header() const { return header_; }
-    AssistantLabelPickerModel* labelPicker() const { return labelPicker_; }
+    AssistantLabelPickerModel* labelPicker() const;
     bool sidebarAcceptsShortcuts() const;
 
     // The dividers: a drag by `by` points (positive to the right), a double click.

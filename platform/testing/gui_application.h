@@ -28,9 +28,10 @@ inline void coreApplication() {
     static QCoreApplication application(argc, argv);
 }
 
-// The process's one private X server, started when first asked for.
-inline PrivateDisplay& processDisplay() {
-    static PrivateDisplay display;
+// The process's one private X server, started when first asked for, with one screen of `screen`
+// (width x height x depth; the size of the first call holds).
+inline PrivateDisplay& processDisplay(const std::string& screen = "640x480x24") {
+    static PrivateDisplay display(screen);
     return display;
 }
 

@@ -15,4 +15,12 @@ QRect desktopRectOfIslandFrame(const Rect& frame) {
                  static_cast<int>(std::lround(frame.height)));
 }
 
+Rect islandFrameOfDesktopRect(const QRect& rect) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect screen = primary ? primary->geometry() : QRect();
+    return {static_cast<double>(rect.x() - screen.x()),
+            static_cast<double>(screen.y() + screen.height() - (rect.y() + rect.height())),
+            static_cast<double>(rect.width()), static_cast<double>(rect.height())};
+}
+
 }  // namespace korvane::platform

@@ -11,5 +11,7 @@
 namespace korvane::platform {
 
 QRect desktopRectOfIslandFrame(const Rect& frame);
+// The other way: a desktop rectangle in the island's coordinates.
+Rect islandFrameOfDesktopRect(const QRect& rect);
 
 }  // namespace korvane::platform

@@ -1,0 +1,50 @@
+#include "app/assistant_panel_window.h"
+
+#include <QQuickWindow>
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+
+#include "app/island_stand_in_window.h"
+#include "assistant/assistant_panel_window_controller.h"
+#include "assistant/assistant_session_store.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/speech/shared_speech_assets.h"
+#include "assistant/speech/speech_assets.h"
+#include "assistant/views/assistant_panel_view_loader.h"
+#include "core/notification_center.h"
+#include "platform/linux/assistant_panel_window_qt.h"
+#include "platform/platform_ports.h"
+#include "settings/app_settings.h"
+
+namespace korvane::app {
+
+AssistantPanelController& sharedAssistantPanelController(const platform::PlatformPorts& ports) {
+    static AssistantPanelWindowController controller({
+        .mainQueue = ports.mainQueue,
+        .settings = AppSettings::shared(),
+        .screens = ports.screens,
+        .notifications = NotificationCenter::defaultCenter(),
+        .makeWindow =
+            [](Size size, std::function<void()> onClose,
+               std::function<std::optional<std::uint32_t>()> displayID) {
+                return std::make_unique<platform::AssistantPanelWindowQt>(
+                    size, [onClose = std::move(onClose),
+                           displayID = std::move(displayID)](QQuickWindow& window) {
+                        AssistantCoordinator& coordinator = AssistantCoordinator::panel();
+                        loadAssistantPanelView(
+                            islandWindowsEngine(), window,
+                            {coordinator, AppSettings::shared(), onClose, displayID},
+                            AssistantSessionStore::shared(),
+                            [](const std::string& code, auto done) {
+                                // Listed once per run by the speech assets, then kept.
+                                done(sharedSpeechAssets().supportedSpeechLanguages(code));
+                            });
+                    });
+            },
+        .closeScreenshotViewer = {},
+    });
+    return controller;
+}
+
+}  // namespace korvane::app

@@ -1,0 +1,32 @@
+#include "assistant/views/assistant_panel_view_loader.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+
+#include "assistant/views/assistant_panel_view_model.h"
+#include "ui/view_in_window.h"
+
+namespace korvane {
+
+bool loadAssistantPanelView(QQmlEngine& engine, QQuickWindow& window, AssistantPanelInputs inputs,
+                            AssistantSessionStore& store,
+                            AssistantPanelReactions::LoadLanguages loadLanguages) {
+    auto viewModel = std::make_unique<AssistantPanelViewModel>(std::move(inputs), store,
+                                                               std::move(loadLanguages));
+    QQuickItem* view = ui::putViewInWindow(
+        engine, window, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/AssistantPanelView.qml")),
+        std::move(viewModel));
+    if (!view) return false;
+    // The view follows the window's size.
+    view->setSize(window.size());
+    QObject::connect(&window, &QWindow::widthChanged, view, [view](int width) { view->setWidth(width); });
+    QObject::connect(&window, &QWindow::heightChanged, view,
+                     [view](int height) { view->setHeight(height); });
+    return true;
+}
+
+}  // namespace korvane
