@@ -12,6 +12,7 @@
 #include "assistant/speech/shared_speech_assets.h"
 #include "assistant/speech/speech_assets.h"
 #include "assistant/views/assistant_panel_view_loader.h"
+#include "assistant/views/screenshot_viewer_controller.h"
 #include "core/notification_center.h"
 #include "platform/linux/assistant_panel_window_qt.h"
 #include "platform/platform_ports.h"
@@ -20,16 +21,18 @@
 namespace korvane::app {
 
 AssistantPanelController& sharedAssistantPanelController(const platform::PlatformPorts& ports) {
-    static AssistantPanelWindowController controller({
+    static AssistantPanelWindowController* controller = nullptr;
+    if (controller) return *controller;
+    controller = new AssistantPanelWindowController({
         .mainQueue = ports.mainQueue,
         .settings = AppSettings::shared(),
         .screens = ports.screens,
         .notifications = NotificationCenter::defaultCenter(),
         .makeWindow =
-            [](Size size, std::function<void()> onClose,
-               std::function<std::optional<std::uint32_t>()> displayID) {
+            [&ports](Size size, std::function<void()> onClose,
+                     std::function<std::optional<std::uint32_t>()> displayID) {
                 return std::make_unique<platform::AssistantPanelWindowQt>(
-                    size, [onClose = std::move(onClose),
+                    size, [&ports, onClose = std::move(onClose),
                            displayID = std::move(displayID)](QQuickWindow& window) {
                         AssistantCoordinator& coordinator = AssistantCoordinator::panel();
                         loadAssistantPanelView(
@@ -39,12 +42,15 @@ AssistantPanelController& sharedAssistantPanelController(const platform::Platfor
                             [](const std::string& code, auto done) {
                                 // Listed once per run by the speech assets, then kept.
                                 done(sharedSpeechAssets().supportedSpeechLanguages(code));
-                            });
+                            },
+                            {.pasteboard = &ports.pasteboard,
+                             .mainQueue = &ports.mainQueue,
+                             .resetLayout = [] { controller->resetLayout(); }});
                     });
             },
-        .closeScreenshotViewer = {},
+        .closeScreenshotViewer = [] { ScreenshotViewerController::shared().close(); },
     });
-    return controller;
+    return *controller;
 }
 
 }  // namespace korvane::app

@@ -14,9 +14,10 @@ namespace korvane {
 
 bool loadAssistantPanelView(QQmlEngine& engine, QQuickWindow& window, AssistantPanelInputs inputs,
                             AssistantSessionStore& store,
-                            AssistantPanelReactions::LoadLanguages loadLanguages) {
-    auto viewModel = std::make_unique<AssistantPanelViewModel>(std::move(inputs), store,
-                                                               std::move(loadLanguages));
+                            AssistantPanelReactions::LoadLanguages loadLanguages,
+                            AssistantPanelHeaderEnvironment header) {
+    auto viewModel = std::make_unique<AssistantPanelViewModel>(
+        std::move(inputs), store, std::move(loadLanguages), std::move(header));
     QQuickItem* view = ui::putViewInWindow(
         engine, window, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/AssistantPanelView.qml")),
         std::move(viewModel));

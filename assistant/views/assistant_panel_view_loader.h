@@ -1,9 +1,11 @@
 #pragma once
 
 // Loads the assistant panel's view into its window: AssistantPanelView over a new view model for
-// the panel's coordinator, settings and session store, sized with the window. The view model goes
+// the panel's coordinator, settings and session store (and what the header needs besides), sized
+// with the window. The view model goes
 // with the view. Logs and returns false when the view cannot be made. Main thread.
 
+#include "assistant/views/assistant_panel_header_model.h"
 #include "assistant/views/assistant_panel_reactions.h"
 #include "assistant/views/assistant_panel_view_state.h"
 
@@ -16,6 +18,7 @@ class AssistantSessionStore;
 
 bool loadAssistantPanelView(QQmlEngine& engine, QQuickWindow& window, AssistantPanelInputs inputs,
                             AssistantSessionStore& store,
-                            AssistantPanelReactions::LoadLanguages loadLanguages);
+                            AssistantPanelReactions::LoadLanguages loadLanguages,
+                            AssistantPanelHeaderEnvironment header);
 
 }  // namespace korvane
