@@ -128,7 +128,7 @@ protected:
                 sim.ownTextFocus,   sim.networkPath,    sim.screens,
                 sim.eventMonitors,  sim.systemEvents,   sim.desktopWindows,
                 sim.screenLock,     sim.fileChooser,    sim.pictureCodec,
-                sim.screenGrabber,  nullptr};
+                sim.screenGrabber,  sim.mermaidDrawer,  nullptr};
     }
 
     std::unique_ptr<AppDelegate> makeDelegate() {

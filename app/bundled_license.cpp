@@ -6,7 +6,7 @@ namespace korvane::app {
 
 namespace {
 
-constexpr std::array<BundledLicenseInfo, 19> kInfos = {{
+constexpr std::array<BundledLicenseInfo, 20> kInfos = {{
     {"Tamberlune", "Tamberforge", "Apache 2.0", "shippingbox", ""},
     {"JSON for Modern C++", "Niels Lohmann", "MIT", "curlybraces", "https://github.com/nlohmann/json"},
     {"Qt", "The Qt Company", "LGPL 3.0", "square.stack.3d.up", "https://www.qt.io"},
@@ -28,6 +28,8 @@ constexpr std::array<BundledLicenseInfo, 19> kInfos = {{
     {"OpenBLAS", "The OpenBLAS project", "BSD 3-Clause", "cpu", "https://www.openblas.net"},
     {"llama.cpp", "The ggml authors", "MIT", "brain", "https://github.com/ggml-org/llama.cpp"},
     {"Tabler Icons", "Paweł Kuna", "MIT", "star", "https://tabler.io/icons"},
+    {"Mermaid", "Knut Sveidqvist and contributors", "MIT", "square.grid.3x2.fill",
+     "https://mermaid.js.org"},
     {"Noto Fonts", "Google", "SIL Open Font License 1.1", "textformat.alt",
      "https://fonts.google.com/noto"},
     {"JetBrains Mono", "JetBrains", "SIL Open Font License 1.1",

@@ -34,6 +34,8 @@ int main(int argc, char* argv[]) {
     korvane::app::prepareProcess();
     // Read before Qt takes its own options out of argv.
     const std::vector<std::string> arguments(argv, argv + argc);
+    // Diagrams are drawn in a WebEngine page, which shares its GL contexts with the application's.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvane/app_icon.svg")));

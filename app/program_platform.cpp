@@ -14,6 +14,7 @@
 #include "platform/linux/file_chooser_qml.h"
 #include "platform/linux/host_info_procfs.h"
 #include "platform/linux/key_event_tap_x11.h"
+#include "platform/linux/mermaid_drawer_webengine.h"
 #include "platform/linux/network_path_networkmanager.h"
 #include "platform/linux/own_text_focus_qt.h"
 #include "platform/linux/pasteboard_qt.h"
@@ -40,6 +41,7 @@
 #include "platform/sim/file_chooser_sim.h"
 #include "platform/sim/host_info_sim.h"
 #include "platform/sim/key_event_tap_sim.h"
+#include "platform/sim/mermaid_drawer_sim.h"
 #include "platform/sim/network_path_sim.h"
 #include "platform/sim/own_text_focus_sim.h"
 #include "platform/sim/pasteboard_sim.h"
@@ -88,6 +90,7 @@ struct ProgramPlatform::Adapters {
     std::unique_ptr<platform::FileChooser> fileChooser;
     std::unique_ptr<platform::PictureCodec> pictureCodec;
     std::unique_ptr<platform::ScreenGrabber> screenGrabber;
+    std::unique_ptr<platform::MermaidDrawer> mermaidDrawer;
 };
 
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
@@ -118,6 +121,7 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->fileChooser,
              *adapters_->pictureCodec,
              *adapters_->screenGrabber,
+             *adapters_->mermaidDrawer,
              std::move(modelBackendFactory)} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
@@ -172,6 +176,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     adapters->fileChooser = std::make_unique<platform::FileChooserQml>(*chooserEngine);
     adapters->pictureCodec = std::make_unique<platform::PictureCodecQt>();
     adapters->screenGrabber = std::make_unique<platform::ScreenGrabberX11>("");
+    adapters->mermaidDrawer = std::make_unique<platform::MermaidDrawerWebEngine>(mainQueue);
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
@@ -204,6 +209,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->fileChooser = std::make_unique<platform::FileChooserSim>();
     adapters->pictureCodec = std::make_unique<platform::PictureCodecSim>();
     adapters->screenGrabber = std::make_unique<platform::ScreenGrabberSim>();
+    adapters->mermaidDrawer = std::make_unique<platform::MermaidDrawerSim>(mainQueue);
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }

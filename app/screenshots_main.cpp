@@ -28,6 +28,8 @@ int main(int argc, char* argv[]) {
     // Pictures only: never open windows on the user's screen, and draw the same on every machine.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QT_QUICK_BACKEND", "software", 1);
+    // The diagram cards draw through a WebEngine page, which needs this before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication application(argc, argv);
 
     korvane::app::SimProgramPlatform sim;

@@ -25,6 +25,7 @@ set(KORVANE_LICENSE_SOURCES
   "OpenBLAS|/usr/share/doc/libopenblas-dev/copyright|"
   "llama.cpp|${PROJECT_SOURCE_DIR}/node_modules/@node-llama-cpp/linux-x64/LICENSE|"
   "Tabler Icons|${PROJECT_SOURCE_DIR}/node_modules/@tabler/icons/LICENSE|"
+  "Mermaid|${PROJECT_SOURCE_DIR}/node_modules/mermaid/LICENSE|"
   "Noto Fonts|/usr/share/doc/fonts-noto-core/copyright|"
   "JetBrains Mono|/usr/share/doc/fonts-jetbrains-mono/copyright|"
 )

@@ -24,6 +24,7 @@ class EventMonitors;
 class FileChooser;
 class HostInfo;
 class KeyEventTap;
+class MermaidDrawer;
 class NetworkPathMonitor;
 class OwnTextFocus;
 class Pasteboard;
@@ -68,6 +69,7 @@ struct PlatformPorts {
     FileChooser& fileChooser;
     const PictureCodec& pictureCodec;
     ScreenGrabber& screenGrabber;
+    MermaidDrawer& mermaidDrawer;
     // Makes what runs a speech model's program (platform/ml); empty: no model runtime, so models
     // fail to load as runtimeUnavailable.
     ml::ModelBackendFactory modelBackendFactory;

@@ -50,6 +50,8 @@ std::string guiApplicationOnPrivateDisplay() {
         // Never destroyed, like the application of a program ending by exit(): destroyed among
         // the exit handlers, it would clean up after Qt's own statics, which go first when they
         // were made after it (the font database of a Qt Quick window, for one).
+        // As in the program: the diagram drawer's WebEngine page needs this beforehand.
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         new Application(argc, argv);
     }
     if (QGuiApplication::platformName() != "xcb" ||

@@ -15,6 +15,8 @@ inline QApplication& testApplication() {
         static int argc = 1;
         static char name[] = "korvane_tests";
         static char* argv[] = {name, nullptr};
+        // As in the program: diagrams draw in a WebEngine page, which needs this beforehand.
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         return new QApplication(argc, argv);
     }();
     return *application;

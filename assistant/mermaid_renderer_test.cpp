@@ -1,0 +1,152 @@
+#include "assistant/mermaid_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "core/manual_scheduler.h"
+#include "platform/sim/mermaid_drawer_sim.h"
+
+namespace korvane {
+namespace {
+
+TEST(MermaidRequestTest, DiagramKindIsTheFirstWordOfTheFirstMeaningfulLine) {
+    struct Case {
+        const char* source;
+        std::optional<std::string> kind;
+    };
+    const Case cases[] = {
+        {"gantt\n  title Plan", "gantt"},
+        {"  \n\t Flowchart TD\n  A --> B", "flowchart"},
+        {"%% a comment\n%%{init: {}}%%\nsequenceDiagram\n", "sequencediagram"},
+        {"---\ntitle: Gantt\n---\ngraph LR", "graph"},
+        {"---\ntitle: never closed\ngantt", std::nullopt},
+        {"pie\n---\n", "pie"},
+        {"x\n---\ngantt", "x"},  // "---" opens a front matter only on the first line
+        {"", std::nullopt},
+        {"  \n%% only comments\n", std::nullopt},
+        {"GANTT\tdateFormat", "gantt"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mermaidDiagramKind(c.source), c.kind) << c.source;
+}
+
+TEST(MermaidRequestTest, OnlyGanttChartsTakeTheWidthInFortyPointStepsOfAtLeast320) {
+    struct Case {
+        const char* source;
+        double available;
+        int width;
+    };
+    const Case cases[] = {
+        {"gantt", 700, 680},  {"gantt", 300, 320},       {"gantt", 359, 320},
+        {"gantt", 360, 360},  {"gantt", 399.9, 360},     {"gantt", 0, 0},
+        {"gantt", -5, 0},     {"flowchart TD", 700, 0},  {"graph LR", 1200, 0},
+        {"gantt", std::numeric_limits<double>::quiet_NaN(), 0},
+        {"gantt", std::numeric_limits<double>::infinity(), 1'000'000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MermaidRequest::widthFor(c.source, c.available), c.width)
+            << c.source << " at " << c.available;
+}
+
+class MermaidRendererTest : public ::testing::Test {
+protected:
+    MermaidRequest request(std::string source, int width = 0) {
+        return {std::move(source), MermaidAppearance::dark, 13, width};
+    }
+    // The outcome render() answers, after the main queue has run.
+    std::optional<MermaidOutcome> rendered(const MermaidRequest& r) {
+        std::optional<MermaidOutcome> answer;
+        renderer.render(r, [&](const MermaidOutcome& outcome) { answer = outcome; });
+        EXPECT_FALSE(answer) << "answered inside render()";
+        mainQueue.runPending();
+        return answer;
+    }
+
+    ManualScheduler mainQueue;
+    platform::MermaidDrawerSim drawer{mainQueue};
+    MermaidRenderer renderer{drawer, mainQueue, {.entries = 3, .bytes = 1u << 20}};
+};
+
+TEST_F(MermaidRendererTest, DrawsOnceAndAnswersLaterAskersFromItsMemoryCache) {
+    const MermaidRequest flowchart = request("flowchart TD\n  A --> B");
+    EXPECT_FALSE(renderer.cachedOutcome(flowchart));
+
+    const auto first = rendered(flowchart);
+    ASSERT_TRUE(first);
+    const auto* picture = std::get_if<MermaidPicture>(&*first);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->size, (Size{240, 64}));
+    EXPECT_EQ(renderer.cachedOutcome(flowchart), first);
+    EXPECT_EQ(rendered(flowchart), first);
+    EXPECT_EQ(drawer.drawsForTest(), 1u);
+
+    // Any field of the request makes another drawing.
+    MermaidRequest light = flowchart;
+    light.appearance = MermaidAppearance::light;
+    EXPECT_FALSE(renderer.cachedOutcome(light));
+    ASSERT_TRUE(rendered(light));
+    EXPECT_EQ(drawer.drawsForTest(), 2u);
+}
+
+TEST_F(MermaidRendererTest, CallersOfADrawingUnderWayShareIt) {
+    drawer.holding = true;
+    const MermaidRequest gantt = request("gantt\n  title Plan", 680);
+    std::vector<MermaidOutcome> answers;
+    for (int i = 0; i < 3; ++i)
+        renderer.render(gantt, [&](const MermaidOutcome& outcome) { answers.push_back(outcome); });
+    mainQueue.runPending();
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(renderer.cachedOutcome(gantt)) << "nothing is cached before it is drawn";
+
+    drawer.releaseHeld();
+    mainQueue.runPending();
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0], answers[2]);
+    EXPECT_EQ(std::get<MermaidPicture>(answers[0]).size.width, 680);
+    EXPECT_EQ(drawer.drawsForTest(), 1u);
+    EXPECT_EQ(renderer.drawingsStarted(), 1u);
+}
+
+TEST_F(MermaidRendererTest, FailuresAreOutcomesAndAreKeptLikePictures) {
+    const MermaidRequest broken = request("not a diagram");
+    const auto outcome = rendered(broken);
+    ASSERT_TRUE(outcome);
+    const auto* failure = std::get_if<MermaidFailure>(&*outcome);
+    ASSERT_NE(failure, nullptr);
+    EXPECT_NE(failure->message.find("Parse error"), std::string::npos);
+    EXPECT_EQ(renderer.cachedOutcome(broken), outcome);
+    EXPECT_EQ(drawer.drawsForTest(), 1u);
+}
+
+TEST_F(MermaidRendererTest, LeastRecentlyUsedOutcomesLeaveTheCacheFirst) {
+    const MermaidRequest a = request("graph LR\n  A"), b = request("graph LR\n  B"),
+                         c = request("graph LR\n  C"), d = request("graph LR\n  D");
+    for (const auto* r : {&a, &b, &c})
+        ASSERT_TRUE(rendered(*r));
+    ASSERT_TRUE(renderer.cachedOutcome(a));  // a is now the most recent
+    ASSERT_TRUE(rendered(d));
+    EXPECT_TRUE(renderer.cachedOutcome(a));
+    EXPECT_FALSE(renderer.cachedOutcome(b)) << "the least recently used of four in three places";
+    EXPECT_TRUE(renderer.cachedOutcome(c));
+    EXPECT_TRUE(renderer.cachedOutcome(d));
+}
+
+TEST(MermaidRendererLifetimeTest, AnswersOwedWhenTheRendererGoesAreDropped) {
+    ManualScheduler mainQueue;
+    platform::MermaidDrawerSim drawer{mainQueue};
+    drawer.holding = true;
+    bool answered = false;
+    {
+        MermaidRenderer renderer(drawer, mainQueue);
+        renderer.render({"graph LR", MermaidAppearance::light, 13, 0},
+                        [&](const MermaidOutcome&) { answered = true; });
+    }
+    drawer.releaseHeld();
+    mainQueue.runPending();
+    EXPECT_FALSE(answered);
+}
+
+}  // namespace
+}  // namespace korvane

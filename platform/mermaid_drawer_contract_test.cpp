@@ -1,0 +1,118 @@
+// The Mermaid drawer port's contract, over the sim and over the WebEngine page on a private X
+// server: a diagram draws to a PNG of its natural size, a Gantt chart takes the width asked,
+// a source that does not parse fails with a message, and answers come after draw() returns.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <optional>
+
+#include "core/manual_scheduler.h"
+#include "platform/linux/mermaid_drawer_webengine.h"
+#include "platform/linux/qt_scheduler.h"
+#include "platform/mermaid_drawer.h"
+#include "platform/sim/mermaid_drawer_sim.h"
+#include "platform/sim/picture_codec_sim.h"
+#include "platform/testing/gui_application.h"
+#include "platform/testing/port_contract.h"
+
+namespace korvane::platform {
+namespace {
+
+using Drawn = Result<MermaidDrawn, std::string>;
+
+constexpr const char* kFlowchart = "flowchart LR\n  A[Question] --> B{Known?}\n  B -->|yes| C[Answer]\n";
+constexpr const char* kGantt =
+    "gantt\n  title Release\n  dateFormat YYYY-MM-DD\n  section Work\n"
+    "  Schema change :a1, 2026-01-05, 3d\n  Backfill :after a1, 2d\n";
+
+struct SimBackend {
+    static constexpr const char* kName = "Sim";
+    MermaidDrawer& port() { return drawer; }
+    std::optional<Drawn> draw(MermaidDrawing drawing) {
+        std::optional<Drawn> answer;
+        drawer.draw(std::move(drawing), [&](Drawn drawn) { answer = std::move(drawn); });
+        EXPECT_FALSE(answer) << "answered inside draw()";
+        mainQueue.runPending();
+        return answer;
+    }
+    // The sim's PNG is its rendition format.
+    static std::optional<PictureSize> pixelSize(const std::string& png) {
+        return PictureCodecSim::sizeOfRendition(png);
+    }
+
+    ManualScheduler mainQueue;
+    MermaidDrawerSim drawer{mainQueue};
+};
+
+struct WebEngineBackend {
+    static constexpr const char* kName = "WebEngine";
+    WebEngineBackend() : problem_(testing::guiApplicationOnPrivateDisplay()) {}
+    std::string problem() const { return problem_; }
+    MermaidDrawer& port() { return *drawer; }
+    std::optional<Drawn> draw(MermaidDrawing drawing) {
+        std::optional<Drawn> answer;
+        drawer->draw(std::move(drawing), [&](Drawn drawn) { answer = std::move(drawn); });
+        EXPECT_FALSE(answer) << "answered inside draw()";
+        testing::processEventsUntil([&] { return answer.has_value(); }, 60'000);
+        return answer;
+    }
+    static std::optional<PictureSize> pixelSize(const std::string& png) {
+        QImage image;
+        if (!image.loadFromData(reinterpret_cast<const uchar*>(png.data()),
+                                static_cast<int>(png.size()), "PNG"))
+            return std::nullopt;
+        return PictureSize{image.width(), image.height()};
+    }
+
+    std::string problem_;
+    std::unique_ptr<QtMainScheduler> mainQueue = std::make_unique<QtMainScheduler>();
+    std::unique_ptr<MermaidDrawerWebEngine> drawer =
+        std::make_unique<MermaidDrawerWebEngine>(*mainQueue);
+};
+
+template <class Backend>
+using MermaidDrawerContractTest = testing::PortContractTest<Backend>;
+using Backends = ::testing::Types<SimBackend, WebEngineBackend>;
+TYPED_TEST_SUITE(MermaidDrawerContractTest, Backends, testing::BackendNames);
+
+TYPED_TEST(MermaidDrawerContractTest, DrawsDiagramsAsPngsOfTheirSizeAndGanttChartsAtTheWidthAsked) {
+    struct Case {
+        const char* what;
+        MermaidDrawing drawing;
+    };
+    const Case cases[] = {
+        {"flowchart, dark", {kFlowchart, true, 13, 0}},
+        {"flowchart, light, larger text", {kFlowchart, false, 18, 0}},
+        {"Gantt chart 680 wide", {kGantt, true, 13, 680}},
+    };
+    for (const Case& c : cases) {
+        const auto drawn = this->backend().draw(c.drawing);
+        ASSERT_TRUE(drawn) << c.what << ": no answer";
+        ASSERT_TRUE(*drawn) << c.what << ": " << drawn->error();
+        const MermaidDrawn& picture = drawn->value();
+        EXPECT_GT(picture.size.width, 0) << c.what;
+        EXPECT_GT(picture.size.height, 0) << c.what;
+        if (c.drawing.width > 0) {
+            EXPECT_NEAR(picture.size.width, c.drawing.width, 1) << c.what;
+        }
+        const auto pixels = TypeParam::pixelSize(picture.png);
+        ASSERT_TRUE(pixels) << c.what << ": not a PNG";
+        EXPECT_NEAR(pixels->width, picture.size.width * MermaidDrawer::kPixelRatio, 2) << c.what;
+        EXPECT_NEAR(pixels->height, picture.size.height * MermaidDrawer::kPixelRatio, 2) << c.what;
+    }
+}
+
+TYPED_TEST(MermaidDrawerContractTest, SourceThatDoesNotParseFailsWithItsMessageAndTheNextStillDraws) {
+    const auto failed = this->backend().draw({"this is not a diagram\n  A --> B", true, 13, 0});
+    ASSERT_TRUE(failed);
+    ASSERT_FALSE(*failed);
+    EXPECT_FALSE(failed->error().empty());
+
+    const auto drawn = this->backend().draw({kFlowchart, true, 13, 0});
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(*drawn) << drawn->error();
+}
+
+}  // namespace
+}  // namespace korvane::platform
