@@ -1,6 +1,8 @@
 #include "app/assistant_views.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QByteArray>
 #include <QImage>
 #include <QLinearGradient>
@@ -24,6 +26,7 @@
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "meetings/calendar_store.h"
+#include "assistant/mermaid_renderer.h"
 #include "assistant/views/ask_bar_view_model.h"
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
@@ -36,6 +39,7 @@
 #include "platform/audio_input_engine.h"
 #include "platform/audio_system.h"
 #include "settings/polish_engine_choice.h"
+#include "assistant/views/assistant_diagram_view_model.h"
 #include "assistant/views/assistant_label_filter_row_model.h"
 #include "assistant/views/assistant_label_picker_model.h"
 #include "assistant/views/assistant_panel_view_state.h"
@@ -49,7 +53,10 @@
 #include "platform/audio_input_engine.h"
 #include "platform/audio_system.h"
 #include "platform/defaults_store.h"
+#include "platform/linux/mermaid_drawer_webengine.h"
+#include "platform/linux/qt_scheduler.h"
 #include "platform/platform_ports.h"
+#include "platform/sim/mermaid_drawer_sim.h"
 #include "settings/app_settings.h"
 
 namespace korvane::app {
@@ -333,6 +340,73 @@ std::unique_ptr<QObject> transcriptPreview(const platform::PlatformPorts& ports,
     return model;
 }
 
+// Diagrams drawn for real, in the program's WebEngine page, once per process; kept until exit
+// like the program's own renderer.
+MermaidRenderer& realDiagrams() {
+    struct Drawing {
+        platform::QtMainScheduler mainQueue;
+        platform::MermaidDrawerWebEngine drawer{mainQueue};
+        MermaidRenderer renderer{drawer, mainQueue};
+    };
+    static Drawing* const drawing = new Drawing();
+    return drawing->renderer;
+}
+
+// Draws `request` before the view is shown, so that its picture is the first thing it shows.
+void drawBeforehand(MermaidRenderer& renderer, const MermaidRequest& request) {
+    bool done = false;
+    renderer.render(request, [&done](const MermaidOutcome&) { done = true; });
+    const QDeadlineTimer deadline(60'000);
+    while (!done && !deadline.hasExpired())
+        QEventLoop().processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A renderer whose drawings never finish, for the placeholder.
+class PendingDiagrams : public QObject {
+public:
+    explicit PendingDiagrams(Executor& mainQueue) : drawer(mainQueue), renderer(drawer, mainQueue) {
+        drawer.holding = true;
+    }
+    platform::MermaidDrawerSim drawer;
+    MermaidRenderer renderer;
+};
+
+constexpr const char* kPreviewFlowchart =
+    "flowchart LR\n"
+    "  Q[Question] --> K{In the notes?}\n"
+    "  K -->|yes| A[Answer with the quote]\n"
+    "  K -->|no| S[Search the web]\n"
+    "  S --> A";
+constexpr const char* kPreviewBroken = "flowchart LR\n  Q[Question] --> K{In the notes?\n  K -->|yes|";
+
+AssistantDiagramCardEnvironment diagramEnvironment(MermaidRenderer& renderer,
+                                                   const platform::PlatformPorts& ports) {
+    return {renderer, ports.pasteboard, ports.continuousTimers,
+            [](const MermaidRequest&, const MermaidPicture&) {}};
+}
+
+template <typename Arrange>
+void addDiagramCard(ViewRegistry& registry, std::string name, const char* source, bool pending,
+                    Arrange arrange) {
+    add(registry,
+        {std::move(name), assistantView("AssistantDiagramViewPreview.qml"),
+         [source, pending, arrange](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             PendingDiagrams* held = pending ? new PendingDiagrams(ports.mainQueue) : nullptr;
+             MermaidRenderer& renderer = held ? held->renderer : realDiagrams();
+             if (!held)
+                 drawBeforehand(renderer, {source, MermaidAppearance::dark, 13, 0});
+             auto model = std::make_unique<AssistantDiagramViewModel>(
+                 diagramEnvironment(renderer, ports), source, 13);
+             if (held)
+                 held->setParent(model.get());
+             arrange(*model);
+             return model;
+         },
+         {}});
+}
+
+// The card's height follows its sections once they are laid out, after the picture's size is
+// taken: the pictures get sizes that hold the card.
 // What the answers pane's pictures show.
 enum class AnswersPreview { threads, thinking, placeholder, followUp };
 
@@ -407,6 +481,9 @@ std::unique_ptr<QObject> answersPreview(const platform::PlatformPorts& ports, An
 // The card's height follows its sections once they are laid out, after the picture's size is
 // taken: the pictures get sizes that hold the card.
 constexpr QSize kPickerAtCapSize{298, 330};
+// The answer's diagram card takes its height once its picture is fitted, after the picture's
+// size is taken.
+constexpr QSize kAnswerWithDiagramSize{460, 300};
 constexpr QSize kPickerCreateSize{298, 220};
 constexpr QSize kPanelFullSize{1038, 560};
 constexpr QSize kPanelCompactSize{460, 320};
@@ -494,7 +571,22 @@ constexpr QSize kCardPanel{780, 560};
 }  // namespace
 
 void registerAssistantViews(ViewRegistry& registry) {
-    add(registry, {"AssistantAnswerView", assistantView("AssistantAnswerViewPreview.qml"), {}, {}});
+    add(registry, {"AssistantAnswerView", assistantView("AssistantAnswerViewPreview.qml"),
+                   [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                       drawBeforehand(realDiagrams(),
+                                      {kPreviewFlowchart, MermaidAppearance::dark, 13, 0});
+                       return std::make_unique<AssistantDiagrams>(
+                           diagramEnvironment(realDiagrams(), ports));
+                   },
+                   kAnswerWithDiagramSize});
+    addDiagramCard(registry, "AssistantDiagramView", kPreviewFlowchart, false,
+                   [](AssistantDiagramViewModel&) {});
+    addDiagramCard(registry, "AssistantDiagramViewPlaceholder", kPreviewFlowchart, true,
+                   [](AssistantDiagramViewModel&) {});
+    addDiagramCard(registry, "AssistantDiagramViewCode", kPreviewFlowchart, false,
+                   [](AssistantDiagramViewModel& model) { model.setHighlightTerm("notes"); });
+    addDiagramCard(registry, "AssistantDiagramViewFailure", kPreviewBroken, false,
+                   [](AssistantDiagramViewModel&) {});
     const std::pair<const char*, AnswersPreview> answerPanes[] = {
         {"AssistantAnswersPane", AnswersPreview::threads},
         {"AssistantAnswersPaneThinking", AnswersPreview::thinking},

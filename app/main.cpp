@@ -16,6 +16,8 @@
 #include "app/process_setup.h"
 #include "app/program_launch_services.h"
 #include "app/program_platform.h"
+#include "assistant/mermaid_renderer.h"
+#include "assistant/views/assistant_diagram_view_model.h"
 #include "dictation/speech_models/model_manager.h"
 #include "island/views/island_accessibility.h"
 #include "platform/defaults_store.h"
@@ -60,6 +62,10 @@ int main(int argc, char* argv[]) {
     // The speech package works in the program's folders, reads this machine's facts and keeps its
     // shared services (model registry, hub session, array pool) for the life of the program.
     const korvane::speech::SpeechServices speechServices(ports.paths, ports.hostInfo);
+    // Diagrams in answers draw through the program's one renderer and copy to the clipboard.
+    korvane::AssistantDiagrams diagrams(
+        {korvane::MermaidRenderer::shared(), ports.pasteboard, ports.continuousTimers, {}});
+    korvane::AssistantDiagrams::installProgram(&diagrams);
 
     korvane::app::AppDelegate delegate(ports, korvane::app::programLaunchServices(ports),
                                        [](int code) { QApplication::exit(code); });
@@ -69,5 +75,6 @@ int main(int argc, char* argv[]) {
     // Work still queued on background queues posts its results to the main queue, which goes
     // when this function returns.
     korvane::ModelManager::finishSharedWork();
+    korvane::AssistantDiagrams::installProgram(nullptr);
     return code;
 }

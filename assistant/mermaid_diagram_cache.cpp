@@ -72,8 +72,14 @@ std::string MermaidDiagramCache::sourceKey(std::string_view source) {
     return fmt::format("{:016x}", fnv1aHash(source));
 }
 
-std::vector<std::string> MermaidDiagramCache::mermaidBlocks(std::string_view text) {
-    std::vector<std::string> blocks;
+std::vector<MermaidDiagramCache::Segment> MermaidDiagramCache::segments(std::string_view text) {
+    std::vector<Segment> segments;
+    const auto append = [&segments](bool diagram, std::string_view line) {
+        if (segments.empty() || segments.back().diagram != diagram || diagram)
+            segments.push_back({diagram, std::string(line)});
+        else
+            segments.back().text.append("\n").append(line);
+    };
     std::optional<Fence> open;
     bool mermaid = false;
     std::string source;
@@ -91,24 +97,39 @@ std::vector<std::string> MermaidDiagramCache::mermaidBlocks(std::string_view tex
                 source.clear();
                 firstLine = true;
             }
+            if (!mermaid || !open)
+                append(false, line);
         } else if (auto fence = fenceOf(line); fence && fence->mark == open->mark &&
                                                fence->length >= open->length &&
                                                firstWord(fence->rest).empty()) {
             if (mermaid)
-                blocks.push_back(source);
+                append(true, source);
+            else
+                append(false, line);
             open.reset();
+            mermaid = false;
         } else if (mermaid) {
             if (!firstLine)
                 source.push_back('\n');
             source.append(line);
             firstLine = false;
+        } else {
+            append(false, line);
         }
         if (newline == std::string_view::npos)
             break;
         position = newline + 1;
     }
     if (open && mermaid)
-        blocks.push_back(source);
+        append(true, source);
+    return segments;
+}
+
+std::vector<std::string> MermaidDiagramCache::mermaidBlocks(std::string_view text) {
+    std::vector<std::string> blocks;
+    for (Segment& segment : segments(text))
+        if (segment.diagram)
+            blocks.push_back(std::move(segment.text));
     return blocks;
 }
 

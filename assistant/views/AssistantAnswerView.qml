@@ -1,6 +1,7 @@
 // An answer of the assistant: its text as plain text (never read as markup), in the answer text
-// size, wrapping at the view's width.
+// size, wrapping at the view's width, with a diagram card in place of each Mermaid block.
 import QtQuick
+import Korvane.Assistant
 import Korvane.Ui
 
 Item {
@@ -10,18 +11,66 @@ Item {
     property string text
     // The point size of body text.
     property real textSize: Theme.fontBody
+    // The search term marked in diagram code; empty marks nothing.
+    property string highlightTerm
+    // The panel's colour scheme.
+    property bool dark: true
+    // What the diagram cards draw with; the program's own when not set.
+    property AssistantDiagrams diagrams: null
 
-    implicitWidth: body.implicitWidth
-    implicitHeight: body.implicitHeight
+    implicitWidth: 320
+    implicitHeight: column.implicitHeight
 
-    Text {
-        id: body
+    AssistantAnswerModel {
+        id: answer
+
+        text: root.text
+        textSize: root.textSize
+        highlightTerm: root.highlightTerm
+        dark: root.dark
+        diagrams: root.diagrams
+    }
+
+    Column {
+        id: column
 
         width: root.width
-        text: root.text
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        font.pixelSize: root.textSize
-        color: Theme.islandText
+        spacing: Theme.spacingM
+
+        Repeater {
+            model: answer.blocks
+
+            delegate: Item {
+                id: block
+
+                required property var modelData
+
+                width: column.width
+                implicitHeight: modelData.diagram ? card.height : body.implicitHeight
+                height: implicitHeight
+
+                Text {
+                    id: body
+
+                    visible: !block.modelData.diagram
+                    width: parent.width
+                    text: block.modelData.diagram ? "" : block.modelData.text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: root.textSize
+                    color: root.dark ? Theme.islandText : Theme.textPrimary
+                }
+                Loader {
+                    id: card
+
+                    width: parent.width
+                    height: item ? item.implicitHeight : 0
+                    Component.onCompleted: {
+                        if (block.modelData.diagram)
+                            setSource("AssistantDiagramView.qml", {viewModel: block.modelData.card})
+                    }
+                }
+            }
+        }
     }
 }

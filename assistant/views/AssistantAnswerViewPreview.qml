@@ -1,10 +1,14 @@
-// An answer on an answers pane's card, for the pictures of the views.
+// An answer with a diagram on an answers pane's card, for the pictures of the views.
 import QtQuick
 import Korvane.Assistant
 import Korvane.Ui
 
 Rectangle {
-    implicitWidth: 420
+    id: root
+
+    required property AssistantDiagrams viewModel
+
+    implicitWidth: 460
     implicitHeight: answer.implicitHeight + 2 * Theme.spacingXxl
     color: Theme.islandCard
 
@@ -14,7 +18,10 @@ Rectangle {
         x: Theme.spacingXxl
         y: Theme.spacingXxl
         width: parent.width - 2 * Theme.spacingXxl
+        diagrams: root.viewModel
         text: "The release moves to <b>Thursday</b> because the migration needs one more day.\n\n"
-              + "1. Finish the schema change.\n2. Run the backfill overnight.\n3. Ship."
+              + "```mermaid\nflowchart LR\n  Q[Question] --> K{In the notes?}\n"
+              + "  K -->|yes| A[Answer with the quote]\n  K -->|no| S[Search the web]\n"
+              + "  S --> A\n```\n\n1. Finish the schema change.\n2. Run the backfill overnight."
     }
 }

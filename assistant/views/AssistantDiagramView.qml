@@ -1,0 +1,244 @@
+// The card of a diagram in an answer: a header with the diagram and code switch (or the warning
+// of a failed drawing), copy and open full size; under it the picture fitted to the card, a
+// placeholder while it is drawn, or the diagram's source with the search matches marked.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: root
+
+    required property AssistantDiagramViewModel viewModel
+
+    readonly property color primary: viewModel.dark ? Theme.islandText : Theme.textPrimary
+    readonly property color secondary: Theme.withAlpha(primary, 0.6)
+    // Text sizes in whole points (10.5 and 11.5, rounded up).
+    readonly property int headerFont: 11
+    readonly property int placeholderFont: 12
+
+    implicitWidth: 320
+    implicitHeight: column.implicitHeight + 16
+    radius: 7
+    color: viewModel.dark ? Qt.rgba(22 / 255, 22 / 255, 24 / 255, 1) : "#ffffff"
+    border.width: 1
+    border.color: Theme.withAlpha(primary, 0.08)
+
+    onWidthChanged: if (viewModel) viewModel.availableWidth = Math.max(width - 16, 0)
+    Component.onCompleted: {
+        viewModel.availableWidth = Math.max(width - 16, 0)
+        viewModel.appear()
+    }
+    Component.onDestruction: viewModel.disappear()
+
+    component HeaderButton: IslandButton {
+        id: headerButton
+
+        property string label
+        property string symbol
+        property bool selected
+        property string help
+
+        kind: IslandButtonStyle.Text
+        ToolTip.visible: hovered && help !== ""
+        ToolTip.text: help
+        Accessible.name: help
+        Accessible.selected: selected
+        contentItem: Row {
+            spacing: 4
+
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: headerButton.symbol !== ""
+                symbol: headerButton.symbol
+                size: 10.5
+                color: tint.color
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: headerButton.label
+                font.pixelSize: root.headerFont
+                font.weight: headerButton.selected ? Font.DemiBold : Font.Medium
+                color: headerButton.selected ? root.primary : tint.color
+                maximumLineCount: 1
+            }
+            IslandHoverColor {
+                id: tint
+
+                resting: root.secondary
+                hovered: root.primary
+            }
+        }
+    }
+
+    Column {
+        id: column
+
+        x: 8
+        y: 8
+        width: root.width - 16
+        spacing: 6
+
+        Item {
+            width: parent.width
+            height: Math.max(leading.implicitHeight, copyButton.implicitHeight, 14)
+
+            Row {
+                id: leading
+
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+
+                Row {
+                    visible: root.viewModel.failed
+                    spacing: 4
+
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: "exclamationmark.triangle"
+                        size: 10.5
+                        color: root.secondary
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Couldn't draw this diagram")
+                        font.pixelSize: root.headerFont
+                        font.weight: Font.Medium
+                        color: root.secondary
+                        maximumLineCount: 1
+
+                        HoverHandler { id: warningHover }
+                        ToolTip.visible: warningHover.hovered
+                        ToolTip.text: root.viewModel.failureSummary
+                    }
+                }
+                HeaderButton {
+                    visible: !root.viewModel.failed
+                    label: qsTr("Diagram")
+                    help: qsTr("Show diagram")
+                    selected: !root.viewModel.showsCode
+                    onClicked: root.viewModel.showDiagram()
+                }
+                HeaderButton {
+                    visible: !root.viewModel.failed
+                    label: qsTr("Code")
+                    help: qsTr("Show code")
+                    selected: root.viewModel.showsCode
+                    onClicked: root.viewModel.showCode()
+                }
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+
+                HeaderButton {
+                    id: copyButton
+
+                    label: root.viewModel.copied ? qsTr("Copied") : qsTr("Copy")
+                    symbol: root.viewModel.copied ? "checkmark" : "doc.on.doc"
+                    help: root.viewModel.showsPicture ? qsTr("Copy image") : qsTr("Copy code")
+                    onClicked: root.viewModel.copy()
+                }
+                IslandButton {
+                    visible: root.viewModel.canOpenFullSize
+                    kind: IslandButtonStyle.Text
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Open full size")
+                    Accessible.name: qsTr("Open full size")
+                    onClicked: root.viewModel.openFullSize()
+                    contentItem: Item {
+                        implicitWidth: 16
+                        implicitHeight: 14
+
+                        SymbolIcon {
+                            anchors.centerIn: parent
+                            symbol: "arrow.up.left.and.arrow.down.right"
+                            size: 10
+                            weight: Font.DemiBold
+                            color: openTint.color
+                        }
+                        IslandHoverColor {
+                            id: openTint
+
+                            resting: root.secondary
+                            hovered: root.primary
+                        }
+                    }
+                }
+            }
+        }
+
+        Text {
+            visible: root.viewModel.showsCode
+            width: parent.width
+            text: root.viewModel.code
+            textFormat: Text.RichText
+            wrapMode: Text.WrapAnywhere
+            font.family: Theme.monospaceFamily
+            font.pixelSize: root.viewModel.codeFontSize
+            color: root.primary
+        }
+
+        Item {
+            visible: root.viewModel.showsPicture
+            width: parent.width
+            height: root.viewModel.pictureHeight
+
+            IslandButton {
+                id: pictureButton
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: root.viewModel.pictureWidth
+                height: root.viewModel.pictureHeight
+                kind: IslandButtonStyle.Rounded
+                cornerRadius: 4
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Open full size")
+                Accessible.name: qsTr("Diagram")
+                Accessible.description: qsTr("Open full size")
+                onClicked: root.viewModel.openFullSize()
+                contentItem: PictureThumbnailItem {
+                    image: root.viewModel.picture
+                    cornerRadius: 4
+                }
+
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 4
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Theme.withAlpha(root.primary, pictureButton.hovered ? 0.25 : 0)
+                }
+            }
+        }
+
+        Item {
+            visible: root.viewModel.showsPlaceholder
+            width: parent.width
+            height: Math.max(64, placeholder.implicitHeight)
+
+            Row {
+                id: placeholder
+
+                anchors.centerIn: parent
+                spacing: 8
+
+                BusyIndicator {
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: 16
+                    implicitHeight: 16
+                    running: parent.visible
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Drawing diagram…")
+                    font.pixelSize: root.placeholderFont
+                    color: root.secondary
+                }
+            }
+        }
+    }
+}

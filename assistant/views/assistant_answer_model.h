@@ -1,0 +1,68 @@
+#pragma once
+
+// AssistantAnswerModel: an answer's text cut into the blocks its view shows: plain text, and a
+// diagram card per Mermaid block with its own view model. Cards keep their identity while their
+// source stays in the answer (so a streaming answer does not redraw them). Without diagrams to
+// draw with (AssistantDiagrams, the program's by default) Mermaid blocks show as their text.
+// Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <map>
+#include <string>
+
+#include "assistant/views/assistant_diagram_view_model.h"
+
+namespace korvane {
+
+class AssistantAnswerModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY blocksChanged)
+    Q_PROPERTY(double textSize READ textSize WRITE setTextSize NOTIFY textSizeChanged)
+    Q_PROPERTY(QString highlightTerm READ highlightTerm WRITE setHighlightTerm NOTIFY
+                   highlightTermChanged)
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
+    Q_PROPERTY(AssistantDiagrams* diagrams READ diagrams WRITE setDiagrams NOTIFY blocksChanged)
+    // Each block: {diagram: bool, text: string, card: AssistantDiagramViewModel or null}.
+    Q_PROPERTY(QVariantList blocks READ blocks NOTIFY blocksChanged)
+
+public:
+    explicit AssistantAnswerModel(QObject* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    double textSize() const { return textSize_; }
+    void setTextSize(double size);
+    QString highlightTerm() const { return highlightTerm_; }
+    void setHighlightTerm(const QString& term);
+    bool dark() const { return dark_; }
+    void setDark(bool dark);
+    AssistantDiagrams* diagrams() const { return diagrams_; }
+    void setDiagrams(AssistantDiagrams* diagrams);
+    QVariantList blocks() const { return blocks_; }
+
+signals:
+    void blocksChanged();
+    void textSizeChanged();
+    void highlightTermChanged();
+    void darkChanged();
+
+private:
+    void rebuild();
+    AssistantDiagrams* drawing() const;
+
+    QString text_;
+    double textSize_ = 13;
+    QString highlightTerm_;
+    bool dark_ = true;
+    QPointer<AssistantDiagrams> diagrams_;
+    QVariantList blocks_;
+    std::multimap<std::string, AssistantDiagramViewModel*> cards_;
+};
+
+}  // namespace korvane
