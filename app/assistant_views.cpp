@@ -405,8 +405,6 @@ void addDiagramCard(ViewRegistry& registry, std::string name, const char* source
          {}});
 }
 
-// The card's height follows its sections once they are laid out, after the picture's size is
-// taken: the pictures get sizes that hold the card.
 // What the answers pane's pictures show.
 enum class AnswersPreview { threads, thinking, placeholder, followUp };
 
