@@ -37,7 +37,16 @@ AssistantPanelController& sharedAssistantPanelController(const platform::Platfor
                         AssistantCoordinator& coordinator = AssistantCoordinator::panel();
                         loadAssistantPanelView(
                             islandWindowsEngine(), window,
-                            {coordinator, AppSettings::shared(), onClose, displayID},
+                            {.coordinator = coordinator,
+                             .settings = AppSettings::shared(),
+                             .onClose = onClose,
+                             .displayID = displayID,
+                             .screens = &ports.screens,
+                             .pasteboard = &ports.pasteboard,
+                             .showScreenshot =
+                                 [](const AssistantScreenshot& picture) {
+                                     ScreenshotViewerController::shared().show(picture);
+                                 }},
                             AssistantSessionStore::shared(),
                             [](const std::string& code, auto done) {
                                 // Listed once per run by the speech assets, then kept.

@@ -218,7 +218,7 @@ public:
           inputs{.coordinator = coordinator_,
                  .settings = settings,
                  .onClose = [] {},
-                 .displayID = [] { return std::optional<std::uint32_t>(0); },
+                 .displayID = [] { return std::optional<std::uint32_t>(1); },
                  .screens = &ports.screens,
                  .pasteboard = &ports.pasteboard,
                  .showScreenshot = {}} {}

@@ -116,8 +116,9 @@ std::optional<platform::ScreenRect> panelDisplayFrame(platform::Screens& screens
                                                       std::optional<std::uint32_t> displayID) {
     if (displayID) {
         const std::vector<platform::Screen> list = screens.screens();
-        if (*displayID < list.size())
-            return list[*displayID].frame;
+        // Screen numbers count the displays of the list from 1, as the panel's window gives them.
+        if (*displayID >= 1 && *displayID <= list.size())
+            return list[*displayID - 1].frame;
     }
     if (const std::optional<platform::Screen> active = platform::activeScreen(screens))
         return active->frame;

@@ -93,12 +93,13 @@ TEST(PanelDisplayFrame, TheScreenNumberElseTheActiveDisplayElseNone) {
     const platform::ScreenRect left{0, 0, 1440, 900}, right{1440, 0, 1920, 1080};
     screens.setScreens({{left, left}, {right, right}});
     screens.setPointerLocation(platform::ScreenPoint{2000, 500});
-    EXPECT_EQ(panelDisplayFrame(screens, 0u), left);
-    EXPECT_EQ(panelDisplayFrame(screens, 1u), right);
+    EXPECT_EQ(panelDisplayFrame(screens, 1u), left);
+    EXPECT_EQ(panelDisplayFrame(screens, 2u), right);
+    EXPECT_EQ(panelDisplayFrame(screens, 0u), right) << "no such display: the one with the pointer";
     EXPECT_EQ(panelDisplayFrame(screens, 7u), right) << "no such display: the one with the pointer";
     EXPECT_EQ(panelDisplayFrame(screens, std::nullopt), right);
     screens.setScreens({});
-    EXPECT_EQ(panelDisplayFrame(screens, 0u), std::nullopt);
+    EXPECT_EQ(panelDisplayFrame(screens, 1u), std::nullopt);
 }
 
 class TranscriptPaneActionsTest : public testing::CaptureFixture {

@@ -188,6 +188,14 @@ QtObject {
     readonly property real assistantKeyHintFont: 11
     readonly property real assistantMenuRowHeight: 28
     readonly property real assistantMenuRowRadius: 7
+    // A saved session's row in the assistant's sessions list: its corner.
+    readonly property real assistantSessionRowRadius: 8
+    // A diagram card in an answer: its corner, the corner of its badges, and its fill in the dark
+    // and the light scheme.
+    readonly property real assistantDiagramRadius: 7
+    readonly property real assistantDiagramBadgeRadius: 4
+    readonly property color assistantDiagramDarkFill: Qt.rgba(22 / 255, 22 / 255, 24 / 255, 1)
+    readonly property color assistantDiagramLightFill: "#ffffff"
     readonly property real assistantNoteFont: 10.5
     readonly property real assistantSetupChipGap: 5
     // The model and language cards' gap between title, list and link (7), the context editor's

@@ -8,6 +8,12 @@ Rectangle {
 
     required property AssistantDiagrams viewModel
 
+    // The preview's sample answer: content shown by the preview, not a text of the program.
+    readonly property string sampleAnswer: "The release moves to <b>Thursday</b> because the migration needs one more day.\n\n"
+        + "```mermaid\nflowchart LR\n  Q[Question] --> K{In the notes?}\n"
+        + "  K -->|yes| A[Answer with the quote]\n  K -->|no| S[Search the web]\n"
+        + "  S --> A\n```\n\n1. Finish the schema change.\n2. Run the backfill overnight."
+
     implicitWidth: 460
     implicitHeight: answer.implicitHeight + 2 * Theme.spacingXxl
     color: Theme.islandCard
@@ -19,9 +25,6 @@ Rectangle {
         y: Theme.spacingXxl
         width: parent.width - 2 * Theme.spacingXxl
         diagrams: root.viewModel
-        text: "The release moves to <b>Thursday</b> because the migration needs one more day.\n\n"
-              + "```mermaid\nflowchart LR\n  Q[Question] --> K{In the notes?}\n"
-              + "  K -->|yes| A[Answer with the quote]\n  K -->|no| S[Search the web]\n"
-              + "  S --> A\n```\n\n1. Finish the schema change.\n2. Run the backfill overnight."
+        text: root.sampleAnswer
     }
 }

@@ -75,25 +75,8 @@ ColumnLayout {
             Item {
                 Layout.minimumWidth: AssistantAnswersLook.headerMinimumGap
             }
-            IslandProminentCapsule {
-                visible: pane.viewModel.showsStop
-                title: qsTr("Stop")
-                symbol: "stop.circle"
-                tint: Theme.stopRed
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Stop generating — nothing is kept")
-                onClicked: pane.viewModel.stop()
-            }
-            IslandProminentCapsule {
-                visible: !pane.viewModel.showsStop
-                enabled: pane.viewModel.canAnswer
-                opacity: enabled ? 1 : AssistantAnswersLook.dimmed
-                title: qsTr("Answer")
-                symbol: "wand.and.stars"
-                tint: Theme.assistantAccent
-                ToolTip.visible: hovered
-                ToolTip.text: pane.viewModel.answerHelp
-                onClicked: pane.viewModel.answer()
+            AssistantAnswerControl {
+                viewModel: pane.viewModel
             }
             IslandCopyButton {
                 enabled: pane.viewModel.hasShownAnswer

@@ -20,8 +20,8 @@ Rectangle {
 
     implicitWidth: 320
     implicitHeight: column.implicitHeight + 16
-    radius: 7
-    color: viewModel.dark ? Qt.rgba(22 / 255, 22 / 255, 24 / 255, 1) : "#ffffff"
+    radius: Theme.assistantDiagramRadius
+    color: viewModel.dark ? Theme.assistantDiagramDarkFill : Theme.assistantDiagramLightFill
     border.width: 1
     border.color: Theme.withAlpha(primary, 0.08)
 
@@ -46,7 +46,7 @@ Rectangle {
         Accessible.name: help
         Accessible.selected: selected
         contentItem: Row {
-            spacing: 4
+            spacing: Theme.spacingXs
 
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -78,7 +78,7 @@ Rectangle {
         x: 8
         y: 8
         width: root.width - 16
-        spacing: 6
+        spacing: Theme.spacingS
 
         Item {
             width: parent.width
@@ -88,11 +88,11 @@ Rectangle {
                 id: leading
 
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 10
+                spacing: Theme.spacingL
 
                 Row {
                     visible: root.viewModel.failed
-                    spacing: 4
+                    spacing: Theme.spacingXs
 
                     SymbolIcon {
                         anchors.verticalCenter: parent.verticalCenter
@@ -131,7 +131,7 @@ Rectangle {
             Row {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 10
+                spacing: Theme.spacingL
 
                 HeaderButton {
                     id: copyButton
@@ -207,7 +207,7 @@ Rectangle {
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 Rectangle {
                     anchors.fill: parent
-                    radius: 4
+                    radius: Theme.assistantDiagramBadgeRadius
                     color: "transparent"
                     border.width: 1
                     border.color: Theme.withAlpha(root.primary, pictureButton.hovered ? 0.25 : 0)
@@ -224,7 +224,7 @@ Rectangle {
                 id: placeholder
 
                 anchors.centerIn: parent
-                spacing: 8
+                spacing: Theme.spacingM
 
                 BusyIndicator {
                     anchors.verticalCenter: parent.verticalCenter

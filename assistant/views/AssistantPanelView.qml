@@ -15,8 +15,8 @@ Item {
     required property AssistantPanelViewModel viewModel
 
     readonly property real panelRadius: 22
-    readonly property real padding: 12
-    readonly property real spacing: 8
+    readonly property real padding: Theme.spacingXl
+    readonly property real spacing: Theme.spacingM
     readonly property real headerHeight: 28
     readonly property real paneRadius: 14
 
@@ -202,6 +202,16 @@ Item {
                 width: compactStack.width
                 height: root.headerHeight
                 viewModel: root.viewModel.header
+                listeningControl: Component {
+                    AssistantListeningControl {
+                        viewModel: AssistantTranscriptPaneModel { panel: root.viewModel }
+                    }
+                }
+                answerControl: Component {
+                    AssistantAnswerControl {
+                        viewModel: AssistantAnswersPaneModel { panel: root.viewModel }
+                    }
+                }
             }
 
             IslandCardBackground {
@@ -222,7 +232,7 @@ Item {
         anchors.fill: parent
         radius: root.panelRadius
         color: "transparent"
-        border.color: Qt.rgba(1, 1, 1, 0.10)
+        border.color: Theme.withAlpha(Theme.islandText, 0.10)
         border.width: 1
     }
 }

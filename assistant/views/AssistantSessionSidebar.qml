@@ -27,7 +27,7 @@ Item {
         x: 11
         y: 11
         width: root.width - 22
-        spacing: 8
+        spacing: Theme.spacingM
 
         AssistantLabelFilterRow {
             width: parent.width
@@ -38,22 +38,22 @@ Item {
         Rectangle {
             visible: root.viewModel.selecting
             width: parent.width
-            height: 28
-            radius: 7
-            color: Qt.rgba(1, 1, 1, 0.08)
+            height: Theme.assistantMenuRowHeight
+            radius: Theme.assistantMenuRowRadius
+            color: Theme.withAlpha(Theme.islandText, 0.08)
 
             Text {
                 anchors.left: parent.left
-                anchors.leftMargin: 8
+                anchors.leftMargin: Theme.spacingM
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.viewModel.selectionText
                 color: Theme.islandTextSecondary
-                font.pixelSize: 11
+                font.pixelSize: Theme.fontSubheadline
             }
 
             Button {
                 anchors.right: parent.right
-                anchors.rightMargin: 4
+                anchors.rightMargin: Theme.spacingXs
                 anchors.verticalCenter: parent.verticalCenter
                 flat: true
                 text: qsTr("Series…")
@@ -66,13 +66,13 @@ Item {
         id: list
 
         anchors.top: top.bottom
-        anchors.topMargin: 8
+        anchors.topMargin: Theme.spacingM
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 6
+        anchors.margins: Theme.spacingS
         clip: true
-        spacing: 2
+        spacing: Theme.spacingXxs
         model: root.viewModel.rows
 
         delegate: Rectangle {
@@ -82,17 +82,17 @@ Item {
 
             width: ListView.view.width
             height: 40
-            radius: 8
-            color: modelData.selected ? Qt.rgba(0.30, 0.82, 0.96, 0.22)
-                 : modelData.active ? Qt.rgba(1, 1, 1, 0.10)
-                 : rowArea.containsMouse ? Qt.rgba(1, 1, 1, 0.05) : "transparent"
+            radius: Theme.assistantSessionRowRadius
+            color: modelData.selected ? Theme.withAlpha(Theme.assistantAccent, 0.22)
+                 : modelData.active ? Theme.withAlpha(Theme.islandText, 0.10)
+                 : rowArea.containsMouse ? Theme.withAlpha(Theme.islandText, 0.05) : "transparent"
 
             Column {
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.margins: 8
+                anchors.margins: Theme.spacingM
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 1
+                spacing: Theme.spacingHairline
 
                 Text {
                     width: parent.width
@@ -100,7 +100,7 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: Theme.islandText
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCallout
                     font.weight: Font.DemiBold
                 }
                 Text {
@@ -110,7 +110,7 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: Theme.islandTextSecondary
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fontSubheadline
                 }
             }
 
@@ -147,6 +147,6 @@ Item {
         visible: root.viewModel.emptyText.length > 0
         text: root.viewModel.emptyText
         color: Theme.islandTextSecondary
-        font.pixelSize: 11
+        font.pixelSize: Theme.fontSubheadline
     }
 }

@@ -38,7 +38,8 @@ struct AssistantPanelInputs {
     AppSettings& settings;
     // Closes the panel; run by the header's close control.
     std::function<void()> onClose;
-    // The screen number of the display showing the panel; none while it is on no screen.
+    // The screen number of the display showing the panel, counting the screen list from 1; none
+    // while it is on no screen.
     std::function<std::optional<std::uint32_t>()> displayID;
     // The desktop's displays: they turn `displayID` (an index into Screens::screens()) into the
     // area a screen capture takes. Without them a screen capture finds no display.

@@ -83,7 +83,7 @@ protected:
         .coordinator = *panel,
         .settings = settings,
         .onClose = [] {},
-        .displayID = [] { return std::optional<std::uint32_t>(0); },
+        .displayID = [] { return std::optional<std::uint32_t>(1); },
         .screens = &screens,
         .pasteboard = &pasteboard,
         .showScreenshot = [this](const AssistantScreenshot& shot) { opened.push_back(shot); },

@@ -1,7 +1,8 @@
 // A separator under a title row: white at 8%, 1 point high, as wide as it is given.
 import QtQuick
+import Korvane.Ui
 
 Rectangle {
     implicitHeight: 1
-    color: Qt.rgba(1, 1, 1, 0.08)
+    color: Theme.withAlpha(Theme.islandText, 0.08)
 }

@@ -84,7 +84,7 @@ protected:
     std::vector<std::shared_ptr<ScriptedEngine>> engines;
     platform::ScreensSim screens;
     platform::PasteboardSim pasteboard;
-    std::optional<std::uint32_t> displayID = 1;
+    std::optional<std::uint32_t> displayID = 2;
     std::unique_ptr<AssistantCoordinator> coordinator;
     std::unique_ptr<AssistantPanelInputs> inputs;
     AssistantPanelViewState state;
