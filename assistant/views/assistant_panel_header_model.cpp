@@ -16,7 +16,6 @@
 #include "platform/pasteboard.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_shortcuts.h"
-#include "settings/assistant_answer_text_size.h"
 #include "ui/key_sequence.h"
 
 namespace korvane {
@@ -312,15 +311,13 @@ void AssistantPanelHeaderModel::perform(AssistantMoreCardAction action) {
         state_.closeCardWithoutAnimation();
     switch (action) {
     case Action::biggerText:
-        settings.assistantAnswerTextSize.set(
-            steppedAssistantAnswerTextSize(settings.assistantAnswerTextSize.get(), +1));
+        changeAssistantAnswerTextSize(settings, +1);
         break;
     case Action::smallerText:
-        settings.assistantAnswerTextSize.set(
-            steppedAssistantAnswerTextSize(settings.assistantAnswerTextSize.get(), -1));
+        changeAssistantAnswerTextSize(settings, -1);
         break;
     case Action::resetTextSize:
-        settings.assistantAnswerTextSize.set(kAssistantAnswerTextSizeDefault);
+        changeAssistantAnswerTextSize(settings, 0);
         break;
     case Action::newConversation:
         coordinator.newConversation();

@@ -13,7 +13,6 @@
 #include "platform/screens.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_shortcuts.h"
-#include "settings/assistant_answer_text_size.h"
 #include "ui/key_sequence.h"
 
 namespace korvane {
@@ -125,15 +124,13 @@ void AssistantPanelShortcutsModel::perform(AssistantPanelAction action) {
             settings.assistantTranscriptCollapsed.set(!settings.assistantTranscriptCollapsed.get());
             break;
         case Action::biggerText:
-            settings.assistantAnswerTextSize.set(
-                steppedAssistantAnswerTextSize(settings.assistantAnswerTextSize.get(), +1));
+            changeAssistantAnswerTextSize(settings, +1);
             break;
         case Action::smallerText:
-            settings.assistantAnswerTextSize.set(
-                steppedAssistantAnswerTextSize(settings.assistantAnswerTextSize.get(), -1));
+            changeAssistantAnswerTextSize(settings, -1);
             break;
         case Action::resetTextSize:
-            settings.assistantAnswerTextSize.set(kAssistantAnswerTextSizeDefault);
+            changeAssistantAnswerTextSize(settings, 0);
             break;
         default:
             break;

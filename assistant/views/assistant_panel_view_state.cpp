@@ -1,6 +1,8 @@
 #include "assistant/views/assistant_panel_view_state.h"
 
+#include "settings/app_settings.h"
 #include "settings/app_settings_shortcuts.h"
+#include "settings/assistant_answer_text_size.h"
 
 namespace korvane {
 
@@ -8,6 +10,12 @@ void AssistantPanelViewState::closeCardWithoutAnimation() {
     cardChangeIsImmediate = true;
     openCard.set(std::nullopt);
     cardChangeIsImmediate = false;
+}
+
+void changeAssistantAnswerTextSize(AppSettings& settings, int step) {
+    settings.assistantAnswerTextSize.set(
+        step == 0 ? kAssistantAnswerTextSizeDefault
+                  : steppedAssistantAnswerTextSize(settings.assistantAnswerTextSize.get(), step));
 }
 
 std::string assistantPanelHelpText(const AppSettings& settings, std::string_view text,

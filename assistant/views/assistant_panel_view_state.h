@@ -81,6 +81,10 @@ struct AssistantPanelViewState {
     void resetSessionSelection() { sessionSelection.set(AssistantSessionSelection{}); }
 };
 
+// Makes the answer text one point bigger (`step` +1) or smaller (-1) within 11 to 22, or sets it
+// back to 13 (`step` 0); the panel's shortcuts and its more card change it alike.
+void changeAssistantAnswerTextSize(AppSettings& settings, int step);
+
 // The tooltip of a control whose action has a panel shortcut: the text, two spaces and the
 // shortcut's key-combination label; the text alone when the shortcut has no in-window label.
 std::string assistantPanelHelpText(const AppSettings& settings, std::string_view text,
