@@ -1,5 +1,5 @@
 // The assistant panel's compact header row on the panel's black backdrop, for the pictures of
-// the views; the listening control and the Answer capsule belong to the panes and are not shown.
+// the views, with the panes' listening control and Answer capsule as the panel places them.
 import QtQuick
 import Korvane.Assistant
 import Korvane.Ui
@@ -20,5 +20,15 @@ Rectangle {
         y: Theme.spacingXl
         width: root.width - 2 * Theme.spacingXl
         viewModel: root.viewModel.header
+        listeningControl: Component {
+            AssistantListeningControl {
+                viewModel: AssistantTranscriptPaneModel { panel: root.viewModel }
+            }
+        }
+        answerControl: Component {
+            AssistantAnswerControl {
+                viewModel: AssistantAnswersPaneModel { panel: root.viewModel }
+            }
+        }
     }
 }
