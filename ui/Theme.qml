@@ -202,6 +202,8 @@ QtObject {
     // inset (5).
     readonly property real assistantCardGap: 7
     readonly property real assistantEditorInset: 5
+    // A header card fades in over 150 ms when it opens or another takes its place.
+    readonly property int assistantCardFade: 150
 
     // A colour of the assistant panel as its view models give it: {base, opacity}, the base being
     // "white", "black", "accent" or "stopRed".
@@ -219,6 +221,11 @@ QtObject {
     // `colour` with its opacity set to `alpha`.
     function withAlpha(colour, alpha) {
         return Qt.rgba(colour.r, colour.g, colour.b, alpha)
+    }
+
+    // The solid colour that `colour` (translucent) shows laid over the solid `base`.
+    function over(colour, base) {
+        return Qt.tint(base, colour)
     }
 
     // Corner radii.

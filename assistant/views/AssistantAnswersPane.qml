@@ -177,6 +177,24 @@ ColumnLayout {
                     height: 1
                 }
             }
+
+            // The fade at the right edge: from clear to the card's own colour over the black
+            // backdrop, so a chip running out of room thins out instead of being cut.
+            Rectangle {
+                parent: chips
+                anchors.right: parent.right
+                width: AssistantAnswersLook.fadeWidth
+                height: parent.height
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop {
+                        position: 1
+                        color: Theme.over(IslandChromeLook.cardFill, Theme.islandFill)
+                    }
+                }
+            }
         }
 
         RowLayout {

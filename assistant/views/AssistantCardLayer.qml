@@ -1,6 +1,7 @@
 // The layer that shows the open header card of the assistant panel: laid over the whole panel
-// body, it places the card under the chip that opened it, with its pointer aimed at the chip, and
-// closes the card at once on a click anywhere outside it. Nothing shows while no card is open or
+// body, it places the card under the chip that opened it, with its pointer aimed at the chip, fades
+// it in when it opens or another card takes its place, and closes the card at once on a click
+// anywhere outside it. Nothing shows while no card is open or
 // its chip has not said where it sits.
 import QtQuick
 import Korvane.Assistant
@@ -25,6 +26,21 @@ Item {
     readonly property bool shown: placement.card !== undefined
 
     visible: shown
+
+    // The card shown, or "" while none is: each new card fades in; closing is instant.
+    readonly property string shownCard: shown ? placement.card : ""
+    onShownCardChanged: if (shownCard !== "") fadeIn.restart()
+
+    NumberAnimation {
+        id: fadeIn
+
+        target: layer
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: Theme.assistantCardFade
+        easing.type: Easing.OutCubic
+    }
 
     MouseArea {
         anchors.fill: parent

@@ -6,6 +6,7 @@
 #include <QSurfaceFormat>
 #include <cmath>
 
+#include "core/localized.h"
 #include "platform/linux/internal/island_coordinates.h"
 
 namespace korvane::platform {
@@ -77,7 +78,7 @@ AssistantPanelWindowQt::AssistantPanelWindowQt(const Size& size, const LoadConte
     : window_(std::make_unique<QQuickWindow>()),
       reported_{0, 0, size.width, size.height} {
     window_->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    window_->setTitle(QStringLiteral("AI Assistant"));
+    window_->setTitle(QString::fromStdString(localized("AssistantPanel", "AI Assistant")));
     QSurfaceFormat format = window_->format();
     format.setAlphaBufferSize(8);
     window_->setFormat(format);
