@@ -18,6 +18,7 @@
 #include "app/program_platform.h"
 #include "assistant/mermaid_renderer.h"
 #include "assistant/views/assistant_diagram_view_model.h"
+#include "assistant/views/diagram_viewer_controller.h"
 #include "dictation/speech_models/model_manager.h"
 #include "island/views/island_accessibility.h"
 #include "platform/defaults_store.h"
@@ -62,9 +63,13 @@ int main(int argc, char* argv[]) {
     // The speech package works in the program's folders, reads this machine's facts and keeps its
     // shared services (model registry, hub session, array pool) for the life of the program.
     const korvane::speech::SpeechServices speechServices(ports.paths, ports.hostInfo);
-    // Diagrams in answers draw through the program's one renderer and copy to the clipboard.
+    // Diagrams in answers draw through the program's one renderer, copy to the clipboard and
+    // open full size in the one diagram viewer.
     korvane::AssistantDiagrams diagrams(
-        {korvane::MermaidRenderer::shared(), ports.pasteboard, ports.continuousTimers, {}});
+        {korvane::MermaidRenderer::shared(), ports.pasteboard, ports.continuousTimers,
+         [](const korvane::MermaidRequest& request, const korvane::MermaidPicture& picture) {
+             korvane::DiagramViewerController::shared().show(request, picture);
+         }});
     korvane::AssistantDiagrams::installProgram(&diagrams);
 
     korvane::app::AppDelegate delegate(ports, korvane::app::programLaunchServices(ports),

@@ -1,13 +1,10 @@
 #include "assistant/views/screenshot_viewer_controller.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QScreen>
-#include <algorithm>
+#include <QColor>
+#include <QSizeF>
+#include <QString>
 
-#include "assistant/views/picture_thumbnail_item.h"
 #include "capture/screenshots/assistant_screenshot.h"
 
 namespace korvane {
@@ -18,7 +15,10 @@ QImage decoded(const std::string& bytes) {
         QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-constexpr QSize kNoScreen{1280, 800};
+// The size in points of a picture of `pixels` captured at `scale` pixels per point.
+QSizeF pointSize(QSize pixels, double scale) {
+    return QSizeF(pixels) / (scale > 0 ? scale : 1);
+}
 
 }  // namespace
 
@@ -31,58 +31,32 @@ ScreenshotViewerController::ScreenshotViewerController(QObject* parent) : QObjec
 
 ScreenshotViewerController::~ScreenshotViewerController() = default;
 
+std::optional<Uuid> ScreenshotViewerController::shownID() const {
+    return window_.window() ? shownID_ : std::nullopt;
+}
+
 QImage ScreenshotViewerController::fullPicture(const AssistantScreenshot& screenshot) {
     QImage image = decoded(screenshot.archiveData);
     return image.isNull() ? decoded(screenshot.thumbnail.png) : image;
 }
 
 QSize ScreenshotViewerController::windowSize(QSize pixels, double scale, QSize available) {
-    if (pixels.isEmpty() || available.isEmpty())
-        return available.isEmpty() ? kNoScreen : available;
-    const double points = scale > 0 ? scale : 1;
-    const double width = pixels.width() / points;
-    const double height = pixels.height() / points;
-    const double fit = std::min({1.0, available.width() / width, available.height() / height});
-    return {std::max(1, static_cast<int>(width * fit)),
-            std::max(1, static_cast<int>(height * fit))};
+    return PictureViewerWindow::sizeFor(pointSize(pixels, scale), available);
 }
 
 void ScreenshotViewerController::show(const AssistantScreenshot& screenshot) {
-    if (window_ && shownID_ == screenshot.id) {
-        window_->raise();
-        window_->requestActivate();
+    if (shownID() == screenshot.id) {
+        window_.bringToFront();
         return;
     }
-    close();
     const QImage picture = fullPicture(screenshot);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = windowSize(picture.size(), screenshot.captureScale,
-                                  screen ? screen->availableGeometry().size() : kNoScreen);
-
-    window_ = std::make_unique<QQuickWindow>();
-    window_->setTitle(QString::fromStdString(AssistantScreenshot::label(screenshot.source)));
-    window_->setColor(Qt::black);
-    auto* item = new PictureThumbnailItem(window_->contentItem());
-    item->setImage(picture);
-    item->setSize(size);
-    QObject::connect(window_.get(), &QWindow::widthChanged, item,
-                     [item](int width) { item->setWidth(width); });
-    QObject::connect(window_.get(), &QWindow::heightChanged, item,
-                     [item](int height) { item->setHeight(height); });
-    window_->resize(size);
-    if (screen)
-        window_->setPosition(screen->availableGeometry().center() -
-                             QPoint(size.width() / 2, size.height() / 2));
     shownID_ = screenshot.id;
-    window_->show();
-    window_->raise();
-    window_->requestActivate();
+    window_.open(picture, pointSize(picture.size(), screenshot.captureScale),
+                 QString::fromStdString(AssistantScreenshot::label(screenshot.source)), Qt::black);
 }
 
 void ScreenshotViewerController::close() {
-    if (window_)
-        window_->close();
-    window_.reset();
+    window_.close();
     shownID_.reset();
 }
 

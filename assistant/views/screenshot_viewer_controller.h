@@ -4,17 +4,16 @@
 // full size. Showing the picture it already shows brings the window to the front; another picture
 // replaces the window. The full picture is decoded from its archived bytes, the preview standing in
 // when those do not decode; the window takes the picture's size in points, scaled down to fit the
-// primary screen's free area (1280 by 800 without a screen). Main thread.
+// primary screen's free area (1280 by 800 without a screen). Closed by the user, it is forgotten.
+// Main thread.
 
 #include <QImage>
 #include <QObject>
 #include <QSize>
-#include <memory>
 #include <optional>
 
+#include "assistant/views/picture_viewer_window.h"
 #include "core/uuid.h"
-
-class QQuickWindow;
 
 namespace korvane {
 
@@ -35,8 +34,8 @@ public:
     void close();
 
     // The picture on show and its window; none when closed.
-    std::optional<Uuid> shownID() const { return shownID_; }
-    QQuickWindow* window() const { return window_.get(); }
+    std::optional<Uuid> shownID() const;
+    QQuickWindow* window() const { return window_.window(); }
 
     // The picture itself: the archived bytes decoded, else the preview.
     static QImage fullPicture(const AssistantScreenshot& screenshot);
@@ -44,7 +43,8 @@ public:
     static QSize windowSize(QSize pixels, double scale, QSize available);
 
 private:
-    std::unique_ptr<QQuickWindow> window_;
+    PictureViewerWindow window_;
+    // The picture of the open window; stale once the window is closed.
     std::optional<Uuid> shownID_;
 };
 

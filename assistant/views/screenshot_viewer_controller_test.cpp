@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QQuickWindow>
 
 #include "capture/screenshots/assistant_screenshot.h"
@@ -59,6 +60,23 @@ TEST(ScreenshotViewerController, OneWindowRaisedForTheSamePictureReplacedForAnot
     EXPECT_EQ(viewer.window(), nullptr);
     EXPECT_EQ(viewer.shownID(), std::nullopt);
     viewer.close();
+}
+
+TEST(ScreenshotViewerController, ThePictureOpensAgainAfterTheUserClosedItsWindow) {
+    ui::testing::testApplication();
+    ScreenshotViewerController viewer;
+    const AssistantScreenshot shot = picture(png({400, 200}, Qt::red));
+    viewer.show(shot);
+    ASSERT_NE(viewer.window(), nullptr);
+    viewer.window()->close();
+    EXPECT_EQ(viewer.window(), nullptr);
+    EXPECT_EQ(viewer.shownID(), std::nullopt);
+
+    viewer.show(shot);
+    ASSERT_NE(viewer.window(), nullptr);
+    EXPECT_TRUE(viewer.window()->isVisible());
+    EXPECT_EQ(viewer.shownID(), shot.id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

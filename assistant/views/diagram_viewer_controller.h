@@ -1,0 +1,39 @@
+#pragma once
+
+// DiagramViewerController: the one window that shows a diagram of an answer full size. Showing
+// the request it already shows brings the window to the front and makes it active; another
+// request opens a new window in its place. The window takes the picture's size in points, scaled
+// down to fit the primary screen's free area, centred on it, over the card's fill of the
+// diagram's appearance. Closed by the user, it is forgotten. Main thread.
+
+#include <optional>
+
+#include "assistant/mermaid_request.h"
+#include "assistant/views/picture_viewer_window.h"
+
+namespace korvane {
+
+class DiagramViewerController {
+public:
+    // Made on first use; kept for the life of the program.
+    static DiagramViewerController& shared();
+
+    DiagramViewerController();
+    ~DiagramViewerController();
+    DiagramViewerController(const DiagramViewerController&) = delete;
+    DiagramViewerController& operator=(const DiagramViewerController&) = delete;
+
+    // `picture` is the drawing of `request`.
+    void show(const MermaidRequest& request, const MermaidPicture& picture);
+
+    // The request on show and its window; none when no window is open.
+    std::optional<MermaidRequest> shownRequest() const;
+    QQuickWindow* window() const { return window_.window(); }
+
+private:
+    PictureViewerWindow window_;
+    // The request of the open window; stale once the window is closed.
+    std::optional<MermaidRequest> shown_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,140 @@
+#include "assistant/views/diagram_viewer_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QScreen>
+#include <cstdlib>
+
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+// A drawing as the renderer makes it: twice its point size, opaque red on its left half and
+// transparent on its right half.
+MermaidPicture drawing(QSize points) {
+    QImage image(points * 2, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter(&image).fillRect(0, 0, image.width() / 2, image.height(), Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return {bytes.toStdString(), {double(points.width()), double(points.height())}};
+}
+
+const MermaidRequest kFlowchart{"flowchart LR\n  A --> B", MermaidAppearance::dark, 13, 0};
+
+QRect available() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The margins of `frame` in `area` across `sides` are equal, to the pixel.
+void expectCentred(QRect frame, QRect area, Qt::Orientations sides) {
+    if (sides & Qt::Horizontal) {
+        EXPECT_LE(std::abs((frame.left() - area.left()) - (area.right() - frame.right())), 1);
+    }
+    if (sides & Qt::Vertical) {
+        EXPECT_LE(std::abs((frame.top() - area.top()) - (area.bottom() - frame.bottom())), 1);
+    }
+}
+
+void deleteClosedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class DiagramViewerControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ui::testing::testApplication(); }
+    DiagramViewerController viewer;
+};
+
+TEST_F(DiagramViewerControllerTest, TheWindowTakesThePicturesPointSizeCentredOnTheScreen) {
+    viewer.show(kFlowchart, drawing({300, 200}));
+    QQuickWindow* window = viewer.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->title(), "Diagram");
+    EXPECT_EQ(window->size(), QSize(300, 200)) << "points, not the picture's pixels";
+    expectCentred(window->geometry(), available(), Qt::Horizontal | Qt::Vertical);
+
+    const QSize wide(available().width() * 2, available().height() / 4);
+    viewer.show({"flowchart TB\n  A --> B", MermaidAppearance::dark, 13, 0}, drawing(wide));
+    window = viewer.window();
+    EXPECT_EQ(window->size(), QSize(available().width(), available().height() / 8))
+        << "scaled down to the screen's free area, keeping its proportions";
+    // Across, the platform keeps the window's frame on the screen.
+    expectCentred(window->geometry(), available(), Qt::Vertical);
+}
+
+TEST_F(DiagramViewerControllerTest, TheSameRequestRaisesItsWindowAnotherReplacesIt) {
+    viewer.show(kFlowchart, drawing({300, 200}));
+    QPointer<QQuickWindow> first = viewer.window();
+    first->setWindowStates(Qt::WindowMinimized);
+    viewer.show(kFlowchart, drawing({300, 200}));
+    EXPECT_EQ(viewer.window(), first.data()) << "not rebuilt";
+    EXPECT_FALSE(first->windowStates() & Qt::WindowMinimized) << "brought back to the front";
+
+    struct Case {
+        const char* what;
+        MermaidRequest request;
+    };
+    const Case others[] = {
+        {"another source", {"flowchart TB\n  A --> C", MermaidAppearance::dark, 13, 0}},
+        {"another appearance", {kFlowchart.source, MermaidAppearance::light, 13, 0}},
+        {"another font size", {kFlowchart.source, MermaidAppearance::dark, 15, 0}},
+        {"another width", {kFlowchart.source, MermaidAppearance::dark, 13, 640}},
+    };
+    for (const Case& other : others) {
+        viewer.show(kFlowchart, drawing({300, 200}));
+        QPointer<QQuickWindow> before = viewer.window();
+        viewer.show(other.request, drawing({120, 80}));
+        EXPECT_TRUE(before.isNull()) << other.what << ": the old window goes";
+        ASSERT_NE(viewer.window(), nullptr) << other.what;
+        EXPECT_TRUE(viewer.window()->isVisible()) << other.what;
+        EXPECT_EQ(viewer.window()->size(), QSize(120, 80)) << other.what;
+        EXPECT_EQ(viewer.shownRequest(), other.request) << other.what;
+    }
+}
+
+TEST_F(DiagramViewerControllerTest, ClosingTheWindowForgetsIt) {
+    viewer.show(kFlowchart, drawing({300, 200}));
+    QPointer<QQuickWindow> closed = viewer.window();
+    closed->close();
+    EXPECT_EQ(viewer.window(), nullptr);
+    EXPECT_EQ(viewer.shownRequest(), std::nullopt);
+    deleteClosedWindows();
+    EXPECT_TRUE(closed.isNull());
+
+    viewer.show(kFlowchart, drawing({300, 200}));
+    ASSERT_NE(viewer.window(), nullptr) << "the same request opens a new window";
+    EXPECT_TRUE(viewer.window()->isVisible());
+    EXPECT_EQ(viewer.shownRequest(), kFlowchart);
+}
+
+TEST_F(DiagramViewerControllerTest, ThePictureFillsTheWindowOverTheCardsFillOfItsAppearance) {
+    struct Case {
+        MermaidAppearance appearance;
+        QColor fill;
+    };
+    for (const Case& test : {Case{MermaidAppearance::dark, QColor(22, 22, 24)},
+                             Case{MermaidAppearance::light, Qt::white}}) {
+        viewer.show({kFlowchart.source, test.appearance, 13, 0}, drawing({200, 100}));
+        const QImage shown = viewer.window()->grabWindow();
+        ASSERT_FALSE(shown.isNull());
+        const int y = shown.height() / 2;
+        EXPECT_EQ(shown.pixelColor(shown.width() / 4, y), QColor(Qt::red));
+        EXPECT_EQ(shown.pixelColor(shown.width() * 3 / 4, y), test.fill)
+            << "the transparent half shows the fill";
+    }
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,86 @@
+#include "assistant/views/picture_viewer_window.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSizeF>
+#include <QString>
+#include <algorithm>
+
+#include "assistant/views/picture_thumbnail_item.h"
+
+namespace korvane {
+namespace {
+
+constexpr QSize kNoScreen{1280, 800};
+
+}  // namespace
+
+PictureViewerWindow::PictureViewerWindow() = default;
+
+PictureViewerWindow::~PictureViewerWindow() {
+    close();
+}
+
+QSize PictureViewerWindow::sizeFor(QSizeF points, QSize available) {
+    if (points.isEmpty() || available.isEmpty())
+        return available.isEmpty() ? kNoScreen : available;
+    const double fit =
+        std::min({1.0, available.width() / points.width(), available.height() / points.height()});
+    return {std::max(1, static_cast<int>(points.width() * fit)),
+            std::max(1, static_cast<int>(points.height() * fit))};
+}
+
+void PictureViewerWindow::open(const QImage& picture, QSizeF points, const QString& title,
+                               const QColor& background) {
+    close();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = sizeFor(points, screen ? screen->availableGeometry().size() : kNoScreen);
+
+    window_ = std::make_unique<QQuickWindow>();
+    QQuickWindow* const shown = window_.get();
+    shown->setTitle(title);
+    shown->setColor(background);
+    auto* item = new PictureThumbnailItem(shown->contentItem());
+    item->setImage(picture);
+    item->setSize(size);
+    QObject::connect(shown, &QWindow::widthChanged, item,
+                     [item](int width) { item->setWidth(width); });
+    QObject::connect(shown, &QWindow::heightChanged, item,
+                     [item](int height) { item->setHeight(height); });
+    // Closed by the user: forgotten, and deleted once its close has been handled. close()
+    // takes the window out of window_ first, so this does nothing then.
+    QObject::connect(shown, &QWindow::visibleChanged, shown, [this, shown](bool visible) {
+        if (!visible && window_.get() == shown)
+            window_.release()->deleteLater();
+    });
+    shown->resize(size);
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        shown->setPosition(area.x() + (area.width() - size.width()) / 2,
+                           area.y() + (area.height() - size.height()) / 2);
+    }
+    shown->show();
+    bringToFront();
+}
+
+bool PictureViewerWindow::bringToFront() {
+    if (!window_)
+        return false;
+    if (window_->windowStates() & Qt::WindowMinimized)
+        window_->setWindowStates(window_->windowStates() & ~Qt::WindowMinimized);
+    window_->raise();
+    window_->requestActivate();
+    return true;
+}
+
+void PictureViewerWindow::close() {
+    const std::unique_ptr<QQuickWindow> window = std::move(window_);
+    if (window)
+        window->close();
+}
+
+}  // namespace korvane

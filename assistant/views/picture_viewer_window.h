@@ -1,0 +1,49 @@
+#pragma once
+
+// PictureViewerWindow: the window of a full-size picture viewer, shared by the viewers of
+// conversation pictures and of diagrams. It opens one window at a time showing a picture that
+// fills it, sized to the picture's size in points, scaled down keeping its proportions to fit the
+// primary screen's free area (1280 by 800 without a screen), centred on that area, in front and
+// active. Opening another picture replaces the window. When the user closes the window it is
+// forgotten as close() forgets it, so the next picture opens a new one. Main thread; the window
+// is owned here.
+
+#include <QSize>
+#include <memory>
+
+class QColor;
+class QImage;
+class QQuickWindow;
+class QSizeF;
+class QString;
+
+namespace korvane {
+
+class PictureViewerWindow {
+public:
+    PictureViewerWindow();
+    ~PictureViewerWindow();
+    PictureViewerWindow(const PictureViewerWindow&) = delete;
+    PictureViewerWindow& operator=(const PictureViewerWindow&) = delete;
+
+    // Closes any window on show and opens a new one for `picture`, drawn over `background`.
+    void open(const QImage& picture, QSizeF points, const QString& title, const QColor& background);
+    // Brings the open window to the front (restoring it when minimised) and makes it
+    // active; false when no window is open.
+    bool bringToFront();
+    // Closes the window; nothing without one.
+    void close();
+
+    // The open window; none when closed, by close() or by the user.
+    QQuickWindow* window() const { return window_.get(); }
+
+    // The window's size for a picture of `points` within `available`: the picture's size scaled
+    // down, never up, to fit; the whole area when the picture has no size, 1280 by 800 when there
+    // is no area.
+    static QSize sizeFor(QSizeF points, QSize available);
+
+private:
+    std::unique_ptr<QQuickWindow> window_;
+};
+
+}  // namespace korvane
