@@ -1,7 +1,5 @@
 #include "speech/asr/asr_manager.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +10,7 @@
 #include "speech/asr/chunking/chunk_processor.h"
 #include "speech/asr/internal/out_of_memory.h"
 #include "speech/asr/token_timings.h"
+#include "speech/audio/audio_file_reader.h"
 #include "speech/audio/audio_source_factory.h"
 
 namespace korvane::speech {
@@ -27,16 +26,13 @@ double secondsSince(const Clock& clock, MonotonicTime start) {
 }
 
 // Frames and rate of an audio file, or the reader's error as the converter reports it.
-Result<SF_INFO> audioFileInfo(const std::filesystem::path& url) {
-    SF_INFO info{};
-    SNDFILE* file = sf_open(url.c_str(), SFM_READ, &info);
+Result<AudioFileFacts> audioFileInfo(const std::filesystem::path& url) {
+    auto file = AudioFileReader::open(url);
     if (!file) {
-        return fail(AudioConverterError{AudioConverterError::Kind::fileError,
-                                        std::string(sf_strerror(nullptr))}
-                        .toError());
+        return fail(
+            AudioConverterError{AudioConverterError::Kind::fileError, file.error()}.toError());
     }
-    sf_close(file);
-    return info;
+    return file->facts();
 }
 
 }  // namespace
@@ -184,7 +180,7 @@ Result<ASRResult> AsrManager::transcribe(const std::filesystem::path& url,
             return fail(info.error());
         const double estimate =
             std::ceil(static_cast<double>(config_.sampleRate()) /
-                      static_cast<double>(info->samplerate) * static_cast<double>(info->frames));
+                      static_cast<double>(info->sampleRate) * static_cast<double>(info->frames));
         if (estimate > static_cast<double>(config_.streamingThreshold()))
             return transcribeDiskBacked(url, language, cancel);
     }

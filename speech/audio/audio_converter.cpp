@@ -1,13 +1,12 @@
 #include "speech/audio/audio_converter.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
 
+#include "speech/audio/audio_file_reader.h"
 #include "speech/audio/soxr_resampler.h"
 
 namespace korvane::speech {
@@ -20,13 +19,9 @@ AudioConverterError errorOf(Kind kind, std::optional<std::string> underlying = s
     return {kind, std::move(underlying), 0};
 }
 
-struct SndfileCloser {
-    void operator()(SNDFILE* file) const { sf_close(file); }
-};
-
 // Largest up-front reservation for a file's samples: a header may claim any length, so the
 // claimed length is only a hint and the vector grows past this as real frames arrive.
-constexpr sf_count_t kMaxReservedFrames = sf_count_t{1} << 24;
+constexpr std::int64_t kMaxReservedFrames = std::int64_t{1} << 24;
 
 // Frames read from a file at a time: small enough that a block and its mono mix stay in the
 // cache and add little to the process's memory, large enough that per-call costs vanish.
@@ -217,15 +212,12 @@ ConversionResult<Samples> AudioConverter::resampleAudioFile(
 
 ConversionResult<std::uint64_t> AudioConverter::streamAudioFile(const std::filesystem::path& path,
                                                                 const SampleSink& sink) const {
-    SF_INFO info{};
-    std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
+    auto file = AudioFileReader::open(path);
     if (!file)
-        return fail(errorOf(Kind::fileError, std::string(sf_strerror(nullptr))));
-    if (info.channels < 1 || info.samplerate < 1) {
-        return fail(errorOf(Kind::fileError, std::string("The file has no audio channels")));
-    }
-    const sf_count_t totalFrames = std::max<sf_count_t>(info.frames, 0);
-    const double fileRate = info.samplerate;
+        return fail(errorOf(Kind::fileError, file.error()));
+    const AudioFileFacts& info = file->facts();
+    const std::int64_t totalFrames = std::max<std::int64_t>(info.frames, 0);
+    const double fileRate = info.sampleRate;
     const double targetRate = targetFormat_.sampleRate;
     const bool resampling = fileRate != targetRate;
     const StreamFacts facts{totalFrames, resampling ? targetRate / fileRate : 1.0};
@@ -237,7 +229,8 @@ ConversionResult<std::uint64_t> AudioConverter::streamAudioFile(const std::files
     std::optional<SoxrResampler> resampler;
     const auto channels = static_cast<std::size_t>(info.channels);
     std::vector<float> block(kFileBlockFrames * channels);
-    Samples mono(kFileBlockFrames);
+    // The mono mix is made in place, at the block's start.
+    float* const mono = block.data();
     Samples converted;
     std::uint64_t framesRead = 0;
     std::uint64_t handedOver = 0;
@@ -249,24 +242,24 @@ ConversionResult<std::uint64_t> AudioConverter::streamAudioFile(const std::files
         handedOver += samples.size();
         return {};
     };
-    sf_count_t position = 0;
+    std::int64_t position = 0;
     while (position < totalFrames) {
-        const sf_count_t wanted = std::min<sf_count_t>(totalFrames - position, kFileBlockFrames);
-        const sf_count_t read = sf_readf_float(file.get(), block.data(), wanted);
-        if (read < 0 || sf_error(file.get()) != SF_ERR_NO_ERROR) {
-            if (framesRead == 0) {
-                return fail(errorOf(Kind::fileError, std::string(sf_strerror(file.get()))));
-            }
+        const auto wanted = static_cast<std::size_t>(
+            std::min(totalFrames - position, static_cast<std::int64_t>(kFileBlockFrames)));
+        const auto read = file->read({block.data(), wanted * channels});
+        if (!read) {
+            if (framesRead == 0)
+                return fail(errorOf(Kind::fileError, read.error()));
             break;  // keeps what was read before the error
         }
-        if (read == 0)
+        if (*read == 0)
             break;
-        position += read;
-        framesRead += static_cast<std::uint64_t>(read);
-        const auto frames = static_cast<std::size_t>(read);
-        mixInterleavedToMono({block.data(), frames * channels}, info.channels, mono.data());
+        const std::size_t frames = *read;
+        position += static_cast<std::int64_t>(frames);
+        framesRead += frames;
+        mixInterleavedToMono({block.data(), frames * channels}, info.channels, mono);
         if (!resampling) {
-            if (auto handed = hand({mono.data(), frames}); !handed)
+            if (auto handed = hand({mono, frames}); !handed)
                 return fail(handed.error());
             continue;
         }
@@ -285,7 +278,7 @@ ConversionResult<std::uint64_t> AudioConverter::streamAudioFile(const std::files
             return fail(errorOf(Kind::failedToCreateBuffer));
         }
         converted.clear();
-        if (auto done = resampler->process({mono.data(), frames}, converted); !done)
+        if (auto done = resampler->process({mono, frames}, converted); !done)
             return fail(errorOf(Kind::conversionFailed, done.error()));
         if (auto handed = hand(converted); !handed)
             return fail(handed.error());

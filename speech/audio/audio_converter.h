@@ -7,7 +7,7 @@
 // One- and two-channel input is resampled by libsoxr at its high-quality setting; two channels are
 // reduced to one by averaging them (when the target keeps two or more channels, the first input
 // channel is taken instead). Input with more than two channels goes through a small built-in mixer
-// (channel average) and a linear-interpolation resampler. Files are read with libsndfile.
+// (channel average) and a linear-interpolation resampler. Files are read with AudioFileReader.
 //
 // Holds no mutable state after construction, so one instance may serve concurrent calls. Every
 // operation is synchronous and reports failures as AudioConverterError values; frame counts that do

@@ -1,7 +1,6 @@
 #include "speech/audio/audio_source_factory.h"
 
 #include <fcntl.h>
-#include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include "core/uuid.h"
 #include "platform/paths.h"
+#include "speech/audio/audio_file_reader.h"
 #include "speech/audio/soxr_resampler.h"
 #include "speech/speech_environment.h"
 
@@ -23,14 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr sf_count_t kBlockFrames = 16384;
+constexpr std::size_t kBlockFrames = 16384;
 // An output block beyond this many frames means a rate pair no sane file has; refuse it rather
 // than try to allocate it.
 constexpr double kMaxOutputBlockFrames = 1 << 26;
-
-struct SndfileCloser {
-    void operator()(SNDFILE* file) const { sf_close(file); }
-};
 
 AudioSourceError processingFailed(std::string message) {
     return {std::move(message)};
@@ -117,10 +113,10 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
         return fail(processingFailed("Streaming audio source creation failed: " + message));
     };
 
-    SF_INFO info{};
-    std::unique_ptr<SNDFILE, SndfileCloser> input(sf_open(audioFile.c_str(), SFM_READ, &info));
+    auto input = AudioFileReader::open(audioFile);
     if (!input)
-        return failWith(sf_strerror(nullptr));
+        return failWith(input.error());
+    const AudioFileFacts& info = input->facts();
 
     auto folder = temporaryDirectory();
     if (!folder)
@@ -133,7 +129,7 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
     }
     TemporaryFile file(path, fd);
 
-    const double inputRate = info.samplerate;
+    const double inputRate = info.sampleRate;
     const auto outputRate = static_cast<double>(targetSampleRate);
     const int channels = info.channels;
     std::optional<SoxrResampler> resampler;
@@ -158,8 +154,9 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
             return fail(processingFailed(
                 fmt::format("Failed to allocate output buffer ({} frames)", room)));
         }
-        std::vector<float> interleaved(static_cast<std::size_t>(kBlockFrames * channels));
-        std::vector<float> mono(static_cast<std::size_t>(kBlockFrames));
+        std::vector<float> interleaved(kBlockFrames * static_cast<std::size_t>(channels));
+        // The mono mix is made in place, at the block's start.
+        float* const mono = interleaved.data();
         std::vector<float> output;
         output.reserve(std::max<std::size_t>(1024, static_cast<std::size_t>(room)) + 4096);
         std::int64_t total = 0;
@@ -175,24 +172,22 @@ Result<DiskBackedSource, AudioSourceError> AudioSourceFactory::makeDiskBackedSou
             return {};
         };
         for (;;) {
-            const sf_count_t read = sf_readf_float(input.get(), interleaved.data(), kBlockFrames);
-            if (read < 0 || sf_error(input.get()) != SF_ERR_NO_ERROR) {
-                return fail(processingFailed(std::string("Failed while reading audio: ") +
-                                             sf_strerror(input.get())));
-            }
-            if (read == 0)
+            const auto read = input->read(interleaved);
+            if (!read)
+                return fail(processingFailed("Failed while reading audio: " + read.error()));
+            if (*read == 0)
                 break;
-            const auto frames = static_cast<std::size_t>(read);
+            const std::size_t frames = *read;
             mixInterleavedToMono(
                 std::span<const float>(interleaved.data(),
                                        frames * static_cast<std::size_t>(channels)),
-                channels, mono.data());
+                channels, mono);
             if (resampler) {
-                if (auto done = resampler->process({mono.data(), frames}, output); !done) {
+                if (auto done = resampler->process({mono, frames}, output); !done) {
                     return fail(processingFailed("Audio conversion failed: " + done.error()));
                 }
             } else {
-                output.assign(mono.begin(), mono.begin() + static_cast<std::ptrdiff_t>(frames));
+                output.assign(mono, mono + frames);
             }
             if (auto written = writeOutput(); !written)
                 return fail(written.error());

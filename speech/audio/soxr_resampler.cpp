@@ -66,7 +66,8 @@ Result<void, std::string> SoxrResampler::flush(std::vector<float>& output) {
 void mixInterleavedToMono(std::span<const float> interleaved, int channels, float* mono) {
     const std::size_t frames = interleaved.size() / static_cast<std::size_t>(channels);
     if (channels == 1) {
-        std::copy(interleaved.begin(), interleaved.begin() + frames, mono);
+        if (mono != interleaved.data())
+            std::copy(interleaved.begin(), interleaved.begin() + frames, mono);
         return;
     }
     const float scale = 1.0f / static_cast<float>(channels);

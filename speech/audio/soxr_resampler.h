@@ -36,7 +36,8 @@ private:
     std::unique_ptr<void, Deleter> resampler_;
 };
 
-// Mono mix of frames given as one float per channel, interleaved: the channel average.
+// Mono mix of frames given as one float per channel, interleaved: the channel average. `mono` may
+// be the start of `interleaved` itself: each frame is read before its mix is written over it.
 void mixInterleavedToMono(std::span<const float> interleaved, int channels, float* mono);
 
 }  // namespace korvane::speech
