@@ -2,7 +2,9 @@
 // quality), one second of input per call; then a 60 s 48 kHz stereo file converted to 16 kHz mono
 // by the project (streamed to a file as sox does, and into memory) and by sox (same quality
 // setting), each as a process of its own, round by round: the ratios of wall time and of peak
-// memory, what each holds at rest, and the largest difference between the results.
+// memory, what each holds at rest, and the largest difference between the results. The input is a
+// 16-bit WAV file, which the project reads with its built-in reader: libsndfile and its codec
+// libraries are not loaded for it.
 
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
