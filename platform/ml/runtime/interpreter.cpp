@@ -103,7 +103,8 @@ public:
     Result<void> executeBlock(const Block& block, Scope& scope, bool topLevel) {
         for (std::size_t i = 0; i < block.operations.size(); ++i) {
             const Operation& operation = block.operations[i];
-            if (auto done = execute(operation, scope); !done)
+            if (auto done = execute(operation, scope, topLevel ? &self_.releaseAfter_[i] : nullptr);
+                !done)
                 return fail(done.error());
             if (topLevel) {
                 for (const std::string& name : self_.releaseAfter_[i])
@@ -137,7 +138,9 @@ public:
         return outputs;
     }
 
-    Result<void> execute(const Operation& operation, Scope& scope) {
+    // `dying`: the values of `scope` no later op reads (null inside nested blocks).
+    Result<void> execute(const Operation& operation, Scope& scope,
+                         const std::vector<std::string>* dying = nullptr) {
         const std::string& type = operation.type;
         if (type == "const" || isConstexpr(type))
             return {};
@@ -151,18 +154,26 @@ public:
         else if (isInterpreterOp(type))
             outputs = runListOp(operation, scope);
         else
-            outputs = runKernel(operation, scope);
+            outputs = runKernel(operation, scope, dying);
         if (!outputs)
             return fail(atOperation(operation, outputs.error()));
         return bindOutputs(operation, std::move(*outputs), scope);
     }
 
 private:
-    Result<std::vector<OpValue>> runKernel(const Operation& operation, const Scope& scope) {
+    Result<std::vector<OpValue>> runKernel(const Operation& operation, Scope& scope,
+                                           const std::vector<std::string>* dying) {
         auto inputs = self_.gatherInputs(
             operation, [&](const std::string& name) { return lookup(scope, name); });
         if (!inputs)
             return fail(inputs.error());
+        // Values that die here leave the scope before the kernel runs: the call then holds their
+        // only reference, and an elementwise kernel writes its result into their storage instead
+        // of new memory (on a fresh buffer every page costs a fault on first touch).
+        if (dying) {
+            for (const std::string& name : *dying)
+                scope.values.erase(name);
+        }
         auto produced =
             self_.registry_.call(OpCall(operation.type, self_.opset_, std::move(*inputs)));
         if (!produced)

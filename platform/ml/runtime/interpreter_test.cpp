@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include "platform/ml/runtime/mil_parser.h"
@@ -120,6 +121,39 @@ TEST_F(InterpreterTest, RunsOpsInOrderWithConstantsAndStoresDeclaredDtypes) {
     EXPECT_EQ(half.toFloatVector(), (std::vector<float>{Float16::fromFloat(0.2f).toFloat(),
                                                         Float16::fromFloat(0.4f).toFloat(),
                                                         Float16::fromFloat(0.6f).toFloat()}));
+}
+
+// Values leave the scope at their last reader before it runs, so an elementwise kernel may write
+// into them; a value read again later, and the caller's input, keep their values.
+TEST_F(InterpreterTest, KernelsWriteOnlyIntoValuesThatDieAtThem) {
+    auto program = parseMilProgram(R"(program(1.3) {
+    func main<ios18>(tensor<fp16, [4]> x) {
+        tensor<fp16, [4]> positive = relu(x = x)[name = string("positive")];
+        tensor<fp16, [4]> a = sub(x = x, y = positive)[name = string("a")];
+        tensor<fp16, [4]> b = relu(x = a)[name = string("b")];
+        tensor<fp16, [4]> c = sub(x = a, y = b)[name = string("c")];
+        tensor<fp16, [4]> d = sigmoid(x = c)[name = string("d")];
+    } -> (d, b);
+})");
+    ASSERT_TRUE(program.ok()) << program.error().message;
+    auto interpreter =
+        Interpreter::prepare(std::make_shared<const Program>(std::move(*program)), "main",
+                             OpRegistry::builtin(), {});
+    ASSERT_TRUE(interpreter.ok()) << interpreter.error().message;
+    const Tensor x = floats({4}, {-1, 2, -3, 4}).castTo(DType::Float16).value();
+    const Interpreter::Values inputs{{"x", x}};
+    auto outputs = (*interpreter)->run(inputs, nullptr);
+    ASSERT_TRUE(outputs.ok()) << outputs.error().message;
+    EXPECT_EQ(x.toFloatVector(), (std::vector<float>{-1, 2, -3, 4}));
+    // a = min(x, 0) lives on after relu reads it: b = relu(a) = 0 and c = a.
+    EXPECT_EQ(outputs->at("b").toFloatVector(), (std::vector<float>{0, 0, 0, 0}));
+    std::vector<float> expected;
+    for (const float v : {-1.0f, 0.0f, -3.0f, 0.0f})
+        expected.push_back(Float16::fromFloat(1.0f / (1.0f + std::exp(-v))).toFloat());
+    const std::vector<float> d = outputs->at("d").toFloatVector();
+    ASSERT_EQ(d.size(), expected.size());
+    for (std::size_t i = 0; i < d.size(); ++i)
+        EXPECT_NEAR(d[i], expected[i], 1e-3) << i;
 }
 
 TEST_F(InterpreterTest, PicksTheKernelOfTheFunctionsOpset) {

@@ -43,6 +43,14 @@ Result<Tensor> OpCall::tensor(std::string_view name) const {
     return fail(invalid(fmt::format("input \"{}\" is a list, a tensor was expected", name)));
 }
 
+Result<Tensor> OpCall::takeTensor(std::string_view name) const {
+    // The checked copy is gone before the move, so the moved tensor is the only one given out.
+    if (auto checked = tensor(name); !checked) {
+        return checked;
+    }
+    return std::move(std::get<Tensor>(inputs_.find(name)->second));
+}
+
 std::optional<Tensor> OpCall::optionalTensor(std::string_view name) const {
     const auto found = inputs_.find(name);
     if (found == inputs_.end()) {

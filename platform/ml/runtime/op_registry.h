@@ -56,6 +56,11 @@ public:
 
     // A tensor input; absent (or a list) fails.
     Result<Tensor> tensor(std::string_view name) const;
+    // A tensor input moved out of the call, for a kernel that may write its result into the
+    // input's storage (Tensor::takeForResult): when the interpreter passes a value that dies at
+    // this op, the kernel then holds its only reference. Read the input through this alone: the
+    // call keeps an empty tensor in its place.
+    Result<Tensor> takeTensor(std::string_view name) const;
     // The tensor when present, nullopt when absent.
     std::optional<Tensor> optionalTensor(std::string_view name) const;
     // A list input (a single tensor counts as a list of one).
@@ -78,7 +83,8 @@ public:
 private:
     std::string op_;
     Opset opset_;
-    std::map<std::string, OpValue, std::less<>> inputs_;
+    // Mutable for takeTensor(): a call is made for one kernel run and read by that kernel alone.
+    mutable std::map<std::string, OpValue, std::less<>> inputs_;
 };
 
 using Kernel = std::function<Result<std::vector<Tensor>>(const OpCall& call)>;

@@ -256,6 +256,17 @@ Result<Tensor> Tensor::uninitialized(DType type, Shape shape) {
     return allocated(type, std::move(shape), false);
 }
 
+Result<Tensor> Tensor::takeForResult(DType type, Shape shape) {
+    const auto count = elementCount(shape);
+    if (storage_ && storage_->owned && storage_.use_count() == 1 && type_ != DType::String &&
+        type != DType::String && count >= 0 && storageBytes(type, count) == byteSize()) {
+        Tensor result(type, std::move(shape), count, std::move(storage_));
+        *this = Tensor();
+        return result;
+    }
+    return uninitialized(type, std::move(shape));
+}
+
 Result<Tensor> Tensor::allocated(DType type, Shape shape, bool zeroed) {
     const auto count = elementCount(shape);
     if (count < 0) {

@@ -137,6 +137,13 @@ public:
     // The same storage under another shape with the same element count ("ml.runtime.invalid-shape"
     // otherwise).
     Result<Tensor> reshaped(Shape shape) const;
+    // Storage for an elementwise result of `type` and `shape`: this tensor's own storage when no
+    // other Tensor shares it, it is not a view and the result needs exactly its bytes (an input
+    // that dies at the op computing the result), else new uninitialised storage. When the storage
+    // is handed over this tensor is left empty; pointers into it stay valid through the result,
+    // so a kernel may read each element before it writes the result's at the same place.
+    Result<Tensor> takeForResult(DType type, Shape shape);
+
     // Returns this tensor when it already has `type`. Float to int truncates toward zero (NaN to
     // 0, out of range saturates), numeric to bool is value != 0, fp32 to fp16 rounds to nearest
     // even. Sub-byte to whole-byte dtypes is supported; String only to String.

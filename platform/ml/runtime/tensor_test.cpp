@@ -69,6 +69,46 @@ TEST(Tensor, SharedStorageIsCopiedBeforeWriting) {
     EXPECT_FALSE(original.reshaped({2, 2}).ok());
 }
 
+TEST(Tensor, HandsItsStorageToAResultOnlyWhenNothingElseHoldsIt) {
+    auto memory = std::make_shared<std::array<float, 4>>(std::array<float, 4>{1, 2, 3, 4});
+    const Tensor view = Tensor::view(DType::Float32, {4}, reinterpret_cast<const std::byte*>(
+                                                              memory->data()),
+                                     16, memory)
+                            .value();
+    const struct {
+        const char* name;
+        bool shared;
+        bool fromView;
+        DType type;
+        Shape shape;
+        bool reused;
+    } cases[] = {
+        {"sole owner, same type and shape", false, false, DType::Float32, {4}, true},
+        {"sole owner, same bytes in another type and shape", false, false, DType::Float16,
+         {2, 4}, true},
+        {"another tensor shares the storage", true, false, DType::Float32, {4}, false},
+        {"a view of memory kept by someone else", false, true, DType::Float32, {4}, false},
+        {"the result needs fewer bytes", false, false, DType::Float16, {4}, false},
+        {"the result needs more bytes", false, false, DType::Float32, {8}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tensor input = c.fromView ? view : Tensor::fromValues<float>({4}, {1, 2, 3, 4}).value();
+        const Tensor other = c.shared ? input : Tensor();
+        const std::byte* before = input.bytes();
+        const auto result = input.takeForResult(c.type, c.shape);
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(result->dtype(), c.type);
+        EXPECT_EQ(result->shape(), c.shape);
+        EXPECT_EQ(result->bytes() == before, c.reused);
+        // An input that keeps its storage keeps its values.
+        EXPECT_EQ(input.valid(), !c.reused);
+        if (!c.reused) {
+            EXPECT_EQ(input.toFloatVector(), (std::vector<float>{1, 2, 3, 4}));
+        }
+    }
+}
+
 TEST(Tensor, CastTruncatesSaturatesAndMapsNanToZero) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Tensor x =

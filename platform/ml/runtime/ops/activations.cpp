@@ -21,8 +21,8 @@ namespace {
 float sigmoid(float v) { return 1.0f / (1.0f + std::exp(-v)); }
 
 Result<Outputs> runSigmoid(const OpCall& call, bool timesInput) {
-    KORVANE_TRY(x, floatInput(call, "x"));
-    KORVANE_TRY(out, mapFloatBlocks(x, [timesInput](float* values, std::size_t count) {
+    KORVANE_TRY(x, takeFloatInput(call, "x"));
+    KORVANE_TRY(out, mapFloatBlocks(std::move(x), [timesInput](float* values, std::size_t count) {
                     sigmoidInPlace(values, count, timesInput);
                 }));
     return Outputs{std::move(out)};
@@ -59,7 +59,7 @@ const ScalarActivation kActivations[] = {
 };
 
 Result<Outputs> runScalarActivation(const OpCall& call, const ScalarActivation& op) {
-    KORVANE_TRY(x, floatInput(call, "x"));
+    KORVANE_TRY(x, takeFloatInput(call, "x"));
     float alpha = 0.0f;
     float beta = 0.0f;
     if (op.first != nullptr) {
@@ -71,12 +71,12 @@ Result<Outputs> runScalarActivation(const OpCall& call, const ScalarActivation& 
         beta = value;
     }
     const auto fn = op.fn;
-    KORVANE_TRY(out, mapFloat(x, [=](float v, std::int64_t) { return fn(v, alpha, beta); }));
+    KORVANE_TRY(out, mapFloat(std::move(x), [=](float v, std::int64_t) { return fn(v, alpha, beta); }));
     return Outputs{std::move(out)};
 }
 
 Result<Outputs> runGelu(const OpCall& call) {
-    KORVANE_TRY(x, floatInput(call, "x"));
+    KORVANE_TRY(x, takeFloatInput(call, "x"));
     KORVANE_TRY(mode, call.string("mode", "EXACT"));
     float (*fn)(float) = nullptr;
     if (mode == "EXACT") {
@@ -91,7 +91,7 @@ Result<Outputs> runGelu(const OpCall& call) {
     } else {
         return fail(call.invalid(fmt::format("unknown mode \"{}\"", mode)));
     }
-    KORVANE_TRY(out, mapFloat(x, [fn](float v, std::int64_t) { return fn(v); }));
+    KORVANE_TRY(out, mapFloat(std::move(x), [fn](float v, std::int64_t) { return fn(v); }));
     return Outputs{std::move(out)};
 }
 
@@ -106,21 +106,21 @@ Result<std::vector<float>> channelParameter(const OpCall& call, const Tensor& x,
 }
 
 Result<Outputs> runPrelu(const OpCall& call) {
-    KORVANE_TRY(x, floatInput(call, "x"));
+    KORVANE_TRY(x, takeFloatInput(call, "x"));
     if (x.rank() < 3 || x.rank() > 5) {
         return fail(call.invalid("x must have rank 3, 4 or 5"));
     }
     KORVANE_TRY(alpha, channelParameter(call, x, "alpha"));
     const std::int64_t inner = product(x.shape(), 2, x.shape().size());
     const std::int64_t channels = x.dim(1);
-    KORVANE_TRY(out, mapFloat(x, [&](float v, std::int64_t i) {
+    KORVANE_TRY(out, mapFloat(std::move(x), [&](float v, std::int64_t i) {
                     return v > 0.0f ? v : alpha[static_cast<std::size_t>((i / inner) % channels)] * v;
                 }));
     return Outputs{std::move(out)};
 }
 
 Result<Outputs> runSoftplusParametric(const OpCall& call) {
-    KORVANE_TRY(x, floatInput(call, "x"));
+    KORVANE_TRY(x, takeFloatInput(call, "x"));
     if (x.rank() < 3) {
         return fail(call.invalid("x must have rank 3 or more"));
     }
@@ -128,7 +128,7 @@ Result<Outputs> runSoftplusParametric(const OpCall& call) {
     KORVANE_TRY(beta, channelParameter(call, x, "beta"));
     const std::int64_t inner = product(x.shape(), 2, x.shape().size());
     const std::int64_t channels = x.dim(1);
-    KORVANE_TRY(out, mapFloat(x, [&](float v, std::int64_t i) {
+    KORVANE_TRY(out, mapFloat(std::move(x), [&](float v, std::int64_t i) {
                     const auto c = static_cast<std::size_t>((i / inner) % channels);
                     const float z = beta[c] * v;
                     return alpha[c] * (std::log1p(std::exp(-std::fabs(z))) + std::max(z, 0.0f));

@@ -4,7 +4,8 @@
 // returns the result in the input's dtype, spreading large tensors over the worker pool.
 // Half-precision tensors are widened and narrowed a block at a time, so the map holds no float32
 // copy of the whole tensor: a 10 MB fp16 activation would otherwise take 40 MB more at its peak.
-// Internal to the kernels.
+// The result is written into x's storage when nothing else holds it (Tensor::takeForResult): pass
+// an input taken from its call (OpCall::takeTensor) with std::move. Internal to the kernels.
 
 #include <algorithm>
 #include <span>
@@ -16,12 +17,12 @@
 namespace korvane::platform::ml::runtime::ops {
 
 template <class Fn>
-Result<Tensor> mapFloat(const Tensor& x, Fn fn) {
+Result<Tensor> mapFloat(Tensor x, Fn fn) {
     if (x.dtype() == DType::Float16) {
-        KORVANE_TRY(out, Tensor::uninitialized(DType::Float16, x.shape()));
         const Float16* source = x.data<Float16>().data();
+        KORVANE_TRY(out, x.takeForResult(DType::Float16, x.shape()));
         Float16* target = out.mutableData<Float16>().data();
-        parallelFor(x.count(), 1 << 14, [&](std::int64_t begin, std::int64_t end) {
+        parallelFor(out.count(), 1 << 14, [&](std::int64_t begin, std::int64_t end) {
             constexpr std::int64_t kBlock = 512;
             float block[kBlock];
             for (std::int64_t at = begin; at < end; at += kBlock) {
@@ -35,31 +36,36 @@ Result<Tensor> mapFloat(const Tensor& x, Fn fn) {
         });
         return out;
     }
-    const Tensor input = x.toFloat32();
-    KORVANE_TRY(out, uninitializedFloat(x.shape()));
+    const DType type = x.dtype();
+    const Shape shape = x.shape();
+    Tensor input = x.toFloat32();
+    x = Tensor();
     const float* source = input.data<float>().data();
+    KORVANE_TRY(out, input.takeForResult(DType::Float32, shape));
     float* target = out.mutableData<float>().data();
-    parallelFor(x.count(), 1 << 14, [&](std::int64_t begin, std::int64_t end) {
+    parallelFor(out.count(), 1 << 14, [&](std::int64_t begin, std::int64_t end) {
         for (std::int64_t i = begin; i < end; ++i) {
             target[i] = fn(source[i], i);
         }
     });
-    return narrowTo(std::move(out), x.dtype());
+    return narrowTo(std::move(out), type);
 }
 
 // mapFloatBlocks: like mapFloat, for a rule that works on a block of values at once
 // (`fn(values, count)` rewrites the float32 values in place), so it can use vector instructions.
 template <class Fn>
-Result<Tensor> mapFloatBlocks(const Tensor& x, Fn fn) {
-    const bool half = x.dtype() == DType::Float16;
-    const Tensor input = half ? x : x.toFloat32();
-    KORVANE_TRY(out, half ? Tensor::uninitialized(DType::Float16, x.shape())
-                          : uninitializedFloat(x.shape()));
+Result<Tensor> mapFloatBlocks(Tensor x, Fn fn) {
+    const DType type = x.dtype();
+    const bool half = type == DType::Float16;
+    const Shape shape = x.shape();
+    Tensor input = half ? std::move(x) : x.toFloat32();
+    x = Tensor();
     const Float16* halfSource = half ? input.data<Float16>().data() : nullptr;
-    Float16* halfTarget = half ? out.mutableData<Float16>().data() : nullptr;
     const float* source = half ? nullptr : input.data<float>().data();
+    KORVANE_TRY(out, input.takeForResult(half ? DType::Float16 : DType::Float32, shape));
+    Float16* halfTarget = half ? out.mutableData<Float16>().data() : nullptr;
     float* target = half ? nullptr : out.mutableData<float>().data();
-    parallelFor(x.count(), 1 << 14, [&](std::int64_t begin, std::int64_t end) {
+    parallelFor(out.count(), 1 << 14, [&](std::int64_t begin, std::int64_t end) {
         constexpr std::int64_t kBlock = 512;
         float block[kBlock];
         for (std::int64_t at = begin; at < end; at += kBlock) {
@@ -74,7 +80,7 @@ Result<Tensor> mapFloatBlocks(const Tensor& x, Fn fn) {
             }
         }
     });
-    return half ? Result<Tensor>(std::move(out)) : narrowTo(std::move(out), x.dtype());
+    return half ? Result<Tensor>(std::move(out)) : narrowTo(std::move(out), type);
 }
 
 }  // namespace korvane::platform::ml::runtime::ops

@@ -11,6 +11,7 @@ using testing::callOp;
 using testing::expectMatchesNumpy;
 using testing::OpCase;
 using testing::randomTensor;
+using testing::worstMismatch;
 
 TEST(ElementwiseOps, BinaryArithmeticMatchesNumpyUnderBroadcasting) {
     std::mt19937 random(1);
@@ -189,6 +190,45 @@ TEST(ElementwiseOps, ActivationsMatchNumpy) {
         cases.push_back(std::move(c));
     }
     expectMatchesNumpy(cases);
+}
+
+// An input that dies at its op (the call holds its only reference) takes the result in its own
+// storage; an input something else still holds keeps its values. Both give the same result.
+TEST(ElementwiseOps, MapsWriteIntoAnInputNothingElseHolds) {
+    std::mt19937 random(6);
+    const Tensor slopes = Tensor::fromValues<float>({3}, {0.1f, 0.2f, 0.3f}).value();
+    const std::pair<const char*, std::map<std::string, OpValue, std::less<>>> ops[] = {
+        {"relu", {}},
+        {"sigmoid", {}},
+        {"silu", {}},
+        {"gelu", {}},
+        {"tanh", {}},
+        {"clip", {{"alpha", Tensor::scalar(-0.5f)}, {"beta", Tensor::scalar(0.7f)}}},
+        {"threshold", {{"alpha", Tensor::scalar(0.2f)}}},
+        {"prelu", {{"alpha", slopes}}},
+    };
+    for (const DType type : {DType::Float16, DType::Float32}) {
+        // Large enough to run in several chunks on the pool.
+        const Tensor x = randomTensor(random, type, {1, 3, 71, 101}, -4, 4);
+        const std::vector<float> values = x.toFloatVector();
+        for (const auto& [op, parameters] : ops) {
+            SCOPED_TRACE(fmt::format("{} {}", op, dtypeName(type)));
+            auto inputs = parameters;
+            inputs.emplace("x", x);
+            const auto kept = callOp(op, inputs);
+            ASSERT_TRUE(kept.ok()) << kept.error().message;
+            EXPECT_NE(kept->front().bytes(), x.bytes());
+            EXPECT_EQ(x.toFloatVector(), values);
+            Tensor dying = Tensor::uninitialized(type, x.shape()).value();
+            std::copy_n(x.bytes(), x.byteSize(), dying.mutableBytes().data());
+            const std::byte* storage = dying.bytes();
+            inputs.insert_or_assign("x", std::move(dying));
+            const auto taken = callOp(op, std::move(inputs));
+            ASSERT_TRUE(taken.ok()) << taken.error().message;
+            EXPECT_EQ(taken->front().bytes(), storage);
+            EXPECT_EQ(worstMismatch(taken->front(), kept->front(), 0, 0), 0.0);
+        }
+    }
 }
 
 TEST(ElementwiseOps, CastFollowsNumpyAstype) {

@@ -73,13 +73,24 @@ Result<Tensor> uninitializedFloat(Shape shape) {
     return Tensor::uninitialized(DType::Float32, std::move(shape));
 }
 
-Result<Tensor> floatInput(const OpCall& call, std::string_view name) {
-    KORVANE_TRY(value, call.tensor(name));
-    if (!isFloat(value.dtype())) {
+namespace {
+
+Result<Tensor> checkedFloat(const OpCall& call, std::string_view name, Result<Tensor> value) {
+    if (value && !isFloat(value->dtype())) {
         return fail(call.invalid(fmt::format("input \"{}\" must be fp16 or fp32, is {}", name,
-                                             dtypeName(value.dtype()))));
+                                             dtypeName(value->dtype()))));
     }
     return value;
+}
+
+}  // namespace
+
+Result<Tensor> floatInput(const OpCall& call, std::string_view name) {
+    return checkedFloat(call, name, call.tensor(name));
+}
+
+Result<Tensor> takeFloatInput(const OpCall& call, std::string_view name) {
+    return checkedFloat(call, name, call.takeTensor(name));
 }
 
 }  // namespace korvane::platform::ml::runtime::ops

@@ -53,5 +53,8 @@ void softmaxInto(const float* source, float* target, const Shape& shape, std::in
 
 // A required tensor input that must be fp16 or fp32 (or another float dtype).
 Result<Tensor> floatInput(const OpCall& call, std::string_view name);
+// The same, moved out of the call (OpCall::takeTensor) for a kernel that may write its result
+// into the input's storage.
+Result<Tensor> takeFloatInput(const OpCall& call, std::string_view name);
 
 }  // namespace korvane::platform::ml::runtime::ops

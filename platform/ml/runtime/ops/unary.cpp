@@ -69,7 +69,7 @@ Result<Outputs> runInteger(const Tensor& x, std::int64_t (*fn)(std::int64_t)) {
 }
 
 Result<Outputs> runUnary(const OpCall& call, const FloatUnary& op) {
-    KORVANE_TRY(x, call.tensor("x"));
+    KORVANE_TRY(x, call.takeTensor("x"));
     if (!isFloat(x.dtype())) {
         if (op.intFn != nullptr && isInteger(x.dtype())) {
             return runInteger(x, op.intFn);
@@ -77,36 +77,36 @@ Result<Outputs> runUnary(const OpCall& call, const FloatUnary& op) {
         return fail(call.invalid(fmt::format("unsupported dtype {}", dtypeName(x.dtype()))));
     }
     const FloatFn fn = op.fn;
-    KORVANE_TRY(out, mapFloat(x, [fn](float v, std::int64_t) { return fn(v); }));
+    KORVANE_TRY(out, mapFloat(std::move(x), [fn](float v, std::int64_t) { return fn(v); }));
     return Outputs{std::move(out)};
 }
 
 // inverse, log, rsqrt: the epsilon keeps the result finite at 0.
 Result<Outputs> runWithEpsilon(const OpCall& call, float fallback, float (*fn)(float, float)) {
-    KORVANE_TRY(x, call.tensor("x"));
+    KORVANE_TRY(x, call.takeTensor("x"));
     if (!isFloat(x.dtype())) {
         return fail(call.invalid("x must be fp16 or fp32"));
     }
     KORVANE_TRY(epsilon, call.number("epsilon", fallback));
-    KORVANE_TRY(out, mapFloat(x, [fn, epsilon](float v, std::int64_t) { return fn(v, epsilon); }));
+    KORVANE_TRY(out, mapFloat(std::move(x), [fn, epsilon](float v, std::int64_t) { return fn(v, epsilon); }));
     return Outputs{std::move(out)};
 }
 
 Result<Outputs> runClip(const OpCall& call) {
-    KORVANE_TRY(x, call.tensor("x"));
+    KORVANE_TRY(x, call.takeTensor("x"));
     KORVANE_TRY(alpha, call.number("alpha"));
     KORVANE_TRY(beta, call.number("beta"));
     if (!isFloat(x.dtype())) {
         return fail(call.invalid("x must be fp16 or fp32"));
     }
-    KORVANE_TRY(out, mapFloat(x, [alpha, beta](float v, std::int64_t) {
+    KORVANE_TRY(out, mapFloat(std::move(x), [alpha, beta](float v, std::int64_t) {
                     return std::min(std::max(v, alpha), beta);
                 }));
     return Outputs{std::move(out)};
 }
 
 Result<Outputs> runThreshold(const OpCall& call) {
-    KORVANE_TRY(x, call.tensor("x"));
+    KORVANE_TRY(x, call.takeTensor("x"));
     if (isInteger(x.dtype())) {
         KORVANE_TRY(alpha, call.integer("alpha"));
         KORVANE_TRY(wide, x.castTo(DType::Int64));
@@ -119,7 +119,7 @@ Result<Outputs> runThreshold(const OpCall& call) {
         return Outputs{std::move(narrowed)};
     }
     KORVANE_TRY(alpha, call.number("alpha"));
-    KORVANE_TRY(out, mapFloat(x, [alpha](float v, std::int64_t) { return std::max(v, alpha); }));
+    KORVANE_TRY(out, mapFloat(std::move(x), [alpha](float v, std::int64_t) { return std::max(v, alpha); }));
     return Outputs{std::move(out)};
 }
 
