@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -17,6 +18,33 @@ namespace korvane::platform::ml::runtime {
 namespace {
 
 thread_local bool insideChunk = false;
+
+// How long an idle thread watches for work before it sleeps. An encoder runs a thousand small
+// ops a pass back to back: a worker that slept after each one is woken (on a virtual machine
+// tens of microseconds, on a busy one a scheduler slice) for every op, while the op itself may
+// take less. A short watch keeps the pool ready without holding cores while nothing runs.
+constexpr auto kWatch = std::chrono::microseconds(100);
+
+void relax() {
+#if defined(__x86_64__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// Spins until `ready()` or kWatch has passed; true when ready.
+template <class Ready>
+bool watch(Ready ready) {
+    const auto until = std::chrono::steady_clock::now() + kWatch;
+    for (int round = 0;; ++round) {
+        if (ready()) {
+            return true;
+        }
+        relax();
+        if (round % 64 == 63 && std::chrono::steady_clock::now() >= until) {
+            return ready();
+        }
+    }
+}
 
 // Cores this process may run on (its affinity mask, which taskset and container CPU sets narrow),
 // else the machine's core count.
@@ -95,6 +123,7 @@ public:
             for (std::int64_t i = 0; i < helpers; ++i) {
                 queue_.push_back(job);
             }
+            queued_.store(static_cast<std::int64_t>(queue_.size()), std::memory_order_release);
         }
         wake_.notify_all();
     }
@@ -103,6 +132,7 @@ private:
     void loop() {
         for (;;) {
             std::shared_ptr<Job> job;
+            watch([this] { return queued_.load(std::memory_order_acquire) > 0; });
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -111,6 +141,7 @@ private:
                 }
                 job = std::move(queue_.front());
                 queue_.pop_front();
+                queued_.store(static_cast<std::int64_t>(queue_.size()), std::memory_order_release);
             }
             job->work();
         }
@@ -119,6 +150,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::shared_ptr<Job>> queue_;
+    std::atomic<std::int64_t> queued_{0};  // queue_.size(), read without the lock
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };
@@ -154,6 +186,9 @@ void parallelFor(std::int64_t count, std::int64_t grain,
     job->chunks = (count + job->chunk - 1) / job->chunk;
     pool().submit(job, std::min(threads - 1, job->chunks - 1));
     job->work();
+    if (watch([&] { return job->done.load() == job->chunks; })) {
+        return;
+    }
     std::unique_lock lock(job->mutex);
     job->finished.wait(lock, [&] { return job->done.load() == job->chunks; });
 }

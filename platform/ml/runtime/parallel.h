@@ -11,8 +11,9 @@
 // is set to a single thread when the library loads and runs on whichever thread calls it; large
 // products are cut into bands that the pool multiplies side by side (ops/gemm.h). OpenBLAS's own
 // threads spin for a while after each product, and beside the pool's threads on a busy machine
-// that made products several times slower; the pool's workers sleep on a condition variable
-// while no chunks are queued.
+// that made products several times slower. An idle worker, and a caller waiting for its chunks to
+// finish, watch for up to 100 µs (ops follow each other that closely) and then sleep on a
+// condition variable until chunks are queued.
 
 #include <cstdint>
 #include <functional>
