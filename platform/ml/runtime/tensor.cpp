@@ -256,9 +256,13 @@ Result<Tensor> Tensor::uninitialized(DType type, Shape shape) {
     return allocated(type, std::move(shape), false);
 }
 
+bool Tensor::ownsStorageAlone() const {
+    return storage_ && storage_->owned && storage_.use_count() == 1;
+}
+
 Result<Tensor> Tensor::takeForResult(DType type, Shape shape) {
     const auto count = elementCount(shape);
-    if (storage_ && storage_->owned && storage_.use_count() == 1 && type_ != DType::String &&
+    if (ownsStorageAlone() && type_ != DType::String &&
         type != DType::String && count >= 0 && storageBytes(type, count) == byteSize()) {
         Tensor result(type, std::move(shape), count, std::move(storage_));
         *this = Tensor();

@@ -143,6 +143,8 @@ public:
     // is handed over this tensor is left empty; pointers into it stay valid through the result,
     // so a kernel may read each element before it writes the result's at the same place.
     Result<Tensor> takeForResult(DType type, Shape shape);
+    // True when this tensor owns its storage and no other Tensor shares it.
+    bool ownsStorageAlone() const;
 
     // Returns this tensor when it already has `type`. Float to int truncates toward zero (NaN to
     // 0, out of range saturates), numeric to bool is value != 0, fp32 to fp16 rounds to nearest

@@ -4,8 +4,12 @@
 // in 64 bits and wrap to their dtype. Integer division and modulo by zero give 0 instead of
 // trapping (the device's result is undefined).
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
 
 #include "platform/ml/runtime/ops/broadcast_loop.h"
 #include "platform/ml/runtime/ops/builtin_ops.h"
@@ -127,9 +131,10 @@ bool compare(Compare op, T x, T y) {
     return false;
 }
 
+// x and y, taken from the call (an operand that dies here may take the result).
 Result<std::pair<Tensor, Tensor>> operands(const OpCall& call, Shape& outShape) {
-    KORVANE_TRY(x, call.tensor("x"));
-    KORVANE_TRY(y, call.tensor("y"));
+    KORVANE_TRY(x, call.takeTensor("x"));
+    KORVANE_TRY(y, call.takeTensor("y"));
     if (x.dtype() == DType::String || y.dtype() == DType::String) {
         return fail(call.invalid("string operands are not supported"));
     }
@@ -143,7 +148,62 @@ Result<std::pair<Tensor, Tensor>> operands(const OpCall& call, Shape& outShape) 
                                              shapeText(x.shape()), shapeText(y.shape()))));
     }
     outShape = *shape;
-    return std::pair{x, y};
+    return std::pair{std::move(x), std::move(y)};
+}
+
+// fp16 operands where each either has the result's shape or is a single value (residual sums,
+// gating, scaling by a constant): widened and narrowed a block at a time instead of through
+// float32 copies of both, and the result written into an operand that dies here when there is
+// one. nullopt for other operands.
+template <Arith op>
+std::optional<Result<Tensor>> halfArith(Tensor& x, Tensor& y, const Shape& shape) {
+    const bool xFull = x.shape() == shape;
+    const bool yFull = y.shape() == shape;
+    if (x.dtype() != DType::Float16 || !(xFull || x.count() == 1) || !(yFull || y.count() == 1)) {
+        return std::nullopt;
+    }
+    const Float16* xs = x.data<Float16>().data();
+    const Float16* ys = y.data<Float16>().data();
+    const float xValue = xs[0].toFloat();
+    const float yValue = ys[0].toFloat();
+    Tensor& host = xFull && (x.ownsStorageAlone() || !yFull) ? x : y;
+    auto out = host.takeForResult(DType::Float16, shape);
+    if (!out) {
+        return out;
+    }
+    Float16* target = out->mutableData<Float16>().data();
+    parallelFor(out->count(), 1 << 14, [&](std::int64_t begin, std::int64_t end) {
+        constexpr std::int64_t kBlock = 512;
+        float u[kBlock];
+        float v[kBlock];
+        for (std::int64_t at = begin; at < end; at += kBlock) {
+            const auto n = static_cast<std::size_t>(std::min(kBlock, end - at));
+            // Both operands are read before the result is written over either.
+            if (xFull) {
+                convertToFloat32(std::span(xs + at, n), std::span(u, n));
+            }
+            if (yFull) {
+                convertToFloat32(std::span(ys + at, n), std::span(v, n));
+            }
+            if (xFull && yFull) {
+                for (std::size_t i = 0; i < n; ++i) {
+                    u[i] = arithFloat(op, u[i], v[i]);
+                }
+            } else if (xFull) {
+                for (std::size_t i = 0; i < n; ++i) {
+                    u[i] = arithFloat(op, u[i], yValue);
+                }
+            } else if (yFull) {
+                for (std::size_t i = 0; i < n; ++i) {
+                    u[i] = arithFloat(op, xValue, v[i]);
+                }
+            } else {
+                u[0] = arithFloat(op, xValue, yValue);
+            }
+            convertToFloat16(std::span<const float>(u, n), std::span(target + at, n));
+        }
+    });
+    return out;
 }
 
 // One instance per rule, so the rule is known inside the loops and they vectorise.
@@ -151,7 +211,13 @@ template <Arith op>
 Result<Outputs> runArith(const OpCall& call) {
     Shape shape;
     KORVANE_TRY(pair, operands(call, shape));
-    const auto& [x, y] = pair;
+    auto& [x, y] = pair;
+    if (auto half = halfArith<op>(x, y, shape)) {
+        if (!*half) {
+            return fail(half->error());
+        }
+        return Outputs{std::move(**half)};
+    }
     if (isFloat(x.dtype())) {
         const Tensor a = x.toFloat32();
         const Tensor b = y.toFloat32();

@@ -42,11 +42,25 @@ TEST(ElementwiseOps, BinaryArithmeticMatchesNumpyUnderBroadcasting) {
                              {{"x", x}, {"y", y}}, std::string("out = ") + python, 1e-5, 1e-5});
         }
     }
-    // Half precision computes in float32 and rounds once.
+    // Half precision computes in float32 and rounds once: broadcast rows, and operands of the
+    // result's shape or of one value, large enough for several blocks and chunks.
     cases.push_back({"add fp16", "add",
                      {{"x", randomTensor(random, DType::Float16, {3, 4})},
                       {"y", randomTensor(random, DType::Float16, {4})}},
                      "out = (x.astype(np.float32) + y.astype(np.float32)).astype(np.float16)"});
+    const Tensor halfX = randomTensor(random, DType::Float16, {3, 71, 101}, -3, 3);
+    const Tensor halfY = randomTensor(random, DType::Float16, {3, 71, 101}, 0.5, 3);
+    const Tensor halfOne = randomTensor(random, DType::Float16, {1}, 0.5, 3);
+    const char* halfRule = "out = (x.astype(np.float32) {} y.astype(np.float32)).astype(np.float16)";
+    for (const auto& [op, symbol] : {std::pair{"add", "+"}, std::pair{"sub", "-"},
+                                     std::pair{"mul", "*"}, std::pair{"real_div", "/"}}) {
+        cases.push_back({fmt::format("{} fp16 same shape", op), op,
+                         {{"x", halfX}, {"y", halfY}}, fmt::format(fmt::runtime(halfRule), symbol)});
+        cases.push_back({fmt::format("{} fp16 by one value", op), op,
+                         {{"x", halfX}, {"y", halfOne}}, fmt::format(fmt::runtime(halfRule), symbol)});
+        cases.push_back({fmt::format("{} fp16 one value by", op), op,
+                         {{"x", halfOne}, {"y", halfY}}, fmt::format(fmt::runtime(halfRule), symbol)});
+    }
     // Integers: floored division and modulo with negative operands, truncated real_div.
     const Tensor ix = randomTensor(random, DType::Int32, {4, 5}, -20, 20);
     const Tensor iy = Tensor::fromValues<std::int32_t>({5}, {3, -3, 7, -2, 5}).value();
@@ -229,6 +243,57 @@ TEST(ElementwiseOps, MapsWriteIntoAnInputNothingElseHolds) {
             EXPECT_EQ(worstMismatch(taken->front(), kept->front(), 0, 0), 0.0);
         }
     }
+}
+
+// fp16 arithmetic writes into the operand of the result's shape when it dies at the op (x first,
+// else y), and into new memory while something else holds it.
+TEST(ElementwiseOps, HalfArithmeticWritesIntoAnOperandThatDies) {
+    std::mt19937 random(7);
+    const Tensor full = randomTensor(random, DType::Float16, {2, 71, 101}, -3, 3);
+    const Tensor one = randomTensor(random, DType::Float16, {1}, 0.5, 3);
+    const std::vector<float> fullValues = full.toFloatVector();
+    auto fresh = [](const Tensor& source) {
+        Tensor copy = Tensor::uninitialized(source.dtype(), source.shape()).value();
+        std::copy_n(source.bytes(), source.byteSize(), copy.mutableBytes().data());
+        return copy;
+    };
+    const struct {
+        const char* name;
+        bool xDies;
+        bool xFull;
+        bool yDies;
+        bool yFull;
+        int host;  // 0: new memory, 1: x's storage, 2: y's
+    } cases[] = {
+        {"both die", true, true, true, true, 1},
+        {"only y dies", false, true, true, true, 2},
+        {"neither dies", false, true, false, true, 0},
+        {"x dies, y one value", true, true, false, false, 1},
+        {"x one value, y dies", false, false, true, true, 2},
+        {"x one value dies, y held", true, false, false, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Tensor xHeld = c.xFull ? full : one;
+        const Tensor yHeld = c.yFull ? full : one;
+        const auto expected = callOp("mul", {{"x", xHeld}, {"y", yHeld}});
+        ASSERT_TRUE(expected.ok()) << expected.error().message;
+        Tensor x = c.xDies ? fresh(xHeld) : xHeld;
+        Tensor y = c.yDies ? fresh(yHeld) : yHeld;
+        const std::byte* storages[] = {nullptr, x.bytes(), y.bytes()};
+        // Moved into the map (an initializer list would keep copies through the call).
+        std::map<std::string, OpValue, std::less<>> inputs;
+        inputs.emplace("x", std::move(x));
+        inputs.emplace("y", std::move(y));
+        const auto result = callOp("mul", std::move(inputs));
+        ASSERT_TRUE(result.ok()) << result.error().message;
+        const std::byte* at = result->front().bytes();
+        EXPECT_EQ(at == storages[1], c.host == 1);
+        EXPECT_EQ(at == storages[2], c.host == 2);
+        EXPECT_NE(at, full.bytes());
+        EXPECT_EQ(worstMismatch(result->front(), expected->front(), 0, 0), 0.0);
+    }
+    EXPECT_EQ(full.toFloatVector(), fullValues);
 }
 
 TEST(ElementwiseOps, CastFollowsNumpyAstype) {
