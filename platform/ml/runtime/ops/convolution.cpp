@@ -80,6 +80,9 @@ Tap tapOf(std::int64_t row, const Geometry3& g) {
 // one and four threads, and the buffer is kept for the thread's life, so 8 MB.
 constexpr std::int64_t kTileBytes = std::int64_t{8} << 20;
 constexpr std::int64_t kMinTileWidth = 256;
+// The fp16 road's tiles when each thread runs whole tiles of its own (see multiplyUnfolded):
+// unfolded and product tile near a core's cache, so the product is narrowed before it leaves it.
+constexpr std::int64_t kOwnTileBytes = std::int64_t{1} << 20;
 
 // The calling thread's unfold buffer, kept from call to call: fresh memory costs a page fault
 // per 4 KiB on first touch, which for a large convolution cost as much as the multiplication.
@@ -92,8 +95,9 @@ float* scratch(std::int64_t floats) {
     return buffer.data();
 }
 
-std::int64_t tileWidth(std::int64_t rows, std::int64_t positions) {
-    const std::int64_t fit = kTileBytes / (static_cast<std::int64_t>(sizeof(float)) * rows);
+std::int64_t tileWidth(std::int64_t rows, std::int64_t positions,
+                       std::int64_t budget = kTileBytes) {
+    const std::int64_t fit = budget / (static_cast<std::int64_t>(sizeof(float)) * rows);
     return std::clamp<std::int64_t>(fit / 16 * 16, kMinTileWidth,
                                     std::max<std::int64_t>(positions, 1));
 }
@@ -316,6 +320,33 @@ void depthwise(const float* x, const float* w, std::int64_t batch, std::int64_t 
 // image itself. float32 products go straight into the output (the bias is added afterwards);
 // fp16 ones go to a tile buffer and are narrowed into the fp16 output with their bias at once,
 // so no float32 copy of the whole output exists.
+// One fp16 tile: unfolds output positions [p0, p1) of one image and group into `col`, multiplies
+// the group's weights with it into `product` and narrows the product with its bias into `result`.
+void multiplyHalfTile(const Float16* image, const float* weights, const float* bias,
+                      std::int64_t groupIn, std::int64_t groupOut, const Geometry3& g,
+                      std::int64_t p0, std::int64_t p1, float* col, float* product,
+                      Float16* result) {
+    const std::int64_t rows = groupIn * g.kernelSize();
+    const std::int64_t width = p1 - p0;
+    im2col(image, groupIn, g, p0, p1, col);
+    gemm(false, false, groupOut, width, rows, 1.0f, weights, rows, col, width, 0.0f, product,
+         width);
+    parallelFor(groupOut, rowGrain(width), [&](std::int64_t begin, std::int64_t end) {
+        for (std::int64_t r = begin; r < end; ++r) {
+            float* values = product + r * width;
+            if (bias != nullptr) {
+                const float b = bias[r];
+                for (std::int64_t j = 0; j < width; ++j) {
+                    values[j] += b;
+                }
+            }
+            const auto n = static_cast<std::size_t>(width);
+            convertToFloat16(std::span<const float>(values, n),
+                             std::span(result + r * g.outSize() + p0, n));
+        }
+    });
+}
+
 template <class T>
 void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int64_t batch,
                       std::int64_t inChannels, std::int64_t outChannels, std::int64_t groups,
@@ -323,6 +354,31 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
     const std::int64_t groupIn = inChannels / groups;
     const std::int64_t groupOut = outChannels / groups;
     const std::int64_t outSize = g.outSize();
+    if constexpr (std::is_same_v<T, Float16>) {
+        // Enough tiles to go round: each thread unfolds, multiplies and narrows whole tiles on
+        // its own (the steps inside run inline), so no step waits for every thread to finish the
+        // one before, and the product is narrowed while it is still in the core's cache.
+        const std::int64_t rows = groupIn * g.kernelSize();
+        const std::int64_t tile = tileWidth(rows + groupOut, outSize, kOwnTileBytes);
+        const std::int64_t tiles = (outSize + tile - 1) / tile;
+        if (batch * groups * tiles >= 2 * parallelThreadCount()) {
+            parallelFor(batch * groups * tiles, 1, [&](std::int64_t first, std::int64_t last) {
+                float* col = scratch((rows + groupOut) * tile);
+                for (std::int64_t index = first; index < last; ++index) {
+                    const std::int64_t n = index / (groups * tiles);
+                    const std::int64_t group = index / tiles % groups;
+                    const std::int64_t p0 = index % tiles * tile;
+                    multiplyHalfTile(xd + (n * inChannels + group * groupIn) * g.inSize(),
+                                     wd + group * groupOut * rows,
+                                     bias != nullptr ? bias + group * groupOut : nullptr, groupIn,
+                                     groupOut, g, p0, std::min(outSize, p0 + tile), col,
+                                     col + rows * tile,
+                                     target + (n * outChannels + group * groupOut) * outSize);
+                }
+            });
+            return;
+        }
+    }
     const bool direct = std::is_same_v<T, float> && g.kernelSize() == 1 && g.inSize() == outSize &&
                         g.before == std::array<std::int64_t, 3>{0, 0, 0} &&
                         g.stride == std::array<std::int64_t, 3>{1, 1, 1};
@@ -349,31 +405,16 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
                         ldb = outSize;
                     }
                 }
-                if (!direct) {
-                    im2col(image, groupIn, g, p0, p1, col);
-                }
                 if constexpr (std::is_same_v<T, float>) {
+                    if (!direct) {
+                        im2col(image, groupIn, g, p0, p1, col);
+                    }
                     gemm(false, false, groupOut, p1 - p0, rows, 1.0f, weights, rows, columns, ldb,
                          0.0f, result + p0, outSize);
                 } else {
-                    const std::int64_t width = p1 - p0;
-                    gemm(false, false, groupOut, width, rows, 1.0f, weights, rows, columns, ldb,
-                         0.0f, product, width);
-                    parallelFor(groupOut, rowGrain(width),
-                                [&](std::int64_t begin, std::int64_t end) {
-                                    for (std::int64_t r = begin; r < end; ++r) {
-                                        float* values = product + r * width;
-                                        if (bias != nullptr) {
-                                            const float b = bias[group * groupOut + r];
-                                            for (std::int64_t j = 0; j < width; ++j) {
-                                                values[j] += b;
-                                            }
-                                        }
-                                        const auto n = static_cast<std::size_t>(width);
-                                        convertToFloat16(std::span<const float>(values, n),
-                                                         std::span(result + r * outSize + p0, n));
-                                    }
-                                });
+                    multiplyHalfTile(image, weights,
+                                     bias != nullptr ? bias + group * groupOut : nullptr, groupIn,
+                                     groupOut, g, p0, p1, col, product, result);
                 }
             }
         }

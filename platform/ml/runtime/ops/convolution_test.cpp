@@ -224,6 +224,18 @@ TEST(ConvolutionOps, ConvMatchesNumpyForPadTypesGroupsStridesAndDilations) {
                             "[(1, 1), (1, 1)], 2).astype(np.float16)"),
                      3e-3,
                      3e-3});
+    // Enough tiles of positions (over images and groups) for each thread to run whole tiles.
+    cases.push_back({"fp16 activations, many tiles over a batch and groups",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {2, 128, 40, 40})},
+                      {"weight", randomTensor(random, DType::Float32, {512, 64, 3, 3}, -0.1, 0.1)},
+                      {"bias", randomTensor(random, DType::Float32, {512})},
+                      {"groups", Tensor::scalar<std::int32_t>(2)},
+                      {"pad_type", Tensor::stringScalar("same")}},
+                     python("out = conv(x.astype(np.float32), weight, bias, [1, 1], [1, 1], "
+                            "[(1, 1), (1, 1)], 2).astype(np.float16)"),
+                     3e-3,
+                     3e-3});
     cases.push_back({"fp16 activations, pointwise",
                      "conv",
                      {{"x", randomTensor(random, DType::Float16, {2, 4, 6})},
