@@ -1,9 +1,9 @@
 #include "app/assistant_views.h"
 
 #include <QBuffer>
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QByteArray>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,35 +13,19 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 #include "assistant/ask_bar.h"
-#include "assistant/assistant_screenshot_store.h"
-#include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/speech/assistant_transcriber.h"
-#include "assistant/speech/speech_assets.h"
 #include "assistant/assistant_label_picker.h"
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/speech/speech_assets.h"
-#include "assistant/views/assistant_panel_view_model.h"
-#include "dictation/capture/audio_capture_engine.h"
-#include "dictation/capture/system_audio_tap_engine.h"
-#include "meetings/calendar_store.h"
 #include "assistant/mermaid_renderer.h"
-#include "assistant/views/ask_bar_view_model.h"
-#include "assistant/assistant_screenshot_store.h"
-#include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/speech/assistant_transcriber.h"
 #include "assistant/speech/speech_assets.h"
-#include "assistant/views/assistant_panel_header_model.h"
-#include "assistant/views/assistant_panel_view_state.h"
-#include "dictation/capture/audio_capture_engine.h"
-#include "dictation/capture/system_audio_tap_engine.h"
-#include "meetings/calendar_store.h"
-#include "platform/audio_input_engine.h"
-#include "platform/audio_system.h"
-#include "settings/polish_engine_choice.h"
+#include "assistant/views/ask_bar_view_model.h"
 #include "assistant/views/assistant_diagram_view_model.h"
 #include "assistant/views/assistant_label_filter_row_model.h"
 #include "assistant/views/assistant_label_picker_model.h"
+#include "assistant/views/assistant_panel_header_model.h"
+#include "assistant/views/assistant_panel_view_model.h"
 #include "assistant/views/assistant_panel_view_state.h"
 #include "assistant/views/assistant_transcript_pane_model.h"
 #include "capture/screenshots/screenshot_capture_service.h"
@@ -58,6 +42,7 @@
 #include "platform/platform_ports.h"
 #include "platform/sim/mermaid_drawer_sim.h"
 #include "settings/app_settings.h"
+#include "settings/polish_engine_choice.h"
 
 namespace korvane::app {
 namespace {
@@ -83,8 +68,10 @@ public:
               .eventMonitors = ports.eventMonitors,
               .codec = ports.pictureCodec,
               .screenshots = screenshots,
-              .chatEngineID = [] { return std::string("remote:6F1C2B7E-52A0-4B5D-9A3E-0C8D1F2A3B4C"); },
-              .ask = [](std::string, std::vector<AssistantScreenshot>) { return AskOutcome::accepted; },
+              .chatEngineID =
+                  [] { return std::string("remote:6F1C2B7E-52A0-4B5D-9A3E-0C8D1F2A3B4C"); },
+              .ask = [](std::string,
+                        std::vector<AssistantScreenshot>) { return AskOutcome::accepted; },
               .makePanel = {},
           }) {}
 
@@ -110,7 +97,8 @@ ScreenshotThumbnail preview(QColor from, QColor to) {
 
 template <typename Arrange>
 void addAskBar(ViewRegistry& registry, std::string name, Arrange arrange) {
-    add(registry, {std::move(name), assistantView("IslandChatView.qml"),
+    add(registry, {std::move(name),
+                   assistantView("IslandChatView.qml"),
                    [arrange](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                        auto environment = std::make_unique<AskBarViewEnvironment>(ports);
                        arrange(environment->bar);
@@ -148,9 +136,9 @@ public:
     }
 
     AssistantLabelPicker picker(AssistantLabelTarget target) {
-        return AssistantLabelPicker({mode_, activeSessionID_, sessionLabels_,
-                                     [](std::string_view) {}, [] {}},
-                                    store_, settings, std::move(target));
+        return AssistantLabelPicker(
+            {mode_, activeSessionID_, sessionLabels_, [](std::string_view) {}, [] {}}, store_,
+            settings, std::move(target));
     }
 
     AppSettings settings;
@@ -259,9 +247,9 @@ std::unique_ptr<QObject> panelPreview(const platform::PlatformPorts& ports, Pane
 std::unique_ptr<QObject> pickerPreview(const platform::PlatformPorts& ports, bool atCap) {
     auto* world = new LabelPreviewWorld(ports);
     AppSettings& settings = world->settings;
-    AssistantLabelPicker picker = world->picker(
-        atCap ? AssistantLabelTarget::session(world->ids()[0])
-                        : AssistantLabelTarget::session(world->ids()[3]));
+    AssistantLabelPicker picker =
+        world->picker(atCap ? AssistantLabelTarget::session(world->ids()[0])
+                            : AssistantLabelTarget::session(world->ids()[3]));
     auto model = std::make_unique<AssistantLabelPickerModel>(
         std::move(picker), settings, world->store(), world->sessionLabels());
     world->setParent(model.get());
@@ -277,9 +265,10 @@ std::unique_ptr<QObject> filterRowPreview(const platform::PlatformPorts& ports, 
     auto model = std::make_unique<AssistantLabelFilterRowModel>(world->settings);
     world->setParent(model.get());
     std::vector<AssistantLabelUsage> vocabulary;
-    const char* names[] = {"Customer interviews", "Acme", "Q3 planning", "Candidate screens",
-                           "Bug bash", "Town hall", "Design review", "1:1 Maria",
-                           "Daily standup", "Refinement", "Retrospective", "Release planning"};
+    const char* names[] = {"Customer interviews", "Acme",          "Q3 planning",
+                           "Candidate screens",   "Bug bash",      "Town hall",
+                           "Design review",       "1:1 Maria",     "Daily standup",
+                           "Refinement",          "Retrospective", "Release planning"};
     std::int64_t count = 1234;
     for (const char* name : names) {
         vocabulary.push_back({name, count});
@@ -307,30 +296,37 @@ std::unique_ptr<QObject> transcriptPreview(const platform::PlatformPorts& ports,
     std::vector<AssistantUtterance> lines;
     if (kind != TranscriptPreview::empty) {
         lines.push_back(AssistantUtterance::spoken(
-            Speaker::them, "Thanks for joining. Could you walk me through how you would migrate "
-                           "the billing service without downtime?", now));
+            Speaker::them,
+            "Thanks for joining. Could you walk me through how you would migrate "
+            "the billing service without downtime?",
+            now));
         lines.push_back(AssistantUtterance::spoken(
-            Speaker::you, "Sure. I'd start with a read replica and move traffic over in stages.", now));
+            Speaker::you, "Sure. I'd start with a read replica and move traffic over in stages.",
+            now));
         lines.push_back(AssistantUtterance::spoken(Speaker::them, "Okay.", now));
-        lines.push_back(AssistantUtterance::spoken(Speaker::them, "And the data that changes meanwhile?", now));
+        lines.push_back(
+            AssistantUtterance::spoken(Speaker::them, "And the data that changes meanwhile?", now));
     }
     if (kind == TranscriptPreview::conversation) {
         lines.push_back(AssistantUtterance::picture(
-            {.id = Uuid::random(), .thumbnail = preview(QColor(0x1e, 0x3c, 0x72), QColor(0x38, 0xef, 0x7d)),
+            {.id = Uuid::random(),
+             .thumbnail = preview(QColor(0x1e, 0x3c, 0x72), QColor(0x38, 0xef, 0x7d)),
              .source = AssistantScreenshot::Source::screen},
             now));
         AssistantUtterance missing = AssistantUtterance::spoken(Speaker::you, "", now);
         missing.isScreenshotPlaceholder = true;
         lines.push_back(missing);
-        coordinator.statusMessage.set("The on-device model can't see screenshots. Pick a "
-                                      "vision-capable remote model for the assistant in Settings.");
+        coordinator.statusMessage.set(
+            "The on-device model can't see screenshots. Pick a "
+            "vision-capable remote model for the assistant in Settings.");
     }
     coordinator.utterances.set(std::move(lines));
     if (kind == TranscriptPreview::listening) {
         coordinator.captureModes.set({AssistantMode::liveAnswers});
         // The elapsed indicator counts on the wall clock, whatever the preview's queue says.
         coordinator.captureStartedAt.set(
-            {{AssistantMode::liveAnswers, std::chrono::system_clock::now() - std::chrono::seconds(754)}});
+            {{AssistantMode::liveAnswers,
+              std::chrono::system_clock::now() - std::chrono::seconds(754)}});
         coordinator.refreshCaptureIndexes();
         coordinator.themVolatile.set("We could replay the change log once the");
         coordinator.youVolatile.set("Right, with a cut-over");
@@ -377,7 +373,8 @@ constexpr const char* kPreviewFlowchart =
     "  K -->|yes| A[Answer with the quote]\n"
     "  K -->|no| S[Search the web]\n"
     "  S --> A";
-constexpr const char* kPreviewBroken = "flowchart LR\n  Q[Question] --> K{In the notes?\n  K -->|yes|";
+constexpr const char* kPreviewBroken =
+    "flowchart LR\n  Q[Question] --> K{In the notes?\n  K -->|yes|";
 
 AssistantDiagramCardEnvironment diagramEnvironment(MermaidRenderer& renderer,
                                                    const platform::PlatformPorts& ports) {
@@ -388,21 +385,23 @@ AssistantDiagramCardEnvironment diagramEnvironment(MermaidRenderer& renderer,
 template <typename Arrange>
 void addDiagramCard(ViewRegistry& registry, std::string name, const char* source, bool pending,
                     Arrange arrange) {
-    add(registry,
-        {std::move(name), assistantView("AssistantDiagramViewPreview.qml"),
-         [source, pending, arrange](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-             PendingDiagrams* held = pending ? new PendingDiagrams(ports.mainQueue) : nullptr;
-             MermaidRenderer& renderer = held ? held->renderer : realDiagrams();
-             if (!held)
-                 drawBeforehand(renderer, {source, MermaidAppearance::dark, 13, 0});
-             auto model = std::make_unique<AssistantDiagramViewModel>(
-                 diagramEnvironment(renderer, ports), source, 13);
-             if (held)
-                 held->setParent(model.get());
-             arrange(*model);
-             return model;
-         },
-         {}});
+    add(registry, {std::move(name),
+                   assistantView("AssistantDiagramViewPreview.qml"),
+                   [source, pending,
+                    arrange](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                       PendingDiagrams* held =
+                           pending ? new PendingDiagrams(ports.mainQueue) : nullptr;
+                       MermaidRenderer& renderer = held ? held->renderer : realDiagrams();
+                       if (!held)
+                           drawBeforehand(renderer, {source, MermaidAppearance::dark, 13, 0});
+                       auto model = std::make_unique<AssistantDiagramViewModel>(
+                           diagramEnvironment(renderer, ports), source, 13);
+                       if (held)
+                           held->setParent(model.get());
+                       arrange(*model);
+                       return model;
+                   },
+                   {}});
 }
 
 // What the answers pane's pictures show.
@@ -437,23 +436,24 @@ std::unique_ptr<QObject> answersPreview(const platform::PlatformPorts& ports, An
         "", std::nullopt);
     budget.question = "What would the migration cost us in engineering time?";
     answers.push_back(budget);
-    AssistantAnswer shorter = answer("About 40 engineer-days: replica, reads, then the cut-over.",
-                                     "", budget.id);
+    AssistantAnswer shorter =
+        answer("About 40 engineer-days: replica, reads, then the cut-over.", "", budget.id);
     shorter.origin = AssistantRefinement::shorter;
     answers.push_back(shorter);
     AssistantAnswer followUp = answer(
         "Yes: the cut-over rehearsal can run in a staging copy first, so the real switch is a "
         "ten-minute window with the old primary kept warm for a rollback.",
         "Claude Sonnet 4.5 (remote, via the company proxy)", budget.id);
-    followUp.origin = AssistantAnswer::FollowUp{"Can we rehearse the cut-over without touching "
-                                                "production?"};
+    followUp.origin = AssistantAnswer::FollowUp{
+        "Can we rehearse the cut-over without touching "
+        "production?"};
     answers.push_back(followUp);
-    answers.push_back(answer("Keep the old primary read-only for a week after the switch.", "",
-                             std::nullopt));
+    answers.push_back(
+        answer("Keep the old primary read-only for a week after the switch.", "", std::nullopt));
     AssistantConversation shown = coordinator.currentConversation();
-    shown.utterances.push_back(AssistantUtterance::spoken(
-        AssistantUtterance::Speaker::them, "And what would that cost us?",
-        ports.mainQueue.clock().now()));
+    shown.utterances.push_back(AssistantUtterance::spoken(AssistantUtterance::Speaker::them,
+                                                          "And what would that cost us?",
+                                                          ports.mainQueue.clock().now()));
     shown.answers = std::move(answers);
     coordinator.showConversation(shown);
     model->state().browsedThreadIndex.set(1);
@@ -488,8 +488,7 @@ constexpr QSize kPanelCompactSize{460, 320};
 
 // Remote engines, templates, languages and a conversation with two answers; the panel at
 // `panelWidth`.
-void fill(AssistantPanelViewModel& panel, const platform::PlatformPorts& ports,
-          double panelWidth) {
+void fill(AssistantPanelViewModel& panel, const platform::PlatformPorts& ports, double panelWidth) {
     AppSettings& settings = panel.inputs().settings;
     const auto remote = [](std::string name, std::optional<std::int64_t> window) {
         RemoteModel model;
@@ -544,7 +543,8 @@ void fill(AssistantPanelViewModel& panel, const platform::PlatformPorts& ports,
 }
 
 template <typename Arrange>
-ViewEntry headerView(std::string name, const char* file, QSize size, Arrange arrange) {
+ViewEntry headerView(std::string name, const char* file, QSize size, Arrange arrange,
+                     std::chrono::milliseconds settle = {}) {
     return {std::move(name), assistantView(file),
             [size, arrange](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                 auto* world = new PanelPreviewWorld(ports);
@@ -558,7 +558,7 @@ ViewEntry headerView(std::string name, const char* file, QSize size, Arrange arr
                 arrange(*model);
                 return model;
             },
-            size};
+            size, settle};
 }
 
 // The header over the panel's backdrop, tall enough for an open card below it.
@@ -569,14 +569,13 @@ constexpr QSize kCardPanel{780, 560};
 }  // namespace
 
 void registerAssistantViews(ViewRegistry& registry) {
-    add(registry, {"AssistantAnswerView", assistantView("AssistantAnswerViewPreview.qml"),
-                   [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                       drawBeforehand(realDiagrams(),
-                                      {kPreviewFlowchart, MermaidAppearance::dark, 13, 0});
-                       return std::make_unique<AssistantDiagrams>(
-                           diagramEnvironment(realDiagrams(), ports));
-                   },
-                   kAnswerWithDiagramSize});
+    add(registry,
+        {"AssistantAnswerView", assistantView("AssistantAnswerViewPreview.qml"),
+         [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             drawBeforehand(realDiagrams(), {kPreviewFlowchart, MermaidAppearance::dark, 13, 0});
+             return std::make_unique<AssistantDiagrams>(diagramEnvironment(realDiagrams(), ports));
+         },
+         kAnswerWithDiagramSize});
     addDiagramCard(registry, "AssistantDiagramView", kPreviewFlowchart, false,
                    [](AssistantDiagramViewModel&) {});
     addDiagramCard(registry, "AssistantDiagramViewPlaceholder", kPreviewFlowchart, true,
@@ -592,11 +591,11 @@ void registerAssistantViews(ViewRegistry& registry) {
         {"AssistantAnswersPaneFollowUp", AnswersPreview::followUp},
     };
     for (const auto& [name, kind] : answerPanes)
-        add(registry, {name, assistantView("AssistantAnswersPanePreview.qml"),
-                       [kind](const platform::PlatformPorts& ports) {
-                           return answersPreview(ports, kind);
-                       },
-                       {}});
+        add(registry,
+            {name,
+             assistantView("AssistantAnswersPanePreview.qml"),
+             [kind](const platform::PlatformPorts& ports) { return answersPreview(ports, kind); },
+             {}});
     addAskBar(registry, "AskBar", [](AskBar&) {});
     addAskBar(registry, "AskBarFourPictures", [](AskBar& bar) {
         const std::pair<QColor, QColor> colours[] = {
@@ -641,22 +640,27 @@ void registerAssistantViews(ViewRegistry& registry) {
                    },
                    kPanelFullSize});
     add(registry,
-        {"AssistantLabelFilterRow", assistantView("AssistantLabelFilterRowPreview.qml"),
-         [](const platform::PlatformPorts& ports) { return filterRowPreview(ports, false); }, {}});
+        {"AssistantLabelFilterRow",
+         assistantView("AssistantLabelFilterRowPreview.qml"),
+         [](const platform::PlatformPorts& ports) { return filterRowPreview(ports, false); },
+         {}});
     const std::pair<const char*, TranscriptPreview> transcripts[] = {
         {"AssistantTranscriptPane", TranscriptPreview::conversation},
         {"AssistantTranscriptPaneListening", TranscriptPreview::listening},
         {"AssistantTranscriptPaneEmpty", TranscriptPreview::empty},
     };
     for (const auto& [name, kind] : transcripts)
-        add(registry, {name, assistantView("AssistantTranscriptPanePreview.qml"),
+        add(registry, {name,
+                       assistantView("AssistantTranscriptPanePreview.qml"),
                        [kind](const platform::PlatformPorts& ports) {
                            return transcriptPreview(ports, kind);
                        },
                        {}});
     add(registry,
-        {"AssistantLabelFilterRowExpanded", assistantView("AssistantLabelFilterRowPreview.qml"),
-         [](const platform::PlatformPorts& ports) { return filterRowPreview(ports, true); }, {}});
+        {"AssistantLabelFilterRowExpanded",
+         assistantView("AssistantLabelFilterRowPreview.qml"),
+         [](const platform::PlatformPorts& ports) { return filterRowPreview(ports, true); },
+         {}});
     const auto nothing = [](AssistantPanelViewModel&) {};
     add(registry, headerView("AssistantPanelHeaderWords", "AssistantPanelHeaderPreview.qml",
                              {780, kHeaderHeight}, nothing));
@@ -674,11 +678,14 @@ void registerAssistantViews(ViewRegistry& registry) {
         {"AssistantModelCard", AssistantPanelCard::model},
         {"AssistantLanguageCard", AssistantPanelCard::language},
     };
+    // An opened card fades in over 150 ms; its picture is taken after that.
+    constexpr std::chrono::milliseconds kCardFadedIn{300};
     for (const auto& [name, card] : cards)
-        add(registry, headerView(name, "AssistantPanelHeaderPreview.qml", kCardPanel,
-                                 [card](AssistantPanelViewModel& panel) {
-                                     panel.state().openCard.set(card);
-                                 }));
+        add(registry,
+            headerView(
+                name, "AssistantPanelHeaderPreview.qml", kCardPanel,
+                [card](AssistantPanelViewModel& panel) { panel.state().openCard.set(card); },
+                kCardFadedIn));
 }
 
 }  // namespace korvane::app

@@ -1,5 +1,7 @@
 #include "app/screenshot_renderer.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QString>
 #include <string>
@@ -30,6 +32,10 @@ Result<std::vector<std::filesystem::path>> renderScreenshots(QQmlEngine& engine,
             failures += view.error().message + "\n";
             continue;
         }
+        // A view that animates as it appears is shown once its animation has run out.
+        const QDeadlineTimer settled(entry.settle.count());
+        while (!settled.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         // Registry names are plain file-name characters, so the path stays inside `folder`.
         const auto file = folder / (entry.name + ".png");
         if (!(*view)->grab().save(QString::fromStdString(file.string()), "PNG")) {

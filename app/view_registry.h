@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSize>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,11 +28,14 @@ struct ViewEntry {
     std::string name;
     // The view's QML file, normally in its folder's QML module (qrc:/qt/qml/Korvane/<Folder>/...).
     QUrl source;
-    // Builds, over the program's ports, the view model handed to the view as its `viewModel` property; empty for a view
-    // without one.
+    // Builds, over the program's ports, the view model handed to the view as its `viewModel`
+    // property; empty for a view without one.
     std::function<std::unique_ptr<QObject>(const platform::PlatformPorts&)> makeViewModel;
     // The size the view is shown at; empty keeps the size the view gives itself.
     QSize size;
+    // How long the view keeps moving by itself once shown (a card fading in); its screenshot is
+    // taken after that. Zero for a view that is still at once.
+    std::chrono::milliseconds settle{0};
 };
 
 class ViewRegistry {
