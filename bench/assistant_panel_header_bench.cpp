@@ -43,8 +43,8 @@ AssistantHeaderTexts texts(std::int64_t engine) {
 constexpr double kNarrowPanel = 560;
 
 void coldFit(benchmark::State& state) {
-    CountingMeasurer chip(FontTextMeasurer::systemFont(11, 600));
-    CountingMeasurer context(FontTextMeasurer::systemFont(10, 600));
+    CountingMeasurer chip(FontTextMeasurer::systemFont(kAssistantHeaderChipTextSize, 600));
+    CountingMeasurer context(FontTextMeasurer::systemFont(kAssistantHeaderContextTextSize, 600));
     std::int64_t fits = 0;
     std::size_t widths = 0;
     for (auto _ : state) {
@@ -61,8 +61,8 @@ void coldFit(benchmark::State& state) {
 BENCHMARK(coldFit)->Unit(benchmark::kMicrosecond);
 
 void cachedFit(benchmark::State& state) {
-    CountingMeasurer chip(FontTextMeasurer::systemFont(11, 600));
-    CountingMeasurer context(FontTextMeasurer::systemFont(10, 600));
+    CountingMeasurer chip(FontTextMeasurer::systemFont(kAssistantHeaderChipTextSize, 600));
+    CountingMeasurer context(FontTextMeasurer::systemFont(kAssistantHeaderContextTextSize, 600));
     AssistantHeaderWidths cache(chip, context);
     const AssistantHeaderTexts header = texts(0);
     cache.fit(header, kNarrowPanel);
@@ -79,8 +79,8 @@ void headerBuild(benchmark::State& state) {
     testing::SettingsHarness harness;
     AppSettings& settings = harness.load();
     settings.assistantLanguage.set("en-US");
-    CountingMeasurer chip(FontTextMeasurer::systemFont(11, 600));
-    CountingMeasurer context(FontTextMeasurer::systemFont(10, 600));
+    CountingMeasurer chip(FontTextMeasurer::systemFont(kAssistantHeaderChipTextSize, 600));
+    CountingMeasurer context(FontTextMeasurer::systemFont(kAssistantHeaderContextTextSize, 600));
     AssistantHeaderWidths cache(chip, context);
     cache.fit(assistantHeaderTexts(settings, AssistantMode::liveAnswers), kNarrowPanel);
     const std::int64_t before = chip.calls + context.calls;

@@ -4,15 +4,16 @@
 #include <QFontMetricsF>
 #include <QString>
 
+#include "ui/view_sized_font.h"
+
 namespace korvane {
 
-FontTextMeasurer FontTextMeasurer::systemFont(int pixelSize, int weight) {
-    return FontTextMeasurer("Noto Sans", pixelSize, weight);
+FontTextMeasurer FontTextMeasurer::systemFont(double size, int weight) {
+    return FontTextMeasurer("Noto Sans", size, weight);
 }
 
-FontTextMeasurer::FontTextMeasurer(const char* family, int pixelSize, int weight) {
-    QFont font{QString::fromUtf8(family)};
-    font.setPixelSize(pixelSize);
+FontTextMeasurer::FontTextMeasurer(const char* family, double size, int weight) {
+    QFont font = ui::viewSizedFont(QFont{QString::fromUtf8(family)}, size);
     font.setWeight(static_cast<QFont::Weight>(weight));
     metrics_ = std::make_unique<QFontMetricsF>(font);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // FontTextMeasurer: text widths from a font's real metrics (QFontMetricsF), for plain C++ layouts
-// that take a TextMeasurer. Built for one family, pixel size and weight, like the QML text it
-// stands for (the program's sizes are in points, one point per pixel). Needs a QGuiApplication;
-// main thread.
+// that take a TextMeasurer. Built for one family, size and weight, like the QML text it stands
+// for: the size is the view's (points, one per logical pixel), measured at the whole pixel size
+// the view draws it at (ui/view_sized_font.h). Needs a QGuiApplication; main thread.
 
 #include <memory>
 
@@ -17,9 +17,9 @@ class FontTextMeasurer final : public TextMeasurer {
 public:
     // The program's system font is Noto Sans; `weight` is a QFont weight (400 regular, 600
     // semibold).
-    static FontTextMeasurer systemFont(int pixelSize, int weight);
+    static FontTextMeasurer systemFont(double size, int weight);
 
-    FontTextMeasurer(const char* family, int pixelSize, int weight);
+    FontTextMeasurer(const char* family, double size, int weight);
     ~FontTextMeasurer() override;
     FontTextMeasurer(FontTextMeasurer&&) noexcept;
 

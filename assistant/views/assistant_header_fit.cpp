@@ -107,10 +107,10 @@ AssistantHeaderFit AssistantHeaderWidths::fit(const AssistantHeaderTexts& texts,
 }
 
 AssistantHeaderWidths& sharedAssistantHeaderWidths() {
-    // QML draws the 11.5-point chip text at an 11-pixel font (a font's pixel size is whole), so
-    // the widths are measured in the font that is drawn.
-    static const FontTextMeasurer chipText = FontTextMeasurer::systemFont(11, 600);
-    static const FontTextMeasurer contextText = FontTextMeasurer::systemFont(10, 600);
+    static const FontTextMeasurer chipText =
+        FontTextMeasurer::systemFont(kAssistantHeaderChipTextSize, 600);
+    static const FontTextMeasurer contextText =
+        FontTextMeasurer::systemFont(kAssistantHeaderContextTextSize, 600);
     static AssistantHeaderWidths widths(chipText, contextText);
     return widths;
 }

@@ -38,10 +38,14 @@ struct AssistantHeaderTexts {
     bool operator==(const AssistantHeaderTexts&) const = default;
 };
 
+// The sizes, in points, of the chips' text and of the context label, both semibold, as the header
+// draws them (Theme's islandChipFont and islandChipSymbol).
+inline constexpr double kAssistantHeaderChipTextSize = 11.5;
+inline constexpr double kAssistantHeaderContextTextSize = 10;
+
 class AssistantHeaderWidths {
 public:
-    // `chipText` measures the chips' 11.5-point semibold text, `contextText` the context label's
-    // 10-point semibold; both outlive this.
+    // `chipText` measures the chips' text, `contextText` the context label's; both outlive this.
     AssistantHeaderWidths(const TextMeasurer& chipText, const TextMeasurer& contextText);
 
     // The width the header needs in `words` or `glyphs` (`twoRows` has none: 0).

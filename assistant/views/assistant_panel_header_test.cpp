@@ -1,7 +1,13 @@
+#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <limits>
+#include <memory>
 
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/assistant_card_placement.h"
 #include "assistant/views/assistant_header_fit.h"
@@ -12,6 +18,9 @@
 #include "core/text_measurer.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "settings/polish_engine_choice.h"
+#include "ui/testing/test_application.h"
+
+Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 
 namespace korvane {
 namespace {
@@ -85,6 +94,28 @@ TEST(AssistantHeaderWidths, MeasureEachTextOnceAndNothingOnACacheHit) {
     widths.fit(texts("Other engine"), 100);
     EXPECT_EQ(chip.calls + context.calls, 7);
     EXPECT_EQ(widths.size(), 4u);
+}
+
+// The program's widths are measured at the sizes the header's QML draws its chips and context
+// label at.
+TEST(AssistantHeaderWidths, MeasureAtTheSizesTheHeaderDraws) {
+    ui::testing::testApplication();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        import Korvane.Ui
+        QtObject {
+            readonly property real chip: Theme.islandChipFont
+            readonly property real context: Theme.islandChipSymbol
+        }
+    )",
+                      QUrl());
+    const std::unique_ptr<QObject> theme(component.create());
+    ASSERT_NE(theme, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(theme->property("chip").toDouble(), kAssistantHeaderChipTextSize);
+    EXPECT_EQ(theme->property("context").toDouble(), kAssistantHeaderContextTextSize);
 }
 
 TEST(AssistantCardPlacement, KeepsTheCardInsideTheOverlayUnderItsControl) {

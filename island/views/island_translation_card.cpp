@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/view_sized_font.h"
+
 namespace korvane {
 
 namespace {
@@ -24,10 +26,10 @@ double wrappedHeight(const std::string& text, const QFont& font) {
 }  // namespace
 
 IslandTranslation measuredTranslationCard(const TranslationResult& result) {
-    QFont translationFont = QGuiApplication::font();
-    translationFont.setPointSizeF(15);
-    QFont originalFont = QGuiApplication::font();
-    originalFont.setPointSizeF(12);
+    // In points, one per logical pixel like every view's size; a QFont point size would be
+    // scaled by the screen's dots per inch.
+    const QFont translationFont = ui::viewSizedFont(QGuiApplication::font(), 15);
+    const QFont originalFont = ui::viewSizedFont(QGuiApplication::font(), 12);
     const double translationHeight = wrappedHeight(result.translation, translationFont);
     IslandTranslation card;
     card.original = result.original;

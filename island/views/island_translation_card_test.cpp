@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <memory>
 #include <string>
 
 #include "ui/testing/test_application.h"
@@ -30,6 +34,39 @@ TEST(IslandTranslationCardTest, HeightsFollowTheWrappedTextsAndALongTranslationS
     const IslandTranslation tallest = measuredTranslationCard({"x", book, "de"});
     EXPECT_TRUE(tallest.scrolls);
     EXPECT_EQ(tallest.translationHeight, kTranslationCardMaxTextHeight);
+}
+
+// The card's texts take the height a view's Text wrapped to the card's text width takes: the
+// translation at 15 points, the original at 12 (one point per logical pixel, whatever the screen's
+// dots per inch).
+TEST(IslandTranslationCardTest, HeightsAreThoseOfAWrappedTextAtTheCardsSizes) {
+    ui::testing::testApplication();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        Text {
+            property real size
+            wrapMode: Text.Wrap
+            font.pixelSize: size
+        }
+    )",
+                      QUrl());
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    const auto drawnHeight = [&](const std::string& text, double size) {
+        const std::unique_ptr<QObject> drawn(component.create());
+        drawn->setProperty("width", kTranslationCardTextWidth);
+        drawn->setProperty("size", size);
+        drawn->setProperty("text", QString::fromStdString(text));
+        return qobject_cast<QQuickItem*>(drawn.get())->implicitHeight();
+    };
+    std::string paragraph;
+    for (int i = 0; i < 4; ++i) paragraph += "A sentence long enough to wrap inside the card. ";
+    for (const std::string& text : {std::string("Hello"), paragraph}) {
+        const IslandTranslation card = measuredTranslationCard({text, text, "en"});
+        EXPECT_EQ(card.translationHeight, drawnHeight(text, 15)) << text;
+        EXPECT_EQ(card.originalHeight, drawnHeight(text, 12)) << text;
+    }
 }
 
 }  // namespace
