@@ -51,7 +51,9 @@ QtObject {
     readonly property color buttonFill: link
     readonly property color buttonFillPressed: "#0851b0"
 
-    // Font sizes of the text styles, in pixels.
+    // Font sizes of the text styles, in pixels. A font's pixel size is whole in Qt 6.4: a
+    // fractional size below (11.5) draws at the nearest whole one (12), and C++ that measures these
+    // texts for a layout converts its sizes the same way (ui/view_sized_font.h).
     readonly property int fontTitle: 22
     readonly property int fontTitle3: 15
     readonly property int fontBody: 13
