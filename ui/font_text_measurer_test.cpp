@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <memory>
 
+#include "ui/testing/drawn_text.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -35,20 +32,6 @@ TEST(FontTextMeasurer, MeasuresWithNotoSansMetrics) {
 // pixel size).
 TEST(FontTextMeasurer, MeasuresWhatAQmlTextDrawsAtTheSameSize) {
     ui::testing::testApplication();
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick
-        Text {
-            property real size
-            property int weightValue
-            font.family: "Noto Sans"
-            font.pixelSize: size
-            font.weight: weightValue
-        }
-    )",
-                      QUrl());
-    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     struct Case {
         double size;
         int weight;
@@ -56,15 +39,11 @@ TEST(FontTextMeasurer, MeasuresWhatAQmlTextDrawsAtTheSameSize) {
     const Case cases[] = {{10, 400}, {10.5, 400}, {11.5, 600}, {12.5, 400}, {12.5, 600}, {13, 600}};
     const char* text = "Deutsch \u00B7 Standup 0123";
     for (const Case& c : cases) {
-        std::unique_ptr<QObject> drawn(component.create());
-        ASSERT_NE(drawn, nullptr);
-        drawn->setProperty("size", c.size);
-        drawn->setProperty("weightValue", c.weight);
-        drawn->setProperty("text", QString::fromUtf8(text));
+        const auto drawn = ui::testing::drawnText(
+            c.size,
+            {{"family", "Noto Sans"}, {"weight", c.weight}, {"text", QString::fromUtf8(text)}});
         const FontTextMeasurer measurer = FontTextMeasurer::systemFont(c.size, c.weight);
-        EXPECT_DOUBLE_EQ(measurer.width(text),
-                         qobject_cast<QQuickItem*>(drawn.get())->implicitWidth())
-            << c.size << " " << c.weight;
+        EXPECT_DOUBLE_EQ(measurer.width(text), drawn->implicitWidth()) << c.size << " " << c.weight;
     }
 }
 

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <memory>
 #include <string>
 
+#include "ui/testing/drawn_text.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -41,24 +38,11 @@ TEST(IslandTranslationCardTest, HeightsFollowTheWrappedTextsAndALongTranslationS
 // dots per inch).
 TEST(IslandTranslationCardTest, HeightsAreThoseOfAWrappedTextAtTheCardsSizes) {
     ui::testing::testApplication();
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick
-        Text {
-            property real size
-            wrapMode: Text.Wrap
-            font.pixelSize: size
-        }
-    )",
-                      QUrl());
-    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-    const auto drawnHeight = [&](const std::string& text, double size) {
-        const std::unique_ptr<QObject> drawn(component.create());
-        drawn->setProperty("width", kTranslationCardTextWidth);
-        drawn->setProperty("size", size);
-        drawn->setProperty("text", QString::fromStdString(text));
-        return qobject_cast<QQuickItem*>(drawn.get())->implicitHeight();
+    const auto drawnHeight = [](const std::string& text, double size) {
+        return ui::testing::drawnText(size, {{"width", kTranslationCardTextWidth},
+                                             {"wrapMode", "Wrap"},
+                                             {"text", QString::fromStdString(text)}})
+            ->implicitHeight();
     };
     std::string paragraph;
     for (int i = 0; i < 4; ++i) paragraph += "A sentence long enough to wrap inside the card. ";
