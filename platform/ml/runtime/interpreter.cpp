@@ -142,7 +142,7 @@ public:
     Result<void> execute(const Operation& operation, Scope& scope,
                          const std::vector<std::string>* dying = nullptr) {
         const std::string& type = operation.type;
-        if (type == "const" || isConstexpr(type))
+        if (type == "const" || isConstexpr(type) || self_.folded_.count(&operation))
             return {};
         Result<std::vector<OpValue>> outputs = std::vector<OpValue>{};
         if (type == "cond")
@@ -157,7 +157,9 @@ public:
             outputs = runKernel(operation, scope, dying);
         if (!outputs)
             return fail(atOperation(operation, outputs.error()));
-        return bindOutputs(operation, std::move(*outputs), scope);
+        const auto fusion = self_.fusions_.find(&operation);
+        return bindOutputs(fusion == self_.fusions_.end() ? operation : *fusion->second.folded,
+                           std::move(*outputs), scope);
     }
 
 private:
@@ -174,8 +176,10 @@ private:
             for (const std::string& name : *dying)
                 scope.values.erase(name);
         }
-        auto produced =
-            self_.registry_.call(OpCall(operation.type, self_.opset_, std::move(*inputs)));
+        OpCall call(operation.type, self_.opset_, std::move(*inputs));
+        if (const auto fusion = self_.fusions_.find(&operation); fusion != self_.fusions_.end())
+            call.setFusedActivation(fusion->second.activation);
+        auto produced = self_.registry_.call(call);
         if (!produced)
             return fail(produced.error());
         return std::vector<OpValue>(std::make_move_iterator(produced->begin()),
@@ -429,6 +433,8 @@ Result<std::shared_ptr<const Interpreter>> Interpreter::prepare(
     if (auto prepared = interpreter->prepareBlock(function->block, loadBlob); !prepared)
         return fail(prepared.error());
 
+    interpreter->fuseActivations();
+
     // Release each value after the last op of the top block that reads it (or right after it is
     // made when nothing reads it); returned values and constants stay.
     const auto& operations = function->block.operations;
@@ -459,6 +465,42 @@ Result<std::shared_ptr<const Interpreter>> Interpreter::prepare(
             interpreter->releaseAfter_[index].push_back(name);
     }
     return std::shared_ptr<const Interpreter>(std::move(interpreter));
+}
+
+// A linear or conv whose one result only the next op reads, a relu, sigmoid or silu of the same
+// type: the kernel applies the activation as it stores its result (FusedActivation). Only the
+// built-in kernels know how; a program run on other kernels is left as it is.
+void Interpreter::fuseActivations() {
+    if (&registry_ != &OpRegistry::builtin())
+        return;
+    static const std::unordered_map<std::string_view, FusedActivation> kActivations = {
+        {"relu", FusedActivation::relu},
+        {"sigmoid", FusedActivation::sigmoid},
+        {"silu", FusedActivation::silu},
+    };
+    const Block& block = function_->block;
+    std::vector<std::string> used;
+    collectUses(block, used);
+    std::unordered_map<std::string_view, int> readers;
+    for (const std::string& name : used)
+        ++readers[name];
+    for (std::size_t i = 0; i + 1 < block.operations.size(); ++i) {
+        const Operation& producer = block.operations[i];
+        const Operation& activation = block.operations[i + 1];
+        const auto kind = kActivations.find(activation.type);
+        if ((producer.type != "linear" && producer.type != "conv") ||
+            kind == kActivations.end() || producer.outputs.size() != 1 ||
+            activation.outputs.size() != 1 || activation.inputs.size() != 1 ||
+            producer.outputs[0].type != activation.outputs[0].type ||
+            (producer.outputs[0].type.dtype != DType::Float16 &&
+             producer.outputs[0].type.dtype != DType::Float32))
+            continue;
+        const std::string* input = boundName(activation, "x");
+        if (!input || *input != producer.outputs[0].name || readers[*input] != 1)
+            continue;
+        fusions_[&producer] = Fusion{kind->second, &activation};
+        folded_.insert(&activation);
+    }
 }
 
 Result<void> Interpreter::checkOps(const Block& block) const {

@@ -31,6 +31,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/result.h"
@@ -74,6 +75,9 @@ public:
     // Runs the function. `states` may be null for a function without state inputs.
     Result<Values> run(const Values& inputs, StateAccess* states) const;
 
+    // Ops that run with an activation folded into them.
+    std::size_t fusedOpCountForTest() const { return fusions_.size(); }
+
     Interpreter(const Interpreter&) = delete;
     Interpreter& operator=(const Interpreter&) = delete;
 
@@ -108,6 +112,15 @@ private:
     std::unordered_map<const Literal*, OpValue> literals_;
     // For each op of the function's top block, the values whose last use it is.
     std::vector<std::vector<std::string>> releaseAfter_;
+    // Activations folded into the op before them (see FusedActivation): the op runs with it and
+    // its result is stored as the activation's output; the activation op itself is skipped.
+    struct Fusion {
+        FusedActivation activation;
+        const Operation* folded;
+    };
+    std::unordered_map<const Operation*, Fusion> fusions_;
+    std::unordered_set<const Operation*> folded_;
+    void fuseActivations();
 };
 
 }  // namespace korvane::platform::ml::runtime

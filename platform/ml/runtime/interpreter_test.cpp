@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -154,6 +155,54 @@ TEST_F(InterpreterTest, KernelsWriteOnlyIntoValuesThatDieAtThem) {
     ASSERT_EQ(d.size(), expected.size());
     for (std::size_t i = 0; i < d.size(); ++i)
         EXPECT_NEAR(d[i], expected[i], 1e-3) << i;
+}
+
+// An activation right after a linear or conv that reads its result alone runs inside that op and
+// gives the values the two ops give apart (here kept apart by returning the result too).
+TEST_F(InterpreterTest, ActivationsFoldedIntoTheOpBeforeThemGiveTheSameValues) {
+    const std::string ops = R"(
+        tensor<fp16, [2, 2, 3]> w = const()[name = string("w"), val = tensor<fp16, [2, 2, 3]>([0.5, -1, 0.25, 2, -0.75, 1, -1.5, 0.5, 1, -0.25, 0.75, -2])];
+        tensor<fp16, [2]> b = const()[name = string("b"), val = tensor<fp16, [2]>([0.1, -0.2])];
+        tensor<fp16, [3, 6]> lw = const()[name = string("lw"), val = tensor<fp16, [3, 6]>([1, -2, 0.5, 0.25, -1, 3, -0.5, 1.5, -1, 2, 0.75, -0.25, 2, 1, -3, 0.5, -0.5, 1])];
+        tensor<fp16, [3]> lb = const()[name = string("lb"), val = tensor<fp16, [3]>([0.3, -0.1, 0.2])];
+        tensor<fp16, [1, 2, 4]> c = conv(x = x, weight = w, bias = b)[name = string("c")];
+        tensor<fp16, [1, 2, 4]> r = relu(x = c)[name = string("r")];
+        tensor<fp16, [1, 2, 3]> l = linear(x = x, weight = lw, bias = lb)[name = string("l")];
+        tensor<fp16, [1, 2, 3]> s = silu(x = l)[name = string("s")];
+        tensor<fp16, [1, 2, 3]> m = linear(x = x, weight = lw)[name = string("m")];
+        tensor<fp16, [1, 2, 3]> g = sigmoid(x = m)[name = string("g")];
+    })";
+    auto prepareBuiltin = [&](const std::string& outputs) {
+        auto program = parseMilProgram("program(1.3) {\n    func main<ios18>(tensor<fp16, [1, 2, 6]> x) {" +
+                                       ops + " -> (" + outputs + ");\n}");
+        EXPECT_TRUE(program.ok()) << program.error().message;
+        auto interpreter =
+            Interpreter::prepare(std::make_shared<const Program>(std::move(*program)), "main",
+                                 OpRegistry::builtin(), {});
+        EXPECT_TRUE(interpreter.ok()) << interpreter.error().message;
+        return std::move(*interpreter);
+    };
+    const auto fused = prepareBuiltin("r, s, g");
+    const auto apart = prepareBuiltin("r, s, g, c, l, m");
+    EXPECT_EQ(fused->fusedOpCountForTest(), 3u);
+    EXPECT_EQ(apart->fusedOpCountForTest(), 0u);
+    const Tensor x = floats({1, 2, 6}, {-2, -1.5, -0.5, 0.25, 1, 2.5, 3, -0.75, 0.5, -3, 1.25, -1})
+                         .castTo(DType::Float16)
+                         .value();
+    const auto together = fused->run({{"x", x}}, nullptr);
+    const auto separate = apart->run({{"x", x}}, nullptr);
+    ASSERT_TRUE(together.ok()) << together.error().message;
+    ASSERT_TRUE(separate.ok()) << separate.error().message;
+    for (const char* name : {"r", "s", "g"}) {
+        SCOPED_TRACE(name);
+        const Tensor& value = together->at(name);
+        EXPECT_EQ(value.dtype(), DType::Float16);
+        EXPECT_EQ(value.shape(), separate->at(name).shape());
+        EXPECT_EQ(value.toFloatVector(), separate->at(name).toFloatVector());
+    }
+    // The relu had something to cut.
+    const std::vector<float> c = separate->at("c").toFloatVector();
+    EXPECT_TRUE(std::any_of(c.begin(), c.end(), [](float v) { return v < 0; }));
 }
 
 TEST_F(InterpreterTest, PicksTheKernelOfTheFunctionsOpset) {

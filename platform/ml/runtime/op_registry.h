@@ -40,6 +40,11 @@ Result<Opset> parseOpset(std::string_view name);
 
 using OpValue = std::variant<Tensor, std::vector<Tensor>>;
 
+// An elementwise activation the interpreter folded into the op before it: the kernel passes its
+// result, rounded to the output dtype, through it before storing it, so the values are those of
+// the two ops run apart without a second pass over memory. Only linear and conv apply one.
+enum class FusedActivation { none, relu, sigmoid, silu };
+
 inline constexpr std::string_view kUnknownOpError = "ml.runtime.unknown-op";
 inline constexpr std::string_view kInvalidInputError = "ml.runtime.invalid-input";
 
@@ -80,11 +85,15 @@ public:
     // An error naming this op: "<op>: <message>".
     Error invalid(std::string_view message) const;
 
+    FusedActivation fusedActivation() const { return fusedActivation_; }
+    void setFusedActivation(FusedActivation activation) { fusedActivation_ = activation; }
+
 private:
     std::string op_;
     Opset opset_;
     // Mutable for takeTensor(): a call is made for one kernel run and read by that kernel alone.
     mutable std::map<std::string, OpValue, std::less<>> inputs_;
+    FusedActivation fusedActivation_ = FusedActivation::none;
 };
 
 using Kernel = std::function<Result<std::vector<Tensor>>(const OpCall& call)>;

@@ -325,7 +325,7 @@ void depthwise(const float* x, const float* w, std::int64_t batch, std::int64_t 
 void multiplyHalfTile(const Float16* image, const float* weights, const float* bias,
                       std::int64_t groupIn, std::int64_t groupOut, const Geometry3& g,
                       std::int64_t p0, std::int64_t p1, float* col, float* product,
-                      Float16* result) {
+                      Float16* result, FusedActivation activation) {
     const std::int64_t rows = groupIn * g.kernelSize();
     const std::int64_t width = p1 - p0;
     im2col(image, groupIn, g, p0, p1, col);
@@ -340,9 +340,8 @@ void multiplyHalfTile(const Float16* image, const float* weights, const float* b
                     values[j] += b;
                 }
             }
-            const auto n = static_cast<std::size_t>(width);
-            convertToFloat16(std::span<const float>(values, n),
-                             std::span(result + r * g.outSize() + p0, n));
+            narrowActivated(values, result + r * g.outSize() + p0,
+                            static_cast<std::size_t>(width), activation);
         }
     });
 }
@@ -350,7 +349,8 @@ void multiplyHalfTile(const Float16* image, const float* weights, const float* b
 template <class T>
 void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int64_t batch,
                       std::int64_t inChannels, std::int64_t outChannels, std::int64_t groups,
-                      const Geometry3& g, T* target) {
+                      const Geometry3& g, T* target,
+                      FusedActivation activation = FusedActivation::none) {
     const std::int64_t groupIn = inChannels / groups;
     const std::int64_t groupOut = outChannels / groups;
     const std::int64_t outSize = g.outSize();
@@ -373,7 +373,8 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
                                      bias != nullptr ? bias + group * groupOut : nullptr, groupIn,
                                      groupOut, g, p0, std::min(outSize, p0 + tile), col,
                                      col + rows * tile,
-                                     target + (n * outChannels + group * groupOut) * outSize);
+                                     target + (n * outChannels + group * groupOut) * outSize,
+                                     activation);
                 }
             });
             return;
@@ -414,7 +415,7 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
                 } else {
                     multiplyHalfTile(image, weights,
                                      bias != nullptr ? bias + group * groupOut : nullptr, groupIn,
-                                     groupOut, g, p0, p1, col, product, result);
+                                     groupOut, g, p0, p1, col, product, result, activation);
                 }
             }
         }
@@ -480,14 +481,14 @@ Result<Outputs> runConv(const OpCall& call) {
             multiplyUnfolded(x.data<Float16>().data(), wd,
                              biasValues ? biasValues->data<float>().data() : nullptr, batch,
                              inChannels, outChannels, groups, g,
-                             half.mutableData<Float16>().data());
+                             half.mutableData<Float16>().data(), call.fusedActivation());
         }
         return Outputs{std::move(half)};
     }
     KORVANE_TRY(out, newFloat(outShape));
     float* target = out.mutableData<float>().data();
     if (out.count() == 0) {
-        KORVANE_TRY(narrowed, narrowTo(std::move(out), x.dtype()));
+        KORVANE_TRY(narrowed, narrowActivated(std::move(out), x.dtype(), call.fusedActivation()));
         return Outputs{std::move(narrowed)};
     }
     if (depthwiseRoad) {
@@ -499,7 +500,7 @@ Result<Outputs> runConv(const OpCall& call) {
                          groups, g, target);
     }
     addBias(target, bias, batch, outChannels, g.outSize());
-    KORVANE_TRY(narrowed, narrowTo(std::move(out), x.dtype()));
+    KORVANE_TRY(narrowed, narrowActivated(std::move(out), x.dtype(), call.fusedActivation()));
     return Outputs{std::move(narrowed)};
 }
 

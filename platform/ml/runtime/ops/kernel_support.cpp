@@ -1,5 +1,12 @@
 #include "platform/ml/runtime/ops/kernel_support.h"
 
+#include <algorithm>
+#include <span>
+
+#include "platform/ml/float16.h"
+#include "platform/ml/runtime/ops/vector_math.h"
+#include "platform/ml/runtime/parallel.h"
+
 #include <fmt/format.h>
 
 namespace korvane::platform::ml::runtime::ops {
@@ -65,6 +72,60 @@ Result<Tensor> narrowTo(Tensor result, DType type) {
         return result;
     }
     return result.castTo(type);
+}
+
+void applyActivation(FusedActivation activation, float* values, std::size_t count) {
+    switch (activation) {
+        case FusedActivation::none:
+            return;
+        case FusedActivation::relu:
+            for (std::size_t i = 0; i < count; ++i) {
+                values[i] = values[i] > 0.0f ? values[i] : 0.0f;
+            }
+            return;
+        case FusedActivation::sigmoid:
+        case FusedActivation::silu:
+            sigmoidInPlace(values, count, activation == FusedActivation::silu);
+            return;
+    }
+}
+
+void narrowActivated(const float* values, Float16* target, std::size_t count,
+                     FusedActivation activation) {
+    convertToFloat16(std::span(values, count), std::span(target, count));
+    if (activation == FusedActivation::none) {
+        return;
+    }
+    // The activation reads the rounded values, as it would as an op of its own.
+    constexpr std::size_t kBlock = 512;
+    float block[kBlock];
+    for (std::size_t at = 0; at < count; at += kBlock) {
+        const std::size_t n = std::min(kBlock, count - at);
+        convertToFloat32(std::span<const Float16>(target + at, n), std::span(block, n));
+        applyActivation(activation, block, n);
+        convertToFloat16(std::span<const float>(block, n), std::span(target + at, n));
+    }
+}
+
+Result<Tensor> narrowActivated(Tensor result, DType type, FusedActivation activation) {
+    if (activation == FusedActivation::none || (type != DType::Float16 && type != DType::Float32)) {
+        return narrowTo(std::move(result), type);
+    }
+    const float* values = result.data<float>().data();
+    if (type == DType::Float32) {
+        float* target = result.mutableData<float>().data();
+        parallelFor(result.count(), 1 << 14, [&](std::int64_t begin, std::int64_t end) {
+            applyActivation(activation, target + begin, static_cast<std::size_t>(end - begin));
+        });
+        return result;
+    }
+    KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, result.shape()));
+    Float16* target = half.mutableData<Float16>().data();
+    parallelFor(result.count(), 1 << 14, [&](std::int64_t begin, std::int64_t end) {
+        narrowActivated(values + begin, target + begin, static_cast<std::size_t>(end - begin),
+                        activation);
+    });
+    return half;
 }
 
 Result<Tensor> newFloat(Shape shape) { return Tensor::zeros(DType::Float32, std::move(shape)); }

@@ -43,6 +43,14 @@ std::int64_t product(const Shape& shape, std::size_t from, std::size_t to);
 // A float32 result narrowed to `type` (fp16 results are rounded; fp32 is returned as is).
 Result<Tensor> narrowTo(Tensor result, DType type);
 
+// `activation` over float32 values in place.
+void applyActivation(FusedActivation activation, float* values, std::size_t count);
+// float32 values narrowed into fp16, the rounded values passed through `activation`.
+void narrowActivated(const float* values, Float16* target, std::size_t count,
+                     FusedActivation activation);
+// A float32 result narrowed to `type` (fp16 or fp32) and passed through `activation`.
+Result<Tensor> narrowActivated(Tensor result, DType type, FusedActivation activation);
+
 // Float32 storage for a new result, zeroed.
 Result<Tensor> newFloat(Shape shape);
 // Float32 storage for a result the kernel writes in full, not cleared first.

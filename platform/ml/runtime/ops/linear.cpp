@@ -101,7 +101,7 @@ Result<Outputs> runLinear(const OpCall& call) {
                  w.data<float>().data(), in, beta, c, outFeatures);
         }
     }
-    KORVANE_TRY(result, finish(std::move(out), x.dtype()));
+    KORVANE_TRY(result, narrowActivated(std::move(out), x.dtype(), call.fusedActivation()));
     return Outputs{std::move(result)};
 }
 
