@@ -139,6 +139,48 @@ Result<Outputs> runSoftplusParametric(const OpCall& call) {
 }  // namespace
 
 // Softmax over `axis` of a float32 tensor, in place of `out`.
+namespace {
+
+// Largest value and sum of a row through kLanes independent partial results, which vectorise:
+// one chain of dependent steps held a 250-long row to a step every few cycles.
+constexpr std::int64_t kLanes = 16;
+
+float rowMax(const float* values, std::int64_t length) {
+    float lanes[kLanes];
+    std::fill(lanes, lanes + kLanes, -INFINITY);
+    std::int64_t k = 0;
+    for (; k + kLanes <= length; k += kLanes) {
+        for (std::int64_t j = 0; j < kLanes; ++j) {
+            lanes[j] = std::max(lanes[j], values[k + j]);
+        }
+    }
+    float peak = *std::max_element(lanes, lanes + kLanes);
+    for (; k < length; ++k) {
+        peak = std::max(peak, values[k]);
+    }
+    return peak;
+}
+
+float rowSum(const float* values, std::int64_t length) {
+    float lanes[kLanes] = {};
+    std::int64_t k = 0;
+    for (; k + kLanes <= length; k += kLanes) {
+        for (std::int64_t j = 0; j < kLanes; ++j) {
+            lanes[j] += values[k + j];
+        }
+    }
+    float sum = 0.0f;
+    for (const float lane : lanes) {
+        sum += lane;
+    }
+    for (; k < length; ++k) {
+        sum += values[k];
+    }
+    return sum;
+}
+
+}  // namespace
+
 void softmaxInto(const float* source, float* target, const Shape& shape, std::int64_t axis) {
     const std::int64_t length = shape[static_cast<std::size_t>(axis)];
     const std::int64_t inner = product(shape, static_cast<std::size_t>(axis) + 1, shape.size());
@@ -150,16 +192,12 @@ void softmaxInto(const float* source, float* target, const Shape& shape, std::in
                             // Contiguous: the exponentials a block at a time.
                             const float* in = source + line * length;
                             float* row = target + line * length;
-                            const float peak = *std::max_element(in, in + length);
+                            const float peak = rowMax(in, length);
                             for (std::int64_t k = 0; k < length; ++k) {
                                 row[k] = in[k] - peak;
                             }
                             expInPlace(row, static_cast<std::size_t>(length));
-                            float sum = 0.0f;
-                            for (std::int64_t k = 0; k < length; ++k) {
-                                sum += row[k];
-                            }
-                            const float scale = 1.0f / sum;
+                            const float scale = 1.0f / rowSum(row, length);
                             for (std::int64_t k = 0; k < length; ++k) {
                                 row[k] *= scale;
                             }

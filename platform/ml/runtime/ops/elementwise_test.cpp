@@ -180,6 +180,9 @@ TEST(ElementwiseOps, ActivationsMatchNumpy) {
          "e = np.exp(x - x.max(-1, keepdims=True))\nout = e / e.sum(-1, keepdims=True)"},
         {"softmax negative middle axis", "softmax", {{"x", x}, {"axis", Tensor::scalar<std::int32_t>(-2)}},
          "e = np.exp(x - x.max(1, keepdims=True))\nout = e / e.sum(1, keepdims=True)"},
+        // Rows longer than the partial maxima and sums, with a remainder.
+        {"softmax long rows", "softmax", {{"x", randomTensor(random, DType::Float32, {4, 83}, -8, 8)}},
+         "e = np.exp(x - x.max(-1, keepdims=True))\nout = e / e.sum(-1, keepdims=True)"},
         {"softmax fp16", "softmax",
          {{"x", x.castTo(DType::Float16).value()}, {"axis", Tensor::scalar<std::int32_t>(0)}},
          "x = x.astype(np.float32)\ne = np.exp(x - x.max(0, keepdims=True))\n"
