@@ -10,7 +10,9 @@
 // For each thread count the benchmark runs itself again pinned to that many cores (the runtime
 // takes its thread budget from the process's CPU affinity); the peers run on the same cores with
 // as many threads. Passes run in turn, peer - ours - peer, so a machine whose speed drifts moves
-// all of them alike, and each ratio is the median of the ratios of one round. Reported per thread
+// all of them alike, and each ratio is the median of the ratios of one round. Every pass starts
+// after a short pause: onnxruntime's and PyTorch's thread pools spin for a while after a pass,
+// and would otherwise share the cores with whichever pass follows. Reported per thread
 // count: seconds per pass (median, min, max) and per second of audio, peak resident memory
 // (VmHWM of each process) against the weight file, the ratios, how far the peers' outputs are from
 // ours (the peers compute in fp32, the program in fp16), and the load average while measuring.
@@ -32,6 +34,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/peer_process.h"
@@ -138,7 +141,13 @@ std::optional<Peer> startPeer(const std::string& name, const std::vector<std::st
     return peer;
 }
 
+// Lets the threads the last pass left spinning go idle before the next pass starts.
+void settle() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
 std::optional<double> runPeer(Peer& peer) {
+    settle();
     const auto answer = peer.process->ask("run");
     if (!answer || answer->empty())
         return std::nullopt;
@@ -190,6 +199,7 @@ int measure(const Options& options) {
     const DictionaryFeatureProvider features({{"mel", FeatureValue::fromMultiArray(*mel)}});
     std::vector<float> ours;
     auto pass = [&]() -> std::optional<double> {
+        settle();
         const auto start = std::chrono::steady_clock::now();
         auto outputs = (*model)->prediction(features);
         const double elapsed = seconds(start);
