@@ -382,6 +382,10 @@ AssistantDiagramCardEnvironment diagramEnvironment(MermaidRenderer& renderer,
             [](const MermaidRequest&, const MermaidPicture&) {}};
 }
 
+// Longer than the fades of views that appear gradually (an opened card over 150 ms, a spinning
+// mark over 250 ms): their pictures are taken after it.
+constexpr std::chrono::milliseconds kFadedIn{400};
+
 template <typename Arrange>
 void addDiagramCard(ViewRegistry& registry, std::string name, const char* source, bool pending,
                     Arrange arrange) {
@@ -401,7 +405,8 @@ void addDiagramCard(ViewRegistry& registry, std::string name, const char* source
                        arrange(*model);
                        return model;
                    },
-                   {}});
+                   {},
+                   pending ? kFadedIn : std::chrono::milliseconds{}});
 }
 
 // What the answers pane's pictures show.
@@ -595,7 +600,8 @@ void registerAssistantViews(ViewRegistry& registry) {
             {name,
              assistantView("AssistantAnswersPanePreview.qml"),
              [kind](const platform::PlatformPorts& ports) { return answersPreview(ports, kind); },
-             {}});
+             {},
+             kind == AnswersPreview::thinking ? kFadedIn : std::chrono::milliseconds{}});
     addAskBar(registry, "AskBar", [](AskBar&) {});
     addAskBar(registry, "AskBarFourPictures", [](AskBar& bar) {
         const std::pair<QColor, QColor> colours[] = {
@@ -678,14 +684,12 @@ void registerAssistantViews(ViewRegistry& registry) {
         {"AssistantModelCard", AssistantPanelCard::model},
         {"AssistantLanguageCard", AssistantPanelCard::language},
     };
-    // An opened card fades in over 150 ms; its picture is taken after that.
-    constexpr std::chrono::milliseconds kCardFadedIn{300};
     for (const auto& [name, card] : cards)
         add(registry,
             headerView(
                 name, "AssistantPanelHeaderPreview.qml", kCardPanel,
                 [card](AssistantPanelViewModel& panel) { panel.state().openCard.set(card); },
-                kCardFadedIn));
+                kFadedIn));
 }
 
 }  // namespace korvane::app

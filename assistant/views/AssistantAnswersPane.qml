@@ -65,10 +65,10 @@ ColumnLayout {
                     maximumLineCount: 1
                 }
             }
-            BusyIndicator {
+            ProgressSpinner {
                 visible: pane.viewModel.showsFreshProgress
                 running: visible
-                palette.dark: Theme.withAlpha(Theme.islandText, 0.55)
+                color: Theme.withAlpha(Theme.islandText, 0.55)
                 Layout.preferredWidth: Theme.fontBody
                 Layout.preferredHeight: Theme.fontBody
             }

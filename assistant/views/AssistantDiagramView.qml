@@ -226,11 +226,12 @@ Rectangle {
                 anchors.centerIn: parent
                 spacing: Theme.spacingM
 
-                BusyIndicator {
+                ProgressSpinner {
                     anchors.verticalCenter: parent.verticalCenter
                     implicitWidth: 16
                     implicitHeight: 16
                     running: parent.visible
+                    color: root.secondary
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter

@@ -20,14 +20,14 @@ Column {
         width: block.width
         spacing: Theme.spacingS
 
-        BusyIndicator {
+        ProgressSpinner {
             id: spinner
 
             anchors.verticalCenter: parent.verticalCenter
             width: Theme.fontBody
             height: Theme.fontBody
             running: block.visible
-            palette.dark: Theme.withAlpha(Theme.islandText, 0.55)
+            color: Theme.withAlpha(Theme.islandText, 0.55)
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
