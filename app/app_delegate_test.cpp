@@ -120,15 +120,15 @@ protected:
     // `defaults`).
     platform::PlatformPorts ports(platform::DefaultsStore* store = nullptr) {
         const auto& sim = simPlatform.ports();
-        return {mainQueue,          mainQueue,          store ? *store : defaults,
-                sim.paths,          sim.notifications,  workspace,
-                sim.speechAnalyzer, appearance,         sim.keyEventTap,
-                sim.accessibility,  sim.audio,          sim.pasteboard,
-                sim.secrets,        sim.hostInfo,       sim.syntheticKeyboard,
-                sim.ownTextFocus,   sim.networkPath,    sim.screens,
-                sim.eventMonitors,  sim.systemEvents,   sim.desktopWindows,
-                sim.screenLock,     sim.fileChooser,    sim.pictureCodec,
-                sim.screenGrabber,  sim.mermaidDrawer,  nullptr};
+        return {mainQueue,          mainQueue,         store ? *store : defaults,
+                sim.paths,          sim.notifications, workspace,
+                sim.speechAnalyzer, appearance,        sim.keyEventTap,
+                sim.accessibility,  sim.audio,         sim.pasteboard,
+                sim.secrets,        sim.hostInfo,      sim.syntheticKeyboard,
+                sim.ownTextFocus,   sim.networkPath,   sim.screens,
+                sim.eventMonitors,  sim.systemEvents,  sim.desktopWindows,
+                sim.screenLock,     sim.fileChooser,   sim.pictureCodec,
+                sim.screenGrabber,  sim.mermaidDrawer, nullptr};
     }
 
     std::unique_ptr<AppDelegate> makeDelegate() {

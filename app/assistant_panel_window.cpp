@@ -22,7 +22,8 @@ namespace korvane::app {
 
 AssistantPanelController& sharedAssistantPanelController(const platform::PlatformPorts& ports) {
     static AssistantPanelWindowController* controller = nullptr;
-    if (controller) return *controller;
+    if (controller)
+        return *controller;
     controller = new AssistantPanelWindowController({
         .mainQueue = ports.mainQueue,
         .settings = AppSettings::shared(),

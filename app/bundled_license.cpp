@@ -8,12 +8,14 @@ namespace {
 
 constexpr std::array<BundledLicenseInfo, 20> kInfos = {{
     {"Tamberlune", "Tamberforge", "Apache 2.0", "shippingbox", ""},
-    {"JSON for Modern C++", "Niels Lohmann", "MIT", "curlybraces", "https://github.com/nlohmann/json"},
+    {"JSON for Modern C++", "Niels Lohmann", "MIT", "curlybraces",
+     "https://github.com/nlohmann/json"},
     {"Qt", "The Qt Company", "LGPL 3.0", "square.stack.3d.up", "https://www.qt.io"},
     {"libcurl", "Daniel Stenberg", "curl", "network", "https://curl.se"},
     {"OpenSSL", "The OpenSSL Project", "Apache 2.0", "lock", "https://www.openssl.org"},
     {"ICU", "Unicode, Inc.", "Unicode License", "textformat", "https://icu.unicode.org"},
-    {"Unicode CLDR", "Unicode, Inc.", "Unicode License", "face.smiling", "https://cldr.unicode.org"},
+    {"Unicode CLDR", "Unicode, Inc.", "Unicode License", "face.smiling",
+     "https://cldr.unicode.org"},
     {"fmt", "Victor Zverovich", "MIT", "text.alignleft", "https://fmt.dev"},
     {"libuuid", "The util-linux project", "BSD 3-Clause", "number",
      "https://github.com/util-linux/util-linux"},
@@ -44,7 +46,8 @@ const BundledLicenseInfo& bundledLicenseInfo(BundledLicense license) {
 
 std::optional<BundledLicense> bundledLicenseFromName(std::string_view name) {
     for (BundledLicense license : kAllBundledLicenses) {
-        if (bundledLicenseInfo(license).name == name) return license;
+        if (bundledLicenseInfo(license).name == name)
+            return license;
     }
     return std::nullopt;
 }
@@ -55,13 +58,15 @@ std::string bundledLicenseFileName(BundledLicense license) {
 
 std::string webAddressLabel(std::string_view address) {
     const auto scheme = address.find("://");
-    if (scheme == std::string_view::npos) return std::string(address);
+    if (scheme == std::string_view::npos)
+        return std::string(address);
     std::string_view rest = address.substr(scheme + 3);
     // Host and path as written: drop the query and fragment, which are not part of the label.
     rest = rest.substr(0, rest.find_first_of("?#"));
     const auto pathStart = rest.find('/');
     const std::string_view host = rest.substr(0, pathStart);
-    if (host.empty()) return std::string(address);
+    if (host.empty())
+        return std::string(address);
     return std::string(rest);
 }
 

@@ -28,9 +28,10 @@ std::unique_ptr<AskBar> makeIslandAskBar(const platform::PlatformPorts& ports,
         .codec = ports.pictureCodec,
         .screenshots = parts.screenshots,
         .chatEngineID = [&settings] { return settings.assistantChatEngineID.get(); },
-        .ask = [&chat](std::string text, std::vector<AssistantScreenshot> screenshots) {
-            return chat.ask(text, screenshots);
-        },
+        .ask =
+            [&chat](std::string text, std::vector<AssistantScreenshot> screenshots) {
+                return chat.ask(text, screenshots);
+            },
         .makePanel = [bar, &engine = parts.engine, islandWindow = std::move(parts.islandWindow)](
                          const Rect& frame) -> std::unique_ptr<platform::AskPanel> {
             QWindow* parent = islandWindow();

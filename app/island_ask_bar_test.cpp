@@ -37,7 +37,8 @@ struct PrivateDesktop {
     const std::string problem = platform::testing::guiApplicationOnPrivateDisplay();
 };
 
-class IslandAskBarTest : public PrivateDesktop, public korvane::testing::AssistantCoordinatorFixture {
+class IslandAskBarTest : public PrivateDesktop,
+                         public korvane::testing::AssistantCoordinatorFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(problem.empty()) << problem;

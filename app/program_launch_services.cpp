@@ -9,43 +9,43 @@
 #undef forever
 
 #include "app/about_window_controller.h"
+#include "app/assistant_panel_window.h"
 #include "app/assistant_shortcut_targets.h"
 #include "app/island_ask_bar.h"
-#include "app/assistant_panel_window.h"
+#include "app/island_stand_in_window.h"
 #include "app/menu_bar_controller.h"
 #include "app/onboarding_window_controller.h"
-#include "app/island_stand_in_window.h"
 #include "app/program_windows.h"
 #include "app/view_loader.h"
 #include "assistant/ask_bar.h"
 #include "assistant/assistant_panel_controller.h"
 #include "assistant/assistant_session_store.h"
-#include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/connector_discovery.h"
+#include "assistant/coordinator/assistant_coordinator.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/http_client.h"
+#include "core/notification_center.h"
 #include "core/serial_queue.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "dictation/engines/local/local_model_selection.h"
 #include "dictation/engines/openai_compatible_engine.h"
-#include "dictation/polish/polish_engine_factory.h"
+#include "dictation/indicator/dictation_indicator.h"
 #include "dictation/injection/injected_text_insertion.h"
+#include "dictation/polish/polish_engine_factory.h"
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/asr_model.h"
-#include "dictation/views/translation_result_controller.h"
+#include "dictation/transcription/speech_locale.h"
 #include "dictation/views/recording_hud_panel.h"
+#include "dictation/views/translation_result_controller.h"
 #include "dictation/vocabulary/vocabulary_store.h"
-#include "core/notification_center.h"
-#include "dictation/indicator/dictation_indicator.h"
 #include "island/island_controller.h"
 #include "island/island_controller_parts.h"
 #include "island/testing/island_service_sims.h"
 #include "island/views/island_translation_card.h"
 #include "island/views/island_view_loader.h"
-#include "dictation/transcription/speech_locale.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/meeting_stop_service.h"
 #include "platform/defaults_store.h"
@@ -127,9 +127,8 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
                     configureQmlEngine(*made);
                     return made;
                 }();
-                return std::make_unique<RecordingHUDPanel>(*engine, mode, style,
-                                                           AudioRecorder::shared().level,
-                                                           ports.mainQueue);
+                return std::make_unique<RecordingHUDPanel>(
+                    *engine, mode, style, AudioRecorder::shared().level, ports.mainQueue);
             });
         // Made with the coordinator: it reads the disk and identifies files found there.
         auto& polishModels = PolishModelManager::shared();
@@ -278,16 +277,16 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
         // forms, which answer as an idle service does; they live as long as the controller.
         static testing::IslandServiceSims sims;
         RecordingCoordinator& dictation = RecordingCoordinator::shared();
-        IslandServices services = sims.services(
-            AppSettings::shared(), DictationIndicator::shared(), AppNotificationService::shared(),
-            AssistantSessionStore::shared(),
-            {
-                .askBar = islandAskBar(ports),
-                .assistantPanel = assistantPanel(ports),
-                .meetingsCoordinator = AssistantCoordinator::meetings(),
-                .panelCoordinator = AssistantCoordinator::panel(),
-                .chatCoordinator = AssistantCoordinator::chat(),
-            });
+        IslandServices services =
+            sims.services(AppSettings::shared(), DictationIndicator::shared(),
+                          AppNotificationService::shared(), AssistantSessionStore::shared(),
+                          {
+                              .askBar = islandAskBar(ports),
+                              .assistantPanel = assistantPanel(ports),
+                              .meetingsCoordinator = AssistantCoordinator::meetings(),
+                              .panelCoordinator = AssistantCoordinator::panel(),
+                              .chatCoordinator = AssistantCoordinator::chat(),
+                          });
         IslandEnvironment environment{
             .mainQueue = ports.mainQueue,
             .screens = ports.screens,

@@ -3,7 +3,6 @@
 #include <QQmlEngine>
 
 #include "app/view_loader.h"
-
 #include "platform/linux/accessibility_atspi.h"
 #include "platform/linux/audio_system_pulse.h"
 #include "platform/linux/continuous_timers_timerfd.h"
@@ -18,8 +17,8 @@
 #include "platform/linux/network_path_networkmanager.h"
 #include "platform/linux/own_text_focus_qt.h"
 #include "platform/linux/pasteboard_qt.h"
-#include "platform/linux/picture_codec_qt.h"
 #include "platform/linux/paths_xdg.h"
+#include "platform/linux/picture_codec_qt.h"
 #include "platform/linux/screen_grabber_x11.h"
 #include "platform/linux/screen_lock_logind.h"
 #include "platform/linux/screens_x11.h"
@@ -45,8 +44,8 @@
 #include "platform/sim/network_path_sim.h"
 #include "platform/sim/own_text_focus_sim.h"
 #include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/picture_codec_sim.h"
 #include "platform/sim/paths_sim.h"
+#include "platform/sim/picture_codec_sim.h"
 #include "platform/sim/screen_grabber_sim.h"
 #include "platform/sim/screen_lock_sim.h"
 #include "platform/sim/screens_sim.h"
@@ -136,7 +135,8 @@ bool ProgramPlatform::install() const {
 std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue) {
     auto adapters = std::make_unique<Adapters>();
     adapters->continuousTimers = std::make_unique<platform::ContinuousTimersTimerfd>(mainQueue);
-    adapters->paths = std::make_unique<platform::PathsXdg>(platform::PathsXdg::processEnvironment());
+    adapters->paths =
+        std::make_unique<platform::PathsXdg>(platform::PathsXdg::processEnvironment());
     platform::DefaultsStoreJsonOptions options;
     options.folder = platform::DefaultsStoreJson::defaultFolder(*adapters->paths);
     adapters->defaults =
@@ -198,7 +198,8 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->hostInfo = std::make_unique<platform::HostInfoSim>();
     adapters->audio = std::make_unique<platform::AudioSystemSim>();
     adapters->syntheticKeyboard = std::make_unique<platform::SyntheticKeyboardSim>(
-        adapters->pasteboard.get(), static_cast<platform::KeyEventTapSim*>(adapters->keyEventTap.get()));
+        adapters->pasteboard.get(),
+        static_cast<platform::KeyEventTapSim*>(adapters->keyEventTap.get()));
     adapters->ownTextFocus = std::make_unique<platform::OwnTextFocusSim>();
     adapters->networkPath = std::make_unique<platform::NetworkPathMonitorSim>();
     adapters->screens = std::make_unique<platform::ScreensSim>();

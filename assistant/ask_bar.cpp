@@ -24,9 +24,9 @@ constexpr std::int64_t kDownArrow = 125;
 constexpr std::int64_t kUpArrow = 126;
 
 // Every modifier a paste key must be without: the four keys, Caps Lock and Fn.
-constexpr std::uint64_t kPasteModifierMask =
-    platform::modifier_flag::all | platform::modifier_flag::capsLock |
-    platform::modifier_flag::function;
+constexpr std::uint64_t kPasteModifierMask = platform::modifier_flag::all |
+                                             platform::modifier_flag::capsLock |
+                                             platform::modifier_flag::function;
 
 bool isBlank(const std::string& text) {
     return trimmed(text, CharacterClass::WhiteSpace).empty();
@@ -41,7 +41,8 @@ AskBar::~AskBar() {
 }
 
 void AskBar::present(Rect frame, bool focus, std::optional<double> revealDelay) {
-    if (focus) navigation.showsHistory.set(false);
+    if (focus)
+        navigation.showsHistory.set(false);
     if (panel_) {
         panel_->setFrame(frame);
         if (focus) {
@@ -58,15 +59,19 @@ void AskBar::buildPanel(const Rect& frame, bool focus, std::optional<double> rev
     clipboardHasImage.set(pasteboardHasImage(environment_.pasteboard, environment_.codec));
     panel_ = environment_.makePanel(frame);
     // No island window to be a child of: the bar stays closed until the next presentation.
-    if (!panel_) return;
+    if (!panel_)
+        return;
     std::weak_ptr<int> alive = lifetime_;
     panel_->onCancel = [this, alive] {
-        if (!alive.expired()) cancel();
+        if (!alive.expired())
+            cancel();
     };
     panel_->onResignKey = [this, alive] {
-        if (!alive.expired() && onFinish) onFinish(AskFinish::focusLost);
+        if (!alive.expired() && onFinish)
+            onFinish(AskFinish::focusLost);
     };
-    const platform::MonitoredEventMask keyDown = platform::maskOf(platform::MonitoredEventType::keyDown);
+    const platform::MonitoredEventMask keyDown =
+        platform::maskOf(platform::MonitoredEventType::keyDown);
     pasteMonitor_ = environment_.eventMonitors.addLocalMonitor(
         keyDown, [this, alive](const platform::MonitoredEvent& event) {
             return alive.expired() || handlePasteKey(event);
@@ -77,10 +82,10 @@ void AskBar::buildPanel(const Rect& frame, bool focus, std::optional<double> rev
         });
     if (revealDelay) {
         panel_->setAlpha(0);
-        revealTimer_ = environment_.mainQueue.after(
-            seconds(*revealDelay), [this, alive] {
-                if (!alive.expired() && panel_) panel_->fadeIn(kFadeInSeconds);
-            });
+        revealTimer_ = environment_.mainQueue.after(seconds(*revealDelay), [this, alive] {
+            if (!alive.expired() && panel_)
+                panel_->fadeIn(kFadeInSeconds);
+        });
     }
     if (focus) {
         panel_->makeKeyAndOrderFront();
@@ -92,7 +97,8 @@ void AskBar::buildPanel(const Rect& frame, bool focus, std::optional<double> rev
 
 void AskBar::requestFocusSoon() {
     environment_.mainQueue.post([this, alive = std::weak_ptr<int>(lifetime_)] {
-        if (!alive.expired() && panel_) focusRequest.set(focusRequest.get() + 1);
+        if (!alive.expired() && panel_)
+            focusRequest.set(focusRequest.get() + 1);
     });
 }
 
@@ -102,11 +108,13 @@ void AskBar::cancel() {
         return;
     }
     close();
-    if (onFinish) onFinish(AskFinish::dismissed);
+    if (onFinish)
+        onFinish(AskFinish::dismissed);
 }
 
 void AskBar::close() {
-    if (!panel_) return;
+    if (!panel_)
+        return;
     panel_->onResignKey = nullptr;
     panel_->onCancel = nullptr;
     pasteMonitor_.reset();
@@ -118,12 +126,15 @@ void AskBar::close() {
 }
 
 bool AskBar::handlePasteKey(const platform::MonitoredEvent& event) {
-    if (!barIsKey() || (event.modifierFlags & kPasteModifierMask) != platform::modifier_flag::command ||
+    if (!barIsKey() ||
+        (event.modifierFlags & kPasteModifierMask) != platform::modifier_flag::command ||
         event.charactersIgnoringModifiers != "v")
         return true;
-    if (!pasteboardHasImage(environment_.pasteboard, environment_.codec)) return true;
+    if (!pasteboardHasImage(environment_.pasteboard, environment_.codec))
+        return true;
     clipboardHasImage.set(true);
-    if (canAttachImage()) attach(clipboardImage());
+    if (canAttachImage())
+        attach(clipboardImage());
     return false;
 }
 
@@ -132,7 +143,8 @@ bool AskBar::handleStepKey(const platform::MonitoredEvent& event) {
     if (!barIsKey() || (event.modifierFlags & all) != (option | command) ||
         (event.keyCode != kDownArrow && event.keyCode != kUpArrow))
         return true;
-    if (navigation.showsHistory.get()) return false;
+    if (navigation.showsHistory.get())
+        return false;
     const IslandChatSteps::Available available = navigation.stepper.available.get();
     if (event.keyCode == kUpArrow && available.previous)
         navigation.stepper.request(IslandChatSteps::Direction::previous);
@@ -146,7 +158,8 @@ bool AskBar::canSubmit() const {
 }
 
 bool AskBar::canAttachImage() {
-    if (isAttaching.get()) return false;
+    if (isAttaching.get())
+        return false;
     if (PolishEngineChoice::fromID(environment_.chatEngineID()).isBuiltin()) {
         message.set(onDeviceMessage());
         return false;
@@ -162,7 +175,8 @@ void AskBar::attach(PictureSource source) {
     isAttaching.set(true);
     message.set(std::nullopt);
     source([this, alive = std::weak_ptr<int>(lifetime_)](PictureResult result) {
-        if (alive.expired()) return;
+        if (alive.expired())
+            return;
         if (result) {
             if (attachments.get().size() >= kImageLimit) {
                 message.set(imageLimitMessage());
@@ -189,13 +203,16 @@ void AskBar::attach(PictureSource source) {
 
 AskBar::PictureSource AskBar::clipboardImage() {
     return [this, alive = std::weak_ptr<int>(lifetime_)](std::function<void(PictureResult)> done) {
-        if (alive.expired()) return;
+        if (alive.expired())
+            return;
         std::optional<std::string> bytes = pasteboardImageData(
             environment_.pasteboard, environment_.codec, platform::kMaxPictureBytes);
         const auto noPicture = [this, done] {
-            environment_.mainQueue.post([done] { done(fail(AttachFailure(AttachError::noImageOnClipboard))); });
+            environment_.mainQueue.post(
+                [done] { done(fail(AttachFailure(AttachError::noImageOnClipboard))); });
         };
-        if (!bytes) return noPicture();
+        if (!bytes)
+            return noPicture();
         environment_.screenshots.importPicture(
             std::move(*bytes), [done](std::optional<AssistantScreenshot> picture) {
                 if (picture)
@@ -224,7 +241,8 @@ std::optional<platform::ScreenRect> AskBar::panelScreen() const {
 
 void AskBar::removeAttachment(const Uuid& id) {
     attachments.update([&id](std::vector<AssistantScreenshot>& pictures) {
-        std::erase_if(pictures, [&id](const AssistantScreenshot& picture) { return picture.id == id; });
+        std::erase_if(pictures,
+                      [&id](const AssistantScreenshot& picture) { return picture.id == id; });
     });
     message.set(std::nullopt);
 }

@@ -57,14 +57,14 @@ protected:
                         asked.push_back({std::move(text), pictures.size()});
                         return outcome;
                     },
-                .makePanel =
-                    [this](const Rect& frame) -> std::unique_ptr<platform::AskPanel> {
-                        if (windowless) return nullptr;
-                        auto made = std::make_unique<AskPanelSim>(frame, panelGone);
-                        panel = made.get();
-                        ++panelsMade;
-                        return made;
-                    },
+                .makePanel = [this](const Rect& frame) -> std::unique_ptr<platform::AskPanel> {
+                    if (windowless)
+                        return nullptr;
+                    auto made = std::make_unique<AskPanelSim>(frame, panelGone);
+                    panel = made.get();
+                    ++panelsMade;
+                    return made;
+                },
             });
         return *bar_;
     }
@@ -171,7 +171,8 @@ TEST_F(AskBarTest, PresentWithoutFocusOnlyOrdersFront) {
     queue.runPending();
     EXPECT_EQ(panel->calls, std::vector<std::string>{"orderFront"});
     EXPECT_FALSE(bar().isKey());
-    EXPECT_TRUE(bar().navigation.showsHistory.get()) << "only a focused presentation shows the composer";
+    EXPECT_TRUE(bar().navigation.showsHistory.get())
+        << "only a focused presentation shows the composer";
     EXPECT_EQ(bar().focusRequest.get(), 0);
 }
 
@@ -260,7 +261,8 @@ TEST_F(AskBarTest, PasteKeyIsSwallowedWhenAttachingIsRefused) {
     EXPECT_TRUE(bar().attachments.get().empty());
 
     engineID = "remote:6F1C2B7E-52A0-4B5D-9A3E-0C8D1F2A3B4C";
-    for (int i = 0; i < 4; ++i) pasteImage();
+    for (int i = 0; i < 4; ++i)
+        pasteImage();
     ASSERT_EQ(bar().attachments.get().size(), 4u);
     EXPECT_FALSE(monitors.sendToOwnWindow(key(kKeyV, command, "v")));
     queue.runPending();
@@ -307,9 +309,12 @@ TEST_F(AskBarTest, ClipboardPicturesArePickedInOrderOfPreference) {
         {"an image file wins over picture data",
          {{"text/uri-list", platform::fileUrl(image) + "\r\n"}, {"image/png", picture(10, 10)}},
          platform::PictureSize{640, 480}},
-        {"PNG before TIFF", {{"image/tiff", picture(20, 20)}, {"image/png", picture(30, 30)}},
+        {"PNG before TIFF",
+         {{"image/tiff", picture(20, 20)}, {"image/png", picture(30, 30)}},
          platform::PictureSize{30, 30}},
-        {"WebP when nothing better", {{"image/webp", picture(40, 40)}}, platform::PictureSize{40, 40}},
+        {"WebP when nothing better",
+         {{"image/webp", picture(40, 40)}},
+         platform::PictureSize{40, 40}},
         {"a file that is no picture is skipped",
          {{"text/uri-list", platform::fileUrl(text) + "\r\n"}, {"image/bmp", picture(50, 50)}},
          platform::PictureSize{50, 50}},
@@ -380,7 +385,8 @@ TEST_F(AskBarTest, ImportedPicturesAreScaledToTheirLongestSide) {
 
 TEST_F(AskBarTest, PicturesArrivingPastTheLimitAreDropped) {
     copyPng(picture(100, 100));
-    for (int i = 0; i < 3; ++i) pasteImage();
+    for (int i = 0; i < 3; ++i)
+        pasteImage();
     // Two reads started before either arrived: the second finds the bar full.
     bar().attach(bar().clipboardImage());
     bar().attach(bar().clipboardImage());

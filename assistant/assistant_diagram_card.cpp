@@ -15,8 +15,7 @@ Size fittedPictureSize(Size natural, std::optional<double> proposedWidth, double
     if (!(natural.width > 0) || !(natural.height > 0))
         return {0, 0};
     const double width = std::max(proposedWidth.value_or(natural.width), 0.0);
-    const double scale =
-        std::min({width / natural.width, maxHeight / natural.height, 1.0});
+    const double scale = std::min({width / natural.width, maxHeight / natural.height, 1.0});
     return {natural.width * scale, natural.height * scale};
 }
 
@@ -172,14 +171,14 @@ void AssistantDiagramCard::load() {
     if (drawn_ && drawn_->request == request)
         return;
     loading_ = request;
-    environment_.renderer.render(request, [this, alive = alive_, run, request](
-                                              const MermaidOutcome& outcome) {
-        if (!*alive || run != loadRun_)
-            return;
-        loading_.reset();
-        drawn_ = Displayed{request, outcome};
-        changed();
-    });
+    environment_.renderer.render(
+        request, [this, alive = alive_, run, request](const MermaidOutcome& outcome) {
+            if (!*alive || run != loadRun_)
+                return;
+            loading_.reset();
+            drawn_ = Displayed{request, outcome};
+            changed();
+        });
 }
 
 }  // namespace korvane

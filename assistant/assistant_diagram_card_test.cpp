@@ -20,11 +20,11 @@ class AssistantDiagramCardTest : public ::testing::Test {
 protected:
     std::unique_ptr<AssistantDiagramCard> card(std::string source, double textSize = 13) {
         auto made = std::make_unique<AssistantDiagramCard>(
-            AssistantDiagramCardEnvironment{renderer, pasteboard, mainQueue,
-                                            [this](const MermaidRequest& request,
-                                                   const MermaidPicture&) {
-                                                opened.push_back(request);
-                                            }},
+            AssistantDiagramCardEnvironment{
+                renderer, pasteboard, mainQueue,
+                [this](const MermaidRequest& request, const MermaidPicture&) {
+                    opened.push_back(request);
+                }},
             std::move(source), textSize);
         made->onChange = [this] { ++changes; };
         return made;
@@ -185,8 +185,8 @@ TEST_F(AssistantDiagramCardTest, AnswerOfARequestNoLongerShownIsDropped) {
     flowchart->disappear();
     drawer.releaseHeld();
     settle();
-    EXPECT_FALSE(flowchart->displayed() && flowchart->displayed()->request.appearance ==
-                                               MermaidAppearance::light);
+    EXPECT_FALSE(flowchart->displayed() &&
+                 flowchart->displayed()->request.appearance == MermaidAppearance::light);
     // The drawing itself landed in the cache, so the card shows it through the cache.
     EXPECT_TRUE(flowchart->showsPicture());
     EXPECT_EQ(changes, 0) << "a dropped answer changes nothing";
@@ -198,10 +198,14 @@ TEST(FittedPictureSizeTest, ScalesDownToTheWidthAndMaximumHeightAndNeverUp) {
         std::optional<double> width;
         Size shown;
     } cases[] = {
-        {{400, 1200}, 600, {300, 900}},     {{200, 100}, 600, {200, 100}},
-        {{200, 100}, 5000, {200, 100}},     {{1000, 500}, 500, {500, 250}},
-        {{1000, 500}, std::nullopt, {1000, 500}}, {{1000, 500}, -20, {0, 0}},
-        {{0, 500}, 500, {0, 0}},            {{300, -1}, 500, {0, 0}},
+        {{400, 1200}, 600, {300, 900}},
+        {{200, 100}, 600, {200, 100}},
+        {{200, 100}, 5000, {200, 100}},
+        {{1000, 500}, 500, {500, 250}},
+        {{1000, 500}, std::nullopt, {1000, 500}},
+        {{1000, 500}, -20, {0, 0}},
+        {{0, 500}, 500, {0, 0}},
+        {{300, -1}, 500, {0, 0}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fittedPictureSize(c.natural, c.width, 900), c.shown)

@@ -34,7 +34,8 @@ std::optional<Size> finiteSize(const std::optional<SettingSize>& stored) {
 }
 
 std::optional<Point> finitePoint(const std::optional<SettingPoint>& stored) {
-    if (!stored || !std::isfinite(stored->x) || !std::isfinite(stored->y)) return std::nullopt;
+    if (!stored || !std::isfinite(stored->x) || !std::isfinite(stored->y))
+        return std::nullopt;
     return Point{stored->x, stored->y};
 }
 
@@ -92,10 +93,12 @@ double AssistantPanelWindowController::sidebarAllowance() const {
 
 Size AssistantPanelWindowController::minimumSize() const {
     const AppSettings& settings = environment_.settings;
-    if (settings.assistantCompactMode.get()) return kCompactMinimum;
-    double width = settings.assistantTranscriptCollapsed.get() ? kCollapsedMinimumWidth
-                                                               : kFullMinimumWidth;
-    if (settings.assistantSidebarVisible.get()) width += kSidebarMinimumExtra;
+    if (settings.assistantCompactMode.get())
+        return kCompactMinimum;
+    double width =
+        settings.assistantTranscriptCollapsed.get() ? kCollapsedMinimumWidth : kFullMinimumWidth;
+    if (settings.assistantSidebarVisible.get())
+        width += kSidebarMinimumExtra;
     return {width, kFullMinimumHeight};
 }
 
@@ -124,7 +127,8 @@ std::optional<Rect> AssistantPanelWindowController::anchoredFrame(
             best = &visible;
         }
     }
-    if (!best) return std::nullopt;
+    if (!best)
+        return std::nullopt;
     return clampedInto(proposed, *best);
 }
 
@@ -141,7 +145,8 @@ void AssistantPanelWindowController::show() {
 
 void AssistantPanelWindowController::hide() {
     cancellables_.clear();
-    if (environment_.closeScreenshotViewer) environment_.closeScreenshotViewer();
+    if (environment_.closeScreenshotViewer)
+        environment_.closeScreenshotViewer();
     if (window_) {
         window_->onMove = nullptr;
         window_->onResize = nullptr;
@@ -161,25 +166,29 @@ void AssistantPanelWindowController::makePanel(Size size) {
         [this, controller, &queue = environment_.mainQueue] {
             // The view that asks is inside the window: it goes on a later turn.
             queue.post([this, controller] {
-                if (controller.lock()) hide();
+                if (controller.lock())
+                    hide();
             });
         },
         [this, controller]() -> std::optional<std::uint32_t> {
-            if (!controller.lock()) return std::nullopt;
+            if (!controller.lock())
+                return std::nullopt;
             return displayID();
         });
     expectedSize_ = size;
     window_->setMinimumSize(minimumSize());
     window_->setAlpha(opacityAlpha());
     window_->setSharingType(environment_.settings.hideFromScreenSharing.get()
-                               ? platform::WindowSharingType::none
-                               : platform::WindowSharingType::readOnly);
+                                ? platform::WindowSharingType::none
+                                : platform::WindowSharingType::readOnly);
     windowAlive_ = std::make_shared<bool>(true);
     window_->onMove = [this, alive = std::weak_ptr<bool>(windowAlive_)] {
-        if (alive.lock()) panelDidMove();
+        if (alive.lock())
+            panelDidMove();
     };
     window_->onResize = [this, alive = std::weak_ptr<bool>(windowAlive_)] {
-        if (alive.lock()) panelDidResize();
+        if (alive.lock())
+            panelDidResize();
     };
     observeLayout();
 }
@@ -188,12 +197,14 @@ void AssistantPanelWindowController::observeLayout() {
     AppSettings& settings = environment_.settings;
     cancellables_.push_back(settings.assistantPanelOpacity.subscribe(
         [this](double) {
-            if (window_) window_->setAlpha(opacityAlpha());
+            if (window_)
+                window_->setAlpha(opacityAlpha());
         },
         true));
     cancellables_.push_back(settings.hideFromScreenSharing.subscribe(
         [this, last = settings.hideFromScreenSharing.get()](bool hidden) mutable {
-            if (hidden == last) return;
+            if (hidden == last)
+                return;
             last = hidden;
             applySharing(hidden);
         }));
@@ -207,7 +218,8 @@ void AssistantPanelWindowController::observeLayout() {
 void AssistantPanelWindowController::later(std::function<void()> task) {
     environment_.mainQueue.post(
         [alive = std::weak_ptr<bool>(windowAlive_), task = std::move(task)] {
-            if (alive.lock()) task();
+            if (alive.lock())
+                task();
         });
 }
 
@@ -220,7 +232,8 @@ void AssistantPanelWindowController::placeNewPanel() {
     if (!frame) {
         const std::optional<Rect> visible = activeScreenVisibleFrame();
         // Without a display the window keeps the origin it was built with.
-        if (!visible) return;
+        if (!visible)
+            return;
         frame = defaultFrame(size, *visible);
     }
     // Set before the frame, so the move and resize that follow are known as the controller's.
@@ -233,7 +246,8 @@ void AssistantPanelWindowController::placeNewPanel() {
 void AssistantPanelWindowController::panelDidMove() {
     const Rect frame = window_->frame();
     // A move that comes with a resize is recorded by the resize.
-    if (!sameSize(frame.size(), expectedSize_)) return;
+    if (!sameSize(frame.size(), expectedSize_))
+        return;
     desiredMaxX_ = frame.maxX();
     desiredMaxY_ = frame.maxY();
     if (!placedFrame_ || !sameFrame(*placedFrame_, frame))
@@ -243,7 +257,8 @@ void AssistantPanelWindowController::panelDidMove() {
 void AssistantPanelWindowController::panelDidResize() {
     const Rect frame = window_->frame();
     expectedSize_ = frame.size();
-    if (placedFrame_ && sameFrame(*placedFrame_, frame)) return;
+    if (placedFrame_ && sameFrame(*placedFrame_, frame))
+        return;
     storeSizeOfLayout(frame.size());
     desiredMaxX_ = frame.maxX();
     desiredMaxY_ = frame.maxY();
@@ -255,13 +270,13 @@ void AssistantPanelWindowController::storeSizeOfLayout(Size size) {
     if (settings.assistantCompactMode.get()) {
         settings.assistantCompactPanelSize.set(SettingSize{size.width, size.height});
     } else {
-        settings.assistantPanelSize.set(
-            SettingSize{size.width - sidebarAllowance(), size.height});
+        settings.assistantPanelSize.set(SettingSize{size.width - sidebarAllowance(), size.height});
     }
 }
 
 void AssistantPanelWindowController::relayout() {
-    if (!window_) return;
+    if (!window_)
+        return;
     window_->setMinimumSize(minimumSize());
     const Size size = expectedPanelSize();
     expectedSize_ = size;
@@ -272,13 +287,15 @@ void AssistantPanelWindowController::relayout() {
 }
 
 void AssistantPanelWindowController::growToMinimum() {
-    if (!window_) return;
+    if (!window_)
+        return;
     const Size minimum = minimumSize();
     window_->setMinimumSize(minimum);
     const Size current = window_->frame().size();
     const Size grown = raised(current, minimum);
     // Hiding the transcript never shrinks the window.
-    if (grown == current) return;
+    if (grown == current)
+        return;
     expectedSize_ = grown;
     const Rect frame = frameKeepingTopRight(grown);
     placedFrame_ = frame;
@@ -297,7 +314,8 @@ Rect AssistantPanelWindowController::frameKeepingTopRight(Size size) const {
 }
 
 void AssistantPanelWindowController::applySharing(bool hidden) {
-    if (!window_) return;
+    if (!window_)
+        return;
     if (hidden) {
         window_->setSharingType(platform::WindowSharingType::none);
         return;
@@ -327,9 +345,11 @@ void AssistantPanelWindowController::rebuildPanelForSharing() {
 }
 
 std::optional<std::uint32_t> AssistantPanelWindowController::displayID() const {
-    if (!window_) return std::nullopt;
+    if (!window_)
+        return std::nullopt;
     const std::vector<platform::Screen> screens = environment_.screens.screens();
-    if (screens.empty()) return std::nullopt;
+    if (screens.empty())
+        return std::nullopt;
     const Rect frame = window_->frame();
     std::optional<std::uint32_t> best;
     double bestArea = 0;
@@ -354,12 +374,14 @@ void AssistantPanelWindowController::resetLayout() {
     settings.assistantPanelAnchor.set(std::nullopt);
     desiredMaxX_.reset();
     desiredMaxY_.reset();
-    if (!window_) return;
+    if (!window_)
+        return;
     window_->setMinimumSize(minimumSize());
     const Size size = expectedPanelSize();
     expectedSize_ = size;
     std::optional<Rect> visible = windowScreenVisibleFrame();
-    if (!visible) visible = activeScreenVisibleFrame();
+    if (!visible)
+        visible = activeScreenVisibleFrame();
     const Rect current = window_->frame();
     const Rect frame = visible ? defaultFrame(size, *visible)
                                : Rect{current.x, current.y, size.width, size.height};
@@ -371,7 +393,8 @@ void AssistantPanelWindowController::resetLayout() {
 
 double AssistantPanelWindowController::opacityAlpha() const {
     double opacity = environment_.settings.assistantPanelOpacity.get();
-    if (!std::isfinite(opacity)) opacity = kDefaultOpacity;
+    if (!std::isfinite(opacity))
+        opacity = kDefaultOpacity;
     return std::clamp(opacity, kLeastAlpha, 1.0);
 }
 
@@ -385,14 +408,16 @@ std::vector<Rect> AssistantPanelWindowController::visibleFrames() const {
 
 std::optional<Rect> AssistantPanelWindowController::windowScreenVisibleFrame() const {
     const std::optional<std::uint32_t> display = displayID();
-    if (!display) return std::nullopt;
+    if (!display)
+        return std::nullopt;
     return visibleFrames().at(*display - 1);
 }
 
 std::optional<Rect> AssistantPanelWindowController::activeScreenVisibleFrame() const {
     const std::vector<platform::Screen> screens = environment_.screens.screens();
     const std::optional<platform::Screen> active = platform::activeScreen(environment_.screens);
-    if (!active) return std::nullopt;
+    if (!active)
+        return std::nullopt;
     return platform::pointRectOf(active->visibleFrame, screens.front().frame);
 }
 

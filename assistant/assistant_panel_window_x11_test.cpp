@@ -60,7 +60,8 @@ TEST(AssistantPanelOnX11, TheFirstShowLandsFortyPointsInFromTheWorkAreasTopRight
     EXPECT_TRUE(pt::processEventsUntil([&] {
         mainQueue.runPending();
         return window->isKey() && window->frame() == Rect{620, 343, 780, 492};
-    })) << "at " << window->frame().x << "," << window->frame().y;
+    })) << "at "
+        << window->frame().x << "," << window->frame().y;
     EXPECT_EQ(window->minimumSize(), (Size{572, 340}));
     EXPECT_EQ(controller.displayID(), 1u);
     EXPECT_EQ(settings.assistantPanelAnchor.get(), std::nullopt);

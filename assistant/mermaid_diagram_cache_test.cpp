@@ -23,9 +23,11 @@ TEST(MermaidDiagramSegmentsTest, TextIsCutAtEachMermaidBlockAndOtherBlocksStayTe
         {"other fenced block stays as written",
          "```python\nprint('```mermaid')\n```",
          {{false, "```python\nprint('```mermaid')\n```"}}},
-        {"unclosed block runs to the end", "Intro\n```mermaid\ngraph TD\n  A",
+        {"unclosed block runs to the end",
+         "Intro\n```mermaid\ngraph TD\n  A",
          {{false, "Intro"}, {true, "graph TD\n  A"}}},
-        {"a longer closing fence closes", "````mermaid\ngraph TD\n```\n````",
+        {"a longer closing fence closes",
+         "````mermaid\ngraph TD\n```\n````",
          {{true, "graph TD\n```"}}},
     };
     for (const auto& c : cases) {

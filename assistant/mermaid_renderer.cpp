@@ -53,15 +53,15 @@ void MermaidRenderer::render(const MermaidRequest& request,
     if (!isNew)
         return;
     ++drawingsStarted_;
-    drawer_.draw(drawingOf(request),
-                 [this, alive = alive_, request](Result<platform::MermaidDrawn, std::string> drawn) {
-                     if (!*alive)
-                         return;
-                     if (drawn)
-                         finish(request, MermaidPicture{std::move(drawn->png), drawn->size});
-                     else
-                         finish(request, MermaidFailure{std::move(drawn.error())});
-                 });
+    drawer_.draw(drawingOf(request), [this, alive = alive_,
+                                      request](Result<platform::MermaidDrawn, std::string> drawn) {
+        if (!*alive)
+            return;
+        if (drawn)
+            finish(request, MermaidPicture{std::move(drawn->png), drawn->size});
+        else
+            finish(request, MermaidFailure{std::move(drawn.error())});
+    });
 }
 
 void MermaidRenderer::finish(const MermaidRequest& request, MermaidOutcome outcome) {

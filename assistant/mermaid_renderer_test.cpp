@@ -39,9 +39,15 @@ TEST(MermaidRequestTest, OnlyGanttChartsTakeTheWidthInFortyPointStepsOfAtLeast32
         int width;
     };
     const Case cases[] = {
-        {"gantt", 700, 680},  {"gantt", 300, 320},       {"gantt", 359, 320},
-        {"gantt", 360, 360},  {"gantt", 399.9, 360},     {"gantt", 0, 0},
-        {"gantt", -5, 0},     {"flowchart TD", 700, 0},  {"graph LR", 1200, 0},
+        {"gantt", 700, 680},
+        {"gantt", 300, 320},
+        {"gantt", 359, 320},
+        {"gantt", 360, 360},
+        {"gantt", 399.9, 360},
+        {"gantt", 0, 0},
+        {"gantt", -5, 0},
+        {"flowchart TD", 700, 0},
+        {"graph LR", 1200, 0},
         {"gantt", std::numeric_limits<double>::quiet_NaN(), 0},
         {"gantt", std::numeric_limits<double>::infinity(), 1'000'000},
     };

@@ -73,7 +73,8 @@ std::string elapsedText(Duration elapsed);
 void toggleListening(AssistantCoordinator& coordinator);
 
 // The frame of the panel's display, the one a screen capture takes: the display with that screen
-// number (1 for the first of the screen list), else (no number, or none such) the display the user works on; none without displays.
+// number (1 for the first of the screen list), else (no number, or none such) the display the user
+// works on; none without displays.
 std::optional<platform::ScreenRect> panelDisplayFrame(platform::Screens& screens,
                                                       std::optional<std::uint32_t> displayID);
 

@@ -1,7 +1,8 @@
 // Pasting an 8,000 x 6,000 PNG (opaque, and with transparency) into the ask bar: the clipboard's
 // bytes decoded by Qt and made into the bar's picture (kept at 4,096 pixels, the request image
-// and the preview), as the paste key does. Reports the growth of the process's peak resident memory during the paste as a
-// ratio to the decoded picture's size (four bytes a pixel); the goal is at most 2.
+// and the preview), as the paste key does. Reports the growth of the process's peak resident memory
+// during the paste as a ratio to the decoded picture's size (four bytes a pixel); the goal is at
+// most 2.
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,8 @@ long statusKb(const std::string& key) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
+        if (line.rfind(key + ":", 0) == 0)
+            return std::stol(line.substr(key.size() + 1));
     return -1;
 }
 
@@ -86,13 +88,19 @@ void BM_PasteLargePng(benchmark::State& state) {
         queue.runPending();
         const long peak = statusKb("VmHWM");
         worst = std::max(worst, (peak - before) * 1024.0 / decodedBytes);
-        if (bar.attachments.get().size() != 1) state.SkipWithError("the picture was not attached");
+        if (bar.attachments.get().size() != 1)
+            state.SkipWithError("the picture was not attached");
     }
     state.counters["png_MB"] = static_cast<double>(pasteboard.png()->size()) / 1e6;
     state.counters["decoded_MB"] = decodedBytes / 1e6;
     state.counters["peak_over_decoded"] = worst;
 }
-BENCHMARK(BM_PasteLargePng)->ArgName("translucent")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteLargePng)
+    ->ArgName("translucent")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvane

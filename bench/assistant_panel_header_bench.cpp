@@ -35,8 +35,9 @@ private:
 };
 
 AssistantHeaderTexts texts(std::int64_t engine) {
-    return {"Auto", "Mic off", "Mic on", "Claude Sonnet 4.5 on the team server " +
-            std::to_string(engine), "200k", "EN"};
+    return {"Auto",   "Mic off",
+            "Mic on", "Claude Sonnet 4.5 on the team server " + std::to_string(engine),
+            "200k",   "EN"};
 }
 
 // A narrow panel: `words` does not fit, so both widths are computed.

@@ -41,8 +41,7 @@ void widthSweep(benchmark::State& state, const char* source) {
 }
 BENCHMARK_CAPTURE(widthSweep, gantt, "gantt\n  title Release\n  Schema :a1, 2026-01-05, 3d")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(widthSweep, flowchart, "flowchart LR\n  A --> B")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(widthSweep, flowchart, "flowchart LR\n  A --> B")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace korvane

@@ -136,8 +136,8 @@ std::optional<Peer> startPeer(const std::string& name, const std::vector<std::st
         fmt::print("  {} did not start: {}\n", name, ready.value_or("(no output)"));
         return std::nullopt;
     }
-    Peer peer{name, std::move(process), {}, std::strtod(ready->c_str() + 6, nullptr), 0,
-              std::move(output)};
+    Peer peer{name, std::move(process), {}, std::strtod(ready->c_str() + 6, nullptr),
+              0,    std::move(output)};
     return peer;
 }
 
@@ -164,25 +164,24 @@ int measure(const Options& options) {
     std::vector<Peer> peers;
     if (options.peers) {
         const std::string count = std::to_string(threads);
-        auto onnx = startPeer(
-            "onnxruntime",
-            {"node", (peersFolder() / "onnxruntime_peer.mjs").string(),
-             (options.root / "encoder.onnx").string(), input.string(),
-             (options.root / ("onnxruntime-" + count + ".f32")).string(), count},
-            options.root / ("onnxruntime-" + count + ".f32"));
+        auto onnx = startPeer("onnxruntime",
+                              {"node", (peersFolder() / "onnxruntime_peer.mjs").string(),
+                               (options.root / "encoder.onnx").string(), input.string(),
+                               (options.root / ("onnxruntime-" + count + ".f32")).string(), count},
+                              options.root / ("onnxruntime-" + count + ".f32"));
         if (onnx)
             peers.push_back(std::move(*onnx));
-        auto torch = startPeer(
-            "pytorch",
-            {"/usr/bin/python3", (peersFolder() / "encoder_peer.py").string(), "serve",
-             folder.string(), input.string(),
-             (options.root / ("pytorch-" + count + ".f32")).string(), count},
-            options.root / ("pytorch-" + count + ".f32"));
+        auto torch = startPeer("pytorch",
+                               {"/usr/bin/python3", (peersFolder() / "encoder_peer.py").string(),
+                                "serve", folder.string(), input.string(),
+                                (options.root / ("pytorch-" + count + ".f32")).string(), count},
+                               options.root / ("pytorch-" + count + ".f32"));
         if (torch)
             peers.push_back(std::move(*torch));
     }
 
-    korvane::platform::ml::setModelBackendFactory(korvane::platform::ml::runtime::makeMilRuntimeBackend);
+    korvane::platform::ml::setModelBackendFactory(
+        korvane::platform::ml::runtime::makeMilRuntimeBackend);
     const auto loadStart = std::chrono::steady_clock::now();
     auto model = Model::load(folder);
     const double loadSeconds = seconds(loadStart);
@@ -257,14 +256,16 @@ int measure(const Options& options) {
     auto row = [&](const std::string& name, const std::vector<double>& passes, double load,
                    double peak) {
         const auto [low, high] = std::minmax_element(passes.begin(), passes.end());
-        fmt::print("  {:<12} {:7.3f} s a pass (min {:.3f}, max {:.3f}), {:.4f} s per second of "
-                   "audio, load {:.1f} s, peak {:6.1f} MiB = {:.2f}x the weight file\n",
-                   name, median(passes), *low, *high, median(passes) / kAudioSeconds, load, peak,
-                   peak / options.weightMiB);
+        fmt::print(
+            "  {:<12} {:7.3f} s a pass (min {:.3f}, max {:.3f}), {:.4f} s per second of "
+            "audio, load {:.1f} s, peak {:6.1f} MiB = {:.2f}x the weight file\n",
+            name, median(passes), *low, *high, median(passes) / kAudioSeconds, load, peak,
+            peak / options.weightMiB);
     };
-    fmt::print("{} thread{} (load average {:.1f} at the start, {:.1f} at the end; OpenBLAS kernel "
-               "{})\n",
-               threads, threads == 1 ? "" : "s", loadBefore, loadAfter, openblas_get_corename());
+    fmt::print(
+        "{} thread{} (load average {:.1f} at the start, {:.1f} at the end; OpenBLAS kernel "
+        "{})\n",
+        threads, threads == 1 ? "" : "s", loadBefore, loadAfter, openblas_get_corename());
     row("ours", ourPasses, loadSeconds, ourPeak);
     for (const Peer& peer : peers)
         row(peer.name, peer.passes, peer.loadSeconds, peer.peakMiB);
@@ -279,11 +280,12 @@ int measure(const Options& options) {
             error += difference * difference;
             energy += double(theirs[i]) * double(theirs[i]);
         }
-        fmt::print("  ours / {:<12} {:.2f}x (median of the rounds' ratios); outputs differ by at "
-                   "most {:.3g}, relative RMS {:.3g}{}\n",
-                   peer.name, median(ratios[peer.name]), largest,
-                   energy > 0 ? std::sqrt(error / energy) : 0.0,
-                   theirs.size() == ours.size() ? "" : " (OUTPUT SIZES DIFFER)");
+        fmt::print(
+            "  ours / {:<12} {:.2f}x (median of the rounds' ratios); outputs differ by at "
+            "most {:.3g}, relative RMS {:.3g}{}\n",
+            peer.name, median(ratios[peer.name]), largest,
+            energy > 0 ? std::sqrt(error / energy) : 0.0,
+            theirs.size() == ours.size() ? "" : " (OUTPUT SIZES DIFFER)");
     }
     return 0;
 }
@@ -362,24 +364,26 @@ int main(int argc, char** argv) {
         }
     }
     const double weightMiB = static_cast<double>(model.weightBytes) / (1024.0 * 1024.0);
-    fmt::print("Synthetic encoder: {:.1f} M fp16 parameters, weight file {:.1f} MiB, {} s of "
-               "audio a pass\n",
-               static_cast<double>(model.parameters) / 1e6, weightMiB, kAudioSeconds);
+    fmt::print(
+        "Synthetic encoder: {:.1f} M fp16 parameters, weight file {:.1f} MiB, {} s of "
+        "audio a pass\n",
+        static_cast<double>(model.parameters) / 1e6, weightMiB, kAudioSeconds);
     if (options.peers && !peersInstalled()) {
-        fmt::print("The peers are not installed (scripts/bootstrap-bench): measuring the runtime "
-                   "alone.\n");
+        fmt::print(
+            "The peers are not installed (scripts/bootstrap-bench): measuring the runtime "
+            "alone.\n");
         options.peers = false;
     }
     if (options.peers) {
         const auto start = std::chrono::steady_clock::now();
-        const std::string command =
-            fmt::format("/usr/bin/python3 '{}' export '{}' '{}' >'{}' 2>&1",
-                        (peersFolder() / "encoder_peer.py").string(), model.folder.string(),
-                        (model.root / "encoder.onnx").string(),
-                        (model.root / "export.log").string());
+        const std::string command = fmt::format(
+            "/usr/bin/python3 '{}' export '{}' '{}' >'{}' 2>&1",
+            (peersFolder() / "encoder_peer.py").string(), model.folder.string(),
+            (model.root / "encoder.onnx").string(), (model.root / "export.log").string());
         if (std::system(command.c_str()) != 0) {
-            fmt::print("Exporting the peers' ONNX model failed (see below): measuring the runtime "
-                       "alone.\n");
+            fmt::print(
+                "Exporting the peers' ONNX model failed (see below): measuring the runtime "
+                "alone.\n");
             std::ifstream log(model.root / "export.log");
             fmt::print("{}\n", std::string(std::istreambuf_iterator<char>(log), {}));
             options.peers = false;

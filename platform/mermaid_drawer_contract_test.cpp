@@ -21,7 +21,8 @@ namespace {
 
 using Drawn = Result<MermaidDrawn, std::string>;
 
-constexpr const char* kFlowchart = "flowchart LR\n  A[Question] --> B{Known?}\n  B -->|yes| C[Answer]\n";
+constexpr const char* kFlowchart =
+    "flowchart LR\n  A[Question] --> B{Known?}\n  B -->|yes| C[Answer]\n";
 constexpr const char* kGantt =
     "gantt\n  title Release\n  dateFormat YYYY-MM-DD\n  section Work\n"
     "  Schema change :a1, 2026-01-05, 3d\n  Backfill :after a1, 2d\n";
@@ -103,7 +104,8 @@ TYPED_TEST(MermaidDrawerContractTest, DrawsDiagramsAsPngsOfTheirSizeAndGanttChar
     }
 }
 
-TYPED_TEST(MermaidDrawerContractTest, SourceThatDoesNotParseFailsWithItsMessageAndTheNextStillDraws) {
+TYPED_TEST(MermaidDrawerContractTest,
+           SourceThatDoesNotParseFailsWithItsMessageAndTheNextStillDraws) {
     const auto failed = this->backend().draw({"this is not a diagram\n  A --> B", true, 13, 0});
     ASSERT_TRUE(failed);
     ASSERT_FALSE(*failed);

@@ -1,11 +1,11 @@
 #include "settings/remote_model.h"
-#include "settings/remote_model_context_window.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/json.h"
+#include "settings/remote_model_context_window.h"
 
 namespace korvane {
 namespace {
@@ -82,9 +82,15 @@ TEST(RemoteModelJson, OneBadElementFailsTheWholeList) {
 
 TEST(RemoteModelContextWindowLabel, ShowsTheNumberThenWholeThousandsThenWholeMillions) {
     const std::pair<std::optional<std::int64_t>, std::optional<std::string>> cases[] = {
-        {std::nullopt, std::nullopt}, {512, "512"},          {999, "999"},
-        {1000, "1k"},                 {1999, "1k"},          {128000, "128k"},
-        {999999, "999k"},             {1'000'000, "1M"},     {2'000'000, "2M"},
+        {std::nullopt, std::nullopt},
+        {512, "512"},
+        {999, "999"},
+        {1000, "1k"},
+        {1999, "1k"},
+        {128000, "128k"},
+        {999999, "999k"},
+        {1'000'000, "1M"},
+        {2'000'000, "2M"},
         {2'500'000, "2M"},
     };
     for (const auto& [window, label] : cases) {

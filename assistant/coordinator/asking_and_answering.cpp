@@ -43,8 +43,8 @@ std::vector<EngineImage> requestImages(const std::vector<std::string>& pictures)
 
 }  // namespace
 
-AskOutcome AssistantCoordinator::ask(
-    std::string_view text, const std::vector<AssistantScreenshot>& screenshots) {
+AskOutcome AssistantCoordinator::ask(std::string_view text,
+                                     const std::vector<AssistantScreenshot>& screenshots) {
     std::string question = trimmedText(text);
     if (question.empty() && screenshots.empty())
         return AskOutcome::ignored;
@@ -100,7 +100,8 @@ void AssistantCoordinator::askFollowUp(std::string_view text,
         request.earlierAnswer = previous->text;
         request.threadID = previous->thread();
     } else {
-        request.instruction = "Answer the user's question about the conversation: \"" + asked + "\"";
+        request.instruction =
+            "Answer the user's question about the conversation: \"" + asked + "\"";
     }
     request.origin = AssistantAnswer::FollowUp{std::move(asked)};
     generate(std::move(request));
@@ -155,8 +156,7 @@ void AssistantCoordinator::generate(AnswerRequest request) {
 
     // The budget is sized without pictures and with the widest request form of the notes.
     const std::string estimatePrompt = answerSystemPrompt(
-        {running, replyLanguage, setup, request.earlierAnswer, request.instruction,
-         request.picked},
+        {running, replyLanguage, setup, request.earlierAnswer, request.instruction, request.picked},
         false, MeetingTranscriptScope::matchedExcerpts);
     const std::int64_t budget = transcriptBudget(engineContextWindow(settings, engineID).tokens,
                                                  estimatedTokenCount(estimatePrompt));
@@ -223,11 +223,12 @@ void AssistantCoordinator::generate(AnswerRequest request) {
                 if (alive.expired())
                     return finish(fail(staleConversationError()));
                 run.cancellation = context.cancellation;
-                runAnswer(std::move(run), [finish = std::move(finish)](Result<StreamedReply> reply) {
-                    if (!reply)
-                        return finish(fail(reply.error()));
-                    finish(std::move(reply->text));
-                });
+                runAnswer(std::move(run),
+                          [finish = std::move(finish)](Result<StreamedReply> reply) {
+                              if (!reply)
+                                  return finish(fail(reply.error()));
+                              finish(std::move(reply->text));
+                          });
             },
         .notice = std::nullopt,
         .threadID = request.threadID,
@@ -260,8 +261,8 @@ std::optional<std::string> AssistantCoordinator::agentSessionKey(
     ClaudeCodeConfig config;
     const PolishEngineChoice choice = PolishEngineChoice::fromID(engineID);
     if (choice.remoteID) {
-        if (const std::optional<RemoteModel> model = remoteModel(environment_.settings,
-                                                                 *choice.remoteID))
+        if (const std::optional<RemoteModel> model =
+                remoteModel(environment_.settings, *choice.remoteID))
             config = ClaudeCodeConfig::of(*model).value_or(ClaudeCodeConfig{});
     }
     const std::string plainPrompt = answerSystemPrompt(

@@ -24,10 +24,10 @@ using std::chrono::milliseconds;
 
 constexpr const char* kNothingSaid = "Nothing has been said yet.";
 
-AssistantScreenshot screenshot(std::string requestData,
-                               AssistantScreenshot::Source source = AssistantScreenshot::Source::screen) {
-    return AssistantScreenshot{.id = Uuid::random(), .requestData = std::move(requestData),
-                               .source = source};
+AssistantScreenshot screenshot(std::string requestData, AssistantScreenshot::Source source =
+                                                            AssistantScreenshot::Source::screen) {
+    return AssistantScreenshot{
+        .id = Uuid::random(), .requestData = std::move(requestData), .source = source};
 }
 
 // The scripted engine without its streaming side: one whole reply, as the remote and on-device
@@ -35,11 +35,15 @@ AssistantScreenshot screenshot(std::string requestData,
 class OneShotEngine final : public TextPolishEngine {
 public:
     explicit OneShotEngine(std::shared_ptr<ScriptedEngine> inner) : inner_(std::move(inner)) {}
-    void polish(std::string text, Done done) override { inner_->polish(std::move(text), std::move(done)); }
+    void polish(std::string text, Done done) override {
+        inner_->polish(std::move(text), std::move(done));
+    }
     void translate(std::string text, std::string language, Done done) override {
         inner_->translate(std::move(text), std::move(language), std::move(done));
     }
-    void correct(std::string text, Done done) override { inner_->correct(std::move(text), std::move(done)); }
+    void correct(std::string text, Done done) override {
+        inner_->correct(std::move(text), std::move(done));
+    }
     void complete(ChatMessages messages, Done done) override {
         inner_->complete(std::move(messages), std::move(done));
     }
@@ -232,13 +236,15 @@ TEST_F(AskingAndAnsweringTest, APickedLineOrPictureIsWhatGetsAnswered) {
     panel->askAboutLine(panel->utterances.get()[0]);
     settle();
     ASSERT_EQ(calls().size(), 1u);
-    EXPECT_EQ(calls()[0].messages.system,
-              liveAnswerPrompt("English", false, AssistantSessionSetup{}, std::nullopt,
-                               std::nullopt, PickedTranscriptLine{"Can you repeat the figure?", true}));
+    EXPECT_EQ(
+        calls()[0].messages.system,
+        liveAnswerPrompt("English", false, AssistantSessionSetup{}, std::nullopt, std::nullopt,
+                         PickedTranscriptLine{"Can you repeat the figure?", true}));
     EXPECT_EQ(panel->answers.get().back().question, "Can you repeat the figure?");
 
     // A picture picked in the panel: its own data, asked by its source's name.
-    for (const auto source : {AssistantScreenshot::Source::screen, AssistantScreenshot::Source::imported}) {
+    for (const auto source :
+         {AssistantScreenshot::Source::screen, AssistantScreenshot::Source::imported}) {
         panel->generate(AnswerRequest{
             .mode = AssistantMode::liveAnswers,
             .picked = PickedScreenshot{},
@@ -271,7 +277,8 @@ TEST_F(AskingAndAnsweringTest, TheOnDeviceEngineGetsNoPictureOfTheConversation) 
         std::vector<AssistantUtterance> lines{
             AssistantUtterance::picture(screenshot("old"), mainQueue.now()),
             AssistantUtterance::picture(screenshot("new"), mainQueue.now()),
-            AssistantUtterance::spoken(Speaker::them, "What does the chart show?", mainQueue.now())};
+            AssistantUtterance::spoken(Speaker::them, "What does the chart show?",
+                                       mainQueue.now())};
         panel->utterances.set(lines);
         const std::size_t before = calls().size();
         panel->answer();

@@ -33,13 +33,11 @@
 #include "assistant/coordinator/assistant_live_progress.h"
 #include "assistant/coordinator/assistant_workspace.h"
 #include "assistant/coordinator/generation_request.h"
-
 #include "assistant/prompts/answer_prompts.h"
 #include "core/cancellation.h"
 #include "core/logger.h"
 #include "core/observable.h"
 #include "dictation/polish/streaming_engine.h"
-
 #include "meetings/calendar_event_snapshot.h"
 #include "settings/assistant_meeting_output.h"
 #include "settings/assistant_notes_format.h"

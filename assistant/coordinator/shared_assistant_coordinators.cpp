@@ -13,11 +13,11 @@
 #include "assistant/speech/speech_assets.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/serial_queue.h"
-#include "dictation/capture/audio_recorder.h"
-#include "dictation/transcription/speech_locale.h"
 #include "dictation/capture/audio_capture_engine.h"
+#include "dictation/capture/audio_recorder.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/polish/polish_engine_factory.h"
+#include "dictation/transcription/speech_locale.h"
 #include "meetings/calendar_store.h"
 #include "platform/audio_input_engine.h"
 #include "platform/audio_system.h"
@@ -33,7 +33,6 @@ std::function<AssistantCoordinatorEnvironment()>& installedEnvironment() {
     static std::function<AssistantCoordinatorEnvironment()> make;
     return make;
 }
-
 
 AssistantCoordinatorEnvironment platformEnvironment() {
     const platform::PlatformPorts& ports = platform::platformPorts();

@@ -49,20 +49,22 @@ void AssistantService::runTimed(std::shared_ptr<TextPolishEngine> engine, Engine
                    done = std::move(done)](Result<StreamedReply> reply) {
         if (reply) {
             assistantServiceLog().info("Assistant {} via {} in {} ({} chars)", label, name,
-                              elapsedSecondsText(clock.monotonicNow() - start),
-                              characterCount(reply->text));
+                                       elapsedSecondsText(clock.monotonicNow() - start),
+                                       characterCount(reply->text));
         } else {
             assistantServiceLog().error("Assistant {} failed ({}): {}", label, name,
-                               reply.error().message);
+                                        reply.error().message);
         }
         done(std::move(reply));
     };
     if (auto* streaming = dynamic_cast<StreamingEngine*>(engine.get())) {
         auto throttle = std::make_shared<ActivityThrottle>(clock, mainQueue_);
-        streaming->stream(std::move(run.messages), std::move(run.images), std::move(run.resume),
-                          [throttle, activity = std::move(run.activity)](
-                              const EngineActivityEvent& event) { throttle->post(event, activity); },
-                          std::move(finish));
+        streaming->stream(
+            std::move(run.messages), std::move(run.images), std::move(run.resume),
+            [throttle, activity = std::move(run.activity)](const EngineActivityEvent& event) {
+                throttle->post(event, activity);
+            },
+            std::move(finish));
         return;
     }
     engine->complete(std::move(run.messages), std::move(run.images),

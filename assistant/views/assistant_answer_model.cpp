@@ -85,8 +85,8 @@ void AssistantAnswerModel::rebuild() {
             card = found->second;
             cards_.erase(found);
         } else {
-            card = new AssistantDiagramViewModel(diagrams->environment(), segment.text,
-                                                 textSize_, this);
+            card = new AssistantDiagramViewModel(diagrams->environment(), segment.text, textSize_,
+                                                 this);
             card->setDark(dark_);
             card->setHighlightTerm(highlightTerm_);
         }

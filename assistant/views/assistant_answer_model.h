@@ -24,8 +24,8 @@ class AssistantAnswerModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY blocksChanged)
     Q_PROPERTY(double textSize READ textSize WRITE setTextSize NOTIFY textSizeChanged)
-    Q_PROPERTY(QString highlightTerm READ highlightTerm WRITE setHighlightTerm NOTIFY
-                   highlightTermChanged)
+    Q_PROPERTY(
+        QString highlightTerm READ highlightTerm WRITE setHighlightTerm NOTIFY highlightTermChanged)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
     Q_PROPERTY(AssistantDiagrams* diagrams READ diagrams WRITE setDiagrams NOTIFY blocksChanged)
     // Each block: {diagram: bool, text: string, card: AssistantDiagramViewModel or null}.

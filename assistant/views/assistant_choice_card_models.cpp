@@ -13,7 +13,9 @@
 namespace korvane {
 namespace {
 
-QString text(const std::string& value) { return QString::fromStdString(value); }
+QString text(const std::string& value) {
+    return QString::fromStdString(value);
+}
 
 void call(const std::function<void()>& callback) {
     if (callback)
@@ -83,9 +85,13 @@ void AssistantSetupCardModel::chooseScenario(int index) {
     inputs_.coordinator.sessionSetup.set(std::move(setup));
 }
 
-void AssistantSetupCardModel::close() { call(onClose_); }
+void AssistantSetupCardModel::close() {
+    call(onClose_);
+}
 
-void AssistantSetupCardModel::manageTemplates() { call(onManageTemplates_); }
+void AssistantSetupCardModel::manageTemplates() {
+    call(onManageTemplates_);
+}
 
 void AssistantSetupCardModel::redraw() {
     templates_.clear();
@@ -128,7 +134,9 @@ void AssistantModelCardModel::pick(const QString& engineID) {
     call(onPick_);
 }
 
-void AssistantModelCardModel::manageModels() { call(onManageModels_); }
+void AssistantModelCardModel::manageModels() {
+    call(onManageModels_);
+}
 
 void AssistantModelCardModel::redraw() {
     rows_.clear();

@@ -5,8 +5,8 @@
 #include "assistant/services/assistant_engine_name.h"
 #include "core/localized.h"
 #include "settings/app_settings.h"
-#include "settings/remote_model_context_window.h"
 #include "settings/polish_engine_choice.h"
+#include "settings/remote_model_context_window.h"
 
 namespace korvane {
 
@@ -34,11 +34,11 @@ std::vector<AssistantScenarioChoice> assistantScenarioChoices(AssistantScenario 
 std::vector<AssistantModelChoice> assistantModelChoices(const AppSettings& settings) {
     const std::string& current = settings.assistantEngineID.get();
     std::string builtinID(PolishEngineChoice::kBuiltinID);
-    std::vector<AssistantModelChoice> choices{
-        {builtinID,
-         builtinAssistantEngineName(settings) + std::string(kAssistantModelSeparator) +
-             std::string(kBuiltinContextWindowLabel),
-         current == builtinID}};
+    std::vector<AssistantModelChoice> choices{{builtinID,
+                                               builtinAssistantEngineName(settings) +
+                                                   std::string(kAssistantModelSeparator) +
+                                                   std::string(kBuiltinContextWindowLabel),
+                                               current == builtinID}};
     for (const RemoteModel& model : settings.remoteModels.get()) {
         std::string engineID = PolishEngineChoice::remote(model.id).id();
         std::string title = model.name;
@@ -64,7 +64,9 @@ std::vector<AssistantLanguageChoice> assistantLanguageChoices(
     return choices;
 }
 
-double assistantSetupCardScrollHeight(double maxHeight) { return std::max(maxHeight - 34, 80.0); }
+double assistantSetupCardScrollHeight(double maxHeight) {
+    return std::max(maxHeight - 34, 80.0);
+}
 
 double assistantModelCardListHeight(double maxHeight) {
     return std::min(std::max(maxHeight - 60, 60.0), 240.0);

@@ -68,8 +68,8 @@ Size AssistantDiagramViewModel::fitted() const {
     const auto shown = card_.displayed();
     if (!shown || !card_.showsPicture())
         return {};
-    return fittedPictureSize(std::get<MermaidPicture>(shown->outcome).size,
-                             card_.availableWidth(), AssistantDiagramCard::kPictureMaxHeight);
+    return fittedPictureSize(std::get<MermaidPicture>(shown->outcome).size, card_.availableWidth(),
+                             AssistantDiagramCard::kPictureMaxHeight);
 }
 
 QString AssistantDiagramViewModel::code() const {

@@ -32,12 +32,12 @@ constexpr char kPartSeparator = '\x1e';
 
 std::string_view rawValue(AssistantHeaderFit fit) {
     switch (fit) {
-    case AssistantHeaderFit::words:
-        return "words";
-    case AssistantHeaderFit::glyphs:
-        return "glyphs";
-    case AssistantHeaderFit::twoRows:
-        break;
+        case AssistantHeaderFit::words:
+            return "words";
+        case AssistantHeaderFit::glyphs:
+            return "glyphs";
+        case AssistantHeaderFit::twoRows:
+            break;
     }
     return "twoRows";
 }

@@ -9,7 +9,9 @@
 namespace korvane {
 namespace {
 
-std::string text(const char* source) { return localized("AssistantMoreCard", source); }
+std::string text(const char* source) {
+    return localized("AssistantMoreCard", source);
+}
 
 std::string keyHint(const AppSettings& settings, AssistantPanelAction action) {
     return panelShortcut(settings, action).keyComboLabel();
@@ -37,8 +39,7 @@ AssistantTextSizeStepper::Button stepperButton(const AppSettings& settings,
                                                bool enabled, const char* label,
                                                AssistantPanelAction panelAction) {
     std::string plain = text(label);
-    return {action, symbol, enabled, assistantPanelHelpText(settings, plain, panelAction),
-            plain};
+    return {action, symbol, enabled, assistantPanelHelpText(settings, plain, panelAction), plain};
 }
 
 }  // namespace
@@ -67,8 +68,8 @@ std::vector<AssistantMoreCardEntry> assistantMoreCardEntries(const AppSettings& 
             compact ? "rectangle.expand.vertical" : "rectangle.compress.vertical",
             keyHint(settings, AssistantPanelAction::compactMode)),
         row(Action::toggleTranscript,
-            collapsed ? text("Show the conversation") : text("Hide the conversation"), "text.bubble",
-            keyHint(settings, AssistantPanelAction::toggleTranscript)),
+            collapsed ? text("Show the conversation") : text("Hide the conversation"),
+            "text.bubble", keyHint(settings, AssistantPanelAction::toggleTranscript)),
         textSize,
         row(Action::resetLayout, text("Reset panel layout"), "arrow.counterclockwise"),
         divider(),

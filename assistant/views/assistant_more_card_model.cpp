@@ -12,7 +12,9 @@
 namespace korvane {
 namespace {
 
-QString text(const std::string& value) { return QString::fromStdString(value); }
+QString text(const std::string& value) {
+    return QString::fromStdString(value);
+}
 
 QVariantMap button(const AssistantTextSizeStepper::Button& button) {
     return {{QStringLiteral("action"), static_cast<int>(button.action)},
@@ -24,12 +26,12 @@ QVariantMap button(const AssistantTextSizeStepper::Button& button) {
 
 QString kindName(AssistantMoreCardEntry::Kind kind) {
     switch (kind) {
-    case AssistantMoreCardEntry::Kind::row:
-        return QStringLiteral("row");
-    case AssistantMoreCardEntry::Kind::divider:
-        return QStringLiteral("divider");
-    case AssistantMoreCardEntry::Kind::textSize:
-        break;
+        case AssistantMoreCardEntry::Kind::row:
+            return QStringLiteral("row");
+        case AssistantMoreCardEntry::Kind::divider:
+            return QStringLiteral("divider");
+        case AssistantMoreCardEntry::Kind::textSize:
+            break;
     }
     return QStringLiteral("textSize");
 }

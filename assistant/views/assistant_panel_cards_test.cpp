@@ -16,8 +16,12 @@ namespace {
 using Action = AssistantMoreCardAction;
 using Kind = AssistantMoreCardEntry::Kind;
 
-const Shortcut kCtrlShiftK{ShortcutMode::keyCombo, 40, {HotKeyModifier::command, HotKeyModifier::shift},
-                           "K", HotKeyModifier::command, ModifierSide::either};
+const Shortcut kCtrlShiftK{ShortcutMode::keyCombo,
+                           40,
+                           {HotKeyModifier::command, HotKeyModifier::shift},
+                           "K",
+                           HotKeyModifier::command,
+                           ModifierSide::either};
 
 const AssistantMoreCardEntry& entryOf(const std::vector<AssistantMoreCardEntry>& entries,
                                       Action action) {
@@ -68,8 +72,8 @@ TEST_F(AssistantPanelCards, MoreCardEnablesNewConversationAndCopyByTheCoordinato
     };
     const Case cases[] = {
         {{false, false, false}, false, false},
-        {{true, false, false}, true, false},   // one answer alone: content, no utterances
-        {{false, true, false}, true, false},   // a saved session on show
+        {{true, false, false}, true, false},  // one answer alone: content, no utterances
+        {{false, true, false}, true, false},  // a saved session on show
         {{true, false, true}, true, true},
     };
     for (const Case& c : cases) {

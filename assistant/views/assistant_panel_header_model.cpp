@@ -21,9 +21,13 @@
 namespace korvane {
 namespace {
 
-QString text(const std::string& value) { return QString::fromStdString(value); }
+QString text(const std::string& value) {
+    return QString::fromStdString(value);
+}
 
-std::string headerText(const char* source) { return localized("AssistantPanelHeader", source); }
+std::string headerText(const char* source) {
+    return localized("AssistantPanelHeader", source);
+}
 
 constexpr AssistantPanelCard kCards[] = {AssistantPanelCard::more, AssistantPanelCard::setup,
                                          AssistantPanelCard::model, AssistantPanelCard::language};
@@ -32,14 +36,14 @@ constexpr AssistantPanelCard kCards[] = {AssistantPanelCard::more, AssistantPane
 
 QString assistantPanelCardName(AssistantPanelCard card) {
     switch (card) {
-    case AssistantPanelCard::more:
-        return QStringLiteral("more");
-    case AssistantPanelCard::setup:
-        return QStringLiteral("setup");
-    case AssistantPanelCard::model:
-        return QStringLiteral("model");
-    case AssistantPanelCard::language:
-        break;
+        case AssistantPanelCard::more:
+            return QStringLiteral("more");
+        case AssistantPanelCard::setup:
+            return QStringLiteral("setup");
+        case AssistantPanelCard::model:
+            return QStringLiteral("model");
+        case AssistantPanelCard::language:
+            break;
     }
     return QStringLiteral("language");
 }
@@ -106,7 +110,9 @@ AssistantPanelHeaderModel::AssistantPanelHeaderModel(AssistantPanelInputs& input
     redraw();
 }
 
-AssistantPanelHeaderModel::~AssistantPanelHeaderModel() { *alive_ = false; }
+AssistantPanelHeaderModel::~AssistantPanelHeaderModel() {
+    *alive_ = false;
+}
 
 void AssistantPanelHeaderModel::redraw() {
     const AssistantMode mode = inputs_.coordinator.mode.get();
@@ -117,7 +123,9 @@ void AssistantPanelHeaderModel::redraw() {
 
 // ---- What the controls show.
 
-QString AssistantPanelHeaderModel::fit() const { return text(std::string(rawValue(fit_))); }
+QString AssistantPanelHeaderModel::fit() const {
+    return text(std::string(rawValue(fit_)));
+}
 
 QString AssistantPanelHeaderModel::openCard() const {
     const auto card = state_.openCard.get();
@@ -125,7 +133,8 @@ QString AssistantPanelHeaderModel::openCard() const {
 }
 
 QString AssistantPanelHeaderModel::closeHelp() const {
-    return text(assistantPanelHelpText(inputs_.settings, headerText("Close"), AssistantPanelAction::close));
+    return text(
+        assistantPanelHelpText(inputs_.settings, headerText("Close"), AssistantPanelAction::close));
 }
 
 QString AssistantPanelHeaderModel::closeSequence() const {
@@ -137,7 +146,8 @@ bool AssistantPanelHeaderModel::sidebarVisible() const {
 }
 
 QString AssistantPanelHeaderModel::sidebarHelp() const {
-    return text(assistantPanelHelpText(inputs_.settings, headerText("Show or hide the session list"),
+    return text(assistantPanelHelpText(inputs_.settings,
+                                       headerText("Show or hide the session list"),
                                        AssistantPanelAction::toggleSidebar));
 }
 
@@ -151,7 +161,8 @@ bool AssistantPanelHeaderModel::transcriptShown() const {
 }
 
 QString AssistantPanelHeaderModel::transcriptLabel() const {
-    return text(transcriptShown() ? headerText("Hide the conversation") : headerText("Show the conversation"));
+    return text(transcriptShown() ? headerText("Hide the conversation")
+                                  : headerText("Show the conversation"));
 }
 
 QString AssistantPanelHeaderModel::transcriptHelp() const {
@@ -160,13 +171,13 @@ QString AssistantPanelHeaderModel::transcriptHelp() const {
 }
 
 QString AssistantPanelHeaderModel::setupTitle() const {
-    return text(assistantSetupChipTitle(inputs_.settings,
-                                        inputs_.coordinator.sessionSetup.get().scenario));
+    return text(
+        assistantSetupChipTitle(inputs_.settings, inputs_.coordinator.sessionSetup.get().scenario));
 }
 
 QString AssistantPanelHeaderModel::setupSymbol() const {
-    return text(std::string(
-        assistantScenarioSymbolName(inputs_.coordinator.sessionSetup.get().scenario)));
+    return text(
+        std::string(assistantScenarioSymbolName(inputs_.coordinator.sessionSetup.get().scenario)));
 }
 
 bool AssistantPanelHeaderModel::setupIsBlank() const {
@@ -179,12 +190,12 @@ QString AssistantPanelHeaderModel::engineName() const {
 
 double AssistantPanelHeaderModel::engineNameMaxWidth() const {
     switch (fit_) {
-    case AssistantHeaderFit::words:
-        return 150;
-    case AssistantHeaderFit::glyphs:
-        return 96;
-    case AssistantHeaderFit::twoRows:
-        break;
+        case AssistantHeaderFit::words:
+            return 150;
+        case AssistantHeaderFit::glyphs:
+            return 96;
+        case AssistantHeaderFit::twoRows:
+            break;
     }
     return 56;
 }
@@ -202,7 +213,9 @@ bool AssistantPanelHeaderModel::autoAnswer() const {
     return inputs_.settings.assistantAutoAnswer.get();
 }
 
-bool AssistantPanelHeaderModel::micMuted() const { return inputs_.coordinator.isMicMuted.get(); }
+bool AssistantPanelHeaderModel::micMuted() const {
+    return inputs_.coordinator.isMicMuted.get();
+}
 
 QString AssistantPanelHeaderModel::micLabel() const {
     return text(micMuted() ? headerText("Mic off") : headerText("Mic on"));
@@ -245,10 +258,18 @@ QString AssistantPanelHeaderModel::leaveCompactHelp() const {
                                        AssistantPanelAction::compactMode));
 }
 
-QObject* AssistantPanelHeaderModel::moreCard() const { return moreCard_; }
-QObject* AssistantPanelHeaderModel::setupCard() const { return setupCard_; }
-QObject* AssistantPanelHeaderModel::modelCard() const { return modelCard_; }
-QObject* AssistantPanelHeaderModel::languageCard() const { return languageCard_; }
+QObject* AssistantPanelHeaderModel::moreCard() const {
+    return moreCard_;
+}
+QObject* AssistantPanelHeaderModel::setupCard() const {
+    return setupCard_;
+}
+QObject* AssistantPanelHeaderModel::modelCard() const {
+    return modelCard_;
+}
+QObject* AssistantPanelHeaderModel::languageCard() const {
+    return languageCard_;
+}
 
 // ---- Cards.
 
@@ -265,7 +286,9 @@ void AssistantPanelHeaderModel::toggle(AssistantPanelCard card) {
         state_.openCard.set(card);
 }
 
-void AssistantPanelHeaderModel::closeCard() { state_.closeCardWithoutAnimation(); }
+void AssistantPanelHeaderModel::closeCard() {
+    state_.closeCardWithoutAnimation();
+}
 
 void AssistantPanelHeaderModel::reportCardAnchor(const QString& card, double left, double top,
                                                  double right, double bottom) {
@@ -291,10 +314,10 @@ QVariantMap AssistantPanelHeaderModel::cardPlacement(double overlayX, double ove
     if (anchor == anchors.end())
         return {};
     const AssistantCardAnchor& inWindow = anchor->second;
-    const AssistantCardPlacement placement = assistantCardPlacement(
-        *card, overlayWidth, overlayHeight,
-        {inWindow.left - overlayX, inWindow.top - overlayY, inWindow.right - overlayX,
-         inWindow.bottom - overlayY});
+    const AssistantCardPlacement placement =
+        assistantCardPlacement(*card, overlayWidth, overlayHeight,
+                               {inWindow.left - overlayX, inWindow.top - overlayY,
+                                inWindow.right - overlayX, inWindow.bottom - overlayY});
     return {{QStringLiteral("card"), assistantPanelCardName(*card)},
             {QStringLiteral("x"), placement.x},
             {QStringLiteral("y"), placement.y},
@@ -310,54 +333,54 @@ void AssistantPanelHeaderModel::perform(AssistantMoreCardAction action) {
     if (!keepsAssistantMoreCardOpen(action))
         state_.closeCardWithoutAnimation();
     switch (action) {
-    case Action::biggerText:
-        changeAssistantAnswerTextSize(settings, +1);
-        break;
-    case Action::smallerText:
-        changeAssistantAnswerTextSize(settings, -1);
-        break;
-    case Action::resetTextSize:
-        changeAssistantAnswerTextSize(settings, 0);
-        break;
-    case Action::newConversation:
-        coordinator.newConversation();
-        break;
-    case Action::compactMode:
-        settings.assistantCompactMode.set(!settings.assistantCompactMode.get());
-        break;
-    case Action::toggleTranscript:
-        settings.assistantTranscriptCollapsed.set(!settings.assistantTranscriptCollapsed.get());
-        break;
-    case Action::resetLayout:
-        if (environment_.resetLayout)
-            environment_.resetLayout();
-        break;
-    case Action::copyTranscript: {
-        // An empty transcript leaves the pasteboard as it is.
-        const std::string transcript =
-            AssistantCoordinator::transcriptText(coordinator.utterances.get());
-        if (!transcript.empty() && environment_.pasteboard)
-            environment_.pasteboard->write(
-                {{std::string(platform::Pasteboard::kTextType), transcript}});
-        break;
-    }
-    case Action::sessionDetails:
-        // The more card closes now; the setup card opens on the main queue's next turn.
-        if (environment_.mainQueue)
-            environment_.mainQueue->post([this, alive = std::weak_ptr<bool>(alive_)] {
-                if (alive.lock())
-                    toggle(AssistantPanelCard::setup);
-            });
-        else
-            QMetaObject::invokeMethod(
-                this, [this] { toggle(AssistantPanelCard::setup); }, Qt::QueuedConnection);
-        break;
-    case Action::manageModels:
-        openSettings(static_cast<int>(SettingsPane::engineModels));
-        break;
-    case Action::assistantSettings:
-        openSettings(static_cast<int>(SettingsPane::assistant));
-        break;
+        case Action::biggerText:
+            changeAssistantAnswerTextSize(settings, +1);
+            break;
+        case Action::smallerText:
+            changeAssistantAnswerTextSize(settings, -1);
+            break;
+        case Action::resetTextSize:
+            changeAssistantAnswerTextSize(settings, 0);
+            break;
+        case Action::newConversation:
+            coordinator.newConversation();
+            break;
+        case Action::compactMode:
+            settings.assistantCompactMode.set(!settings.assistantCompactMode.get());
+            break;
+        case Action::toggleTranscript:
+            settings.assistantTranscriptCollapsed.set(!settings.assistantTranscriptCollapsed.get());
+            break;
+        case Action::resetLayout:
+            if (environment_.resetLayout)
+                environment_.resetLayout();
+            break;
+        case Action::copyTranscript: {
+            // An empty transcript leaves the pasteboard as it is.
+            const std::string transcript =
+                AssistantCoordinator::transcriptText(coordinator.utterances.get());
+            if (!transcript.empty() && environment_.pasteboard)
+                environment_.pasteboard->write(
+                    {{std::string(platform::Pasteboard::kTextType), transcript}});
+            break;
+        }
+        case Action::sessionDetails:
+            // The more card closes now; the setup card opens on the main queue's next turn.
+            if (environment_.mainQueue)
+                environment_.mainQueue->post([this, alive = std::weak_ptr<bool>(alive_)] {
+                    if (alive.lock())
+                        toggle(AssistantPanelCard::setup);
+                });
+            else
+                QMetaObject::invokeMethod(
+                    this, [this] { toggle(AssistantPanelCard::setup); }, Qt::QueuedConnection);
+            break;
+        case Action::manageModels:
+            openSettings(static_cast<int>(SettingsPane::engineModels));
+            break;
+        case Action::assistantSettings:
+            openSettings(static_cast<int>(SettingsPane::assistant));
+            break;
     }
 }
 

@@ -149,9 +149,8 @@ struct AssistantPanelHeader : testing::AssistantCoordinatorFixture {
     AssistantPanelHeader() {
         coordinator = make(AssistantCoordinatorKind::panel);
         inputs = std::make_unique<AssistantPanelInputs>(
-            AssistantPanelInputs{*coordinator, settings, [this] { ++closed; }, [] {
-                                     return std::optional<std::uint32_t>();
-                                 }});
+            AssistantPanelInputs{*coordinator, settings, [this] { ++closed; },
+                                 [] { return std::optional<std::uint32_t>(); }});
         header = std::make_unique<AssistantPanelHeaderModel>(
             *inputs, state,
             AssistantPanelHeaderEnvironment{&pasteboard, &mainQueue, [this] { ++layoutResets; },

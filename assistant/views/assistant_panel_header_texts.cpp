@@ -4,9 +4,9 @@
 #include "assistant/views/assistant_choice_cards.h"
 #include "core/localized.h"
 #include "settings/app_settings.h"
-#include "settings/remote_model_context_window.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/polish_engine_choice.h"
+#include "settings/remote_model_context_window.h"
 
 namespace korvane {
 namespace {
@@ -39,8 +39,8 @@ std::string assistantHeaderLanguageCode(const AppSettings& settings, AssistantMo
     std::string code;
     std::size_t at = 0;
     for (int characters = 0; characters < 2 && at < language.size(); ++characters) {
-        const std::size_t length =
-            std::min(sequenceLength(static_cast<unsigned char>(language[at])), language.size() - at);
+        const std::size_t length = std::min(
+            sequenceLength(static_cast<unsigned char>(language[at])), language.size() - at);
         code.append(language, at, length);
         at += length;
     }
@@ -57,12 +57,10 @@ std::string assistantSetupChipTitle(const AppSettings& settings, AssistantScenar
 }
 
 AssistantHeaderTexts assistantHeaderTexts(const AppSettings& settings, AssistantMode mode) {
-    return {localized("AssistantPanelHeader", "Auto"),
-            localized("AssistantPanelHeader", "Mic off"),
-            localized("AssistantPanelHeader", "Mic on"),
-            assistantEngineName(settings, mode),
-            assistantHeaderContextLabel(settings, mode),
-            assistantHeaderLanguageCode(settings, mode)};
+    return {
+        localized("AssistantPanelHeader", "Auto"),   localized("AssistantPanelHeader", "Mic off"),
+        localized("AssistantPanelHeader", "Mic on"), assistantEngineName(settings, mode),
+        assistantHeaderContextLabel(settings, mode), assistantHeaderLanguageCode(settings, mode)};
 }
 
 }  // namespace korvane

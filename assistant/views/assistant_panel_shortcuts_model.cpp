@@ -103,15 +103,15 @@ void AssistantPanelShortcutsModel::perform(AssistantPanelAction action) {
             answerIfPossible(coordinator);
             break;
         case Action::captureScreen: {
-        const ScreenshotTargetKind kind = settings.assistantCaptureTarget.get();
-        std::optional<platform::ScreenRect> frame;
-        if (kind == ScreenshotTargetKind::screen && inputs_->screens)
-            frame = panelDisplayFrame(*inputs_->screens,
-                                      inputs_->displayID ? inputs_->displayID() : std::nullopt);
-        captureForPanel(coordinator, settings, kind, frame);
-        break;
-    }
-    case Action::newConversation:
+            const ScreenshotTargetKind kind = settings.assistantCaptureTarget.get();
+            std::optional<platform::ScreenRect> frame;
+            if (kind == ScreenshotTargetKind::screen && inputs_->screens)
+                frame = panelDisplayFrame(*inputs_->screens,
+                                          inputs_->displayID ? inputs_->displayID() : std::nullopt);
+            captureForPanel(coordinator, settings, kind, frame);
+            break;
+        }
+        case Action::newConversation:
             coordinator.newConversation();
             break;
         case Action::labelSession:

@@ -19,12 +19,15 @@ bool loadAssistantPanelView(QQmlEngine& engine, QQuickWindow& window, AssistantP
     auto viewModel = std::make_unique<AssistantPanelViewModel>(
         std::move(inputs), store, std::move(loadLanguages), std::move(header));
     QQuickItem* view = ui::putViewInWindow(
-        engine, window, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/AssistantPanelView.qml")),
+        engine, window,
+        QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/AssistantPanelView.qml")),
         std::move(viewModel));
-    if (!view) return false;
+    if (!view)
+        return false;
     // The view follows the window's size.
     view->setSize(window.size());
-    QObject::connect(&window, &QWindow::widthChanged, view, [view](int width) { view->setWidth(width); });
+    QObject::connect(&window, &QWindow::widthChanged, view,
+                     [view](int width) { view->setWidth(width); });
     QObject::connect(&window, &QWindow::heightChanged, view,
                      [view](int height) { view->setHeight(height); });
     return true;

@@ -14,11 +14,10 @@
 
 namespace korvane {
 
-AssistantPanelViewModel::AssistantPanelViewModel(AssistantPanelInputs inputs,
-                                                 AssistantSessionStore& store,
-                                                 AssistantPanelReactions::LoadLanguages loadLanguages,
-                                                 AssistantPanelHeaderEnvironment header,
-                                                 QObject* parent)
+AssistantPanelViewModel::AssistantPanelViewModel(
+    AssistantPanelInputs inputs, AssistantSessionStore& store,
+    AssistantPanelReactions::LoadLanguages loadLanguages, AssistantPanelHeaderEnvironment header,
+    QObject* parent)
     : QObject(parent),
       inputs_(std::move(inputs)),
       store_(store),
@@ -27,7 +26,9 @@ AssistantPanelViewModel::AssistantPanelViewModel(AssistantPanelInputs inputs,
           inputs_.coordinator, inputs_.settings, store, state_,
           {
               .onEditLabels =
-                  [this](Uuid id) { state_.labelPickerTarget.set(AssistantLabelTarget::session(id)); },
+                  [this](Uuid id) {
+                      state_.labelPickerTarget.set(AssistantLabelTarget::session(id));
+                  },
               .onEditLabelsForSelection =
                   [this](std::vector<Uuid> ids) {
                       state_.labelPickerTarget.set(AssistantLabelTarget::sessions(std::move(ids)));
@@ -81,7 +82,8 @@ void AssistantPanelViewModel::setMeasuredWidth(double width) {
 }
 
 void AssistantPanelViewModel::setColumnsWidth(double width) {
-    if (width == columnsWidth_) return;
+    if (width == columnsWidth_)
+        return;
     columnsWidth_ = width;
     emit layoutChanged();
 }
@@ -130,11 +132,14 @@ void AssistantPanelViewModel::closeLabelPicker() {
 // picker.
 void AssistantPanelViewModel::showLabelPicker() {
     std::optional<AssistantLabelTarget> target = state_.labelPickerTarget.get();
-    if (compact()) target.reset();
-    if (target == pickerTarget_ && (target.has_value() == !labelPicker_.isNull())) return;
+    if (compact())
+        target.reset();
+    if (target == pickerTarget_ && (target.has_value() == !labelPicker_.isNull()))
+        return;
     pickerTarget_ = target;
     // The old card may be the sender of the close that brought us here.
-    if (labelPicker_) labelPicker_->deleteLater();
+    if (labelPicker_)
+        labelPicker_->deleteLater();
     labelPicker_ = nullptr;
     if (target) {
         AssistantCoordinator& coordinator = inputs_.coordinator;

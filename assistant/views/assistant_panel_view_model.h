@@ -39,8 +39,8 @@ class AssistantPanelViewModel : public QObject {
     Q_PROPERTY(bool sidebarVisible READ sidebarVisible NOTIFY layoutChanged)
     Q_PROPERTY(bool transcriptCollapsed READ transcriptCollapsed NOTIFY layoutChanged)
     Q_PROPERTY(double panelWidth READ panelWidth NOTIFY panelWidthChanged)
-    Q_PROPERTY(double measuredWidth READ measuredWidth WRITE setMeasuredWidth NOTIFY
-                   panelWidthChanged)
+    Q_PROPERTY(
+        double measuredWidth READ measuredWidth WRITE setMeasuredWidth NOTIFY panelWidthChanged)
     Q_PROPERTY(double columnsWidth READ columnsWidth WRITE setColumnsWidth NOTIFY layoutChanged)
     Q_PROPERTY(double sidebarWidth READ sidebarWidth NOTIFY layoutChanged)
     Q_PROPERTY(double contentWidth READ contentWidth NOTIFY layoutChanged)
@@ -58,8 +58,7 @@ public:
     // inputs (the clipboard, the main queue, the layout reset).
     AssistantPanelViewModel(AssistantPanelInputs inputs, AssistantSessionStore& store,
                             AssistantPanelReactions::LoadLanguages loadLanguages,
-                            AssistantPanelHeaderEnvironment header = {},
-                            QObject* parent = nullptr);
+                            AssistantPanelHeaderEnvironment header = {}, QObject* parent = nullptr);
     ~AssistantPanelViewModel() override;
 
     AssistantPanelInputs& inputs() { return inputs_; }

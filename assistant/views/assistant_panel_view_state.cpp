@@ -22,7 +22,8 @@ std::string assistantPanelHelpText(const AppSettings& settings, std::string_view
                                    AssistantPanelAction action) {
     std::string help(text);
     const std::string label = panelShortcut(settings, action).keyComboLabel();
-    if (!label.empty()) help += "  " + label;
+    if (!label.empty())
+        help += "  " + label;
     return help;
 }
 

@@ -38,8 +38,8 @@ public:
     struct Derived {
         std::string archive{};  // the file's bytes
         ScreenshotArchiveFormat format = ScreenshotArchiveFormat::png;
-        platform::PictureSize pixelSize{};  // of the decoded picture
-        std::string request{};              // JPEG, quality 0.85, at most 1568 pixels
+        platform::PictureSize pixelSize{};   // of the decoded picture
+        std::string request{};               // JPEG, quality 0.85, at most 1568 pixels
         platform::EncodedPicture preview{};  // PNG, at most 480 pixels
 
         bool operator==(const Derived&) const = default;

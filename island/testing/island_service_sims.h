@@ -61,9 +61,9 @@ struct IslandServiceSims {
     IslandServices services(AppSettings& settings, DictationIndicator& dictation,
                             AppNotificationService& notifications,
                             AssistantSessionStore& sessions) {
-        return services(settings, dictation, notifications, sessions,
-                        {askBar, assistantPanel, meetingsCoordinator, panelCoordinator,
-                         chatCoordinator});
+        return services(
+            settings, dictation, notifications, sessions,
+            {askBar, assistantPanel, meetingsCoordinator, panelCoordinator, chatCoordinator});
     }
     // The same, with the assistant's side given.
     IslandServices services(AppSettings& settings, DictationIndicator& dictation,

@@ -15,11 +15,12 @@ namespace {
 
 // The height of `text` wrapped to the card's text width, whole points; 0 for no text.
 double wrappedHeight(const std::string& text, const QFont& font) {
-    if (text.empty()) return 0;
+    if (text.empty())
+        return 0;
     const QFontMetricsF metrics(font);
-    const QRectF bounds = metrics.boundingRect(
-        QRectF(0, 0, kTranslationCardTextWidth, 1e6), Qt::TextWordWrap | Qt::AlignLeft,
-        QString::fromStdString(text));
+    const QRectF bounds =
+        metrics.boundingRect(QRectF(0, 0, kTranslationCardTextWidth, 1e6),
+                             Qt::TextWordWrap | Qt::AlignLeft, QString::fromStdString(text));
     return std::ceil(bounds.height());
 }
 

@@ -21,13 +21,15 @@ TEST(IslandTranslationCardTest, HeightsFollowTheWrappedTextsAndALongTranslationS
     EXPECT_FALSE(short_.scrolls);
 
     std::string paragraph;
-    for (int i = 0; i < 12; ++i) paragraph += "A sentence long enough to wrap inside the card. ";
+    for (int i = 0; i < 12; ++i)
+        paragraph += "A sentence long enough to wrap inside the card. ";
     const IslandTranslation longer = measuredTranslationCard({"", paragraph, "en"});
     EXPECT_GT(longer.translationHeight, short_.translationHeight) << "wrapped over several lines";
     EXPECT_EQ(longer.originalHeight, 0) << "no original, no height";
 
     std::string book;
-    for (int i = 0; i < 20; ++i) book += paragraph;
+    for (int i = 0; i < 20; ++i)
+        book += paragraph;
     const IslandTranslation tallest = measuredTranslationCard({"x", book, "de"});
     EXPECT_TRUE(tallest.scrolls);
     EXPECT_EQ(tallest.translationHeight, kTranslationCardMaxTextHeight);
@@ -45,7 +47,8 @@ TEST(IslandTranslationCardTest, HeightsAreThoseOfAWrappedTextAtTheCardsSizes) {
             ->implicitHeight();
     };
     std::string paragraph;
-    for (int i = 0; i < 4; ++i) paragraph += "A sentence long enough to wrap inside the card. ";
+    for (int i = 0; i < 4; ++i)
+        paragraph += "A sentence long enough to wrap inside the card. ";
     for (const std::string& text : {std::string("Hello"), paragraph}) {
         const IslandTranslation card = measuredTranslationCard({text, text, "en"});
         EXPECT_EQ(card.translationHeight, drawnHeight(text, 15)) << text;

@@ -17,10 +17,14 @@ constexpr int kEdgeGrip = 5;
 
 Qt::Edges edgesAt(const QPointF& point, const QSize& size) {
     Qt::Edges edges;
-    if (point.x() < kEdgeGrip) edges |= Qt::LeftEdge;
-    if (point.x() >= size.width() - kEdgeGrip) edges |= Qt::RightEdge;
-    if (point.y() < kEdgeGrip) edges |= Qt::TopEdge;
-    if (point.y() >= size.height() - kEdgeGrip) edges |= Qt::BottomEdge;
+    if (point.x() < kEdgeGrip)
+        edges |= Qt::LeftEdge;
+    if (point.x() >= size.width() - kEdgeGrip)
+        edges |= Qt::RightEdge;
+    if (point.y() < kEdgeGrip)
+        edges |= Qt::TopEdge;
+    if (point.y() >= size.height() - kEdgeGrip)
+        edges |= Qt::BottomEdge;
     return edges;
 }
 
@@ -48,13 +52,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &window_) return false;
-        if (event->type() == QEvent::Expose && window_.isExposed()) exposed_();
+        if (watched != &window_)
+            return false;
+        if (event->type() == QEvent::Expose && window_.isExposed())
+            exposed_();
         if (event->type() == QEvent::MouseMove) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const Qt::Edges edges = edgesAt(mouse->position(), window_.size());
-            if (edges && !onEdge_) window_.setCursor(cursorFor(edges));
-            if (!edges && onEdge_) window_.unsetCursor();
+            if (edges && !onEdge_)
+                window_.setCursor(cursorFor(edges));
+            if (!edges && onEdge_)
+                window_.unsetCursor();
             onEdge_ = edges != Qt::Edges();
         }
         if (event->type() == QEvent::MouseButtonPress) {
@@ -75,8 +83,7 @@ private:
 };
 
 AssistantPanelWindowQt::AssistantPanelWindowQt(const Size& size, const LoadContent& loadContent)
-    : window_(std::make_unique<QQuickWindow>()),
-      reported_{0, 0, size.width, size.height} {
+    : window_(std::make_unique<QQuickWindow>()), reported_{0, 0, size.width, size.height} {
     window_->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     window_->setTitle(QString::fromStdString(localized("AssistantPanel", "AI Assistant")));
     QSurfaceFormat format = window_->format();
@@ -84,9 +91,11 @@ AssistantPanelWindowQt::AssistantPanelWindowQt(const Size& size, const LoadConte
     window_->setFormat(format);
     window_->setColor(Qt::transparent);
     window_->setGeometry(desktopRectOfIslandFrame(reported_));
-    if (loadContent) loadContent(*window_);
+    if (loadContent)
+        loadContent(*window_);
     edges_ = std::make_unique<EdgeHandles>(*window_, [this] {
-        if (!hintsPending_) return;
+        if (!hintsPending_)
+            return;
         hintsPending_ = false;
         writeDesktopHints();
     });
@@ -103,8 +112,10 @@ AssistantPanelWindowQt::AssistantPanelWindowQt(const Size& size, const LoadConte
         const bool moved = now.x != reported_.x || now.y != reported_.y;
         const bool resized = now.width != reported_.width || now.height != reported_.height;
         reported_ = now;
-        if (moved && onMove) onMove();
-        if (resized && onResize) onResize();
+        if (moved && onMove)
+            onMove();
+        if (resized && onResize)
+            onResize();
     };
     QObject::connect(window_.get(), &QWindow::xChanged, window_.get(), changed);
     QObject::connect(window_.get(), &QWindow::yChanged, window_.get(), changed);
@@ -133,8 +144,8 @@ Rect AssistantPanelWindowQt::frame() const {
 
 void AssistantPanelWindowQt::setMinimumSize(const Size& size) {
     minimum_ = size;
-    window_->setMinimumSize(QSize(static_cast<int>(std::ceil(size.width)),
-                                  static_cast<int>(std::ceil(size.height))));
+    window_->setMinimumSize(
+        QSize(static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height))));
 }
 
 void AssistantPanelWindowQt::makeKeyAndOrderFront() {
@@ -145,7 +156,8 @@ void AssistantPanelWindowQt::makeKeyAndOrderFront() {
 void AssistantPanelWindowQt::orderFront() {
     // A window manager takes state requests only for a window it manages: they go once the
     // window is on screen.
-    if (!window_->isVisible()) hintsPending_ = true;
+    if (!window_->isVisible())
+        hintsPending_ = true;
     window_->show();
     window_->raise();
 }
@@ -191,7 +203,8 @@ Display* qtDisplay() {
 // the window manager takes state changes only as requests to the root window.
 void AssistantPanelWindowQt::writeDesktopHints() {
     Display* display = qtDisplay();
-    if (!display) return;
+    if (!display)
+        return;
     const Window window = static_cast<Window>(window_->winId());
     const Window root = DefaultRootWindow(display);
     auto atom = [display](const char* name) { return XInternAtom(display, name, False); };
@@ -206,8 +219,7 @@ void AssistantPanelWindowQt::writeDesktopHints() {
         event.xclient.data.l[2] = c;
         // 1: the request comes from an application.
         event.xclient.data.l[3] = 1;
-        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask,
-                   &event);
+        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     };
     const unsigned long allDesktops = 0xFFFFFFFF;
     // For a window manager that reads the property when it manages the window.

@@ -3,12 +3,12 @@
 // AssistantPanelWindowQt: the assistant panel as a frameless, transparent Qt Quick tool window on
 // X11 that the window manager manages: it takes the keyboard, stays above ordinary windows
 // (_NET_WM_STATE_ABOVE) and shows on every desktop (_NET_WM_STATE_STICKY, and _NET_WM_DESKTOP of
-// all desktops for window managers without that state, openbox among them), keeps its minimum size through WM_NORMAL_HINTS, and writes its opacity to
-// _NET_WM_WINDOW_OPACITY (a compositor draws it). A press within a few pixels of an edge or corner
-// hands a resize to the window manager; the view's backdrop starts moves. The frame is in the
-// program's window coordinates (points from the primary display's bottom-left corner, y up).
-// X11 cannot keep a window out of other programs' screen captures: the sharing type is recorded,
-// and canHideFromCapture() is false.
+// all desktops for window managers without that state, openbox among them), keeps its minimum size
+// through WM_NORMAL_HINTS, and writes its opacity to _NET_WM_WINDOW_OPACITY (a compositor draws
+// it). A press within a few pixels of an edge or corner hands a resize to the window manager; the
+// view's backdrop starts moves. The frame is in the program's window coordinates (points from the
+// primary display's bottom-left corner, y up). X11 cannot keep a window out of other programs'
+// screen captures: the sharing type is recorded, and canHideFromCapture() is false.
 //
 // Needs a QGuiApplication on X11; main thread only.
 

@@ -38,7 +38,8 @@ protected:
         ASSERT_NE(display, nullptr);
     }
     void TearDown() override {
-        if (display) XCloseDisplay(display);
+        if (display)
+            XCloseDisplay(display);
     }
 
     Atom atom(const char* name) { return XInternAtom(display, name, False); }
@@ -54,9 +55,11 @@ protected:
             data && format == 32) {
             // Xlib hands 32-bit items out as longs, sign-extended.
             const auto* items = reinterpret_cast<const unsigned long*>(data);
-            for (unsigned long i = 0; i < count; ++i) values.push_back(items[i] & 0xFFFFFFFFul);
+            for (unsigned long i = 0; i < count; ++i)
+                values.push_back(items[i] & 0xFFFFFFFFul);
         }
-        if (data) XFree(data);
+        if (data)
+            XFree(data);
         return values;
     }
 
@@ -94,13 +97,15 @@ TEST_F(AssistantPanelWindowQtTest, ShowsAboveOnEveryDesktopAtItsFrameWithTheKeyb
         XSync(display, False);
         return hasState(window, "_NET_WM_STATE_ABOVE") &&
                property(window, "_NET_WM_DESKTOP") == allDesktops && panel.isKey();
-    })) << "the window manager did not put the panel above (" << hasState(window, "_NET_WM_STATE_ABOVE")
+    })) << "the window manager did not put the panel above ("
+        << hasState(window, "_NET_WM_STATE_ABOVE")
         << "), on every desktop and give it the keyboard (" << panel.isKey() << ")";
 
     EXPECT_EQ(property(DefaultRootWindow(display), "_NET_ACTIVE_WINDOW"),
               std::vector<unsigned long>{window});
-    EXPECT_EQ(property(window, "_NET_WM_WINDOW_OPACITY"),
-              std::vector<unsigned long>{static_cast<unsigned long>(std::lround(0.75 * 0xFFFFFFFF))});
+    EXPECT_EQ(
+        property(window, "_NET_WM_WINDOW_OPACITY"),
+        std::vector<unsigned long>{static_cast<unsigned long>(std::lround(0.75 * 0xFFFFFFFF))});
 
     XSizeHints hints{};
     long supplied = 0;

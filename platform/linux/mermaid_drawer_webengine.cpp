@@ -12,7 +12,6 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
-
 #include <atomic>
 #include <deque>
 #include <optional>
@@ -98,8 +97,8 @@ public:
         settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
         settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         settings->setAttribute(QWebEngineSettings::WebGLEnabled, false);
-        page_.scripts().insert(
-            pageScript(QStringLiteral("mermaid"), QStringLiteral(":/korvane/mermaid/mermaid.min.js")));
+        page_.scripts().insert(pageScript(QStringLiteral("mermaid"),
+                                          QStringLiteral(":/korvane/mermaid/mermaid.min.js")));
         page_.scripts().insert(pageScript(QStringLiteral("korvane-drawer"),
                                           QStringLiteral(":/korvane/mermaid/mermaid_page.js")));
         QObject::connect(&page_, &QWebEnginePage::loadFinished, [this](bool ok) { loaded(ok); });
@@ -136,8 +135,9 @@ private:
 
     void load() {
         ready_ = false;
-        page_.setHtml(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
-                                     "<body style=\"margin:0\"></body></html>"));
+        page_.setHtml(
+            QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
+                           "<body style=\"margin:0\"></body></html>"));
     }
 
     void loaded(bool ok) {
@@ -166,13 +166,13 @@ private:
                                   {QStringLiteral("width"), drawing.width},
                                   {QStringLiteral("scale"), kPixelRatio}};
         // The source goes in as a JSON string, so it is data to the script and never code.
-        const QJsonDocument source(QJsonObject{
-            {QStringLiteral("text"), QString::fromStdString(drawing.source)}});
-        page_.runJavaScript(QStringLiteral("korvaneDraw(%1, (%2).text, %3)")
-                                .arg(id_)
-                                .arg(QString::fromUtf8(source.toJson(QJsonDocument::Compact)),
-                                     QString::fromUtf8(QJsonDocument(options).toJson(
-                                         QJsonDocument::Compact))));
+        const QJsonDocument source(
+            QJsonObject{{QStringLiteral("text"), QString::fromStdString(drawing.source)}});
+        page_.runJavaScript(
+            QStringLiteral("korvaneDraw(%1, (%2).text, %3)")
+                .arg(id_)
+                .arg(QString::fromUtf8(source.toJson(QJsonDocument::Compact)),
+                     QString::fromUtf8(QJsonDocument(options).toJson(QJsonDocument::Compact))));
         waitingForPoll_ = false;
         poll_.start();
         deadline_.start();

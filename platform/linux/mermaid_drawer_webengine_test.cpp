@@ -1,12 +1,13 @@
 // What is the WebEngine drawer's own: nothing a diagram names leaves the process.
 
+#include "platform/linux/mermaid_drawer_webengine.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <optional>
 
 #include "core/testing/loopback_http_server.h"
-#include "platform/linux/mermaid_drawer_webengine.h"
 #include "platform/linux/qt_scheduler.h"
 #include "platform/testing/gui_application.h"
 
@@ -27,11 +28,13 @@ TEST(MermaidDrawerWebEngineTest, RemoteImageInADiagramIsRefusedAndNeverFetched) 
 
     const std::string url = server.url("/picture.png");
     const std::string sources[] = {
-        "flowchart TD\n  A@{ img: \"" + url + "\", label: \"Remote\", pos: \"t\", w: 60, h: 60 }\n"
-        "  A --> B[Local]\n",
+        "flowchart TD\n  A@{ img: \"" + url +
+            "\", label: \"Remote\", pos: \"t\", w: 60, h: 60 }\n"
+            "  A --> B[Local]\n",
         "flowchart TD\n  A[\"<img src='" + url + "' width='40' height='40'/> Remote\"] --> B\n",
-        "%%{init: {\"themeCSS\": \".node rect { fill: url(" + url + ") }\"}}%%\n"
-        "flowchart TD\n  A --> B\n",
+        "%%{init: {\"themeCSS\": \".node rect { fill: url(" + url +
+            ") }\"}}%%\n"
+            "flowchart TD\n  A --> B\n",
     };
     for (const std::string& source : sources) {
         std::optional<Result<MermaidDrawn, std::string>> answer;

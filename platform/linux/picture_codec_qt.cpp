@@ -9,7 +9,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMimeDatabase>
-
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -36,7 +35,8 @@ struct HeifImageRelease {
 };
 
 bool isHeif(std::string_view bytes) {
-    if (bytes.size() < 12) return false;
+    if (bytes.size() < 12)
+        return false;
     const heif_filetype_result type =
         heif_check_filetype(reinterpret_cast<const std::uint8_t*>(bytes.data()), 12);
     return type == heif_filetype_yes_supported || type == heif_filetype_maybe;
@@ -46,7 +46,8 @@ bool isHeif(std::string_view bytes) {
 // not decode.
 QImage decodeHeif(std::string_view bytes) {
     std::unique_ptr<heif_context, HeifContextFree> context(heif_context_alloc());
-    if (!context) return {};
+    if (!context)
+        return {};
     if (heif_context_read_from_memory_without_copy(context.get(), bytes.data(), bytes.size(),
                                                    nullptr)
             .code != heif_error_Ok)
@@ -66,9 +67,11 @@ QImage decodeHeif(std::string_view bytes) {
         heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
     const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
-    if (!plane || width <= 0 || height <= 0 || stride < width * 4) return {};
+    if (!plane || width <= 0 || height <= 0 || stride < width * 4)
+        return {};
     QImage decoded(width, height, QImage::Format_RGBA8888);
-    if (decoded.isNull()) return {};
+    if (decoded.isNull())
+        return {};
     for (int row = 0; row < height; ++row)
         std::memcpy(decoded.scanLine(row), plane + static_cast<std::ptrdiff_t>(row) * stride,
                     static_cast<std::size_t>(width) * 4);
@@ -77,8 +80,7 @@ QImage decodeHeif(std::string_view bytes) {
         QByteArray icc(
             static_cast<qsizetype>(heif_image_handle_get_raw_color_profile_size(handle.get())),
             Qt::Uninitialized);
-        if (heif_image_handle_get_raw_color_profile(handle.get(), icc.data()).code ==
-            heif_error_Ok)
+        if (heif_image_handle_get_raw_color_profile(handle.get(), icc.data()).code == heif_error_Ok)
             decoded.setColorSpace(QColorSpace::fromIccProfile(icc));
     }
     return decoded;
@@ -87,10 +89,9 @@ QImage decodeHeif(std::string_view bytes) {
 // The width and height of a HEIF file's primary picture, read from its boxes without decoding.
 std::optional<PictureSize> heifHeaderSize(std::string_view bytes) {
     std::unique_ptr<heif_context, HeifContextFree> context(heif_context_alloc());
-    if (!context ||
-        heif_context_read_from_memory_without_copy(context.get(), bytes.data(), bytes.size(),
-                                                   nullptr)
-                .code != heif_error_Ok)
+    if (!context || heif_context_read_from_memory_without_copy(context.get(), bytes.data(),
+                                                               bytes.size(), nullptr)
+                            .code != heif_error_Ok)
         return std::nullopt;
     heif_image_handle* rawHandle = nullptr;
     if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok)
@@ -98,7 +99,8 @@ std::optional<PictureSize> heifHeaderSize(std::string_view bytes) {
     std::unique_ptr<heif_image_handle, HeifHandleRelease> handle(rawHandle);
     const PictureSize size{heif_image_handle_get_width(handle.get()),
                            heif_image_handle_get_height(handle.get())};
-    if (size.width <= 0 || size.height <= 0) return std::nullopt;
+    if (size.width <= 0 || size.height <= 0)
+        return std::nullopt;
     return size;
 }
 
@@ -109,22 +111,27 @@ std::optional<PictureSize> qtHeaderSize(std::string_view bytes) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) return std::nullopt;
+    if (!size.isValid() || size.isEmpty())
+        return std::nullopt;
     return PictureSize{size.width(), size.height()};
 }
 
 std::optional<PictureSize> headerSizeOf(std::string_view bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
+        return std::nullopt;
     return isHeif(bytes) ? heifHeaderSize(bytes) : qtHeaderSize(bytes);
 }
 
 // Decodes after the caps allow it; the header's size is checked first so that a picture too
 // large is never allocated.
 QImage decode(std::string_view bytes) {
-    if (bytes.size() > kMaxPictureBytes) return {};
+    if (bytes.size() > kMaxPictureBytes)
+        return {};
     const std::optional<PictureSize> stated = headerSizeOf(bytes);
-    if (!stated || !withinPixelCap(*stated)) return {};
-    if (isHeif(bytes)) return decodeHeif(bytes);
+    if (!stated || !withinPixelCap(*stated))
+        return {};
+    if (isHeif(bytes))
+        return decodeHeif(bytes);
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -143,7 +150,8 @@ constexpr qint64 kSmoothScalingPixels = qint64(1) << 20;
 // back, so the scaled pixels are those Qt makes. Other formats are left to Qt, which cannot
 // convert them in place.
 void prepareForSmoothScaling(QImage& image) {
-    if (qint64(image.width()) * image.height() < kSmoothScalingPixels) return;
+    if (qint64(image.width()) * image.height() < kSmoothScalingPixels)
+        return;
     switch (image.format()) {
         case QImage::Format_ARGB32:
         case QImage::Format_RGBA8888:
@@ -168,11 +176,12 @@ std::optional<std::string> encode(const QImage& image, const PictureRendition& r
     buffer.open(QIODevice::WriteOnly);
     const bool jpeg = rendition.encoding == PictureRendition::Encoding::jpeg;
     QImageWriter writer(&buffer, jpeg ? "jpeg" : "png");
-    if (jpeg) writer.setQuality(static_cast<int>(std::lround(rendition.quality * 100)));
+    if (jpeg)
+        writer.setQuality(static_cast<int>(std::lround(rendition.quality * 100)));
     // JPEG has no transparency: the picture's colours are kept as they are.
-    const bool written =
-        writer.write(jpeg ? image.convertToFormat(QImage::Format_RGB32) : image);
-    if (!written || encoded.isEmpty()) return std::nullopt;
+    const bool written = writer.write(jpeg ? image.convertToFormat(QImage::Format_RGB32) : image);
+    if (!written || encoded.isEmpty())
+        return std::nullopt;
     return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
 }
 
@@ -202,7 +211,8 @@ bool PictureCodecQt::isPictureFile(const std::filesystem::path& file) const {
 std::optional<RenderedPicture> PictureCodecQt::render(
     std::string_view bytes, std::span<const PictureRendition> renditions) const {
     QImage image = decode(bytes);
-    if (image.isNull()) return std::nullopt;
+    if (image.isNull())
+        return std::nullopt;
     const QColorSpace srgb(QColorSpace::SRgb);
     if (image.colorSpace().isValid() && image.colorSpace() != srgb)
         image.convertToColorSpace(srgb);
@@ -211,16 +221,19 @@ std::optional<RenderedPicture> PictureCodecQt::render(
     // Renditions at the picture's own size come from the picture as decoded; the others are
     // scaled from it once a large one is in the form the smooth scaling works in.
     for (std::size_t index = 0; index < renditions.size(); ++index) {
-        if (scaledDownSize(pixelSize, renditions[index].longestSide) != pixelSize) continue;
-        if (!(encoded[index] = encode(image, renditions[index]))) return std::nullopt;
+        if (scaledDownSize(pixelSize, renditions[index].longestSide) != pixelSize)
+            continue;
+        if (!(encoded[index] = encode(image, renditions[index])))
+            return std::nullopt;
     }
     const QImage::Format decodedFormat = image.format();
     prepareForSmoothScaling(image);
     for (std::size_t index = 0; index < renditions.size(); ++index) {
         const PictureSize size = scaledDownSize(pixelSize, renditions[index].longestSide);
-        if (size == pixelSize) continue;
-        QImage scaled = image.scaled(size.width, size.height, Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation);
+        if (size == pixelSize)
+            continue;
+        QImage scaled =
+            image.scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaled.convertTo(decodedFormat);
         if (scaled.isNull() || !(encoded[index] = encode(scaled, renditions[index])))
             return std::nullopt;

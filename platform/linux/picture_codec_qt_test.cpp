@@ -11,7 +11,6 @@
 #include <QByteArray>
 #include <QColorSpace>
 #include <QImage>
-
 #include <array>
 #include <string>
 #include <vector>
@@ -154,21 +153,22 @@ TEST(PictureCodecQtTest, TranslucentPicturesScaleToQtsOwnPixels) {
             ASSERT_EQ(decoded.format(), format);
             const std::array longestSides{size.width() / 2, size.width(), size.width() / 5};
             std::vector<PictureRendition> renditions;
-            for (const int side : longestSides) renditions.push_back({side, Encoding::png, 1});
+            for (const int side : longestSides)
+                renditions.push_back({side, Encoding::png, 1});
             const auto rendered = codec.render(png, renditions);
             ASSERT_TRUE(rendered);
             ASSERT_EQ(rendered->renditions.size(), 3u);
             for (std::size_t index = 0; index < longestSides.size(); ++index) {
                 const PictureSize scaled = rendered->renditions[index].size;
-                EXPECT_EQ(scaled, scaledDownSize({size.width(), size.height()},
-                                                 longestSides[index]))
+                EXPECT_EQ(scaled,
+                          scaledDownSize({size.width(), size.height()}, longestSides[index]))
                     << index;
                 const QImage expected =
                     index == 1 ? decoded
-                               : decoded.scaled(scaled.width, scaled.height,
-                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                const QImage out = QImage::fromData(
-                    QByteArray::fromStdString(rendered->renditions[index].bytes));
+                               : decoded.scaled(scaled.width, scaled.height, Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation);
+                const QImage out =
+                    QImage::fromData(QByteArray::fromStdString(rendered->renditions[index].bytes));
                 EXPECT_TRUE(out.convertToFormat(QImage::Format_ARGB32) ==
                             expected.convertToFormat(QImage::Format_ARGB32))
                     << index;

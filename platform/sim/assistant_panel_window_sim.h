@@ -56,8 +56,10 @@ private:
         frame.height = std::max(frame.height, minimum_.height);
         const Rect old = frame_;
         frame_ = frame;
-        if ((old.x != frame.x || old.y != frame.y) && onMove) onMove();
-        if ((old.width != frame.width || old.height != frame.height) && onResize) onResize();
+        if ((old.x != frame.x || old.y != frame.y) && onMove)
+            onMove();
+        if ((old.width != frame.width || old.height != frame.height) && onResize)
+            onResize();
     }
 
     Rect frame_;

@@ -10,12 +10,18 @@
 namespace korvane::platform {
 namespace {
 
-constexpr std::array<std::string_view, 24> kDiagramTypes = {
-    "graph",        "flowchart",     "sequencediagram", "classdiagram",       "statediagram",
-    "statediagram-v2", "erdiagram",  "journey",         "gantt",              "pie",
-    "mindmap",      "timeline",      "gitgraph",        "quadrantchart",      "xychart-beta",
-    "requirementdiagram", "c4context", "sankey-beta",   "block-beta",         "packet-beta",
-    "kanban",       "architecture-beta", "radar-beta",  "treemap-beta"};
+constexpr std::array<std::string_view, 24> kDiagramTypes = {"graph",           "flowchart",
+                                                            "sequencediagram", "classdiagram",
+                                                            "statediagram",    "statediagram-v2",
+                                                            "erdiagram",       "journey",
+                                                            "gantt",           "pie",
+                                                            "mindmap",         "timeline",
+                                                            "gitgraph",        "quadrantchart",
+                                                            "xychart-beta",    "requirementdiagram",
+                                                            "c4context",       "sankey-beta",
+                                                            "block-beta",      "packet-beta",
+                                                            "kanban",          "architecture-beta",
+                                                            "radar-beta",      "treemap-beta"};
 
 std::string firstWordLowered(std::string_view source) {
     std::size_t start = source.find_first_not_of(" \t\r\n");
@@ -49,14 +55,14 @@ void MermaidDrawerSim::draw(MermaidDrawing drawing, Done done) {
         held_.emplace_back(std::move(drawing), std::move(done));
         return;
     }
-    mainQueue_.post([drawing = std::move(drawing), done = std::move(done)] { done(drawn(drawing)); });
+    mainQueue_.post(
+        [drawing = std::move(drawing), done = std::move(done)] { done(drawn(drawing)); });
 }
 
 void MermaidDrawerSim::releaseHeld() {
     for (auto& [drawing, done] : std::exchange(held_, {}))
-        mainQueue_.post([drawing = std::move(drawing), done = std::move(done)] {
-            done(drawn(drawing));
-        });
+        mainQueue_.post(
+            [drawing = std::move(drawing), done = std::move(done)] { done(drawn(drawing)); });
 }
 
 }  // namespace korvane::platform

@@ -25,7 +25,8 @@ class OpenboxWindowManager {
 public:
     explicit OpenboxWindowManager(const std::string& displayName)
         : display_(XOpenDisplay(displayName.c_str())) {
-        if (!display_) return;
+        if (!display_)
+            return;
         std::vector<std::string> environment = {"DISPLAY=" + displayName};
         for (const char* name : {"PATH", "HOME", "XDG_RUNTIME_DIR"})
             if (const char* value = std::getenv(name))
@@ -34,7 +35,8 @@ public:
         ready_ = openbox_.pid() > 0 && startupDone();
     }
     ~OpenboxWindowManager() {
-        if (display_) XCloseDisplay(display_);
+        if (display_)
+            XCloseDisplay(display_);
     }
     OpenboxWindowManager(const OpenboxWindowManager&) = delete;
     OpenboxWindowManager& operator=(const OpenboxWindowManager&) = delete;
@@ -58,9 +60,9 @@ public:
         XChangeProperty(display_, bar, atom("_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(strut), 4);
         return mapUntilListed(bar) && waitFor([&] {
-            const std::vector<long> area = rootCardinals("_NET_WORKAREA");
-            return area.size() >= 4 && area[1] == height && area[3] == screenHeight - height;
-        });
+                   const std::vector<long> area = rootCardinals("_NET_WORKAREA");
+                   return area.size() >= 4 && area[1] == height && area[3] == screenHeight - height;
+               });
     }
 
 private:
@@ -73,13 +75,13 @@ private:
         unsigned char* data = nullptr;
         std::vector<long> values;
         if (XGetWindowProperty(display_, DefaultRootWindow(display_), atom(name), 0, 64, False,
-                               AnyPropertyType, &type, &format, &count, &after,
-                               &data) == Success &&
+                               AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
             data && format == 32) {
             const auto* items = reinterpret_cast<const long*>(data);
             values.assign(items, items + count);
         }
-        if (data) XFree(data);
+        if (data)
+            XFree(data);
         return values;
     }
 
@@ -109,7 +111,8 @@ private:
 
     bool listed(Window window) {
         const std::vector<long> clients = rootCardinals("_NET_CLIENT_LIST");
-        return std::find(clients.begin(), clients.end(), static_cast<long>(window)) != clients.end();
+        return std::find(clients.begin(), clients.end(), static_cast<long>(window)) !=
+               clients.end();
     }
 
     template <class Condition>
@@ -117,7 +120,8 @@ private:
                         std::chrono::milliseconds within = std::chrono::seconds(5)) {
         const auto deadline = std::chrono::steady_clock::now() + within;
         while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
             ::usleep(10000);
         }
         return true;

@@ -33,7 +33,8 @@ inline std::unique_ptr<QQuickItem> drawnText(double size, const QVariantMap& pro
         return made;
     }();
     std::unique_ptr<QQuickItem> text(qobject_cast<QQuickItem*>(component->create()));
-    if (!text) throw std::runtime_error(component->errorString().toStdString());
+    if (!text)
+        throw std::runtime_error(component->errorString().toStdString());
     text->setProperty("size", size);
     for (auto property = properties.begin(); property != properties.end(); ++property)
         text->setProperty(property.key().toUtf8().constData(), property.value());

@@ -488,9 +488,9 @@ void Interpreter::fuseActivations() {
         const Operation& producer = block.operations[i];
         const Operation& activation = block.operations[i + 1];
         const auto kind = kActivations.find(activation.type);
-        if ((producer.type != "linear" && producer.type != "conv") ||
-            kind == kActivations.end() || producer.outputs.size() != 1 ||
-            activation.outputs.size() != 1 || activation.inputs.size() != 1 ||
+        if ((producer.type != "linear" && producer.type != "conv") || kind == kActivations.end() ||
+            producer.outputs.size() != 1 || activation.outputs.size() != 1 ||
+            activation.inputs.size() != 1 ||
             producer.outputs[0].type != activation.outputs[0].type ||
             (producer.outputs[0].type.dtype != DType::Float16 &&
              producer.outputs[0].type.dtype != DType::Float32))

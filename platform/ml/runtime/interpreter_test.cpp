@@ -137,9 +137,8 @@ TEST_F(InterpreterTest, KernelsWriteOnlyIntoValuesThatDieAtThem) {
     } -> (d, b);
 })");
     ASSERT_TRUE(program.ok()) << program.error().message;
-    auto interpreter =
-        Interpreter::prepare(std::make_shared<const Program>(std::move(*program)), "main",
-                             OpRegistry::builtin(), {});
+    auto interpreter = Interpreter::prepare(std::make_shared<const Program>(std::move(*program)),
+                                            "main", OpRegistry::builtin(), {});
     ASSERT_TRUE(interpreter.ok()) << interpreter.error().message;
     const Tensor x = floats({4}, {-1, 2, -3, 4}).castTo(DType::Float16).value();
     const Interpreter::Values inputs{{"x", x}};
@@ -173,8 +172,9 @@ TEST_F(InterpreterTest, ActivationsFoldedIntoTheOpBeforeThemGiveTheSameValues) {
         tensor<fp16, [1, 2, 3]> g = sigmoid(x = m)[name = string("g")];
     })";
     auto prepareBuiltin = [&](const std::string& outputs) {
-        auto program = parseMilProgram("program(1.3) {\n    func main<ios18>(tensor<fp16, [1, 2, 6]> x) {" +
-                                       ops + " -> (" + outputs + ");\n}");
+        auto program =
+            parseMilProgram("program(1.3) {\n    func main<ios18>(tensor<fp16, [1, 2, 6]> x) {" +
+                            ops + " -> (" + outputs + ");\n}");
         EXPECT_TRUE(program.ok()) << program.error().message;
         auto interpreter =
             Interpreter::prepare(std::make_shared<const Program>(std::move(*program)), "main",

@@ -1,8 +1,8 @@
 #include "platform/ml/runtime/op_registry.h"
 
-#include <array>
-
 #include <fmt/format.h>
+
+#include <array>
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
 
@@ -23,7 +23,9 @@ Result<Opset> parseOpset(std::string_view name) {
     return fail(Error{"ml.runtime.unknown-opset", fmt::format("unknown opset \"{}\"", name)});
 }
 
-bool OpCall::has(std::string_view name) const { return inputs_.find(name) != inputs_.end(); }
+bool OpCall::has(std::string_view name) const {
+    return inputs_.find(name) != inputs_.end();
+}
 
 Error OpCall::invalid(std::string_view message) const {
     return Error{std::string(kInvalidInputError), fmt::format("{}: {}", op_, message)};
@@ -198,9 +200,9 @@ std::vector<std::string> OpRegistry::names() const {
 
 std::span<const std::string_view> interpreterOpNames() {
     static constexpr std::array<std::string_view, 12> kNames{
-        "const",          "cond",      "while_loop",     "make_list",  "list_length",
-        "list_write",     "list_read", "list_gather",    "list_scatter", "read_state",
-        "write_state",    "coreml_update_state",
+        "const",        "cond",       "while_loop",  "make_list",
+        "list_length",  "list_write", "list_read",   "list_gather",
+        "list_scatter", "read_state", "write_state", "coreml_update_state",
     };
     return kNames;
 }

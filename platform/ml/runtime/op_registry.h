@@ -73,7 +73,8 @@ public:
 
     // Scalar readers with the default used when the input is absent. A present input must hold
     // exactly one element (of any numeric or bool dtype; string for string()).
-    Result<std::int64_t> integer(std::string_view name, std::optional<std::int64_t> fallback = {}) const;
+    Result<std::int64_t> integer(std::string_view name,
+                                 std::optional<std::int64_t> fallback = {}) const;
     Result<float> number(std::string_view name, std::optional<float> fallback = {}) const;
     Result<bool> flag(std::string_view name, std::optional<bool> fallback = {}) const;
     Result<std::string> string(std::string_view name,

@@ -1,13 +1,13 @@
 #include "platform/ml/runtime/tensor.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
-
-#include <fmt/format.h>
 
 #include "platform/ml/runtime/parallel.h"
 #include "platform/ml/runtime/tensor_buffer_cache.h"
@@ -23,16 +23,16 @@ struct DTypeInfo {
 };
 
 constexpr std::array kDTypes{
-    DTypeInfo{DType::Float16, "fp16", 16},  DTypeInfo{DType::Float32, "fp32", 32},
-    DTypeInfo{DType::Float64, "fp64", 64},  DTypeInfo{DType::BFloat16, "bf16", 16},
-    DTypeInfo{DType::Int8, "int8", 8},      DTypeInfo{DType::UInt8, "uint8", 8},
-    DTypeInfo{DType::Int16, "int16", 16},   DTypeInfo{DType::UInt16, "uint16", 16},
-    DTypeInfo{DType::Int32, "int32", 32},   DTypeInfo{DType::UInt32, "uint32", 32},
-    DTypeInfo{DType::Int64, "int64", 64},   DTypeInfo{DType::UInt64, "uint64", 64},
-    DTypeInfo{DType::Bool, "bool", 8},      DTypeInfo{DType::String, "string", 0},
-    DTypeInfo{DType::UInt1, "uint1", 1},    DTypeInfo{DType::UInt2, "uint2", 2},
-    DTypeInfo{DType::UInt3, "uint3", 3},    DTypeInfo{DType::UInt4, "uint4", 4},
-    DTypeInfo{DType::UInt6, "uint6", 6},    DTypeInfo{DType::Int4, "int4", 4},
+    DTypeInfo{DType::Float16, "fp16", 16}, DTypeInfo{DType::Float32, "fp32", 32},
+    DTypeInfo{DType::Float64, "fp64", 64}, DTypeInfo{DType::BFloat16, "bf16", 16},
+    DTypeInfo{DType::Int8, "int8", 8},     DTypeInfo{DType::UInt8, "uint8", 8},
+    DTypeInfo{DType::Int16, "int16", 16},  DTypeInfo{DType::UInt16, "uint16", 16},
+    DTypeInfo{DType::Int32, "int32", 32},  DTypeInfo{DType::UInt32, "uint32", 32},
+    DTypeInfo{DType::Int64, "int64", 64},  DTypeInfo{DType::UInt64, "uint64", 64},
+    DTypeInfo{DType::Bool, "bool", 8},     DTypeInfo{DType::String, "string", 0},
+    DTypeInfo{DType::UInt1, "uint1", 1},   DTypeInfo{DType::UInt2, "uint2", 2},
+    DTypeInfo{DType::UInt3, "uint3", 3},   DTypeInfo{DType::UInt4, "uint4", 4},
+    DTypeInfo{DType::UInt6, "uint6", 6},   DTypeInfo{DType::Int4, "int4", 4},
 };
 
 const DTypeInfo& info(DType type) {
@@ -178,7 +178,9 @@ struct Tensor::Storage {
     }
 };
 
-std::string_view dtypeName(DType type) { return info(type).name; }
+std::string_view dtypeName(DType type) {
+    return info(type).name;
+}
 
 Result<DType> parseDType(std::string_view name) {
     if (name == "str") {
@@ -192,7 +194,9 @@ Result<DType> parseDType(std::string_view name) {
     return fail(Error{"ml.runtime.unknown-dtype", fmt::format("unknown data type \"{}\"", name)});
 }
 
-int dtypeBits(DType type) { return info(type).bits; }
+int dtypeBits(DType type) {
+    return info(type).bits;
+}
 
 bool isFloat(DType type) {
     return type == DType::Float16 || type == DType::Float32 || type == DType::Float64 ||
@@ -243,14 +247,18 @@ std::int64_t elementCount(const Shape& shape) {
     return count;
 }
 
-std::string shapeText(const Shape& shape) { return fmt::format("({})", fmt::join(shape, ",")); }
+std::string shapeText(const Shape& shape) {
+    return fmt::format("({})", fmt::join(shape, ","));
+}
 
 Tensor::Tensor() : shape_{0} {}
 
 Tensor::Tensor(DType type, Shape shape, std::int64_t count, std::shared_ptr<Storage> storage)
     : type_(type), shape_(std::move(shape)), count_(count), storage_(std::move(storage)) {}
 
-Result<Tensor> Tensor::zeros(DType type, Shape shape) { return allocated(type, std::move(shape), true); }
+Result<Tensor> Tensor::zeros(DType type, Shape shape) {
+    return allocated(type, std::move(shape), true);
+}
 
 Result<Tensor> Tensor::uninitialized(DType type, Shape shape) {
     return allocated(type, std::move(shape), false);
@@ -262,8 +270,8 @@ bool Tensor::ownsStorageAlone() const {
 
 Result<Tensor> Tensor::takeForResult(DType type, Shape shape) {
     const auto count = elementCount(shape);
-    if (ownsStorageAlone() && type_ != DType::String &&
-        type != DType::String && count >= 0 && storageBytes(type, count) == byteSize()) {
+    if (ownsStorageAlone() && type_ != DType::String && type != DType::String && count >= 0 &&
+        storageBytes(type, count) == byteSize()) {
         Tensor result(type, std::move(shape), count, std::move(storage_));
         *this = Tensor();
         return result;
@@ -283,9 +291,9 @@ Result<Tensor> Tensor::allocated(DType type, Shape shape, bool zeroed) {
     } else {
         storage = Storage::allocate(storageBytes(type, count), zeroed);
         if (!storage) {
-            return fail(Error{"ml.allocation-failed",
-                              fmt::format("out of memory for a tensor of shape {}",
-                                          shapeText(shape))});
+            return fail(
+                Error{"ml.allocation-failed",
+                      fmt::format("out of memory for a tensor of shape {}", shapeText(shape))});
         }
     }
     return Tensor(type, std::move(shape), count, std::move(storage));
@@ -298,8 +306,8 @@ Result<Tensor> Tensor::fromValues(Shape shape, std::span<const T> values) {
         return made;
     }
     if (static_cast<std::int64_t>(values.size()) != made->count()) {
-        return invalidShape(fmt::format("{} values for shape {}", values.size(),
-                                        shapeText(made->shape())));
+        return invalidShape(
+            fmt::format("{} values for shape {}", values.size(), shapeText(made->shape())));
     }
     if (!values.empty()) {
         std::memcpy(made->storage_->data, values.data(), values.size() * sizeof(T));
@@ -307,14 +315,15 @@ Result<Tensor> Tensor::fromValues(Shape shape, std::span<const T> values) {
     return made;
 }
 
-#define KORVANE_TENSOR_TYPES(X)                                                                   \
-    X(float) X(double) X(Float16) X(std::int8_t) X(std::uint8_t) X(std::int16_t) X(std::uint16_t) \
+#define KORVANE_TENSOR_TYPES(X)                                                          \
+    X(float)                                                                             \
+    X(double) X(Float16) X(std::int8_t) X(std::uint8_t) X(std::int16_t) X(std::uint16_t) \
         X(std::int32_t) X(std::uint32_t) X(std::int64_t) X(std::uint64_t)
 
-#define KORVANE_INSTANTIATE(T)                                                               \
-    template Result<Tensor> Tensor::fromValues<T>(Shape, std::span<const T>);                \
-    template Tensor Tensor::scalar<T>(T);                                                    \
-    template std::span<const T> Tensor::data<T>() const;                                     \
+#define KORVANE_INSTANTIATE(T)                                                \
+    template Result<Tensor> Tensor::fromValues<T>(Shape, std::span<const T>); \
+    template Tensor Tensor::scalar<T>(T);                                     \
+    template std::span<const T> Tensor::data<T>() const;                      \
     template std::span<T> Tensor::mutableData<T>();
 
 template <>
@@ -324,8 +333,8 @@ Result<Tensor> Tensor::fromValues<bool>(Shape shape, std::span<const bool> value
         return made;
     }
     if (static_cast<std::int64_t>(values.size()) != made->count()) {
-        return invalidShape(fmt::format("{} values for shape {}", values.size(),
-                                        shapeText(made->shape())));
+        return invalidShape(
+            fmt::format("{} values for shape {}", values.size(), shapeText(made->shape())));
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
         made->storage_->data[i] = std::byte{static_cast<unsigned char>(values[i] ? 1 : 0)};
@@ -347,8 +356,8 @@ Result<Tensor> Tensor::fromStrings(Shape shape, std::vector<std::string> values)
         return made;
     }
     if (static_cast<std::int64_t>(values.size()) != made->count()) {
-        return invalidShape(fmt::format("{} strings for shape {}", values.size(),
-                                        shapeText(made->shape())));
+        return invalidShape(
+            fmt::format("{} strings for shape {}", values.size(), shapeText(made->shape())));
     }
     made->storage_->strings = std::move(values);
     return made;
@@ -394,11 +403,17 @@ std::int64_t Tensor::dim(std::int64_t axis) const {
     return shape_.at(static_cast<std::size_t>(axis < 0 ? axis + rank() : axis));
 }
 
-std::size_t Tensor::byteSize() const { return storageBytes(type_, count_); }
+std::size_t Tensor::byteSize() const {
+    return storageBytes(type_, count_);
+}
 
-bool Tensor::isView() const { return storage_ && !storage_->owned; }
+bool Tensor::isView() const {
+    return storage_ && !storage_->owned;
+}
 
-const std::byte* Tensor::bytes() const { return storage_ ? storage_->data : nullptr; }
+const std::byte* Tensor::bytes() const {
+    return storage_ ? storage_->data : nullptr;
+}
 
 template <class T>
 std::span<const T> Tensor::data() const {
@@ -506,8 +521,8 @@ std::int32_t Tensor::subByteAt(std::int64_t i) const {
 Result<Tensor> Tensor::reshaped(Shape shape) const {
     const auto count = elementCount(shape);
     if (count != count_) {
-        return invalidShape(fmt::format("cannot reshape {} to {}", shapeText(shape_),
-                                        shapeText(shape)));
+        return invalidShape(
+            fmt::format("cannot reshape {} to {}", shapeText(shape_), shapeText(shape)));
     }
     return Tensor(type_, std::move(shape), count, storage_);
 }

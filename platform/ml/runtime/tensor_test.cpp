@@ -71,9 +71,8 @@ TEST(Tensor, SharedStorageIsCopiedBeforeWriting) {
 
 TEST(Tensor, HandsItsStorageToAResultOnlyWhenNothingElseHoldsIt) {
     auto memory = std::make_shared<std::array<float, 4>>(std::array<float, 4>{1, 2, 3, 4});
-    const Tensor view = Tensor::view(DType::Float32, {4}, reinterpret_cast<const std::byte*>(
-                                                              memory->data()),
-                                     16, memory)
+    const Tensor view = Tensor::view(DType::Float32, {4},
+                                     reinterpret_cast<const std::byte*>(memory->data()), 16, memory)
                             .value();
     const struct {
         const char* name;
@@ -84,8 +83,12 @@ TEST(Tensor, HandsItsStorageToAResultOnlyWhenNothingElseHoldsIt) {
         bool reused;
     } cases[] = {
         {"sole owner, same type and shape", false, false, DType::Float32, {4}, true},
-        {"sole owner, same bytes in another type and shape", false, false, DType::Float16,
-         {2, 4}, true},
+        {"sole owner, same bytes in another type and shape",
+         false,
+         false,
+         DType::Float16,
+         {2, 4},
+         true},
         {"another tensor shares the storage", true, false, DType::Float32, {4}, false},
         {"a view of memory kept by someone else", false, true, DType::Float32, {4}, false},
         {"the result needs fewer bytes", false, false, DType::Float16, {4}, false},
@@ -126,9 +129,10 @@ TEST(Tensor, CastTruncatesSaturatesAndMapsNanToZero) {
 }
 
 TEST(Tensor, DTypeNamesRoundTripAndUnknownNamesFail) {
-    for (const DType type : {DType::Float16, DType::Float32, DType::Int8, DType::UInt8,
-                             DType::Int16, DType::UInt16, DType::Int32, DType::UInt32, DType::Bool,
-                             DType::String, DType::UInt1, DType::UInt3, DType::UInt6, DType::Int4}) {
+    for (const DType type :
+         {DType::Float16, DType::Float32, DType::Int8, DType::UInt8, DType::Int16, DType::UInt16,
+          DType::Int32, DType::UInt32, DType::Bool, DType::String, DType::UInt1, DType::UInt3,
+          DType::UInt6, DType::Int4}) {
         EXPECT_EQ(parseDType(dtypeName(type)).value(), type);
     }
     EXPECT_EQ(parseDType("str").value(), DType::String);

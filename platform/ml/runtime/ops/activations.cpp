@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/elementwise_map.h"
 #include "platform/ml/runtime/ops/kernel_support.h"
@@ -18,7 +17,9 @@ namespace korvane::platform::ml::runtime::ops {
 
 namespace {
 
-float sigmoid(float v) { return 1.0f / (1.0f + std::exp(-v)); }
+float sigmoid(float v) {
+    return 1.0f / (1.0f + std::exp(-v));
+}
 
 Result<Outputs> runSigmoid(const OpCall& call, bool timesInput) {
     KORVANE_TRY(x, takeFloatInput(call, "x"));
@@ -31,7 +32,7 @@ Result<Outputs> runSigmoid(const OpCall& call, bool timesInput) {
 // An activation whose rule reads up to two scalar parameters.
 struct ScalarActivation {
     const char* name;
-    const char* first;   // parameter names, null when unused
+    const char* first;  // parameter names, null when unused
     const char* second;
     float (*fn)(float x, float alpha, float beta);
 };
@@ -40,8 +41,7 @@ const ScalarActivation kActivations[] = {
     {"relu", nullptr, nullptr, [](float x, float, float) { return x > 0.0f ? x : 0.0f; }},
     {"relu6", nullptr, nullptr,
      [](float x, float, float) { return std::min(std::max(x, 0.0f), 6.0f); }},
-    {"leaky_relu", "alpha", nullptr,
-     [](float x, float a, float) { return x >= 0.0f ? x : a * x; }},
+    {"leaky_relu", "alpha", nullptr, [](float x, float a, float) { return x >= 0.0f ? x : a * x; }},
     {"elu", "alpha", nullptr,
      [](float x, float a, float) { return x > 0.0f ? x : a * (std::exp(x) - 1.0f); }},
     {"sigmoid_hard", "alpha", "beta",
@@ -71,7 +71,8 @@ Result<Outputs> runScalarActivation(const OpCall& call, const ScalarActivation& 
         beta = value;
     }
     const auto fn = op.fn;
-    KORVANE_TRY(out, mapFloat(std::move(x), [=](float v, std::int64_t) { return fn(v, alpha, beta); }));
+    KORVANE_TRY(out,
+                mapFloat(std::move(x), [=](float v, std::int64_t) { return fn(v, alpha, beta); }));
     return Outputs{std::move(out)};
 }
 
@@ -114,7 +115,8 @@ Result<Outputs> runPrelu(const OpCall& call) {
     const std::int64_t inner = product(x.shape(), 2, x.shape().size());
     const std::int64_t channels = x.dim(1);
     KORVANE_TRY(out, mapFloat(std::move(x), [&](float v, std::int64_t i) {
-                    return v > 0.0f ? v : alpha[static_cast<std::size_t>((i / inner) % channels)] * v;
+                    return v > 0.0f ? v
+                                    : alpha[static_cast<std::size_t>((i / inner) % channels)] * v;
                 }));
     return Outputs{std::move(out)};
 }

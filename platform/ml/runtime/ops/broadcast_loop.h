@@ -38,7 +38,8 @@ void broadcastLoop(const A* a, const Shape& aShape, const B* b, const Shape& bSh
     const std::int64_t rows = total / inner;
     const std::int64_t ia = sa.back();
     const std::int64_t ib = sb.back();
-    const std::int64_t grain = std::max<std::int64_t>(1, (1 << 15) / std::max<std::int64_t>(inner, 1));
+    const std::int64_t grain =
+        std::max<std::int64_t>(1, (1 << 15) / std::max<std::int64_t>(inner, 1));
     parallelFor(rows, grain, [&](std::int64_t begin, std::int64_t end) {
         std::vector<std::int64_t> index(rank, 0);
         // Position of row `begin` in the outer dims.

@@ -324,8 +324,8 @@ void depthwise(const float* x, const float* w, std::int64_t batch, std::int64_t 
 // the group's weights with it into `product` and narrows the product with its bias into `result`.
 void multiplyHalfTile(const Float16* image, const float* weights, const float* bias,
                       std::int64_t groupIn, std::int64_t groupOut, const Geometry3& g,
-                      std::int64_t p0, std::int64_t p1, float* col, float* product,
-                      Float16* result, FusedActivation activation) {
+                      std::int64_t p0, std::int64_t p1, float* col, float* product, Float16* result,
+                      FusedActivation activation) {
     const std::int64_t rows = groupIn * g.kernelSize();
     const std::int64_t width = p1 - p0;
     im2col(image, groupIn, g, p0, p1, col);
@@ -340,8 +340,8 @@ void multiplyHalfTile(const Float16* image, const float* weights, const float* b
                     values[j] += b;
                 }
             }
-            narrowActivated(values, result + r * g.outSize() + p0,
-                            static_cast<std::size_t>(width), activation);
+            narrowActivated(values, result + r * g.outSize() + p0, static_cast<std::size_t>(width),
+                            activation);
         }
     });
 }
@@ -368,13 +368,12 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
                     const std::int64_t n = index / (groups * tiles);
                     const std::int64_t group = index / tiles % groups;
                     const std::int64_t p0 = index % tiles * tile;
-                    multiplyHalfTile(xd + (n * inChannels + group * groupIn) * g.inSize(),
-                                     wd + group * groupOut * rows,
-                                     bias != nullptr ? bias + group * groupOut : nullptr, groupIn,
-                                     groupOut, g, p0, std::min(outSize, p0 + tile), col,
-                                     col + rows * tile,
-                                     target + (n * outChannels + group * groupOut) * outSize,
-                                     activation);
+                    multiplyHalfTile(
+                        xd + (n * inChannels + group * groupIn) * g.inSize(),
+                        wd + group * groupOut * rows,
+                        bias != nullptr ? bias + group * groupOut : nullptr, groupIn, groupOut, g,
+                        p0, std::min(outSize, p0 + tile), col, col + rows * tile,
+                        target + (n * outChannels + group * groupOut) * outSize, activation);
                 }
             });
             return;
@@ -480,8 +479,8 @@ Result<Outputs> runConv(const OpCall& call) {
                 bias ? std::optional<Tensor>(bias->toFloat32()) : std::nullopt;
             multiplyUnfolded(x.data<Float16>().data(), wd,
                              biasValues ? biasValues->data<float>().data() : nullptr, batch,
-                             inChannels, outChannels, groups, g,
-                             half.mutableData<Float16>().data(), call.fusedActivation());
+                             inChannels, outChannels, groups, g, half.mutableData<Float16>().data(),
+                             call.fusedActivation());
         }
         return Outputs{std::move(half)};
     }

@@ -139,8 +139,8 @@ Result<std::pair<Tensor, Tensor>> operands(const OpCall& call, Shape& outShape) 
         return fail(call.invalid("string operands are not supported"));
     }
     if (x.dtype() != y.dtype()) {
-        return fail(call.invalid(fmt::format("x is {} but y is {}", dtypeName(x.dtype()),
-                                             dtypeName(y.dtype()))));
+        return fail(call.invalid(
+            fmt::format("x is {} but y is {}", dtypeName(x.dtype()), dtypeName(y.dtype()))));
     }
     auto shape = broadcastShapes(x.shape(), y.shape());
     if (!shape) {
@@ -251,9 +251,8 @@ Result<Outputs> runCompare(const OpCall& call, Compare op) {
     if (isFloat(x.dtype())) {
         const Tensor a = x.toFloat32();
         const Tensor b = y.toFloat32();
-        broadcastLoop(a.data<float>().data(), a.shape(), b.data<float>().data(), b.shape(),
-                      target, shape,
-                      [op](float u, float v) { return std::uint8_t{compare(op, u, v)}; });
+        broadcastLoop(a.data<float>().data(), a.shape(), b.data<float>().data(), b.shape(), target,
+                      shape, [op](float u, float v) { return std::uint8_t{compare(op, u, v)}; });
     } else {
         KORVANE_TRY(a, x.castTo(DType::Int64));
         KORVANE_TRY(b, y.castTo(DType::Int64));
@@ -273,16 +272,14 @@ Result<Outputs> runLogic(const OpCall& call, Logic op) {
         return fail(call.invalid("logical ops take bool operands"));
     }
     KORVANE_TRY(out, Tensor::zeros(DType::Bool, shape));
-    broadcastLoop(x.data<std::uint8_t>().data(), x.shape(), y.data<std::uint8_t>().data(),
-                  y.shape(), out.mutableData<std::uint8_t>().data(), shape,
-                  [op](std::uint8_t u, std::uint8_t v) {
-                      const bool a = u != 0;
-                      const bool b = v != 0;
-                      const bool r = op == Logic::andOp ? (a && b)
-                                     : op == Logic::orOp ? (a || b)
-                                                         : (a != b);
-                      return std::uint8_t{r};
-                  });
+    broadcastLoop(
+        x.data<std::uint8_t>().data(), x.shape(), y.data<std::uint8_t>().data(), y.shape(),
+        out.mutableData<std::uint8_t>().data(), shape, [op](std::uint8_t u, std::uint8_t v) {
+            const bool a = u != 0;
+            const bool b = v != 0;
+            const bool r = op == Logic::andOp ? (a && b) : op == Logic::orOp ? (a || b) : (a != b);
+            return std::uint8_t{r};
+        });
     return Outputs{std::move(out)};
 }
 
@@ -304,13 +301,12 @@ void registerElementwiseBinaryOps(OpRegistry& registry) {
         registry.add(name, Opset::iOS15, run);
     }
     const std::pair<const char*, Compare> comparisons[] = {
-        {"equal", Compare::equal},       {"not_equal", Compare::notEqual},
-        {"less", Compare::less},         {"less_equal", Compare::lessEqual},
-        {"greater", Compare::greater},   {"greater_equal", Compare::greaterEqual},
+        {"equal", Compare::equal},     {"not_equal", Compare::notEqual},
+        {"less", Compare::less},       {"less_equal", Compare::lessEqual},
+        {"greater", Compare::greater}, {"greater_equal", Compare::greaterEqual},
     };
     for (const auto& [name, op] : comparisons) {
-        registry.add(name, Opset::iOS15,
-                     [op](const OpCall& call) { return runCompare(call, op); });
+        registry.add(name, Opset::iOS15, [op](const OpCall& call) { return runCompare(call, op); });
     }
     const std::pair<const char*, Logic> logic[] = {
         {"logical_and", Logic::andOp}, {"logical_or", Logic::orOp}, {"logical_xor", Logic::xorOp}};

@@ -18,12 +18,19 @@ TEST(ElementwiseOps, BinaryArithmeticMatchesNumpyUnderBroadcasting) {
     struct Shapes {
         Shape x, y;
     };
-    const Shapes shapes[] = {{{2, 3, 4}, {2, 3, 4}}, {{2, 1, 4}, {3, 1}}, {{}, {5, 2}},
-                             {{4}, {}},              {{1, 3, 1}, {2, 1, 5}}};
+    const Shapes shapes[] = {{{2, 3, 4}, {2, 3, 4}},
+                             {{2, 1, 4}, {3, 1}},
+                             {{}, {5, 2}},
+                             {{4}, {}},
+                             {{1, 3, 1}, {2, 1, 5}}};
     const std::pair<const char*, const char*> ops[] = {
-        {"add", "x + y"},         {"sub", "x - y"},          {"mul", "x * y"},
-        {"real_div", "x / y"},    {"floor_div", "np.floor_divide(x, y)"},
-        {"mod", "np.mod(x, y)"},  {"maximum", "np.maximum(x, y)"},
+        {"add", "x + y"},
+        {"sub", "x - y"},
+        {"mul", "x * y"},
+        {"real_div", "x / y"},
+        {"floor_div", "np.floor_divide(x, y)"},
+        {"mod", "np.mod(x, y)"},
+        {"maximum", "np.maximum(x, y)"},
         {"minimum", "np.minimum(x, y)"},
         {"pow", "np.power(np.abs(x), y)"},
     };
@@ -38,35 +45,49 @@ TEST(ElementwiseOps, BinaryArithmeticMatchesNumpyUnderBroadcasting) {
                 // Negative divisors exercise the floored sign rules.
                 y = callOp("mul", {{"x", y}, {"y", Tensor::scalar(-1.0f)}}).value()[0];
             }
-            cases.push_back({fmt::format("{} {}x{}", op, shapeText(s.x), shapeText(s.y)), op,
-                             {{"x", x}, {"y", y}}, std::string("out = ") + python, 1e-5, 1e-5});
+            cases.push_back({fmt::format("{} {}x{}", op, shapeText(s.x), shapeText(s.y)),
+                             op,
+                             {{"x", x}, {"y", y}},
+                             std::string("out = ") + python,
+                             1e-5,
+                             1e-5});
         }
     }
     // Half precision computes in float32 and rounds once: broadcast rows, and operands of the
     // result's shape or of one value, large enough for several blocks and chunks.
-    cases.push_back({"add fp16", "add",
+    cases.push_back({"add fp16",
+                     "add",
                      {{"x", randomTensor(random, DType::Float16, {3, 4})},
                       {"y", randomTensor(random, DType::Float16, {4})}},
                      "out = (x.astype(np.float32) + y.astype(np.float32)).astype(np.float16)"});
     const Tensor halfX = randomTensor(random, DType::Float16, {3, 71, 101}, -3, 3);
     const Tensor halfY = randomTensor(random, DType::Float16, {3, 71, 101}, 0.5, 3);
     const Tensor halfOne = randomTensor(random, DType::Float16, {1}, 0.5, 3);
-    const char* halfRule = "out = (x.astype(np.float32) {} y.astype(np.float32)).astype(np.float16)";
+    const char* halfRule =
+        "out = (x.astype(np.float32) {} y.astype(np.float32)).astype(np.float16)";
     for (const auto& [op, symbol] : {std::pair{"add", "+"}, std::pair{"sub", "-"},
                                      std::pair{"mul", "*"}, std::pair{"real_div", "/"}}) {
-        cases.push_back({fmt::format("{} fp16 same shape", op), op,
-                         {{"x", halfX}, {"y", halfY}}, fmt::format(fmt::runtime(halfRule), symbol)});
-        cases.push_back({fmt::format("{} fp16 by one value", op), op,
-                         {{"x", halfX}, {"y", halfOne}}, fmt::format(fmt::runtime(halfRule), symbol)});
-        cases.push_back({fmt::format("{} fp16 one value by", op), op,
-                         {{"x", halfOne}, {"y", halfY}}, fmt::format(fmt::runtime(halfRule), symbol)});
+        cases.push_back({fmt::format("{} fp16 same shape", op),
+                         op,
+                         {{"x", halfX}, {"y", halfY}},
+                         fmt::format(fmt::runtime(halfRule), symbol)});
+        cases.push_back({fmt::format("{} fp16 by one value", op),
+                         op,
+                         {{"x", halfX}, {"y", halfOne}},
+                         fmt::format(fmt::runtime(halfRule), symbol)});
+        cases.push_back({fmt::format("{} fp16 one value by", op),
+                         op,
+                         {{"x", halfOne}, {"y", halfY}},
+                         fmt::format(fmt::runtime(halfRule), symbol)});
     }
     // Integers: floored division and modulo with negative operands, truncated real_div.
     const Tensor ix = randomTensor(random, DType::Int32, {4, 5}, -20, 20);
     const Tensor iy = Tensor::fromValues<std::int32_t>({5}, {3, -3, 7, -2, 5}).value();
     cases.push_back({"int floor_div", "floor_div", {{"x", ix}, {"y", iy}}, "out = x // y"});
     cases.push_back({"int mod", "mod", {{"x", ix}, {"y", iy}}, "out = np.mod(x, y)"});
-    cases.push_back({"int real_div", "real_div", {{"x", ix}, {"y", iy}},
+    cases.push_back({"int real_div",
+                     "real_div",
+                     {{"x", ix}, {"y", iy}},
                      "out = np.trunc(x / y).astype(np.int32)"});
     cases.push_back({"int mul", "mul", {{"x", ix}, {"y", iy}}, "out = x * y"});
     expectMatchesNumpy(cases);
@@ -103,7 +124,8 @@ TEST(ElementwiseOps, UnaryMathAndParametersMatchNumpy) {
     const Tensor unit = randomTensor(random, DType::Float32, {7}, -0.99, 0.99);
     const Tensor positive = randomTensor(random, DType::Float32, {6}, 0.1, 4);
     const Tensor ints = randomTensor(random, DType::Int32, {6}, -9, 9);
-    const Tensor halves = Tensor::fromValues<float>({6}, {0.5f, 1.5f, 2.5f, -0.5f, -1.5f, 2.4f}).value();
+    const Tensor halves =
+        Tensor::fromValues<float>({6}, {0.5f, 1.5f, 2.5f, -0.5f, -1.5f, 2.4f}).value();
     std::vector<OpCase> cases = {
         {"", "abs", {{"x", x}}, "out = np.abs(x)"},
         {"abs int", "abs", {{"x", ints}}, "out = np.abs(x)"},
@@ -130,11 +152,14 @@ TEST(ElementwiseOps, UnaryMathAndParametersMatchNumpy) {
         {"inverse default epsilon", "inverse", {{"x", positive}}, "out = 1 / (x + 1e-4)"},
         {"", "log", {{"x", positive}, {"epsilon", Tensor::scalar(0.5f)}}, "out = np.log(x + 0.5)"},
         {"", "rsqrt", {{"x", positive}}, "out = 1 / np.sqrt(x + 1e-12)"},
-        {"", "clip",
+        {"",
+         "clip",
          {{"x", x}, {"alpha", Tensor::scalar(-0.5f)}, {"beta", Tensor::scalar(0.7f)}},
          "out = np.clip(x, -0.5, 0.7)"},
         {"", "threshold", {{"x", x}, {"alpha", Tensor::scalar(0.2f)}}, "out = np.maximum(x, 0.2)"},
-        {"threshold int", "threshold", {{"x", ints}, {"alpha", Tensor::scalar<std::int32_t>(2)}},
+        {"threshold int",
+         "threshold",
+         {{"x", ints}, {"alpha", Tensor::scalar<std::int32_t>(2)}},
          "out = np.maximum(x, 2)"},
     };
     expectMatchesNumpy(cases);
@@ -154,40 +179,60 @@ TEST(ElementwiseOps, ActivationsMatchNumpy) {
         {"", "leaky_relu", {{"x", x}, {"alpha", a}}, "out = np.where(x >= 0, x, 0.3 * x)"},
         {"", "elu", {{"x", x}, {"alpha", a}}, "out = np.where(x > 0, x, 0.3 * (np.exp(x) - 1))"},
         {"", "sigmoid", {{"x", x}}, "out = 1 / (1 + np.exp(-x))"},
-        {"", "sigmoid_hard", {{"x", x}, {"alpha", a}, {"beta", b}},
+        {"",
+         "sigmoid_hard",
+         {{"x", x}, {"alpha", a}, {"beta", b}},
          "out = np.clip(0.3 * x + 1.5, 0, 1)"},
         {"", "silu", {{"x", x}}, "out = x / (1 + np.exp(-x))"},
         {"", "softplus", {{"x", x}}, "out = np.log1p(np.exp(x))"},
         {"", "softsign", {{"x", x}}, "out = x / (1 + np.abs(x))"},
         {"", "scaled_tanh", {{"x", x}, {"alpha", a}, {"beta", b}}, "out = 0.3 * np.tanh(1.5 * x)"},
         {"", "linear_activation", {{"x", x}, {"alpha", a}, {"beta", b}}, "out = 0.3 * x + 1.5"},
-        {"clamped_relu negative beta", "clamped_relu",
+        {"clamped_relu negative beta",
+         "clamped_relu",
          {{"x", x}, {"alpha", a}, {"beta", negative}},
          "out = np.minimum(-0.5, np.where(x >= 0, x, 0.3 * x))"},
         {"", "thresholded_relu", {{"x", x}, {"alpha", a}}, "out = np.where(x >= 0.3, x, 0)"},
-        {"gelu exact", "gelu", {{"x", x}},
+        {"gelu exact",
+         "gelu",
+         {{"x", x}},
          "out = 0.5 * x * (1 + np.vectorize(math.erf)(x / math.sqrt(2)))"},
-        {"gelu tanh", "gelu", {{"x", x}, {"mode", Tensor::stringScalar("TANH_APPROXIMATION")}},
+        {"gelu tanh",
+         "gelu",
+         {{"x", x}, {"mode", Tensor::stringScalar("TANH_APPROXIMATION")}},
          "out = 0.5 * x * (1 + np.tanh(math.sqrt(2 / math.pi) * (x + 0.044715 * x ** 3)))"},
-        {"gelu sigmoid", "gelu",
+        {"gelu sigmoid",
+         "gelu",
          {{"x", x}, {"mode", Tensor::stringScalar("SIGMOID_APPROXIMATION")}},
          "out = x / (1 + np.exp(-1.702 * x))"},
-        {"", "prelu", {{"x", x}, {"alpha", Tensor::fromValues<float>({3}, {0.2f, 0.2f, 0.2f}).value()}},
+        {"",
+         "prelu",
+         {{"x", x}, {"alpha", Tensor::fromValues<float>({3}, {0.2f, 0.2f, 0.2f}).value()}},
          "out = np.where(x > 0, x, 0.2 * x)"},
-        {"", "softplus_parametric", {{"x", x}, {"alpha", alpha}, {"beta", beta}},
+        {"",
+         "softplus_parametric",
+         {{"x", x}, {"alpha", alpha}, {"beta", beta}},
          "out = alpha.reshape(1, 3, 1) * np.log1p(np.exp(beta.reshape(1, 3, 1) * x))"},
-        {"softmax last axis", "softmax", {{"x", x}},
+        {"softmax last axis",
+         "softmax",
+         {{"x", x}},
          "e = np.exp(x - x.max(-1, keepdims=True))\nout = e / e.sum(-1, keepdims=True)"},
-        {"softmax negative middle axis", "softmax", {{"x", x}, {"axis", Tensor::scalar<std::int32_t>(-2)}},
+        {"softmax negative middle axis",
+         "softmax",
+         {{"x", x}, {"axis", Tensor::scalar<std::int32_t>(-2)}},
          "e = np.exp(x - x.max(1, keepdims=True))\nout = e / e.sum(1, keepdims=True)"},
         // Rows longer than the partial maxima and sums, with a remainder.
-        {"softmax long rows", "softmax", {{"x", randomTensor(random, DType::Float32, {4, 83}, -8, 8)}},
+        {"softmax long rows",
+         "softmax",
+         {{"x", randomTensor(random, DType::Float32, {4, 83}, -8, 8)}},
          "e = np.exp(x - x.max(-1, keepdims=True))\nout = e / e.sum(-1, keepdims=True)"},
-        {"softmax fp16", "softmax",
+        {"softmax fp16",
+         "softmax",
          {{"x", x.castTo(DType::Float16).value()}, {"axis", Tensor::scalar<std::int32_t>(0)}},
          "x = x.astype(np.float32)\ne = np.exp(x - x.max(0, keepdims=True))\n"
          "out = (e / e.sum(0, keepdims=True)).astype(np.float16)",
-         1e-3, 1e-3},
+         1e-3,
+         1e-3},
     };
     // fp16 activations large enough to run in several chunks on the pool, each widened and
     // narrowed block by block (lengths not multiples of the block), with per-channel slopes
@@ -195,10 +240,14 @@ TEST(ElementwiseOps, ActivationsMatchNumpy) {
     const Tensor half = randomTensor(random, DType::Float16, {1, 3, 71, 101}, -4, 4);
     const Tensor slopes = Tensor::fromValues<float>({3}, {0.1f, 0.2f, 0.3f}).value();
     for (OpCase c : std::vector<OpCase>{
-             {"silu fp16", "silu", {{"x", half}},
+             {"silu fp16",
+              "silu",
+              {{"x", half}},
               "x = x.astype(np.float32)\nout = (x / (1 + np.exp(-x))).astype(np.float16)"},
              {"relu fp16", "relu", {{"x", half}}, "out = np.maximum(x, 0)"},
-             {"prelu fp16", "prelu", {{"x", half}, {"alpha", slopes}},
+             {"prelu fp16",
+              "prelu",
+              {{"x", half}, {"alpha", slopes}},
               "x = x.astype(np.float32)\n"
               "out = np.where(x > 0, x, alpha.reshape(1, 3, 1, 1) * x).astype(np.float16)"},
          }) {
@@ -304,16 +353,27 @@ TEST(ElementwiseOps, CastFollowsNumpyAstype) {
     const Tensor x = randomTensor(random, DType::Float32, {4, 3}, -300, 300);
     const Tensor small = randomTensor(random, DType::Float32, {4, 3}, -100, 100);
     std::vector<OpCase> cases = {
-        {"fp32 to int32 truncates", "cast", {{"x", x}, {"dtype", Tensor::stringScalar("int32")}},
+        {"fp32 to int32 truncates",
+         "cast",
+         {{"x", x}, {"dtype", Tensor::stringScalar("int32")}},
          "out = x.astype(np.int32)"},
-        {"fp32 to fp16 rounds", "cast", {{"x", x}, {"dtype", Tensor::stringScalar("fp16")}},
-         "out = x.astype(np.float16)", 0, 0},
-        {"fp32 to bool", "cast",
-         {{"x", callOp("round", {{"x", small}}).value()[0]}, {"dtype", Tensor::stringScalar("bool")}},
+        {"fp32 to fp16 rounds",
+         "cast",
+         {{"x", x}, {"dtype", Tensor::stringScalar("fp16")}},
+         "out = x.astype(np.float16)",
+         0,
+         0},
+        {"fp32 to bool",
+         "cast",
+         {{"x", callOp("round", {{"x", small}}).value()[0]},
+          {"dtype", Tensor::stringScalar("bool")}},
          "out = x != 0"},
-        {"fp32 to int8", "cast", {{"x", small}, {"dtype", Tensor::stringScalar("int8")}},
+        {"fp32 to int8",
+         "cast",
+         {{"x", small}, {"dtype", Tensor::stringScalar("int8")}},
          "out = x.astype(np.int8)"},
-        {"bool to fp32", "cast",
+        {"bool to fp32",
+         "cast",
          {{"x", randomTensor(random, DType::Bool, {5})}, {"dtype", Tensor::stringScalar("fp32")}},
          "out = x.astype(np.float32)"},
     };

@@ -1,13 +1,13 @@
 #include "platform/ml/runtime/ops/kernel_support.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <span>
 
 #include "platform/ml/float16.h"
 #include "platform/ml/runtime/ops/vector_math.h"
 #include "platform/ml/runtime/parallel.h"
-
-#include <fmt/format.h>
 
 namespace korvane::platform::ml::runtime::ops {
 
@@ -128,7 +128,9 @@ Result<Tensor> narrowActivated(Tensor result, DType type, FusedActivation activa
     return half;
 }
 
-Result<Tensor> newFloat(Shape shape) { return Tensor::zeros(DType::Float32, std::move(shape)); }
+Result<Tensor> newFloat(Shape shape) {
+    return Tensor::zeros(DType::Float32, std::move(shape));
+}
 
 Result<Tensor> uninitializedFloat(Shape shape) {
     return Tensor::uninitialized(DType::Float32, std::move(shape));

@@ -17,11 +17,11 @@ namespace korvane::platform::ml::runtime::ops {
 using Outputs = std::vector<Tensor>;
 
 // Returns early from a kernel with the error of a failed Result, else binds its value.
-#define KORVANE_TRY(name, expression)         \
-    auto name##Result = (expression);         \
-    if (!name##Result) {                      \
-        return fail(name##Result.error());    \
-    }                                         \
+#define KORVANE_TRY(name, expression)      \
+    auto name##Result = (expression);      \
+    if (!name##Result) {                   \
+        return fail(name##Result.error()); \
+    }                                      \
     auto name = std::move(name##Result).value()
 
 // `axis` in [-rank, rank-1] mapped to [0, rank); nullopt when out of range.

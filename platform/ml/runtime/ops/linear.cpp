@@ -54,10 +54,11 @@ Result<Outputs> runLinear(const OpCall& call) {
     const std::int64_t in = weight.dim(1);
     const std::int64_t outFeatures = weight.dim(0);
     if (bias && bias->count() != outFeatures) {
-        return fail(call.invalid(fmt::format("bias has {} values for {} outputs", bias->count(),
-                                             outFeatures)));
+        return fail(call.invalid(
+            fmt::format("bias has {} values for {} outputs", bias->count(), outFeatures)));
     }
-    const std::int64_t rows = in == 0 ? product(x.shape(), 0, x.shape().size() - 1) : x.count() / in;
+    const std::int64_t rows =
+        in == 0 ? product(x.shape(), 0, x.shape().size() - 1) : x.count() / in;
     Shape shape = x.shape();
     shape.back() = outFeatures;
     if (!isFloat(x.dtype())) {
@@ -72,8 +73,8 @@ Result<Outputs> runLinear(const OpCall& call) {
                 }
             }
         }
-        integerProduct(a.data<std::int64_t>().data(), false, w.data<std::int64_t>().data(), true,
-                       c, rows, outFeatures, in);
+        integerProduct(a.data<std::int64_t>().data(), false, w.data<std::int64_t>().data(), true, c,
+                       rows, outFeatures, in);
         KORVANE_TRY(result, out.castTo(x.dtype()));
         return Outputs{std::move(result)};
     }
@@ -244,8 +245,8 @@ Result<Outputs> runEinsum(const OpCall& call) {
     const Tensor& right = values[1];
     if ((!rank4 && !rank3) || left.rank() != static_cast<std::int64_t>(first.size()) ||
         right.rank() != left.rank() || !isFloat(left.dtype())) {
-        return fail(call.invalid(fmt::format("unsupported equation \"{}\" for these inputs",
-                                             equation)));
+        return fail(
+            call.invalid(fmt::format("unsupported equation \"{}\" for these inputs", equation)));
     }
     // View rank 3 as rank 4 with n = 1: a [n,c,h,w], b [n,w,h,u].
     Shape as = left.shape();

@@ -3,8 +3,9 @@
 // three dims) and local_response_norm (across channels, axis 1). Biased variances, epsilon inside
 // the square root; float32 compute, x's dtype out.
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 #include <numeric>
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
@@ -26,8 +27,8 @@ Result<std::vector<float>> channelValues(const OpCall& call, std::string_view na
         return std::vector<float>(static_cast<std::size_t>(channels), *fallback);
     }
     if (value->count() != channels) {
-        return fail(call.invalid(fmt::format("\"{}\" needs {} values, has {}", name, channels,
-                                             value->count())));
+        return fail(call.invalid(
+            fmt::format("\"{}\" needs {} values, has {}", name, channels, value->count())));
     }
     return value->toFloatVector();
 }
@@ -87,21 +88,22 @@ void normalizeRuns(const float* source, float* target, std::int64_t groups, std:
                    float epsilon) {
     parallelFor(groups, std::max<std::int64_t>(1, 4096 / std::max<std::int64_t>(length, 1)),
                 [&](std::int64_t begin, std::int64_t end) {
-        for (std::int64_t g = begin; g < end; ++g) {
-            const float* run = source + g * length;
-            const double sum = sumInDouble(length, [run](std::int64_t i) { return double{run[i]}; });
-            const double mean = sum / static_cast<double>(length);
-            const double squares = sumInDouble(length, [run, mean](std::int64_t i) {
-                const double d = run[i] - mean;
-                return d * d;
-            });
-            const float scale =
-                static_cast<float>(1.0 / std::sqrt(squares / static_cast<double>(length) + epsilon));
-            for (std::int64_t i = 0; i < length; ++i) {
-                target[g * length + i] = (run[i] - static_cast<float>(mean)) * scale;
-            }
-        }
-    });
+                    for (std::int64_t g = begin; g < end; ++g) {
+                        const float* run = source + g * length;
+                        const double sum =
+                            sumInDouble(length, [run](std::int64_t i) { return double{run[i]}; });
+                        const double mean = sum / static_cast<double>(length);
+                        const double squares = sumInDouble(length, [run, mean](std::int64_t i) {
+                            const double d = run[i] - mean;
+                            return d * d;
+                        });
+                        const float scale = static_cast<float>(
+                            1.0 / std::sqrt(squares / static_cast<double>(length) + epsilon));
+                        for (std::int64_t i = 0; i < length; ++i) {
+                            target[g * length + i] = (run[i] - static_cast<float>(mean)) * scale;
+                        }
+                    }
+                });
 }
 
 Result<Outputs> runInstanceNorm(const OpCall& call) {
@@ -158,8 +160,9 @@ Result<Outputs> runLayerNorm(const OpCall& call) {
             return std::vector<float>(static_cast<std::size_t>(length), fallback);
         }
         if (value->count() != length) {
-            return fail(call.invalid(fmt::format("\"{}\" has shape {}, the axes span {}", name,
-                                                 shapeText(value->shape()), shapeText(paramShape))));
+            return fail(
+                call.invalid(fmt::format("\"{}\" has shape {}, the axes span {}", name,
+                                         shapeText(value->shape()), shapeText(paramShape))));
         }
         return value->toFloatVector();
     };
@@ -216,15 +219,15 @@ Result<Outputs> runLayerNorm(const OpCall& call) {
     }
     parallelFor(groups, std::max<std::int64_t>(1, 4096 / std::max<std::int64_t>(length, 1)),
                 [&](std::int64_t begin, std::int64_t end) {
-        for (std::int64_t g = begin; g < end; ++g) {
-            for (std::int64_t p = 0; p < length; ++p) {
-                const std::int64_t i = g * length + p;
-                const auto at = static_cast<std::size_t>(p);
-                const float value = normalizedRuns[i] * gamma[at] + beta[at];
-                target[trailing ? i : gatherIndex[static_cast<std::size_t>(i)]] = value;
-            }
-        }
-    });
+                    for (std::int64_t g = begin; g < end; ++g) {
+                        for (std::int64_t p = 0; p < length; ++p) {
+                            const std::int64_t i = g * length + p;
+                            const auto at = static_cast<std::size_t>(p);
+                            const float value = normalizedRuns[i] * gamma[at] + beta[at];
+                            target[trailing ? i : gatherIndex[static_cast<std::size_t>(i)]] = value;
+                        }
+                    }
+                });
     return finishFloat(std::move(out), x.dtype());
 }
 
@@ -280,8 +283,8 @@ Result<Outputs> runLocalResponseNorm(const OpCall& call) {
                     squares += v * v;
                 }
                 const std::int64_t at = (n * channels + c) * inner + i;
-                target[at] = source[at] /
-                             std::pow(k + alpha / static_cast<float>(size) * squares, beta);
+                target[at] =
+                    source[at] / std::pow(k + alpha / static_cast<float>(size) * squares, beta);
             }
         }
     }

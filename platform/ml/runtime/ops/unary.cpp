@@ -2,8 +2,9 @@
 // and cast. Floating point computes in float32; the int32 forms of abs, sign, square, exp2 and
 // threshold compute on integers.
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/elementwise_map.h"
@@ -22,12 +23,15 @@ struct FloatUnary {
     std::int64_t (*intFn)(std::int64_t);
 };
 
-float roundHalfEven(float v) { return std::nearbyint(v); }
-float signOf(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : (std::isnan(v) ? v : 0.0f)); }
+float roundHalfEven(float v) {
+    return std::nearbyint(v);
+}
+float signOf(float v) {
+    return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : (std::isnan(v) ? v : 0.0f));
+}
 
 const FloatUnary kUnary[] = {
-    {"abs", [](float v) { return std::fabs(v); },
-     [](std::int64_t v) { return v < 0 ? -v : v; }},
+    {"abs", [](float v) { return std::fabs(v); }, [](std::int64_t v) { return v < 0 ? -v : v; }},
     {"acos", [](float v) { return std::acos(v); }, nullptr},
     {"asin", [](float v) { return std::asin(v); }, nullptr},
     {"atan", [](float v) { return std::atan(v); }, nullptr},
@@ -44,10 +48,11 @@ const FloatUnary kUnary[] = {
     {"exp", [](float v) { return std::exp(v); }, nullptr},
     // Integer 2^x for negative x truncates to 0 (as integer division would).
     {"exp2", [](float v) { return std::exp2(v); },
-     [](std::int64_t v) -> std::int64_t { return v < 0 ? 0 : (v > 62 ? 0 : (std::int64_t{1} << v)); }},
+     [](std::int64_t v) -> std::int64_t {
+         return v < 0 ? 0 : (v > 62 ? 0 : (std::int64_t{1} << v));
+     }},
     {"round", roundHalfEven, nullptr},
-    {"sign", signOf,
-     [](std::int64_t v) -> std::int64_t { return v > 0 ? 1 : (v < 0 ? -1 : 0); }},
+    {"sign", signOf, [](std::int64_t v) -> std::int64_t { return v > 0 ? 1 : (v < 0 ? -1 : 0); }},
     {"sqrt", [](float v) { return std::sqrt(v); }, nullptr},
     {"square", [](float v) { return v * v; },
      [](std::int64_t v) {
@@ -88,7 +93,8 @@ Result<Outputs> runWithEpsilon(const OpCall& call, float fallback, float (*fn)(f
         return fail(call.invalid("x must be fp16 or fp32"));
     }
     KORVANE_TRY(epsilon, call.number("epsilon", fallback));
-    KORVANE_TRY(out, mapFloat(std::move(x), [fn, epsilon](float v, std::int64_t) { return fn(v, epsilon); }));
+    KORVANE_TRY(out, mapFloat(std::move(x),
+                              [fn, epsilon](float v, std::int64_t) { return fn(v, epsilon); }));
     return Outputs{std::move(out)};
 }
 
@@ -119,7 +125,8 @@ Result<Outputs> runThreshold(const OpCall& call) {
         return Outputs{std::move(narrowed)};
     }
     KORVANE_TRY(alpha, call.number("alpha"));
-    KORVANE_TRY(out, mapFloat(std::move(x), [alpha](float v, std::int64_t) { return std::max(v, alpha); }));
+    KORVANE_TRY(
+        out, mapFloat(std::move(x), [alpha](float v, std::int64_t) { return std::max(v, alpha); }));
     return Outputs{std::move(out)};
 }
 
@@ -138,7 +145,8 @@ Result<Outputs> runCast(const OpCall& call) {
 
 void registerUnaryOps(OpRegistry& registry) {
     for (const auto& op : kUnary) {
-        registry.add(op.name, Opset::iOS15, [&op](const OpCall& call) { return runUnary(call, op); });
+        registry.add(op.name, Opset::iOS15,
+                     [&op](const OpCall& call) { return runUnary(call, op); });
     }
     registry.add("logical_not", Opset::iOS15, [](const OpCall& call) -> Result<Outputs> {
         KORVANE_TRY(x, call.tensor("x"));
