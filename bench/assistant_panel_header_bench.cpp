@@ -10,6 +10,8 @@
 
 #include <QGuiApplication>
 #include <string>
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
 
 #include "assistant/views/assistant_header_fit.h"
 #include "assistant/views/assistant_panel_header_texts.h"
