@@ -7,15 +7,16 @@
 //
 //   ml_synthetic_encoder_bench [--threads 1,4] [--rounds 5] [--cpus 0,1,2,3] [--no-peers]
 //
-// For each thread count the benchmark runs itself again pinned to that many cores (the runtime
-// takes its thread budget from the process's CPU affinity); the peers run on the same cores with
-// as many threads. Passes run in turn, peer - ours - peer, so a machine whose speed drifts moves
-// all of them alike, and each ratio is the median of the ratios of one round. Every pass starts
-// after a short pause: onnxruntime's and PyTorch's thread pools spin for a while after a pass,
-// and would otherwise share the cores with whichever pass follows. Reported per thread
-// count: seconds per pass (median, min, max) and per second of audio, peak resident memory
-// (VmHWM of each process) against the weight file, the ratios, how far the peers' outputs are from
-// ours (the peers compute in fp32, the program in fp16), and the load average while measuring.
+// For each thread count and peer the benchmark runs itself again pinned to that many cores (the
+// runtime takes its thread budget from the process's CPU affinity), beside that one peer, on the
+// same cores with as many threads. Passes run in turn, the peer's first in one round and ours
+// first in the next, so a machine whose speed drifts moves both alike, and each ratio is the
+// median of the ratios of one round. Every pass starts after a short pause: onnxruntime's and
+// PyTorch's thread pools spin for a while after a pass, and would otherwise share the cores with
+// whichever pass follows. Reported per thread count and peer: seconds per pass (median, min,
+// max) and per second of audio, peak resident memory (VmHWM of each process) against the weight
+// file, the ratio, how far the peer's outputs are from ours (the peers compute in fp32, the
+// program in fp16), and the load average while measuring.
 // The peers' packages come from scripts/bootstrap-bench (`make bench`); without them the
 // benchmark measures the runtime alone.
 
@@ -60,6 +61,8 @@ struct Options {
     int rounds = 5;
     std::vector<int> cpus;
     bool peers = true;
+    // Set in the pinned child run: the one peer it measures beside ours ("" for none).
+    std::string peer;
     // Set in the pinned child run.
     int measureThreads = 0;
     fs::path root;
@@ -162,7 +165,7 @@ int measure(const Options& options) {
     const double loadBefore = loadAverage();
 
     std::vector<Peer> peers;
-    if (options.peers) {
+    if (options.peer == "onnxruntime") {
         const std::string count = std::to_string(threads);
         auto onnx = startPeer("onnxruntime",
                               {"node", (peersFolder() / "onnxruntime_peer.mjs").string(),
@@ -171,6 +174,9 @@ int measure(const Options& options) {
                               options.root / ("onnxruntime-" + count + ".f32"));
         if (onnx)
             peers.push_back(std::move(*onnx));
+    }
+    if (options.peer == "pytorch") {
+        const std::string count = std::to_string(threads);
         auto torch = startPeer("pytorch",
                                {"/usr/bin/python3", (peersFolder() / "encoder_peer.py").string(),
                                 "serve", folder.string(), input.string(),
@@ -220,29 +226,19 @@ int measure(const Options& options) {
     std::vector<double> ourPasses;
     std::map<std::string, std::vector<double>> ratios;
     for (int round = 0; round < options.rounds; ++round) {
-        std::map<std::string, double> peerTimes;
-        for (std::size_t i = 0; i < peers.size(); ++i) {
-            // Alternate which peer runs right before ours.
-            Peer& peer = peers[(i + static_cast<std::size_t>(round)) % peers.size()];
-            if (const auto time = runPeer(peer)) {
-                peer.passes.push_back(*time);
-                peerTimes[peer.name] = *time;
-            }
-            if (i == 0) {
-                const auto time = pass();
-                if (!time)
-                    return 1;
-                ourPasses.push_back(*time);
-            }
+        std::optional<double> theirs;
+        if (!peers.empty() && round % 2 == 0)
+            theirs = runPeer(peers.front());
+        const auto mine = pass();
+        if (!mine)
+            return 1;
+        if (!peers.empty() && round % 2 == 1)
+            theirs = runPeer(peers.front());
+        ourPasses.push_back(*mine);
+        if (theirs) {
+            peers.front().passes.push_back(*theirs);
+            ratios[peers.front().name].push_back(*mine / *theirs);
         }
-        if (peers.empty()) {
-            const auto time = pass();
-            if (!time)
-                return 1;
-            ourPasses.push_back(*time);
-        }
-        for (const auto& [name, time] : peerTimes)
-            ratios[name].push_back(ourPasses.back() / time);
     }
     const double loadAfter = loadAverage();
     const double ourPeak = statusMiB("VmHWM");
@@ -263,9 +259,10 @@ int measure(const Options& options) {
             peak / options.weightMiB);
     };
     fmt::print(
-        "{} thread{} (load average {:.1f} at the start, {:.1f} at the end; OpenBLAS kernel "
+        "{} thread{}{} (load average {:.1f} at the start, {:.1f} at the end; OpenBLAS kernel "
         "{})\n",
-        threads, threads == 1 ? "" : "s", loadBefore, loadAfter, openblas_get_corename());
+        threads, threads == 1 ? "" : "s", peers.empty() ? "" : ", beside " + peers.front().name,
+        loadBefore, loadAfter, openblas_get_corename());
     row("ours", ourPasses, loadSeconds, ourPeak);
     for (const Peer& peer : peers)
         row(peer.name, peer.passes, peer.loadSeconds, peer.peakMiB);
@@ -306,6 +303,9 @@ Options parse(int argc, char** argv) {
             ++i;
         } else if (arg == "--no-peers") {
             options.peers = false;
+        } else if (arg == "--peer") {
+            options.peer = value;
+            ++i;
         } else if (arg == "--measure") {
             options.measureThreads = std::atoi(value.c_str());
             ++i;
@@ -335,6 +335,46 @@ std::vector<int> coresFor(const Options& options, int count) {
     }
     allowed.resize(std::min<std::size_t>(allowed.size(), static_cast<std::size_t>(count)));
     return allowed;
+}
+
+// Runs `measure` in a child process pinned to `threads` cores, beside `peer` ("" for none).
+int measureInChild(const Options& options, const fs::path& root, double weightMiB, int threads,
+                   const std::string& peer) {
+    const std::vector<int> cores = coresFor(options, threads);
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (const int cpu : cores)
+            CPU_SET(cpu, &set);
+        sched_setaffinity(0, sizeof(set), &set);
+        // OPENBLAS_CORETYPE and OPENBLAS_L2_SIZE, where the machine sets them, hold OpenBLAS
+        // to an older kernel: the measuring run (ours, and PyTorch's OpenBLAS) goes without
+        // them, on the kernel OpenBLAS picks for the processor, which it prints.
+        unsetenv("OPENBLAS_CORETYPE");
+        unsetenv("OPENBLAS_L2_SIZE");
+        std::vector<std::string> args = {"/proc/self/exe",
+                                         "--measure",
+                                         std::to_string(threads),
+                                         "--root",
+                                         root.string(),
+                                         "--rounds",
+                                         std::to_string(options.rounds),
+                                         "--weight-mib",
+                                         std::to_string(weightMiB),
+                                         "--peer",
+                                         peer};
+        std::vector<char*> raw;
+        for (std::string& arg : args)
+            raw.push_back(arg.data());
+        raw.push_back(nullptr);
+        execv(raw[0], raw.data());
+        _exit(127);
+    }
+    int childStatus = 0;
+    waitpid(child, &childStatus, 0);
+    return WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -392,44 +432,19 @@ int main(int argc, char** argv) {
                        seconds(start));
         }
     }
+    // One pinned child per thread count and peer: PyTorch at several threads runs its own pool
+    // and OpenBLAS's side by side (seven busy threads on four cores), and while its process was
+    // there, even idle between its passes, our passes ran 15-25% slower and onnxruntime's up to
+    // 10%. Each child starts only the peer it compares with.
+    std::vector<std::string> peerNames = {""};
+    if (options.peers)
+        peerNames = {"onnxruntime", "pytorch"};
     int status = 0;
     for (const int threads : options.threads) {
-        const std::vector<int> cores = coresFor(options, threads);
-        std::fflush(stdout);
-        const pid_t child = fork();
-        if (child == 0) {
-            cpu_set_t set;
-            CPU_ZERO(&set);
-            for (const int cpu : cores)
-                CPU_SET(cpu, &set);
-            sched_setaffinity(0, sizeof(set), &set);
-            // OPENBLAS_CORETYPE and OPENBLAS_L2_SIZE, where the machine sets them, hold OpenBLAS
-            // to an older kernel: the measuring run (ours, and PyTorch's OpenBLAS) goes without
-            // them, on the kernel OpenBLAS picks for the processor, which it prints.
-            unsetenv("OPENBLAS_CORETYPE");
-            unsetenv("OPENBLAS_L2_SIZE");
-            std::vector<std::string> args = {"/proc/self/exe",
-                                             "--measure",
-                                             std::to_string(threads),
-                                             "--root",
-                                             model.root.string(),
-                                             "--rounds",
-                                             std::to_string(options.rounds),
-                                             "--weight-mib",
-                                             std::to_string(weightMiB)};
-            if (!options.peers)
-                args.push_back("--no-peers");
-            std::vector<char*> raw;
-            for (std::string& arg : args)
-                raw.push_back(arg.data());
-            raw.push_back(nullptr);
-            execv(raw[0], raw.data());
-            _exit(127);
+        for (const std::string& peer : peerNames) {
+            if (measureInChild(options, model.root, weightMiB, threads, peer) != 0)
+                status = 1;
         }
-        int childStatus = 0;
-        waitpid(child, &childStatus, 0);
-        if (!WIFEXITED(childStatus) || WEXITSTATUS(childStatus) != 0)
-            status = 1;
     }
     return status;
 }

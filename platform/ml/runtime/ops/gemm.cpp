@@ -18,8 +18,8 @@ constexpr std::int64_t kShareableProduct = std::int64_t{1} << 20;
 constexpr std::int64_t kMinimumBand = 32;
 
 void sgemm(bool transA, bool transB, std::int64_t m, std::int64_t n, std::int64_t k, float alpha,
-           const float* a, std::int64_t lda, const float* b, std::int64_t ldb, float beta,
-           float* c, std::int64_t ldc) {
+           const float* a, std::int64_t lda, const float* b, std::int64_t ldb, float beta, float* c,
+           std::int64_t ldc) {
     cblas_sgemm(CblasRowMajor, transA ? CblasTrans : CblasNoTrans,
                 transB ? CblasTrans : CblasNoTrans, static_cast<blasint>(m),
                 static_cast<blasint>(n), static_cast<blasint>(k), alpha, a,
@@ -62,8 +62,8 @@ void gemm(bool transA, bool transB, std::int64_t m, std::int64_t n, std::int64_t
             for (std::int64_t i = first; i < last; ++i) {
                 const std::int64_t j0 = i * band;
                 const std::int64_t width = std::min(band, n - j0);
-                sgemm(transA, transB, m, width, k, alpha, a, lda, transB ? b + j0 * ldb : b + j0, ldb,
-                      beta, c + j0, ldc);
+                sgemm(transA, transB, m, width, k, alpha, a, lda, transB ? b + j0 * ldb : b + j0,
+                      ldb, beta, c + j0, ldc);
             }
         });
     } else {
@@ -72,8 +72,8 @@ void gemm(bool transA, bool transB, std::int64_t m, std::int64_t n, std::int64_t
             for (std::int64_t i = first; i < last; ++i) {
                 const std::int64_t i0 = i * band;
                 const std::int64_t height = std::min(band, m - i0);
-                sgemm(transA, transB, height, n, k, alpha, transA ? a + i0 : a + i0 * lda, lda, b, ldb,
-                      beta, c + i0 * ldc, ldc);
+                sgemm(transA, transB, height, n, k, alpha, transA ? a + i0 : a + i0 * lda, lda, b,
+                      ldb, beta, c + i0 * ldc, ldc);
             }
         });
     }
@@ -84,13 +84,16 @@ void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std:
     if (rows <= 0 || outFeatures <= 0 || in <= 0) {
         return;
     }
-    // A widened block of W is at most about 2 MB: small enough to be read back from cache by the
-    // product (and to keep each thread's buffer small), large enough that A is not packed again
-    // for many narrow products.
-    const std::int64_t block =
-        std::max<std::int64_t>(16, (std::int64_t{1} << 19) / in / 16 * 16);
+    // A widened block of W is at most 512 KB, half of a core's L2 cache: the product reads it back
+    // from there while it packs it. A wider one spilled to L3 on every block.
+    const std::int64_t block = std::max<std::int64_t>(16, (std::int64_t{1} << 17) / in / 16 * 16);
+    // One band per thread: OpenBLAS packs all of A again for every product, and for the narrow
+    // products of a layer's weight that packing cost as much as the multiply. Fewer, wider bands
+    // pack A once per thread and block.
     const bool share = rows * outFeatures * in >= kShareableProduct;
-    const std::int64_t band = share ? bandFor(outFeatures) : outFeatures;
+    const std::int64_t threads = share ? parallelThreadCount() : 1;
+    const std::int64_t band =
+        std::max(kMinimumBand, ((outFeatures + threads - 1) / threads + 15) / 16 * 16);
     parallelFor((outFeatures + band - 1) / band, 1, [&](std::int64_t first, std::int64_t last) {
         thread_local std::vector<float> widened;
         for (std::int64_t i = first; i < last; ++i) {

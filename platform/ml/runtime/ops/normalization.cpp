@@ -5,9 +5,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
+#include <vector>
 
+#include "platform/ml/float16.h"
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/kernel_support.h"
 #include "platform/ml/runtime/parallel.h"
@@ -83,27 +87,79 @@ double sumInDouble(std::int64_t length, Term term) {
     return sum;
 }
 
-// Normalises each of `groups` contiguous runs of `length` values (mean 0, variance 1).
+// Normalises one run of `length` values (mean 0, variance 1) into `target` (may be `run`).
+void normalizeRun(const float* run, float* target, std::int64_t length, float epsilon) {
+    const double sum = sumInDouble(length, [run](std::int64_t i) { return double{run[i]}; });
+    const double mean = sum / static_cast<double>(length);
+    const double squares = sumInDouble(length, [run, mean](std::int64_t i) {
+        const double d = run[i] - mean;
+        return d * d;
+    });
+    const float scale =
+        static_cast<float>(1.0 / std::sqrt(squares / static_cast<double>(length) + epsilon));
+    for (std::int64_t i = 0; i < length; ++i) {
+        target[i] = (run[i] - static_cast<float>(mean)) * scale;
+    }
+}
+
+// Runs of this many values or more make one chunk of a parallel loop.
+std::int64_t runsPerChunk(std::int64_t length) {
+    return std::max<std::int64_t>(1, 4096 / std::max<std::int64_t>(length, 1));
+}
+
+// Normalises each of `groups` contiguous runs of `length` values.
 void normalizeRuns(const float* source, float* target, std::int64_t groups, std::int64_t length,
                    float epsilon) {
-    parallelFor(groups, std::max<std::int64_t>(1, 4096 / std::max<std::int64_t>(length, 1)),
-                [&](std::int64_t begin, std::int64_t end) {
-                    for (std::int64_t g = begin; g < end; ++g) {
-                        const float* run = source + g * length;
-                        const double sum =
-                            sumInDouble(length, [run](std::int64_t i) { return double{run[i]}; });
-                        const double mean = sum / static_cast<double>(length);
-                        const double squares = sumInDouble(length, [run, mean](std::int64_t i) {
-                            const double d = run[i] - mean;
-                            return d * d;
-                        });
-                        const float scale = static_cast<float>(
-                            1.0 / std::sqrt(squares / static_cast<double>(length) + epsilon));
-                        for (std::int64_t i = 0; i < length; ++i) {
-                            target[g * length + i] = (run[i] - static_cast<float>(mean)) * scale;
-                        }
-                    }
-                });
+    parallelFor(groups, runsPerChunk(length), [&](std::int64_t begin, std::int64_t end) {
+        for (std::int64_t g = begin; g < end; ++g) {
+            normalizeRun(source + g * length, target + g * length, length, epsilon);
+        }
+    });
+}
+
+// Layer norm over the trailing axes of an fp16 or fp32 x (the usual case): each run is widened,
+// normalised, scaled and narrowed back by one thread in one pass, over x's own storage when x
+// dies here. The float steps are those of the general path, so both give the same bits; the
+// general path's four passes over the whole tensor, each a parallel loop, cost four times as much.
+Result<Outputs> layerNormOverTrailingAxes(Tensor x, std::int64_t length,
+                                          const std::vector<float>& gamma,
+                                          const std::vector<float>& beta, float epsilon) {
+    const DType type = x.dtype();
+    const Shape shape = x.shape();
+    const std::int64_t groups = length > 0 ? x.count() / length : 0;
+    const std::byte* source = x.bytes();
+    KORVANE_TRY(out, x.takeForResult(type, shape));
+    std::byte* target = out.mutableBytes().data();
+    const bool half = type == DType::Float16;
+    parallelFor(groups, runsPerChunk(length), [&](std::int64_t begin, std::int64_t end) {
+        thread_local std::vector<float> widened;
+        thread_local std::vector<float> normalized;
+        const auto size = static_cast<std::size_t>(length);
+        if (half && widened.size() < size) {
+            widened.resize(size);
+            normalized.resize(size);
+        }
+        for (std::int64_t g = begin; g < end; ++g) {
+            const std::size_t at = static_cast<std::size_t>(g) * size;
+            const float* run = reinterpret_cast<const float*>(source) + at;
+            float* values = reinterpret_cast<float*>(target) + at;
+            if (half) {
+                convertToFloat32(std::span(reinterpret_cast<const Float16*>(source) + at, size),
+                                 std::span(widened.data(), size));
+                run = widened.data();
+                values = normalized.data();
+            }
+            normalizeRun(run, values, length, epsilon);
+            for (std::size_t p = 0; p < size; ++p) {
+                values[p] = values[p] * gamma[p] + beta[p];
+            }
+            if (half) {
+                convertToFloat16(std::span<const float>(values, size),
+                                 std::span(reinterpret_cast<Float16*>(target) + at, size));
+            }
+        }
+    });
+    return Outputs{std::move(out)};
 }
 
 Result<Outputs> runInstanceNorm(const OpCall& call) {
@@ -128,7 +184,7 @@ Result<Outputs> runInstanceNorm(const OpCall& call) {
 }
 
 Result<Outputs> runLayerNorm(const OpCall& call) {
-    KORVANE_TRY(x, floatInput(call, "x"));
+    KORVANE_TRY(x, takeFloatInput(call, "x"));
     const std::int64_t rank = x.rank();
     std::vector<std::int64_t> all(static_cast<std::size_t>(rank));
     std::iota(all.begin(), all.end(), 0);
@@ -168,8 +224,11 @@ Result<Outputs> runLayerNorm(const OpCall& call) {
     };
     KORVANE_TRY(gamma, parameter("gamma", 1.0f));
     KORVANE_TRY(beta, parameter("beta", 0.0f));
-    const Tensor input = x.toFloat32();
     const bool trailing = std::is_sorted(order.begin(), order.end());
+    if (trailing && (x.dtype() == DType::Float16 || x.dtype() == DType::Float32)) {
+        return layerNormOverTrailingAxes(std::move(x), length, gamma, beta, epsilon);
+    }
+    const Tensor input = x.toFloat32();
     // Gather into [groups, length] order when the axes are not already the trailing ones.
     const auto strides = stridesOf(x.shape());
     Shape permutedShape;
@@ -217,17 +276,16 @@ Result<Outputs> runLayerNorm(const OpCall& call) {
     if (groups > 0) {
         normalizeRuns(source, normalizedRuns, groups, length, epsilon);
     }
-    parallelFor(groups, std::max<std::int64_t>(1, 4096 / std::max<std::int64_t>(length, 1)),
-                [&](std::int64_t begin, std::int64_t end) {
-                    for (std::int64_t g = begin; g < end; ++g) {
-                        for (std::int64_t p = 0; p < length; ++p) {
-                            const std::int64_t i = g * length + p;
-                            const auto at = static_cast<std::size_t>(p);
-                            const float value = normalizedRuns[i] * gamma[at] + beta[at];
-                            target[trailing ? i : gatherIndex[static_cast<std::size_t>(i)]] = value;
-                        }
-                    }
-                });
+    parallelFor(groups, runsPerChunk(length), [&](std::int64_t begin, std::int64_t end) {
+        for (std::int64_t g = begin; g < end; ++g) {
+            for (std::int64_t p = 0; p < length; ++p) {
+                const std::int64_t i = g * length + p;
+                const auto at = static_cast<std::size_t>(p);
+                const float value = normalizedRuns[i] * gamma[at] + beta[at];
+                target[trailing ? i : gatherIndex[static_cast<std::size_t>(i)]] = value;
+            }
+        }
+    });
     return finishFloat(std::move(out), x.dtype());
 }
 
