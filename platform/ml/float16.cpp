@@ -88,8 +88,8 @@ namespace {
 #if defined(__x86_64__)
 // The processor's half-precision conversions (F16C: eight values an instruction; AVX-512:
 // sixteen). They round to nearest even and keep subnormals and quiet NaNs exactly as fromFloat() /
-// toFloat() do (a signalling NaN comes out quiet); the few values past the last group of eight take
-// the plain conversion.
+// toFloat() do (a signalling NaN comes out quiet). With F16C the few values past the last group of
+// eight take the plain conversion; AVX-512 converts them too, under a mask.
 __attribute__((target("avx,f16c"))) void narrowVector(const float* source, Float16* destination,
                                                       std::size_t count) {
     std::size_t i = 0;
@@ -126,7 +126,17 @@ __attribute__((target("avx512f"))) void narrowWide(const float* source, Float16*
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i), low);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i + 16), high);
     }
-    narrowVector(source + i, destination + i, count - i);
+    // The last 1-31 values through a masked load and a small copy: runs of a few dozen values
+    // (rows of a convolution's unfolded input) spent most of their time value by value.
+    for (; i < count; i += 16) {
+        const std::size_t n = std::min<std::size_t>(16, count - i);
+        const auto mask = static_cast<__mmask16>((1u << n) - 1u);
+        const __m256i half = _mm512_maskz_cvtps_ph(0xffff, _mm512_maskz_loadu_ps(mask, source + i),
+                                                   _MM_FROUND_TO_NEAREST_INT);
+        Float16 values[16];
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(values), half);
+        std::copy_n(values, n, destination + i);
+    }
 }
 
 __attribute__((target("avx512f"))) void widenWide(const Float16* source, float* destination,
@@ -138,7 +148,14 @@ __attribute__((target("avx512f"))) void widenWide(const Float16* source, float* 
         _mm512_storeu_ps(destination + i, _mm512_maskz_cvtph_ps(0xffff, low));
         _mm512_storeu_ps(destination + i + 16, _mm512_maskz_cvtph_ps(0xffff, high));
     }
-    widenVector(source + i, destination + i, count - i);
+    for (; i < count; i += 16) {
+        const std::size_t n = std::min<std::size_t>(16, count - i);
+        Float16 values[16] = {};
+        std::copy_n(source + i, n, values);
+        const __m256i half = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values));
+        _mm512_mask_storeu_ps(destination + i, static_cast<__mmask16>((1u << n) - 1u),
+                              _mm512_maskz_cvtph_ps(0xffff, half));
+    }
 }
 
 enum class Conversions { Plain, F16C, Avx512 };

@@ -170,6 +170,10 @@ TEST_F(InterpreterTest, ActivationsFoldedIntoTheOpBeforeThemGiveTheSameValues) {
         tensor<fp16, [1, 2, 3]> s = silu(x = l)[name = string("s")];
         tensor<fp16, [1, 2, 3]> m = linear(x = x, weight = lw)[name = string("m")];
         tensor<fp16, [1, 2, 3]> g = sigmoid(x = m)[name = string("g")];
+        tensor<fp16, [2, 1, 3]> dw = const()[name = string("dw"), val = tensor<fp16, [2, 1, 3]>([0.5, -1.25, 2, -0.5, 1, 0.75])];
+        int32 channels = const()[name = string("channels"), val = int32(2)];
+        tensor<fp16, [1, 2, 4]> d = conv(x = x, weight = dw, bias = b, groups = channels)[name = string("d")];
+        tensor<fp16, [1, 2, 4]> q = silu(x = d)[name = string("q")];
     })";
     auto prepareBuiltin = [&](const std::string& outputs) {
         auto program =
@@ -182,9 +186,9 @@ TEST_F(InterpreterTest, ActivationsFoldedIntoTheOpBeforeThemGiveTheSameValues) {
         EXPECT_TRUE(interpreter.ok()) << interpreter.error().message;
         return std::move(*interpreter);
     };
-    const auto fused = prepareBuiltin("r, s, g");
-    const auto apart = prepareBuiltin("r, s, g, c, l, m");
-    EXPECT_EQ(fused->fusedOpCountForTest(), 3u);
+    const auto fused = prepareBuiltin("r, s, g, q");
+    const auto apart = prepareBuiltin("r, s, g, q, c, l, m, d");
+    EXPECT_EQ(fused->fusedOpCountForTest(), 4u);
     EXPECT_EQ(apart->fusedOpCountForTest(), 0u);
     const Tensor x = floats({1, 2, 6}, {-2, -1.5, -0.5, 0.25, 1, 2.5, 3, -0.75, 0.5, -3, 1.25, -1})
                          .castTo(DType::Float16)
@@ -193,7 +197,7 @@ TEST_F(InterpreterTest, ActivationsFoldedIntoTheOpBeforeThemGiveTheSameValues) {
     const auto separate = apart->run({{"x", x}}, nullptr);
     ASSERT_TRUE(together.ok()) << together.error().message;
     ASSERT_TRUE(separate.ok()) << separate.error().message;
-    for (const char* name : {"r", "s", "g"}) {
+    for (const char* name : {"r", "s", "g", "q"}) {
         SCOPED_TRACE(name);
         const Tensor& value = together->at(name);
         EXPECT_EQ(value.dtype(), DType::Float16);

@@ -187,17 +187,22 @@ void im2col(const T* image, std::int64_t channels, const Geometry3& g, std::int6
                                     const auto n = static_cast<std::size_t>(count);
                                     convertToFloat32(std::span(source, n), std::span(copy, n));
                                 } else {
-                                    // Gathered a block at a time, then widened in bulk.
-                                    constexpr std::int64_t kGather = 256;
-                                    T gathered[kGather];
-                                    for (std::int64_t j0 = 0; j0 < count; j0 += kGather) {
-                                        const std::int64_t n = std::min(kGather, count - j0);
+                                    // The run's whole span widened at once, a block at a time,
+                                    // and every stride-th value kept: a stride-2 convolution over
+                                    // 40 bins reads runs of 20, and gathering them first cost more
+                                    // than widening the values between.
+                                    constexpr std::int64_t kSpan = 1024;
+                                    float widened[kSpan];
+                                    const std::int64_t perBlock = (kSpan - 1) / stride2 + 1;
+                                    for (std::int64_t j0 = 0; j0 < count; j0 += perBlock) {
+                                        const std::int64_t n = std::min(perBlock, count - j0);
+                                        const auto span =
+                                            static_cast<std::size_t>((n - 1) * stride2 + 1);
+                                        convertToFloat32(std::span(source + j0 * stride2, span),
+                                                         std::span(widened, span));
                                         for (std::int64_t j = 0; j < n; ++j) {
-                                            gathered[j] = source[(j0 + j) * stride2];
+                                            copy[j0 + j] = widened[j * stride2];
                                         }
-                                        const auto size = static_cast<std::size_t>(n);
-                                        convertToFloat32(std::span<const T>(gathered, size),
-                                                         std::span(copy + j0, size));
                                     }
                                 }
                             });
@@ -261,56 +266,87 @@ void col2im(const float* col, std::int64_t channels, const Geometry3& g, std::in
                 });
 }
 
-// Direct depthwise convolution: output channel c reads input channel c only. Each kernel tap adds
-// its weight times a (strided) run of an input row to the output line, over the span of output
-// positions where the tap reads the image; the rest of the line only sees padding.
+// Direct depthwise convolution of one plane: output channel c reads input channel c only. Each
+// kernel tap adds its weight times a (strided) run of an input row to the output line, over the
+// span of output positions where the tap reads the image; the rest of the line only sees padding.
+void depthwisePlane(const float* plane, const float* kernel, const Geometry3& g, float* target) {
+    const std::int64_t stride2 = g.stride[2];
+    std::fill(target, target + g.outSize(), 0.0f);
+    for (std::int64_t k = 0; k < g.kernelSize(); ++k) {
+        const Tap tap = tapOf(k, g);
+        const float weight = kernel[k];
+        const std::int64_t offset2 = tap.k2 * g.dilation[2] - g.before[2];
+        const Span inside = insideSpan(offset2, stride2, g.in[2], g.out[2]);
+        const std::int64_t count = inside.end - inside.begin;
+        if (count == 0) {
+            continue;
+        }
+        for (std::int64_t o0 = 0; o0 < g.out[0]; ++o0) {
+            const std::int64_t i0 = o0 * g.stride[0] + tap.k0 * g.dilation[0] - g.before[0];
+            if (i0 < 0 || i0 >= g.in[0]) {
+                continue;
+            }
+            for (std::int64_t o1 = 0; o1 < g.out[1]; ++o1) {
+                const std::int64_t i1 = o1 * g.stride[1] + tap.k1 * g.dilation[1] - g.before[1];
+                if (i1 < 0 || i1 >= g.in[1]) {
+                    continue;
+                }
+                const float* source =
+                    plane + (i0 * g.in[1] + i1) * g.in[2] + inside.begin * stride2 + offset2;
+                float* line = target + (o0 * g.out[1] + o1) * g.out[2] + inside.begin;
+                if (stride2 == 1) {
+                    for (std::int64_t j = 0; j < count; ++j) {
+                        line[j] += weight * source[j];
+                    }
+                } else {
+                    for (std::int64_t j = 0; j < count; ++j) {
+                        line[j] += weight * source[j * stride2];
+                    }
+                }
+            }
+        }
+    }
+}
+
 void depthwise(const float* x, const float* w, std::int64_t batch, std::int64_t channels,
                const Geometry3& g, float* out) {
-    const std::int64_t stride2 = g.stride[2];
     parallelFor(batch * channels, rowGrain(g.outSize() * g.kernelSize()),
                 [&](std::int64_t begin, std::int64_t end) {
                     for (std::int64_t nc = begin; nc < end; ++nc) {
-                        const float* plane = x + nc * g.inSize();
-                        const float* kernel = w + (nc % channels) * g.kernelSize();
-                        float* target = out + nc * g.outSize();
-                        std::fill(target, target + g.outSize(), 0.0f);
-                        for (std::int64_t k = 0; k < g.kernelSize(); ++k) {
-                            const Tap tap = tapOf(k, g);
-                            const float weight = kernel[k];
-                            const std::int64_t offset2 = tap.k2 * g.dilation[2] - g.before[2];
-                            const Span inside = insideSpan(offset2, stride2, g.in[2], g.out[2]);
-                            const std::int64_t count = inside.end - inside.begin;
-                            if (count == 0) {
-                                continue;
-                            }
-                            for (std::int64_t o0 = 0; o0 < g.out[0]; ++o0) {
-                                const std::int64_t i0 =
-                                    o0 * g.stride[0] + tap.k0 * g.dilation[0] - g.before[0];
-                                if (i0 < 0 || i0 >= g.in[0]) {
-                                    continue;
-                                }
-                                for (std::int64_t o1 = 0; o1 < g.out[1]; ++o1) {
-                                    const std::int64_t i1 =
-                                        o1 * g.stride[1] + tap.k1 * g.dilation[1] - g.before[1];
-                                    if (i1 < 0 || i1 >= g.in[1]) {
-                                        continue;
-                                    }
-                                    const float* source = plane + (i0 * g.in[1] + i1) * g.in[2] +
-                                                          inside.begin * stride2 + offset2;
-                                    float* line =
-                                        target + (o0 * g.out[1] + o1) * g.out[2] + inside.begin;
-                                    if (stride2 == 1) {
-                                        for (std::int64_t j = 0; j < count; ++j) {
-                                            line[j] += weight * source[j];
-                                        }
-                                    } else {
-                                        for (std::int64_t j = 0; j < count; ++j) {
-                                            line[j] += weight * source[j * stride2];
-                                        }
-                                    }
-                                }
+                        depthwisePlane(x + nc * g.inSize(), w + (nc % channels) * g.kernelSize(), g,
+                                       out + nc * g.outSize());
+                    }
+                });
+}
+
+// The depthwise convolution of an fp16 image: each thread widens a plane, convolves it, adds the
+// bias and narrows the result through the activation, all in its own buffers. Widening the whole
+// image, clearing, convolving, adding the bias and narrowing had been five passes over the
+// tensor, each a parallel loop of its own, and took most of the op's time.
+void depthwiseHalf(const Float16* x, const float* w, const float* bias, std::int64_t batch,
+                   std::int64_t channels, const Geometry3& g, Float16* out,
+                   FusedActivation activation) {
+    parallelFor(batch * channels, rowGrain(g.outSize() * g.kernelSize()),
+                [&](std::int64_t begin, std::int64_t end) {
+                    thread_local std::vector<float> buffer;
+                    const auto inSize = static_cast<std::size_t>(g.inSize());
+                    const auto outSize = static_cast<std::size_t>(g.outSize());
+                    if (buffer.size() < inSize + outSize) {
+                        buffer.resize(inSize + outSize);
+                    }
+                    float* plane = buffer.data();
+                    float* result = plane + inSize;
+                    for (std::int64_t nc = begin; nc < end; ++nc) {
+                        convertToFloat32(std::span(x + nc * g.inSize(), inSize),
+                                         std::span(plane, inSize));
+                        depthwisePlane(plane, w + (nc % channels) * g.kernelSize(), g, result);
+                        if (bias != nullptr) {
+                            const float b = bias[nc % channels];
+                            for (std::size_t i = 0; i < outSize; ++i) {
+                                result[i] += b;
                             }
                         }
+                        narrowActivated(result, out + nc * g.outSize(), outSize, activation);
                     }
                 });
 }
@@ -471,6 +507,18 @@ Result<Outputs> runConv(const OpCall& call) {
     const std::int64_t groupIn = inChannels / groups;
     const std::int64_t groupOut = outChannels / groups;
     const bool depthwiseRoad = groupIn == 1 && groupOut == 1;
+    if (x.dtype() == DType::Float16 && depthwiseRoad) {
+        KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, outShape));
+        if (half.count() > 0) {
+            const std::optional<Tensor> biasValues =
+                bias ? std::optional<Tensor>(bias->toFloat32()) : std::nullopt;
+            depthwiseHalf(x.data<Float16>().data(), wd,
+                          biasValues ? biasValues->data<float>().data() : nullptr, batch,
+                          inChannels, g, half.mutableData<Float16>().data(),
+                          call.fusedActivation());
+        }
+        return Outputs{std::move(half)};
+    }
     if (x.dtype() == DType::Float16 && !depthwiseRoad) {
         // multiplyUnfolded writes every output value.
         KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, outShape));

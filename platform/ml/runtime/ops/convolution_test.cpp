@@ -236,6 +236,40 @@ TEST(ConvolutionOps, ConvMatchesNumpyForPadTypesGroupsStridesAndDilations) {
                             "[(1, 1), (1, 1)], 2).astype(np.float16)"),
                      3e-3,
                      3e-3});
+    // Depthwise fp16 convolutions run plane by plane on each thread; strided fp16 runs longer
+    // than one widening block (a stride of 3 keeps 342 values of a block).
+    cases.push_back({"fp16 activations, depthwise 1d with bias and padding",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {2, 6, 40})},
+                      {"weight", randomTensor(random, DType::Float32, {6, 1, 7})},
+                      {"bias", randomTensor(random, DType::Float32, {6})},
+                      {"groups", Tensor::scalar<std::int32_t>(6)},
+                      {"pad_type", Tensor::stringScalar("same")}},
+                     python("out = conv(x.astype(np.float32), weight, bias, [1], [1], [(3, 3)], "
+                            "6).astype(np.float16)"),
+                     3e-3,
+                     3e-3});
+    cases.push_back({"fp16 activations, depthwise 2d strided",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {1, 3, 9, 11})},
+                      {"weight", randomTensor(random, DType::Float32, {3, 1, 3, 3})},
+                      {"bias", randomTensor(random, DType::Float32, {3})},
+                      {"strides", ints({2, 2})},
+                      {"groups", Tensor::scalar<std::int32_t>(3)},
+                      {"pad_type", Tensor::stringScalar("same")}},
+                     python("out = conv(x.astype(np.float32), weight, bias, [2, 2], [1, 1], "
+                            "[(1, 1), (1, 1)], 3).astype(np.float16)"),
+                     3e-3,
+                     3e-3});
+    cases.push_back({"fp16 activations, 1d stride 3 over long rows",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {1, 2, 1100})},
+                      {"weight", randomTensor(random, DType::Float32, {2, 2, 2})},
+                      {"strides", ints({3})}},
+                     python("out = conv(x.astype(np.float32), weight, None, [3], [1], [(0, 0)], 1)"
+                            ".astype(np.float16)"),
+                     3e-3,
+                     3e-3});
     cases.push_back({"fp16 activations, pointwise",
                      "conv",
                      {{"x", randomTensor(random, DType::Float16, {2, 4, 6})},
