@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
+#include "platform/ml/float16.h"
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/elementwise_map.h"
 #include "platform/ml/runtime/ops/kernel_support.h"
@@ -183,6 +186,23 @@ float rowSum(const float* values, std::int64_t length) {
 
 }  // namespace
 
+namespace {
+
+// Softmax of one contiguous row into `row` (may be `in`): the exponentials a block at a time.
+void softmaxRow(const float* in, float* row, std::int64_t length) {
+    const float peak = rowMax(in, length);
+    for (std::int64_t k = 0; k < length; ++k) {
+        row[k] = in[k] - peak;
+    }
+    expInPlace(row, static_cast<std::size_t>(length));
+    const float scale = 1.0f / rowSum(row, length);
+    for (std::int64_t k = 0; k < length; ++k) {
+        row[k] *= scale;
+    }
+}
+
+}  // namespace
+
 void softmaxInto(const float* source, float* target, const Shape& shape, std::int64_t axis) {
     const std::int64_t length = shape[static_cast<std::size_t>(axis)];
     const std::int64_t inner = product(shape, static_cast<std::size_t>(axis) + 1, shape.size());
@@ -191,18 +211,7 @@ void softmaxInto(const float* source, float* target, const Shape& shape, std::in
                 [&](std::int64_t begin, std::int64_t end) {
                     for (std::int64_t line = begin; line < end; ++line) {
                         if (inner == 1 && length > 0) {
-                            // Contiguous: the exponentials a block at a time.
-                            const float* in = source + line * length;
-                            float* row = target + line * length;
-                            const float peak = rowMax(in, length);
-                            for (std::int64_t k = 0; k < length; ++k) {
-                                row[k] = in[k] - peak;
-                            }
-                            expInPlace(row, static_cast<std::size_t>(length));
-                            const float scale = 1.0f / rowSum(row, length);
-                            for (std::int64_t k = 0; k < length; ++k) {
-                                row[k] *= scale;
-                            }
+                            softmaxRow(source + line * length, target + line * length, length);
                             continue;
                         }
                         const std::int64_t base = (line / inner) * length * inner + line % inner;
@@ -226,13 +235,44 @@ void softmaxInto(const float* source, float* target, const Shape& shape, std::in
 
 namespace {
 
+// Softmax over the last axis of an fp16 x (attention weights): each row is widened, normalised
+// and narrowed back by one thread, over x's own storage when x dies here. Widening the whole
+// tensor, the softmax and narrowing had been three passes over it, each a parallel loop.
+Result<Outputs> softmaxHalfRows(Tensor x) {
+    const Shape shape = x.shape();
+    const std::int64_t length = shape.back();
+    const std::int64_t rows = length > 0 ? x.count() / length : 0;
+    const Float16* source = x.data<Float16>().data();
+    KORVANE_TRY(out, x.takeForResult(DType::Float16, shape));
+    Float16* target = out.mutableData<Float16>().data();
+    parallelFor(rows, std::max<std::int64_t>(1, 4096 / std::max<std::int64_t>(length, 1)),
+                [&](std::int64_t begin, std::int64_t end) {
+                    thread_local std::vector<float> row;
+                    const auto size = static_cast<std::size_t>(length);
+                    if (row.size() < size) {
+                        row.resize(size);
+                    }
+                    for (std::int64_t r = begin; r < end; ++r) {
+                        const std::size_t at = static_cast<std::size_t>(r) * size;
+                        convertToFloat32(std::span(source + at, size), std::span(row.data(), size));
+                        softmaxRow(row.data(), row.data(), length);
+                        convertToFloat16(std::span<const float>(row.data(), size),
+                                         std::span(target + at, size));
+                    }
+                });
+    return Outputs{std::move(out)};
+}
+
 Result<Outputs> runSoftmax(const OpCall& call) {
-    KORVANE_TRY(x, floatInput(call, "x"));
+    KORVANE_TRY(x, takeFloatInput(call, "x"));
     KORVANE_TRY(axisValue, call.integer("axis", -1));
     if (x.rank() == 0) {
         return fail(call.invalid("x must have rank 1 or more"));
     }
     KORVANE_TRY(axis, axisInput(call, axisValue, x.rank()));
+    if (x.dtype() == DType::Float16 && axis == x.rank() - 1) {
+        return softmaxHalfRows(std::move(x));
+    }
     const Tensor input = x.toFloat32();
     KORVANE_TRY(out, uninitializedFloat(x.shape()));
     softmaxInto(input.data<float>().data(), out.mutableData<float>().data(), x.shape(), axis);

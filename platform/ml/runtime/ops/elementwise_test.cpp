@@ -226,6 +226,13 @@ TEST(ElementwiseOps, ActivationsMatchNumpy) {
          "softmax",
          {{"x", randomTensor(random, DType::Float32, {4, 83}, -8, 8)}},
          "e = np.exp(x - x.max(-1, keepdims=True))\nout = e / e.sum(-1, keepdims=True)"},
+        {"softmax fp16 last axis, rows over several chunks",
+         "softmax",
+         {{"x", randomTensor(random, DType::Float16, {3, 40, 83}, -8, 8)}},
+         "x = x.astype(np.float32)\ne = np.exp(x - x.max(-1, keepdims=True))\n"
+         "out = (e / e.sum(-1, keepdims=True)).astype(np.float16)",
+         1e-3,
+         1e-3},
         {"softmax fp16",
          "softmax",
          {{"x", x.castTo(DType::Float16).value()}, {"axis", Tensor::scalar<std::int32_t>(0)}},
@@ -295,6 +302,27 @@ TEST(ElementwiseOps, MapsWriteIntoAnInputNothingElseHolds) {
             EXPECT_EQ(worstMismatch(taken->front(), kept->front(), 0, 0), 0.0);
         }
     }
+}
+
+// fp16 softmax over the last axis writes into an x that dies at the op, with the values it gives
+// an x something else holds.
+TEST(ElementwiseOps, HalfSoftmaxWritesIntoAnInputNothingElseHolds) {
+    std::mt19937 random(7);
+    const Tensor x = randomTensor(random, DType::Float16, {2, 8, 250}, -6, 6);
+    const std::vector<float> values = x.toFloatVector();
+    const auto kept = callOp("softmax", {{"x", x}});
+    ASSERT_TRUE(kept.ok()) << kept.error().message;
+    EXPECT_NE(kept->front().bytes(), x.bytes());
+    EXPECT_EQ(x.toFloatVector(), values);
+    Tensor dying = Tensor::uninitialized(DType::Float16, x.shape()).value();
+    std::copy_n(x.bytes(), x.byteSize(), dying.mutableBytes().data());
+    const std::byte* storage = dying.bytes();
+    std::map<std::string, OpValue, std::less<>> inputs;
+    inputs.emplace("x", std::move(dying));
+    const auto taken = callOp("softmax", std::move(inputs));
+    ASSERT_TRUE(taken.ok()) << taken.error().message;
+    EXPECT_EQ(taken->front().bytes(), storage);
+    EXPECT_EQ(worstMismatch(taken->front(), kept->front(), 0, 0), 0.0);
 }
 
 // fp16 arithmetic writes into the operand of the result's shape when it dies at the op (x first,

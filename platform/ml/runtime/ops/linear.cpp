@@ -182,6 +182,40 @@ Result<Outputs> runMatmul(const OpCall& call) {
         KORVANE_TRY(result, out.castTo(x.dtype()));
         return Outputs{std::move(result)};
     }
+    if (x.dtype() == DType::Float16 && y.dtype() == DType::Float16 &&
+        batches >= parallelThreadCount()) {
+        // Enough products for every thread (attention's heads): each thread widens its batches'
+        // operands, multiplies and narrows the product in buffers of its own, rather than the
+        // whole operands being widened and the whole product narrowed in passes of their own.
+        // The products are the same calls as below, so the values are the same.
+        KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, outShape));
+        const Float16* xd = x.data<Float16>().data();
+        const Float16* yd = y.data<Float16>().data();
+        Float16* cd = half.mutableData<Float16>().data();
+        const auto xSize = static_cast<std::size_t>(m * k);
+        const auto ySize = static_cast<std::size_t>(k * n);
+        const auto cSize = static_cast<std::size_t>(m * n);
+        parallelFor(batches, 1, [&](std::int64_t begin, std::int64_t end) {
+            thread_local std::vector<float> buffer;
+            if (buffer.size() < xSize + ySize + cSize) {
+                buffer.resize(xSize + ySize + cSize);
+            }
+            float* a = buffer.data();
+            float* b = a + xSize;
+            float* c = b + ySize;
+            for (std::int64_t i = begin; i < end; ++i) {
+                std::int64_t xo, yo;
+                offsets(i, xo, yo);
+                convertToFloat32(std::span(xd + xo, xSize), std::span(a, xSize));
+                convertToFloat32(std::span(yd + yo, ySize), std::span(b, ySize));
+                gemm(transX, transY, m, n, k, 1.0f, a, transX ? m : k, b, transY ? k : n, 0.0f, c,
+                     n);
+                convertToFloat16(std::span<const float>(c, cSize),
+                                 std::span(cd + static_cast<std::size_t>(i) * cSize, cSize));
+            }
+        });
+        return Outputs{std::move(half)};
+    }
     // One float dtype may be a constant of another precision; the result takes x's float dtype
     // (or y's when x is an integer constant).
     const DType outType = isFloat(x.dtype()) ? x.dtype() : y.dtype();

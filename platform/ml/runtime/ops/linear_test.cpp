@@ -11,7 +11,9 @@ using testing::expectMatchesNumpy;
 using testing::OpCase;
 using testing::randomTensor;
 
-Tensor flag(bool value) { return Tensor::scalar(value); }
+Tensor flag(bool value) {
+    return Tensor::scalar(value);
+}
 
 TEST(LinearOps, LinearMatchesNumpyForEveryRankWithAndWithoutBias) {
     std::mt19937 random(10);
@@ -20,30 +22,45 @@ TEST(LinearOps, LinearMatchesNumpyForEveryRankWithAndWithoutBias) {
     std::vector<OpCase> cases;
     for (const Shape& shape : {Shape{7}, Shape{3, 7}, Shape{2, 3, 7}, Shape{2, 1, 2, 7}}) {
         const Tensor x = randomTensor(random, DType::Float32, shape);
-        cases.push_back({"linear " + shapeText(shape), "linear",
+        cases.push_back({"linear " + shapeText(shape),
+                         "linear",
                          {{"x", x}, {"weight", weight}, {"bias", bias}},
-                         "out = x @ weight.T + bias", 1e-5, 1e-5});
-        cases.push_back({"linear without bias " + shapeText(shape), "linear",
-                         {{"x", x}, {"weight", weight}}, "out = x @ weight.T", 1e-5, 1e-5});
+                         "out = x @ weight.T + bias",
+                         1e-5,
+                         1e-5});
+        cases.push_back({"linear without bias " + shapeText(shape),
+                         "linear",
+                         {{"x", x}, {"weight", weight}},
+                         "out = x @ weight.T",
+                         1e-5,
+                         1e-5});
     }
     // Half-precision activations with single-precision weights (iOS17 parameter domain).
-    cases.push_back({"linear fp16 x", "linear",
-                     {{"x", randomTensor(random, DType::Float16, {4, 7})},
-                      {"weight", weight}, {"bias", bias}},
-                     "out = (x.astype(np.float32) @ weight.T + bias).astype(np.float16)", 2e-3, 2e-3});
+    cases.push_back(
+        {"linear fp16 x",
+         "linear",
+         {{"x", randomTensor(random, DType::Float16, {4, 7})}, {"weight", weight}, {"bias", bias}},
+         "out = (x.astype(np.float32) @ weight.T + bias).astype(np.float16)",
+         2e-3,
+         2e-3});
     // Half-precision weights large enough that their product is shared out across the pool, with
     // sizes that fill no register block evenly.
-    cases.push_back({"linear fp16 weight shared in bands", "linear",
+    cases.push_back({"linear fp16 weight shared in bands",
+                     "linear",
                      {{"x", randomTensor(random, DType::Float16, {2, 37, 515})},
                       {"weight", randomTensor(random, DType::Float16, {1031, 515})},
                       {"bias", randomTensor(random, DType::Float16, {1031})}},
                      "out = (x.astype(np.float32) @ weight.astype(np.float32).T"
                      " + bias.astype(np.float32)).astype(np.float16)",
-                     2e-3, 2e-2});
-    cases.push_back({"linear int32", "linear",
+                     2e-3,
+                     2e-2});
+    cases.push_back({"linear int32",
+                     "linear",
                      {{"x", randomTensor(random, DType::Int32, {3, 4}, -50, 50)},
                       {"weight", randomTensor(random, DType::Int32, {2, 4}, -50, 50)}},
-                     "out = x @ weight.T", 0, 0});
+                     "out = x @ weight.T",
+                     0,
+                     0});
     expectMatchesNumpy(cases);
 }
 
@@ -68,41 +85,91 @@ TEST(LinearOps, MatmulFollowsNumpyWithTransposesVectorsAndBroadcastBatches) {
     };
     std::vector<OpCase> cases;
     for (const auto& c : table) {
-        cases.push_back({fmt::format("matmul {} {} {} {}", shapeText(c.x), shapeText(c.y), c.tx, c.ty),
-                         "matmul",
-                         {{"x", randomTensor(random, DType::Float32, c.x)},
-                          {"y", randomTensor(random, DType::Float32, c.y)},
-                          {"transpose_x", flag(c.tx)},
-                          {"transpose_y", flag(c.ty)}},
-                         c.python, 1e-5, 1e-5});
+        cases.push_back(
+            {fmt::format("matmul {} {} {} {}", shapeText(c.x), shapeText(c.y), c.tx, c.ty),
+             "matmul",
+             {{"x", randomTensor(random, DType::Float32, c.x)},
+              {"y", randomTensor(random, DType::Float32, c.y)},
+              {"transpose_x", flag(c.tx)},
+              {"transpose_y", flag(c.ty)}},
+             c.python,
+             1e-5,
+             1e-5});
     }
-    cases.push_back({"matmul int32", "matmul",
+    // fp16 products: with at least as many batches as threads each thread multiplies whole
+    // batches (broadcast operands and transposes included); with fewer they share each product.
+    const struct {
+        const char* label;
+        Shape x, y;
+        bool ty;
+        const char* python;
+    } halves[] = {
+        {"matmul fp16 heads, y transposed",
+         {2, 8, 20, 16},
+         {2, 8, 24, 16},
+         true,
+         "out = (x.astype(np.float32) @ np.swapaxes(y.astype(np.float32), -1, -2))"
+         ".astype(np.float16)"},
+        {"matmul fp16, y broadcast over 16 batches",
+         {16, 5, 7},
+         {7, 3},
+         false,
+         "out = (x.astype(np.float32) @ y.astype(np.float32)).astype(np.float16)"},
+        {"matmul fp16, two batches",
+         {2, 3, 4},
+         {2, 4, 5},
+         false,
+         "out = (x.astype(np.float32) @ y.astype(np.float32)).astype(np.float16)"},
+    };
+    for (const auto& c : halves) {
+        cases.push_back({c.label,
+                         "matmul",
+                         {{"x", randomTensor(random, DType::Float16, c.x)},
+                          {"y", randomTensor(random, DType::Float16, c.y)},
+                          {"transpose_y", flag(c.ty)}},
+                         c.python,
+                         3e-3,
+                         3e-3});
+    }
+    cases.push_back({"matmul int32",
+                     "matmul",
                      {{"x", randomTensor(random, DType::Int32, {2, 3, 4}, -9, 9)},
                       {"y", randomTensor(random, DType::Int32, {4, 2}, -9, 9)}},
-                     "out = x @ y", 0, 0});
+                     "out = x @ y",
+                     0,
+                     0});
     expectMatchesNumpy(cases);
 }
 
 TEST(LinearOps, EinsumComputesTheTwoSupportedContractionsWithBroadcastDims) {
     std::mt19937 random(12);
     std::vector<OpCase> cases = {
-        {"rank 4", "einsum",
+        {"rank 4",
+         "einsum",
          {{"values", std::vector<Tensor>{randomTensor(random, DType::Float32, {2, 3, 4, 5}),
                                          randomTensor(random, DType::Float32, {2, 5, 4, 6})}},
           {"equation", Tensor::stringScalar("nchw,nwhu->nchu")}},
-         "out = np.einsum('nchw,nwhu->nchu', values_0, values_1)", 1e-5, 1e-5},
-        {"rank 4 renamed letters, broadcast n and h", "einsum",
+         "out = np.einsum('nchw,nwhu->nchu', values_0, values_1)",
+         1e-5,
+         1e-5},
+        {"rank 4 renamed letters, broadcast n and h",
+         "einsum",
          {{"values", std::vector<Tensor>{randomTensor(random, DType::Float32, {1, 3, 4, 5}),
                                          randomTensor(random, DType::Float32, {2, 5, 1, 6})}},
           {"equation", Tensor::stringScalar("abcd,adce->abce")}},
-         "a = np.broadcast_to(values_0, (2, 3, 4, 5))\nb = np.broadcast_to(values_1, (2, 5, 4, 6))\n"
+         "a = np.broadcast_to(values_0, (2, 3, 4, 5))\nb = np.broadcast_to(values_1, (2, 5, 4, "
+         "6))\n"
          "out = np.einsum('abcd,adce->abce', a, b)",
-         1e-5, 1e-5},
-        {"rank 3", "einsum",
+         1e-5,
+         1e-5},
+        {"rank 3",
+         "einsum",
          {{"values", std::vector<Tensor>{randomTensor(random, DType::Float32, {3, 4, 5}),
                                          randomTensor(random, DType::Float32, {5, 4, 2})}},
           {"equation", Tensor::stringScalar("chw,whr->chr")}},
-         "out = np.einsum('chw,whr->chr', values_0, values_1)", 1e-5, 1e-5},
+         "out = np.einsum('chw,whr->chr', values_0, values_1)",
+         1e-5,
+         1e-5},
     };
     expectMatchesNumpy(cases);
 }
