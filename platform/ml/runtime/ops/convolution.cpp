@@ -502,6 +502,26 @@ Result<Outputs> runConv(const OpCall& call) {
     const Geometry3 g(window);
     Shape outShape = {batch, outChannels};
     outShape.insert(outShape.end(), window.output.begin(), window.output.end());
+    const bool unitKernel = g.kernelSize() == 1 && g.inSize() == g.outSize() &&
+                            g.before == std::array<std::int64_t, 3>{0, 0, 0} &&
+                            g.stride == std::array<std::int64_t, 3>{1, 1, 1};
+    if (unitKernel && groups == 1 && weight.dtype() == DType::Float16) {
+        // A unit kernel is a product of the weight with the image: the fp16 weight is widened a
+        // band at a time by the thread multiplying it, never whole.
+        const Tensor input = x.toFloat32();
+        KORVANE_TRY(out, uninitializedFloat(outShape));
+        float* target = out.mutableData<float>().data();
+        const std::int64_t positions = g.outSize();
+        for (std::int64_t n = 0; n < batch; ++n) {
+            gemmHalfWeightLeft(weight.data<Float16>().data(),
+                               input.data<float>().data() + n * inChannels * positions,
+                               target + n * outChannels * positions, outChannels, inChannels,
+                               positions);
+        }
+        addBias(target, bias, batch, outChannels, positions);
+        KORVANE_TRY(narrowed, narrowActivated(std::move(out), x.dtype(), call.fusedActivation()));
+        return Outputs{std::move(narrowed)};
+    }
     const Tensor kernels = weight.toFloat32();
     const float* wd = kernels.data<float>().data();
     const std::int64_t groupIn = inChannels / groups;

@@ -270,6 +270,25 @@ TEST(ConvolutionOps, ConvMatchesNumpyForPadTypesGroupsStridesAndDilations) {
                             ".astype(np.float16)"),
                      3e-3,
                      3e-3});
+    // Unit kernels with an fp16 weight multiply the weight a band of rows at a time; this one is
+    // large enough to share the bands among the threads, with a band count that does not divide.
+    cases.push_back({"fp16 weight, pointwise with bias over a batch",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {2, 64, 300})},
+                      {"weight", randomTensor(random, DType::Float16, {70, 64, 1}, -0.2, 0.2)},
+                      {"bias", randomTensor(random, DType::Float16, {70})}},
+                     python("out = conv(x.astype(np.float32), weight.astype(np.float32), "
+                            "bias.astype(np.float32), [1], [1], [(0, 0)], 1).astype(np.float16)"),
+                     3e-3,
+                     3e-3});
+    cases.push_back({"fp16 weight, pointwise 2d over fp32 activations",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float32, {1, 5, 3, 4})},
+                      {"weight", randomTensor(random, DType::Float16, {3, 5, 1, 1})}},
+                     python("out = conv(x, weight.astype(np.float32), None, [1, 1], [1, 1], "
+                            "[(0, 0), (0, 0)], 1)"),
+                     1e-5,
+                     1e-5});
     cases.push_back({"fp16 activations, pointwise",
                      "conv",
                      {{"x", randomTensor(random, DType::Float16, {2, 4, 6})},

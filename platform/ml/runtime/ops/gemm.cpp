@@ -79,19 +79,22 @@ void gemm(bool transA, bool transB, std::int64_t m, std::int64_t n, std::int64_t
     }
 }
 
-void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std::int64_t rows,
-                    std::int64_t outFeatures, std::int64_t in) {
-    if (rows <= 0 || outFeatures <= 0 || in <= 0) {
-        return;
-    }
+namespace {
+
+// Calls multiply(j0, count, widened) for blocks of a half-precision W[outFeatures, in] widened
+// to float32, rows j0 .. j0 + count, in a buffer of the thread that multiplies them: the weight
+// is never copied whole into float32. `products` is the size of the whole product, which decides
+// whether it is shared among the threads.
+template <class Multiply>
+void forEachWidenedBlock(const Float16* w, std::int64_t outFeatures, std::int64_t in,
+                         std::int64_t products, Multiply multiply) {
     // A widened block of W is at most 512 KB, half of a core's L2 cache: the product reads it back
     // from there while it packs it. A wider one spilled to L3 on every block.
     const std::int64_t block = std::max<std::int64_t>(16, (std::int64_t{1} << 17) / in / 16 * 16);
-    // One band per thread: OpenBLAS packs all of A again for every product, and for the narrow
-    // products of a layer's weight that packing cost as much as the multiply. Fewer, wider bands
-    // pack A once per thread and block.
-    const bool share = rows * outFeatures * in >= kShareableProduct;
-    const std::int64_t threads = share ? parallelThreadCount() : 1;
+    // One band per thread: OpenBLAS packs all of the other operand again for every product, and
+    // for the narrow products of a layer's weight that packing cost as much as the multiply.
+    // Fewer, wider bands pack it once per thread and block.
+    const std::int64_t threads = products >= kShareableProduct ? parallelThreadCount() : 1;
     const std::int64_t band =
         std::max(kMinimumBand, ((outFeatures + threads - 1) / threads + 15) / 16 * 16);
     parallelFor((outFeatures + band - 1) / band, 1, [&](std::int64_t first, std::int64_t last) {
@@ -105,11 +108,36 @@ void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std:
                     widened.resize(values);
                 }
                 convertToFloat32(std::span(w + j0 * in, values), std::span(widened.data(), values));
-                sgemm(false, true, rows, count, in, 1.0f, a, in, widened.data(), in, beta, c + j0,
-                      outFeatures);
+                multiply(j0, count, static_cast<const float*>(widened.data()));
             }
         }
     });
+}
+
+}  // namespace
+
+void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std::int64_t rows,
+                    std::int64_t outFeatures, std::int64_t in) {
+    if (rows <= 0 || outFeatures <= 0 || in <= 0) {
+        return;
+    }
+    forEachWidenedBlock(w, outFeatures, in, rows * outFeatures * in,
+                        [&](std::int64_t j0, std::int64_t count, const float* widened) {
+                            sgemm(false, true, rows, count, in, 1.0f, a, in, widened, in, beta,
+                                  c + j0, outFeatures);
+                        });
+}
+
+void gemmHalfWeightLeft(const Float16* w, const float* b, float* c, std::int64_t outFeatures,
+                        std::int64_t in, std::int64_t columns) {
+    if (columns <= 0 || outFeatures <= 0 || in <= 0) {
+        return;
+    }
+    forEachWidenedBlock(w, outFeatures, in, columns * outFeatures * in,
+                        [&](std::int64_t j0, std::int64_t count, const float* widened) {
+                            sgemm(false, false, count, columns, in, 1.0f, widened, in, b, columns,
+                                  0.0f, c + j0 * columns, columns);
+                        });
 }
 
 }  // namespace korvane::platform::ml::runtime::ops
