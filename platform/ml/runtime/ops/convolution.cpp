@@ -527,28 +527,21 @@ Result<Outputs> runConv(const OpCall& call) {
     const std::int64_t groupIn = inChannels / groups;
     const std::int64_t groupOut = outChannels / groups;
     const bool depthwiseRoad = groupIn == 1 && groupOut == 1;
-    if (x.dtype() == DType::Float16 && depthwiseRoad) {
+    if (x.dtype() == DType::Float16) {
+        // Both fp16 roads write every output value.
         KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, outShape));
         if (half.count() > 0) {
             const std::optional<Tensor> biasValues =
                 bias ? std::optional<Tensor>(bias->toFloat32()) : std::nullopt;
-            depthwiseHalf(x.data<Float16>().data(), wd,
-                          biasValues ? biasValues->data<float>().data() : nullptr, batch,
-                          inChannels, g, half.mutableData<Float16>().data(),
-                          call.fusedActivation());
-        }
-        return Outputs{std::move(half)};
-    }
-    if (x.dtype() == DType::Float16 && !depthwiseRoad) {
-        // multiplyUnfolded writes every output value.
-        KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, outShape));
-        if (half.count() > 0) {
-            const std::optional<Tensor> biasValues =
-                bias ? std::optional<Tensor>(bias->toFloat32()) : std::nullopt;
-            multiplyUnfolded(x.data<Float16>().data(), wd,
-                             biasValues ? biasValues->data<float>().data() : nullptr, batch,
-                             inChannels, outChannels, groups, g, half.mutableData<Float16>().data(),
-                             call.fusedActivation());
+            const float* biasData = biasValues ? biasValues->data<float>().data() : nullptr;
+            Float16* result = half.mutableData<Float16>().data();
+            if (depthwiseRoad) {
+                depthwiseHalf(x.data<Float16>().data(), wd, biasData, batch, inChannels, g, result,
+                              call.fusedActivation());
+            } else {
+                multiplyUnfolded(x.data<Float16>().data(), wd, biasData, batch, inChannels,
+                                 outChannels, groups, g, result, call.fusedActivation());
+            }
         }
         return Outputs{std::move(half)};
     }
