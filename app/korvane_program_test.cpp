@@ -73,6 +73,9 @@ protected:
                                QStringLiteral("suppressions=" KORVANE_LSAN_SUPPRESSIONS));
         }
         environment.insert(QStringLiteral("KORVANE_LOG_LEVEL"), QStringLiteral("info"));
+        // The program's windows draw in software: the GL driver that xcb would load is unloaded
+        // again at exit, on some processors with allocations the leak checker cannot place.
+        environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
         for (const auto& [name, value] : extra)
             environment.insert(name, value);
         return environment;
