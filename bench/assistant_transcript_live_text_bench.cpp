@@ -138,10 +138,12 @@ QGuiApplication& application() {
     static int argc = 1;
     static char name[] = "assistant_transcript_live_text_bench";
     static char* argv[] = {name, nullptr};
-    // The pane is measured without a display, as the views' tests load it.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    static auto* app = new QGuiApplication(argc, argv);
+    static auto* app = [] {
+        // The pane is measured without a display, as the views' tests load it.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+        return new QGuiApplication(argc, argv);
+    }();
     return *app;
 }
 
