@@ -16,8 +16,9 @@ QEasingCurve islandSpringEasing(const IslandSpring& parameters) {
         return curve;
     }
     // Cubic pieces through samples of the motion, each with the spring's own slope at its ends
-    // (a Hermite curve written as Bezier control points).
-    constexpr int pieces = 32;
+    // (a Hermite curve written as Bezier control points). Qt 6.4 evaluates a spline of at most
+    // kMaxEasingSplineSegments pieces: with more it writes past the end of its own tables.
+    constexpr int pieces = kMaxEasingSplineSegments;
     constexpr double slopeStep = 1e-4;
     const auto slope = [&](double progress) {
         const double t = progress * duration;

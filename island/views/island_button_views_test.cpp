@@ -75,6 +75,8 @@ TEST(IslandButtonStyleObjectTest, SpringEasingFollowsTheSpringOverItsSettlingTim
         const IslandSpringMotion spring(parameters);
         const QEasingCurve curve = islandSpringEasing(parameters);
         const double settle = spring.settleSeconds();
+        // Qt's evaluator overruns its tables past ten pieces, which no sanitizer of ours sees.
+        EXPECT_LE(curve.toCubicSpline().size(), 3 * kMaxEasingSplineSegments);
         EXPECT_NEAR(curve.valueForProgress(0), 0, 1e-6);
         EXPECT_NEAR(curve.valueForProgress(1), 1, 1e-6);
         for (double progress = 0.05; progress < 1; progress += 0.05)
