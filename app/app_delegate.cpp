@@ -44,6 +44,7 @@ AppDelegate::AppDelegate(const platform::PlatformPorts& ports, LaunchServices se
     shutdown_.addStep("flush vocabulary", [this] { run(services_.flushVocabulary); });
     shutdown_.addStep("stop notifications mirror",
                       [this] { run(services_.stopNotificationMirror); });
+    shutdown_.addStep("restore clipboard", [this] { run(services_.restoreClipboard); });
     shutdown_.addStep("release local model",
                       ShutdownSequence::Step([this](ShutdownSequence::Done reply) {
                           releaseAndReply(std::move(reply));

@@ -106,6 +106,7 @@ protected:
         services.flushSessions = note("flush sessions");
         services.flushVocabulary = note("flush vocabulary");
         services.stopNotificationMirror = note("stop notifications mirror");
+        services.restoreClipboard = note("restore clipboard");
         services.unloadPolishEngine = [this](std::function<void()> released) {
             probe.push_back("unload requested");
             engine.unload([this, released = std::move(released)] {
@@ -256,9 +257,9 @@ TEST_F(AppDelegateTest, QuitWaitsForTheEnginesExecutorToReleaseTheModel) {
 
         delegate->applicationShouldTerminate("test");
         mainQueue.runPending();
-        EXPECT_EQ(probe,
-                  (std::vector<std::string>{"flush sessions", "flush vocabulary",
-                                            "stop notifications mirror", "unload requested"}));
+        EXPECT_EQ(probe, (std::vector<std::string>{"flush sessions", "flush vocabulary",
+                                                   "stop notifications mirror", "restore clipboard",
+                                                   "unload requested"}));
         EXPECT_FALSE(exitCode) << "the reply waits for the engine's executor";
 
         engineQueue.runAll();
@@ -268,7 +269,8 @@ TEST_F(AppDelegateTest, QuitWaitsForTheEnginesExecutorToReleaseTheModel) {
         EXPECT_FALSE(engine.loadedModelKey());
 
         std::vector<std::string> expected{"flush sessions", "flush vocabulary",
-                                          "stop notifications mirror", "unload requested"};
+                                          "stop notifications mirror", "restore clipboard",
+                                          "unload requested"};
         if (testCase.engineBusy)
             expected.push_back("polish finished");
         expected.insert(expected.end(), {"unloaded", "exit"});

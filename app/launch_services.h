@@ -33,6 +33,8 @@ struct LaunchServices {
     // Writes a vocabulary change still waiting for its delayed save.
     std::function<void()> flushVocabulary;
     std::function<void()> stopNotificationMirror;
+    // Puts back the user's clipboard that a paste of dictated text is still waiting to restore.
+    std::function<void()> restoreClipboard;
     // Releases the local polish model on the engine's own executor, then calls `released` there.
     std::function<void(std::function<void()> released)> unloadPolishEngine;
 };

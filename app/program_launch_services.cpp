@@ -33,6 +33,7 @@
 #include "dictation/engines/openai_compatible_engine.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/injection/injected_text_insertion.h"
+#include "dictation/injection/text_injector.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/polish_models/polish_model_manager.h"
@@ -158,6 +159,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
     services.flushSessions = [] { AssistantSessionStore::shared().flushOnQuit(); };
     services.flushVocabulary = [] { VocabularyStore::shared().flushPendingSave(); };
     services.stopNotificationMirror = [] { AppNotificationService::shared().stopWatching(); };
+    services.restoreClipboard = [] { dictation::TextInjector::shared().finishPendingRestore(); };
     services.unloadPolishEngine = [](std::function<void()> released) {
         LlamaPolishEngine::shared().unload(std::move(released));
     };

@@ -34,7 +34,7 @@ TextInjector::TextInjector(platform::SyntheticKeyboard& keyboard, platform::Past
     : keyboard_(keyboard), pasteboard_(pasteboard), ownText_(ownText), mainQueue_(mainQueue) {}
 
 TextInjector::~TextInjector() {
-    restorePending();
+    finishPendingRestore();
 }
 
 TextInjector& TextInjector::shared() {
@@ -55,15 +55,15 @@ Result<void> TextInjector::insert(std::string_view text, Options options) {
     for (const auto& step : planned) {
         Result<void> done;
         switch (step.kind) {
-        case Step::Kind::deleteBackward:
-            done = deleteBackward(step.count);
-            break;
-        case Step::Kind::type:
-            done = type(step.text);
-            break;
-        case Step::Kind::paste:
-            done = paste(step.text, !options.saveTextToClipboard);
-            break;
+            case Step::Kind::deleteBackward:
+                done = deleteBackward(step.count);
+                break;
+            case Step::Kind::type:
+                done = type(step.text);
+                break;
+            case Step::Kind::paste:
+                done = paste(step.text, !options.saveTextToClipboard);
+                break;
         }
         if (done)
             continue;
@@ -162,7 +162,7 @@ Result<void> TextInjector::paste(std::string_view text, bool restoring) {
     keyboard_.end();
     if (!posted && pendingSnapshot_) {
         // Nothing was pasted: the user's clipboard goes back at once.
-        restorePending();
+        finishPendingRestore();
         return fail(std::string(kPasteFailed), "The text could not be pasted into the window (" +
                                                    posted.error().message + ").");
     }
@@ -172,9 +172,9 @@ Result<void> TextInjector::paste(std::string_view text, bool restoring) {
                         "). It is on the clipboard: paste it with Ctrl+V.");
     }
     if (pendingSnapshot_) {
-        constexpr int rechecks = static_cast<int>((kRestoreLimit - kRestoreDelay) / kRestoreRecheck);
-        restoreTimer_ =
-            mainQueue_.after(kRestoreDelay, [this] { restoreOnceFetched(rechecks); });
+        constexpr int rechecks =
+            static_cast<int>((kRestoreLimit - kRestoreDelay) / kRestoreRecheck);
+        restoreTimer_ = mainQueue_.after(kRestoreDelay, [this] { restoreOnceFetched(rechecks); });
     }
     return {};
 }
@@ -190,7 +190,7 @@ void TextInjector::restoreOnceFetched(int rechecksLeft) {
     writeBackSnapshot();
 }
 
-void TextInjector::restorePending() {
+void TextInjector::finishPendingRestore() {
     restoreTimer_ = {};
     writeBackSnapshot();
 }

@@ -16,8 +16,8 @@
 // Main thread only. A pending restore of the clipboard runs when the injector is destroyed,
 // should its time not have come.
 
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,11 +100,13 @@ public:
     static std::vector<platform::PasteboardRepresentation> snapshotItems(
         const platform::Pasteboard& pasteboard);
 
+    // Puts the user's clipboard back now when a restore is still waiting. The program's quit
+    // calls it while the clipboard is still there: a shared injector outlives the platform.
+    void finishPendingRestore();
+
 private:
     Result<void> runSteps(const std::vector<Step>& steps);
     bool insertIntoOwnText(std::string_view text, int deletingBefore);
-    // Puts the user's clipboard back now, when a restore is pending.
-    void restorePending();
     void writeBackSnapshot();
     void restoreOnceFetched(int rechecksLeft);
 

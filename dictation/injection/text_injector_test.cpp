@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/manual_scheduler.h"
 #include "platform/sim/own_text_focus_sim.h"
 #include "platform/sim/pasteboard_sim.h"
@@ -19,7 +21,8 @@ protected:
     TextInjectorTest() { keyboard.fieldText = "before "; }
 
     std::vector<PasteboardRepresentation> usersClipboard() const {
-        return {{"text/plain", "the user's"}, {"image/png", std::string("\x89PNG\0\1", 6)},
+        return {{"text/plain", "the user's"},
+                {"image/png", std::string("\x89PNG\0\1", 6)},
                 {"application/x-custom", "bytes"}};
     }
 
@@ -83,9 +86,8 @@ TEST_F(TextInjectorTest, AnOwnFocusedTextItemTakesTheTextDirectly) {
 }
 
 TEST_F(TextInjectorTest, DeletesThenTypesInPiecesOfTwentyCharacters) {
-    ASSERT_TRUE(injector.insert(" a dictated text of more than twenty characters",
-                                {2, true, false})
-                    .ok());
+    ASSERT_TRUE(
+        injector.insert(" a dictated text of more than twenty characters", {2, true, false}).ok());
     EXPECT_EQ(keyboard.fieldText, "befor a dictated text of more than twenty characters");
     EXPECT_TRUE(keyboard.shortcuts.empty());
     EXPECT_FALSE(keyboard.inSession());
@@ -123,6 +125,28 @@ TEST_F(TextInjectorTest, TwoQuickPastesGiveBackTheUsersClipboardNotThePreviousTe
     EXPECT_EQ(pasteboard.contents(), usersClipboard());
 }
 
+// The program's quit runs while the clipboard is still there; the shared injector goes only after
+// the platform, so it must have nothing left to write back by then.
+TEST(TextInjectorQuitTest, AQuitPutsTheWaitingClipboardBackAndLeavesNothingForLater) {
+    ManualScheduler mainQueue;
+    auto pasteboard = std::make_unique<platform::PasteboardSim>();
+    platform::SyntheticKeyboardSim keyboard{pasteboard.get()};
+    platform::OwnTextFocusSim ownText;
+    auto injector = std::make_unique<TextInjector>(keyboard, *pasteboard, ownText, mainQueue);
+    pasteboard->write({{"text/plain", "the user's"}});
+    ASSERT_TRUE(injector->insert("pasted", {0, false, false}).ok());
+    ASSERT_EQ(pasteboard->text(), "pasted");
+
+    injector->finishPendingRestore();
+    EXPECT_EQ(pasteboard->text(), "the user's");
+    pasteboard->write({{"text/plain", "copied after the quit began"}});
+    mainQueue.advanceBy(TextInjector::kRestoreLimit);
+    EXPECT_EQ(pasteboard->text(), "copied after the quit began");
+
+    pasteboard.reset();
+    injector.reset();  // touches no clipboard: the sanitizer build fails here otherwise
+}
+
 TEST_F(TextInjectorTest, APasteThatCannotBePostedPutsTheUsersClipboardBackAtOnce) {
     pasteboard.write(usersClipboard());
     keyboard.failAfterPresses(0);
@@ -144,8 +168,8 @@ TEST_F(TextInjectorTest, TypingOrDeletingThatFailsPartWayStopsAndLeavesTheTextOn
     const std::vector<Case> cases = {
         {"a key press fails while typing", 0, [&] { keyboard.failAfterPresses(22); },
          "before " + text.substr(0, 22)},
-        {"the window closes while typing", 0,
-         [&] { keyboard.closeFocusedWindowAfterPresses(21); }, "before " + text.substr(0, 21)},
+        {"the window closes while typing", 0, [&] { keyboard.closeFocusedWindowAfterPresses(21); },
+         "before " + text.substr(0, 21)},
         {"a key press fails while deleting", 4, [&] { keyboard.failAfterPresses(2); }, "befor"},
     };
     for (const auto& c : cases) {

@@ -48,9 +48,15 @@ void IslandButtonStyleObject::change(T& field, T value) {
     emit lookChanged();
 }
 
-void IslandButtonStyleObject::setKind(Kind kind) { change(kind_, kind); }
-void IslandButtonStyleObject::setCornerRadius(qreal radius) { change(cornerRadius_, radius); }
-void IslandButtonStyleObject::setEnabled(bool enabled) { change(state_.enabled, enabled); }
+void IslandButtonStyleObject::setKind(Kind kind) {
+    change(kind_, kind);
+}
+void IslandButtonStyleObject::setCornerRadius(qreal radius) {
+    change(cornerRadius_, radius);
+}
+void IslandButtonStyleObject::setEnabled(bool enabled) {
+    change(state_.enabled, enabled);
+}
 void IslandButtonStyleObject::setPressed(bool pressed) {
     if (state_.pressed == pressed)
         return;
@@ -58,7 +64,9 @@ void IslandButtonStyleObject::setPressed(bool pressed) {
     emit motionChanged();
     emit lookChanged();
 }
-void IslandButtonStyleObject::setReduceMotion(bool reduce) { change(state_.reduceMotion, reduce); }
+void IslandButtonStyleObject::setReduceMotion(bool reduce) {
+    change(state_.reduceMotion, reduce);
+}
 void IslandButtonStyleObject::setIncreasedContrast(bool increased) {
     change(state_.increasedContrast, increased);
 }
@@ -86,7 +94,8 @@ struct ScaleMotion {
     explicit ScaleMotion(bool pressed)
         : easing(islandSpringEasing(IslandButtonStyle::scaleSpring(pressed))),
           duration(int(std::lround(
-              IslandSpringMotion(IslandButtonStyle::scaleSpring(pressed)).settleSeconds() * 1000))) {}
+              IslandSpringMotion(IslandButtonStyle::scaleSpring(pressed)).settleSeconds() *
+              1000))) {}
 };
 
 const ScaleMotion& scaleMotion(bool pressed) {

@@ -25,8 +25,8 @@ class IslandButtonStyleObject : public QObject {
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY lookChanged)
     Q_PROPERTY(bool pressed READ pressed WRITE setPressed NOTIFY lookChanged)
     Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY lookChanged)
-    Q_PROPERTY(bool increasedContrast READ increasedContrast WRITE setIncreasedContrast NOTIFY
-                   lookChanged)
+    Q_PROPERTY(
+        bool increasedContrast READ increasedContrast WRITE setIncreasedContrast NOTIFY lookChanged)
 
     Q_PROPERTY(bool lit READ lit NOTIFY lookChanged)
     // White opacities of the capsule behind the label and of the shape above it.

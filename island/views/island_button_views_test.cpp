@@ -31,8 +31,8 @@ TEST(IslandButtonStyleObjectTest, EnteringBouncesEnabledToolsAndTabsOnceEachTime
         int arrivals;  // after entering twice
     };
     const Case cases[] = {
-        {Kind::Tool, true, false, 2},  {Kind::Tab, true, false, 2},
-        {Kind::Tool, false, false, 0}, {Kind::Tab, true, true, 0},
+        {Kind::Tool, true, false, 2},    {Kind::Tab, true, false, 2},
+        {Kind::Tool, false, false, 0},   {Kind::Tab, true, true, 0},
         {Kind::Rounded, true, false, 0}, {Kind::Capsule, true, false, 0},
         {Kind::Text, true, false, 0},
     };
@@ -70,8 +70,7 @@ TEST(IslandButtonStyleObjectTest, APressAnnouncesItsSpringBeforeItsScale) {
 }
 
 TEST(IslandButtonStyleObjectTest, SpringEasingFollowsTheSpringOverItsSettlingTime) {
-    for (const auto& parameters :
-         {IslandSpring{0.34, 0.55}, IslandSpring{0.14, 1.0}}) {
+    for (const auto& parameters : {IslandSpring{0.34, 0.55}, IslandSpring{0.14, 1.0}}) {
         const IslandSpringMotion spring(parameters);
         const QEasingCurve curve = islandSpringEasing(parameters);
         const double settle = spring.settleSeconds();
