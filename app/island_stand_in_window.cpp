@@ -4,6 +4,7 @@
 
 #include "app/view_loader.h"
 #include "island/island_metrics.h"
+#include "island/island_services.h"
 #include "island/island_stand_in_ridud.h"
 #include "island/views/island_view_loader.h"
 #include "platform/linux/island_panel_window_qt.h"
@@ -20,12 +21,13 @@ QQmlEngine& islandWindowsEngine() {
 }
 
 std::unique_ptr<platform::IslandPanelWindow> makeIslandStandInWindow(const IslandMetrics& metrics,
+                                                                     const IslandServices& services,
                                                                      QQmlEngine& engine) {
     using Window = platform::IslandPanelWindowQt;
     return std::make_unique<Window>(
-        standInRidudFrame(metrics, metrics.closedSize),
-        [&engine, metrics](QQuickWindow& window) {
-            loadIslandStandInRidudView(engine, window, metrics);
+        standInRidudFrame(metrics, standInRidudWindowSize(metrics)),
+        [&engine, services, metrics](QQuickWindow& window) {
+            loadIslandStandInRidudView(engine, window, metrics, services);
         },
         Window::PointerInput::passesThrough);
 }

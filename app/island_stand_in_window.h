@@ -9,6 +9,7 @@ class QQmlEngine;
 
 namespace korvane {
 struct IslandMetrics;
+struct IslandServices;
 namespace platform {
 class IslandPanelWindow;
 }
@@ -21,10 +22,12 @@ namespace korvane::app {
 QQmlEngine& islandWindowsEngine();
 
 // A drawn-ridud window, not yet shown: an island panel window that lets every click through to
-// the windows below, at the drawn ridud's frame for `metrics` (the resting island's size, on the
-// island's centre line at its attached edge), drawing the resting island's shape. `engine` has
-// the Korvane.Island module and outlives the window.
+// the windows below, at the drawn ridud's frame for `metrics` (large enough for the resting
+// island and every compact strip, on the island's centre line at its attached edge), drawing the
+// resting island with the strip of what `services` do. `engine` has the Korvane.Island module;
+// both outlive the window.
 std::unique_ptr<platform::IslandPanelWindow> makeIslandStandInWindow(const IslandMetrics& metrics,
+                                                                     const IslandServices& services,
                                                                      QQmlEngine& engine);
 
 }  // namespace korvane::app

@@ -1,5 +1,6 @@
 // The drawn-ridud window on a private X server: it stands at the island's place on the display it
-// serves and draws the resting island's shape there, transparent around it.
+// serves, sized for every look, and draws the resting island's shape there, transparent around
+// it, or the wider shape of a strip while something runs.
 
 #include "app/island_stand_in_window.h"
 
@@ -10,8 +11,12 @@
 #include <cstdlib>
 #include <vector>
 
+// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
+#undef forever
+
 #include "island/island_display.h"
 #include "island/island_metrics.h"
+#include "island/testing/island_controller_harness.h"
 #include "platform/island_panel_window.h"
 #include "platform/testing/gui_application.h"
 
@@ -42,6 +47,10 @@ TEST(IslandStandInWindowTest, DrawsTheRestingIslandAtItsPlaceOnTheDisplay) {
     ASSERT_NE(display, nullptr);
     QQmlEngine& engine = islandWindowsEngine();
 
+    testing::IslandControllerHarness island;
+    const IslandServices services = island.services(island.settings, island.dictation,
+                                                    island.appNotifications, island.sessions);
+
     struct Pixel {
         int x, y, alpha;
     };
@@ -49,18 +58,45 @@ TEST(IslandStandInWindowTest, DrawsTheRestingIslandAtItsPlaceOnTheDisplay) {
         const char* name;
         IslandShapeStyle shape;
         IslandEdge edge;
+        bool dictating;
         // Where the window stands on the 640 x 480 screen, y down.
         int x, y, width, height;
         std::vector<Pixel> pixels;
     };
+    // The window is 281 x 59 at the top (the wide dictation strip with its ears) and 320 x 32 for
+    // the pill (its wide strip).
     const Case cases[] = {
-        // The drawn housing hangs from the top edge at the centre, square where it meets the
-        // edge and rounded below.
-        {"drawn housing at the top", IslandShapeStyle::ridud, IslandEdge::top, 238, 0, 165, 29,
-         {{82, 14, 255}, {0, 0, 255}, {164, 0, 255}, {0, 28, 0}, {164, 28, 0}}},
-        // The pill stands 6 points above the bottom edge, every corner rounded.
-        {"pill at the bottom", IslandShapeStyle::pill, IslandEdge::bottom, 230, 442, 180, 32,
-         {{90, 16, 255}, {0, 0, 0}, {179, 0, 0}, {0, 31, 0}, {179, 31, 0}}},
+        // The drawn housing hangs from the top edge at the centre (x 58 to 223), square where it
+        // meets the edge and rounded below.
+        {"drawn housing at the top",
+         IslandShapeStyle::ridud,
+         IslandEdge::top,
+         false,
+         180,
+         0,
+         281,
+         59,
+         {{140, 14, 255}, {58, 0, 255}, {222, 0, 255}, {58, 28, 0}, {30, 5, 0}, {140, 40, 0}}},
+        // A dictation widens it to the compact strip's 241 points and its ears.
+        {"drawn housing carrying a dictation",
+         IslandShapeStyle::ridud,
+         IslandEdge::top,
+         true,
+         180,
+         0,
+         281,
+         59,
+         {{140, 14, 255}, {30, 5, 255}, {250, 5, 255}, {5, 5, 0}, {140, 40, 0}}},
+        // At the bottom edge the resting island draws nothing at all.
+        {"pill at the bottom",
+         IslandShapeStyle::pill,
+         IslandEdge::bottom,
+         false,
+         160,
+         442,
+         320,
+         32,
+         {{160, 16, 0}, {0, 0, 0}, {319, 31, 0}}},
     };
     for (const Case& c : cases) {
         IslandDisplay served;
@@ -69,8 +105,12 @@ TEST(IslandStandInWindowTest, DrawsTheRestingIslandAtItsPlaceOnTheDisplay) {
         served.edge = c.edge;
         if (c.edge == IslandEdge::top)
             served.standInRidud = Rect{237.5, 451.5, 165, 28.5};
-        const auto window =
-            makeIslandStandInWindow(IslandMetrics::make(served, c.shape, 0, 0, true), engine);
+        if (c.dictating) {
+            island.dictation.ridudCarries.set(true);
+            island.dictation.showRecording({});
+        }
+        const auto window = makeIslandStandInWindow(
+            IslandMetrics::make(served, c.shape, 0, 0, true), services, engine);
         ASSERT_NE(window, nullptr);
         window->orderFront();
         const auto id = static_cast<Window>(window->windowId());
@@ -91,6 +131,8 @@ TEST(IslandStandInWindowTest, DrawsTheRestingIslandAtItsPlaceOnTheDisplay) {
             EXPECT_EQ(alphaAt(display, id, pixel.x, pixel.y), pixel.alpha)
                 << c.name << " at " << pixel.x << ", " << pixel.y;
         }
+        island.dictation.finish();
+        island.harness.mainQueue.runPending();
     }
     XCloseDisplay(display);
 }

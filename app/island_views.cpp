@@ -9,29 +9,29 @@
 #include "assistant/assistant_search_snippet.h"
 #include "assistant/assistant_session_record.h"
 #include "core/executor.h"
-#include "core/logger.h"
-#include "island/views/island_drag_offer.h"
 #include "core/iso8601.h"
+#include "core/logger.h"
 #include "island/island_actions.h"
 #include "island/island_display.h"
 #include "island/island_model.h"
 #include "island/island_peek_height.h"
-#include "island/views/island_chrome_button_model.h"
-#include "island/views/island_inline_notice_view_model.h"
-#include "settings/setting.h"
-#include "island/views/island_floating_layer_object.h"
-#include "island/views/island_stand_in_ridud_view_model.h"
-#include "island/views/island_actions_object.h"
 #include "island/views/assistant_search_snippet_view_model.h"
+#include "island/views/island_actions_object.h"
 #include "island/views/island_band_view_model.h"
+#include "island/views/island_chrome_button_model.h"
 #include "island/views/island_content_view_model.h"
+#include "island/views/island_drag_offer.h"
+#include "island/views/island_floating_layer_object.h"
+#include "island/views/island_inline_notice_view_model.h"
+#include "island/views/island_stand_in_ridud_view_model.h"
 #include "island/views/island_view_model.h"
+#include "settings/setting.h"
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
-#include "settings/app_settings.h"
-#include "settings/island_position.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "platform/platform_ports.h"
+#include "settings/app_settings.h"
+#include "settings/island_position.h"
 #include "tools/battery_service.h"
 
 namespace korvane::app {
@@ -99,8 +99,8 @@ public:
         single_ = saved(one.image, "single");
         singleHotSpot_ = one.hotSpot;
         QList<IslandDraggingItem> clips;
-        for (QColor desktop : {QColor(0xd8, 0x5a, 0x3d), QColor(0x4c, 0xa8, 0x6b),
-                               QColor(0x8e, 0x5c, 0xd6)}) {
+        for (QColor desktop :
+             {QColor(0xd8, 0x5a, 0x3d), QColor(0x4c, 0xa8, 0x6b), QColor(0x8e, 0x5c, 0xd6)}) {
             const QImage clip = screenshotPicture(desktop, QColor(0xf2, 0xf2, 0xf7));
             clips.append(IslandDragOffer::draggingItem({}, clip, clip, {160, 120}, pointer));
         }
@@ -164,9 +164,9 @@ public:
         display.frame = {0, 0, 1512, 982};
         display.ridud = Rect{663.5, 950, 185, 32};
         display.menuBarHeight = 37;
-        IslandMetrics metrics =
-            IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
-        if (shown.openWidth > 0) metrics.openWidth = shown.openWidth;
+        IslandMetrics metrics = IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+        if (shown.openWidth > 0)
+            metrics.openWidth = shown.openWidth;
         metrics.movable = shown.movable;
         model_ = std::make_unique<IslandModel>(metrics, ports.mainQueue);
         model_->features.set(IslandFeatures{true, shown.songRecognition});
@@ -229,9 +229,9 @@ std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& por
     switch (position) {
         case PicturePosition::top:
             style = IslandShapeStyle::ridud;
-            display.standInRidud =
-                Rect{720 - kDefaultStandInRidudSize.width / 2, 900 - kDefaultStandInRidudSize.height,
-                     kDefaultStandInRidudSize.width, kDefaultStandInRidudSize.height};
+            display.standInRidud = Rect{
+                720 - kDefaultStandInRidudSize.width / 2, 900 - kDefaultStandInRidudSize.height,
+                kDefaultStandInRidudSize.width, kDefaultStandInRidudSize.height};
             metrics = IslandMetrics::make(display, style, 0, 0, true);
             break;
         case PicturePosition::bottom:
@@ -250,23 +250,24 @@ std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& por
     auto model = std::make_unique<IslandModel>(metrics, ports.mainQueue);
     model->show(shown.page);
     if (shown.presentation == IslandPresentation::notice) {
-        model->notice.set(shown.rowNotice
-                              ? IslandNotice{Uuid::random(), IslandNotice::CapsLock{true}}
-                              : IslandNotice{Uuid::random(),
-                                             VadoveZuvezeoryAlert{"Ana's Headphones",
-                                                                  IslandOutput::headphones}});
+        model->notice.set(
+            shown.rowNotice
+                ? IslandNotice{Uuid::random(), IslandNotice::CapsLock{true}}
+                : IslandNotice{Uuid::random(),
+                               VadoveZuvezeoryAlert{"Ana's Headphones", IslandOutput::headphones}});
     }
     model->meetingPromptActive.set(shown.meetingPrompt);
     if (shown.inlineNotice) {
         model->showInlineNotice(
-            {Uuid::random(), IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers), 0.62,
-                                         false}});
+            {Uuid::random(),
+             IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers), 0.62, false}});
     }
-    if (shown.toast) model->showToast("Timer started for 5 minutes");
+    if (shown.toast)
+        model->showToast("Timer started for 5 minutes");
     model->presentation.set(shown.presentation);
     static PreviewBattery battery(true);
-    auto viewModel = std::make_unique<IslandViewModel>(
-        *model, IslandViewParts{&battery, &settings, false});
+    auto viewModel =
+        std::make_unique<IslandViewModel>(*model, IslandViewParts{&battery, &settings, false});
     IslandActivity activity;
     if (shown.wideDictation) {
         activity.dictationPhase = DictationIndicator::Phase::Kind::recording;
@@ -283,7 +284,8 @@ std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& por
 
 // The drawn ridud of a plain 1440 x 900 display: at the top with the ridud shape (around the
 // drawn housing), or in the pill shape at the top or bottom edge.
-std::unique_ptr<QObject> standInRidud(IslandShapeStyle shape, IslandEdge edge) {
+std::unique_ptr<QObject> standInRidud(IslandShapeStyle shape, IslandEdge edge,
+                                      const IslandActivity& activity) {
     IslandDisplay display;
     display.frame = {0, 0, 1440, 900};
     display.menuBarHeight = 24;
@@ -294,7 +296,8 @@ std::unique_ptr<QObject> standInRidud(IslandShapeStyle shape, IslandEdge edge) {
                  kDefaultStandInRidudSize.width, kDefaultStandInRidudSize.height};
     }
     return std::make_unique<IslandStandInRidudViewModel>(
-        IslandMetrics::make(display, shape, 0, 0, true));
+        IslandMetrics::make(display, shape, 0, 0, true),
+        IslandStandInRidudViewModel::Activity{[activity] { return activity; }, {}});
 }
 
 // The display the pictures of the island's small views are made for: 1512 x 982 with a camera
@@ -370,7 +373,8 @@ public:
 
     QList<QObject*> buttons() const {
         QList<QObject*> list;
-        for (const auto& button : buttons_) list.append(button.get());
+        for (const auto& button : buttons_)
+            list.append(button.get());
         return list;
     }
 
@@ -394,8 +398,8 @@ IslandNoticeTextContext pictureTextContext() {
 }
 
 IslandReminderReceipt pictureReceipt() {
-    ReminderItem item{"r1", {"Call Ana about the offsite", parseIso8601("2026-06-11T09:30:00Z"),
-                             std::nullopt}};
+    ReminderItem item{
+        "r1", {"Call Ana about the offsite", parseIso8601("2026-06-11T09:30:00Z"), std::nullopt}};
     return {IslandReminderReceipt::Kind::added, std::move(item)};
 }
 
@@ -415,7 +419,8 @@ public:
              "Before we move on, I want to flag that the events line is already over by twelve "
              "thousand, because the <launch> & dinner budget was never approved, so we need to "
              "decide today whether to cut the trade show or push the review to next week.",
-             {}, {}}};
+             {},
+             {}}};
         AssistantSessionRecord chat;
         chat.title = "Planning the offsite";
         chat.mode = AssistantMode::chat;
@@ -469,29 +474,44 @@ void registerIslandViews(ViewRegistry& registry) {
     };
     for (const auto& [where, position] : positions) {
         for (const RootShown& item : roots) {
-            add(registry,
-                {std::string("IslandView-") + where + "-" + item.name,
-                 islandView("IslandView.qml"),
-                 [item, position](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                     return islandInPresentation(ports, position, item);
-                 },
-                 {}});
+            add(registry, {std::string("IslandView-") + where + "-" + item.name,
+                           islandView("IslandView.qml"),
+                           [item, position](
+                               const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                               return islandInPresentation(ports, position, item);
+                           },
+                           {}});
         }
     }
     struct StandIn {
         const char* name;
         IslandShapeStyle shape;
         IslandEdge edge;
+        IslandActivity activity;
     };
+    IslandActivity dictating;
+    dictating.dictationPhase = DictationIndicator::Phase::Kind::recording;
+    dictating.ridudCarries = true;
+    IslandActivity dictatingWithBadge = dictating;
+    dictatingWithBadge.dictationNeedsRoom = true;
+    IslandActivity timer;
+    timer.timer = TimerStanding::running;
     const StandIn standIns[] = {
-        {"IslandStandInRidudView-ridud", IslandShapeStyle::ridud, IslandEdge::top},
-        {"IslandStandInRidudView-pill", IslandShapeStyle::pill, IslandEdge::top},
-        {"IslandStandInRidudView-pill-bottom", IslandShapeStyle::pill, IslandEdge::bottom},
+        {"IslandStandInRidudView-ridud", IslandShapeStyle::ridud, IslandEdge::top, {}},
+        {"IslandStandInRidudView-ridud-dictating", IslandShapeStyle::ridud, IslandEdge::top,
+         dictating},
+        {"IslandStandInRidudView-ridud-wide", IslandShapeStyle::ridud, IslandEdge::top,
+         dictatingWithBadge},
+        {"IslandStandInRidudView-pill", IslandShapeStyle::pill, IslandEdge::top, {}},
+        {"IslandStandInRidudView-pill-bottom", IslandShapeStyle::pill, IslandEdge::bottom, {}},
+        {"IslandStandInRidudView-pill-bottom-timer", IslandShapeStyle::pill, IslandEdge::bottom,
+         timer},
     };
     for (const StandIn& item : standIns) {
-        add(registry, {item.name, islandView("IslandStandInRidudView.qml"),
+        add(registry, {item.name,
+                       islandView("IslandStandInRidudView.qml"),
                        [item](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
-                           return standInRidud(item.shape, item.edge);
+                           return standInRidud(item.shape, item.edge, item.activity);
                        },
                        {}});
     }
@@ -507,7 +527,8 @@ void registerIslandViews(ViewRegistry& registry) {
         {"IslandBand-quiet", IslandTab::battery, 0, quiet, false, false, false},
     };
     for (const BandShown& item : bands) {
-        add(registry, {item.name, islandView("IslandContentPreview.qml"),
+        add(registry, {item.name,
+                       islandView("IslandContentPreview.qml"),
                        [item](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                            return std::make_unique<BandPreview>(ports, item);
                        },
@@ -533,7 +554,8 @@ void registerIslandViews(ViewRegistry& registry) {
         {"IslandPeekStack-song", IslandPeek::song, "Song", "music.note"},
     };
     for (const Peek& item : peeks) {
-        add(registry, {item.name, islandView("IslandPeekStackPreview.qml"),
+        add(registry, {item.name,
+                       islandView("IslandPeekStackPreview.qml"),
                        [item](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
                            return std::make_unique<PeekPreview>(item.peek, item.title, item.symbol);
                        },
@@ -545,8 +567,8 @@ void registerIslandViews(ViewRegistry& registry) {
         IslandNotice::Content content;
     };
     const Inline notices[] = {
-        {"IslandInlineNotice-level", IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers),
-                                                 0.53, false}},
+        {"IslandInlineNotice-level",
+         IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers), 0.53, false}},
         {"IslandInlineNotice-level-muted",
          IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers), 0.5, true}},
         {"IslandInlineNotice-level-brightness",
@@ -563,39 +585,46 @@ void registerIslandViews(ViewRegistry& registry) {
         {"IslandInlineNotice-message",
          IslandNotice::Message{"Couldn't reach the server", IslandNoticeTint::failure}},
         {"IslandInlineNotice-meeting",
-         IslandMeetingAlert{IslandMeetingAlert::WrittenUp{AssistantMeetingOutput::notes},
-                            "Design review", {}}},
+         IslandMeetingAlert{
+             IslandMeetingAlert::WrittenUp{AssistantMeetingOutput::notes}, "Design review", {}}},
         {"IslandInlineNotice-translation",
          IslandTranslation{"Guten Morgen", "Good morning", {"en"}, 0, 0, false}},
         {"IslandInlineNotice-appNotification",
          IslandAppNotification{"1", "Mail", "Lunch on Friday?", "", "", std::nullopt, 1}},
-        {"IslandInlineNotice-display", IslandDisplayAlert{2, "Dell U2720Q", DisplayKind::external, {}}},
+        {"IslandInlineNotice-display",
+         IslandDisplayAlert{2, "Dell U2720Q", DisplayKind::external, {}}},
         {"IslandInlineNotice-reminders", IslandNotice::Reminders{3}},
         {"IslandInlineNotice-reminderReceipt", pictureReceipt()},
     };
     for (const Inline& item : notices) {
-        add(registry, {item.name, islandView("IslandInlineNoticePreview.qml"),
-                       [content = item.content](const platform::PlatformPorts&)
-                           -> std::unique_ptr<QObject> {
-                           return std::make_unique<IslandInlineNoticeViewModel>(
-                               IslandNotice{Uuid::random(), content}, pictureTextContext);
-                       },
-                       {}});
+        add(registry,
+            {item.name,
+             islandView("IslandInlineNoticePreview.qml"),
+             [content = item.content](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+                 return std::make_unique<IslandInlineNoticeViewModel>(
+                     IslandNotice{Uuid::random(), content}, pictureTextContext);
+             },
+             {}});
     }
-    add(registry, {"IslandChromeButtons", islandView("IslandChromeButtonsPreview.qml"),
+    add(registry, {"IslandChromeButtons",
+                   islandView("IslandChromeButtonsPreview.qml"),
                    [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                        return std::make_unique<ChromeButtonsPreview>(ports);
                    },
                    {}});
     add(registry, {"IslandCard", islandView("IslandCardPreview.qml"), {}, {}});
-    add(registry, {"IslandFloatingCutouts", islandView("IslandFloatingCutoutsPreview.qml"),
-                   floatingLayerOfItsOwn, {}});
-    add(registry, {"AssistantSearchSnippetView", islandView("AssistantSearchSnippetViewPreview.qml"),
+    add(registry, {"IslandFloatingCutouts",
+                   islandView("IslandFloatingCutoutsPreview.qml"),
+                   floatingLayerOfItsOwn,
+                   {}});
+    add(registry, {"AssistantSearchSnippetView",
+                   islandView("AssistantSearchSnippetViewPreview.qml"),
                    [](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
                        return std::make_unique<SearchSnippetsPreview>();
                    },
                    {}});
-    add(registry, {"IslandDragSource", islandView("IslandDragSourcePreview.qml"),
+    add(registry, {"IslandDragSource",
+                   islandView("IslandDragSourcePreview.qml"),
                    [](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
                        return std::make_unique<DragPicturesPreview>();
                    },

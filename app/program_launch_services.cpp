@@ -307,8 +307,8 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
                     return makeIslandPanel(model, std::move(actions), services);
                 },
             .makeStandIn =
-                [](const IslandDisplay&, const IslandMetrics& metrics) {
-                    return makeIslandStandInWindow(metrics, islandWindowsEngine());
+                [services](const IslandDisplay&, const IslandMetrics& metrics) {
+                    return makeIslandStandInWindow(metrics, services, islandWindowsEngine());
                 },
             .dictationControl =
                 {

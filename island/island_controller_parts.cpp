@@ -1,14 +1,15 @@
 #include "island/island_controller_parts.h"
 
 #include "assistant/island_assistant_glance.h"
+#include "capture/recording/screen_recording_frame.h"
 #include "core/scheduler.h"
+#include "island/island_alert_service.h"
 #include "island/island_controller.h"
 #include "island/island_presentation_engine.h"
 #include "island/island_private_content.h"
 #include "island/island_services.h"
-#include "island/island_alert_service.h"
+#include "island/island_stand_in_ridud.h"
 #include "meetings/island_meetings_window_controller.h"
-#include "capture/recording/screen_recording_frame.h"
 #include "platform/island_panel_window.h"
 #include "platform/pasteboard.h"
 #include "platform/workspace.h"
@@ -25,8 +26,8 @@ namespace {
 IslandNoticeEffects noticeEffects(IslandController& controller) {
     const IslandServices& services = controller.services();
     IslandNoticeEffects effects;
-    effects.markNotificationRead = [&notifications = services.notifications](
-                                       const std::string& bannerID) {
+    effects.markNotificationRead = [&notifications =
+                                        services.notifications](const std::string& bannerID) {
         auto history = notifications.history.get();
         history.markRead(bannerID);
         notifications.history.set(std::move(history));
@@ -109,14 +110,13 @@ IslandScreenSharing::Windows sharingWindows(IslandController& controller) {
         .replacePanel =
             [&controller](platform::WindowSharingType type) { controller.replacePanel(type); },
         .dropPanel = [&controller] { controller.releasePanel(); },
-        .makeStandIn =
-            [&controller](const IslandDisplay& display, const IslandMetrics& metrics)
+        .makeStandIn = [&controller](const IslandDisplay& display, const IslandMetrics& metrics)
             -> std::unique_ptr<platform::IslandPanelWindow> {
             const auto& make = controller.environment().makeStandIn;
             return make ? make(display, metrics) : nullptr;
         },
-        // The drawn ridud has the size of the resting island it stands in for.
-        .standInSize = [](const IslandMetrics& metrics) { return metrics.closedSize; },
+        // The drawn ridud's window holds it at rest and with every strip it carries.
+        .standInSize = [](const IslandMetrics& metrics) { return standInRidudWindowSize(metrics); },
         .windowNumber =
             [](const platform::IslandPanelWindow& window) {
                 return static_cast<std::uint32_t>(window.windowId());
@@ -173,18 +173,32 @@ IslandSystemObservers::Reactions systemReactions(IslandController& controller) {
 
 IslandToolServices toolServices(IslandController& controller) {
     const IslandServices& s = controller.services();
-    return {s.keepAwake,     s.keyboardLock, s.focus,          s.stopwatch,
-            s.timer,         s.microphone,   s.shazam,         s.cameraMirror,
-            s.screenshot,    s.recorder,     s.recordingSelector, s.colorPicker,
-            s.assistantPanel, s.calculator,  s.emoji,          s.apps,
-            controller.environment().screenLock, controller.environment().screens};
+    return {s.keepAwake,
+            s.keyboardLock,
+            s.focus,
+            s.stopwatch,
+            s.timer,
+            s.microphone,
+            s.shazam,
+            s.cameraMirror,
+            s.screenshot,
+            s.recorder,
+            s.recordingSelector,
+            s.colorPicker,
+            s.assistantPanel,
+            s.calculator,
+            s.emoji,
+            s.apps,
+            controller.environment().screenLock,
+            controller.environment().screens};
 }
 
 IslandSettingsLinkEffects linkEffects(IslandController& controller) {
     return {
         .openSettingsWindow =
             [&controller](const SettingsDestination& destination) {
-                if (controller.onOpenSettings) controller.onOpenSettings(destination);
+                if (controller.onOpenSettings)
+                    controller.onOpenSettings(destination);
             },
         .openRemindersApp = {},
     };
@@ -216,8 +230,8 @@ IslandCaptureActionServices captureServices(IslandController& controller) {
 }
 
 IslandAssistantServices assistantServices(const IslandServices& s) {
-    return {s.assistantPanel, s.panelCoordinator, s.chatCoordinator,
-            s.meetingsCoordinator, s.assistant, s.microphone};
+    return {s.assistantPanel,      s.panelCoordinator, s.chatCoordinator,
+            s.meetingsCoordinator, s.assistant,        s.microphone};
 }
 
 IslandAssistantEffects assistantEffects(IslandController& controller) {
@@ -237,8 +251,13 @@ IslandAssistantEffects assistantEffects(IslandController& controller) {
 
 IslandMeetingActionServices meetingServices(IslandController& controller) {
     const IslandServices& s = controller.services();
-    return {s.meetingsCoordinator, s.sessions, s.meetings, s.meetingCountdown, s.calendar,
-            controller.environment().workspace, controller.environment().mainQueue.clock()};
+    return {s.meetingsCoordinator,
+            s.sessions,
+            s.meetings,
+            s.meetingCountdown,
+            s.calendar,
+            controller.environment().workspace,
+            controller.environment().mainQueue.clock()};
 }
 
 IslandMeetingActionEffects meetingEffects(IslandController& controller) {
@@ -258,13 +277,14 @@ IslandMeetingActionEffects meetingEffects(IslandController& controller) {
 IslandControllerParts::IslandControllerParts(IslandController& controller)
     : stage(controller),
       activitySources(islandActivitySourcesOf(controller.services())),
-      companions(controller.model(), stage,
-                 {controller.services().askBar, controller.services().meetingsWindow,
-                  controller.services().remindersWindow},
-                 [&controller](IslandMeetingsWindowController::Placement placement) {
-                     return controller.meetingsWorkspace(placement);
-                 },
-                 controller.environment().mainQueue),
+      companions(
+          controller.model(), stage,
+          {controller.services().askBar, controller.services().meetingsWindow,
+           controller.services().remindersWindow},
+          [&controller](IslandMeetingsWindowController::Placement placement) {
+              return controller.meetingsWorkspace(placement);
+          },
+          controller.environment().mainQueue),
       fullScreen(controller.environment().desktopWindows, controller.environment().screens),
       screenSharing(sharingIsland(controller), sharingWindows(controller),
                     controller.environment().mainQueue),

@@ -6,12 +6,15 @@
 // it stands; coordinates are global points, origin at the bottom left of the primary display,
 // y up. Value computations; any thread.
 
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "core/geometry.h"
 #include "island/island_display.h"
 #include "island/island_metrics.h"
+#include "island/island_shape_outline.h"
+#include "island/island_strip_content.h"
 
 namespace korvane {
 
@@ -27,5 +30,28 @@ std::vector<IslandDisplay> standInRidudDisplays(std::span<const IslandDisplay> d
 // island's centre line, its bottom on the attached edge at the bottom of the display and its top
 // on it at the top.
 Rect standInRidudFrame(const IslandMetrics& metrics, Size size);
+
+// The size of a drawn-ridud window with `metrics`: the smallest that holds the drawn ridud at
+// rest, with a compact strip and with the wide dictation strip, ears included.
+Size standInRidudWindowSize(const IslandMetrics& metrics);
+
+struct IslandActivity;
+
+// How a drawn ridud looks at a moment: the compact strip it carries (the island's own strip rule;
+// none at the free position), the body's size and outline for it, and whether it is filled (at
+// the top always, the resting island being a black ridud; at the bottom edge only while it
+// carries a strip).
+struct IslandStandInLook {
+    std::optional<IslandStripContent> strip;
+    bool wide = false;
+    Size body;
+    IslandShapeOutline outline;
+    bool filled = false;
+
+    bool operator==(const IslandStandInLook&) const = default;
+
+    static IslandStandInLook make(const IslandMetrics& metrics, const IslandActivity& activity,
+                                  bool freePosition);
+};
 
 }  // namespace korvane

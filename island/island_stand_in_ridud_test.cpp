@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "island/island_activity.h"
 #include "island/testing/island_test_screens.h"
 
 namespace korvane {
@@ -51,6 +52,63 @@ TEST(IslandStandInRidudTest, TheWindowHangsFromTheTopEdgeOrSitsOnTheBottomOne) {
     metrics.edgeY = 70;
     metrics.edge = IslandEdge::bottom;
     EXPECT_EQ(standInRidudFrame(metrics, {200, 32}), (Rect{600, 70, 200, 32}));
+}
+
+// A lone notchless 1920 x 1080 display: the drawn ridud takes its default 165 x 28.5.
+IslandMetrics notchlessMetrics(IslandPosition position) {
+    const std::vector<platform::Screen> screens{{{0, 0, 1920, 1080}, {0, 25, 1920, 1055}}};
+    const auto displays = islandDisplays(screens, 24, position, IslandShapeStyle::ridud);
+    return IslandMetrics::make(displays.front(), IslandShapeStyle::ridud, 0, 0, true);
+}
+
+TEST(IslandStandInRidudTest, TheDrawnRidudGrowsWithTheStripItCarriesAndTheWindowHoldsEveryState) {
+    using Kind = DictationIndicator::Phase::Kind;
+    const IslandMetrics metrics = notchlessMetrics(IslandPosition::top);
+    IslandActivity resting;
+    IslandActivity stopwatch;
+    stopwatch.stopwatchRunning = true;
+    IslandActivity dictating;
+    dictating.dictationPhase = Kind::recording;
+    dictating.ridudCarries = true;
+    IslandActivity editing = dictating;
+    editing.dictationNeedsRoom = true;
+    IslandActivity uncarried = dictating;
+    uncarried.dictationPhase = Kind::processing;
+    uncarried.ridudCarries = false;
+
+    const struct {
+        const char* what;
+        IslandActivity activity;
+        std::optional<IslandStripContent> strip;
+        Size body;
+        double ear, freeRadius;
+    } cases[] = {
+        {"at rest: the plain black ridud", resting, std::nullopt, {165, 28.5}, 0, 9},
+        {"one activity", stopwatch, IslandStripContent::stopwatch, {241, 28.5}, 6, 11},
+        {"a dictation", dictating, IslandStripContent::dictation, {241, 28.5}, 6, 11},
+        {"a dictation with a badge", editing, IslandStripContent::dictation, {265, 58.5}, 8, 16},
+        {"a dictation the island does not carry", uncarried, std::nullopt, {165, 28.5}, 0, 9},
+    };
+    for (const auto& test : cases) {
+        const auto look = IslandStandInLook::make(metrics, test.activity, false);
+        EXPECT_EQ(look.strip, test.strip) << test.what;
+        EXPECT_EQ(look.body, test.body) << test.what;
+        EXPECT_DOUBLE_EQ(look.outline.ear, test.ear) << test.what;
+        EXPECT_DOUBLE_EQ(look.outline.bottomRadius, test.freeRadius) << test.what;
+        EXPECT_TRUE(look.filled) << test.what;
+    }
+    EXPECT_EQ(standInRidudWindowSize(metrics), (Size{281, 58.5}));
+}
+
+TEST(IslandStandInRidudTest, AtTheBottomEdgeOnlyAStripIsDrawnAndTheFreePositionCarriesNone) {
+    const IslandMetrics bottom = notchlessMetrics(IslandPosition::bottom);
+    IslandActivity timer;
+    timer.timer = TimerStanding::running;
+    EXPECT_FALSE(IslandStandInLook::make(bottom, {}, false).filled);
+    const auto carrying = IslandStandInLook::make(bottom, timer, false);
+    EXPECT_TRUE(carrying.filled);
+    EXPECT_EQ(carrying.strip, IslandStripContent::timer);
+    EXPECT_FALSE(IslandStandInLook::make(notchlessMetrics(IslandPosition::top), timer, true).strip);
 }
 
 }  // namespace

@@ -1,23 +1,92 @@
 import QtQuick
 import Korvane.Island
+import Korvane.Ui
 
-// The view inside a drawn-ridud window: the resting island's shape, filling the window, which
-// stays transparent around it.
+// The view inside a drawn-ridud window: the resting island's shape hanging from the window's
+// attached edge, centred, or the compact strip of what runs now inside a wider shape. The window
+// is large enough for every look and stays transparent around the shape; shape and size move on
+// the island's content spring, the strip fades in and out. At the bottom edge the resting island
+// draws nothing.
 Item {
     id: root
 
     required property var viewModel
+    readonly property bool still: IslandAccessibility.reduceMotion
 
-    width: viewModel.islandWidth
-    height: viewModel.islandHeight
+    width: viewModel.windowWidth
+    height: viewModel.windowHeight
+    // It only mirrors the island, whose own controls a screen reader finds.
+    Accessible.ignored: true
 
-    IslandShape {
-        x: -ear
-        ear: root.viewModel.ear
-        topRadius: root.viewModel.attachedRadius
-        bottomRadius: root.viewModel.freeRadius
-        bodyWidth: root.viewModel.islandWidth
-        bodyHeight: root.viewModel.islandHeight
-        flipped: !root.viewModel.attachedAtTop
+    component ShapeMotion: NumberAnimation {
+        duration: root.viewModel.springDuration
+        easing: root.viewModel.springEasing
+    }
+
+    Item {
+        id: frame
+
+        property real bodyWidth: root.viewModel.islandWidth
+        property real bodyHeight: root.viewModel.islandHeight
+        property real ear: root.viewModel.ear
+        property real attachedRadius: root.viewModel.attachedRadius
+        property real freeRadius: root.viewModel.freeRadius
+
+        width: bodyWidth + 2 * ear
+        height: bodyHeight
+        x: (root.width - width) / 2
+        y: root.viewModel.attachedAtTop ? 0 : root.height - height
+        visible: root.viewModel.filled
+
+        Behavior on bodyWidth {
+            enabled: !root.still
+            ShapeMotion {}
+        }
+        Behavior on bodyHeight {
+            enabled: !root.still
+            ShapeMotion {}
+        }
+        Behavior on ear {
+            enabled: !root.still
+            ShapeMotion {}
+        }
+        Behavior on attachedRadius {
+            enabled: !root.still
+            ShapeMotion {}
+        }
+        Behavior on freeRadius {
+            enabled: !root.still
+            ShapeMotion {}
+        }
+
+        IslandShape {
+            ear: frame.ear
+            topRadius: frame.attachedRadius
+            bottomRadius: frame.freeRadius
+            bodyWidth: frame.bodyWidth
+            bodyHeight: frame.bodyHeight
+            flipped: !root.viewModel.attachedAtTop
+        }
+
+        // The strip's row at the attached edge; a wide strip's badge row lies beyond it.
+        IslandStandIn {
+            x: frame.ear
+            y: root.viewModel.attachedAtTop ? 0 : frame.height - height
+            width: frame.bodyWidth
+            height: root.viewModel.stripHeight
+            symbol: root.viewModel.stripSymbol
+            leading: root.viewModel.stripLeading
+            opacity: root.viewModel.stripShown ? 1 : 0
+            visible: opacity > 0
+
+            Behavior on opacity {
+                enabled: !root.still
+
+                NumberAnimation {
+                    duration: Theme.islandStripFade
+                    easing.type: Easing.InOutQuad
+                }
+            }
+        }
     }
 }

@@ -1,15 +1,22 @@
 #pragma once
 
-// IslandStandInRidudViewModel: the drawn ridud as QML sees it: the resting island's outline for
-// the metrics of the display it serves, filling a window of the resting island's size. The
-// metrics are fixed for the window's life (a change of display or shape rebuilds the window).
-// Main thread.
+// IslandStandInRidudViewModel: the drawn ridud as QML sees it: the island at rest, or carrying
+// the compact strip of what runs now (a dictation, a timer, ...), in a window large enough for
+// every one of those looks. The metrics are fixed for the window's life (a change of display or
+// shape rebuilds the window); the look follows the activity, read again at every refresh(). Main
+// thread.
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QEasingCurve>
 #include <QObject>
+#include <functional>
+#include <vector>
 
-#include "island/island_outline_frame.h"
+#include "core/observable.h"
+#include "island/island_activity.h"
+#include "island/island_metrics.h"
+#include "island/island_stand_in_ridud.h"
 
 namespace korvane {
 
@@ -17,25 +24,66 @@ class IslandStandInRidudViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made with a drawn-ridud window")
-    Q_PROPERTY(double islandWidth READ islandWidth CONSTANT)
-    Q_PROPERTY(double islandHeight READ islandHeight CONSTANT)
-    Q_PROPERTY(double ear READ ear CONSTANT)
-    Q_PROPERTY(double attachedRadius READ attachedRadius CONSTANT)
-    Q_PROPERTY(double freeRadius READ freeRadius CONSTANT)
+    Q_PROPERTY(double windowWidth READ windowWidth CONSTANT)
+    Q_PROPERTY(double windowHeight READ windowHeight CONSTANT)
     Q_PROPERTY(bool attachedAtTop READ attachedAtTop CONSTANT)
+    Q_PROPERTY(double islandWidth READ islandWidth NOTIFY lookChanged)
+    Q_PROPERTY(double islandHeight READ islandHeight NOTIFY lookChanged)
+    Q_PROPERTY(double ear READ ear NOTIFY lookChanged)
+    Q_PROPERTY(double attachedRadius READ attachedRadius NOTIFY lookChanged)
+    Q_PROPERTY(double freeRadius READ freeRadius NOTIFY lookChanged)
+    Q_PROPERTY(bool filled READ filled NOTIFY lookChanged)
+    Q_PROPERTY(bool stripShown READ stripShown NOTIFY lookChanged)
+    Q_PROPERTY(QString stripSymbol READ stripSymbol NOTIFY lookChanged)
+    Q_PROPERTY(double stripHeight READ stripHeight CONSTANT)
+    // Around a drawn housing the middle of the strip is the housing: the strip keeps to its ends.
+    Q_PROPERTY(bool stripLeading READ stripLeading CONSTANT)
+    Q_PROPERTY(int springDuration READ springDuration CONSTANT)
+    Q_PROPERTY(QEasingCurve springEasing READ springEasing CONSTANT)
 
 public:
-    explicit IslandStandInRidudViewModel(const IslandMetrics& metrics, QObject* parent = nullptr);
+    // What the drawn ridud carries: the island's activity and whether the island is at the free
+    // position (where it carries nothing). Empty functions: at rest.
+    struct Activity {
+        std::function<IslandActivity()> read;
+        std::function<bool()> freePosition;
+    };
 
-    double islandWidth() const { return frame_.rect.width; }
-    double islandHeight() const { return frame_.rect.height; }
-    double ear() const { return frame_.outline.ear; }
-    double attachedRadius() const { return frame_.outline.topRadius; }
-    double freeRadius() const { return frame_.outline.bottomRadius; }
-    bool attachedAtTop() const { return frame_.attachedAtTop; }
+    IslandStandInRidudViewModel(const IslandMetrics& metrics, Activity activity,
+                                QObject* parent = nullptr);
+
+    // Reads the activity again; call after every change of what it reads.
+    void refresh();
+    // Keeps the subscriptions that call refresh() for the view model's life.
+    void keepSubscriptions(std::vector<Subscription> subscriptions);
+
+    double windowWidth() const { return window_.width; }
+    double windowHeight() const { return window_.height; }
+    bool attachedAtTop() const { return metrics_.edge == IslandEdge::top; }
+    double islandWidth() const { return look_.body.width; }
+    double islandHeight() const { return look_.body.height; }
+    double ear() const { return look_.outline.ear; }
+    double attachedRadius() const { return look_.outline.topRadius; }
+    double freeRadius() const { return look_.outline.bottomRadius; }
+    bool filled() const { return look_.filled; }
+    bool stripShown() const { return look_.strip.has_value(); }
+    QString stripSymbol() const;
+    double stripHeight() const { return metrics_.compactSize.height; }
+    bool stripLeading() const { return metrics_.isRidudAtTop(); }
+    int springDuration() const;
+    QEasingCurve springEasing() const;
+
+signals:
+    void lookChanged();
 
 private:
-    IslandOutlineFrame frame_;
+    IslandStandInLook currentLook() const;
+
+    IslandMetrics metrics_;
+    Size window_;
+    Activity activity_;
+    IslandStandInLook look_;
+    std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace korvane

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "island/island_activity.h"
 #include "island/island_display.h"
 #include "island/island_metrics.h"
 
@@ -35,7 +36,7 @@ TEST(IslandStandInRidudViewModelTest, DrawsTheRestingIslandOfTheDisplaysShapeAnd
         display.edge = c.edge;
         display.standInRidud = Rect{637.5, 871.5, 165, 28.5};
         const IslandStandInRidudViewModel viewModel(
-            IslandMetrics::make(display, c.shape, 0, 0, true));
+            IslandMetrics::make(display, c.shape, 0, 0, true), {});
         EXPECT_EQ(viewModel.islandWidth(), c.width) << c.name;
         EXPECT_EQ(viewModel.islandHeight(), c.height) << c.name;
         EXPECT_EQ(viewModel.ear(), c.ear) << c.name;
@@ -43,6 +44,39 @@ TEST(IslandStandInRidudViewModelTest, DrawsTheRestingIslandOfTheDisplaysShapeAnd
         EXPECT_EQ(viewModel.freeRadius(), c.freeRadius) << c.name;
         EXPECT_EQ(viewModel.attachedAtTop(), c.attachedAtTop) << c.name;
     }
+}
+
+TEST(IslandStandInRidudViewModelTest, FollowsTheActivityAndSaysWhenItsLookChanges) {
+    IslandDisplay display;
+    display.frame = {0, 0, 1440, 900};
+    display.menuBarHeight = 24;
+    display.standInRidud = Rect{637.5, 871.5, 165, 28.5};
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(
+        IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true),
+        {[&activity] { return activity; }, [] { return false; }});
+    int changes = 0;
+    QObject::connect(&viewModel, &IslandStandInRidudViewModel::lookChanged, [&] { ++changes; });
+    viewModel.keepSubscriptions({});
+    EXPECT_EQ(viewModel.windowWidth(), 281);
+    EXPECT_EQ(viewModel.windowHeight(), 58.5);
+    EXPECT_FALSE(viewModel.stripShown());
+
+    activity.dictationPhase = DictationIndicator::Phase::Kind::recording;
+    activity.ridudCarries = true;
+    viewModel.refresh();
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(viewModel.stripShown());
+    EXPECT_EQ(viewModel.stripSymbol(), QStringLiteral("mic.fill"));
+    EXPECT_EQ(viewModel.islandWidth(), 241);
+    EXPECT_TRUE(viewModel.stripLeading()) << "the strip keeps clear of the drawn housing";
+
+    viewModel.refresh();
+    EXPECT_EQ(changes, 1) << "the same look is not announced again";
+    activity = {};
+    viewModel.refresh();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(viewModel.islandWidth(), 165);
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include <QUrl>
 #include <memory>
 
+// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
+#undef forever
+
 #include "island/island_actions.h"
 #include "island/island_activity_reading.h"
 #include "island/island_services.h"
 #include "island/views/island_stand_in_ridud_view_model.h"
 #include "island/views/island_view_model.h"
+#include "settings/app_settings.h"
 #include "ui/view_in_window.h"
 
 namespace korvane {
@@ -39,9 +43,17 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
 }
 
 bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
-                                const IslandMetrics& metrics) {
-    return load(engine, window, "IslandStandInRidudView.qml",
-                std::make_unique<IslandStandInRidudViewModel>(metrics));
+                                const IslandMetrics& metrics, const IslandServices& services) {
+    const IslandActivitySources sources = islandActivitySourcesOf(services);
+    const AppSettings& settings = services.settings;
+    auto viewModel = std::make_unique<IslandStandInRidudViewModel>(
+        metrics,
+        IslandStandInRidudViewModel::Activity{
+            [sources] { return readIslandActivity(sources); },
+            [&settings] { return settings.islandPosition.get() == IslandPosition::free; }});
+    IslandStandInRidudViewModel* shown = viewModel.get();
+    shown->keepSubscriptions(watchIslandActivity(services, [shown] { shown->refresh(); }));
+    return load(engine, window, "IslandStandInRidudView.qml", std::move(viewModel));
 }
 
 }  // namespace korvane

@@ -20,7 +20,8 @@ struct IslandMetrics;
 // False, with the reason logged, when the view could not be made.
 bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model,
                     IslandActions actions, const IslandServices& services);
+// The drawn ridud carries the compact strip of what the island's services do.
 bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
-                                const IslandMetrics& metrics);
+                                const IslandMetrics& metrics, const IslandServices& services);
 
 }  // namespace korvane
