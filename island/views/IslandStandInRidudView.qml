@@ -2,7 +2,7 @@ import QtQuick
 import Korvane.Island
 
 // The view inside a drawn-ridud window: the resting island's shape, filling the window, which
-// stays transparent around it.
+// stays transparent around it (clipped to the shape where no compositor blends it).
 Item {
     id: root
 
@@ -10,6 +10,18 @@ Item {
 
     width: viewModel.islandWidth
     height: viewModel.islandHeight
+
+    IslandWindowOutline {
+        x: -ear
+        width: bodyWidth + 2 * ear
+        height: bodyHeight
+        ear: root.viewModel.ear
+        topRadius: root.viewModel.attachedRadius
+        bottomRadius: root.viewModel.freeRadius
+        bodyWidth: root.viewModel.islandWidth
+        bodyHeight: root.viewModel.islandHeight
+        flipped: !root.viewModel.attachedAtTop
+    }
 
     IslandShape {
         x: -ear
