@@ -37,7 +37,7 @@
 #include "platform/audio_input_engine.h"
 #include "platform/audio_system.h"
 #include "platform/defaults_store.h"
-#include "platform/linux/mermaid_drawer_webengine.h"
+#include "platform/linux/mermaid_drawer_module.h"
 #include "platform/linux/qt_scheduler.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/mermaid_drawer_sim.h"
@@ -341,7 +341,7 @@ std::unique_ptr<QObject> transcriptPreview(const platform::PlatformPorts& ports,
 MermaidRenderer& realDiagrams() {
     struct Drawing {
         platform::QtMainScheduler mainQueue;
-        platform::MermaidDrawerWebEngine drawer{mainQueue};
+        platform::MermaidDrawerModule drawer{mainQueue};
         MermaidRenderer renderer{drawer, mainQueue};
     };
     static Drawing* const drawing = new Drawing();

@@ -23,6 +23,7 @@
 #include "island/views/island_accessibility.h"
 #include "platform/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
+#include "platform/linux/quick_renderer_choice.h"
 #include "speech/speech_services.h"
 #include "ui/qt_localizer.h"
 
@@ -37,8 +38,9 @@ int main(int argc, char* argv[]) {
     korvane::app::prepareProcess();
     // Read before Qt takes its own options out of argv.
     const std::vector<std::string> arguments(argv, argv + argc);
-    // Diagrams are drawn in a WebEngine page, which shares its GL contexts with the application's.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The views draw in software where OpenGL would be drawn on the CPU anyway. Diagrams draw in
+    // a WebEngine page loaded with the first one, which makes the GL context it shares then.
+    korvane::platform::chooseQuickRenderer();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvane/app_icon.svg")));

@@ -13,7 +13,7 @@
 #include "platform/linux/file_chooser_qml.h"
 #include "platform/linux/host_info_procfs.h"
 #include "platform/linux/key_event_tap_x11.h"
-#include "platform/linux/mermaid_drawer_webengine.h"
+#include "platform/linux/mermaid_drawer_module.h"
 #include "platform/linux/network_path_networkmanager.h"
 #include "platform/linux/own_text_focus_qt.h"
 #include "platform/linux/pasteboard_qt.h"
@@ -176,7 +176,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     adapters->fileChooser = std::make_unique<platform::FileChooserQml>(*chooserEngine);
     adapters->pictureCodec = std::make_unique<platform::PictureCodecQt>();
     adapters->screenGrabber = std::make_unique<platform::ScreenGrabberX11>("");
-    adapters->mermaidDrawer = std::make_unique<platform::MermaidDrawerWebEngine>(mainQueue);
+    adapters->mermaidDrawer = std::make_unique<platform::MermaidDrawerModule>(mainQueue);
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));

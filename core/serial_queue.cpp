@@ -5,12 +5,15 @@
 #include <memory>
 
 namespace korvane {
+namespace {
 
-SerialQueue::SerialQueue(std::string name) : name_(std::move(name)) {
-    worker_ = std::thread([this] { run(); });
-    // Thread names show in debuggers and `top -H`; the kernel keeps 15 characters.
-    pthread_setname_np(worker_.native_handle(), name_.substr(0, 15).c_str());
-}
+// The queue whose worker runs on this thread; null elsewhere.
+thread_local const SerialQueue* currentQueue = nullptr;
+
+}  // namespace
+
+SerialQueue::SerialQueue(std::string name, std::chrono::milliseconds idleExit)
+    : name_(std::move(name)), idleExit_(idleExit) {}
 
 SerialQueue::~SerialQueue() {
     {
@@ -18,15 +21,38 @@ SerialQueue::~SerialQueue() {
         stopping_ = true;
     }
     wake_.notify_one();
-    worker_.join();
+    if (worker_.joinable())
+        worker_.join();
 }
 
 void SerialQueue::post(std::function<void()> task) {
     {
         std::lock_guard guard(mutex_);
         tasks_.push_back(std::move(task));
+        startWorkerLocked();
     }
     wake_.notify_one();
+}
+
+bool SerialQueue::isCurrent() const {
+    return currentQueue == this;
+}
+
+bool SerialQueue::hasWorkerForTest() {
+    std::lock_guard guard(mutex_);
+    return workerRunning_;
+}
+
+void SerialQueue::startWorkerLocked() {
+    if (workerRunning_)
+        return;
+    // A worker that ended has left the lock for good: joining it here cannot wait on this thread.
+    if (worker_.joinable())
+        worker_.join();
+    workerRunning_ = true;
+    worker_ = std::thread([this] { run(); });
+    // Thread names show in debuggers and `top -H`; the kernel keeps 15 characters.
+    pthread_setname_np(worker_.native_handle(), name_.substr(0, 15).c_str());
 }
 
 bool SerialQueue::waitForQueuedTasks(std::chrono::milliseconds limit) {
@@ -49,12 +75,17 @@ bool SerialQueue::waitForQueuedTasks(std::chrono::milliseconds limit) {
 }
 
 void SerialQueue::run() {
+    currentQueue = this;
     for (;;) {
         std::function<void()> task;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
-            if (tasks_.empty()) return;
+            wake_.wait_for(lock, idleExit_, [this] { return stopping_ || !tasks_.empty(); });
+            if (tasks_.empty()) {
+                // Stopping, or idle for a while: the next post starts a new worker.
+                workerRunning_ = false;
+                return;
+            }
             task = std::move(tasks_.front());
             tasks_.pop_front();
         }

@@ -1,7 +1,11 @@
 #pragma once
 
-// SerialQueue: a named executor with one worker thread of its own. Tasks run one at a time in the
-// order they were posted. Destroying the queue runs the tasks already posted, then joins the thread.
+// SerialQueue: a named executor that runs its tasks one at a time, in the order they were posted,
+// on a worker thread of its own. The worker starts with the first task and ends once the queue has
+// had nothing to do for a while (`idleExit`, kIdleExit unless a test says otherwise); the next task
+// starts a new one (with the same name). So a queue that waits for work costs no thread, and the
+// program's many queues do not keep a thread each while it rests. Destroying the queue runs the
+// tasks already posted, then joins the worker.
 
 #include <chrono>
 #include <condition_variable>
@@ -16,7 +20,10 @@ namespace korvane {
 
 class SerialQueue final : public Executor {
 public:
-    explicit SerialQueue(std::string name);
+    // How long a worker waits for the next task before it ends.
+    static constexpr std::chrono::seconds kIdleExit{5};
+
+    explicit SerialQueue(std::string name, std::chrono::milliseconds idleExit = kIdleExit);
     ~SerialQueue() override;
     SerialQueue(const SerialQueue&) = delete;
     SerialQueue& operator=(const SerialQueue&) = delete;
@@ -27,16 +34,22 @@ public:
     bool waitForQueuedTasks(std::chrono::milliseconds limit);
     const std::string& name() const { return name_; }
     // True when called from this queue's worker thread.
-    bool isCurrent() const { return std::this_thread::get_id() == worker_.get_id(); }
+    bool isCurrent() const;
+    // Whether a worker thread runs now.
+    bool hasWorkerForTest();
 
 private:
+    // Mutex held: starts a worker unless one runs.
+    void startWorkerLocked();
     void run();
 
     std::string name_;
+    std::chrono::milliseconds idleExit_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> tasks_;
     bool stopping_ = false;
+    bool workerRunning_ = false;
     std::thread worker_;
 };
 

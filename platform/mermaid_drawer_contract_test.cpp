@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/manual_scheduler.h"
-#include "platform/linux/mermaid_drawer_webengine.h"
+#include "platform/linux/mermaid_drawer_module.h"
 #include "platform/linux/qt_scheduler.h"
 #include "platform/mermaid_drawer.h"
 #include "platform/sim/mermaid_drawer_sim.h"
@@ -68,8 +68,8 @@ struct WebEngineBackend {
 
     std::string problem_;
     std::unique_ptr<QtMainScheduler> mainQueue = std::make_unique<QtMainScheduler>();
-    std::unique_ptr<MermaidDrawerWebEngine> drawer =
-        std::make_unique<MermaidDrawerWebEngine>(*mainQueue);
+    // The program's drawer: the WebEngine one, in its module, loaded with the first drawing.
+    std::unique_ptr<MermaidDrawerModule> drawer = std::make_unique<MermaidDrawerModule>(*mainQueue);
 };
 
 template <class Backend>

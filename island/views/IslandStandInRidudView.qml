@@ -6,7 +6,7 @@ import Korvane.Ui
 // attached edge, centred, or the compact strip of what runs now inside a wider shape. The window
 // is large enough for every look and stays transparent around the shape; shape and size move on
 // the island's content spring, the strip fades in and out. At the bottom edge the resting island
-// draws nothing.
+// draws nothing. Where no compositor blends the window, it is clipped to the shape.
 Item {
     id: root
 
@@ -88,5 +88,18 @@ Item {
                 }
             }
         }
+    }
+
+    IslandWindowOutline {
+        x: frame.x
+        y: frame.y
+        width: frame.width
+        height: frame.height
+        ear: frame.ear
+        topRadius: frame.attachedRadius
+        bottomRadius: frame.freeRadius
+        bodyWidth: root.viewModel.filled ? frame.bodyWidth : 0
+        bodyHeight: root.viewModel.filled ? frame.bodyHeight : 0
+        flipped: !root.viewModel.attachedAtTop
     }
 }

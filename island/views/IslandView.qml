@@ -5,7 +5,8 @@
 // island it shows the inline notice on the side away from the edge; the island casts its shadow
 // while it peeks or is open. The frame and the outline move with the spring of the model's
 // change; contents come in scaled up from the edge and fade out as they leave. With reduced
-// motion everything changes at once. The window around the island stays transparent; the view
+// motion everything changes at once. The window around the island stays transparent (where no
+// compositor blends it, the window is clipped to the island's outline as it moves); the view
 // hosts the island's floating layer, whose collector hands the layer the page's bounds and the
 // outlines floating over it. Parts whose views are not built show their stand-ins.
 import QtQuick
@@ -396,6 +397,21 @@ Item {
                 }
             }
         }
+    }
+
+    // The outline kept on the window: where no compositor blends the window's transparent
+    // pixels, the window is clipped to it.
+    IslandWindowOutline {
+        x: frame.x
+        y: frame.y
+        width: frame.width
+        height: frame.height
+        ear: frame.ear
+        topRadius: frame.attachedRadius
+        bottomRadius: frame.freeRadius
+        bodyWidth: frame.bodyWidth
+        bodyHeight: frame.bodyHeight
+        flipped: !root.atTop
     }
 
     IslandFloatingCollector {

@@ -23,7 +23,7 @@ constexpr int kSearchBudget = 3000;
 class Worker {
 public:
     explicit Worker(std::chrono::milliseconds limit)
-        : limit_(limit), thread_(limit, [this] { start(); }) {}
+        : limit_(limit), thread_("app.korvane.atspi", limit, [this] { start(); }) {}
 
     template <class R>
     std::optional<R> call(std::function<R()> task) {

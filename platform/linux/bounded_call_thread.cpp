@@ -1,12 +1,18 @@
 #include "platform/linux/bounded_call_thread.h"
 
+#include <pthread.h>
+
 #include <utility>
 
 namespace korvane::platform {
 
-BoundedCallThread::BoundedCallThread(std::chrono::milliseconds limit, std::function<void()> onStart)
+BoundedCallThread::BoundedCallThread(const std::string& name, std::chrono::milliseconds limit,
+                                     std::function<void()> onStart)
     : limit_(limit),
-      thread_([this, onStart = std::move(onStart)]() mutable { run(std::move(onStart)); }) {}
+      thread_([this, onStart = std::move(onStart)]() mutable { run(std::move(onStart)); }) {
+    // Thread names show in debuggers and `top -H`.
+    pthread_setname_np(thread_.native_handle(), name.substr(0, 15).c_str());
+}
 
 BoundedCallThread::~BoundedCallThread() {
     {

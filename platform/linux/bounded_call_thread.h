@@ -14,14 +14,17 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace korvane::platform {
 
 class BoundedCallThread {
 public:
-    // `onStart` runs first on the new thread.
-    BoundedCallThread(std::chrono::milliseconds limit, std::function<void()> onStart);
+    // `onStart` runs first on the new thread, which is called `name` (the kernel keeps 15
+    // characters).
+    BoundedCallThread(const std::string& name, std::chrono::milliseconds limit,
+                      std::function<void()> onStart);
     // Waits for the running task to end (an overrunning one too).
     ~BoundedCallThread();
     BoundedCallThread(const BoundedCallThread&) = delete;

@@ -1,13 +1,18 @@
 #include "platform/linux/island_panel_window_qt.h"
 
+#include <QDynamicPropertyChangeEvent>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QRegion>
 #include <QScreen>
 #include <QSurfaceFormat>
 #include <cmath>
+#include <vector>
 
 #include "core/logger.h"
+#include "platform/linux/compositor_watch_x11.h"
 #include "platform/linux/internal/island_coordinates.h"
+#include "platform/window_drawn_shape.h"
 
 // After Qt: Xlib's macros (None, Bool) would rewrite Qt's names.
 #include <X11/Xatom.h>
@@ -33,15 +38,43 @@ bool shapesInput(Display* display) {
         const bool present = XFixesQueryExtension(display, &eventBase, &errorBase) != 0;
         if (!present) {
             static const Logger log("app.korvane", "IslandPanel");
-            log.error("The X server lacks XFixes: clicks beside the island won't reach the "
-                      "windows below");
+            log.error(
+                "The X server lacks XFixes: clicks beside the island won't reach the "
+                "windows below");
         }
         return present;
     }();
     return available;
 }
 
+// Whether the X server has the Shape extension, asked once; without it a window is shown whole.
+bool shapesBounds(Display* display) {
+    static const bool available = [display] {
+        int eventBase = 0;
+        int errorBase = 0;
+        return XShapeQueryExtension(display, &eventBase, &errorBase) != 0;
+    }();
+    return available;
+}
+
 }  // namespace
+
+// Calls `changed` when the view sets or replaces the window's drawn shape.
+class IslandPanelWindowQt::DrawnShapeFilter final : public QObject {
+public:
+    explicit DrawnShapeFilter(std::function<void()> changed) : changed_(std::move(changed)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::DynamicPropertyChange &&
+            static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() ==
+                kWindowDrawnShapeProperty)
+            changed_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> changed_;
+};
 
 IslandPanelWindowQt::IslandPanelWindowQt(const Rect& frame, const LoadContent& loadContent,
                                          PointerInput pointerInput)
@@ -53,19 +86,29 @@ IslandPanelWindowQt::IslandPanelWindowQt(const Rect& frame, const LoadContent& l
     Qt::WindowFlags flags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                             Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint;
     // Qt gives such a window an empty X input shape when it makes the native window.
-    if (pointerInput == PointerInput::passesThrough) flags |= Qt::WindowTransparentForInput;
+    if (pointerInput == PointerInput::passesThrough)
+        flags |= Qt::WindowTransparentForInput;
     window_->setFlags(flags);
     QSurfaceFormat format = window_->format();
     format.setAlphaBufferSize(8);
     window_->setFormat(format);
     window_->setColor(Qt::transparent);
     window_->setGeometry(desktopRectOfIslandFrame(frame_));
-    if (loadContent) loadContent(*window_);
+    drawnShapeFilter_ = std::make_unique<DrawnShapeFilter>([this] { applyBoundingShape(); });
+    window_->installEventFilter(drawnShapeFilter_.get());
+    if (loadContent)
+        loadContent(*window_);
     window_->create();
+    if (qtDisplay())
+        compositor_ = std::make_unique<CompositorWatchX11>([this](bool) { applyBoundingShape(); });
     writeDesktopHints();
+    applyBoundingShape();
 }
 
-IslandPanelWindowQt::~IslandPanelWindowQt() = default;
+IslandPanelWindowQt::~IslandPanelWindowQt() {
+    // The view's last changes come while the window goes; nothing is shaped after this.
+    window_->removeEventFilter(drawnShapeFilter_.get());
+}
 
 void IslandPanelWindowQt::setFrame(const Rect& frame) {
     frame_ = frame;
@@ -94,14 +137,16 @@ std::uint64_t IslandPanelWindowQt::windowId() const {
 }
 
 void IslandPanelWindowQt::setInputArea(const std::optional<Rect>& area) {
-    if (area == inputArea_) return;
+    if (area == inputArea_)
+        return;
     inputArea_ = area;
     applyInputArea();
 }
 
 void IslandPanelWindowQt::applyInputArea() {
     Display* display = qtDisplay();
-    if (passesThrough_ || !display || !shapesInput(display)) return;
+    if (passesThrough_ || !display || !shapesInput(display))
+        return;
     const Window window = static_cast<Window>(window_->winId());
     if (!inputArea_) {
         // No region: X takes presses over the whole window again.
@@ -125,11 +170,42 @@ void IslandPanelWindowQt::applyInputArea() {
     XFlush(display);
 }
 
+// Where a compositor runs it blends the window's transparent pixels with what lies below; without
+// one X shows them as they are, black, so the window is clipped to what its view draws.
+void IslandPanelWindowQt::applyBoundingShape() {
+    Display* display = qtDisplay();
+    if (!display || !window_->handle() || !shapesBounds(display))
+        return;
+    const Window window = static_cast<Window>(window_->winId());
+    const QVariant drawn = window_->property(kWindowDrawnShapeProperty);
+    const bool clip = drawn.isValid() && compositor_ && !compositor_->running();
+    if (!clip) {
+        if (!clippedToShape_)
+            return;
+        // No bounding region: the window is its whole rectangle again.
+        XShapeCombineMask(display, window, ShapeBounding, 0, 0, 0, ShapeSet);
+        clippedToShape_ = false;
+        XFlush(display);
+        return;
+    }
+    std::vector<XRectangle> rectangles;
+    for (const QRect& rect : drawn.value<QRegion>()) {
+        rectangles.push_back({static_cast<short>(rect.x()), static_cast<short>(rect.y()),
+                              static_cast<unsigned short>(rect.width()),
+                              static_cast<unsigned short>(rect.height())});
+    }
+    XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, rectangles.data(),
+                            static_cast<int>(rectangles.size()), ShapeSet, Unsorted);
+    clippedToShape_ = true;
+    XFlush(display);
+}
+
 // A dock window above the others, sticky, left out of task bars and pagers (task switchers list
 // only managed windows, which this is not), on all desktops (0xFFFFFFFF).
 void IslandPanelWindowQt::writeDesktopHints() {
     Display* display = qtDisplay();
-    if (!display) return;
+    if (!display)
+        return;
     const Window window = static_cast<Window>(window_->winId());
     auto atom = [display](const char* name) { return XInternAtom(display, name, False); };
 

@@ -9,6 +9,10 @@
 // pointer's presses reach whatever lies below it. Any other window takes presses only inside its
 // input area, the island's rectangle on screen: X11 hands a transparent pixel's click to the window
 // it belongs to, so the input shape is what lets clicks beside the island reach the windows below.
+// Where no compositing manager runs, X shows the window's transparent pixels black: the window is
+// then clipped (X Shape, its bounding region) to the shape its view draws and keeps on it
+// (platform/window_drawn_shape.h), following the shape as it moves and compositors as they start
+// and stop; with a compositor, or before the view says, the window is shown whole.
 //
 // X11 cannot keep a window out of other programs' screen captures: the sharing type is recorded
 // for the program's own capture services, and canHideFromCapture() is false.
@@ -23,6 +27,8 @@
 class QQuickWindow;
 
 namespace korvane::platform {
+
+class CompositorWatchX11;
 
 class IslandPanelWindowQt final : public IslandPanelWindow {
 public:
@@ -50,11 +56,18 @@ public:
     QQuickWindow& windowForTest() const { return *window_; }
 
 private:
+    class DrawnShapeFilter;
+
     void writeDesktopHints();
+    // Writes the X bounding shape for the drawn shape and the compositor's presence.
+    void applyBoundingShape();
     // Writes the X input shape for the input area at the current frame.
     void applyInputArea();
 
     std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<DrawnShapeFilter> drawnShapeFilter_;
+    std::unique_ptr<CompositorWatchX11> compositor_;
+    bool clippedToShape_ = false;
     Rect frame_;
     std::optional<Rect> inputArea_;
     bool passesThrough_;

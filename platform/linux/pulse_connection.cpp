@@ -7,19 +7,28 @@ namespace korvane::platform {
 PulseConnection::PulseConnection(std::string clientName, const std::string& threadName)
     : clientName_(std::move(clientName)), loop_(pa_threaded_mainloop_new()) {
     pa_threaded_mainloop_set_name(loop_, threadName.substr(0, 15).c_str());
-    pa_threaded_mainloop_start(loop_);
 }
 
 PulseConnection::~PulseConnection() {
-    {
-        Lock lock(*this);
-        dropContext();
+    if (started_) {
+        {
+            Lock lock(*this);
+            dropContext();
+        }
+        pa_threaded_mainloop_stop(loop_);
     }
-    pa_threaded_mainloop_stop(loop_);
     pa_threaded_mainloop_free(loop_);
 }
 
+void PulseConnection::startLoop() {
+    std::call_once(startOnce_, [this] {
+        pa_threaded_mainloop_start(loop_);
+        started_ = true;
+    });
+}
+
 PulseConnection::Lock::Lock(PulseConnection& connection) : loop_(connection.loop_) {
+    connection.startLoop();
     pa_threaded_mainloop_lock(loop_);
 }
 

@@ -2,7 +2,9 @@
 
 // PulseConnection: one connection to the PulseAudio server (or PipeWire's PulseAudio service)
 // with a thread of its own, the threaded main loop that runs every callback of the connection.
-// Each audio adapter keeps one, so a microphone's audio work never waits behind another's.
+// Each audio adapter keeps one, so a microphone's audio work never waits behind another's. The
+// thread starts with the first call (the first Lock), so an adapter the program never uses costs
+// none.
 //
 // Every PulseAudio call is made under the loop's lock (Lock); callbacks already hold it. Waits are
 // bounded, so a server that hangs turns into an error instead of a hang. The server is never
@@ -11,8 +13,10 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "core/result.h"
@@ -72,9 +76,13 @@ private:
     static void onSubscription(pa_context* context, pa_subscription_event_type_t type,
                                std::uint32_t index, void* self);
     void dropContext();
+    // Starts the loop's thread unless it runs.
+    void startLoop();
 
     std::string clientName_;
     pa_threaded_mainloop* loop_ = nullptr;
+    std::once_flag startOnce_;
+    std::atomic<bool> started_{false};
     pa_context* context_ = nullptr;
     bool wasReady_ = false;
     std::function<void()> onConnectionLost_;

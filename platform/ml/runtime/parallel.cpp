@@ -58,9 +58,14 @@ int coreBudget() {
 }
 
 // OpenBLAS runs on the thread that calls it; the pool is the one thread budget (parallel.h). Set
-// when the library is loaded, before the first product.
+// when the library is loaded, before the first product. OpenBLAS starts a thread per core as it
+// loads, which a single-threaded library never uses: they are ended here, so the process does
+// not keep them idle for its whole life.
+extern "C" int blas_thread_shutdown_(void);
+
 [[maybe_unused]] const bool blasThreadsSet = [] {
     openblas_set_num_threads(1);
+    blas_thread_shutdown_();
     return true;
 }();
 

@@ -8,12 +8,12 @@
 //
 // Threads and OpenBLAS: the pool has one thread per core this process may use (its affinity mask,
 // so taskset or a container's CPU set narrows it) and is the process's one thread budget. OpenBLAS
-// is set to a single thread when the library loads and runs on whichever thread calls it; large
-// products are cut into bands that the pool multiplies side by side (ops/gemm.h). OpenBLAS's own
-// threads spin for a while after each product, and beside the pool's threads on a busy machine
-// that made products several times slower. An idle worker, and a caller waiting for its chunks to
-// finish, watch for up to 100 µs (ops follow each other that closely) and then sleep on a
-// condition variable until chunks are queued.
+// is set to a single thread when the library loads (the threads it starts at load are ended) and
+// runs on whichever thread calls it; large products are cut into bands that the pool multiplies
+// side by side (ops/gemm.h). OpenBLAS's own threads spin for a while after each product, and beside
+// the pool's threads on a busy machine that made products several times slower. An idle worker, and
+// a caller waiting for its chunks to finish, watch for up to 100 µs (ops follow each other that
+// closely) and then sleep on a condition variable until chunks are queued.
 
 #include <cstdint>
 #include <functional>

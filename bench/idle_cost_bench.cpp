@@ -1,0 +1,234 @@
+// The program's cost at rest, measured the way a user starts it: the Release program on a private
+// desktop of the benchmark's own (Xvfb 1920 x 1080, openbox, a session bus, PulseAudio with a
+// null sink, XDG folders in a temporary folder, a private runtime folder), read from outside
+// through /proc:
+//
+// - exec to main: from the exec to the moment the program has taken over SIGTERM (its first step
+//   in main; a signal before that meets the default action), and to its "Korvane is running" line;
+// - at rest, after the settle time: resident memory, threads, threads without a name of their own
+//   (they carry the program's name), and whether WebEngine and LLVM are mapped;
+// - wake-ups at rest: context switches of every thread over 10 s, by thread.
+//
+// Then it ends the program with SIGTERM and checks that it exits with 0. Usage:
+//   idle_cost_bench [program] [settle seconds, default 40]
+// Prints one line per figure and, last, whether each goal is met.
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/testing/openbox_window_manager.h"
+#include "platform/testing/private_display.h"
+#include "platform/testing/private_session_bus.h"
+#include "platform/testing/pulse_audio_server.h"
+#include "platform/testing/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using korvane::platform::testing::ChildProcess;
+
+constexpr double kResidentGoalMb = 80;
+constexpr int kThreadGoal = 24;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The value of `field` ("VmRSS:", "SigCgt:", ...) in a /proc status file.
+std::string statusField(const std::string& status, const std::string& field) {
+    const auto at = status.find("\n" + field);
+    if (at == std::string::npos)
+        return {};
+    std::istringstream line(status.substr(at + field.size() + 1));
+    std::string value;
+    line >> value;
+    return value;
+}
+
+struct ThreadSample {
+    std::string name;
+    long switches = 0;
+};
+
+std::map<int, ThreadSample> threads(pid_t pid) {
+    std::map<int, ThreadSample> found;
+    const fs::path tasks = fs::path("/proc") / std::to_string(pid) / "task";
+    std::error_code error;
+    for (const auto& task : fs::directory_iterator(tasks, error)) {
+        ThreadSample sample;
+        sample.name = readFile(task.path() / "comm");
+        if (!sample.name.empty() && sample.name.back() == '\n')
+            sample.name.pop_back();
+        const std::string status = readFile(task.path() / "status");
+        sample.switches = std::atol(statusField(status, "voluntary_ctxt_switches:").c_str()) +
+                          std::atol(statusField(status, "nonvoluntary_ctxt_switches:").c_str());
+        found[std::stoi(task.path().filename().string())] = sample;
+    }
+    return found;
+}
+
+bool maps(pid_t pid, const std::string& library) {
+    return readFile(fs::path("/proc") / std::to_string(pid) / "maps").find(library) !=
+           std::string::npos;
+}
+
+// Starts `program` with its standard error into `errors`; the exec's time comes back.
+pid_t start(const std::string& program, const fs::path& errors, Clock::time_point& execAt) {
+    execAt = Clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setpgid(0, 0);
+        const int out = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, STDERR_FILENO);
+        ::dup2(out, STDOUT_FILENO);
+        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return pid;
+}
+
+bool takesSigterm(pid_t pid) {
+    const std::string mask =
+        statusField(readFile(fs::path("/proc") / std::to_string(pid) / "status"), "SigCgt:");
+    return !mask.empty() && ((std::stoull(mask, nullptr, 16) >> (SIGTERM - 1)) & 1) != 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string program = argc > 1 ? argv[1] : KORVANE_PROGRAM;
+    const int settleSeconds = argc > 2 ? std::atoi(argv[2]) : 40;
+
+    korvane::platform::testing::PrivateDisplay display("1920x1080x24");
+    if (display.name().empty()) {
+        std::fprintf(stderr, "Xvfb could not be started\n");
+        return 1;
+    }
+    ::setenv("DISPLAY", display.name().c_str(), 1);
+    korvane::platform::testing::OpenboxWindowManager windowManager(display.name());
+    korvane::platform::testing::PrivateSessionBus bus;
+    if (!korvane::platform::testing::PulseAudioServer::shared()) {
+        std::fprintf(stderr, "PulseAudio could not be started: %s\n",
+                     korvane::platform::testing::PulseAudioServer::reason().c_str());
+        return 1;
+    }
+    korvane::platform::testing::TempFolder home;
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        const fs::path folder = home.path() / name;
+        fs::create_directories(folder);
+        ::setenv(name, folder.c_str(), 1);
+    }
+    const fs::path runtime = home.path() / "runtime";
+    fs::create_directories(runtime);
+    ::chmod(runtime.c_str(), 0700);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    ::setenv("HOME", home.path().c_str(), 1);
+    ::setenv("KORVANE_LOG_LEVEL", "info", 1);
+    for (const char* name : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "QT_XCB_GL_INTEGRATION",
+                             "LP_NUM_THREADS", "WAYLAND_DISPLAY"})
+        ::unsetenv(name);
+
+    const fs::path errors = home.path() / "program.log";
+    Clock::time_point execAt;
+    const pid_t pid = start(program, errors, execAt);
+    std::optional<double> toMain;
+    std::optional<double> toRunning;
+    const auto deadline = execAt + std::chrono::seconds(60);
+    while (Clock::now() < deadline && (!toMain || !toRunning)) {
+        const double since =
+            std::chrono::duration<double, std::milli>(Clock::now() - execAt).count();
+        if (!toMain && takesSigterm(pid))
+            toMain = since;
+        if (!toRunning && readFile(errors).find("Korvane is running") != std::string::npos)
+            toRunning = since;
+        if (::waitpid(pid, nullptr, WNOHANG) == pid) {
+            std::fprintf(stderr, "the program ended during start-up:\n%s\n",
+                         readFile(errors).c_str());
+            return 1;
+        }
+        if (!toMain)
+            continue;  // polled without pause until main, which comes within milliseconds
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!toMain || !toRunning) {
+        std::fprintf(stderr, "the program did not start:\n%s\n", readFile(errors).c_str());
+        ::kill(pid, SIGKILL);
+        return 1;
+    }
+    std::printf("exec to main (SIGTERM taken over): %.1f ms\n", *toMain);
+    std::printf("exec to \"Korvane is running\": %.0f ms\n", *toRunning);
+
+    std::this_thread::sleep_for(std::chrono::seconds(settleSeconds));
+    const std::string status = readFile(fs::path("/proc") / std::to_string(pid) / "status");
+    const double residentMb = std::atof(statusField(status, "VmRSS:").c_str()) / 1024;
+    const auto before = threads(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    const auto after = threads(pid);
+
+    const std::string programName = fs::path(program).filename().string().substr(0, 15);
+    std::map<std::string, int> byName;
+    int unnamed = 0;
+    long wakeUps = 0;
+    std::map<std::string, long> wakeUpsByName;
+    for (const auto& [id, sample] : after) {
+        ++byName[sample.name];
+        // The main thread carries the program's name by right; others only by inheritance.
+        if (sample.name == programName && id != pid)
+            ++unnamed;
+        const auto earlier = before.find(id);
+        const long woke =
+            sample.switches - (earlier == before.end() ? 0 : earlier->second.switches);
+        wakeUps += woke;
+        if (woke > 0)
+            wakeUpsByName[sample.name] += woke;
+    }
+    std::printf(
+        "after %d s at rest: resident %.1f MB, %zu threads, %d without a name of their own\n",
+        settleSeconds, residentMb, after.size(), unnamed);
+    std::printf("threads:");
+    for (const auto& [name, count] : byName)
+        std::printf(" %s x%d,", name.c_str(), count);
+    std::printf("\n");
+    std::printf("wake-ups (context switches) over 10 s at rest: %ld", wakeUps);
+    for (const auto& [name, count] : wakeUpsByName)
+        std::printf(", %s %ld", name.c_str(), count);
+    std::printf("\n");
+    const bool webEngine = maps(pid, "libQt6WebEngineCore");
+    const bool llvm = maps(pid, "libLLVM");
+    std::printf("mapped at rest: WebEngine %s, LLVM %s\n", webEngine ? "yes" : "no",
+                llvm ? "yes" : "no");
+
+    ::kill(pid, SIGTERM);
+    int exitStatus = 0;
+    ::waitpid(pid, &exitStatus, 0);
+    const bool cleanExit = WIFEXITED(exitStatus) && WEXITSTATUS(exitStatus) == 0;
+    std::printf("ends on SIGTERM with status 0: %s\n", cleanExit ? "yes" : "no");
+
+    const auto goal = [](const char* what, bool met) {
+        std::printf("goal %-44s %s\n", what, met ? "met" : "NOT MET");
+    };
+    goal("resident <= 80 MB", residentMb <= kResidentGoalMb);
+    goal("threads <= 24", static_cast<int>(after.size()) <= kThreadGoal);
+    goal("every thread named", unnamed == 0);
+    goal("WebEngine not mapped at rest", !webEngine);
+    goal("no wake-ups at rest (<= 1 a second)", wakeUps <= 10);
+    return 0;
+}
