@@ -89,7 +89,8 @@ protected:
         services.startDictation = note("dictation");
         services.makeMenuBar = [this](std::function<void()> quit) {
             probe.push_back("menu bar");
-            return std::make_unique<MenuBarController>([] {}, std::move(quit), appearance);
+            return std::make_unique<MenuBarController>([] {}, std::move(quit), appearance,
+                                                       dictationState);
         };
         services.startIsland = note("island");
         services.startUpdater = note("updater");
@@ -147,6 +148,7 @@ protected:
     LlamaPolishEngine engine{engineQueue};
     platform::DefaultsStoreSim defaults;
     platform::DesktopAppearanceSim appearance;
+    Observable<RecordingCoordinator::State> dictationState{RecordingCoordinator::State::idle};
     WorkspaceSim sim;
     std::vector<std::string> probe;
     ProbeWorkspace workspace{sim, probe};

@@ -3,10 +3,31 @@
 #include "app/tray_icon.h"
 
 namespace korvane::app {
+namespace {
+
+TrayActivity trayActivity(RecordingCoordinator::State state) {
+    switch (state) {
+        case RecordingCoordinator::State::recording:
+            return TrayActivity::recording;
+        case RecordingCoordinator::State::processing:
+            return TrayActivity::processing;
+        case RecordingCoordinator::State::idle:
+            break;
+    }
+    return TrayActivity::idle;
+}
+
+}  // namespace
 
 MenuBarController::MenuBarController(std::function<void()> openAbout, std::function<void()> quit,
-                                     const platform::DesktopAppearance& appearance)
-    : trayIcon_(std::make_unique<TrayIcon>(std::move(openAbout), std::move(quit), appearance)) {}
+                                     const platform::DesktopAppearance& appearance,
+                                     Observable<RecordingCoordinator::State>& dictation)
+    : trayIcon_(std::make_unique<TrayIcon>(std::move(openAbout), std::move(quit), appearance)) {
+    trayIcon_->showActivity(trayActivity(dictation.get()));
+    dictationState_ = dictation.subscribe([this](RecordingCoordinator::State state) {
+        trayIcon_->showActivity(trayActivity(state));
+    });
+}
 
 MenuBarController::~MenuBarController() = default;
 

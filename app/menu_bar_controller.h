@@ -2,10 +2,14 @@
 
 // MenuBarController: the program's item in the status bar (the system tray) with its menu; the
 // menu-bar subsystem fills out the menu. It owns the tray icon, which appears when the controller
-// is made and goes away with it. Main thread; needs a QApplication.
+// is made and goes away with it, and keeps the icon in step with the dictation: at rest,
+// recording or transcribing. Main thread; needs a QApplication.
 
 #include <functional>
 #include <memory>
+
+#include "core/observable.h"
+#include "dictation/coordinator/recording_coordinator.h"
 
 namespace korvane::platform {
 class DesktopAppearance;
@@ -19,9 +23,11 @@ class MenuBarController {
 public:
     // `openAbout` runs when the user picks "About Korvane", once the menu has closed; `quit` when
     // the user picks "Quit Korvane" (the program's orderly quit). The icon follows the look of
-    // the desktop's panel from `appearance`, which outlives the controller.
+    // the desktop's panel from `appearance` and the dictation's state `dictation`; both outlive the
+    // controller.
     MenuBarController(std::function<void()> openAbout, std::function<void()> quit,
-                      const platform::DesktopAppearance& appearance);
+                      const platform::DesktopAppearance& appearance,
+                      Observable<RecordingCoordinator::State>& dictation);
     ~MenuBarController();
     MenuBarController(const MenuBarController&) = delete;
     MenuBarController& operator=(const MenuBarController&) = delete;
@@ -30,6 +36,7 @@ public:
 
 private:
     std::unique_ptr<TrayIcon> trayIcon_;
+    Subscription dictationState_;
 };
 
 }  // namespace korvane::app

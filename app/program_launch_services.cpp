@@ -140,7 +140,8 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
     };
     services.makeMenuBar = [&ports, windows](std::function<void()> quit) {
         return std::make_unique<MenuBarController>([windows] { windows->about().show(); },
-                                                   std::move(quit), ports.desktopAppearance);
+                                                   std::move(quit), ports.desktopAppearance,
+                                                   RecordingCoordinator::shared().state);
     };
     services.startIsland = [] { IslandController::shared().setUp(); };
     services.startUpdater = [] { UpdaterManager::shared(); };

@@ -57,4 +57,16 @@ TrayGlyph trayGlyphFor(const platform::PanelHints& hints) {
     return TrayGlyph::light;
 }
 
+const char* traySymbolFor(TrayActivity activity) {
+    switch (activity) {
+        case TrayActivity::recording:
+            return "waveform.circle.fill";
+        case TrayActivity::processing:
+            return "ellipsis.circle";
+        case TrayActivity::idle:
+            break;
+    }
+    return "waveform";
+}
+
 }  // namespace korvane::app

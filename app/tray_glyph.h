@@ -10,6 +10,12 @@ namespace korvane::app {
 
 enum class TrayGlyph { light, dark };
 
+// What the icon shows of the dictation: at rest, recording, or transcribing what was said.
+enum class TrayActivity { idle, recording, processing };
+
+// The symbol (resources/symbol_map.json) the icon draws for `activity`.
+const char* traySymbolFor(TrayActivity activity);
+
 // Decides from what the desktop tells, the surest hint first:
 // 1. the tray's own foreground colour: a light foreground means a dark panel;
 // 2. desktops whose panel is dark whatever the theme (GNOME Shell, Cinnamon, Unity, Budgie,

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QIcon>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include "core/localized.h"
 #include "core/logger.h"
 #include "platform/desktop_appearance.h"
+#include "ui/symbol_image_provider.h"
 
 namespace korvane::app {
 
@@ -20,9 +22,21 @@ const Logger& log() {
     return logger;
 }
 
-QIcon glyphIcon(TrayGlyph glyph) {
-    return QIcon(glyph == TrayGlyph::dark ? QStringLiteral(":/korvane/tray_icon_dark.svg")
-                                          : QStringLiteral(":/korvane/tray_icon_light.svg"));
+// The activity's symbol drawn in the glyph's colour, at the sizes trays ask for.
+QIcon glyphIcon(TrayGlyph glyph, TrayActivity activity) {
+    static ui::SymbolImageProvider symbols(
+        ui::SymbolImageProvider::programSymbolMap(),
+        QString::fromLatin1(ui::SymbolImageProvider::kProgramIconFolder));
+    const QString colour =
+        glyph == TrayGlyph::dark ? QStringLiteral("1e1e1e") : QStringLiteral("ffffff");
+    const QString id = QString::fromLatin1(traySymbolFor(activity)) + QLatin1Char('/') + colour +
+                       QStringLiteral("/600");
+    QIcon icon;
+    for (const int side : {16, 22, 24, 32, 48, 64}) {
+        QSize size;
+        icon.addPixmap(QPixmap::fromImage(symbols.requestImage(id, &size, QSize(side, side))));
+    }
+    return icon;
 }
 
 // Runs `changed` when the application's palette or the platform's theme changes.
@@ -51,17 +65,24 @@ TrayIcon::TrayIcon(std::function<void()> openAbout, std::function<void()> quit,
     : appearance_(appearance),
       menu_(std::make_unique<QMenu>()),
       icon_(std::make_unique<QSystemTrayIcon>()) {
-    aboutAction_ =
-        menu_->addAction(QString::fromStdString(localized("TrayIcon", "About Korvane")));
+    aboutAction_ = menu_->addAction(QString::fromStdString(localized("TrayIcon", "About Korvane")));
     // A window opens once the menu has closed, not inside the menu's own event handling.
-    QObject::connect(aboutAction_, &QAction::triggered, aboutAction_,
-                     [openAbout = std::move(openAbout)] { openAbout(); }, Qt::QueuedConnection);
+    QObject::connect(
+        aboutAction_, &QAction::triggered, aboutAction_,
+        [openAbout = std::move(openAbout)] { openAbout(); }, Qt::QueuedConnection);
     menu_->addSeparator();
     quitAction_ = menu_->addAction(QString::fromStdString(localized("TrayIcon", "Quit Korvane")));
     QObject::connect(quitAction_, &QAction::triggered, quitAction_,
                      [quit = std::move(quit)] { quit(); });
     icon_->setToolTip(QStringLiteral("Korvane"));
     icon_->setContextMenu(menu_.get());
+    // Trays that show the menu only for the other button still open it on a plain click: the
+    // menu is all there is to reach.
+    QObject::connect(icon_.get(), &QSystemTrayIcon::activated, menu_.get(),
+                     [menu = menu_.get()](QSystemTrayIcon::ActivationReason reason) {
+                         if (reason == QSystemTrayIcon::Trigger && !menu->isVisible())
+                             menu->popup(QCursor::pos());
+                     });
     followPanel();
     themeWatcher_ = std::make_unique<ThemeWatcher>([this] { followPanel(); });
 
@@ -76,10 +97,18 @@ TrayIcon::~TrayIcon() = default;
 
 void TrayIcon::followPanel() {
     const TrayGlyph glyph = trayGlyphFor(appearance_.panelHints());
-    if (glyph == glyph_ && !icon_->icon().isNull())
+    if (glyph == glyph_ && drawn_)
         return;
     glyph_ = glyph;
-    icon_->setIcon(glyphIcon(glyph));
+    drawn_ = true;
+    icon_->setIcon(glyphIcon(glyph_, activity_));
+}
+
+void TrayIcon::showActivity(TrayActivity activity) {
+    if (activity == activity_)
+        return;
+    activity_ = activity;
+    icon_->setIcon(glyphIcon(glyph_, activity_));
 }
 
 }  // namespace korvane::app

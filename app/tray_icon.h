@@ -41,6 +41,10 @@ public:
     // The glyph shown now.
     TrayGlyph glyph() const { return glyph_; }
 
+    // Shows what the dictation does now: its symbol, in the glyph's colour.
+    void showActivity(TrayActivity activity);
+    TrayActivity activity() const { return activity_; }
+
     QAction* aboutActionForTest() const { return aboutAction_; }
     QAction* quitActionForTest() const { return quitAction_; }
     QSystemTrayIcon* iconForTest() const { return icon_.get(); }
@@ -56,6 +60,8 @@ private:
     QAction* aboutAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     TrayGlyph glyph_ = TrayGlyph::light;
+    TrayActivity activity_ = TrayActivity::idle;
+    bool drawn_ = false;
     bool hostAvailable_ = false;
 };
 

@@ -30,7 +30,7 @@ int drawnLightness(const QSystemTrayIcon& icon) {
     return count == 0 ? -1 : static_cast<int>(sum / count);
 }
 
-TEST(TrayIconTest, ShowsTheMicrophoneIconWithAboutAndQuitItems) {
+TEST(TrayIconTest, ShowsTheIconWithAboutAndQuitItems) {
     ui::testing::testApplication();
     platform::DesktopAppearanceSim appearance;
     int abouts = 0;
@@ -38,8 +38,8 @@ TEST(TrayIconTest, ShowsTheMicrophoneIconWithAboutAndQuitItems) {
     TrayIcon tray([&] { ++abouts; }, [&] { ++quits; }, appearance);
 
     ASSERT_NE(tray.iconForTest(), nullptr);
-    EXPECT_FALSE(tray.iconForTest()->icon().isNull()) << "the icon resource must be compiled in";
-    EXPECT_FALSE(tray.iconForTest()->icon().pixmap(22, 22).isNull()) << "the SVG must render";
+    EXPECT_FALSE(tray.iconForTest()->icon().isNull()) << "the symbols must be compiled in";
+    EXPECT_FALSE(tray.iconForTest()->icon().pixmap(22, 22).isNull()) << "the symbol must render";
 
     ASSERT_NE(tray.aboutActionForTest(), nullptr);
     EXPECT_EQ(tray.aboutActionForTest()->text(), "About Korvane");
@@ -55,9 +55,9 @@ TEST(TrayIconTest, ShowsTheMicrophoneIconWithAboutAndQuitItems) {
     EXPECT_EQ(abouts, 1);
 }
 
-// A light panel gets the dark microphone and a dark one the light microphone, also when the
-// desktop switches its look while the program runs.
-TEST(TrayIconTest, DrawsTheMicrophoneToStandOutOnThePanel) {
+// A light panel gets the dark glyph and a dark one the light glyph, also when the desktop
+// switches its look while the program runs.
+TEST(TrayIconTest, DrawsTheGlyphToStandOutOnThePanel) {
     ui::testing::testApplication();
     platform::DesktopAppearanceSim appearance({{"XFCE"}, "Adwaita", std::nullopt});
     TrayIcon tray([] {}, [] {}, appearance);
@@ -69,6 +69,27 @@ TEST(TrayIconTest, DrawsTheMicrophoneToStandOutOnThePanel) {
     EXPECT_EQ(tray.glyph(), TrayGlyph::light);
     EXPECT_GT(drawnLightness(*tray.iconForTest()), 192);
     QApplication::setPalette(QPalette());
+}
+
+// The dictation shows in the icon: each activity draws a symbol of its own, in the panel's glyph
+// colour, and going back to rest draws the resting symbol again.
+TEST(TrayIconTest, TheIconFollowsTheDictation) {
+    ui::testing::testApplication();
+    platform::DesktopAppearanceSim appearance({{"XFCE"}, "Adwaita", std::nullopt});
+    TrayIcon tray([] {}, [] {}, appearance);
+    const auto picture = [&] { return tray.iconForTest()->icon().pixmap(22, 22).toImage(); };
+    const QImage resting = picture();
+    std::vector<QImage> drawn{resting};
+    for (const TrayActivity activity : {TrayActivity::recording, TrayActivity::processing}) {
+        tray.showActivity(activity);
+        EXPECT_EQ(tray.activity(), activity);
+        EXPECT_LT(drawnLightness(*tray.iconForTest()), 64) << "dark on the light panel";
+        for (const QImage& other : drawn)
+            EXPECT_NE(picture(), other) << traySymbolFor(activity);
+        drawn.push_back(picture());
+    }
+    tray.showActivity(TrayActivity::idle);
+    EXPECT_EQ(picture(), resting);
 }
 
 }  // namespace

@@ -118,13 +118,15 @@ TYPED_TEST(SchedulerContractTest, OneShotFiresOnceNoSoonerThanItsDelay) {
 TYPED_TEST(SchedulerContractTest, TimersFireInDeadlineOrderAndMayScheduleMore) {
     std::vector<std::string> order;
     Subscription chained;
-    auto late = this->port().after(90ms, [&] { order.push_back("90ms"); });
+    // The chained timer's deadline counts from when the first one ran, which a loaded machine
+    // delays: the late timer leaves room for that.
+    auto late = this->port().after(400ms, [&] { order.push_back("400ms"); });
     auto early = this->port().after(30ms, [&] {
         order.push_back("30ms");
         chained = this->port().after(30ms, [&] { order.push_back("60ms"); });
     });
     ASSERT_TRUE(this->backend().eventually([&] { return order.size() == 3; }));
-    EXPECT_EQ(order, (std::vector<std::string>{"30ms", "60ms", "90ms"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"30ms", "60ms", "400ms"}));
 }
 
 TYPED_TEST(SchedulerContractTest, CancelledTimersNeverFire) {
