@@ -83,10 +83,11 @@ protected:
         return environment;
     }
 
-    std::unique_ptr<QProcess> launch(const QProcessEnvironment& environment) const {
+    std::unique_ptr<QProcess> launch(const QProcessEnvironment& environment,
+                                     const QStringList& arguments = {}) const {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment);
-        process->start(QStringLiteral(KORVANE_PROGRAM), {});
+        process->start(QStringLiteral(KORVANE_PROGRAM), arguments);
         EXPECT_TRUE(process->waitForStarted(kStartLimitMs)) << process->errorString().toStdString();
         return process;
     }
@@ -254,6 +255,46 @@ TEST_F(KorvaneProgramTest, WithoutASessionBusRunsAndSaysSoOnce) {
     EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
     EXPECT_EQ(errors.count("No session bus: other copies in this session are not looked for"), 1)
         << errors.toStdString();
+}
+
+// --help and --version answer without starting the program, even where it could not start (no
+// display); an unknown option is refused with the usage; the options it takes still start it.
+TEST_F(KorvaneProgramTest, AnswersHelpAndVersionAndRefusesUnknownOptionsWithoutStarting) {
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* out;
+        const char* err;
+    };
+    const std::vector<Case> cases = {
+        {{"--version"}, 0, "Korvane ", ""},
+        {{"--help"}, 0, "Usage: korvane [options]", ""},
+        {{"-h"}, 0, "--version", ""},
+        {{"--bogus"}, 2, "", "korvane: unknown option --bogus"},
+        {{"-AppleLanguages"}, 2, "", "Usage: korvane [options]"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.arguments.join(' ').toStdString();
+        auto process = launch(environmentWithoutDisplay(), c.arguments);
+        ASSERT_TRUE(process->waitForFinished(kStartLimitMs)) << name;
+        const QString out = QString::fromUtf8(process->readAllStandardOutput());
+        const QString err = QString::fromUtf8(process->readAllStandardError());
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit) << name;
+        EXPECT_EQ(process->exitCode(), c.exitCode) << name << "\n" << err.toStdString();
+        EXPECT_TRUE(out.contains(QString::fromUtf8(c.out))) << name << ": " << out.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.err))) << name << ": " << err.toStdString();
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(err.isEmpty()) << name << ": " << err.toStdString();
+        }
+        EXPECT_FALSE(err.contains("Korvane is starting")) << name;
+        EXPECT_FALSE(err.contains(QString::fromUtf8(kOffscreenNotice))) << name;
+    }
+
+    program = launch(environmentWithoutDisplay(),
+                     {"-AppleLanguages", "(de)", "-platform", "offscreen", "-reverse"});
+    ASSERT_TRUE(waitForOutput("Korvane is running")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("Interface language de")) << errors.toStdString();
+    EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
 }
 
 TEST_F(KorvaneProgramTest, WithoutADisplayRunsOffscreenAndSaysSoOnce) {
