@@ -1,12 +1,15 @@
 #include "app/app_delegate.h"
 
+#include <algorithm>
 #include <csignal>
+#include <memory>
 
 #include "app/app_language.h"
 #include "app/menu_bar_controller.h"
 #include "app/termination_signals.h"
 #include "platform/defaults_store.h"
 #include "platform/platform_ports.h"
+#include "platform/single_instance.h"
 #include "platform/workspace.h"
 
 namespace korvane::app {
@@ -36,6 +39,7 @@ AppDelegate::AppDelegate(const platform::PlatformPorts& ports, LaunchServices se
                          std::function<void(int)> exitEventLoop)
     : mainQueue_(ports.mainQueue),
       defaults_(ports.defaults.standard()),
+      singleInstance_(ports.singleInstance),
       workspace_(ports.workspace),
       services_(std::move(services)),
       shutdown_(ports.mainQueue, std::move(exitEventLoop)) {
@@ -90,40 +94,55 @@ void AppDelegate::applicationShouldTerminate(std::string_view reason) {
 }
 
 void AppDelegate::terminateOtherInstances() {
-    // Failing to list the copies means the program cannot tell its own executable (or read the
-    // process table); there is then nothing it could safely signal.
-    auto instances = workspace_.otherInstances();
-    if (!instances || instances->empty())
-        return;
-
-    auto asked = std::make_shared<Handles>();
-    for (const auto& instance : *instances) {
-        // The handle is taken before anything is sent, and the force step uses the same one.
-        auto handle = workspace_.takeHandle(instance);
-        if (!handle)
-            continue;  // ended since it was listed
-        log_.notice("Found another running instance (pid {}); asking it to quit", instance.pid);
-        if (auto requested = (*handle)->requestQuit(); !requested) {
-            log_.error("Could not ask pid {} to quit: {}", instance.pid, requested.error().message);
-        }
-        asked->push_back(std::move(handle).value());
-    }
-    if (asked->empty())
-        return;
-    forceStep_ =
-        mainQueue_.after(kForceTerminateDelay, [this, asked] { forceTerminateSurvivors(*asked); });
+    // The session's messages may come after the delegate is gone (the ports outlive it).
+    std::weak_ptr<bool> alive = alive_;
+    const bool joined = singleInstance_.join({
+        .quitRequested =
+            [this, alive] {
+                if (!alive.expired())
+                    applicationShouldTerminate("a newer copy started");
+            },
+        .heldByOther =
+            [this, alive](const platform::InstanceHolder& holder) {
+                if (!alive.expired())
+                    askToQuit(holder);
+            },
+    });
+    if (!joined)
+        log_.notice("No session bus: other copies in this session are not looked for");
 }
 
-void AppDelegate::forceTerminateSurvivors(Handles& asked) {
-    for (auto& handle : asked) {
-        if (handle->hasExited())
-            continue;
-        log_.error("Instance pid {} did not quit; force-terminating", handle->pid());
-        if (auto ended = handle->forceTerminate(); !ended) {
-            log_.error("Could not end pid {}: {}", handle->pid(), ended.error().message);
-        }
+void AppDelegate::askToQuit(const platform::InstanceHolder& holder) {
+    const int pid = holder.process.pid;
+    // The handle is taken before anything is sent, and the force step uses the same one.
+    auto handle = workspace_.takeHandle(holder.process);
+    if (!handle)
+        return;  // ended since the session named it
+    log_.notice("Found another running instance (pid {}); asking it to quit", pid);
+    if (auto asked = singleInstance_.askToQuit(holder); !asked) {
+        log_.error("Could not ask pid {} to quit over the session bus: {}", pid,
+                   asked.error().message);
+        if (auto requested = (*handle)->requestQuit(); !requested)
+            log_.error("Could not ask pid {} to quit: {}", pid, requested.error().message);
     }
-    asked.clear();  // the pidfds are closed now, not when the timer goes away
+    auto asked =
+        std::make_shared<std::unique_ptr<platform::ProcessHandle>>(std::move(handle).value());
+    forceSteps_.push_back(
+        mainQueue_.after(kForceTerminateDelay, [this, asked] { forceTerminateSurvivor(*asked); }));
+}
+
+void AppDelegate::forceTerminateSurvivor(std::unique_ptr<platform::ProcessHandle>& asked) {
+    if (!asked->hasExited()) {
+        log_.error("Instance pid {} did not quit; force-terminating", asked->pid());
+        if (auto ended = asked->forceTerminate(); !ended)
+            log_.error("Could not end pid {}: {}", asked->pid(), ended.error().message);
+    }
+    asked.reset();  // the pidfd is closed now, not when the timer goes away
+}
+
+bool AppDelegate::forceStepScheduledForTest() const {
+    return std::any_of(forceSteps_.begin(), forceSteps_.end(),
+                       [](const Subscription& step) { return step.active(); });
 }
 
 void AppDelegate::releaseAndReply(ShutdownSequence::Done reply) {

@@ -14,12 +14,15 @@
 //   its engine's executor; only when that has run does the event loop end, with code 0. There is
 //   no time limit of its own: a polish in progress finishes first.
 //
-// Single-instance handover: every other running copy of the program (same user, same
-// executable) is asked to quit (SIGTERM) through a pidfd taken at once; 2 seconds later, on the
-// main queue, each one still running is ended by force (SIGKILL) through that same pidfd, so the
-// signal can never reach an unrelated process that reused the pid. The copy that starts last
-// wins; a copy that quit in time is left alone. When the program cannot tell its own executable,
-// the handover is skipped.
+// Single-instance handover, one copy per desktop session: the copy joins the session's line for
+// the program's name (SingleInstance; on Linux a well-known name on the session bus). Each copy
+// that holds the name while this one waits is asked to quit over the bus, and runs its own
+// shutdown to exit 0; a pidfd is taken on it first, and 2 seconds later, on the main queue, a copy
+// still running is ended by force (SIGKILL) through that same pidfd, so the signal can never reach
+// an unrelated process that reused the pid. A copy the bus cannot reach gets SIGTERM instead. The
+// copy that starts last wins; a copy that quit in time is left alone; a request from a newer copy
+// starts this one's quit. Copies in other sessions, of this user or another, are never touched.
+// Without a session bus the handover is skipped, with one log line.
 //
 // Main thread; needs a QApplication once launch finishes (menu bar, signal notifier).
 
@@ -36,7 +39,9 @@
 namespace korvane::platform {
 class DefaultsDomain;
 class ProcessHandle;
+class SingleInstance;
 class Workspace;
+struct InstanceHolder;
 struct PlatformPorts;
 }  // namespace korvane::platform
 
@@ -50,7 +55,8 @@ public:
     static constexpr Duration kForceTerminateDelay = std::chrono::seconds(2);
 
     // Runs on the main queue of `ports` and uses its defaults (the program's own domain, for the
-    // interface language) and workspace (the handover); the ports outlive the delegate.
+    // interface language), single instance and workspace (the handover); the ports outlive the
+    // delegate.
     // `exitEventLoop` ends the program's event loop with the given code.
     AppDelegate(const platform::PlatformPorts& ports, LaunchServices services,
                 std::function<void(int exitCode)> exitEventLoop);
@@ -63,27 +69,31 @@ public:
     // Starts the orderly quit; `reason` is logged ("menu", "SIGTERM"). Later calls are ignored.
     void applicationShouldTerminate(std::string_view reason);
 
-    // The handover, step 1 of launch: asks the other copies to quit and schedules the force step.
+    // The handover, step 1 of launch: joins the session's line for the name; from then on each
+    // copy holding it is asked to quit, with its force step scheduled.
     void terminateOtherInstances();
 
     // The status-bar controller, set once launch has finished.
     MenuBarController* menuBar() const { return menuBar_.get(); }
-    // Whether the handover scheduled a force step.
-    bool forceStepScheduledForTest() const { return forceStep_.active(); }
+    // Whether the handover has a force step waiting.
+    bool forceStepScheduledForTest() const;
 
 private:
-    using Handles = std::vector<std::unique_ptr<platform::ProcessHandle>>;
-    void forceTerminateSurvivors(Handles& asked);
+    void askToQuit(const platform::InstanceHolder& holder);
+    void forceTerminateSurvivor(std::unique_ptr<platform::ProcessHandle>& asked);
     void releaseAndReply(ShutdownSequence::Done reply);
 
     Scheduler& mainQueue_;
     platform::DefaultsDomain& defaults_;
+    platform::SingleInstance& singleInstance_;
     platform::Workspace& workspace_;
     LaunchServices services_;
     ShutdownSequence shutdown_;
     std::unique_ptr<TerminationSignals> signals_;
     std::unique_ptr<MenuBarController> menuBar_;
-    Subscription forceStep_;
+    // One for each copy asked to quit.
+    std::vector<Subscription> forceSteps_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     Logger log_{"app.korvane", "AppDelegate"};
 };
 

@@ -14,12 +14,14 @@
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/desktop_appearance_sim.h"
+#include "platform/sim/single_instance_sim.h"
 #include "platform/sim/workspace_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {
 namespace {
 
+using platform::SingleInstanceSim;
 using platform::WorkspaceSim;
 
 // Keeps the delegate's own log lines, with their level.
@@ -46,29 +48,66 @@ private:
     std::vector<std::string> lines_;
 };
 
-// A workspace that notes in the probe when the handover looks for other copies.
-class ProbeWorkspace final : public platform::Workspace {
+// This copy's place in the session, noting in the probe when the handover joins it.
+class ProbeSingleInstance final : public platform::SingleInstance {
 public:
-    ProbeWorkspace(WorkspaceSim& sim, std::vector<std::string>& probe) : sim_(sim), probe_(probe) {}
-    Result<std::vector<platform::RunningInstance>> otherInstances() const override {
+    ProbeSingleInstance(std::shared_ptr<SingleInstanceSim::Session> session,
+                        std::vector<std::string>& probe)
+        : sim_(std::move(session), {9000, std::chrono::seconds(90)}), probe_(probe) {}
+    bool join(Handlers handlers) override {
         probe_.push_back("handover");
-        return sim_.otherInstances();
+        return sim_.join(std::move(handlers));
     }
-    Result<std::unique_ptr<platform::ProcessHandle>> takeHandle(
-        const platform::RunningInstance& instance) override {
-        return sim_.takeHandle(instance);
+    bool holdsName() const override { return sim_.holdsName(); }
+    Result<void> askToQuit(const platform::InstanceHolder& holder) override {
+        if (busLost)
+            return fail("unavailable", "The connection to the session bus was lost.");
+        return sim_.askToQuit(holder);
     }
-    Result<void> open(std::string_view target) override { return sim_.open(target); }
-    Result<void> openSystemSettings(platform::SystemSettingsPane pane) override {
-        return sim_.openSystemSettings(pane);
-    }
-    Result<void> launchNewInstance(const std::vector<std::string>& arguments) override {
-        return sim_.launchNewInstance(arguments);
-    }
+    const platform::InstanceHolder& identity() const { return sim_.identity(); }
+
+    // Requests cannot be sent any more.
+    bool busLost = false;
 
 private:
-    WorkspaceSim& sim_;
+    SingleInstanceSim sim_;
     std::vector<std::string>& probe_;
+};
+
+// Another copy of the program in the session: its process, and its place in the line. One that
+// quits when asked ends soon after the request, as its shutdown runs.
+class OtherCopy {
+public:
+    OtherCopy(Scheduler& mainQueue, std::shared_ptr<SingleInstanceSim::Session> session,
+              WorkspaceSim& workspace, platform::RunningInstance process,
+              bool quitsWhenAsked = true)
+        : mainQueue_(mainQueue),
+          workspace_(workspace),
+          pid_(process.pid),
+          place_(std::make_unique<SingleInstanceSim>(std::move(session), process)) {
+        workspace.addInstance(process, quitsWhenAsked);
+        place_->join({.quitRequested =
+                          [this, quitsWhenAsked] {
+                              ++quitRequests_;
+                              if (quitsWhenAsked)
+                                  mainQueue_.post([this] { end(); });
+                          },
+                      .heldByOther = {}});
+    }
+
+    // The process ends; its connection to the session closes with it.
+    void end() {
+        workspace_.endInstance(pid_);
+        place_.reset();
+    }
+    int quitRequests() const { return quitRequests_; }
+
+private:
+    Scheduler& mainQueue_;
+    WorkspaceSim& workspace_;
+    int pid_;
+    std::unique_ptr<SingleInstanceSim> place_;
+    int quitRequests_ = 0;
 };
 
 class AppDelegateTest : public ::testing::Test {
@@ -122,15 +161,34 @@ protected:
     // `defaults`).
     platform::PlatformPorts ports(platform::DefaultsStore* store = nullptr) {
         const auto& sim = simPlatform.ports();
-        return {mainQueue,          mainQueue,         store ? *store : defaults,
-                sim.paths,          sim.notifications, workspace,
-                sim.speechAnalyzer, appearance,        sim.keyEventTap,
-                sim.accessibility,  sim.audio,         sim.pasteboard,
-                sim.secrets,        sim.hostInfo,      sim.syntheticKeyboard,
-                sim.ownTextFocus,   sim.networkPath,   sim.screens,
-                sim.eventMonitors,  sim.systemEvents,  sim.desktopWindows,
-                sim.screenLock,     sim.fileChooser,   sim.pictureCodec,
-                sim.screenGrabber,  sim.mermaidDrawer, nullptr};
+        return {mainQueue,
+                mainQueue,
+                store ? *store : defaults,
+                sim.paths,
+                sim.notifications,
+                *ownCopy,
+                workspace,
+                sim.speechAnalyzer,
+                appearance,
+                sim.keyEventTap,
+                sim.accessibility,
+                sim.audio,
+                sim.pasteboard,
+                sim.secrets,
+                sim.hostInfo,
+                sim.syntheticKeyboard,
+                sim.ownTextFocus,
+                sim.networkPath,
+                sim.screens,
+                sim.eventMonitors,
+                sim.systemEvents,
+                sim.desktopWindows,
+                sim.screenLock,
+                sim.fileChooser,
+                sim.pictureCodec,
+                sim.screenGrabber,
+                sim.mermaidDrawer,
+                nullptr};
     }
 
     std::unique_ptr<AppDelegate> makeDelegate() {
@@ -149,9 +207,13 @@ protected:
     platform::DefaultsStoreSim defaults;
     platform::DesktopAppearanceSim appearance;
     Observable<RecordingCoordinator::State> dictationState{RecordingCoordinator::State::idle};
-    WorkspaceSim sim;
     std::vector<std::string> probe;
-    ProbeWorkspace workspace{sim, probe};
+    // The session the delegate's copy joins, and the processes of the other copies in it.
+    std::shared_ptr<SingleInstanceSim::Session> session =
+        std::make_shared<SingleInstanceSim::Session>(mainQueue);
+    std::unique_ptr<ProbeSingleInstance> ownCopy =
+        std::make_unique<ProbeSingleInstance>(session, probe);
+    WorkspaceSim workspace;
     bool showOnboarding = false;
     std::optional<int> exitCode;
 
@@ -184,60 +246,98 @@ TEST_F(AppDelegateTest, LaunchStartsTheServicesInOrderAndOnboardingLastOnlyWhenS
 TEST_F(AppDelegateTest, WithoutOtherCopiesTheHandoverLogsAndSchedulesNothing) {
     auto delegate = makeDelegate();
     delegate->terminateOtherInstances();
+    mainQueue.runPending();
+    EXPECT_TRUE(ownCopy->holdsName());
     EXPECT_TRUE(logLines().empty());
     EXPECT_FALSE(delegate->forceStepScheduledForTest());
     EXPECT_EQ(mainQueue.pendingTimerCount(), 0u);
 }
 
-TEST_F(AppDelegateTest, WhenTheOwnExecutableIsUnknownTheHandoverIsSkipped) {
-    sim.addInstance({4100, std::chrono::seconds(5)});
-    sim.setOwnExecutableUnknown(true);
+TEST_F(AppDelegateTest, WithoutASessionBusTheHandoverIsSkippedWithOneLine) {
+    ownCopy = std::make_unique<ProbeSingleInstance>(nullptr, probe);
+    OtherCopy holder(mainQueue, session, workspace, {4100, std::chrono::seconds(5)});
     auto delegate = makeDelegate();
     delegate->terminateOtherInstances();
-    EXPECT_TRUE(logLines().empty());
-    EXPECT_TRUE(sim.sentSignals().empty());
+    mainQueue.runPending();
+    EXPECT_EQ(logLines(), (std::vector<std::string>{
+                              "notice: No session bus: other copies in this session are not "
+                              "looked for"}));
+    EXPECT_EQ(holder.quitRequests(), 0);
+    EXPECT_TRUE(workspace.sentSignals().empty());
     EXPECT_EQ(mainQueue.pendingTimerCount(), 0u);
 }
 
 TEST_F(AppDelegateTest, CopiesStillRunningTwoSecondsLaterAreForceTerminated) {
-    sim.addInstance({4100, std::chrono::seconds(5)}, /*quitsWhenAsked=*/false);
-    sim.addInstance({4200, std::chrono::seconds(6)}, /*quitsWhenAsked=*/false);
+    // 4100 holds the name and hangs; 4200 waits behind it and quits when asked.
+    OtherCopy hung(mainQueue, session, workspace, {4100, std::chrono::seconds(5)},
+                   /*quitsWhenAsked=*/false);
+    OtherCopy waiting(mainQueue, session, workspace, {4200, std::chrono::seconds(6)});
     auto delegate = makeDelegate();
 
     delegate->terminateOtherInstances();
-    EXPECT_EQ(logLines(),
-              (std::vector<std::string>{
-                  "notice: Found another running instance (pid 4100); asking it to quit",
-                  "notice: Found another running instance (pid 4200); asking it to quit",
-              }));
-    EXPECT_EQ(sim.sentSignals(), (std::vector<WorkspaceSim::SentSignal>{
-                                     {4100, WorkspaceSim::Signal::Quit},
-                                     {4200, WorkspaceSim::Signal::Quit},
-                                 }));
-
-    // 4200 finishes its own shutdown in time; 4100 does not.
-    sim.endInstance(4200);
+    mainQueue.runPending();
+    EXPECT_EQ(logLines(), (std::vector<std::string>{
+                              "notice: Found another running instance (pid 4100); asking it to "
+                              "quit",
+                          }));
+    EXPECT_EQ(hung.quitRequests(), 1);
+    EXPECT_EQ(waiting.quitRequests(), 0) << "only the holder is asked";
     mainQueue.advanceBy(seconds(1.999));
-    EXPECT_EQ(sim.sentSignals().size(), 2u) << "nothing is forced before 2 seconds";
+    EXPECT_TRUE(workspace.sentSignals().empty()) << "nothing is forced before 2 seconds";
 
     mainQueue.advanceBy(seconds(0.001));
     EXPECT_EQ(logLines().back(), "error: Instance pid 4100 did not quit; force-terminating");
-    EXPECT_EQ(logLines().size(), 3u) << "the copy that quit in time is not logged";
-    EXPECT_EQ(sim.sentSignals().back(),
-              (WorkspaceSim::SentSignal{4100, WorkspaceSim::Signal::Kill}));
-    EXPECT_EQ(sim.sentSignals().size(), 3u);
-    EXPECT_FALSE(sim.isRunning(4100));
+    EXPECT_EQ(workspace.sentSignals(),
+              (std::vector<WorkspaceSim::SentSignal>{{4100, WorkspaceSim::Signal::Kill}}));
+    EXPECT_FALSE(workspace.isRunning(4100));
+
+    // Its connection closes with it: the name passes to 4200, which is asked in turn and quits.
+    hung.end();
+    mainQueue.runPending();
+    EXPECT_EQ(logLines().back(),
+              "notice: Found another running instance (pid 4200); asking it to quit");
+    EXPECT_EQ(waiting.quitRequests(), 1);
+    mainQueue.advanceBy(seconds(5));
+    EXPECT_EQ(logLines().size(), 3u) << "the copy that quit in time is not forced";
+    EXPECT_EQ(workspace.sentSignals().size(), 1u);
+    EXPECT_TRUE(ownCopy->holdsName()) << "the newest copy holds the name in the end";
     EXPECT_EQ(mainQueue.pendingTimerCount(), 0u) << "no further check or retry";
 }
 
-TEST_F(AppDelegateTest, CopiesThatQuitWhenAskedAreLeftAlone) {
-    sim.addInstance({4100, std::chrono::seconds(5)}, /*quitsWhenAsked=*/true);
+TEST_F(AppDelegateTest, ACopyTheBusCannotReachIsAskedWithSigterm) {
+    OtherCopy holder(mainQueue, session, workspace, {4100, std::chrono::seconds(5)});
+    auto delegate = makeDelegate();
+    ownCopy->busLost = true;
+    delegate->terminateOtherInstances();
+    mainQueue.runPending();
+    EXPECT_EQ(workspace.sentSignals(),
+              (std::vector<WorkspaceSim::SentSignal>{{4100, WorkspaceSim::Signal::Quit}}));
+    EXPECT_EQ(logLines().size(), 2u);
+    EXPECT_EQ(logLines().back().rfind("error: Could not ask pid 4100 to quit over the session "
+                                      "bus",
+                                      0),
+              0u)
+        << logLines().back();
+}
+
+TEST_F(AppDelegateTest, ARequestFromANewerCopyStartsTheOrderlyQuit) {
     auto delegate = makeDelegate();
     delegate->terminateOtherInstances();
-    mainQueue.advanceBy(seconds(5));
-    EXPECT_EQ(logLines().size(), 1u);
-    EXPECT_EQ(sim.sentSignals(),
-              (std::vector<WorkspaceSim::SentSignal>{{4100, WorkspaceSim::Signal::Quit}}));
+    mainQueue.runPending();
+    probe.clear();
+    SingleInstanceSim newer(session, {5000, std::chrono::seconds(50)});
+    ASSERT_TRUE(newer.join(
+        {.quitRequested = {}, .heldByOther = [&](const platform::InstanceHolder& holder) {
+             EXPECT_EQ(holder, ownCopy->identity());
+             EXPECT_TRUE(newer.askToQuit(holder).ok());
+         }}));
+    mainQueue.runPending();
+    engineQueue.runAll();
+    mainQueue.runPending();
+    EXPECT_EQ(probe, (std::vector<std::string>{"flush sessions", "flush vocabulary",
+                                               "stop notifications mirror", "unload requested",
+                                               "unloaded", "exit"}));
+    EXPECT_EQ(exitCode, 0);
 }
 
 TEST_F(AppDelegateTest, QuitWaitsForTheEnginesExecutorToReleaseTheModel) {

@@ -19,6 +19,7 @@
 #include "core/atomic_file.h"
 #include "core/json.h"
 #include "platform/testing/accessibility_bus.h"
+#include "platform/testing/private_session_bus.h"
 #include "platform/testing/status_notifier_host.h"
 #include "ui/testing/test_application.h"
 
@@ -31,19 +32,18 @@ bool contains(const std::vector<std::string>& titles, const std::string& title) 
     return std::find(titles.begin(), titles.end(), title) != titles.end();
 }
 
+// A bus address where no bus listens.
+const QString kNoSessionBus = QStringLiteral("unix:path=/nonexistent/korvane-test-bus");
 
 class KorvaneProgramTest : public ::testing::Test {
 protected:
-    // Each test runs the program from a path of its own, so that the single-instance handover of
-    // one test's copy never ends a copy that another test, running at the same time, started.
+    // Each test is a desktop session of its own: its copies of the program meet on the test's
+    // own session bus, so that the handover of one test's copy never ends a copy that another
+    // test, running at the same time, started.
     void SetUp() override {
         ui::testing::testApplication();
         ASSERT_TRUE(folder.isValid());
-        executable = folder.filePath(QStringLiteral("korvane"));
-        std::error_code error;
-        std::filesystem::create_hard_link(KORVANE_PROGRAM, executable.toStdString(), error);
-        if (error)
-            std::filesystem::copy_file(KORVANE_PROGRAM, executable.toStdString());
+        ASSERT_FALSE(sessionBus.address().empty()) << "dbus-daemon could not be started";
     }
 
     void TearDown() override {
@@ -55,11 +55,13 @@ protected:
         }
     }
 
-    // The test's own environment without any display, with the program's files in the test's
-    // folder, plus `extra`.
+    // The test's own environment without any display, on the test's session bus, with the
+    // program's files in the test's folder, plus `extra`.
     QProcessEnvironment environmentWithoutDisplay(
         const std::vector<std::pair<QString, QString>>& extra = {}) const {
         auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QString::fromStdString(sessionBus.address()));
         for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
             environment.insert(QString::fromLatin1(name),
                                folder.filePath(QString::fromLatin1(name)));
@@ -81,10 +83,11 @@ protected:
         return environment;
     }
 
-    std::unique_ptr<QProcess> launch(const QProcessEnvironment& environment) const {
+    std::unique_ptr<QProcess> launch(const QProcessEnvironment& environment,
+                                     const QStringList& arguments = {}) const {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment);
-        process->start(executable, {});
+        process->start(QStringLiteral(KORVANE_PROGRAM), arguments);
         EXPECT_TRUE(process->waitForStarted(kStartLimitMs)) << process->errorString().toStdString();
         return process;
     }
@@ -116,7 +119,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    QString executable;
+    platform::testing::PrivateSessionBus sessionBus;
     std::unique_ptr<QProcess> program;
     std::unique_ptr<QProcess> second;
     QString errors;
@@ -191,25 +194,107 @@ TEST_F(KorvaneProgramTest, ASecondCopyEndsTheFirstOneThroughItsOrderlyShutdown) 
 
     second = launch(environment);
     QString secondErrors;
-    ASSERT_TRUE(waitForOutput(*second, secondErrors, "Korvane is running"))
-        << secondErrors.toStdString();
-    EXPECT_TRUE(secondErrors.contains(
+    ASSERT_TRUE(waitForOutput(
+        *second, secondErrors,
         QStringLiteral("Found another running instance (pid %1); asking it to quit").arg(firstPid)))
         << secondErrors.toStdString();
 
     ASSERT_TRUE(program->waitForFinished(kStartLimitMs)) << "the first copy is still running";
     errors += QString::fromUtf8(program->readAllStandardError());
-    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << "ended by force, not by SIGTERM";
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << "ended by force, not by its quit";
     EXPECT_EQ(program->exitCode(), 0);
-    EXPECT_TRUE(errors.contains("Shutting down (SIGTERM)")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("A newer copy asked this one to quit")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("Shutting down (a newer copy started)")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("Shutdown complete")) << errors.toStdString();
 
     // Past the 2-second force step the second copy still runs and has forced nobody.
     EXPECT_FALSE(second->waitForFinished(2500));
     secondErrors += QString::fromUtf8(second->readAllStandardError());
     EXPECT_FALSE(secondErrors.contains("did not quit")) << secondErrors.toStdString();
+    EXPECT_TRUE(sessionBus.hasOwner("org.korvane.Korvane")) << "the second copy holds the name";
     ::kill(static_cast<pid_t>(second->processId()), SIGTERM);
     ASSERT_TRUE(second->waitForFinished(kStartLimitMs));
     EXPECT_EQ(second->exitCode(), 0);
+}
+
+// Two desktop sessions of one user (two session buses) each keep their own copy, although both
+// run the same executable file.
+TEST_F(KorvaneProgramTest, CopiesInTwoSessionsBothKeepRunning) {
+    platform::testing::PrivateSessionBus otherSession;
+    ASSERT_FALSE(otherSession.address().empty());
+    start(environmentWithoutDisplay({{"QT_QPA_PLATFORM", "offscreen"}}));
+    ASSERT_TRUE(waitForOutput("Korvane is running")) << errors.toStdString();
+    second = launch(environmentWithoutDisplay(
+        {{"QT_QPA_PLATFORM", "offscreen"},
+         {"DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(otherSession.address())}}));
+    QString secondErrors;
+    ASSERT_TRUE(waitForOutput(*second, secondErrors, "Korvane is running"))
+        << secondErrors.toStdString();
+
+    // Past the 2-second force step both are still there, neither asked to quit.
+    EXPECT_FALSE(program->waitForFinished(2500)) << errors.toStdString();
+    EXPECT_EQ(second->state(), QProcess::Running);
+    errors += QString::fromUtf8(program->readAllStandardError());
+    secondErrors += QString::fromUtf8(second->readAllStandardError());
+    for (const QString* output : {&errors, &secondErrors}) {
+        EXPECT_FALSE(output->contains("Found another running instance")) << output->toStdString();
+        EXPECT_FALSE(output->contains("asked this one to quit")) << output->toStdString();
+    }
+    EXPECT_TRUE(sessionBus.hasOwner("org.korvane.Korvane"));
+    EXPECT_TRUE(otherSession.hasOwner("org.korvane.Korvane"));
+    EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
+    ::kill(static_cast<pid_t>(second->processId()), SIGTERM);
+    ASSERT_TRUE(second->waitForFinished(kStartLimitMs));
+    EXPECT_EQ(second->exitCode(), 0);
+}
+
+TEST_F(KorvaneProgramTest, WithoutASessionBusRunsAndSaysSoOnce) {
+    start(environmentWithoutDisplay(
+        {{"QT_QPA_PLATFORM", "offscreen"}, {"DBUS_SESSION_BUS_ADDRESS", kNoSessionBus}}));
+    ASSERT_TRUE(waitForOutput("Korvane is running")) << errors.toStdString();
+    EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
+    EXPECT_EQ(errors.count("No session bus: other copies in this session are not looked for"), 1)
+        << errors.toStdString();
+}
+
+// --help and --version answer without starting the program, even where it could not start (no
+// display); an unknown option is refused with the usage; the options it takes still start it.
+TEST_F(KorvaneProgramTest, AnswersHelpAndVersionAndRefusesUnknownOptionsWithoutStarting) {
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* out;
+        const char* err;
+    };
+    const std::vector<Case> cases = {
+        {{"--version"}, 0, "Korvane ", ""},
+        {{"--help"}, 0, "Usage: korvane [options]", ""},
+        {{"-h"}, 0, "--version", ""},
+        {{"--bogus"}, 2, "", "korvane: unknown option --bogus"},
+        {{"-AppleLanguages"}, 2, "", "Usage: korvane [options]"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.arguments.join(' ').toStdString();
+        auto process = launch(environmentWithoutDisplay(), c.arguments);
+        ASSERT_TRUE(process->waitForFinished(kStartLimitMs)) << name;
+        const QString out = QString::fromUtf8(process->readAllStandardOutput());
+        const QString err = QString::fromUtf8(process->readAllStandardError());
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit) << name;
+        EXPECT_EQ(process->exitCode(), c.exitCode) << name << "\n" << err.toStdString();
+        EXPECT_TRUE(out.contains(QString::fromUtf8(c.out))) << name << ": " << out.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.err))) << name << ": " << err.toStdString();
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(err.isEmpty()) << name << ": " << err.toStdString();
+        }
+        EXPECT_FALSE(err.contains("Korvane is starting")) << name;
+        EXPECT_FALSE(err.contains(QString::fromUtf8(kOffscreenNotice))) << name;
+    }
+
+    program = launch(environmentWithoutDisplay(),
+                     {"-AppleLanguages", "(de)", "-platform", "offscreen", "-reverse"});
+    ASSERT_TRUE(waitForOutput("Korvane is running")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("Interface language de")) << errors.toStdString();
+    EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
 }
 
 TEST_F(KorvaneProgramTest, WithoutADisplayRunsOffscreenAndSaysSoOnce) {

@@ -1,4 +1,5 @@
-// The program's composition root: it builds the main queue, makes the platform (every Linux
+// The program's composition root: it answers --help and --version (and refuses an unknown option)
+// before anything starts, then builds the main queue, makes the platform (every Linux
 // adapter and the model runtime, one record) once and installs it for the shared services and the
 // speech package, sets the interface language the instance was started with, and hands everything
 // to the app delegate.
@@ -8,10 +9,12 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTranslator>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/app_delegate.h"
+#include "app/command_line.h"
 #include "app/launch_language.h"
 #include "app/process_setup.h"
 #include "app/program_launch_services.h"
@@ -35,9 +38,11 @@ Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
 
 int main(int argc, char* argv[]) {
-    korvane::app::prepareProcess();
     // Read before Qt takes its own options out of argv.
     const std::vector<std::string> arguments(argv, argv + argc);
+    if (const auto exitCode = korvane::app::answerCommandLine(arguments, std::cout, std::cerr))
+        return *exitCode;
+    korvane::app::prepareProcess();
     // The views draw in software where OpenGL would be drawn on the CPU anyway. Diagrams draw in
     // a WebEngine page loaded with the first one, which makes the GL context it shares then.
     korvane::platform::chooseQuickRenderer();

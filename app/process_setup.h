@@ -5,7 +5,7 @@
 // start-up still ends the program through its orderly shutdown; SIGPIPE is ignored (a closed pipe
 // to a child or socket is an error value, not the end of the program); and a machine without any
 // display gets Qt's offscreen platform instead of an abort, with one line on standard error saying
-// so. Call once, first thing in main().
+// so. Call once in main(), before anything starts (only the command line is read before it).
 
 #include <functional>
 

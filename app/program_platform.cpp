@@ -23,6 +23,7 @@
 #include "platform/linux/screen_lock_logind.h"
 #include "platform/linux/screens_x11.h"
 #include "platform/linux/secret_store_libsecret.h"
+#include "platform/linux/single_instance_dbus.h"
 #include "platform/linux/speech_analyzer_pocketsphinx.h"
 #include "platform/linux/synthetic_keyboard_xtest.h"
 #include "platform/linux/system_events_linux.h"
@@ -50,6 +51,7 @@
 #include "platform/sim/screen_lock_sim.h"
 #include "platform/sim/screens_sim.h"
 #include "platform/sim/secret_store_sim.h"
+#include "platform/sim/single_instance_sim.h"
 #include "platform/sim/speech_analyzer_sim.h"
 #include "platform/sim/synthetic_keyboard_sim.h"
 #include "platform/sim/system_events_sim.h"
@@ -65,6 +67,7 @@ struct ProgramPlatform::Adapters {
     // Destroyed before the paths it was made over, saving pending changes.
     std::unique_ptr<platform::DefaultsStore> defaults;
     std::unique_ptr<platform::UserNotifications> notifications;
+    std::unique_ptr<platform::SingleInstance> singleInstance;
     std::unique_ptr<platform::Workspace> workspace;
     std::unique_ptr<platform::SpeechAnalyzer> speechAnalyzer;
     std::unique_ptr<platform::DesktopAppearance> desktopAppearance;
@@ -100,6 +103,7 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->defaults,
              *adapters_->paths,
              *adapters_->notifications,
+             *adapters_->singleInstance,
              *adapters_->workspace,
              *adapters_->speechAnalyzer,
              *adapters_->desktopAppearance,
@@ -142,6 +146,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     adapters->defaults =
         std::make_unique<platform::DefaultsStoreJson>(mainQueue, std::move(options));
     adapters->notifications = std::make_unique<platform::UserNotificationsDbus>();
+    adapters->singleInstance = std::make_unique<platform::SingleInstanceDbus>();
     adapters->workspace = std::make_unique<platform::WorkspacePosix>();
     adapters->speechAnalyzer = std::make_unique<platform::SpeechAnalyzerPocketSphinx>();
     adapters->desktopAppearance = std::make_unique<platform::DesktopAppearanceX11>(
@@ -188,6 +193,10 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->paths = std::make_unique<platform::PathsSim>(std::move(root));
     adapters->defaults = std::make_unique<platform::DefaultsStoreSim>();
     adapters->notifications = std::make_unique<platform::UserNotificationsSim>();
+    // A session of its own, where this copy is the only one.
+    adapters->singleInstance = std::make_unique<platform::SingleInstanceSim>(
+        std::make_shared<platform::SingleInstanceSim::Session>(mainQueue),
+        platform::RunningInstance{1, std::chrono::seconds(1)});
     adapters->workspace = std::make_unique<platform::WorkspaceSim>();
     adapters->speechAnalyzer = std::make_unique<platform::SpeechAnalyzerSim>();
     adapters->desktopAppearance = std::make_unique<platform::DesktopAppearanceSim>();

@@ -83,7 +83,11 @@ public:
     virtual void setEnabled(bool enabled) = 0;
 
     // Replaces the set of key-downs that may be swallowed. Keys another application holds cannot
-    // be taken; they are returned (and the rest still work). Kept across remove() and install().
+    // be taken; they are returned (and the rest still work). A key claimable with any modifiers
+    // is taken as long as no other application holds it alone; the combinations another one
+    // holds (a window manager's Alt+Escape) stay that application's. A key that cannot be taken
+    // still reaches the handler; it only cannot be swallowed. Kept across remove() and
+    // install().
     virtual std::vector<UnclaimableKey> setClaimableKeys(std::vector<ClaimableKey> keys) = 0;
 };
 

@@ -41,7 +41,9 @@ struct SimBackend {
             flags |= flagOf(modifier);
             tap.post({KeyEventType::flagsChanged, modifier, flags, 0, false});
         }
-        if (!tap.post({KeyEventType::keyDown, key, flags, 0, false}))
+        // A combination another application holds goes to that one, not to the focused one.
+        if (!tap.post({KeyEventType::keyDown, key, flags, 0, false}) &&
+            !heldElsewhere.contains({key, flags}))
             reached.push_back(key);
         tap.post({KeyEventType::keyUp, key, flags, 0, false});
         for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier) {
@@ -55,7 +57,10 @@ struct SimBackend {
     }
     // Key-downs that reached the focused application, in order.
     std::vector<std::int64_t> keysThatReachedTheApplication() const { return reached; }
-    void holdInAnotherApplication(const ClaimableKey& key) { tap.takenByOtherApplication(key); }
+    void holdInAnotherApplication(const ClaimableKey& key) {
+        tap.takenByOtherApplication(key);
+        heldElsewhere.insert(key);
+    }
 
     static std::uint64_t flagOf(std::int64_t modifier) {
         switch (modifier) {
@@ -72,6 +77,7 @@ struct SimBackend {
 
     KeyEventTapSim tap;
     std::vector<std::int64_t> reached;
+    std::set<ClaimableKey> heldElsewhere;
 };
 
 struct X11Backend {
@@ -296,6 +302,37 @@ TYPED_TEST(KeyEventTapContractTest, CombinationAnotherApplicationHoldsIsRefusedW
     this->typeCommandOption(kKeyC);
     ASSERT_TRUE(this->settle());
     EXPECT_FALSE(this->applicationSaw(kKeyC)) << "the other combinations still work";
+}
+
+// A window manager holds Alt+Escape, say: the tap still takes Escape with any other modifiers,
+// and the combination the other application holds stays its own, though the handler hears it.
+TYPED_TEST(KeyEventTapContractTest, AKeyWithAnyModifiersLeavesOnlyTheHeldCombinationToItsHolder) {
+    this->backend().holdInAnotherApplication({kKeyH, flag::option});
+    EXPECT_TRUE(this->port().setClaimableKeys({{kKeyH, std::nullopt}}).empty());
+    this->claims = {{kKeyH, 0}, {kKeyH, flag::option}, {kKeyH, kCommandOption}};
+    this->backend().type({}, kKeyH);
+    this->typeCommandOption(kKeyH);
+    this->backend().type({key_code::leftOption}, kKeyH);
+    ASSERT_TRUE(this->settle());
+    EXPECT_FALSE(this->applicationSaw(kKeyH));
+    std::vector<std::uint64_t> flagsOfH;
+    for (const auto& event : this->seenOfType(KeyEventType::keyDown)) {
+        if (event.keyCode == kKeyH)
+            flagsOfH.push_back(event.flags);
+    }
+    EXPECT_EQ(flagsOfH, (std::vector<std::uint64_t>{0, kCommandOption, flag::option}));
+
+    // Held alone, the key cannot be taken, but its key-downs still reach the handler.
+    this->backend().holdInAnotherApplication({kKeyC, 0});
+    const auto refused = this->port().setClaimableKeys({{kKeyC, std::nullopt}});
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].reason, "held by another application");
+    this->seen.clear();
+    this->backend().type({}, kKeyC);
+    ASSERT_TRUE(this->settle());
+    const auto downs = this->seenOfType(KeyEventType::keyDown);
+    ASSERT_FALSE(downs.empty());
+    EXPECT_EQ(downs.front().keyCode, kKeyC);
 }
 
 }  // namespace

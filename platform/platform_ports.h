@@ -34,6 +34,7 @@ class ScreenGrabber;
 class ScreenLock;
 class Screens;
 class SecretStore;
+class SingleInstance;
 class SpeechAnalyzer;
 class SyntheticKeyboard;
 class SystemEvents;
@@ -49,6 +50,8 @@ struct PlatformPorts {
     DefaultsStore& defaults;
     Paths& paths;
     UserNotifications& notifications;
+    // The one copy of the program in the desktop session, and the handover to a newer one.
+    SingleInstance& singleInstance;
     Workspace& workspace;
     SpeechAnalyzer& speechAnalyzer;
     DesktopAppearance& desktopAppearance;

@@ -2,7 +2,10 @@
 
 // SyntheticKeyboard: keyboard input the program posts into whatever window has the keyboard
 // focus, as if the user had typed it: delete-backward presses, Unicode text, and the paste and
-// copy shortcuts (Ctrl+V, Ctrl+C). Every event it posts reaches the program's own key tap as the
+// copy shortcuts (Ctrl+V, Ctrl+C). The paste shortcut is the one the focused window pastes the
+// clipboard with: Shift+Ctrl+V in a terminal, where Ctrl+V belongs to the shell; a window that
+// pastes the clipboard with no shortcut at all (xterm) answers false from focusTakesPaste(), and
+// a text meant for it is typed. Every event it posts reaches the program's own key tap as the
 // program's own (`kSyntheticEventTag`), never as the user's input.
 //
 // Input goes in sessions: begin() notes which window has the keyboard focus, and every later call
@@ -38,6 +41,10 @@ public:
     virtual Result<void> deleteBackward(int count) = 0;
     // Types `text` (UTF-8) exactly: every code point, line breaks as Return, tabs as Tab.
     virtual Result<void> type(std::string_view text) = 0;
+    // Whether the session's window pastes the clipboard on a shortcut (false outside a session).
+    virtual bool focusTakesPaste() const = 0;
+    // Posts the shortcut as the session's window takes it; the paste shortcut fails with
+    // kPostFailed, posting nothing, where focusTakesPaste() is false.
     virtual Result<void> press(SyntheticShortcut shortcut) = 0;
     virtual void end() = 0;
 };

@@ -131,7 +131,9 @@ TYPED_TEST(SyntheticKeyboardContractTest, CopyAndPasteShortcutsGoThroughTheClipb
     ASSERT_TRUE(backend.openField("picked", true));
     SyntheticKeyboard& keyboard = this->port();
     Pasteboard& clipboard = backend.clipboard();
+    EXPECT_FALSE(keyboard.focusTakesPaste()) << "outside a session";
     ASSERT_TRUE(keyboard.begin().ok());
+    EXPECT_TRUE(keyboard.focusTakesPaste()) << "an ordinary text field pastes on a shortcut";
     ASSERT_TRUE(keyboard.press(SyntheticShortcut::copy).ok());
     EXPECT_TRUE(backend.eventually([&] { return clipboard.text() == "picked"; }));
     clipboard.writeText("pasted \u2713 \u05E9\u05DC\u05D5\u05DD");

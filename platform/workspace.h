@@ -1,12 +1,12 @@
 #pragma once
 
-// Workspace: the program's view of other processes. It finds the other running copies of this
-// program (for the single-instance handover at start-up), asks them to quit or ends them by force,
-// opens a URL or file with the desktop's default handler, opens a page of the desktop's own
-// settings application, and starts a new copy of the program.
+// Workspace: the program's view of other processes. It takes a hold on another running copy of
+// this program (found through SingleInstance, for the handover at start-up) to ask it to quit or
+// end it by force, opens a URL or file with the desktop's default handler, opens a page of the
+// desktop's own settings application, and starts a new copy of the program.
 //
 // Ending a process goes through a ProcessHandle taken while the process is known to be the copy
-// that was listed, so that a later signal can never reach an unrelated process that was given the
+// that was found, so that a later signal can never reach an unrelated process that was given the
 // same pid after the copy ended. Main-thread use; none of the calls block for long.
 
 #include <chrono>
@@ -19,7 +19,7 @@
 
 namespace korvane::platform {
 
-// One other running copy of this program.
+// One running process, another copy of this program.
 struct RunningInstance {
     int pid = 0;
     // When the process started, measured from boot; together with the pid it names one process.
@@ -61,10 +61,8 @@ class Workspace {
 public:
     virtual ~Workspace() = default;
 
-    // Other processes of the same user running this program's executable; never this process.
-    virtual Result<std::vector<RunningInstance>> otherInstances() const = 0;
-    // Takes a handle on a listed copy. Fails with "not-running" when that process has ended (or its
-    // pid now names a different process).
+    // Takes a handle on that process. Fails with "not-running" when it has ended (or its pid now
+    // names a process that started at another time).
     virtual Result<std::unique_ptr<ProcessHandle>> takeHandle(const RunningInstance& instance) = 0;
     // Opens a URL ("https://...", "mailto:...") or a file path with the desktop's default handler.
     // Returns once the handler was started, not when it finishes. An empty target is refused with

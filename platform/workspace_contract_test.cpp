@@ -137,15 +137,6 @@ using WorkspaceContractTest = testing::PortContractTest<Backend>;
 using Backends = ::testing::Types<SimBackend, PosixBackend>;
 TYPED_TEST_SUITE(WorkspaceContractTest, Backends, testing::BackendNames);
 
-TYPED_TEST(WorkspaceContractTest, ListsAnotherCopyOfThisProgramButNeverItself) {
-    const auto copy = this->backend().startCopy();
-    auto instances = this->port().otherInstances();
-    ASSERT_TRUE(instances.ok()) << instances.error().message;
-    EXPECT_NE(std::find(instances->begin(), instances->end(), copy), instances->end());
-    for (const auto& instance : *instances)
-        EXPECT_NE(instance.pid, ::getpid());
-}
-
 TYPED_TEST(WorkspaceContractTest, PoliteQuitEndsACopy) {
     const auto copy = this->backend().startCopy();
     auto handle = this->port().takeHandle(copy);

@@ -282,8 +282,13 @@ void HotKeyManager::refreshClaimableKeys() {
         unclaimable.insert(refused.key);
         if (unclaimable_.contains(refused.key))
             continue;
+        // The tap still hears Escape, so it still ends a recording; it only reaches the
+        // application holding it as well.
         if (!refused.key.flags)
-            log_.error("Escape can't be watched: {}.", refused.reason);
+            log_.warning(
+                "Escape can't be kept from other applications ({}); it still ends a "
+                "recording.",
+                refused.reason);
         for (const auto& slot : kBindings) {
             if (claimableKey(this->*slot.binding) == refused.key)
                 log_.error("The {} shortcut can't be used: {}.", slot.name, refused.reason);

@@ -6,13 +6,17 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/manual_scheduler.h"
+#include "core/testing/log_capture.h"
 #include "dictation/hotkeys/hot_key_manager.h"
 #include "platform/linux/key_event_tap_x11.h"
+#include "platform/testing/openbox_window_manager.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/x11_test_input.h"
 
@@ -108,6 +112,74 @@ TEST_F(HotKeyManagerX11Test, ClicksAreForeignButTheProgramsOwnTypingIsNot) {
     user->click(Button1);
     ASSERT_TRUE(firedSoon("foreign"));
     EXPECT_EQ(fired, std::vector<std::string>{"foreign"}) << "one for the click, none for A";
+}
+
+// A window manager commonly binds Escape with a modifier (openbox: Alt+Escape), and another
+// application may hold Escape itself: a recording still ends on Escape. Where only a combination
+// is held, the key alone is the program's and never reaches the focused window.
+TEST_F(HotKeyManagerX11Test, EscapeEndsARecordingWhileAnotherClientHoldsAGrabOnIt) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<void>()> holdEscape;
+        bool keptFromTheWindow;
+        std::vector<std::string> log;
+    };
+    const std::vector<Case> cases = {
+        {"openbox manages the screen (it holds Alt+Escape)",
+         [&]() -> std::shared_ptr<void> {
+             auto openbox =
+                 std::make_shared<platform::testing::OpenboxWindowManager>(xserver.name());
+             EXPECT_TRUE(openbox->ready());
+             return openbox;
+         },
+         true,
+         {"Event tap installed"}},
+        {"another client holds Escape itself",
+         [&]() -> std::shared_ptr<void> {
+             auto other =
+                 std::make_shared<X11TestInput>(xserver.name(), X11TestInput::Source::program);
+             Display* display = other->display();
+             XGrabKey(display, XKeysymToKeycode(display, XK_Escape), 0, DefaultRootWindow(display),
+                      False, GrabModeAsync, GrabModeAsync);
+             XSync(display, False);
+             return other;
+         },
+         false,
+         {"Event tap installed",
+          "Escape can't be kept from other applications (held by another application); it "
+          "still ends a recording."}},
+    };
+    const auto windowSaw = [&](KeySym keysym) {
+        const auto& keys = window->keys();
+        return std::any_of(keys.begin(), keys.end(),
+                           [&](const X11TestWindow::Key& key) { return key.keysym == keysym; });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fired.clear();
+        const auto holder = c.holdEscape();
+        manager->removeEventTap();
+        window = std::make_unique<X11TestWindow>(xserver.name(), *user);
+        testing::LogCapture log("HotKey");
+        manager->shouldConsumeEscape = [] { return true; };
+        manager->onEscape = [this] { fired.push_back("escape"); };
+        ASSERT_TRUE(manager->installEventTap());
+        EXPECT_EQ(log.messages(), c.log);
+        user->tap(XK_Escape);
+        user->tap(XK_z);
+        EXPECT_TRUE(firedSoon("escape"));
+        ASSERT_TRUE(firedSoon("foreign")) << "Z came after Escape";
+        QDeadlineTimer deadline(5000);
+        while (!windowSaw(XK_z) && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(windowSaw(XK_z)) << "the window has the keyboard focus";
+        if (c.keptFromTheWindow) {
+            EXPECT_FALSE(windowSaw(XK_Escape)) << "Escape went to the focused window as well";
+        }
+        manager->removeEventTap();
+        manager->shouldConsumeEscape = nullptr;
+        manager->onEscape = nullptr;
+    }
 }
 
 }  // namespace

@@ -150,13 +150,23 @@ std::vector<PasteboardRepresentation> TextInjector::snapshotItems(
 }
 
 Result<void> TextInjector::paste(std::string_view text, bool restoring) {
+    auto posted = keyboard_.begin();
+    if (posted && !keyboard_.focusTakesPaste()) {
+        keyboard_.end();
+        // The window takes the text typed; one that is to stay on the clipboard is put there too.
+        if (!restoring) {
+            restoreTimer_ = {};
+            pendingSnapshot_.reset();
+            pasteboard_.writeText(text);
+        }
+        return type(text);
+    }
     if (!restoring)
         pendingSnapshot_.reset();
     else if (!pendingSnapshot_)
         pendingSnapshot_ = snapshotItems(pasteboard_);
     restoreTimer_ = {};
     pasteboard_.writeText(text);
-    auto posted = keyboard_.begin();
     if (posted)
         posted = keyboard_.press(platform::SyntheticShortcut::paste);
     keyboard_.end();

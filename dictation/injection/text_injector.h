@@ -5,7 +5,9 @@
 // re-insert. When one of the program's own editable text items has the focus, the text goes
 // straight into it; otherwise key presses are posted (delete-backward for the characters to
 // replace, then the text typed in pieces of 20 characters, or pasted through the clipboard with
-// the user's clipboard, every format of it, put back 0.4 s later).
+// the user's clipboard, every format of it, put back 0.4 s later). A window that pastes the
+// clipboard on no shortcut (xterm) gets a text meant for pasting typed instead, and the clipboard
+// is left as it was (or, when the text is to stay on it, holds the text).
 //
 // A failure stops the insertion at once and is reported; nothing after it is posted, so the
 // window never gets the text with pieces missing. Whenever the text did not go in whole, it is

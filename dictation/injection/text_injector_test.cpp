@@ -147,6 +147,23 @@ TEST(TextInjectorQuitTest, AQuitPutsTheWaitingClipboardBackAndLeavesNothingForLa
     injector.reset();  // touches no clipboard: the sanitizer build fails here otherwise
 }
 
+// xterm pastes the clipboard on no shortcut: the text is typed, and the user's clipboard is never
+// touched, unless the text is to stay on it.
+TEST_F(TextInjectorTest, AWindowThatPastesWithNoShortcutGetsTheTextTyped) {
+    keyboard.setFocusTakesPaste(false);
+    pasteboard.write(usersClipboard());
+    const auto changes = pasteboard.changeCount();
+    ASSERT_TRUE(injector.insert("pasted", {0, false, false}).ok());
+    EXPECT_EQ(keyboard.fieldText, "before pasted");
+    EXPECT_TRUE(keyboard.shortcuts.empty()) << "no literal Ctrl+V reaches the window";
+    EXPECT_EQ(pasteboard.changeCount(), changes);
+    EXPECT_EQ(mainQueue.pendingTimerCount(), 0u) << "nothing to restore";
+
+    ASSERT_TRUE(injector.insert("kept", {0, false, true}).ok());
+    EXPECT_EQ(keyboard.fieldText, "before pastedkept");
+    EXPECT_EQ(pasteboard.text(), "kept");
+}
+
 TEST_F(TextInjectorTest, APasteThatCannotBePostedPutsTheUsersClipboardBackAtOnce) {
     pasteboard.write(usersClipboard());
     keyboard.failAfterPresses(0);

@@ -321,6 +321,54 @@ std::vector<KeyEventTapX11::Grab> KeyEventTapX11::grabsFor(const ClaimableKey& k
     return grabs;
 }
 
+std::map<KeyEventTapX11::Grab, int> KeyEventTapX11::grabKeys(const std::vector<Grab>& grabs) {
+    std::map<Grab, int> failures;
+    if (grabs.empty())
+        return failures;
+    Display* display = grabs_->display();
+    std::map<unsigned long, Grab> requests;
+    ErrorTrap trap(display);
+    for (const auto& grab : grabs) {
+        requests.emplace(NextRequest(display), grab);
+        // Synchronous keyboard: the server waits for this tap's answer to each grabbed key-down
+        // before it goes on with the keyboard.
+        XGrabKey(display, grab.keycode, grab.modifiers, grabs_->rootWindow(), False, GrabModeAsync,
+                 GrabModeSync);
+    }
+    XSync(display, False);
+    for (const auto& [serial, code] : trap.errors()) {
+        if (const auto request = requests.find(serial); request != requests.end())
+            failures.emplace(request->second, code);
+    }
+    return failures;
+}
+
+bool KeyEventTapX11::grabEveryFreeCombination(const std::vector<Grab>& anyModifierGrabs) {
+    std::vector<Grab> combinations;
+    // Every mask of the eight core modifiers.
+    for (const auto& grab : anyModifierGrabs) {
+        for (unsigned mask = 0; mask < 256; ++mask)
+            combinations.push_back({grab.keycode, mask});
+    }
+    const auto failures = grabKeys(combinations);
+    const bool plainKeyTaken =
+        std::none_of(anyModifierGrabs.begin(), anyModifierGrabs.end(), [&](const Grab& grab) {
+            return failures.contains({grab.keycode, 0});
+        });
+    for (const auto& combination : combinations) {
+        if (failures.contains(combination))
+            continue;
+        if (plainKeyTaken) {
+            grabbed_.insert(combination);
+            grabbedKeycodes_.insert(combination.keycode);
+        } else {
+            XUngrabKey(grabs_->display(), combination.keycode, combination.modifiers,
+                       grabs_->rootWindow());
+        }
+    }
+    return plainKeyTaken;
+}
+
 std::vector<UnclaimableKey> KeyEventTapX11::applyGrabs() {
     if (!grabs_)
         return {};
@@ -351,23 +399,7 @@ std::vector<UnclaimableKey> KeyEventTapX11::applyGrabs() {
         if (!grabbed_.contains(grab))
             fresh.push_back(grab);
     }
-    std::map<unsigned long, Grab> requests;
-    std::map<Grab, int> failures;
-    if (!fresh.empty()) {
-        ErrorTrap trap(display);
-        for (const auto& grab : fresh) {
-            requests.emplace(NextRequest(display), grab);
-            // Synchronous keyboard: the server waits for this tap's answer to each grabbed
-            // key-down before it goes on with the keyboard.
-            XGrabKey(display, grab.keycode, grab.modifiers, root, False, GrabModeAsync,
-                     GrabModeSync);
-        }
-        XSync(display, False);
-        for (const auto& [serial, code] : trap.errors()) {
-            if (const auto request = requests.find(serial); request != requests.end())
-                failures.emplace(request->second, code);
-        }
-    }
+    const auto failures = grabKeys(fresh);
 
     // A key is taken whole or not at all: if another client holds one of its variants, the
     // rest are let go too.
@@ -386,6 +418,11 @@ std::vector<UnclaimableKey> KeyEventTapX11::applyGrabs() {
             }
             continue;
         }
+        // A key with any modifiers whose grab collides with another client's combination (a
+        // window manager's Alt+Escape) takes every combination the other client left: the key
+        // alone, with the locks, with the other modifiers.
+        if (!key.flags && failure == BadAccess && grabEveryFreeCombination(grabs))
+            continue;
         refused.push_back({key, failure == BadAccess ? "held by another application"
                                                      : "the X server refused it (error " +
                                                            std::to_string(failure) + ")"});

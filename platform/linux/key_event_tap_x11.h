@@ -8,7 +8,10 @@
 // answered its raw event, then either keeps it (and its key-up) from the focused application or
 // replays it there. X keycodes and modifier masks are mapped to the canonical numbering; input
 // from the program's own XTest devices carries the synthetic-event tag. A combination another
-// client has grabbed is refused with its reason.
+// client has grabbed is refused with its reason; a key claimed with any modifiers is taken with
+// every combination the other client left, as long as the key alone is free (a window manager
+// commonly holds Alt+Escape). A refused key still reaches the handler through the raw events; it
+// just cannot be kept from the application that gets it.
 //
 // Main thread only, like the connections it reads.
 
@@ -74,6 +77,13 @@ private:
     // Grabs and releases so that what is grabbed matches the claimable keys (nothing while the
     // tap is inactive); returns the keys that could not be grabbed.
     std::vector<UnclaimableKey> applyGrabs();
+    // Makes the passive grabs; the X error of each one the server refused.
+    std::map<Grab, int> grabKeys(const std::vector<Grab>& grabs);
+    // For a key claimed with any modifiers that another client holds with some: grabs each
+    // modifier combination of its keycodes separately and keeps those that no other client
+    // holds, provided the key with no modifier is among them (else lets them all go). True when
+    // the key is taken so.
+    bool grabEveryFreeCombination(const std::vector<Grab>& anyModifierGrabs);
 
     X11InputConnection* rawInput_;
     std::unique_ptr<X11InputConnection> grabs_;

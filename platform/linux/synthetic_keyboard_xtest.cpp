@@ -8,12 +8,15 @@
 
 #include "core/logger.h"
 #include "core/text_characters.h"
+#include "platform/linux/paste_chord.h"
 
 // Xlib after Qt: its macros (Bool, Status, None) would break Qt's headers.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+
+#include "platform/linux/x11_focused_window.h"
 
 namespace korvane::platform {
 namespace {
@@ -118,6 +121,25 @@ std::vector<unsigned long> keysymsOf(std::string_view text) {
     return keysyms;
 }
 
+// The chord that pastes into the application holding the input focus `focus`. Under "focus
+// follows the pointer" (PointerRoot) the window manager's active window stands for it.
+PasteChord chordForFocus(Display* display, Window focus) {
+    // The window may close meanwhile; its class is then simply not found.
+    ErrorTrap trap(display);
+    Window window = focus;
+    if (window == PointerRoot)
+        window = focusedWindow(display, DefaultRootWindow(display));
+    const auto windowClass = windowClassHolding(display, window);
+    if (!windowClass)
+        return PasteChord::controlV;
+    const auto chord = pasteChordForWindowClass(windowClass->instanceName, windowClass->className);
+    if (chord != PasteChord::controlV) {
+        inputLog().debug("Pasting into {} with {}", windowClass->className,
+                         chord == PasteChord::none ? "no shortcut: typing" : "Shift+Ctrl+V");
+    }
+    return chord;
+}
+
 }  // namespace
 
 SyntheticKeyboardXTest::SyntheticKeyboardXTest(const std::string& displayName) {
@@ -184,6 +206,7 @@ Result<void> SyntheticKeyboardXTest::begin() {
         return focusLost();
     focus_ = focus;
     inSession_ = true;
+    pasteChord_ = chordForFocus(display_, focus);
     XkbStateRec state{};
     if (XkbGetState(display_, XkbUseCoreKbd, &state) == Success &&
         (state.locked_mods & LockMask) != 0) {
@@ -393,10 +416,17 @@ Result<void> SyntheticKeyboardXTest::type(std::string_view text) {
     return {};
 }
 
+bool SyntheticKeyboardXTest::focusTakesPaste() const {
+    return inSession_ && pasteChord_ != PasteChord::none;
+}
+
 Result<void> SyntheticKeyboardXTest::press(SyntheticShortcut shortcut) {
     if (auto focus = checkFocus(); !focus)
         return focus;
-    const KeySym letter = shortcut == SyntheticShortcut::paste ? XK_v : XK_c;
+    const bool paste = shortcut == SyntheticShortcut::paste;
+    if (paste && pasteChord_ == PasteChord::none)
+        return postFailed("the focused window pastes the clipboard with no shortcut");
+    const KeySym letter = paste ? XK_v : XK_c;
     KeyCode key = XKeysymToKeycode(display_, letter);
     if (key == 0) {
         auto keycodes = mapSpareKeys({letter});
@@ -404,14 +434,27 @@ Result<void> SyntheticKeyboardXTest::press(SyntheticShortcut shortcut) {
             return fail(keycodes.error());
         key = keycodes.value().front();
     }
-    const KeyCode control = XKeysymToKeycode(display_, XK_Control_L);
-    if (control == 0)
+    std::vector<KeyCode> modifiers{XKeysymToKeycode(display_, XK_Control_L)};
+    if (modifiers.front() == 0)
         return postFailed("the keymap has no Ctrl key");
-    if (!XTestFakeKeyEvent(display_, control, True, CurrentTime))
-        return postFailed("the X server refused it");
-    auto tapped = tapKey(key);
-    // Ctrl is let go even when the letter failed, so it is never left held.
-    XTestFakeKeyEvent(display_, control, False, CurrentTime);
+    if (paste && pasteChord_ == PasteChord::shiftControlV) {
+        modifiers.insert(modifiers.begin(), XKeysymToKeycode(display_, XK_Shift_L));
+        if (modifiers.front() == 0)
+            return postFailed("the keymap has no Shift key");
+    }
+    Result<void> tapped;
+    std::size_t held = 0;
+    for (; held < modifiers.size(); ++held) {
+        if (!XTestFakeKeyEvent(display_, modifiers[held], True, CurrentTime)) {
+            tapped = postFailed("the X server refused it");
+            break;
+        }
+    }
+    if (tapped)
+        tapped = tapKey(key);
+    // The modifiers are let go even when the letter failed, so none is ever left held.
+    while (held-- > 0)
+        XTestFakeKeyEvent(display_, modifiers[held], False, CurrentTime);
     XSync(display_, False);
     return tapped;
 }

@@ -19,13 +19,15 @@
 // session ends (and when the keyboard is destroyed), once the focused client has read the keys.
 //
 // The focused window is the X input focus at begin(); when it changes or closes, calls fail with
-// kFocusLost. Main thread only.
+// kFocusLost. The paste shortcut follows the class (WM_CLASS) of the application window holding
+// that focus, as read at begin() (paste_chord.h). Main thread only.
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/linux/paste_chord.h"
 #include "platform/synthetic_keyboard.h"
 
 struct _XDisplay;
@@ -46,6 +48,7 @@ public:
     Result<void> begin() override;
     Result<void> deleteBackward(int count) override;
     Result<void> type(std::string_view text) override;
+    bool focusTakesPaste() const override;
     Result<void> press(SyntheticShortcut shortcut) override;
     void end() override;
 
@@ -76,6 +79,8 @@ private:
     // Caps Lock was on when the session began, and is off until it ends.
     bool capsLockReleased_ = false;
     unsigned long focus_ = 0;
+    // The chord that pastes into the session's window.
+    PasteChord pasteChord_ = PasteChord::controlV;
     bool inSession_ = false;
     std::unique_ptr<QTimer> restoreTimer_;
 };

@@ -3,7 +3,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,17 +40,8 @@ Unexpected<Error> systemError(std::string_view what, int error) {
     return fail("io-error", fmt::format("{} failed: {}", what, std::strerror(error)));
 }
 
-std::optional<int> parsePid(std::string_view name) {
-    int pid = 0;
-    const auto* end = name.data() + name.size();
-    auto [next, error] = std::from_chars(name.data(), end, pid);
-    if (error != std::errc() || next != end || pid <= 0)
-        return std::nullopt;
-    return pid;
-}
-
-// The executable's path; the kernel appends " (deleted)" once the file was replaced on disk, which
-// an updated copy of the program still counts as the same program.
+// The executable's path; the kernel appends " (deleted)" once the file was replaced on disk, and
+// the path then names the updated program, which is the one to start.
 std::optional<std::string> executablePath(const std::string& procEntry) {
     std::error_code error;
     auto path = std::filesystem::read_symlink(procEntry + "/exe", error).string();
@@ -158,37 +148,6 @@ std::optional<std::string_view> settingsPanelName(SystemSettingsPane pane) {
 
 WorkspacePosix::WorkspacePosix(std::string opener, std::string settings)
     : opener_(std::move(opener)), settings_(std::move(settings)) {}
-
-Result<std::vector<RunningInstance>> WorkspacePosix::otherInstances() const {
-    const auto self = executablePath("/proc/self");
-    if (!self)
-        return fail("io-error", "Cannot read this program's own executable path.");
-    const auto ownPid = ::getpid();
-    const auto ownUid = ::geteuid();
-
-    std::vector<RunningInstance> instances;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        const auto name = entry.path().filename().string();
-        const auto pid = parsePid(name);
-        if (!pid || *pid == ownPid)
-            continue;
-        struct stat info {};
-        if (::stat(entry.path().c_str(), &info) != 0 || info.st_uid != ownUid)
-            continue;
-        // Processes that ended meanwhile, or whose executable cannot be read, are not copies.
-        const auto path = executablePath(entry.path().string());
-        if (!path || *path != *self)
-            continue;
-        auto started = processStartTime(*pid);
-        if (!started)
-            continue;
-        instances.push_back({*pid, *started});
-    }
-    if (error)
-        return systemError("listing /proc", error.value());
-    return instances;
-}
 
 Result<std::unique_ptr<ProcessHandle>> WorkspacePosix::takeHandle(const RunningInstance& instance) {
     const int fd = pidfdOpen(instance.pid);

@@ -1,11 +1,10 @@
 #pragma once
 
-// WorkspacePosix: the Workspace over Linux process interfaces. Other copies are found by scanning
-// /proc (same user, same executable as /proc/self/exe); handles are pidfds (pidfd_open), so signals
-// sent through them cannot reach a process that reused the pid; URLs and files open through
-// xdg-open, started without a shell from an argument array, and the child is always reaped; a new
-// copy of the program is started the same way from /proc/self/exe. Settings pages open in GNOME's
-// settings application (gnome-control-center <panel>), started the same way.
+// WorkspacePosix: the Workspace over Linux process interfaces. Handles are pidfds (pidfd_open),
+// so signals sent through them cannot reach a process that reused the pid; URLs and files open
+// through xdg-open, started without a shell from an argument array, and the child is always
+// reaped; a new copy of the program is started the same way from /proc/self/exe. Settings pages
+// open in GNOME's settings application (gnome-control-center <panel>), started the same way.
 
 #include <optional>
 #include <string>
@@ -23,7 +22,6 @@ public:
     explicit WorkspacePosix(std::string opener = "xdg-open",
                             std::string settings = "gnome-control-center");
 
-    Result<std::vector<RunningInstance>> otherInstances() const override;
     Result<std::unique_ptr<ProcessHandle>> takeHandle(const RunningInstance& instance) override;
     Result<void> open(std::string_view target) override;
     Result<void> openSystemSettings(SystemSettingsPane pane) override;

@@ -17,15 +17,6 @@
 namespace korvane::platform {
 namespace {
 
-TEST(WorkspacePosixTest, DoesNotListOtherPrograms) {
-    WorkspacePosix workspace;
-    auto instances = workspace.otherInstances();
-    ASSERT_TRUE(instances.ok());
-    // The parent (ctest or a shell) runs another executable.
-    for (const auto& instance : *instances)
-        EXPECT_NE(instance.pid, ::getppid());
-}
-
 TEST(OpenerArgumentsTest, PassesTheTargetAsOneArgumentAndNeverAsAnOption) {
     struct Case {
         std::string target;

@@ -1,6 +1,7 @@
 #include "platform/linux/x11_focused_window.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 
 namespace korvane::platform {
 namespace {
@@ -24,18 +25,27 @@ std::optional<unsigned long> cardinalProperty(Display* display, Window window, c
     return value;
 }
 
+// A window tree deeper than this is not a real one.
+constexpr int kMaxTreeDepth = 64;
+
+// The parent of `window` and the root of its screen; false when the window is gone.
+bool parentOf(Display* display, Window window, Window& parent, Window& root) {
+    Window* children = nullptr;
+    unsigned int childCount = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &childCount) == 0)
+        return false;
+    if (children != nullptr)
+        XFree(children);
+    return true;
+}
+
 // The top-level window (a child of the root) that holds `window`, or 0.
 Window topLevelOf(Display* display, Window root, Window window) {
-    // A window tree deeper than this is not a real one.
-    for (int depth = 0; depth < 64 && window != 0; ++depth) {
-        Window rootReturn = 0;
+    for (int depth = 0; depth < kMaxTreeDepth && window != 0; ++depth) {
         Window parent = 0;
-        Window* children = nullptr;
-        unsigned int childCount = 0;
-        if (XQueryTree(display, window, &rootReturn, &parent, &children, &childCount) == 0)
+        Window rootReturn = 0;
+        if (!parentOf(display, window, parent, rootReturn))
             return 0;
-        if (children != nullptr)
-            XFree(children);
         if (parent == root)
             return window;
         window = parent;
@@ -60,6 +70,27 @@ Window focusedWindow(Display* display, Window root) {
 
 std::optional<unsigned long> windowProcessID(Display* display, Window window) {
     return cardinalProperty(display, window, "_NET_WM_PID", XA_CARDINAL);
+}
+
+std::optional<WindowClass> windowClassHolding(Display* display, Window window) {
+    for (int depth = 0; depth < kMaxTreeDepth && window > PointerRoot; ++depth) {
+        XClassHint hint{};
+        if (XGetClassHint(display, window, &hint) != 0) {
+            WindowClass found{hint.res_name ? hint.res_name : "",
+                              hint.res_class ? hint.res_class : ""};
+            if (hint.res_name)
+                XFree(hint.res_name);
+            if (hint.res_class)
+                XFree(hint.res_class);
+            return found;
+        }
+        Window parent = 0;
+        Window root = 0;
+        if (!parentOf(display, window, parent, root) || parent == 0 || window == root)
+            return std::nullopt;
+        window = parent;
+    }
+    return std::nullopt;
 }
 
 }  // namespace korvane::platform

@@ -23,7 +23,8 @@ std::vector<UnclaimableKey> KeyEventTapSim::setClaimableKeys(std::vector<Claimab
     claimable_.clear();
     std::vector<UnclaimableKey> refused;
     for (const auto& key : keys) {
-        if (taken_.contains(key))
+        // A key with any modifiers is refused only when another application holds it alone.
+        if (taken_.contains(key) || (!key.flags && taken_.contains({key.keyCode, 0})))
             refused.push_back({key, "held by another application"});
         else
             claimable_.insert(key);
@@ -39,7 +40,8 @@ bool KeyEventTapSim::post(const KeyEvent& event) {
         return claimed;
     const auto modifiers = event.flags & modifier_flag::all;
     return claimed && (claimable_.contains({event.keyCode, modifiers}) ||
-                       claimable_.contains({event.keyCode, std::nullopt}));
+                       (claimable_.contains({event.keyCode, std::nullopt}) &&
+                        !taken_.contains({event.keyCode, modifiers})));
 }
 
 }  // namespace korvane::platform

@@ -3,7 +3,8 @@
 // KeyEventTapSim: an in-memory KeyEventTap for tests. post() delivers an event as the desktop
 // would and answers whether it was swallowed: a key-down only when the handler claims it and it
 // is claimable, like a real tap that must take its keys in advance. takenByOtherApplication()
-// makes a key unclaimable, as when another program holds it. One thread.
+// makes a key combination unclaimable, as when another program holds it (a key claimed with any
+// modifiers then leaves that combination alone). One thread.
 
 #include <set>
 

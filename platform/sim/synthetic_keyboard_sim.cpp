@@ -106,6 +106,13 @@ Result<void> SyntheticKeyboardSim::type(std::string_view text) {
 
 Result<void> SyntheticKeyboardSim::press(SyntheticShortcut shortcut) {
     const bool paste = shortcut == SyntheticShortcut::paste;
+    if (auto session = checkSession(); !session)
+        return session;
+    if (paste && !takesPaste_) {
+        return fail(std::string(kPostFailed),
+                    "A key press could not be posted: the focused window pastes the clipboard "
+                    "with no shortcut.");
+    }
     if (auto pressed = pressKey(paste ? kVKey : kCKey, modifier_flag::command); !pressed)
         return pressed;
     shortcuts.push_back(shortcut);

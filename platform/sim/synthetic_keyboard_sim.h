@@ -6,7 +6,8 @@
 // selection first; the paste shortcut appends the pasteboard's text and the copy
 // shortcut puts the field's selected text on the pasteboard (when a pasteboard was given). Each
 // key press is posted to the key tap, when given, with the synthetic-event tag, as the desktop
-// would hand it on.
+// would hand it on. setFocusTakesPaste(false) makes the field one that no shortcut pastes into,
+// as a terminal that pastes only another selection: the paste shortcut then fails.
 //
 // Faults for tests: failAfterPresses() makes the press after the next n fail to post;
 // closeFocusedWindowAfterPresses() closes the focused window after n more presses, so every
@@ -32,6 +33,7 @@ public:
     Result<void> begin() override;
     Result<void> deleteBackward(int count) override;
     Result<void> type(std::string_view text) override;
+    bool focusTakesPaste() const override { return inSession_ && takesPaste_; }
     Result<void> press(SyntheticShortcut shortcut) override;
     void end() override { inSession_ = false; }
 
@@ -40,6 +42,7 @@ public:
     std::string selectedText;
 
     void setAvailable(bool available) { available_ = available; }
+    void setFocusTakesPaste(bool takesPaste) { takesPaste_ = takesPaste; }
     void failAfterPresses(int presses) { failAfter_ = presses; }
     void closeFocusedWindowAfterPresses(int presses) { closeAfter_ = presses; }
     void closeFocusedWindow() { focusClosed_ = true; }
@@ -62,6 +65,7 @@ private:
     Pasteboard* pasteboard_;
     KeyEventTapSim* tap_;
     bool available_ = true;
+    bool takesPaste_ = true;
     bool inSession_ = false;
     bool focusClosed_ = false;
     std::optional<int> failAfter_;

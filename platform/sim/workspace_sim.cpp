@@ -77,17 +77,6 @@ const std::vector<WorkspaceSim::SentSignal>& WorkspaceSim::sentSignals() const {
     return state_->signals;
 }
 
-Result<std::vector<RunningInstance>> WorkspaceSim::otherInstances() const {
-    if (ownExecutableUnknown_)
-        return fail("io-error", "Cannot read this program's own executable path.");
-    std::vector<RunningInstance> running;
-    for (const auto& process : state_->processes) {
-        if (process.running)
-            running.push_back(process.instance);
-    }
-    return running;
-}
-
 Result<std::unique_ptr<ProcessHandle>> WorkspaceSim::takeHandle(const RunningInstance& instance) {
     auto* process = state_->find(instance.pid);
     if (!process || !process->running || process->instance != instance) {

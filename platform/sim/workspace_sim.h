@@ -1,8 +1,8 @@
 #pragma once
 
-// WorkspaceSim: an in-memory Workspace for tests. The test adds the "other copies" it wants, says
-// whether each one quits when asked, and reads back what was signalled and opened. Deterministic;
-// one thread.
+// WorkspaceSim: an in-memory Workspace for tests. The test adds the processes of "other copies"
+// it wants, says whether each one quits when asked, and reads back what was signalled and
+// opened. Deterministic; one thread.
 
 #include <map>
 #include <memory>
@@ -39,10 +39,6 @@ public:
     const std::vector<std::vector<std::string>>& launches() const { return launches_; }
     // Makes later launches fail with "unavailable", as when the own executable cannot be found.
     void setLaunchUnavailable(bool unavailable) { launchUnavailable_ = unavailable; }
-    // Makes otherInstances() fail, as when the program cannot determine its own executable.
-    void setOwnExecutableUnknown(bool unknown) { ownExecutableUnknown_ = unknown; }
-
-    Result<std::vector<RunningInstance>> otherInstances() const override;
     Result<std::unique_ptr<ProcessHandle>> takeHandle(const RunningInstance& instance) override;
     Result<void> open(std::string_view target) override;
     // Opens the pages a GNOME desktop has (displays, wallpaper, files privacy); the others are
@@ -58,7 +54,6 @@ private:
     std::vector<SystemSettingsPane> settingsRequests_;
     std::vector<std::vector<std::string>> launches_;
     bool launchUnavailable_ = false;
-    bool ownExecutableUnknown_ = false;
 };
 
 }  // namespace korvane::platform
