@@ -18,7 +18,22 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using UserJourney = Journey;
+// At the debug level the program logs when a recording stops and when its transcript comes.
+class DictationJourney : public Journey {
+protected:
+    std::string logLevel() const override { return "debug"; }
+};
+
+// The key's release to the text, and the part of it that is not the recogniser's.
+void report(const char* target, const Dictation& dictation) {
+    std::cout << target << ": release to text " << dictation.releaseToText.count() << " ms";
+    if (dictation.releaseToStop)
+        std::cout << ", recording stopped after " << dictation.releaseToStop->count() << " ms";
+    if (dictation.recognition)
+        std::cout << ", recognition " << dictation.recognition->count() << " ms, outside it "
+                  << (dictation.releaseToText - *dictation.recognition).count() << " ms";
+    std::cout << ": \"" << printable(dictation.text) << "\"" << std::endl;
+}
 
 // Words the recogniser picks up from espeak-ng's voice.
 constexpr const char* kPhrase = "hello world";
@@ -28,7 +43,7 @@ bool holdsWords(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
 }
 
-TEST_F(UserJourney, DictationTypesIntoMousepad) {
+TEST_F(DictationJourney, TypesIntoMousepad) {
     auto target = startApplication({"mousepad"}, "Mousepad");
     ASSERT_TRUE(target);
     // Mousepad's document, read as a screen reader reads it.
@@ -39,12 +54,11 @@ TEST_F(UserJourney, DictationTypesIntoMousepad) {
     ASSERT_TRUE(dictation);
     EXPECT_TRUE(holdsWords(dictation->text))
         << "mousepad got \"" << printable(dictation->text) << "\" rather than the spoken words";
-    std::cout << "mousepad: release to text " << dictation->releaseToText.count() << " ms, \""
-              << printable(dictation->text) << "\"" << std::endl;
+    report("mousepad", *dictation);
     finish();
 }
 
-TEST_F(UserJourney, DictationTypesIntoXterm) {
+TEST_F(DictationJourney, TypesIntoXterm) {
     auto target = startApplication({"xterm", "-geometry", "80x20+80+120"}, "XTerm");
     ASSERT_TRUE(target);
     // What the terminal gets goes to a file at once: the line discipline passes each character
@@ -64,8 +78,7 @@ TEST_F(UserJourney, DictationTypesIntoXterm) {
     ASSERT_TRUE(dictation);
     EXPECT_TRUE(holdsWords(dictation->text))
         << "xterm got \"" << printable(dictation->text) << "\" rather than the spoken words";
-    std::cout << "xterm: release to text " << dictation->releaseToText.count() << " ms, \""
-              << printable(dictation->text) << "\"" << std::endl;
+    report("xterm", *dictation);
     finish();
 }
 

@@ -43,8 +43,8 @@ void Journey::note(const std::string& line) {
 
 std::vector<std::string> Journey::programEnvironment() const {
     auto environment = desktop_->environmentFor(home_);
+    environment.push_back("KORVANE_LOG_LEVEL=" + logLevel());
     for (const char* variable : {
-             "KORVANE_LOG_LEVEL=info",
              // As the desktop's own programs do: real X11 windows, with their accessibility on.
              "QT_QPA_PLATFORM=xcb",
              "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1",

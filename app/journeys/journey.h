@@ -49,6 +49,11 @@ struct Dictation {
     std::string text;  // the target's text after the dictation, less what it held before
     // From the dictation key's release to the first character in the target.
     std::chrono::milliseconds releaseToText{0};
+    // From the recording's stop to its transcript, as the program logs them (at the debug
+    // level); none when it did not log both.
+    std::optional<std::chrono::milliseconds> recognition;
+    // From the key's release to the program's "Stopped" line: how long the recording ran on.
+    std::optional<std::chrono::milliseconds> releaseToStop;
 };
 
 // `text` with its control characters written out ("\\x16"), for logs and failure messages.
@@ -127,6 +132,10 @@ public:
     const std::filesystem::path& home() const { return home_; }
     // The journey's own log: printed as it goes, so that a failure reads as a story.
     void note(const std::string& line);
+
+protected:
+    // The program's log level (KORVANE_LOG_LEVEL); "debug" adds the dictation's own timings.
+    virtual std::string logLevel() const { return "info"; }
 
 private:
     std::vector<std::string> programEnvironment() const;

@@ -130,12 +130,14 @@ std::optional<TargetApplication> Journey::startApplication(const std::vector<std
 std::optional<Dictation> Journey::dictate(const std::string& phrase,
                                           const std::function<std::optional<std::string>()>& read) {
     const std::string before = read().value_or("");
+    const auto mark = program().outputMark();
     input().press(kDictationKey);
     // The key is held a moment before speaking, as a person does.
     pause(300ms);
     const auto spoken = desktop().audio().speak(phrase);
     pause(300ms);
     const auto released = Clock::now();
+    const auto releaseMark = program().outputMark();
     input().release(kDictationKey);
     if (!spoken) {
         fail("espeak-ng could not speak \"" + phrase + "\" into the microphone");
@@ -166,8 +168,28 @@ std::optional<Dictation> Journey::dictate(const std::string& phrase,
     dictation.text = text.substr(before.size());
     dictation.releaseToText =
         std::chrono::duration_cast<std::chrono::milliseconds>(*landed - released);
+    // The recogniser's share, where the program logged when the recording stopped and when its
+    // transcript came ("Using live transcript", "Used batch transcript").
+    const auto stopped = program().waitForLine("Stopped: ", 0ms, mark);
+    const auto transcribed = program().waitForLine(" transcript (", 0ms, mark);
+    if (stopped && transcribed)
+        dictation.recognition =
+            std::chrono::duration_cast<std::chrono::milliseconds>(*transcribed - *stopped);
+    if (stopped)
+        dictation.releaseToStop =
+            std::chrono::duration_cast<std::chrono::milliseconds>(*stopped - released);
     note("text landed " + std::to_string(dictation.releaseToText.count()) +
-         " ms after the key's release: \"" + printable(dictation.text) + "\"");
+         " ms after the key's release" +
+         (dictation.recognition
+              ? " (recognition " + std::to_string(dictation.recognition->count()) + " ms)"
+              : std::string()) +
+         ": \"" + printable(dictation.text) + "\"");
+    // Where the time went: the program's own lines after the release, timed from it.
+    for (const auto& [time, line] : program().linesAfter(releaseMark))
+        note("  +" +
+             std::to_string(
+                 std::chrono::duration_cast<std::chrono::milliseconds>(time - released).count()) +
+             " ms " + line);
     return dictation;
 }
 

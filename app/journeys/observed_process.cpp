@@ -193,6 +193,23 @@ std::optional<Clock::time_point> ObservedProcess::waitForLine(const std::string&
     }
 }
 
+std::vector<std::pair<Clock::time_point, std::string>> ObservedProcess::linesAfter(
+    std::size_t mark) const {
+    std::lock_guard guard(output_->mutex);
+    std::vector<std::pair<Clock::time_point, std::string>> lines;
+    const auto& starts = output_->lines;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        if (starts[i].first < mark)
+            continue;
+        const std::size_t end = i + 1 < starts.size() ? starts[i + 1].first : output_->text.size();
+        std::string line = output_->text.substr(starts[i].first, end - starts[i].first);
+        if (!line.empty() && line.back() == '\n')
+            line.pop_back();
+        lines.emplace_back(starts[i].second, std::move(line));
+    }
+    return lines;
+}
+
 bool ObservedProcess::printed(const std::string& text, std::size_t mark) const {
     std::lock_guard guard(output_->mutex);
     return output_->text.find(text, mark) != std::string::npos;

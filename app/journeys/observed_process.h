@@ -63,6 +63,8 @@ public:
     std::optional<Clock::time_point> waitForLine(const std::string& text,
                                                  std::chrono::milliseconds within,
                                                  std::size_t mark = 0);
+    // The lines printed after `mark`, each with the time it came.
+    std::vector<std::pair<Clock::time_point, std::string>> linesAfter(std::size_t mark) const;
     // Whether a line printed after `mark` contains `text`.
     bool printed(const std::string& text, std::size_t mark = 0) const;
 
