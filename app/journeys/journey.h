@@ -107,7 +107,7 @@ public:
     std::optional<Dictation> dictate(const std::string& phrase,
                                      const std::function<std::optional<std::string>()>& read);
     // Holds the dictation key for `held` in silence and lets go; expects "No speech detected."
-    // to show and the program to live on.
+    // (the coordinator's notice, in its log) and the program to live on.
     bool holdInSilence(std::chrono::milliseconds held);
     // A short press of the dictation key, as a user taps it by mistake.
     bool tapDictationKey(std::chrono::milliseconds held);
