@@ -65,6 +65,8 @@ std::vector<std::string> Journey::programEnvironment() const {
 
 void Journey::SetUp() {
     started_ = Clock::now();
+    // What an earlier run of this journey left would read as this run's.
+    std::filesystem::remove_all(journeyOutputFolder(journeyName()));
     desktop_ = std::make_unique<JourneyDesktop>();
     ASSERT_TRUE(desktop_->failure().empty()) << desktop_->failure();
     view_ = std::make_unique<DesktopView>(desktop_->display());

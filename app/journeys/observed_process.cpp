@@ -152,9 +152,12 @@ std::string ObservedProcess::outputTail(std::size_t lines) const {
 
 std::string ObservedProcess::sanitizerReport() const {
     const std::string text = output();
-    // A report opens with a line of '=' and "==PID==ERROR:", or UBSan's "runtime error:".
+    // A report opens with "==PID==ERROR:" (LeakSanitizer's too), a fatal signal's
+    // "Sanitizer:DEADLYSIGNAL", the allocator's own "Sanitizer: CHECK failed" when the heap is
+    // too damaged to report on, or UBSan's "runtime error:".
     std::size_t start = std::string::npos;
-    for (const char* opening : {"==ERROR: ", ": runtime error: ", "==WARNING: "}) {
+    for (const char* opening : {"==ERROR: ", "Sanitizer:DEADLYSIGNAL", "Sanitizer: CHECK failed",
+                                ": runtime error: ", "==WARNING: "}) {
         const std::size_t at = text.find(opening);
         if (at != std::string::npos)
             start = std::min(start, at);
