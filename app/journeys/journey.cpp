@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -75,12 +76,16 @@ void Journey::SetUp() {
     std::filesystem::create_directories(home_);
     note("desktop " + desktop_->display() + " up");
 
-    // The program runs from a path of its own, as an installed copy would.
+    // The program runs from a path of its own, as an installed copy would. The build's sanitizer
+    // program by default; KORVANE_JOURNEY_PROGRAM names another (a Release build, say).
+    const char* chosen = std::getenv("KORVANE_JOURNEY_PROGRAM");
+    const std::filesystem::path built = chosen && *chosen ? chosen : KORVANE_PROGRAM;
     const auto executable = folder_.path() / "korvane";
     std::error_code linked;
-    std::filesystem::create_hard_link(KORVANE_PROGRAM, executable, linked);
+    std::filesystem::create_hard_link(built, executable, linked);
     if (linked)
-        std::filesystem::copy_file(KORVANE_PROGRAM, executable);
+        std::filesystem::copy_file(built, executable);
+    note("program " + built.string());
     program_ = std::make_unique<ObservedProcess>(executable.string(), programEnvironment());
     ASSERT_GT(program_->pid(), 0) << "the program could not be started";
 
