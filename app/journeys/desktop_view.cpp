@@ -150,18 +150,18 @@ ScreenImage DesktopView::capture(const std::optional<ScreenRect>& area) {
     if (!display)
         return image;
     const ScreenRect whole = screen();
-    const ScreenRect part = area.value_or(whole);
-    XImage* taken = XGetImage(display, DefaultRootWindow(display), part.x, part.y,
-                              static_cast<unsigned>(part.width), static_cast<unsigned>(part.height),
-                              AllPlanes, ZPixmap);
+    const ScreenRect region = area.value_or(whole);
+    XImage* taken = XGetImage(display, DefaultRootWindow(display), region.x, region.y,
+                              static_cast<unsigned>(region.width),
+                              static_cast<unsigned>(region.height), AllPlanes, ZPixmap);
     if (!taken)
         return image;
-    image.width = part.width;
-    image.height = part.height;
-    image.pixels.reserve(static_cast<std::size_t>(part.width) *
-                         static_cast<std::size_t>(part.height));
-    for (int y = 0; y < part.height; ++y)
-        for (int x = 0; x < part.width; ++x)
+    image.width = region.width;
+    image.height = region.height;
+    image.pixels.reserve(static_cast<std::size_t>(region.width) *
+                         static_cast<std::size_t>(region.height));
+    for (int y = 0; y < region.height; ++y)
+        for (int x = 0; x < region.width; ++x)
             image.pixels.push_back(0xff000000u |
                                    static_cast<std::uint32_t>(XGetPixel(taken, x, y) & 0xffffff));
     XDestroyImage(taken);

@@ -42,7 +42,7 @@ struct ShownWindow {
     bool insideTray = false;  // embedded in the XEmbed tray's panel
 };
 
-// The pixels of a part of the screen, 0xAARRGGBB each, row by row.
+// The pixels of a region of the screen, 0xAARRGGBB each, row by row.
 struct ScreenImage {
     int width = 0;
     int height = 0;

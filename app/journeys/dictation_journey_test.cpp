@@ -24,7 +24,7 @@ protected:
     std::string logLevel() const override { return "debug"; }
 };
 
-// The key's release to the text, and the part of it that is not the recogniser's.
+// The key's release to the text, and the share of it that is not the recogniser's.
 void report(const char* target, const Dictation& dictation) {
     std::cout << target << ": release to text " << dictation.releaseToText.count() << " ms";
     if (dictation.releaseToStop)

@@ -97,8 +97,12 @@ void Journey::SetUp() {
              std::chrono::duration_cast<std::chrono::milliseconds>(*running - started_).count()) +
          " ms after the journey began)");
     ASSERT_TRUE(waitFor([&] { return trayIcon().has_value(); }, 30s, "the icon shows in the tray"));
-    ASSERT_TRUE(waitFor([&] { return (resting_ = restingIsland()).has_value(); }, 30s,
-                        "the island shows at the top of the screen"));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return (resting_ = restingIsland()).has_value() &&
+                   (restingShape_ = restingIslandShape()).has_value();
+        },
+        30s, "the island shows at the top of the screen"));
     note("tray icon and resting island shown");
 }
 
@@ -195,16 +199,40 @@ std::optional<ShownWindow> Journey::restingIsland() {
     return smallest;
 }
 
+std::optional<ScreenRect> Journey::restingIslandShape() {
+    const auto window = restingIsland();
+    if (!window)
+        return std::nullopt;
+    const ScreenImage pixels = view_->capture(window->frame);
+    int left = pixels.width, right = -1, top = pixels.height, bottom = -1;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.pixels[static_cast<std::size_t>(y * pixels.width + x)] == kBackground)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return std::nullopt;
+    return ScreenRect{window->frame.x + left, window->frame.y + top, right - left + 1,
+                      bottom - top + 1};
+}
+
 bool Journey::islandOpen() {
     const int restingArea = resting_ ? resting_->frame.width * resting_->frame.height : 0;
+    // Just below the resting island's shape, where only the open island draws.
+    const int below = restingShape_ ? restingShape_->y + restingShape_->height + 24 : 60;
     for (const ShownWindow& window : programWindows()) {
         if (!window.overrideRedirect || window.insideTray || window.frame.y != 0 ||
-            window.frame.width * window.frame.height <= 4 * restingArea)
+            window.frame.width * window.frame.height <= 2 * restingArea ||
+            window.frame.height <= below)
             continue;
-        // A window cut to nothing by its shape shows the desktop's background: a row across its
-        // upper part tells whether the island draws there.
-        const ScreenRect row{window.frame.x, window.frame.y + std::min(window.frame.height / 4, 60),
-                             window.frame.width, 1};
+        // A window cut to its outline shows the desktop's background beside it: a row across
+        // the window tells whether the island draws there.
+        const ScreenRect row{window.frame.x, below, window.frame.width, 1};
         const ScreenImage pixels = view_->capture(row);
         int drawn = 0;
         for (std::uint32_t pixel : pixels.pixels)

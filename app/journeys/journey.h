@@ -5,7 +5,7 @@
 // built binary, and waits until the program runs, shows its icon in the tray and its island at
 // the top of the screen. The steps below are what a user does and sees; a journey is a sequence of
 // them, and a new window or action of the program joins the journeys as a new step here (and, to
-// take part in the random journey, a line in journey_actions.cpp).
+// join the random journey, a line in journey_actions.cpp).
 //
 // Every step checks that the program is still alive afterwards. A step that fails adds a failure
 // saying what did not happen and returns false (or none); the first failure saves a picture of
@@ -82,8 +82,11 @@ public:
     std::optional<ShownWindow> trayIcon();
     // The island's resting window (the small one at the top); none while it shows none.
     std::optional<ShownWindow> restingIsland();
+    // What the resting island draws on screen: the region of its window that is not the desktop's
+    // background (the window may be larger than the shape it draws); none before it draws.
+    std::optional<ScreenRect> restingIslandShape();
     // Whether the island is open now: a window of the program at the top of the screen larger
-    // than the resting island, drawing over the desktop's background.
+    // than the resting island draws below the resting island's shape.
     bool islandOpen();
     std::optional<ShownWindow> windowTitled(const std::string& title);
 
@@ -124,7 +127,7 @@ public:
     // Picks "Quit Korvane" in the tray icon's menu and expects the program's orderly exit.
     bool quitFromTray();
 
-    // --- Parts ---------------------------------------------------------------------------------
+    // --- Fixtures -------------------------------------------------------------------------------
     JourneyDesktop& desktop() { return *desktop_; }
     ObservedProcess& program() { return *program_; }
     UserInput& input() { return *input_; }
@@ -149,6 +152,7 @@ private:
     std::unique_ptr<UserInput> input_;
     std::unique_ptr<ObservedProcess> program_;
     std::optional<ShownWindow> resting_;
+    std::optional<ScreenRect> restingShape_;
     bool screenSaved_ = false;
     // The screen as the step now waited for began.
     ScreenImage stepStartScreen_;

@@ -21,8 +21,8 @@ double fraction(std::mt19937& random, double low, double high) {
 
 // Rests the pointer on the resting island and gives the island a moment to open.
 void restOnIsland(Journey& journey) {
-    if (const auto island = journey.restingIsland())
-        journey.input().glideTo(island->frame.centreX(), island->frame.centreY());
+    if (const auto island = journey.restingIslandShape())
+        journey.input().glideTo(island->centreX(), island->centreY());
     for (int i = 0; i < 40 && !journey.islandOpen(); ++i)
         std::this_thread::sleep_for(50ms);
 }

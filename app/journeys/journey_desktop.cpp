@@ -37,7 +37,7 @@ std::vector<std::string> processEnvironment() {
 
 }  // namespace
 
-struct JourneyDesktop::Parts {
+struct JourneyDesktop::Services {
     platform::testing::PrivateDisplay server{kScreen};
     std::unique_ptr<platform::testing::AccessibilityBus> buses;
     std::unique_ptr<platform::testing::OpenboxWindowManager> windowManager;
@@ -45,29 +45,29 @@ struct JourneyDesktop::Parts {
     platform::testing::PulseAudioServer* audio = nullptr;
 };
 
-JourneyDesktop::JourneyDesktop() : parts_(std::make_unique<Parts>()) {
-    if (parts_->server.name().empty()) {
+JourneyDesktop::JourneyDesktop() : services_(std::make_unique<Services>()) {
+    if (services_->server.name().empty()) {
         failure_ = "Xvfb did not start";
         return;
     }
-    ::setenv("DISPLAY", parts_->server.name().c_str(), 1);
-    DesktopView(parts_->server.name()).paintBackground(kBackground);
-    parts_->buses = std::make_unique<platform::testing::AccessibilityBus>();
-    if (!parts_->buses->ready()) {
+    ::setenv("DISPLAY", services_->server.name().c_str(), 1);
+    DesktopView(services_->server.name()).paintBackground(kBackground);
+    services_->buses = std::make_unique<platform::testing::AccessibilityBus>();
+    if (!services_->buses->ready()) {
         failure_ = "the session bus or the accessibility bus did not start";
         return;
     }
-    parts_->windowManager =
-        std::make_unique<platform::testing::OpenboxWindowManager>(parts_->server.name());
-    if (!parts_->windowManager->ready()) {
+    services_->windowManager =
+        std::make_unique<platform::testing::OpenboxWindowManager>(services_->server.name());
+    if (!services_->windowManager->ready()) {
         failure_ = "openbox did not take the screen";
         return;
     }
     // An XEmbed tray as a desktop panel shows one: the program's icon is embedded in it.
-    parts_->tray = ChildProcess({"trayer", "--edge", "bottom", "--align", "right", "--widthtype",
-                                 "pixel", "--width", "160", "--heighttype", "pixel", "--height",
-                                 "32", "--SetDockType", "true", "--transparent", "false"});
-    DesktopView view(parts_->server.name());
+    services_->tray = ChildProcess({"trayer", "--edge", "bottom", "--align", "right", "--widthtype",
+                                    "pixel", "--width", "160", "--heighttype", "pixel", "--height",
+                                    "32", "--SetDockType", "true", "--transparent", "false"});
+    DesktopView view(services_->server.name());
     const auto trayShown = [&] {
         for (const ShownWindow& window : view.windows())
             // The panel (class "trayer"); its helper windows are of class "Trayer".
@@ -82,19 +82,19 @@ JourneyDesktop::JourneyDesktop() : parts_(std::make_unique<Parts>()) {
         failure_ = "trayer did not show its panel";
         return;
     }
-    parts_->audio = platform::testing::PulseAudioServer::shared();
-    if (!parts_->audio)
+    services_->audio = platform::testing::PulseAudioServer::shared();
+    if (!services_->audio)
         failure_ = "PulseAudio did not start: " + platform::testing::PulseAudioServer::reason();
 }
 
 JourneyDesktop::~JourneyDesktop() = default;
 
 const std::string& JourneyDesktop::display() const {
-    return parts_->server.name();
+    return services_->server.name();
 }
 
 platform::testing::PulseAudioServer& JourneyDesktop::audio() {
-    return *parts_->audio;
+    return *services_->audio;
 }
 
 std::vector<std::string> JourneyDesktop::environmentFor(const std::filesystem::path& home) const {

@@ -37,8 +37,8 @@ public:
     std::vector<std::string> environmentFor(const std::filesystem::path& home) const;
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    struct Services;
+    std::unique_ptr<Services> services_;
     std::string failure_;
 };
 

@@ -45,12 +45,12 @@ std::string printable(const std::string& text) {
 }
 
 bool Journey::hoverIslandOpen() {
-    const auto island = restingIsland();
+    const auto island = restingIslandShape();
     if (!island) {
         fail("The resting island is not shown, so there is nothing to hover");
         return false;
     }
-    input().glideTo(island->frame.centreX(), island->frame.centreY());
+    input().glideTo(island->centreX(), island->centreY());
     return waitFor([&] { return islandOpen(); }, 10s, "the island opens under the pointer");
 }
 
@@ -154,7 +154,7 @@ std::optional<Dictation> Journey::dictate(const std::string& phrase,
                 return false;
             if (!landed)
                 landed = Clock::now();
-            // The text is typed in pieces: it is whole once it stops changing.
+            // The text may arrive a few characters at a time: it is whole once it stops changing.
             if (*now != text) {
                 text = *now;
                 return false;
