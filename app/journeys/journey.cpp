@@ -80,11 +80,16 @@ void Journey::SetUp() {
     // program by default; KORVANE_JOURNEY_PROGRAM names another (a Release build, say).
     const char* chosen = std::getenv("KORVANE_JOURNEY_PROGRAM");
     const std::filesystem::path built = chosen && *chosen ? chosen : KORVANE_PROGRAM;
+    ASSERT_TRUE(std::filesystem::is_regular_file(built)) << "no program at " << built;
     const auto executable = folder_.path() / "korvane";
     std::error_code linked;
     std::filesystem::create_hard_link(built, executable, linked);
-    if (linked)
-        std::filesystem::copy_file(built, executable);
+    if (linked) {
+        std::error_code copied;
+        std::filesystem::copy_file(built, executable, copied);
+        ASSERT_FALSE(copied) << "the program cannot be copied from " << built << ": "
+                             << copied.message();
+    }
     note("program " + built.string());
     program_ = std::make_unique<ObservedProcess>(executable.string(), programEnvironment());
     ASSERT_GT(program_->pid(), 0) << "the program could not be started";
