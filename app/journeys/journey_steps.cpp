@@ -1,7 +1,5 @@
 // The steps of the user journeys: what a user does with the program, and what they see happen.
 
-#include <signal.h>
-
 #include <set>
 #include <thread>
 
