@@ -43,6 +43,9 @@ std::optional<ScreenPoint> accessibleCentre(const std::string& application,
                                             const std::string& name) {
     atspi_init();
     AtspiAccessible* desktop = atspi_get_desktop(0);
+    // Nothing here runs GLib's loop, so the cache never hears of windows opened since the last
+    // call (a menu that just popped up): the tree is read afresh.
+    atspi_accessible_clear_cache(desktop);
     std::optional<ScreenPoint> centre;
     std::vector<AtspiAccessible*> pending;
     for (int i = 0; i < atspi_accessible_get_child_count(desktop, nullptr); ++i) {

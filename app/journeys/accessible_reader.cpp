@@ -1,0 +1,138 @@
+#include "app/journeys/accessible_reader.h"
+
+#include <atspi/atspi.h>
+#include <strings.h>
+
+#include <functional>
+#include <vector>
+
+namespace korvane::journeys {
+
+namespace {
+
+void connect() {
+    static const bool connected = [] {
+        atspi_init();
+        // Milliseconds: a call, and a call to an application that is still starting.
+        atspi_set_timeout(3000, 10000);
+        return true;
+    }();
+    (void)connected;
+}
+
+std::string nameOf(AtspiAccessible* object) {
+    gchar* name = atspi_accessible_get_name(object, nullptr);
+    std::string text = name ? name : "";
+    g_free(name);
+    return text;
+}
+
+// Walks the objects of the applications named `application`, depth first, until `visit` returns
+// true; that object is returned with a reference the caller drops.
+AtspiAccessible* findObject(const std::string& application,
+                            const std::function<bool(AtspiAccessible*)>& visit) {
+    connect();
+    AtspiAccessible* desktop = atspi_get_desktop(0);
+    if (!desktop)
+        return nullptr;
+    atspi_accessible_clear_cache(desktop);
+    std::vector<AtspiAccessible*> pending;
+    const int applications = atspi_accessible_get_child_count(desktop, nullptr);
+    for (int i = 0; i < applications; ++i) {
+        AtspiAccessible* app = atspi_accessible_get_child_at_index(desktop, i, nullptr);
+        if (!app)
+            continue;
+        if (strcasecmp(nameOf(app).c_str(), application.c_str()) == 0)
+            pending.push_back(app);
+        else
+            g_object_unref(app);
+    }
+    AtspiAccessible* found = nullptr;
+    // Bounded: a program that keeps adding objects must not keep the walk going.
+    for (int visited = 0; !pending.empty() && !found && visited < 5000; ++visited) {
+        AtspiAccessible* object = pending.back();
+        pending.pop_back();
+        if (visit(object)) {
+            found = object;
+            break;
+        }
+        const int children = atspi_accessible_get_child_count(object, nullptr);
+        for (int i = children - 1; i >= 0; --i)
+            if (AtspiAccessible* child = atspi_accessible_get_child_at_index(object, i, nullptr))
+                pending.push_back(child);
+        g_object_unref(object);
+    }
+    for (AtspiAccessible* left : pending)
+        g_object_unref(left);
+    g_object_unref(desktop);
+    return found;
+}
+
+std::optional<std::string> textOf(AtspiAccessible* object) {
+    AtspiText* text = atspi_accessible_get_text_iface(object);
+    if (!text)
+        return std::nullopt;
+    GError* error = nullptr;
+    gchar* content = atspi_text_get_text(text, 0, -1, &error);
+    g_object_unref(text);
+    if (error) {
+        g_error_free(error);
+        g_free(content);
+        return std::nullopt;
+    }
+    std::string result = content ? content : "";
+    g_free(content);
+    return result;
+}
+
+}  // namespace
+
+bool accessibleShows(const std::string& application, const std::string& text) {
+    AtspiAccessible* found = findObject(application, [&](AtspiAccessible* object) {
+        if (nameOf(object).find(text) != std::string::npos)
+            return true;
+        // Labels may carry their text only as text.
+        const AtspiRole role = atspi_accessible_get_role(object, nullptr);
+        if (role != ATSPI_ROLE_LABEL && role != ATSPI_ROLE_STATIC && role != ATSPI_ROLE_TEXT)
+            return false;
+        const auto content = textOf(object);
+        return content && content->find(text) != std::string::npos;
+    });
+    if (found)
+        g_object_unref(found);
+    return found != nullptr;
+}
+
+struct EditableText::Object {
+    AtspiAccessible* accessible = nullptr;
+    ~Object() {
+        if (accessible)
+            g_object_unref(accessible);
+    }
+};
+
+EditableText::EditableText(std::string application) : application_(std::move(application)) {}
+
+EditableText::~EditableText() = default;
+
+std::optional<std::string> EditableText::read() {
+    if (!object_) {
+        AtspiAccessible* found = findObject(application_, [](AtspiAccessible* object) {
+            AtspiEditableText* editable = atspi_accessible_get_editable_text_iface(object);
+            if (!editable)
+                return false;
+            g_object_unref(editable);
+            return true;
+        });
+        if (!found)
+            return std::nullopt;
+        object_ = std::make_unique<Object>();
+        object_->accessible = found;
+    }
+    auto text = textOf(object_->accessible);
+    if (!text)
+        object_.reset();
+    return text;
+}
+
+}  // namespace korvane::journeys

@@ -1,0 +1,38 @@
+#pragma once
+
+// What a screen reader reads of the journey's applications over the accessibility bus: whether an
+// application shows a text anywhere (the names of its objects, the texts of its labels), and the
+// text of an application's editable text (mousepad's document). Looks applications up by name,
+// without regard to case ("Korvane", "mousepad"). Calls are answered by the application, so a
+// hung one makes them wait: each is bounded by a few seconds. Main thread; the process's
+// accessibility bus (platform/testing/accessibility_bus.h) must be up before the first call.
+// Test code only.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace korvane::journeys {
+
+// Whether an object of `application` has a name or text holding `text`.
+bool accessibleShows(const std::string& application, const std::string& text);
+
+// The first editable text of an application, found once and then read as often as needed (each
+// read is one call, so a journey can watch it change).
+class EditableText {
+public:
+    explicit EditableText(std::string application);
+    ~EditableText();
+    EditableText(const EditableText&) = delete;
+    EditableText& operator=(const EditableText&) = delete;
+
+    // The whole text; none while the application shows no editable text.
+    std::optional<std::string> read();
+
+private:
+    struct Object;
+    std::string application_;
+    std::unique_ptr<Object> object_;
+};
+
+}  // namespace korvane::journeys

@@ -1,0 +1,181 @@
+#include "app/journeys/desktop_view.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace korvane::journeys {
+
+namespace {
+
+std::string textProperty(Display* display, Window window, const char* name, Atom type) {
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string text;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type,
+                           &actual, &format, &count, &after, &data) == Success &&
+        data && format == 8)
+        text.assign(reinterpret_cast<const char*>(data), count);
+    if (data)
+        XFree(data);
+    return text;
+}
+
+long cardinalProperty(Display* display, Window window, const char* name, Atom type) {
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long value = 0;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False, type,
+                           &actual, &format, &count, &after, &data) == Success &&
+        data && format == 32 && count == 1)
+        value = *reinterpret_cast<const long*>(data);
+    if (data)
+        XFree(data);
+    return value;
+}
+
+// Windows may go between listing and asking: their errors are not the test's.
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+}  // namespace
+
+DesktopView::DesktopView(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+    XSetErrorHandler(ignoreErrors);
+}
+
+DesktopView::~DesktopView() {
+    if (display_)
+        XCloseDisplay(display_);
+}
+
+ScreenRect DesktopView::screen() const {
+    auto* display = display_;
+    if (!display)
+        return {};
+    return {0, 0, DisplayWidth(display, DefaultScreen(display)),
+            DisplayHeight(display, DefaultScreen(display))};
+}
+
+void DesktopView::collect(unsigned long window, int depth, bool insideTray,
+                          std::vector<ShownWindow>& into) {
+    auto* display = display_;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) ||
+            attributes.map_state != IsViewable)
+            continue;
+        XClassHint hint{};
+        std::string className;
+        if (XGetClassHint(display, children[i], &hint)) {
+            className = hint.res_class ? hint.res_class : "";
+            if (hint.res_name)
+                XFree(hint.res_name);
+            if (hint.res_class)
+                XFree(hint.res_class);
+        }
+        const bool tray = insideTray || className == "trayer";
+        if (!className.empty()) {
+            ShownWindow shown;
+            shown.id = children[i];
+            shown.className = className;
+            shown.title = textProperty(display, children[i], "_NET_WM_NAME",
+                                       XInternAtom(display, "UTF8_STRING", False));
+            if (shown.title.empty())
+                shown.title = textProperty(display, children[i], "WM_NAME", XA_STRING);
+            shown.pid = static_cast<pid_t>(
+                cardinalProperty(display, children[i], "_NET_WM_PID", XA_CARDINAL));
+            Window child = 0;
+            XTranslateCoordinates(display, children[i], DefaultRootWindow(display), 0, 0,
+                                  &shown.frame.x, &shown.frame.y, &child);
+            shown.frame.width = attributes.width;
+            shown.frame.height = attributes.height;
+            shown.overrideRedirect = attributes.override_redirect;
+            shown.insideTray = insideTray;
+            into.push_back(shown);
+        }
+        // Client windows sit in the window manager's frames and in the tray's panel, a few levels
+        // down; the program's own widgets below its windows are not asked about.
+        if (depth < 6 && (className.empty() || tray))
+            collect(children[i], depth + 1, tray, into);
+    }
+    if (children)
+        XFree(children);
+}
+
+std::vector<ShownWindow> DesktopView::windows() {
+    std::vector<ShownWindow> found;
+    if (display_)
+        collect(DefaultRootWindow(display_), 0, false, found);
+    return found;
+}
+
+std::vector<ShownWindow> DesktopView::windowsOf(pid_t pid) {
+    std::vector<ShownWindow> found;
+    for (const ShownWindow& window : windows())
+        if (window.pid == pid)
+            found.push_back(window);
+    return found;
+}
+
+std::optional<ShownWindow> DesktopView::find(
+    const std::function<bool(const ShownWindow&)>& matches) {
+    for (const ShownWindow& window : windows())
+        if (matches(window))
+            return window;
+    return std::nullopt;
+}
+
+unsigned long DesktopView::activeWindow() {
+    auto* display = display_;
+    if (!display)
+        return 0;
+    return static_cast<unsigned long>(
+        cardinalProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW));
+}
+
+ScreenImage DesktopView::capture(const std::optional<ScreenRect>& area) {
+    auto* display = display_;
+    ScreenImage image;
+    if (!display)
+        return image;
+    const ScreenRect whole = screen();
+    const ScreenRect region = area.value_or(whole);
+    XImage* taken = XGetImage(display, DefaultRootWindow(display), region.x, region.y,
+                              static_cast<unsigned>(region.width),
+                              static_cast<unsigned>(region.height), AllPlanes, ZPixmap);
+    if (!taken)
+        return image;
+    image.width = region.width;
+    image.height = region.height;
+    image.pixels.reserve(static_cast<std::size_t>(region.width) *
+                         static_cast<std::size_t>(region.height));
+    for (int y = 0; y < region.height; ++y)
+        for (int x = 0; x < region.width; ++x)
+            image.pixels.push_back(0xff000000u |
+                                   static_cast<std::uint32_t>(XGetPixel(taken, x, y) & 0xffffff));
+    XDestroyImage(taken);
+    return image;
+}
+
+void DesktopView::paintBackground(std::uint32_t rgb) {
+    auto* display = display_;
+    if (!display)
+        return;
+    const Window root = DefaultRootWindow(display);
+    XSetWindowBackground(display, root, rgb);
+    XClearWindow(display, root);
+    XSync(display, False);
+}
+
+}  // namespace korvane::journeys

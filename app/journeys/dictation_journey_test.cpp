@@ -1,0 +1,86 @@
+// Dictation into other applications, as a user dictates: the target has the focus, the user holds
+// the dictation key, speaks (espeak-ng into the virtual microphone), lets go, and the text lands
+// where the caret is. The on-device recogniser decides the words; the journey asserts that text
+// landed, logs the words and measures the time from the key's release to the first character.
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "app/journeys/accessible_reader.h"
+#include "app/journeys/journey.h"
+#include "app/journeys/user_input.h"
+
+namespace korvane::journeys {
+namespace {
+
+using namespace std::chrono_literals;
+
+// At the debug level the program logs when a recording stops and when its transcript comes.
+class DictationJourney : public Journey {
+protected:
+    std::string logLevel() const override { return "debug"; }
+};
+
+// The key's release to the text, and the share of it that is not the recogniser's.
+void report(const char* target, const Dictation& dictation) {
+    std::cout << target << ": release to text " << dictation.releaseToText.count() << " ms";
+    if (dictation.releaseToStop)
+        std::cout << ", recording stopped after " << dictation.releaseToStop->count() << " ms";
+    if (dictation.recognition)
+        std::cout << ", recognition " << dictation.recognition->count() << " ms, outside it "
+                  << (dictation.releaseToText - *dictation.recognition).count() << " ms";
+    std::cout << ": \"" << printable(dictation.text) << "\"" << std::endl;
+}
+
+// Words the recogniser picks up from espeak-ng's voice.
+constexpr const char* kPhrase = "hello world";
+
+// Whether `text` holds a word: what landed is the recogniser's words, not a stray control key.
+bool holdsWords(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
+}
+
+TEST_F(DictationJourney, TypesIntoMousepad) {
+    auto target = startApplication({"mousepad"}, "Mousepad");
+    ASSERT_TRUE(target);
+    // Mousepad's document, read as a screen reader reads it.
+    EditableText document("mousepad");
+    ASSERT_TRUE(document.read()) << "mousepad's document cannot be read over the accessibility bus";
+
+    const auto dictation = dictate(kPhrase, [&] { return document.read(); });
+    ASSERT_TRUE(dictation);
+    EXPECT_TRUE(holdsWords(dictation->text))
+        << "mousepad got \"" << printable(dictation->text) << "\" rather than the spoken words";
+    report("mousepad", *dictation);
+    finish();
+}
+
+TEST_F(DictationJourney, TypesIntoXterm) {
+    auto target = startApplication({"xterm", "-geometry", "80x20+80+120"}, "XTerm");
+    ASSERT_TRUE(target);
+    // What the terminal gets goes to a file at once: the line discipline passes each character
+    // on as it comes, without echo.
+    const auto file = home() / "typed.txt";
+    input().type("stty -icanon -echo; cat > " + file.string() + "\n");
+    ASSERT_TRUE(alive("typing into xterm"));
+    for (int i = 0; i < 100 && !std::filesystem::exists(file); ++i)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(std::filesystem::exists(file)) << "the shell in xterm did not run the command";
+
+    const auto readFile = [&]() -> std::optional<std::string> {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto dictation = dictate(kPhrase, readFile);
+    ASSERT_TRUE(dictation);
+    EXPECT_TRUE(holdsWords(dictation->text))
+        << "xterm got \"" << printable(dictation->text) << "\" rather than the spoken words";
+    report("xterm", *dictation);
+    finish();
+}
+
+}  // namespace
+}  // namespace korvane::journeys

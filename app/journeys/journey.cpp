@@ -1,0 +1,258 @@
+#include "app/journeys/journey.h"
+
+#include <signal.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+#include "app/journeys/journey_desktop.h"
+#include "app/journeys/journey_record.h"
+#include "app/journeys/png_file.h"
+#include "app/journeys/user_input.h"
+
+namespace korvane::journeys {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Generous: the sanitizer build starts slowly on a machine busy with every other test.
+constexpr auto kStartLimit = 60s;
+constexpr auto kExitLimit = 60s;
+constexpr std::uint32_t kBackground = 0xff5a6470;
+
+std::string journeyName() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+}  // namespace
+
+Journey::Journey() : home_(folder_.path() / "home") {}
+
+Journey::~Journey() = default;
+
+void Journey::note(const std::string& line) {
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started_).count() /
+        1000.0;
+    std::cout << "[journey " << std::fixed;
+    std::cout.precision(2);
+    std::cout << seconds << " s] " << line << std::endl;
+}
+
+std::vector<std::string> Journey::programEnvironment() const {
+    auto environment = desktop_->environmentFor(home_);
+    environment.push_back("KORVANE_LOG_LEVEL=" + logLevel());
+    for (const char* variable : {
+             // As the desktop's own programs do: real X11 windows, with their accessibility on.
+             "QT_QPA_PLATFORM=xcb",
+             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1",
+             "QT_ACCESSIBILITY=1",
+             // The windows draw in software, as in the program's own tests: the GL driver that
+             // xcb would load keeps allocations at exit that the leak checker cannot place.
+             "QT_XCB_GL_INTEGRATION=none",
+             "QT_QUICK_BACKEND=software",
+             // The diagram drawer's WebEngine page: Chromium's sandbox refuses to start as root.
+             "QTWEBENGINE_DISABLE_SANDBOX=1",
+             // Qt keeps caches for the life of the process: the tests' suppressions, leak
+             // checking on.
+             "LSAN_OPTIONS=suppressions=" KORVANE_LSAN_SUPPRESSIONS ":print_suppressions=0",
+         })
+        environment.emplace_back(variable);
+    return environment;
+}
+
+void Journey::SetUp() {
+    started_ = Clock::now();
+    // What an earlier run of this journey left would read as this run's.
+    std::filesystem::remove_all(journeyOutputFolder(journeyName()));
+    desktop_ = std::make_unique<JourneyDesktop>();
+    ASSERT_TRUE(desktop_->failure().empty()) << desktop_->failure();
+    view_ = std::make_unique<DesktopView>(desktop_->display());
+    input_ = std::make_unique<UserInput>(desktop_->display());
+    ASSERT_TRUE(input_->ready()) << "XTest input could not be set up";
+    std::filesystem::create_directories(home_);
+    note("desktop " + desktop_->display() + " up");
+
+    // The program runs from a path of its own, as an installed copy would. The build's sanitizer
+    // program by default; KORVANE_JOURNEY_PROGRAM names another (a Release build, say).
+    const char* chosen = std::getenv("KORVANE_JOURNEY_PROGRAM");
+    const std::filesystem::path built = chosen && *chosen ? chosen : KORVANE_PROGRAM;
+    ASSERT_TRUE(std::filesystem::is_regular_file(built)) << "no program at " << built;
+    const auto executable = folder_.path() / "korvane";
+    std::error_code linked;
+    std::filesystem::create_hard_link(built, executable, linked);
+    if (linked) {
+        std::error_code copied;
+        std::filesystem::copy_file(built, executable, copied);
+        ASSERT_FALSE(copied) << "the program cannot be copied from " << built << ": "
+                             << copied.message();
+    }
+    note("program " + built.string());
+    program_ = std::make_unique<ObservedProcess>(executable.string(), programEnvironment());
+    ASSERT_GT(program_->pid(), 0) << "the program could not be started";
+
+    const auto running = program_->waitForLine("Korvane is running", kStartLimit);
+    ASSERT_TRUE(running) << "the program did not say it runs\n"
+                         << recordProgram(*program_, journeyOutputFolder(journeyName()));
+    note("the program runs (" +
+         std::to_string(
+             std::chrono::duration_cast<std::chrono::milliseconds>(*running - started_).count()) +
+         " ms after the journey began)");
+    ASSERT_TRUE(waitFor([&] { return trayIcon().has_value(); }, 30s, "the icon shows in the tray"));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return (resting_ = restingIsland()).has_value() &&
+                   (restingShape_ = restingIslandShape()).has_value();
+        },
+        30s, "the island shows at the top of the screen"));
+    note("tray icon and resting island shown");
+}
+
+void Journey::TearDown() {
+    if (HasFailure() && program_) {
+        const auto folder = journeyOutputFolder(journeyName());
+        if (!screenSaved_ && view_)
+            saveScreen(*view_, folder);
+        std::cout << "Journey output: " << folder.string() << "\n"
+                  << recordProgram(*program_, folder) << std::endl;
+    }
+    note("journey over");
+}
+
+bool Journey::alive(const std::string& step) {
+    if (program_->running())
+        return true;
+    fail("The program died during \"" + step + "\": " + program_->exitStatus()->describe());
+    return false;
+}
+
+void Journey::fail(const std::string& message) {
+    if (!screenSaved_) {
+        screenSaved_ = true;
+        const auto folder = journeyOutputFolder(journeyName());
+        if (const auto file = saveScreen(*view_, folder))
+            note("screen saved as " + file->string());
+        // A program that died took its windows along: the screen as the step began shows them.
+        if (writePng(stepStartScreen_, folder / "step-start.png"))
+            note("the screen as the failed step began: " + (folder / "step-start.png").string());
+    }
+    ADD_FAILURE() << message;
+    note("FAILED: " + message);
+}
+
+bool Journey::waitFor(const std::function<bool()>& condition, std::chrono::milliseconds within,
+                      const std::string& step) {
+    stepStartScreen_ = view_->capture();
+    const auto deadline = Clock::now() + within;
+    while (!condition()) {
+        if (!alive(step))
+            return false;
+        if (Clock::now() > deadline) {
+            fail("Did not happen within " + std::to_string(within.count() / 1000) + " s: " + step);
+            return false;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return alive(step);
+}
+
+void Journey::expectCleanExit(const std::string& how) {
+    const auto status = program_->waitForExit(kExitLimit);
+    if (!status) {
+        fail("The program did not end within a minute of " + how);
+        return;
+    }
+    note("the program ended: " + status->describe());
+    if (!status->cleanExit())
+        fail("The program ended after " + how + " with " + status->describe() + ", not exit 0");
+    const std::string report = program_->sanitizerReport();
+    if (!report.empty())
+        fail("The sanitizer reported after " + how + ":\n" + report.substr(0, 4000));
+}
+
+void Journey::finish() {
+    if (!alive("the end of the journey"))
+        return;
+    program_->sendSignal(SIGTERM);
+    expectCleanExit("SIGTERM");
+}
+
+std::vector<ShownWindow> Journey::programWindows() {
+    return view_->windowsOf(program_->pid());
+}
+
+std::optional<ShownWindow> Journey::trayIcon() {
+    for (const ShownWindow& window : programWindows())
+        if (window.insideTray && window.frame.width > 0)
+            return window;
+    return std::nullopt;
+}
+
+std::optional<ShownWindow> Journey::restingIsland() {
+    std::optional<ShownWindow> smallest;
+    for (const ShownWindow& window : programWindows()) {
+        if (!window.overrideRedirect || window.insideTray || window.frame.y != 0 ||
+            window.frame.width < 20)
+            continue;
+        if (!smallest || window.frame.width * window.frame.height <
+                             smallest->frame.width * smallest->frame.height)
+            smallest = window;
+    }
+    return smallest;
+}
+
+std::optional<ScreenRect> Journey::restingIslandShape() {
+    const auto window = restingIsland();
+    if (!window)
+        return std::nullopt;
+    const ScreenImage pixels = view_->capture(window->frame);
+    int left = pixels.width, right = -1, top = pixels.height, bottom = -1;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.pixels[static_cast<std::size_t>(y * pixels.width + x)] == kBackground)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return std::nullopt;
+    return ScreenRect{window->frame.x + left, window->frame.y + top, right - left + 1,
+                      bottom - top + 1};
+}
+
+bool Journey::islandOpen() {
+    const int restingArea = resting_ ? resting_->frame.width * resting_->frame.height : 0;
+    // Just below the resting island's shape, where only the open island draws.
+    const int below = restingShape_ ? restingShape_->y + restingShape_->height + 24 : 60;
+    for (const ShownWindow& window : programWindows()) {
+        if (!window.overrideRedirect || window.insideTray || window.frame.y != 0 ||
+            window.frame.width * window.frame.height <= 2 * restingArea ||
+            window.frame.height <= below)
+            continue;
+        // A window cut to its outline shows the desktop's background beside it: a row across
+        // the window tells whether the island draws there.
+        const ScreenRect row{window.frame.x, below, window.frame.width, 1};
+        const ScreenImage pixels = view_->capture(row);
+        int drawn = 0;
+        for (std::uint32_t pixel : pixels.pixels)
+            drawn += pixel != kBackground;
+        if (drawn * 10 > static_cast<int>(pixels.pixels.size()))
+            return true;
+    }
+    return false;
+}
+
+std::optional<ShownWindow> Journey::windowTitled(const std::string& title) {
+    for (const ShownWindow& window : programWindows())
+        if (window.title == title)
+            return window;
+    return std::nullopt;
+}
+
+}  // namespace korvane::journeys

@@ -1,0 +1,162 @@
+#pragma once
+
+// Journey: the fixture of every user journey. SetUp starts a desktop of the journey's own
+// (JourneyDesktop), the user's mouse and keyboard (UserInput) and the real program from its
+// built binary, and waits until the program runs, shows its icon in the tray and its island at
+// the top of the screen. The steps below are what a user does and sees; a journey is a sequence of
+// them, and a new window or action of the program joins the journeys as a new step here (and, to
+// join the random journey, a line in journey_actions.cpp).
+//
+// Every step checks that the program is still alive afterwards. A step that fails adds a failure
+// saying what did not happen and returns false (or none); the first failure saves a picture of
+// the screen, and TearDown saves the program's output and sanitizer report beside the test's
+// output and prints a summary. finish() ends the program as a session does (SIGTERM) and expects
+// its orderly exit: status 0 and no sanitizer report, leaks included.
+//
+// The dictation key, the assistant and the island shortcuts are the program's defaults: hold
+// right Ctrl to dictate, Ctrl+Alt+H for the assistant panel, Ctrl+Alt+I for the island,
+// Ctrl+Alt+C for its quick controls, right Shift twice for the ask bar. Test code only.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/journeys/desktop_view.h"
+#include "app/journeys/observed_process.h"
+#include "core/testing/temp_folder.h"
+
+namespace korvane::journeys {
+
+class JourneyDesktop;
+class UserInput;
+class EditableText;
+
+// An application the user types into, started on the journey's desktop.
+struct TargetApplication {
+    std::string name;  // "mousepad", "xterm"
+    std::unique_ptr<ObservedProcess> process;
+    ShownWindow window;
+};
+
+// What a dictation put into its target.
+struct Dictation {
+    std::string text;  // the target's text after the dictation, less what it held before
+    // From the dictation key's release to the first character in the target.
+    std::chrono::milliseconds releaseToText{0};
+    // From the recording's stop to its transcript, as the program logs them (at the debug
+    // level); none when it did not log both.
+    std::optional<std::chrono::milliseconds> recognition;
+    // From the key's release to the program's "Stopped" line: how long the recording ran on.
+    std::optional<std::chrono::milliseconds> releaseToStop;
+};
+
+// `text` with its control characters written out ("\\x16"), for logs and failure messages.
+std::string printable(const std::string& text);
+
+class Journey : public ::testing::Test {
+public:
+    Journey();
+    ~Journey() override;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // --- Checks -------------------------------------------------------------------------------
+    // True while the program runs; otherwise a failure naming `step` and how the program ended.
+    bool alive(const std::string& step);
+    // Ends the program with SIGTERM and expects exit 0 and no sanitizer report.
+    void finish();
+    // Expects that the program has ended by itself with exit 0 and no sanitizer report.
+    void expectCleanExit(const std::string& how);
+    // Adds a failure with `message` (and saves the screen when it is the first).
+    void fail(const std::string& message);
+
+    // --- What the user sees --------------------------------------------------------------------
+    std::vector<ShownWindow> programWindows();
+    std::optional<ShownWindow> trayIcon();
+    // The island's resting window (the small one at the top); none while it shows none.
+    std::optional<ShownWindow> restingIsland();
+    // What the resting island draws on screen: the region of its window that is not the desktop's
+    // background (the window may be larger than the shape it draws); none before it draws.
+    std::optional<ScreenRect> restingIslandShape();
+    // Whether the island is open now: a window of the program at the top of the screen larger
+    // than the resting island draws below the resting island's shape.
+    bool islandOpen();
+    std::optional<ShownWindow> windowTitled(const std::string& title);
+
+    // --- Steps ---------------------------------------------------------------------------------
+    // Moves the pointer onto the resting island and waits until the island opens.
+    bool hoverIslandOpen();
+    // Moves the pointer away from the island and waits until it folds.
+    bool leaveIslandFolded();
+    // Clicks at a point inside the open island (fractions of its frame).
+    bool clickInsideIsland(double across, double down);
+    // Presses the island's shortcut.
+    bool toggleIslandByShortcut();
+    bool toggleQuickControlsByShortcut();
+
+    // Starts `command` on the desktop and waits for its window of class `windowClass`, clicks into
+    // it and gives it the keyboard.
+    std::optional<TargetApplication> startApplication(const std::vector<std::string>& command,
+                                                      const std::string& windowClass);
+    // Holds the dictation key, speaks `phrase` into the microphone, lets go, and waits until text
+    // lands in `read()`'s answer (the target's whole text); none when no text came.
+    std::optional<Dictation> dictate(const std::string& phrase,
+                                     const std::function<std::optional<std::string>()>& read);
+    // Holds the dictation key for `held` in silence and lets go; expects "No speech detected."
+    // (the coordinator's notice, in its log) and the program to live on.
+    bool holdInSilence(std::chrono::milliseconds held);
+    // A short press of the dictation key, as a user taps it by mistake.
+    bool tapDictationKey(std::chrono::milliseconds held);
+
+    bool openAssistantPanel();
+    bool closeAssistantPanel();
+    // Opens the ask bar (right Shift twice); the window it opened in, or none.
+    std::optional<ShownWindow> openAskBar();
+    // Presses Escape and waits until the ask bar's window `bar` is gone.
+    bool closeAskBar(const ShownWindow& bar);
+    // Types `question` and Return, and waits for an answer or the failure where it was asked.
+    bool ask(const std::string& question);
+
+    // Picks "Quit Korvane" in the tray icon's menu and expects the program's orderly exit.
+    bool quitFromTray();
+
+    // --- Fixtures -------------------------------------------------------------------------------
+    JourneyDesktop& desktop() { return *desktop_; }
+    ObservedProcess& program() { return *program_; }
+    UserInput& input() { return *input_; }
+    DesktopView& view() { return *view_; }
+    const std::filesystem::path& home() const { return home_; }
+    // The journey's own log: printed as it goes, so that a failure reads as a story.
+    void note(const std::string& line);
+
+protected:
+    // The program's log level (KORVANE_LOG_LEVEL); "debug" adds the dictation's own timings.
+    virtual std::string logLevel() const { return "info"; }
+
+private:
+    std::vector<std::string> programEnvironment() const;
+    bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds within,
+                 const std::string& step);
+
+    korvane::testing::TempFolder folder_;
+    std::filesystem::path home_;
+    std::unique_ptr<JourneyDesktop> desktop_;
+    std::unique_ptr<DesktopView> view_;
+    std::unique_ptr<UserInput> input_;
+    std::unique_ptr<ObservedProcess> program_;
+    std::optional<ShownWindow> resting_;
+    std::optional<ScreenRect> restingShape_;
+    bool screenSaved_ = false;
+    // The screen as the step now waited for began.
+    ScreenImage stepStartScreen_;
+    Clock::time_point started_;
+};
+
+}  // namespace korvane::journeys

@@ -1,0 +1,330 @@
+// The steps of the user journeys: what a user does with the program, and what they see happen.
+
+#include <set>
+#include <thread>
+
+#include "app/journeys/accessible_reader.h"
+#include "app/journeys/journey.h"
+#include "app/journeys/journey_desktop.h"
+#include "app/journeys/user_input.h"
+#include "app/testing/desktop_probe.h"
+#include "platform/testing/pulse_audio_server.h"
+
+namespace korvane::journeys {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kDictationKey = "Control_R";
+constexpr const char* kNoSpeech = "No speech detected.";
+constexpr const char* kModelMissing = "Download the on-device model first.";
+// The program's name on the accessibility bus.
+constexpr const char* kProgramName = "Korvane";
+
+void pause(std::chrono::milliseconds duration) {
+    std::this_thread::sleep_for(duration);
+}
+
+}  // namespace
+
+// `text` with its control characters written out (\x1b), for the journey's log.
+std::string printable(const std::string& text) {
+    std::string shown;
+    for (const unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            static const char* digits = "0123456789abcdef";
+            shown += std::string("\\x") + digits[c >> 4] + digits[c & 15];
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown;
+}
+
+bool Journey::hoverIslandOpen() {
+    const auto island = restingIslandShape();
+    if (!island) {
+        fail("The resting island is not shown, so there is nothing to hover");
+        return false;
+    }
+    input().glideTo(island->centreX(), island->centreY());
+    return waitFor([&] { return islandOpen(); }, 10s, "the island opens under the pointer");
+}
+
+bool Journey::leaveIslandFolded() {
+    // Below and beside the open island, where the desktop shows.
+    input().glideTo(view().screen().width / 10, view().screen().height * 9 / 10);
+    return waitFor([&] { return !islandOpen(); }, 10s, "the island folds when the pointer leaves");
+}
+
+bool Journey::clickInsideIsland(double across, double down) {
+    for (const ShownWindow& window : programWindows()) {
+        if (window.overrideRedirect && window.frame.y == 0 && resting_ &&
+            window.frame.width > resting_->frame.width * 2) {
+            input().clickAt(window.frame.x + static_cast<int>(window.frame.width * across),
+                            window.frame.y + static_cast<int>(window.frame.height * down));
+            return alive("a click inside the island");
+        }
+    }
+    return alive("a click where the island was");
+}
+
+bool Journey::toggleIslandByShortcut() {
+    input().chord({"Control_L", "Alt_L", "i"});
+    pause(300ms);
+    return alive("the island's shortcut");
+}
+
+bool Journey::toggleQuickControlsByShortcut() {
+    input().chord({"Control_L", "Alt_L", "c"});
+    pause(300ms);
+    return alive("the quick controls' shortcut");
+}
+
+std::optional<TargetApplication> Journey::startApplication(const std::vector<std::string>& command,
+                                                           const std::string& windowClass) {
+    const auto appHome = home() / command.front();
+    std::filesystem::create_directories(appHome);
+    // A path search as a shell does it; the journey's desktop environment otherwise.
+    std::string path = command.front();
+    for (const char* folder : {"/usr/bin/", "/bin/"})
+        if (std::filesystem::exists(std::string(folder) + command.front()))
+            path = std::string(folder) + command.front();
+    TargetApplication target;
+    target.name = command.front();
+    auto environment = desktop().environmentFor(appHome);
+    std::vector<std::string> arguments(command.begin() + 1, command.end());
+    target.process = std::make_unique<ObservedProcess>(path, environment, arguments);
+    if (target.process->pid() <= 0) {
+        fail(command.front() + " could not be started");
+        return std::nullopt;
+    }
+    std::optional<ShownWindow> window;
+    if (!waitFor(
+            [&] {
+                window = view().find([&](const ShownWindow& shown) {
+                    return shown.className == windowClass && shown.frame.width > 100 &&
+                           !shown.overrideRedirect;
+                });
+                return window.has_value();
+            },
+            30s, command.front() + " shows its window")) {
+        note(command.front() + " printed:\n" + target.process->outputTail(20));
+        return std::nullopt;
+    }
+    target.window = *window;
+    // A click into the window, as the user starts to work in it: the window manager gives it the
+    // focus, and the user's keyboard follows.
+    input().clickAt(window->frame.centreX(), window->frame.centreY());
+    if (!waitFor([&] { return view().activeWindow() == window->id; }, 10s,
+                 command.front() + " has the focus"))
+        return std::nullopt;
+    input().focusOn(window->id);
+    note(command.front() + " shown and focused");
+    return target;
+}
+
+std::optional<Dictation> Journey::dictate(const std::string& phrase,
+                                          const std::function<std::optional<std::string>()>& read) {
+    const std::string before = read().value_or("");
+    const auto mark = program().outputMark();
+    input().press(kDictationKey);
+    // The key is held a moment before speaking, as a person does.
+    pause(300ms);
+    const auto spoken = desktop().audio().speak(phrase);
+    pause(300ms);
+    const auto released = Clock::now();
+    const auto releaseMark = program().outputMark();
+    input().release(kDictationKey);
+    if (!spoken) {
+        fail("espeak-ng could not speak \"" + phrase + "\" into the microphone");
+        return std::nullopt;
+    }
+    note("spoke \"" + phrase + "\" (" + std::to_string(*spoken) +
+         " s) with the dictation key held");
+    std::optional<Clock::time_point> landed;
+    std::string text;
+    const bool came = waitFor(
+        [&] {
+            const auto now = read();
+            if (!now || now->size() <= before.size())
+                return false;
+            if (!landed)
+                landed = Clock::now();
+            // The text may arrive a few characters at a time: it is whole once it stops changing.
+            if (*now != text) {
+                text = *now;
+                return false;
+            }
+            return Clock::now() - *landed > 500ms;
+        },
+        30s, "the dictated text lands in the focused application");
+    if (!came)
+        return std::nullopt;
+    Dictation dictation;
+    dictation.text = text.substr(before.size());
+    dictation.releaseToText =
+        std::chrono::duration_cast<std::chrono::milliseconds>(*landed - released);
+    // The recogniser's share, where the program logged when the recording stopped and when its
+    // transcript came ("Using live transcript", "Used batch transcript").
+    const auto stopped = program().waitForLine("Stopped: ", 0ms, mark);
+    const auto transcribed = program().waitForLine(" transcript (", 0ms, mark);
+    if (stopped && transcribed)
+        dictation.recognition =
+            std::chrono::duration_cast<std::chrono::milliseconds>(*transcribed - *stopped);
+    if (stopped)
+        dictation.releaseToStop =
+            std::chrono::duration_cast<std::chrono::milliseconds>(*stopped - released);
+    note("text landed " + std::to_string(dictation.releaseToText.count()) +
+         " ms after the key's release" +
+         (dictation.recognition
+              ? " (recognition " + std::to_string(dictation.recognition->count()) + " ms)"
+              : std::string()) +
+         ": \"" + printable(dictation.text) + "\"");
+    // Where the time went: the program's own lines after the release, timed from it.
+    for (const auto& [time, line] : program().linesAfter(releaseMark))
+        note("  +" +
+             std::to_string(
+                 std::chrono::duration_cast<std::chrono::milliseconds>(time - released).count()) +
+             " ms " + line);
+    return dictation;
+}
+
+bool Journey::holdInSilence(std::chrono::milliseconds held) {
+    const auto mark = program().outputMark();
+    input().press(kDictationKey);
+    pause(held);
+    input().release(kDictationKey);
+    // The program's notice is logged and shown; the screen reader reads it in the program.
+    const bool logged = waitFor([&] { return program().printed(kNoSpeech, mark); }, 20s,
+                                "\"No speech detected.\" after the key was held in silence");
+    if (!logged)
+        return false;
+    // The coordinator logs the notice as it hands it to the dictation panel. A screen reader
+    // would read it on the accessibility bus, where the program's labels are not (only its
+    // buttons): its absence there is noted, not failed.
+    const auto deadline = Clock::now() + 3s;
+    bool readable = false;
+    while (!readable && Clock::now() < deadline && alive("\"No speech detected.\" shows"))
+        readable = accessibleShows(kProgramName, kNoSpeech);
+    if (!program().running())
+        return false;
+    if (!readable)
+        note("\"No speech detected.\" is not on the accessibility bus");
+    // The program must outlive its notice: its fade and folding follow within a second or two.
+    pause(2s);
+    return alive("the seconds after \"No speech detected.\"");
+}
+
+bool Journey::tapDictationKey(std::chrono::milliseconds held) {
+    input().press(kDictationKey);
+    pause(held);
+    input().release(kDictationKey);
+    return alive("a short press of the dictation key");
+}
+
+bool Journey::openAssistantPanel() {
+    input().chord({"Control_L", "Alt_L", "h"});
+    return waitFor([&] { return windowTitled("AI Assistant").has_value(); }, 20s,
+                   "the assistant panel opens on Ctrl+Alt+H");
+}
+
+bool Journey::closeAssistantPanel() {
+    input().chord({"Control_L", "Alt_L", "h"});
+    return waitFor([&] { return !windowTitled("AI Assistant").has_value(); }, 20s,
+                   "the assistant panel closes on Ctrl+Alt+H");
+}
+
+std::optional<ShownWindow> Journey::openAskBar() {
+    std::set<unsigned long> before;
+    for (const ShownWindow& window : programWindows())
+        before.insert(window.id);
+    input().tap("Shift_R");
+    pause(120ms);
+    input().tap("Shift_R");
+    std::optional<ShownWindow> bar;
+    waitFor(
+        [&] {
+            for (const ShownWindow& window : programWindows())
+                if (!before.contains(window.id) && !window.insideTray &&
+                    window.title != "AI Assistant")
+                    bar = window;
+            return bar.has_value();
+        },
+        20s, "the ask bar opens on right Shift pressed twice");
+    return bar;
+}
+
+bool Journey::closeAskBar(const ShownWindow& bar) {
+    input().tap("Escape");
+    return waitFor(
+        [&] {
+            for (const ShownWindow& window : programWindows())
+                if (window.id == bar.id)
+                    return false;
+            return true;
+        },
+        10s, "the ask bar closes on Escape");
+}
+
+bool Journey::ask(const std::string& question) {
+    const auto mark = program().outputMark();
+    input().type(question + "\n");
+    note("asked \"" + question + "\"");
+    bool shown = false;
+    waitFor([&] { return shown = accessibleShows(kProgramName, kModelMissing); }, 20s,
+            "the ask bar answers or shows why it cannot");
+    // The text is looked for on the accessibility bus, where a screen reader reads it: a label
+    // that only draws it is not found there.
+    if (!shown && program().printed(kModelMissing, mark))
+        fail("\"" + std::string(kModelMissing) +
+             "\" reached the program's log, but not the window where the question was asked "
+             "(nothing on the accessibility bus shows it)");
+    return shown && alive("the answer to a question");
+}
+
+bool Journey::quitFromTray() {
+    const auto icon = trayIcon();
+    if (!icon) {
+        fail("The program shows no icon in the tray");
+        return false;
+    }
+    std::set<unsigned long> before;
+    for (const ShownWindow& window : programWindows())
+        before.insert(window.id);
+    // Qt shows an XEmbed tray icon's menu on the right button.
+    input().clickAt(icon->frame.centreX(), icon->frame.centreY(), 3);
+    std::optional<ShownWindow> menu;
+    if (!waitFor(
+            [&] {
+                for (const ShownWindow& window : programWindows())
+                    if (!before.contains(window.id) && window.overrideRedirect &&
+                        !window.insideTray && window.frame.y > 0)
+                        menu = window;
+                return menu.has_value();
+            },
+            15s, "the tray icon's menu opens on a right click"))
+        return false;
+    // The entry is picked by its name where the menu is on the accessibility bus, else by its
+    // place: "Quit Korvane" is the menu's last entry, below "About Korvane" and a separator.
+    auto quit = app::testing::accessibleCentre(kProgramName, "Quit Korvane");
+    if (!quit) {
+        note("the tray menu is not on the accessibility bus; picking its last entry by place");
+        quit = app::testing::ScreenPoint{menu->frame.centreX(),
+                                         menu->frame.y + menu->frame.height * 3 / 4};
+    }
+    note("picking \"Quit Korvane\" in the tray menu");
+    input().clickAt(quit->x, quit->y);
+    for (int i = 0; i < 30 && program().running(); ++i) {
+        if (windowTitled("About Korvane")) {
+            fail("The click opened the About window instead of quitting");
+            return false;
+        }
+        pause(100ms);
+    }
+    expectCleanExit("\"Quit Korvane\"");
+    return !HasFailure();
+}
+
+}  // namespace korvane::journeys
