@@ -335,8 +335,8 @@ TEST_F(AppDelegateTest, ARequestFromANewerCopyStartsTheOrderlyQuit) {
     engineQueue.runAll();
     mainQueue.runPending();
     EXPECT_EQ(probe, (std::vector<std::string>{"flush sessions", "flush vocabulary",
-                                               "stop notifications mirror", "unload requested",
-                                               "unloaded", "exit"}));
+                                               "stop notifications mirror", "restore clipboard",
+                                               "unload requested", "unloaded", "exit"}));
     EXPECT_EQ(exitCode, 0);
 }
 

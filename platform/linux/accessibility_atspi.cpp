@@ -2,6 +2,7 @@
 
 #include <atspi/atspi.h>
 #include <gio/gio.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -109,7 +110,11 @@ AtspiAccessible* findApplication(const std::function<bool(AtspiAccessible*)>& ma
         AtspiAccessible* application = atspi_accessible_get_child_at_index(desktop, i, nullptr);
         if (!application)
             continue;
-        if (matches(application))
+        // The program's own windows answer on its main thread, which may be the one waiting for
+        // this very call; its own fields are read in-process.
+        const bool own =
+            static_cast<pid_t>(atspi_accessible_get_process_id(application, nullptr)) == ::getpid();
+        if (!own && matches(application))
             found = static_cast<AtspiAccessible*>(g_object_ref(application));
         g_object_unref(application);
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QGuiApplication>
+#include <QWindow>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -61,6 +63,30 @@ TEST_F(AccessibilityAtspiTest, HungApplicationFailsWithinTheTimeLimit) {
     ::kill(field->pid(), SIGCONT);
     EXPECT_TRUE(testing::eventually([&] { return element->selectedTextRange().value.has_value(); }))
         << "reads work again once the application answers";
+}
+
+// The program is on the accessibility bus too, and its windows answer on the thread that waits
+// for the read: the search for the frontmost application must not ask them.
+TEST_F(AccessibilityAtspiTest, TheOwnProgramOnTheBusNeitherHoldsUpNorHidesTheFrontmostApplication) {
+    // On the desktop's X server, with accessibility on (AccessibilityDesktop's environment).
+    static int argc = 1;
+    static char name[] = "platform_tests";
+    static char* argv[] = {name, nullptr};
+    static auto* const application = new QGuiApplication(argc, argv);
+    QWindow own;
+    own.setTitle(QStringLiteral("the program's own window"));
+    own.show();
+    // The program registers with the bus before the other application starts.
+    const auto registered = std::chrono::steady_clock::now() + 1s;
+    while (std::chrono::steady_clock::now() < registered)
+        application->processEvents(QEventLoop::AllEvents, 50);
+
+    startField("Hello", 5, 5, /*multiline=*/false);
+    const auto started = std::chrono::steady_clock::now();
+    const auto frontmost = accessibility->frontmostApplication();
+    ASSERT_TRUE(frontmost) << "the program's own application ran out the time limit";
+    EXPECT_EQ(frontmost->pid, field->pid());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kLimit);
 }
 
 }  // namespace
