@@ -9,29 +9,29 @@
 #include "assistant/assistant_search_snippet.h"
 #include "assistant/assistant_session_record.h"
 #include "core/executor.h"
-#include "core/logger.h"
-#include "island/views/island_drag_offer.h"
 #include "core/iso8601.h"
+#include "core/logger.h"
 #include "island/island_actions.h"
 #include "island/island_display.h"
 #include "island/island_model.h"
 #include "island/island_peek_height.h"
-#include "island/views/island_chrome_button_model.h"
-#include "island/views/island_inline_notice_view_model.h"
-#include "settings/setting.h"
-#include "island/views/island_floating_layer_object.h"
-#include "island/views/island_stand_in_ridud_view_model.h"
-#include "island/views/island_actions_object.h"
 #include "island/views/assistant_search_snippet_view_model.h"
+#include "island/views/island_actions_object.h"
 #include "island/views/island_band_view_model.h"
+#include "island/views/island_chrome_button_model.h"
 #include "island/views/island_content_view_model.h"
+#include "island/views/island_drag_offer.h"
+#include "island/views/island_floating_layer_object.h"
+#include "island/views/island_inline_notice_view_model.h"
+#include "island/views/island_stand_in_ridud_view_model.h"
 #include "island/views/island_view_model.h"
+#include "settings/setting.h"
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
-#include "settings/app_settings.h"
-#include "settings/island_position.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "platform/platform_ports.h"
+#include "settings/app_settings.h"
+#include "settings/island_position.h"
 #include "tools/battery_service.h"
 
 namespace korvane::app {
@@ -41,7 +41,7 @@ QUrl islandView(const char* file) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/") + QLatin1String(file));
 }
 
-void add(ViewRegistry& registry, ViewEntry entry) {
+void addIslandView(ViewRegistry& registry, ViewEntry entry) {
     if (auto added = registry.add(std::move(entry)); !added)
         Logger("app", "views").error("{}", added.error().message);
 }
@@ -99,8 +99,8 @@ public:
         single_ = saved(one.image, "single");
         singleHotSpot_ = one.hotSpot;
         QList<IslandDraggingItem> clips;
-        for (QColor desktop : {QColor(0xd8, 0x5a, 0x3d), QColor(0x4c, 0xa8, 0x6b),
-                               QColor(0x8e, 0x5c, 0xd6)}) {
+        for (QColor desktop :
+             {QColor(0xd8, 0x5a, 0x3d), QColor(0x4c, 0xa8, 0x6b), QColor(0x8e, 0x5c, 0xd6)}) {
             const QImage clip = screenshotPicture(desktop, QColor(0xf2, 0xf2, 0xf7));
             clips.append(IslandDragOffer::draggingItem({}, clip, clip, {160, 120}, pointer));
         }
@@ -164,9 +164,9 @@ public:
         display.frame = {0, 0, 1512, 982};
         display.ridud = Rect{663.5, 950, 185, 32};
         display.menuBarHeight = 37;
-        IslandMetrics metrics =
-            IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
-        if (shown.openWidth > 0) metrics.openWidth = shown.openWidth;
+        IslandMetrics metrics = IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+        if (shown.openWidth > 0)
+            metrics.openWidth = shown.openWidth;
         metrics.movable = shown.movable;
         model_ = std::make_unique<IslandModel>(metrics, ports.mainQueue);
         model_->features.set(IslandFeatures{true, shown.songRecognition});
@@ -229,9 +229,9 @@ std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& por
     switch (position) {
         case PicturePosition::top:
             style = IslandShapeStyle::ridud;
-            display.standInRidud =
-                Rect{720 - kDefaultStandInRidudSize.width / 2, 900 - kDefaultStandInRidudSize.height,
-                     kDefaultStandInRidudSize.width, kDefaultStandInRidudSize.height};
+            display.standInRidud = Rect{
+                720 - kDefaultStandInRidudSize.width / 2, 900 - kDefaultStandInRidudSize.height,
+                kDefaultStandInRidudSize.width, kDefaultStandInRidudSize.height};
             metrics = IslandMetrics::make(display, style, 0, 0, true);
             break;
         case PicturePosition::bottom:
@@ -250,23 +250,24 @@ std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& por
     auto model = std::make_unique<IslandModel>(metrics, ports.mainQueue);
     model->show(shown.page);
     if (shown.presentation == IslandPresentation::notice) {
-        model->notice.set(shown.rowNotice
-                              ? IslandNotice{Uuid::random(), IslandNotice::CapsLock{true}}
-                              : IslandNotice{Uuid::random(),
-                                             VadoveZuvezeoryAlert{"Ana's Headphones",
-                                                                  IslandOutput::headphones}});
+        model->notice.set(
+            shown.rowNotice
+                ? IslandNotice{Uuid::random(), IslandNotice::CapsLock{true}}
+                : IslandNotice{Uuid::random(),
+                               VadoveZuvezeoryAlert{"Ana's Headphones", IslandOutput::headphones}});
     }
     model->meetingPromptActive.set(shown.meetingPrompt);
     if (shown.inlineNotice) {
         model->showInlineNotice(
-            {Uuid::random(), IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers), 0.62,
-                                         false}});
+            {Uuid::random(),
+             IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers), 0.62, false}});
     }
-    if (shown.toast) model->showToast("Timer started for 5 minutes");
+    if (shown.toast)
+        model->showToast("Timer started for 5 minutes");
     model->presentation.set(shown.presentation);
     static PreviewBattery battery(true);
-    auto viewModel = std::make_unique<IslandViewModel>(
-        *model, IslandViewParts{&battery, &settings, false});
+    auto viewModel =
+        std::make_unique<IslandViewModel>(*model, IslandViewParts{&battery, &settings, false});
     IslandActivity activity;
     if (shown.wideDictation) {
         activity.dictationPhase = DictationIndicator::Phase::Kind::recording;
@@ -358,24 +359,26 @@ public:
         selectedModel_.show(IslandTab::music);
         pinnedModel_.isPinned.set(true);
         const double reach = pictureMetrics().edgeInset - pictureMetrics().bandInset;
-        add("Tab, selected", IslandChromeButtonModel::bandTab(selectedModel_, IslandTab::music));
-        add("Tab", IslandChromeButtonModel::bandTab(selectedModel_, IslandTab::timer));
-        add("Pinned", IslandChromeButtonModel::pin(pinnedModel_, IslandActions{}));
-        add("Pin", IslandChromeButtonModel::pin(selectedModel_, IslandActions{}));
-        add("Hidden", IslandChromeButtonModel::screenSharing(hidden_, reach));
-        add("Shared", IslandChromeButtonModel::screenSharing(visible_, reach));
-        add("Settings", IslandChromeButtonModel::settings(
-                            IslandSettingsLink::forPage(IslandTab::music), reach, {}));
+        addIslandView("Tab, selected",
+                      IslandChromeButtonModel::bandTab(selectedModel_, IslandTab::music));
+        addIslandView("Tab", IslandChromeButtonModel::bandTab(selectedModel_, IslandTab::timer));
+        addIslandView("Pinned", IslandChromeButtonModel::pin(pinnedModel_, IslandActions{}));
+        addIslandView("Pin", IslandChromeButtonModel::pin(selectedModel_, IslandActions{}));
+        addIslandView("Hidden", IslandChromeButtonModel::screenSharing(hidden_, reach));
+        addIslandView("Shared", IslandChromeButtonModel::screenSharing(visible_, reach));
+        addIslandView("Settings", IslandChromeButtonModel::settings(
+                                      IslandSettingsLink::forPage(IslandTab::music), reach, {}));
     }
 
     QList<QObject*> buttons() const {
         QList<QObject*> list;
-        for (const auto& button : buttons_) list.append(button.get());
+        for (const auto& button : buttons_)
+            list.append(button.get());
         return list;
     }
 
 private:
-    void add(const char* caption, std::unique_ptr<IslandChromeButtonModel> button) {
+    void addIslandView(const char* caption, std::unique_ptr<IslandChromeButtonModel> button) {
         captions_.append(QString::fromUtf8(caption));
         buttons_.push_back(std::move(button));
     }
@@ -394,8 +397,8 @@ IslandNoticeTextContext pictureTextContext() {
 }
 
 IslandReminderReceipt pictureReceipt() {
-    ReminderItem item{"r1", {"Call Ana about the offsite", parseIso8601("2026-06-11T09:30:00Z"),
-                             std::nullopt}};
+    ReminderItem item{
+        "r1", {"Call Ana about the offsite", parseIso8601("2026-06-11T09:30:00Z"), std::nullopt}};
     return {IslandReminderReceipt::Kind::added, std::move(item)};
 }
 
@@ -415,7 +418,8 @@ public:
              "Before we move on, I want to flag that the events line is already over by twelve "
              "thousand, because the <launch> & dinner budget was never approved, so we need to "
              "decide today whether to cut the trade show or push the review to next week.",
-             {}, {}}};
+             {},
+             {}}};
         AssistantSessionRecord chat;
         chat.title = "Planning the offsite";
         chat.mode = AssistantMode::chat;
@@ -424,14 +428,14 @@ public:
         AssistantSessionRecord call;
         call.title = "Call with Acme";
         call.templateName = "Budget approval call";
-        add(meeting, query, 2);
-        add(chat, query, 2);
-        add(call, query, 1);
+        addIslandView(meeting, query, 2);
+        addIslandView(chat, query, 2);
+        addIslandView(call, query, 1);
     }
 
 private:
-    void add(const AssistantSessionRecord& record, const AssistantSearchQuery& query,
-             int lineLimit) {
+    void addIslandView(const AssistantSessionRecord& record, const AssistantSearchQuery& query,
+                       int lineLimit) {
         auto snippet = AssistantSearchSnippet::find(record, query.term);
         if (!snippet)
             return;
@@ -469,13 +473,13 @@ void registerIslandViews(ViewRegistry& registry) {
     };
     for (const auto& [where, position] : positions) {
         for (const RootShown& item : roots) {
-            add(registry,
-                {std::string("IslandView-") + where + "-" + item.name,
-                 islandView("IslandView.qml"),
-                 [item, position](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                     return islandInPresentation(ports, position, item);
-                 },
-                 {}});
+            addIslandView(registry, {std::string("IslandView-") + where + "-" + item.name,
+                                     islandView("IslandView.qml"),
+                                     [item, position](const platform::PlatformPorts& ports)
+                                         -> std::unique_ptr<QObject> {
+                                         return islandInPresentation(ports, position, item);
+                                     },
+                                     {}});
         }
     }
     struct StandIn {
@@ -489,7 +493,9 @@ void registerIslandViews(ViewRegistry& registry) {
         {"IslandStandInRidudView-pill-bottom", IslandShapeStyle::pill, IslandEdge::bottom},
     };
     for (const StandIn& item : standIns) {
-        add(registry, {item.name, islandView("IslandStandInRidudView.qml"),
+        addIslandView(registry,
+                      {item.name,
+                       islandView("IslandStandInRidudView.qml"),
                        [item](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
                            return standInRidud(item.shape, item.edge);
                        },
@@ -507,13 +513,16 @@ void registerIslandViews(ViewRegistry& registry) {
         {"IslandBand-quiet", IslandTab::battery, 0, quiet, false, false, false},
     };
     for (const BandShown& item : bands) {
-        add(registry, {item.name, islandView("IslandContentPreview.qml"),
+        addIslandView(registry,
+                      {item.name,
+                       islandView("IslandContentPreview.qml"),
                        [item](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                            return std::make_unique<BandPreview>(ports, item);
                        },
                        {}});
     }
-    add(registry, {"IslandButtonStyle", islandView("IslandButtonStylePreview.qml"), {}, {}});
+    addIslandView(registry,
+                  {"IslandButtonStyle", islandView("IslandButtonStylePreview.qml"), {}, {}});
     struct Peek {
         const char* name;
         IslandPeek peek;
@@ -533,20 +542,22 @@ void registerIslandViews(ViewRegistry& registry) {
         {"IslandPeekStack-song", IslandPeek::song, "Song", "music.note"},
     };
     for (const Peek& item : peeks) {
-        add(registry, {item.name, islandView("IslandPeekStackPreview.qml"),
+        addIslandView(registry,
+                      {item.name,
+                       islandView("IslandPeekStackPreview.qml"),
                        [item](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
                            return std::make_unique<PeekPreview>(item.peek, item.title, item.symbol);
                        },
                        {}});
     }
-    add(registry, {"IslandToast", islandView("IslandToastPreview.qml"), {}, {}});
+    addIslandView(registry, {"IslandToast", islandView("IslandToastPreview.qml"), {}, {}});
     struct Inline {
         const char* name;
         IslandNotice::Content content;
     };
     const Inline notices[] = {
-        {"IslandInlineNotice-level", IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers),
-                                                 0.53, false}},
+        {"IslandInlineNotice-level",
+         IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers), 0.53, false}},
         {"IslandInlineNotice-level-muted",
          IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers), 0.5, true}},
         {"IslandInlineNotice-level-brightness",
@@ -563,43 +574,51 @@ void registerIslandViews(ViewRegistry& registry) {
         {"IslandInlineNotice-message",
          IslandNotice::Message{"Couldn't reach the server", IslandNoticeTint::failure}},
         {"IslandInlineNotice-meeting",
-         IslandMeetingAlert{IslandMeetingAlert::WrittenUp{AssistantMeetingOutput::notes},
-                            "Design review", {}}},
+         IslandMeetingAlert{
+             IslandMeetingAlert::WrittenUp{AssistantMeetingOutput::notes}, "Design review", {}}},
         {"IslandInlineNotice-translation",
          IslandTranslation{"Guten Morgen", "Good morning", {"en"}, 0, 0, false}},
         {"IslandInlineNotice-appNotification",
          IslandAppNotification{"1", "Mail", "Lunch on Friday?", "", "", std::nullopt, 1}},
-        {"IslandInlineNotice-display", IslandDisplayAlert{2, "Dell U2720Q", DisplayKind::external, {}}},
+        {"IslandInlineNotice-display",
+         IslandDisplayAlert{2, "Dell U2720Q", DisplayKind::external, {}}},
         {"IslandInlineNotice-reminders", IslandNotice::Reminders{3}},
         {"IslandInlineNotice-reminderReceipt", pictureReceipt()},
     };
     for (const Inline& item : notices) {
-        add(registry, {item.name, islandView("IslandInlineNoticePreview.qml"),
-                       [content = item.content](const platform::PlatformPorts&)
-                           -> std::unique_ptr<QObject> {
-                           return std::make_unique<IslandInlineNoticeViewModel>(
-                               IslandNotice{Uuid::random(), content}, pictureTextContext);
-                       },
-                       {}});
+        addIslandView(
+            registry,
+            {item.name,
+             islandView("IslandInlineNoticePreview.qml"),
+             [content = item.content](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+                 return std::make_unique<IslandInlineNoticeViewModel>(
+                     IslandNotice{Uuid::random(), content}, pictureTextContext);
+             },
+             {}});
     }
-    add(registry, {"IslandChromeButtons", islandView("IslandChromeButtonsPreview.qml"),
-                   [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                       return std::make_unique<ChromeButtonsPreview>(ports);
-                   },
-                   {}});
-    add(registry, {"IslandCard", islandView("IslandCardPreview.qml"), {}, {}});
-    add(registry, {"IslandFloatingCutouts", islandView("IslandFloatingCutoutsPreview.qml"),
-                   floatingLayerOfItsOwn, {}});
-    add(registry, {"AssistantSearchSnippetView", islandView("AssistantSearchSnippetViewPreview.qml"),
-                   [](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
-                       return std::make_unique<SearchSnippetsPreview>();
-                   },
-                   {}});
-    add(registry, {"IslandDragSource", islandView("IslandDragSourcePreview.qml"),
-                   [](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
-                       return std::make_unique<DragPicturesPreview>();
-                   },
-                   {}});
+    addIslandView(registry, {"IslandChromeButtons",
+                             islandView("IslandChromeButtonsPreview.qml"),
+                             [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                                 return std::make_unique<ChromeButtonsPreview>(ports);
+                             },
+                             {}});
+    addIslandView(registry, {"IslandCard", islandView("IslandCardPreview.qml"), {}, {}});
+    addIslandView(registry, {"IslandFloatingCutouts",
+                             islandView("IslandFloatingCutoutsPreview.qml"),
+                             floatingLayerOfItsOwn,
+                             {}});
+    addIslandView(registry, {"AssistantSearchSnippetView",
+                             islandView("AssistantSearchSnippetViewPreview.qml"),
+                             [](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+                                 return std::make_unique<SearchSnippetsPreview>();
+                             },
+                             {}});
+    addIslandView(registry, {"IslandDragSource",
+                             islandView("IslandDragSourcePreview.qml"),
+                             [](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+                                 return std::make_unique<DragPicturesPreview>();
+                             },
+                             {}});
 }
 
 }  // namespace korvane::app

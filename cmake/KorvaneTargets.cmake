@@ -1,10 +1,19 @@
 # Helpers that keep each folder's CMakeLists.txt to a list of files.
 
+option(KORVANE_TEST_PCH "Precompile GoogleTest and the standard library for every test binary" ON)
+
 # korvane_test_binary(<name> LIBS <lib>...): one GoogleTest binary for a folder, registered with CTest.
+# Its files share one precompiled header of GoogleTest, GoogleMock and the standard library, which
+# every batch of test files parses otherwise (no Qt: service tests have no Qt include folders).
 function(korvane_test_binary name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  if(KORVANE_TEST_PCH)
+    target_precompile_headers(${name} PRIVATE
+      <gmock/gmock.h> <gtest/gtest.h> <algorithm> <chrono> <cstdint> <filesystem> <functional> <map>
+      <memory> <optional> <string> <string_view> <utility> <vector>)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

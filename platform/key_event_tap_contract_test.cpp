@@ -20,7 +20,9 @@
 #include "platform/testing/x11_test_input.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace key_event_tap_contract {
 
 namespace flag = modifier_flag;
 
@@ -298,5 +300,5 @@ TYPED_TEST(KeyEventTapContractTest, CombinationAnotherApplicationHoldsIsRefusedW
     EXPECT_FALSE(this->applicationSaw(kKeyC)) << "the other combinations still work";
 }
 
-}  // namespace
+}  // namespace key_event_tap_contract
 }  // namespace korvane::platform

@@ -22,7 +22,9 @@
 extern char** environ;
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace workspace_contract {
 
 using namespace std::chrono_literals;
 
@@ -210,5 +212,5 @@ TYPED_TEST(WorkspaceContractTest, OpensTheSettingsPagesTheDesktopHasAndRefusesTh
     }
 }
 
-}  // namespace
+}  // namespace workspace_contract
 }  // namespace korvane::platform

@@ -21,7 +21,7 @@ const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 constexpr int kCallTimeoutMs = 5000;
 
-const Logger& log() {
+const Logger& userNotificationsDbusLogger() {
     static const Logger logger("app.korvane", "notifications");
     return logger;
 }
@@ -170,7 +170,7 @@ void UserNotificationsDbus::Client::finish(const std::string& identifier,
     Result<std::string> outcome = identifier;
     if (reply.isError()) {
         const auto detail = reply.error().message().toStdString();
-        log().warning("showing a notice failed: {}", detail);
+        userNotificationsDbusLogger().warning("showing a notice failed: {}", detail);
         outcome = fail("unavailable", "Notices cannot be shown: " + detail);
     } else if (reply.value() == 0) {
         outcome = fail("unavailable", "The notification service did not show the notice.");
@@ -199,7 +199,8 @@ void UserNotificationsDbus::Client::close(uint serverId) {
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher] {
         watcher->deleteLater();
         if (watcher->isError()) {
-            log().warning("removing a notice failed: {}", watcher->error().message().toStdString());
+            userNotificationsDbusLogger().warning("removing a notice failed: {}",
+                                                  watcher->error().message().toStdString());
         }
     });
 }
