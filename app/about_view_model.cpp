@@ -46,7 +46,7 @@ bool isCardLink(const QString& url) {
            url.startsWith(QLatin1String("mailto:"));
 }
 
-const Logger& logger() {
+const Logger& aboutViewModelLogger() {
     static const Logger instance("app", "AboutWindow");
     return instance;
 }
@@ -156,7 +156,7 @@ void AboutViewModel::openTerms() { openLink(qt(AboutProduct::kTermsPage)); }
 void AboutViewModel::openLink(const QString& url) {
     if (!isCardLink(url)) return;
     if (auto opened = environment_.workspace.open(url.toStdString()); !opened) {
-        logger().warning("Could not open a link: {}", opened.error().message);
+        aboutViewModelLogger().warning("Could not open a link: {}", opened.error().message);
     }
 }
 

@@ -13,7 +13,7 @@ QUrl appView(const char* file) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/") + QLatin1String(file));
 }
 
-void add(ViewRegistry& registry, ViewEntry entry) {
+void addAboutView(ViewRegistry& registry, ViewEntry entry) {
     if (auto added = registry.add(std::move(entry)); !added) {
         Logger("app", "views").error("{}", added.error().message);
     }
@@ -26,26 +26,26 @@ AboutEnvironment aboutEnvironment(const platform::PlatformPorts& ports) {
 }
 
 void registerAboutViews(ViewRegistry& registry) {
-    add(registry, {"AboutWindow", appView("AboutWindow.qml"),
-                   [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                       return std::make_unique<AboutViewModel>(aboutEnvironment(ports));
-                   },
-                   QSize(400, 688)});
-    add(registry, {"AcknowledgementsSheet", appView("AcknowledgementsSheet.qml"),
-                   [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                       return std::make_unique<AcknowledgementsViewModel>(
-                           aboutEnvironment(ports), [] {});
-                   },
-                   QSize(460, 540)});
+    addAboutView(registry, {"AboutWindow", appView("AboutWindow.qml"),
+                            [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                                return std::make_unique<AboutViewModel>(aboutEnvironment(ports));
+                            },
+                            QSize(400, 688)});
+    addAboutView(registry, {"AcknowledgementsSheet", appView("AcknowledgementsSheet.qml"),
+                            [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                                return std::make_unique<AcknowledgementsViewModel>(
+                                    aboutEnvironment(ports), [] {});
+                            },
+                            QSize(460, 540)});
     // The sheet's second page: the licence text of one component.
-    add(registry, {"AcknowledgementsLicense", appView("AcknowledgementsSheet.qml"),
-                   [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                       auto sheet = std::make_unique<AcknowledgementsViewModel>(
-                           aboutEnvironment(ports), [] {});
-                       sheet->viewLicense(static_cast<int>(BundledLicense::qt));
-                       return sheet;
-                   },
-                   QSize(460, 540)});
+    addAboutView(registry, {"AcknowledgementsLicense", appView("AcknowledgementsSheet.qml"),
+                            [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                                auto sheet = std::make_unique<AcknowledgementsViewModel>(
+                                    aboutEnvironment(ports), [] {});
+                                sheet->viewLicense(static_cast<int>(BundledLicense::qt));
+                                return sheet;
+                            },
+                            QSize(460, 540)});
 }
 
 }  // namespace korvane::app

@@ -11,7 +11,7 @@ namespace korvane::app {
 
 namespace {
 
-const Logger& log() {
+const Logger& appLanguageLogger() {
     static const Logger logger("app.korvane", "AppLanguage");
     return logger;
 }
@@ -44,7 +44,8 @@ void AppLanguage::apply(platform::DefaultsDomain& defaults, std::string_view cod
                      platform::PlistArray{platform::PlistValue(std::string(code))});
     }
     if (auto saved = defaults.flush(); !saved) {
-        log().error("Could not save the interface language: {}", saved.error().message);
+        appLanguageLogger().error("Could not save the interface language: {}",
+                                  saved.error().message);
     }
 }
 
@@ -79,7 +80,7 @@ Result<void> AppLanguage::relaunch(const platform::DefaultsReader& defaults,
                                    platform::Workspace& workspace) {
     auto launched = workspace.launchNewInstance(relaunchArguments(defaults));
     if (!launched)
-        log().error("Could not reopen Korvane: {}", launched.error().message);
+        appLanguageLogger().error("Could not reopen Korvane: {}", launched.error().message);
     return launched;
 }
 

@@ -51,7 +51,7 @@ QUrl assistantView(const char* file) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/") + QLatin1String(file));
 }
 
-void add(ViewRegistry& registry, ViewEntry entry) {
+void addAssistantView(ViewRegistry& registry, ViewEntry entry) {
     if (auto added = registry.add(std::move(entry)); !added)
         Logger("app", "views").error("{}", added.error().message);
 }
@@ -97,16 +97,17 @@ ScreenshotThumbnail preview(QColor from, QColor to) {
 
 template <typename Arrange>
 void addAskBar(ViewRegistry& registry, std::string name, Arrange arrange) {
-    add(registry, {std::move(name),
-                   assistantView("IslandChatView.qml"),
-                   [arrange](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                       auto environment = std::make_unique<AskBarViewEnvironment>(ports);
-                       arrange(environment->bar);
-                       auto viewModel = std::make_unique<AskBarViewModel>(environment->bar);
-                       environment.release()->setParent(viewModel.get());
-                       return viewModel;
-                   },
-                   {}});
+    addAssistantView(registry,
+                     {std::move(name),
+                      assistantView("IslandChatView.qml"),
+                      [arrange](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                          auto environment = std::make_unique<AskBarViewEnvironment>(ports);
+                          arrange(environment->bar);
+                          auto viewModel = std::make_unique<AskBarViewModel>(environment->bar);
+                          environment.release()->setParent(viewModel.get());
+                          return viewModel;
+                      },
+                      {}});
 }
 
 // Meeting sessions of a few series in a folder of the preview's own, and a live conversation
@@ -389,24 +390,25 @@ constexpr std::chrono::milliseconds kFadedIn{400};
 template <typename Arrange>
 void addDiagramCard(ViewRegistry& registry, std::string name, const char* source, bool pending,
                     Arrange arrange) {
-    add(registry, {std::move(name),
-                   assistantView("AssistantDiagramViewPreview.qml"),
-                   [source, pending,
-                    arrange](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                       PendingDiagrams* held =
-                           pending ? new PendingDiagrams(ports.mainQueue) : nullptr;
-                       MermaidRenderer& renderer = held ? held->renderer : realDiagrams();
-                       if (!held)
-                           drawBeforehand(renderer, {source, MermaidAppearance::dark, 13, 0});
-                       auto model = std::make_unique<AssistantDiagramViewModel>(
-                           diagramEnvironment(renderer, ports), source, 13);
-                       if (held)
-                           held->setParent(model.get());
-                       arrange(*model);
-                       return model;
-                   },
-                   {},
-                   pending ? kFadedIn : std::chrono::milliseconds{}});
+    addAssistantView(registry,
+                     {std::move(name),
+                      assistantView("AssistantDiagramViewPreview.qml"),
+                      [source, pending,
+                       arrange](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                          PendingDiagrams* held =
+                              pending ? new PendingDiagrams(ports.mainQueue) : nullptr;
+                          MermaidRenderer& renderer = held ? held->renderer : realDiagrams();
+                          if (!held)
+                              drawBeforehand(renderer, {source, MermaidAppearance::dark, 13, 0});
+                          auto model = std::make_unique<AssistantDiagramViewModel>(
+                              diagramEnvironment(renderer, ports), source, 13);
+                          if (held)
+                              held->setParent(model.get());
+                          arrange(*model);
+                          return model;
+                      },
+                      {},
+                      pending ? kFadedIn : std::chrono::milliseconds{}});
 }
 
 // What the answers pane's pictures show.
@@ -574,7 +576,8 @@ constexpr QSize kCardPanel{780, 560};
 }  // namespace
 
 void registerAssistantViews(ViewRegistry& registry) {
-    add(registry,
+    addAssistantView(
+        registry,
         {"AssistantAnswerView", assistantView("AssistantAnswerViewPreview.qml"),
          [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
              drawBeforehand(realDiagrams(), {kPreviewFlowchart, MermaidAppearance::dark, 13, 0});
@@ -596,7 +599,8 @@ void registerAssistantViews(ViewRegistry& registry) {
         {"AssistantAnswersPaneFollowUp", AnswersPreview::followUp},
     };
     for (const auto& [name, kind] : answerPanes)
-        add(registry,
+        addAssistantView(
+            registry,
             {name,
              assistantView("AssistantAnswersPanePreview.qml"),
              [kind](const platform::PlatformPorts& ports) { return answersPreview(ports, kind); },
@@ -624,60 +628,69 @@ void registerAssistantViews(ViewRegistry& registry) {
         bar.draft.set("And how would that work for the second quarter?");
         bar.isBusy.set(true);
     });
-    add(registry, {"AssistantLabelPickerAtCap", assistantView("AssistantLabelPickerPreview.qml"),
+    addAssistantView(
+        registry, {"AssistantLabelPickerAtCap", assistantView("AssistantLabelPickerPreview.qml"),
                    [](const platform::PlatformPorts& ports) { return pickerPreview(ports, true); },
                    kPickerAtCapSize});
-    add(registry, {"AssistantLabelPickerCreate", assistantView("AssistantLabelPickerPreview.qml"),
+    addAssistantView(
+        registry, {"AssistantLabelPickerCreate", assistantView("AssistantLabelPickerPreview.qml"),
                    [](const platform::PlatformPorts& ports) { return pickerPreview(ports, false); },
                    kPickerCreateSize});
-    add(registry, {"AssistantPanel", assistantView("AssistantPanelView.qml"),
-                   [](const platform::PlatformPorts& ports) {
-                       return panelPreview(ports, PanelPreview::full);
-                   },
-                   kPanelFullSize});
-    add(registry, {"AssistantPanelCompact", assistantView("AssistantPanelView.qml"),
-                   [](const platform::PlatformPorts& ports) {
-                       return panelPreview(ports, PanelPreview::compact);
-                   },
-                   kPanelCompactSize});
-    add(registry, {"AssistantPanelLabelPicker", assistantView("AssistantPanelView.qml"),
-                   [](const platform::PlatformPorts& ports) {
-                       return panelPreview(ports, PanelPreview::labelPicker);
-                   },
-                   kPanelFullSize});
-    add(registry,
-        {"AssistantLabelFilterRow",
-         assistantView("AssistantLabelFilterRowPreview.qml"),
-         [](const platform::PlatformPorts& ports) { return filterRowPreview(ports, false); },
-         {}});
+    addAssistantView(registry, {"AssistantPanel", assistantView("AssistantPanelView.qml"),
+                                [](const platform::PlatformPorts& ports) {
+                                    return panelPreview(ports, PanelPreview::full);
+                                },
+                                kPanelFullSize});
+    addAssistantView(registry, {"AssistantPanelCompact", assistantView("AssistantPanelView.qml"),
+                                [](const platform::PlatformPorts& ports) {
+                                    return panelPreview(ports, PanelPreview::compact);
+                                },
+                                kPanelCompactSize});
+    addAssistantView(registry,
+                     {"AssistantPanelLabelPicker", assistantView("AssistantPanelView.qml"),
+                      [](const platform::PlatformPorts& ports) {
+                          return panelPreview(ports, PanelPreview::labelPicker);
+                      },
+                      kPanelFullSize});
+    addAssistantView(registry, {"AssistantLabelFilterRow",
+                                assistantView("AssistantLabelFilterRowPreview.qml"),
+                                [](const platform::PlatformPorts& ports) {
+                                    return filterRowPreview(ports, false);
+                                },
+                                {}});
     const std::pair<const char*, TranscriptPreview> transcripts[] = {
         {"AssistantTranscriptPane", TranscriptPreview::conversation},
         {"AssistantTranscriptPaneListening", TranscriptPreview::listening},
         {"AssistantTranscriptPaneEmpty", TranscriptPreview::empty},
     };
     for (const auto& [name, kind] : transcripts)
-        add(registry, {name,
-                       assistantView("AssistantTranscriptPanePreview.qml"),
-                       [kind](const platform::PlatformPorts& ports) {
-                           return transcriptPreview(ports, kind);
-                       },
-                       {}});
-    add(registry,
-        {"AssistantLabelFilterRowExpanded",
-         assistantView("AssistantLabelFilterRowPreview.qml"),
-         [](const platform::PlatformPorts& ports) { return filterRowPreview(ports, true); },
-         {}});
+        addAssistantView(registry, {name,
+                                    assistantView("AssistantTranscriptPanePreview.qml"),
+                                    [kind](const platform::PlatformPorts& ports) {
+                                        return transcriptPreview(ports, kind);
+                                    },
+                                    {}});
+    addAssistantView(registry, {"AssistantLabelFilterRowExpanded",
+                                assistantView("AssistantLabelFilterRowPreview.qml"),
+                                [](const platform::PlatformPorts& ports) {
+                                    return filterRowPreview(ports, true);
+                                },
+                                {}});
     const auto nothing = [](AssistantPanelViewModel&) {};
-    add(registry, headerView("AssistantPanelHeaderWords", "AssistantPanelHeaderPreview.qml",
-                             {780, kHeaderHeight}, nothing));
-    add(registry, headerView("AssistantPanelHeaderGlyphs", "AssistantPanelHeaderPreview.qml",
-                             {560, kHeaderHeight}, nothing));
-    add(registry, headerView("AssistantPanelHeaderTwoRows", "AssistantPanelHeaderPreview.qml",
-                             {420, kTwoRowHeight}, [](AssistantPanelViewModel& panel) {
-                                 panel.inputs().coordinator.setMicMuted(true);
-                             }));
-    add(registry, headerView("AssistantCompactHeaderRow", "AssistantCompactHeaderRowPreview.qml",
-                             {420, kHeaderHeight}, nothing));
+    addAssistantView(registry,
+                     headerView("AssistantPanelHeaderWords", "AssistantPanelHeaderPreview.qml",
+                                {780, kHeaderHeight}, nothing));
+    addAssistantView(registry,
+                     headerView("AssistantPanelHeaderGlyphs", "AssistantPanelHeaderPreview.qml",
+                                {560, kHeaderHeight}, nothing));
+    addAssistantView(registry,
+                     headerView("AssistantPanelHeaderTwoRows", "AssistantPanelHeaderPreview.qml",
+                                {420, kTwoRowHeight}, [](AssistantPanelViewModel& panel) {
+                                    panel.inputs().coordinator.setMicMuted(true);
+                                }));
+    addAssistantView(registry,
+                     headerView("AssistantCompactHeaderRow", "AssistantCompactHeaderRowPreview.qml",
+                                {420, kHeaderHeight}, nothing));
     const std::pair<const char*, AssistantPanelCard> cards[] = {
         {"AssistantMoreCard", AssistantPanelCard::more},
         {"AssistantSetupCard", AssistantPanelCard::setup},
@@ -685,11 +698,12 @@ void registerAssistantViews(ViewRegistry& registry) {
         {"AssistantLanguageCard", AssistantPanelCard::language},
     };
     for (const auto& [name, card] : cards)
-        add(registry,
-            headerView(
-                name, "AssistantPanelHeaderPreview.qml", kCardPanel,
-                [card](AssistantPanelViewModel& panel) { panel.state().openCard.set(card); },
-                kFadedIn));
+        addAssistantView(registry, headerView(
+                                       name, "AssistantPanelHeaderPreview.qml", kCardPanel,
+                                       [card](AssistantPanelViewModel& panel) {
+                                           panel.state().openCard.set(card);
+                                       },
+                                       kFadedIn));
 }
 
 }  // namespace korvane::app

@@ -29,7 +29,7 @@ QUrl dictationView(const char* file) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Dictation/") + QLatin1String(file));
 }
 
-void add(ViewRegistry& registry, ViewEntry entry) {
+void addDictationView(ViewRegistry& registry, ViewEntry entry) {
     if (auto added = registry.add(std::move(entry)); !added)
         Logger("app", "views").error("{}", added.error().message);
 }
@@ -141,9 +141,8 @@ std::unique_ptr<QObject> recordingHUD(const platform::PlatformPorts& ports, Reco
     state->level.set(level);
     auto generator = std::make_shared<std::mt19937_64>(42);
     auto viewModel = std::make_unique<RecordingHUDViewModel>(
-        state->mode, state->style, state->level, ports.mainQueue, [generator] {
-            return std::uniform_real_distribution<double>(0.0, 1.0)(*generator);
-        });
+        state->mode, state->style, state->level, ports.mainQueue,
+        [generator] { return std::uniform_real_distribution<double>(0.0, 1.0)(*generator); });
     for (int tick = 0; tick < ticks; ++tick)
         viewModel->advance();
     state.release()->setParent(viewModel.get());
@@ -152,12 +151,12 @@ std::unique_ptr<QObject> recordingHUD(const platform::PlatformPorts& ports, Reco
 
 void addRecordingHUD(ViewRegistry& registry, std::string name, RecordingHUDMode mode,
                      HUDStyle style, float level = 0, int ticks = 0) {
-    add(registry, {std::move(name), dictationView("RecordingHUDView.qml"),
-                   [mode = std::move(mode), style = std::move(style), level,
-                    ticks](const platform::PlatformPorts& ports) {
-                       return recordingHUD(ports, mode, style, level, ticks);
-                   },
-                   QSize(500, 124)});
+    addDictationView(registry, {std::move(name), dictationView("RecordingHUDView.qml"),
+                                [mode = std::move(mode), style = std::move(style), level,
+                                 ticks](const platform::PlatformPorts& ports) {
+                                    return recordingHUD(ports, mode, style, level, ticks);
+                                },
+                                QSize(500, 124)});
 }
 
 // The HUD in each of its states: a dictation, a translation and a reminder recording, a
@@ -191,7 +190,8 @@ void registerRecordingHUDViews(ViewRegistry& registry) {
 
 void registerDictationViews(ViewRegistry& registry) {
     registerRecordingHUDViews(registry);
-    add(registry, {"TranslationResultView", dictationView("TranslationResultView.qml"),
+    addDictationView(
+        registry, {"TranslationResultView", dictationView("TranslationResultView.qml"),
                    [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                        return std::make_unique<TranslationResultViewModel>(
                            TranslationResult{
@@ -203,65 +203,68 @@ void registerDictationViews(ViewRegistry& registry) {
                            ports.pasteboard, ports.mainQueue, [] {});
                    },
                    QSize(420, 330)});
-    add(registry, {"TranslationSettingsView",
-                   dictationView("TranslationSettingsView.qml"),
-                   [](const platform::PlatformPorts& ports) {
-                       return overOwnEnvironment(ports, [](DictationViewEnvironment& services) {
-                           return std::make_unique<TranslationSettingsViewModel>(
-                               services.settings, services.textEngines, services.router);
-                       });
-                   },
-                   {}});
-    add(registry, {"VocabularySettingsView",
-                   dictationView("VocabularySettingsView.qml"),
-                   [](const platform::PlatformPorts& ports) {
-                       return overOwnEnvironment(ports, [](DictationViewEnvironment& services) {
-                           services.vocabulary.rules.set(sampleRules());
-                           return std::make_unique<VocabularySettingsViewModel>(
-                               services.settings, services.vocabulary);
-                       });
-                   },
-                   {}});
+    addDictationView(registry,
+                     {"TranslationSettingsView",
+                      dictationView("TranslationSettingsView.qml"),
+                      [](const platform::PlatformPorts& ports) {
+                          return overOwnEnvironment(ports, [](DictationViewEnvironment& services) {
+                              return std::make_unique<TranslationSettingsViewModel>(
+                                  services.settings, services.textEngines, services.router);
+                          });
+                      },
+                      {}});
+    addDictationView(registry, {"VocabularySettingsView",
+                                dictationView("VocabularySettingsView.qml"),
+                                [](const platform::PlatformPorts& ports) {
+                                    return overOwnEnvironment(
+                                        ports, [](DictationViewEnvironment& services) {
+                                            services.vocabulary.rules.set(sampleRules());
+                                            return std::make_unique<VocabularySettingsViewModel>(
+                                                services.settings, services.vocabulary);
+                                        });
+                                },
+                                {}});
     // One model active, one downloading, one failed with a refused reinstall, one to select,
     // and the files of a retired model.
-    add(registry, {"ModelSettingsView", dictationView("ModelSettingsView.qml"),
-                   [](const platform::PlatformPorts& ports) {
-                       return modelSettingsPage(ports, [](ModelViewEnvironment& services) {
-                           services.settings.selectedModelID.set("parakeet-ultra-0.6b-int8");
-                           services.models.states.set({
-                               {"apple-speech-analyzer", ModelDownloadState::downloaded()},
-                               {"parakeet-ultra-0.6b-int8", ModelDownloadState::downloaded()},
-                               {"nemotron-multilingual-0.6b-2240ms",
-                                ModelDownloadState::downloading(0.423)},
-                               {"sensevoice-small-int8",
-                                ModelDownloadState::failed(
-                                    "The model hub stopped sending data. Try again later.")},
-                           });
-                           services.models.reinstallErrors.set(
-                               {{"sensevoice-small-int8",
-                                 "Not enough disk space. Needs 1.5 GB free; 812.4 MB "
-                                 "available."}});
-                           services.models.retiredInstalls.set(
-                               {{"parakeet-tdt-0.6b-v3-int8", 482'300'000}});
-                       });
-                   },
-                   QSize(560, 900)});
+    addDictationView(
+        registry,
+        {"ModelSettingsView", dictationView("ModelSettingsView.qml"),
+         [](const platform::PlatformPorts& ports) {
+             return modelSettingsPage(ports, [](ModelViewEnvironment& services) {
+                 services.settings.selectedModelID.set("parakeet-ultra-0.6b-int8");
+                 services.models.states.set({
+                     {"apple-speech-analyzer", ModelDownloadState::downloaded()},
+                     {"parakeet-ultra-0.6b-int8", ModelDownloadState::downloaded()},
+                     {"nemotron-multilingual-0.6b-2240ms", ModelDownloadState::downloading(0.423)},
+                     {"sensevoice-small-int8",
+                      ModelDownloadState::failed(
+                          "The model hub stopped sending data. Try again later.")},
+                 });
+                 services.models.reinstallErrors.set(
+                     {{"sensevoice-small-int8",
+                       "Not enough disk space. Needs 1.5 GB free; 812.4 MB "
+                       "available."}});
+                 services.models.retiredInstalls.set({{"parakeet-tdt-0.6b-v3-int8", 482'300'000}});
+             });
+         },
+         QSize(560, 900)});
     // A first start: nothing downloaded, nothing retired.
-    add(registry, {"ModelSettingsViewFresh", dictationView("ModelSettingsView.qml"),
-                   [](const platform::PlatformPorts& ports) {
-                       return modelSettingsPage(ports, [](ModelViewEnvironment&) {});
-                   },
-                   QSize(560, 640)});
-    add(registry, {"VocabularySettingsViewEmpty",
-                   dictationView("VocabularySettingsView.qml"),
-                   [](const platform::PlatformPorts& ports) {
-                       return overOwnEnvironment(ports, [](DictationViewEnvironment& services) {
-                           services.vocabulary.rules.set({});
-                           return std::make_unique<VocabularySettingsViewModel>(
-                               services.settings, services.vocabulary);
-                       });
-                   },
-                   {}});
+    addDictationView(registry, {"ModelSettingsViewFresh", dictationView("ModelSettingsView.qml"),
+                                [](const platform::PlatformPorts& ports) {
+                                    return modelSettingsPage(ports, [](ModelViewEnvironment&) {});
+                                },
+                                QSize(560, 640)});
+    addDictationView(registry, {"VocabularySettingsViewEmpty",
+                                dictationView("VocabularySettingsView.qml"),
+                                [](const platform::PlatformPorts& ports) {
+                                    return overOwnEnvironment(
+                                        ports, [](DictationViewEnvironment& services) {
+                                            services.vocabulary.rules.set({});
+                                            return std::make_unique<VocabularySettingsViewModel>(
+                                                services.settings, services.vocabulary);
+                                        });
+                                },
+                                {}});
 }
 
 }  // namespace korvane::app

@@ -28,7 +28,7 @@
 namespace korvane::app {
 namespace {
 
-using Speaker = AssistantUtterance::Speaker;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 
 constexpr Rect kBarFrame{150, 250, 420, 96};
 
@@ -120,7 +120,7 @@ TEST_F(IslandAskBarTest, AQuestionTypedIntoTheBarReachesTheChat) {
 
     const std::vector<AssistantUtterance> lines = chat->utterances.get();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].speaker, Speaker::you);
+    EXPECT_EQ(lines[0].speaker, AssistantUtteranceSpeaker::you);
     EXPECT_EQ(lines[0].text, "when do we ship?");
 }
 

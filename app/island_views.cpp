@@ -41,7 +41,7 @@ QUrl islandView(const char* file) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/") + QLatin1String(file));
 }
 
-void add(ViewRegistry& registry, ViewEntry entry) {
+void addIslandView(ViewRegistry& registry, ViewEntry entry) {
     if (auto added = registry.add(std::move(entry)); !added)
         Logger("app", "views").error("{}", added.error().message);
 }
@@ -361,14 +361,15 @@ public:
         selectedModel_.show(IslandTab::music);
         pinnedModel_.isPinned.set(true);
         const double reach = pictureMetrics().edgeInset - pictureMetrics().bandInset;
-        add("Tab, selected", IslandChromeButtonModel::bandTab(selectedModel_, IslandTab::music));
-        add("Tab", IslandChromeButtonModel::bandTab(selectedModel_, IslandTab::timer));
-        add("Pinned", IslandChromeButtonModel::pin(pinnedModel_, IslandActions{}));
-        add("Pin", IslandChromeButtonModel::pin(selectedModel_, IslandActions{}));
-        add("Hidden", IslandChromeButtonModel::screenSharing(hidden_, reach));
-        add("Shared", IslandChromeButtonModel::screenSharing(visible_, reach));
-        add("Settings", IslandChromeButtonModel::settings(
-                            IslandSettingsLink::forPage(IslandTab::music), reach, {}));
+        addIslandView("Tab, selected",
+                      IslandChromeButtonModel::bandTab(selectedModel_, IslandTab::music));
+        addIslandView("Tab", IslandChromeButtonModel::bandTab(selectedModel_, IslandTab::timer));
+        addIslandView("Pinned", IslandChromeButtonModel::pin(pinnedModel_, IslandActions{}));
+        addIslandView("Pin", IslandChromeButtonModel::pin(selectedModel_, IslandActions{}));
+        addIslandView("Hidden", IslandChromeButtonModel::screenSharing(hidden_, reach));
+        addIslandView("Shared", IslandChromeButtonModel::screenSharing(visible_, reach));
+        addIslandView("Settings", IslandChromeButtonModel::settings(
+                                      IslandSettingsLink::forPage(IslandTab::music), reach, {}));
     }
 
     QList<QObject*> buttons() const {
@@ -379,7 +380,7 @@ public:
     }
 
 private:
-    void add(const char* caption, std::unique_ptr<IslandChromeButtonModel> button) {
+    void addIslandView(const char* caption, std::unique_ptr<IslandChromeButtonModel> button) {
         captions_.append(QString::fromUtf8(caption));
         buttons_.push_back(std::move(button));
     }
@@ -429,14 +430,14 @@ public:
         AssistantSessionRecord call;
         call.title = "Call with Acme";
         call.templateName = "Budget approval call";
-        add(meeting, query, 2);
-        add(chat, query, 2);
-        add(call, query, 1);
+        addIslandView(meeting, query, 2);
+        addIslandView(chat, query, 2);
+        addIslandView(call, query, 1);
     }
 
 private:
-    void add(const AssistantSessionRecord& record, const AssistantSearchQuery& query,
-             int lineLimit) {
+    void addIslandView(const AssistantSessionRecord& record, const AssistantSearchQuery& query,
+                       int lineLimit) {
         auto snippet = AssistantSearchSnippet::find(record, query.term);
         if (!snippet)
             return;
@@ -474,13 +475,13 @@ void registerIslandViews(ViewRegistry& registry) {
     };
     for (const auto& [where, position] : positions) {
         for (const RootShown& item : roots) {
-            add(registry, {std::string("IslandView-") + where + "-" + item.name,
-                           islandView("IslandView.qml"),
-                           [item, position](
-                               const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                               return islandInPresentation(ports, position, item);
-                           },
-                           {}});
+            addIslandView(registry, {std::string("IslandView-") + where + "-" + item.name,
+                                     islandView("IslandView.qml"),
+                                     [item, position](const platform::PlatformPorts& ports)
+                                         -> std::unique_ptr<QObject> {
+                                         return islandInPresentation(ports, position, item);
+                                     },
+                                     {}});
         }
     }
     struct StandIn {
@@ -508,7 +509,8 @@ void registerIslandViews(ViewRegistry& registry) {
          timer},
     };
     for (const StandIn& item : standIns) {
-        add(registry, {item.name,
+        addIslandView(registry,
+                      {item.name,
                        islandView("IslandStandInRidudView.qml"),
                        [item](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
                            return standInRidud(item.shape, item.edge, item.activity);
@@ -527,14 +529,16 @@ void registerIslandViews(ViewRegistry& registry) {
         {"IslandBand-quiet", IslandTab::battery, 0, quiet, false, false, false},
     };
     for (const BandShown& item : bands) {
-        add(registry, {item.name,
+        addIslandView(registry,
+                      {item.name,
                        islandView("IslandContentPreview.qml"),
                        [item](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                            return std::make_unique<BandPreview>(ports, item);
                        },
                        {}});
     }
-    add(registry, {"IslandButtonStyle", islandView("IslandButtonStylePreview.qml"), {}, {}});
+    addIslandView(registry,
+                  {"IslandButtonStyle", islandView("IslandButtonStylePreview.qml"), {}, {}});
     struct Peek {
         const char* name;
         IslandPeek peek;
@@ -554,14 +558,15 @@ void registerIslandViews(ViewRegistry& registry) {
         {"IslandPeekStack-song", IslandPeek::song, "Song", "music.note"},
     };
     for (const Peek& item : peeks) {
-        add(registry, {item.name,
+        addIslandView(registry,
+                      {item.name,
                        islandView("IslandPeekStackPreview.qml"),
                        [item](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
                            return std::make_unique<PeekPreview>(item.peek, item.title, item.symbol);
                        },
                        {}});
     }
-    add(registry, {"IslandToast", islandView("IslandToastPreview.qml"), {}, {}});
+    addIslandView(registry, {"IslandToast", islandView("IslandToastPreview.qml"), {}, {}});
     struct Inline {
         const char* name;
         IslandNotice::Content content;
@@ -597,7 +602,8 @@ void registerIslandViews(ViewRegistry& registry) {
         {"IslandInlineNotice-reminderReceipt", pictureReceipt()},
     };
     for (const Inline& item : notices) {
-        add(registry,
+        addIslandView(
+            registry,
             {item.name,
              islandView("IslandInlineNoticePreview.qml"),
              [content = item.content](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
@@ -606,29 +612,29 @@ void registerIslandViews(ViewRegistry& registry) {
              },
              {}});
     }
-    add(registry, {"IslandChromeButtons",
-                   islandView("IslandChromeButtonsPreview.qml"),
-                   [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                       return std::make_unique<ChromeButtonsPreview>(ports);
-                   },
-                   {}});
-    add(registry, {"IslandCard", islandView("IslandCardPreview.qml"), {}, {}});
-    add(registry, {"IslandFloatingCutouts",
-                   islandView("IslandFloatingCutoutsPreview.qml"),
-                   floatingLayerOfItsOwn,
-                   {}});
-    add(registry, {"AssistantSearchSnippetView",
-                   islandView("AssistantSearchSnippetViewPreview.qml"),
-                   [](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
-                       return std::make_unique<SearchSnippetsPreview>();
-                   },
-                   {}});
-    add(registry, {"IslandDragSource",
-                   islandView("IslandDragSourcePreview.qml"),
-                   [](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
-                       return std::make_unique<DragPicturesPreview>();
-                   },
-                   {}});
+    addIslandView(registry, {"IslandChromeButtons",
+                             islandView("IslandChromeButtonsPreview.qml"),
+                             [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                                 return std::make_unique<ChromeButtonsPreview>(ports);
+                             },
+                             {}});
+    addIslandView(registry, {"IslandCard", islandView("IslandCardPreview.qml"), {}, {}});
+    addIslandView(registry, {"IslandFloatingCutouts",
+                             islandView("IslandFloatingCutoutsPreview.qml"),
+                             floatingLayerOfItsOwn,
+                             {}});
+    addIslandView(registry, {"AssistantSearchSnippetView",
+                             islandView("AssistantSearchSnippetViewPreview.qml"),
+                             [](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+                                 return std::make_unique<SearchSnippetsPreview>();
+                             },
+                             {}});
+    addIslandView(registry, {"IslandDragSource",
+                             islandView("IslandDragSourcePreview.qml"),
+                             [](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+                                 return std::make_unique<DragPicturesPreview>();
+                             },
+                             {}});
 }
 
 }  // namespace korvane::app

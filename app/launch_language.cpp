@@ -16,7 +16,7 @@ namespace korvane::app {
 
 namespace {
 
-const Logger& log() {
+const Logger& launchLanguageLogger() {
     static const Logger logger("app.korvane", "AppLanguage");
     return logger;
 }
@@ -60,8 +60,8 @@ std::optional<std::string> launchLanguage(std::span<const std::string> arguments
         if (arguments[i - 1] == AppLanguage::kLanguageArgument) {
             if (auto code = parseLanguageList(arguments[i]))
                 return code;
-            log().warning("Ignoring the launch language {}: not a language list",
-                          privateValue(arguments[i]));
+            launchLanguageLogger().warning("Ignoring the launch language {}: not a language list",
+                                           privateValue(arguments[i]));
             break;
         }
     }
@@ -82,18 +82,19 @@ std::unique_ptr<QTranslator> useInterfaceLanguage(const std::string& code,
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale::setDefault(icu::Locale::forLanguageTag(code, status), status);
     if (U_FAILURE(status))
-        log().warning("ICU has no locale for {}: {}", code, u_errorName(status));
+        launchLanguageLogger().warning("ICU has no locale for {}: {}", code, u_errorName(status));
 
     auto translator = std::make_unique<QTranslator>();
     const QLocale locale(QString::fromStdString(code));
     if (!translator->load(locale, QStringLiteral("korvane"), QStringLiteral("_"),
                           QString::fromUtf8(catalogueFolder.data(),
                                             static_cast<qsizetype>(catalogueFolder.size())))) {
-        log().info("Interface language {}; no translation, texts stay in English", code);
+        launchLanguageLogger().info("Interface language {}; no translation, texts stay in English",
+                                    code);
         return nullptr;
     }
     QCoreApplication::installTranslator(translator.get());
-    log().info("Interface language {}", code);
+    launchLanguageLogger().info("Interface language {}", code);
     return translator;
 }
 

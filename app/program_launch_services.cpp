@@ -15,6 +15,7 @@
 #include "app/island_stand_in_window.h"
 #include "app/menu_bar_controller.h"
 #include "app/onboarding_window_controller.h"
+#include "app/program_island_services.h"
 #include "app/program_windows.h"
 #include "app/view_loader.h"
 #include "assistant/ask_bar.h"
@@ -44,7 +45,6 @@
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "island/island_controller.h"
 #include "island/island_controller_parts.h"
-#include "island/testing/island_service_sims.h"
 #include "island/views/island_translation_card.h"
 #include "island/views/island_view_loader.h"
 #include "meetings/meeting_nudge_service.h"
@@ -276,20 +276,20 @@ AskBar& islandAskBar(const platform::PlatformPorts& ports) {
 
 void installSharedIsland(const platform::PlatformPorts& ports) {
     IslandController::installShared([&ports] {
-        // The services whose desktop side is not built yet take part through their in-memory
-        // forms, which answer as an idle service does; they live as long as the controller.
-        static testing::IslandServiceSims sims;
+        // The services whose desktop side is not built yet take part through their product
+        // forms, which answer "not available"; they live as long as the controller.
+        static ProgramIslandServices products(ports);
         RecordingCoordinator& dictation = RecordingCoordinator::shared();
         IslandServices services =
-            sims.services(AppSettings::shared(), DictationIndicator::shared(),
-                          AppNotificationService::shared(), AssistantSessionStore::shared(),
-                          {
-                              .askBar = islandAskBar(ports),
-                              .assistantPanel = assistantPanel(ports),
-                              .meetingsCoordinator = AssistantCoordinator::meetings(),
-                              .panelCoordinator = AssistantCoordinator::panel(),
-                              .chatCoordinator = AssistantCoordinator::chat(),
-                          });
+            products.services(AppSettings::shared(), DictationIndicator::shared(),
+                              AppNotificationService::shared(), AssistantSessionStore::shared(),
+                              {
+                                  .askBar = islandAskBar(ports),
+                                  .assistantPanel = assistantPanel(ports),
+                                  .meetingsCoordinator = AssistantCoordinator::meetings(),
+                                  .panelCoordinator = AssistantCoordinator::panel(),
+                                  .chatCoordinator = AssistantCoordinator::chat(),
+                              });
         IslandEnvironment environment{
             .mainQueue = ports.mainQueue,
             .screens = ports.screens,
@@ -326,7 +326,7 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
             .translationCard = measuredTranslationCard,
         };
         // The meeting-stop service reaches the island through the countdown's surface.
-        MeetingStopService::shared().countdown = &sims.meetingCountdown;
+        MeetingStopService::shared().countdown = &products.meetingCountdown;
         return std::make_unique<IslandController>(environment, services);
     });
 }

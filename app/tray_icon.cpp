@@ -17,7 +17,7 @@ namespace korvane::app {
 
 namespace {
 
-const Logger& log() {
+const Logger& trayIconLogger() {
     static const Logger logger("app.korvane", "MenuBar");
     return logger;
 }
@@ -88,7 +88,7 @@ TrayIcon::TrayIcon(std::function<void()> openAbout, std::function<void()> quit,
 
     hostAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
     if (!hostAvailable_) {
-        log().notice("No system tray is running; the icon will appear when one starts");
+        trayIconLogger().notice("No system tray is running; the icon will appear when one starts");
     }
     icon_->show();
 }

@@ -14,7 +14,7 @@ namespace {
 
 using Kind = AssistantCoordinatorKind;
 using Labels = std::vector<std::string>;
-using RowState = AssistantLabelPicker::RowState;
+using AssistantLabelPickerRowState = AssistantLabelPicker::RowState;
 using Target = AssistantLabelTarget;
 
 class AssistantLabelPickerTest : public testing::AssistantCoordinatorFixture {
@@ -142,7 +142,7 @@ TEST_F(AssistantLabelPickerTest, ASessionAtTheCapOnlyTakesSeriesOff) {
     EXPECT_EQ(view.limitNote, "A session can belong to 3 series at most.");
     EXPECT_FALSE(row(view, "Other")->enabled);
     EXPECT_TRUE(row(view, "B")->enabled);
-    EXPECT_EQ(row(view, "B")->state, RowState::on);
+    EXPECT_EQ(row(view, "B")->state, AssistantLabelPickerRowState::on);
     EXPECT_EQ(row(view, "B")->help, "Take this session off this series");
     EXPECT_EQ(row(view, "Other")->help, "File this session under this series");
 
@@ -169,14 +169,14 @@ TEST_F(AssistantLabelPickerTest, SeveralSessionsAreFiledTogetherAndReportWhoWasL
     const Uuid unknown = Uuid::random();
     AssistantLabelPicker picking = picker(Target::sessions({unknown, open1, full1, open2, full2}));
     EXPECT_EQ(picking.view().subtitle, "Selected: 5");
-    EXPECT_EQ(row(picking.view(), "A")->state, RowState::mixed);
+    EXPECT_EQ(row(picking.view(), "A")->state, AssistantLabelPickerRowState::mixed);
 
     picking.query = "New";
     picking.submit();
     AssistantLabelPicker::View view = picking.view();
     EXPECT_EQ(picking.cappedOut, 2);
     EXPECT_EQ(view.limitNote, "Left out: 2 — already at 3 series.");
-    EXPECT_EQ(row(view, "New")->state, RowState::mixed);
+    EXPECT_EQ(row(view, "New")->state, AssistantLabelPickerRowState::mixed);
     EXPECT_EQ(row(view, "New")->help, "File every selected session under this series");
     EXPECT_EQ(row(view, "New")->count, 2);
     EXPECT_TRUE(row(view, "D")->enabled) << "rows of several sessions are never disabled";
@@ -188,7 +188,7 @@ TEST_F(AssistantLabelPickerTest, SeveralSessionsAreFiledTogetherAndReportWhoWasL
     picking.toggle("New");
     EXPECT_EQ(picking.cappedOut, 0);
     view = picking.view();
-    EXPECT_EQ(row(view, "New")->state, RowState::on);
+    EXPECT_EQ(row(view, "New")->state, AssistantLabelPickerRowState::on);
     EXPECT_EQ(row(view, "New")->help, "Take this series off every selected session");
     picking.toggle("NEW");
     EXPECT_EQ(picking.cappedOut, 0);
@@ -215,7 +215,7 @@ TEST_F(AssistantLabelPickerTest, TargetsWithoutRecordsFallBackToTheCoordinator) 
         EXPECT_EQ(view.mode, AssistantMode::liveAnswers) << c.name;
         EXPECT_EQ(view.subtitle, c.subtitle) << c.name;
         ASSERT_EQ(view.rows.size(), 1u) << c.name;
-        EXPECT_EQ(view.rows[0].state, RowState::off) << c.name;
+        EXPECT_EQ(view.rows[0].state, AssistantLabelPickerRowState::off) << c.name;
         picking.toggle("Live series");
     }
     EXPECT_EQ(panel->sessionLabels.get(), Labels{"Live series"}) << "only the live conversation";
@@ -231,7 +231,7 @@ TEST_F(AssistantLabelPickerTest, TheLiveConversationIsFiledThroughTheCoordinator
     EXPECT_EQ(sessions->session(*shown.sessionID)->labels, Labels{"Kickoff"});
     const auto view = picking.view();
     EXPECT_EQ(view.subtitle, sessions->session(*shown.sessionID)->displayTitle().first);
-    EXPECT_EQ(row(view, "Kickoff")->state, RowState::on);
+    EXPECT_EQ(row(view, "Kickoff")->state, AssistantLabelPickerRowState::on);
 }
 
 TEST_F(AssistantLabelPickerTest, AChosenColourBelongsToTheNewSeriesOnly) {

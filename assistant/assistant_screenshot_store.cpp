@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const Logger& log() {
+const Logger& assistantScreenshotStoreLogger() {
     static const Logger logger("app.korvane", "Assistant");
     return logger;
 }
@@ -116,9 +116,10 @@ void AssistantScreenshotStore::store(const AssistantScreenshot& picture) {
         !written) {
         // The session shows a placeholder where this picture was; the log says why. The error's
         // text names the file's full path, which holds the user's name, so it stays private.
-        log().error("Screenshot file {} not written ({} bytes): {} {}", url.filename().string(),
-                    picture.archiveData.size(), written.error().code,
-                    privateValue(written.error().message));
+        assistantScreenshotStoreLogger().error("Screenshot file {} not written ({} bytes): {} {}",
+                                               url.filename().string(), picture.archiveData.size(),
+                                               written.error().code,
+                                               privateValue(written.error().message));
         return;
     }
     stored_.insert_or_assign(picture.id, url);

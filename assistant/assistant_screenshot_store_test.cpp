@@ -21,12 +21,14 @@ namespace {
 namespace fs = std::filesystem;
 using platform::PictureCodecSim;
 using platform::PictureSize;
-using Source = AssistantScreenshot::Source;
+using AssistantScreenshotSource = AssistantScreenshot::Source;
 
 constexpr std::uint64_t kCap = AssistantScreenshotStore::kSizeCap;
 
-AssistantScreenshot picture(std::string bytes, ScreenshotArchiveFormat format = ScreenshotArchiveFormat::png,
-                            double scale = 2, Source source = Source::screen) {
+AssistantScreenshot picture(std::string bytes,
+                            ScreenshotArchiveFormat format = ScreenshotArchiveFormat::png,
+                            double scale = 2,
+                            AssistantScreenshotSource source = AssistantScreenshotSource::screen) {
     return {.id = Uuid::random(),
             .archiveData = std::move(bytes),
             .archiveFormat = format,
@@ -94,18 +96,19 @@ protected:
 TEST_F(AssistantScreenshotStoreTest, FileNamesCarryScaleSourceAndFormat) {
     struct Case {
         double scale;
-        Source source;
+        AssistantScreenshotSource source;
         ScreenshotArchiveFormat format;
         std::string suffix;
     };
     const Case cases[] = {
-        {2, Source::screen, ScreenshotArchiveFormat::jpeg, "@2x.jpg"},
-        {2, Source::screen, ScreenshotArchiveFormat::heic, "@2x.heic"},
-        {1.5, Source::imported, ScreenshotArchiveFormat::heic, "@1.5x~imported.heic"},
-        {1, Source::imported, ScreenshotArchiveFormat::png, "@1x~imported.png"},
-        {1.25, Source::screen, ScreenshotArchiveFormat::png, "@1.25x.png"},
-        {1.25, Source::screen, ScreenshotArchiveFormat::jpeg, "@1.25x.jpg"},
-        {0.333, Source::screen, ScreenshotArchiveFormat::png, "@0.33x.png"},
+        {2, AssistantScreenshotSource::screen, ScreenshotArchiveFormat::jpeg, "@2x.jpg"},
+        {2, AssistantScreenshotSource::screen, ScreenshotArchiveFormat::heic, "@2x.heic"},
+        {1.5, AssistantScreenshotSource::imported, ScreenshotArchiveFormat::heic,
+         "@1.5x~imported.heic"},
+        {1, AssistantScreenshotSource::imported, ScreenshotArchiveFormat::png, "@1x~imported.png"},
+        {1.25, AssistantScreenshotSource::screen, ScreenshotArchiveFormat::png, "@1.25x.png"},
+        {1.25, AssistantScreenshotSource::screen, ScreenshotArchiveFormat::jpeg, "@1.25x.jpg"},
+        {0.333, AssistantScreenshotSource::screen, ScreenshotArchiveFormat::png, "@0.33x.png"},
     };
     for (const Case& c : cases) {
         const AssistantScreenshot shot = picture("bytes", c.format, c.scale, c.source);
@@ -202,11 +205,13 @@ TEST_F(AssistantScreenshotStoreTest, ScanReadsPlainAndCurrentNamesAndIgnoresTheR
 
     using Parsed = AssistantScreenshot::FileName;
     EXPECT_EQ(AssistantScreenshot::parseFileName(plainFile.filename().string()),
-              (Parsed{plain, 1, ScreenshotArchiveFormat::png, Source::screen}));
-    EXPECT_EQ(AssistantScreenshot::parseFileName(currentFile.filename().string()),
-              (Parsed{current, 1.5, ScreenshotArchiveFormat::heic, Source::screen}));
-    EXPECT_EQ(AssistantScreenshot::parseFileName(importedFile.filename().string()),
-              (Parsed{imported, 3, ScreenshotArchiveFormat::jpeg, Source::imported}));
+              (Parsed{plain, 1, ScreenshotArchiveFormat::png, AssistantScreenshotSource::screen}));
+    EXPECT_EQ(
+        AssistantScreenshot::parseFileName(currentFile.filename().string()),
+        (Parsed{current, 1.5, ScreenshotArchiveFormat::heic, AssistantScreenshotSource::screen}));
+    EXPECT_EQ(
+        AssistantScreenshot::parseFileName(importedFile.filename().string()),
+        (Parsed{imported, 3, ScreenshotArchiveFormat::jpeg, AssistantScreenshotSource::imported}));
     EXPECT_EQ(AssistantScreenshotStore::scan(root.path() / "missing"),
               AssistantScreenshotStore::StoredFiles{});
 }
@@ -279,7 +284,7 @@ TEST_F(AssistantScreenshotStoreTest, RestoresAPictureFromItsFile) {
     AssistantScreenshotStore store = makeStore();
     const std::string bytes = PictureCodecSim::picture({3136, 1960});
     const AssistantScreenshot shot =
-        picture(bytes, ScreenshotArchiveFormat::heic, 4.0 / 3, Source::imported);
+        picture(bytes, ScreenshotArchiveFormat::heic, 4.0 / 3, AssistantScreenshotSource::imported);
     store.store(shot);
     const WallTime capturedAt = daysAgo(10);
 
@@ -294,7 +299,7 @@ TEST_F(AssistantScreenshotStoreTest, RestoresAPictureFromItsFile) {
     EXPECT_EQ(restored->thumbnail.size, (PictureSize{480, 300}));
     EXPECT_EQ(restored->thumbnail.png, "sim-png 480x300");
     EXPECT_EQ(restored->capturedAt, capturedAt) << "the caller's date, not the file's";
-    EXPECT_EQ(restored->source, Source::imported);
+    EXPECT_EQ(restored->source, AssistantScreenshotSource::imported);
 }
 
 TEST_F(AssistantScreenshotStoreTest, RestoresAPlainNameAsAScreenPictureAtScaleOne) {
@@ -306,7 +311,7 @@ TEST_F(AssistantScreenshotStoreTest, RestoresAPlainNameAsAScreenPictureAtScaleOn
     const auto restored = restore(store, id, daysAgo(1));
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->captureScale, 1);
-    EXPECT_EQ(restored->source, Source::screen);
+    EXPECT_EQ(restored->source, AssistantScreenshotSource::screen);
     EXPECT_EQ(restored->archiveFormat, ScreenshotArchiveFormat::png);
     EXPECT_EQ(restored->requestData, "sim-jpeg 200x100 q0.85") << "never scaled up";
 }

@@ -9,7 +9,7 @@
 namespace korvane {
 namespace {
 
-using Source = AssistantSearchSnippet::Source;
+using SnippetSource = AssistantSearchSnippet::Source;
 
 std::string repeated(std::string_view piece, std::size_t times) {
     std::string text;
@@ -90,13 +90,13 @@ TEST(SearchSnippetTest, ComesFromTheFirstTextThatGivesAnExcerpt) {
              r.lines = {line("hello"), line("the budget is tight")};
              r.answers.push_back({.text = "budget answer"});
          },
-         AssistantSearchSnippet{Source::transcript, "the budget is tight"}},
+         AssistantSearchSnippet{SnippetSource::transcript, "the budget is tight"}},
         {"empty and screenshot lines are skipped",
          [](auto& r) {
              r.lines = {line("budget.png", AssistantSessionLine::Kind::screenshot), line("")};
              r.answers.push_back({.text = "budget answer"});
          },
-         AssistantSearchSnippet{Source::answer, "budget answer"}},
+         AssistantSearchSnippet{SnippetSource::answer, "budget answer"}},
         {"a screenshot line alone gives no snippet",
          [](auto& r) { r.lines = {line("budget.png", AssistantSessionLine::Kind::screenshot)}; },
          std::nullopt},
@@ -104,22 +104,21 @@ TEST(SearchSnippetTest, ComesFromTheFirstTextThatGivesAnExcerpt) {
          [](auto& r) {
              r.lines = {line(repeated("z", 8000) + " budget"), line("a budget line")};
          },
-         AssistantSearchSnippet{Source::transcript, "a budget line"}},
+         AssistantSearchSnippet{SnippetSource::transcript, "a budget line"}},
         {"an answer's question before its origin and text",
          [](auto& r) {
              r.answers.push_back(
                  {.text = "budget text", .question = "budget question", .origin = "budget origin"});
          },
-         AssistantSearchSnippet{Source::answer, "budget question"}},
+         AssistantSearchSnippet{SnippetSource::answer, "budget question"}},
         {"an answer's origin before its text",
          [](auto& r) {
              r.answers.push_back(
                  {.text = "budget text", .question = "", .origin = "budget origin"});
          },
-         AssistantSearchSnippet{Source::answer, "budget origin"}},
-        {"the template name",
-         [](auto& r) { r.templateName = "Budget template"; },
-         AssistantSearchSnippet{Source::templateName, "Budget template"}},
+         AssistantSearchSnippet{SnippetSource::answer, "budget origin"}},
+        {"the template name", [](auto& r) { r.templateName = "Budget template"; },
+         AssistantSearchSnippet{SnippetSource::templateName, "Budget template"}},
         // Texts the row shows already need no snippet.
         {"the title",
          [](auto& r) {
@@ -148,7 +147,7 @@ TEST(SearchSnippetTest, AScenarioTitleGivesATemplateSnippet) {
     record.lines = {line("hello")};
     EXPECT_TRUE(record.matches("interview"));
     EXPECT_EQ(AssistantSearchSnippet::find(record, "INTERVIEW"),
-              (AssistantSearchSnippet{Source::templateName, "Job interview"}));
+              (AssistantSearchSnippet{SnippetSource::templateName, "Job interview"}));
     EXPECT_EQ(AssistantSearchSnippet::find(record, ""), std::nullopt);
 }
 

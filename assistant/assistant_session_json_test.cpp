@@ -11,7 +11,7 @@ namespace korvane {
 namespace {
 
 using Json = nlohmann::json;
-using Kind = AssistantSessionLine::Kind;
+using AssistantSessionLineKind = AssistantSessionLine::Kind;
 
 WallTime at(const char* text) {
     return *parseIso8601(text);
@@ -47,8 +47,9 @@ AssistantSessionRecord fullRecord() {
         .endedAt = at("2026-03-01T11:00:00Z"),
         .scenario = AssistantScenario::salesCall,
         .templateName = "Weekly",
-        .lines = {{Kind::you, "Hello \"there\"\n", at("2026-03-01T10:01:00Z"), std::nullopt},
-                  {Kind::screenshot, "", at("2026-03-01T10:02:00Z"), kPicture}},
+        .lines = {{AssistantSessionLineKind::you, "Hello \"there\"\n", at("2026-03-01T10:01:00Z"),
+                   std::nullopt},
+                  {AssistantSessionLineKind::screenshot, "", at("2026-03-01T10:02:00Z"), kPicture}},
         .answers = {{.text = "Answer",
                      .model = "claude",
                      .date = at("2026-03-01T10:03:00Z"),

@@ -6,9 +6,9 @@ namespace korvane {
 namespace {
 
 using Source = AssistantSessionRecord::TitleSource;
-using Kind = AssistantSessionLine::Kind;
+using AssistantSessionLineKind = AssistantSessionLine::Kind;
 
-AssistantSessionLine line(Kind kind, std::string text) {
+AssistantSessionLine line(AssistantSessionLineKind kind, std::string text) {
     return {kind, std::move(text), {}, std::nullopt};
 }
 
@@ -40,12 +40,14 @@ TEST(AssistantSessionRecordTest, DisplayTitleTakesTheFirstStepThatHasText) {
          Source::untitled},
         {"absent mode is live answers", {}, "Untitled session", Source::untitled},
         {"chat: their question first",
-         {.lines = {line(Kind::you, "hello"), line(Kind::them, "ready？")},
+         {.lines = {line(AssistantSessionLineKind::you, "hello"),
+                    line(AssistantSessionLineKind::them, "ready？")},
           .mode = AssistantMode::chat},
          "ready？",
          Source::question},
         {"chat: else the first spoken line, untrimmed",
-         {.lines = {line(Kind::screenshot, ""), line(Kind::you, " notes ")},
+         {.lines = {line(AssistantSessionLineKind::screenshot, ""),
+                    line(AssistantSessionLineKind::you, " notes ")},
           .mode = AssistantMode::chat,
           .calendarEvent = review},
          " notes ",
@@ -72,7 +74,7 @@ TEST(AssistantSessionRecordTest, DurationEndsAtTheLastLineExceptInChat) {
         std::chrono::sys_days{std::chrono::year{2026} / 3 / 1} + std::chrono::hours(10);
     const auto minutes = [&](int m) { return ten + std::chrono::minutes(m); };
     const auto said = [](WallTime date) {
-        return AssistantSessionLine{Kind::them, "x", date, std::nullopt};
+        return AssistantSessionLine{AssistantSessionLineKind::them, "x", date, std::nullopt};
     };
     struct Case {
         const char* name;

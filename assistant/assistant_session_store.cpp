@@ -37,7 +37,7 @@ constexpr std::size_t kArchiveSizeLimit = 1024 * kMebibyte;
 constexpr std::size_t kLiveFileSizeLimit = 256 * kMebibyte;
 constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
 
-const Logger& log() {
+const Logger& assistantSessionStoreLogger() {
     static const Logger logger("app.korvane", "AssistantSessions");
     return logger;
 }
@@ -74,8 +74,9 @@ struct AssistantSessionStore::ArchiveFile {
         const std::string text = encodeAssistantSessionArchive(records);
         auto saved = file.save(text);
         if (!saved) {
-            log().error("assistant archive write failed — live files stay the only copy: {}",
-                        saved.error().message);
+            assistantSessionStoreLogger().error(
+                "assistant archive write failed — live files stay the only copy: {}",
+                saved.error().message);
             return false;
         }
         return true;
@@ -143,8 +144,9 @@ AssistantSessionStore::LoadResult AssistantSessionStore::load(
         auto record = text ? decodeAssistantSession(*text)
                            : Result<AssistantSessionRecord>(fail(text.error()));
         if (!record) {
-            log().error("a live session file did not decode — keeping its screenshots ({})",
-                        record.error().message);
+            assistantSessionStoreLogger().error(
+                "a live session file did not decode — keeping its screenshots ({})",
+                record.error().message);
             result.trusted = false;
             result.undecodableLiveFiles.push_back(path);
             continue;
@@ -172,7 +174,8 @@ void AssistantSessionStore::launch() {
         archived = std::move(*read);
     } else if (archive_->file.state() == StoreFile::State::damaged) {
         // The file is set aside before the archive is next written.
-        log().error("assistant archive did not decode — keeping its screenshots");
+        assistantSessionStoreLogger().error(
+            "assistant archive did not decode — keeping its screenshots");
         archiveDecoded = false;
     }
 
@@ -208,10 +211,11 @@ void AssistantSessionStore::setAsideUndecodableLiveFiles() {
             aside = folder_ / fmt::format("{}{}.corrupt-{}-{}", kUnreadablePrefix, rest, stamp, n);
         fs::rename(path, aside, ec);
         if (ec) {
-            log().error("an unreadable live session file could not be set aside: {}", ec.message());
+            assistantSessionStoreLogger().error(
+                "an unreadable live session file could not be set aside: {}", ec.message());
         } else {
-            log().notice("an unreadable live session file was kept as {}",
-                         privateValue(aside.filename().string()));
+            assistantSessionStoreLogger().notice("an unreadable live session file was kept as {}",
+                                                 privateValue(aside.filename().string()));
         }
     }
     undecodableLiveFiles_.clear();
@@ -222,8 +226,8 @@ void AssistantSessionStore::logArchiveSize() const {
     const auto size = fs::file_size(folder_ / kArchiveName, ec);
     if (ec || size <= kArchiveWarningBytes)
         return;
-    log().notice("assistant archive is {} MB across {} sessions", size / (1u << 20),
-                 sessions.get().size());
+    assistantSessionStoreLogger().notice("assistant archive is {} MB across {} sessions",
+                                         size / (1u << 20), sessions.get().size());
 }
 
 // ---- Sessions -----------------------------------------------------------------------------------
@@ -324,7 +328,8 @@ void AssistantSessionStore::writeLiveFile(const AssistantSessionRecord& record) 
     auto written = writeFileAtomically(liveFilePath(record.id), encodeAssistantSession(record),
                                        {.permissions = kOwnerOnly});
     if (!written)
-        log().error("live session write failed: {}", written.error().message);
+        assistantSessionStoreLogger().error("live session write failed: {}",
+                                            written.error().message);
 }
 
 void AssistantSessionStore::removeLiveFile(Uuid id) const {

@@ -10,7 +10,7 @@
 namespace korvane {
 namespace {
 
-const Logger& log() {
+const Logger& assistantSessionStoreRetentionLogger() {
     static const Logger logger("app.korvane", "AssistantSessions");
     return logger;
 }
@@ -68,8 +68,8 @@ std::vector<Uuid> AssistantSessionStore::applyRetention(AssistantSessionRetentio
     // A failed write was logged by the writer; the next successful one drops them from disk.
     if (writeArchiveNow()) {
         pruneOrphans();
-        log().info("retention removed {} session(s) older than {}", removed.size(),
-                   rawValue(retention));
+        assistantSessionStoreRetentionLogger().info("retention removed {} session(s) older than {}",
+                                                    removed.size(), rawValue(retention));
     }
     return removed;
 }

@@ -5,7 +5,7 @@
 namespace korvane {
 namespace {
 
-using Speaker = AssistantUtterance::Speaker;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 
 WallTime at(double secondsIn) {
     return WallTime{} + std::chrono::duration_cast<WallTime::duration>(
@@ -33,31 +33,37 @@ TEST(EchoedLinesTest, SimilarityUsesTheLengthRatioBeforeTheEditDistance) {
 
 TEST(EchoedLinesTest, FindsTheOtherSpeakersEchoWithinEightSeconds) {
     const std::string question = "Could you share the quarterly numbers, please?";
-    AssistantUtterance picture = AssistantUtterance::spoken(Speaker::them, question, at(14.0));
+    AssistantUtterance picture =
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, question, at(14.0));
     picture.screenshot = AssistantScreenshot{.id = Uuid::random()};
     const std::vector<AssistantUtterance> lines = {
-        AssistantUtterance::spoken(Speaker::them, question, at(0.0)),                  // 0: too early
-        AssistantUtterance::spoken(Speaker::you, "Something else entirely", at(1.0)),  // 1: stops the walk
-        AssistantUtterance::spoken(Speaker::them, question, at(12.0)),                 // 2: match
-        AssistantUtterance::spoken(Speaker::you, question, at(13.0)),  // 3: other speaker
-        picture,                                                       // 4: screenshot
-        AssistantUtterance::spoken(Speaker::them, "could you share the quarterly numbers please",
-                                   at(15.0)),
-        AssistantUtterance::spoken(Speaker::them, "could you share the numbers", at(16.0)),  // 6: too short
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, question,
+                                   at(0.0)),  // 0: too early
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::you, "Something else entirely",
+                                   at(1.0)),  // 1: stops the walk
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, question,
+                                   at(12.0)),  // 2: match
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::you, question,
+                                   at(13.0)),  // 3: other speaker
+        picture,                               // 4: screenshot
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::them,
+                                   "could you share the quarterly numbers please", at(15.0)),
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, "could you share the numbers",
+                                   at(16.0)),  // 6: too short
     };
-    EXPECT_EQ(echoMatches(question, Speaker::them, lines, at(17.0)),
+    EXPECT_EQ(echoMatches(question, AssistantUtteranceSpeaker::them, lines, at(17.0)),
               (std::vector<std::size_t>{2, 5}));
-    EXPECT_EQ(echoMatches(question, Speaker::you, lines, at(17.0)),
+    EXPECT_EQ(echoMatches(question, AssistantUtteranceSpeaker::you, lines, at(17.0)),
               (std::vector<std::size_t>{3}));
-    EXPECT_TRUE(echoMatches(question, Speaker::them, lines, at(30.0)).empty())
+    EXPECT_TRUE(echoMatches(question, AssistantUtteranceSpeaker::them, lines, at(30.0)).empty())
         << "the last line is already more than 8 s away";
 }
 
 TEST(EchoedLinesTest, AShortNewLineNeverMatches) {
     const std::vector<AssistantUtterance> lines = {
-        AssistantUtterance::spoken(Speaker::them, "Yes, of course.", WallTime{})};
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, "Yes, of course.", WallTime{})};
     EXPECT_TRUE(
-        echoMatches("Yes, of course.", Speaker::them, lines, WallTime{}).empty());
+        echoMatches("Yes, of course.", AssistantUtteranceSpeaker::them, lines, WallTime{}).empty());
 }
 
 }  // namespace

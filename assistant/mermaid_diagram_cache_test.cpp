@@ -5,13 +5,13 @@
 namespace korvane {
 namespace {
 
-using Segment = MermaidDiagramCache::Segment;
+using MermaidDiagramCacheSegment = MermaidDiagramCache::Segment;
 
 TEST(MermaidDiagramSegmentsTest, TextIsCutAtEachMermaidBlockAndOtherBlocksStayText) {
     const struct {
         const char* what;
         const char* text;
-        std::vector<Segment> segments;
+        std::vector<MermaidDiagramCacheSegment> segments;
     } cases[] = {
         {"no diagram", "Just text\nover two lines", {{false, "Just text\nover two lines"}}},
         {"between paragraphs",
@@ -33,7 +33,7 @@ TEST(MermaidDiagramSegmentsTest, TextIsCutAtEachMermaidBlockAndOtherBlocksStayTe
     for (const auto& c : cases) {
         EXPECT_EQ(MermaidDiagramCache::segments(c.text), c.segments) << c.what;
         std::vector<std::string> blocks;
-        for (const Segment& segment : c.segments)
+        for (const MermaidDiagramCacheSegment& segment : c.segments)
             if (segment.diagram)
                 blocks.push_back(segment.text);
         EXPECT_EQ(MermaidDiagramCache::mermaidBlocks(c.text), blocks) << c.what;

@@ -12,9 +12,9 @@
 namespace korvane {
 namespace {
 
-using Base = AssistantPanelColour::Base;
+using AssistantPanelColourBase = AssistantPanelColour::Base;
 using Kind = AssistantCoordinatorKind;
-using Speaker = AssistantUtterance::Speaker;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 using std::chrono::seconds;
 
 TEST(ListeningButton, TheStateIsTestedParkedFirstThenListeningThenTheTranscript) {
@@ -38,8 +38,9 @@ TEST(ListeningButton, EachStateHasItsTitleSymbolColoursAndHelp) {
         ListeningState state;
         ListeningButtonLook look;
     };
-    const AssistantPanelColour white{Base::white, 1}, black{Base::black, 1}, red{Base::stopRed, 1},
-        quiet{Base::white, 0.16};
+    const AssistantPanelColour white{AssistantPanelColourBase::white, 1},
+        black{AssistantPanelColourBase::black, 1}, red{AssistantPanelColourBase::stopRed, 1},
+        quiet{AssistantPanelColourBase::white, 0.16};
     const Case cases[] = {
         {ListeningState::parked,
          {"Listening", "arrow.uturn.backward", white, white, quiet,
@@ -104,7 +105,8 @@ TEST(PanelDisplayFrame, TheScreenNumberElseTheActiveDisplayElseNone) {
 
 class TranscriptPaneActionsTest : public testing::CaptureFixture {
 protected:
-    void addLine(AssistantCoordinator& coordinator, Speaker speaker, std::string text) {
+    void addLine(AssistantCoordinator& coordinator, AssistantUtteranceSpeaker speaker,
+                 std::string text) {
         std::vector<AssistantUtterance> lines = coordinator.utterances.get();
         lines.push_back(AssistantUtterance::spoken(speaker, std::move(text), mainQueue.now()));
         coordinator.utterances.set(std::move(lines));
@@ -119,7 +121,7 @@ TEST_F(TranscriptPaneActionsTest, TheListeningButtonStartsStopsAndGoesBackToAPar
     toggleListening(*panel);
     run();
     EXPECT_TRUE(panel->isCapturing());
-    panel->addFinalLine("Live talk", Speaker::them);
+    panel->addFinalLine("Live talk", AssistantUtteranceSpeaker::them);
     const Uuid liveToken = panel->currentConversation().token;
 
     // Another session shown while the capture goes on: the button takes it back.
@@ -177,7 +179,7 @@ TEST_F(TranscriptPaneActionsTest, APictureIsAnsweredAloneByItsSourceName) {
         return engines.back();
     };
     const auto panel = make(Kind::panel);
-    addLine(*panel, Speaker::them, "Look at the numbers");
+    addLine(*panel, AssistantUtteranceSpeaker::them, "Look at the numbers");
     answerScreenshot(*panel, panel->utterances.get()[0]);
     EXPECT_TRUE(panel->answering.get().empty()) << "a spoken line has no picture";
 
@@ -206,8 +208,8 @@ TEST_F(TranscriptPaneActionsTest, CopyingPutsTheFinalLinesOnTheClipboardAndNothi
     EXPECT_FALSE(copyTranscript(panel->utterances.get(), pasteboard));
     EXPECT_EQ(pasteboard.text(), "kept");
 
-    addLine(*panel, Speaker::them, "Shall we start?");
-    addLine(*panel, Speaker::you, "Yes");
+    addLine(*panel, AssistantUtteranceSpeaker::them, "Shall we start?");
+    addLine(*panel, AssistantUtteranceSpeaker::you, "Yes");
     EXPECT_TRUE(copyTranscript(panel->utterances.get(), pasteboard));
     EXPECT_EQ(pasteboard.text(), AssistantCoordinator::transcriptText(panel->utterances.get()));
     EXPECT_EQ(pasteboard.types(), std::vector<std::string>{"text/plain"})

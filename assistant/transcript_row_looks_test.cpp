@@ -5,13 +5,13 @@
 namespace korvane {
 namespace {
 
-using Base = AssistantPanelColour::Base;
-using Speaker = AssistantUtterance::Speaker;
-using Source = AssistantScreenshot::Source;
+using AssistantPanelColourBase = AssistantPanelColour::Base;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
+using AssistantScreenshotSource = AssistantScreenshot::Source;
 
 TEST(TranscriptLineLook, SideColoursAndLiveStateFollowTheSpeakerAndTheText) {
     struct Case {
-        Speaker speaker;
+        AssistantUtteranceSpeaker speaker;
         bool isVolatile;
         bool answerable;
         bool ownSide;
@@ -22,25 +22,41 @@ TEST(TranscriptLineLook, SideColoursAndLiveStateFollowTheSpeakerAndTheText) {
         const char* label;
     };
     const Case cases[] = {
-        {Speaker::you, false, true, true, 38, {Base::white, 1}, {Base::accent, 0.22}, 1, "You"},
-        {Speaker::them,
+        {AssistantUtteranceSpeaker::you,
+         false,
+         true,
+         true,
+         38,
+         {AssistantPanelColourBase::white, 1},
+         {AssistantPanelColourBase::accent, 0.22},
+         1,
+         "You"},
+        {AssistantUtteranceSpeaker::them,
          false,
          true,
          false,
          38,
-         {Base::white, 0.92},
-         {Base::white, 0.08},
+         {AssistantPanelColourBase::white, 0.92},
+         {AssistantPanelColourBase::white, 0.08},
          1,
          "Them"},
         // A live line: italic, faded, no button, still 64 points short of the far side.
-        {Speaker::you, true, false, true, 64, {Base::white, 1}, {Base::accent, 0.22}, 0.55, "You"},
-        {Speaker::them,
+        {AssistantUtteranceSpeaker::you,
+         true,
+         false,
+         true,
+         64,
+         {AssistantPanelColourBase::white, 1},
+         {AssistantPanelColourBase::accent, 0.22},
+         0.55,
+         "You"},
+        {AssistantUtteranceSpeaker::them,
          true,
          false,
          false,
          64,
-         {Base::white, 0.92},
-         {Base::white, 0.08},
+         {AssistantPanelColourBase::white, 0.92},
+         {AssistantPanelColourBase::white, 0.08},
          0.55,
          "Them"},
     };
@@ -65,32 +81,38 @@ TEST(TranscriptAnswerButtonLook, AbsentWithoutActionGreyedAndInertWhileDisabled)
     EXPECT_EQ(transcriptAnswerButtonLook(false, false, "Answer this question"),
               TranscriptAnswerButtonLook{});
     EXPECT_EQ(transcriptAnswerButtonLook(true, false, "Answer this question"),
-              (TranscriptAnswerButtonLook{true, true, {Base::accent, 1}, "Answer this question"}));
+              (TranscriptAnswerButtonLook{
+                  true, true, {AssistantPanelColourBase::accent, 1}, "Answer this question"}));
+    EXPECT_EQ(transcriptAnswerButtonLook(true, true, "Answer this question"),
+              (TranscriptAnswerButtonLook{
+                  true, false, {AssistantPanelColourBase::white, 0.3}, "Answer this question"}));
     EXPECT_EQ(
-        transcriptAnswerButtonLook(true, true, "Answer this question"),
-        (TranscriptAnswerButtonLook{true, false, {Base::white, 0.3}, "Answer this question"}));
-    EXPECT_EQ(transcriptLineLook(Speaker::them, false, true, true).answerButton.label,
-              "Answer this question");
+        transcriptLineLook(AssistantUtteranceSpeaker::them, false, true, true).answerButton.label,
+        "Answer this question");
 }
 
 TEST(ScreenshotLineLook, TheSourceNamesTheCaptionItsSymbolAndTheAnswer) {
-    const ScreenshotLineLook imported = screenshotLineLook(Source::imported, true, false);
+    const ScreenshotLineLook imported =
+        screenshotLineLook(AssistantScreenshotSource::imported, true, false);
     EXPECT_EQ(imported.caption, "Image");
     EXPECT_EQ(imported.captionSymbol, "photo");
     EXPECT_EQ(imported.answerButton.label, "Answer what's in this image");
     EXPECT_EQ(imported.minimumSpacer, 38);
 
-    const ScreenshotLineLook screen = screenshotLineLook(Source::screen, false, false);
+    const ScreenshotLineLook screen =
+        screenshotLineLook(AssistantScreenshotSource::screen, false, false);
     EXPECT_EQ(screen.caption, "Screenshot");
     EXPECT_EQ(screen.captionSymbol, "camera.viewfinder");
     EXPECT_FALSE(screen.answerButton.present);
     EXPECT_EQ(screen.minimumSpacer, 64);
-    EXPECT_FALSE(screenshotLineLook(Source::screen, true, true).answerButton.enabled);
+    EXPECT_FALSE(
+        screenshotLineLook(AssistantScreenshotSource::screen, true, true).answerButton.enabled);
 }
 
 TEST(TranscriptRows, KindAndPlaceholderTitleFollowThePictureAndItsLoading) {
     const Uuid stored = Uuid::random();
-    AssistantUtterance line = AssistantUtterance::spoken(Speaker::them, "Hello", {});
+    AssistantUtterance line =
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, "Hello", {});
     AssistantUtterance placeholder = line;
     placeholder.text.clear();
     placeholder.isScreenshotPlaceholder = true;

@@ -6,7 +6,10 @@
 #   - platform_ports links core and nothing else;
 #   - the program (and the tools shipped with it) never links test code (a *_testing library,
 #     GoogleTest);
-#   - none of them precompiles Qt headers.
+#   - none of them precompiles Qt headers;
+#   - no product source includes a header under a testing/ folder or names korvane::testing
+#     (korvane_check_product_sources), so that header-only test code cannot reach the program
+#     either.
 # A service source that includes a Qt header does not compile at all, since only targets linking
 # Qt get its include folders.
 
@@ -130,4 +133,36 @@ function(korvane_check_layers)
       "Services and the libraries under them take outside effects through the ports; Qt and the "
       "Linux adapters belong to views, adapters and app/.")
   endif()
+endfunction()
+
+# korvane_check_product_sources(BEFORE <target>...): every build first checks the product sources
+# (the .cpp and .h files of the program's folders but *_test.cpp and testing/ folders; bench/ and
+# fuzz/ are not scanned) for test code,
+# again whenever one of them changes; the given targets wait for the check.
+function(korvane_check_product_sources)
+  cmake_parse_arguments(ARG "" "" "BEFORE" ${ARGN})
+  set(sources)
+  foreach(folder core platform speech settings dictation island assistant meetings capture tools ui
+          app)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
+         ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX "/testing/")
+  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
+  set(source_list ${CMAKE_BINARY_DIR}/korvane_product_sources.txt)
+  string(JOIN "\n" text ${sources})
+  file(CONFIGURE OUTPUT ${source_list} CONTENT "${text}\n")
+  set(stamp ${CMAKE_BINARY_DIR}/korvane_product_sources.checked)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_LIST=${source_list} -DSTAMP=${stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/korvane_product_sources.cmake
+    DEPENDS ${sources} ${source_list} ${PROJECT_SOURCE_DIR}/cmake/korvane_product_sources.cmake
+    COMMENT "Checking that no product source reaches test code"
+    VERBATIM)
+  add_custom_target(korvane_product_sources_check DEPENDS ${stamp})
+  foreach(target IN LISTS ARG_BEFORE)
+    add_dependencies(${target} korvane_product_sources_check)
+  endforeach()
 endfunction()

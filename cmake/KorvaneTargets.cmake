@@ -1,12 +1,21 @@
 # Helpers that keep each folder's CMakeLists.txt to a list of files.
 
+option(KORVANE_TEST_PCH "Precompile GoogleTest and the standard library for every test binary" ON)
+
 # korvane_test_binary(<name> LIBS <lib>... [COST <n>]): one GoogleTest binary for a folder, registered
-# with CTest. COST puts its tests early in a parallel run (CTest starts the costliest first), for
-# tests long enough to stretch the run when they start last.
+# with CTest. Its files share one precompiled header of GoogleTest, GoogleMock and the standard
+# library, which every batch of test files parses otherwise (no Qt: service tests have no Qt include
+# folders). COST puts its tests early in a parallel run (CTest starts the costliest first), for tests
+# long enough to stretch the run when they start last.
 function(korvane_test_binary name)
   cmake_parse_arguments(ARG "" "COST" "LIBS" ${ARGN})
   add_executable(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  if(KORVANE_TEST_PCH)
+    target_precompile_headers(${name} PRIVATE
+      <gmock/gmock.h> <gtest/gtest.h> <algorithm> <chrono> <cstdint> <filesystem> <functional> <map>
+      <memory> <optional> <string> <string_view> <utility> <vector>)
+  endif()
   set(cost)
   if(ARG_COST)
     set(cost COST ${ARG_COST})

@@ -23,7 +23,7 @@ namespace korvane {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // How long cancellation tests let a request sit on a silent connection before cancelling it;
 // longer than libcurl's own short timers, so only a prompt wake-up passes.
@@ -272,9 +272,9 @@ TEST_F(HttpClientTest, TotalTimeoutEndsAHangingRequest) {
     auto request = get("/slow");
     request.totalTimeout = 200ms;
 
-    const auto started = Clock::now();
+    const auto started = SteadyClock::now();
     const auto response = client_.perform(request);
-    const auto elapsed = Clock::now() - started;
+    const auto elapsed = SteadyClock::now() - started;
 
     ASSERT_FALSE(response.ok());
     EXPECT_EQ(response.error().code, "timeout");
@@ -316,9 +316,9 @@ TEST_F(HttpClientTest, IdleTimeoutEndsOnlyATransferThatStopsDelivering) {
 
     body.clear();
     request.url = server_.url("/trickle?stall=1");
-    const auto started = Clock::now();
+    const auto started = SteadyClock::now();
     const auto stalled = client_.perform(request);
-    const auto elapsed = Clock::now() - started;
+    const auto elapsed = SteadyClock::now() - started;
     ASSERT_FALSE(stalled.ok());
     EXPECT_EQ(stalled.error().code, "timeout");
     EXPECT_EQ(body, "xxxxxxxx");
@@ -332,11 +332,11 @@ TEST_F(HttpClientTest, IdleTimeoutEndsOnlyATransferThatStopsDelivering) {
     });
     request.url = server_.url("/silent");
     request.idleTimeout = 300ms;
-    const auto silentStart = Clock::now();
+    const auto silentStart = SteadyClock::now();
     const auto silent = client_.perform(request);
     ASSERT_FALSE(silent.ok());
     EXPECT_EQ(silent.error().code, "timeout");
-    EXPECT_LT(Clock::now() - silentStart, 2s);
+    EXPECT_LT(SteadyClock::now() - silentStart, 2s);
 }
 
 TEST_F(HttpClientTest, CancellingFromAnotherThreadStopsAStreamingResponsePromptly) {
@@ -365,7 +365,7 @@ TEST_F(HttpClientTest, CancellingFromAnotherThreadStopsAStreamingResponsePromptl
         firstChunk.notify_all();
         return true;
     };
-    Clock::time_point cancelledAt;
+    SteadyClock::time_point cancelledAt;
     std::thread canceller([&] {
         std::unique_lock lock(mutex);
         firstChunk.wait_for(lock, 2s, [&] { return gotChunk; });
@@ -373,12 +373,12 @@ TEST_F(HttpClientTest, CancellingFromAnotherThreadStopsAStreamingResponsePromptl
         // Cancel only once the client has gone back to waiting on the silent connection, where
         // nothing but the cancellation itself can wake it.
         std::this_thread::sleep_for(kSettle);
-        cancelledAt = Clock::now();
+        cancelledAt = SteadyClock::now();
         source.cancel();
     });
 
     const auto response = client_.perform(request, source.token());
-    const auto returnedAt = Clock::now();
+    const auto returnedAt = SteadyClock::now();
     canceller.join();
 
     ASSERT_FALSE(response.ok());
@@ -601,9 +601,9 @@ TEST_F(HttpClientTest, DestroyingTheClientCancelsItsRequestsAndStillReports) {
     }
     std::this_thread::sleep_for(kSettle);  // the worker is now waiting on the network
 
-    const auto started = Clock::now();
+    const auto started = SteadyClock::now();
     client.reset();
-    EXPECT_LT(Clock::now() - started, 200ms);
+    EXPECT_LT(SteadyClock::now() - started, 200ms);
 
     while (mainQueue.runOne(0ms)) {
     }

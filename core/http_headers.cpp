@@ -6,7 +6,7 @@ namespace korvane {
 
 namespace {
 
-char asciiLower(char c) {
+char lowerAsciiLetter(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
@@ -14,7 +14,7 @@ char asciiLower(char c) {
 
 bool httpHeaderNameEquals(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return asciiLower(x) == asciiLower(y);
+               return lowerAsciiLetter(x) == lowerAsciiLetter(y);
            });
 }
 

@@ -10,13 +10,12 @@
 
 #include <memory>
 
+#include "core/internal/icu_utf8.h"
+
 namespace korvane {
 namespace {
 
-icu::UnicodeString fromUtf8(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-}
+using internal::fromUtf8;
 
 // Creating a character break iterator loads rules; each thread keeps one and resets its text.
 icu::BreakIterator* characterBreaks() {

@@ -4,10 +4,14 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "core/internal/icu_utf8.h"
 #include "core/logger.h"
 
 namespace korvane {
 namespace {
+
+using internal::fromUtf8;
+using internal::toUtf8;
 
 const icu::Normalizer2* normalizerFor(NormalizationForm form, UErrorCode& status) {
     switch (form) {
@@ -21,16 +25,6 @@ const icu::Normalizer2* normalizerFor(NormalizationForm form, UErrorCode& status
             return icu::Normalizer2::getNFKDInstance(status);
     }
     return nullptr;
-}
-
-icu::UnicodeString fromUtf8(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), text.size()));
-}
-
-std::string toUtf8(const icu::UnicodeString& text) {
-    std::string result;
-    text.toUTF8String(result);
-    return result;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <limits>
 
+#include "core/internal/icu_utf8.h"
+
 namespace korvane {
 
 struct TextRegex::Impl {
@@ -18,6 +20,8 @@ struct TextRegex::Impl {
 };
 
 namespace {
+
+using internal::toUtf8;
 
 std::string_view describePatternError(UErrorCode status) {
     switch (status) {
@@ -56,12 +60,6 @@ std::string_view describePatternError(UErrorCode status) {
         default:
             return u_errorName(status);
     }
-}
-
-std::string toUtf8(const icu::UnicodeString& text) {
-    std::string result;
-    text.toUTF8String(result);
-    return result;
 }
 
 // Opens a UText over UTF-8 bytes; its native indexes are byte offsets into `text`.

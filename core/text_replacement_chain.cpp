@@ -3,6 +3,8 @@
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
 
+#include "core/internal/icu_utf8.h"
+
 namespace korvane {
 
 struct TextReplacementChain::Impl {
@@ -16,10 +18,7 @@ struct TextReplacementChain::Impl {
 
 namespace {
 
-icu::UnicodeString fromUtf8(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-}
+using internal::fromUtf8;
 
 }  // namespace
 

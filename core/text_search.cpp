@@ -12,10 +12,13 @@
 #include <memory>
 #include <unordered_map>
 
+#include "core/internal/icu_utf8.h"
 #include "core/logger.h"
 
 namespace korvane {
 namespace {
+
+using internal::toUtf8;
 
 const icu::Normalizer2& nfd() {
     UErrorCode status = U_ZERO_ERROR;
@@ -76,12 +79,6 @@ icu::UnicodeString foldDecomposed(const icu::UnicodeString& text, SearchOptions 
         folded = bare;
     }
     return folded;
-}
-
-std::string toUtf8(const icu::UnicodeString& text) {
-    std::string result;
-    text.toUTF8String(result);
-    return result;
 }
 
 // The haystack after folding, with where each folded piece came from.

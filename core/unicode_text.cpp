@@ -1,7 +1,5 @@
 #include "core/unicode_text.h"
 
-#include "core/text_characters.h"
-
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -10,19 +8,14 @@
 
 #include <memory>
 
+#include "core/internal/icu_utf8.h"
+#include "core/text_characters.h"
+
 namespace korvane {
 namespace {
 
-std::string toUtf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
-
-icu::UnicodeString fromUtf8(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-}
+using internal::fromUtf8;
+using internal::toUtf8;
 
 }  // namespace
 
@@ -51,8 +44,8 @@ std::string collapsedWhitespace(std::string_view text) {
         if (pendingSpace)
             collapsed += ' ';
         pendingSpace = false;
-        collapsed.append(text.substr(static_cast<std::size_t>(start),
-                                     static_cast<std::size_t>(offset - start)));
+        collapsed.append(
+            text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(offset - start)));
     }
     return collapsed;
 }

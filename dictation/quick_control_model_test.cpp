@@ -10,7 +10,7 @@
 namespace korvane {
 namespace {
 
-using Kind = ModelDownloadState::Kind;
+using ModelDownloadStateKind = ModelDownloadState::Kind;
 
 TEST(QuickControlModelTest, EachControlSaysWhyItCannotRunNow) {
     struct Case {

@@ -23,7 +23,7 @@
 namespace korvane {
 namespace {
 
-using Phase = DictationIndicator::Phase;
+using DictationIndicatorPhase = DictationIndicator::Phase;
 using RecorderStatus = ScreenRecordingService::Status;
 
 // Every service idle and the island's strip settings off, so that each case turns on only what
@@ -80,16 +80,18 @@ TEST(IslandActivityReadingTest, EachServiceStateReadsAsItsOwnActivity) {
     } cases[] = {
         {"idle services and settings off", [](ActivityHarness&) {}, [](IslandActivity&) {}},
         {"dictation records without the ridud carrying it",
-         [&](ActivityHarness& h) { h.dictation.phase.set(Phase::recording(now)); },
-         [](IslandActivity& a) { a.dictationPhase = Phase::Kind::recording; }},
+         [&](ActivityHarness& h) {
+             h.dictation.phase.set(DictationIndicatorPhase::recording(now));
+         },
+         [](IslandActivity& a) { a.dictationPhase = DictationIndicatorPhase::Kind::recording; }},
         {"ridud carries dictation while it processes",
          [](ActivityHarness& h) {
              h.dictation.ridudCarries.set(true);
-             h.dictation.phase.set(Phase::processing());
+             h.dictation.phase.set(DictationIndicatorPhase::processing());
          },
          [](IslandActivity& a) {
              a.ridudCarries = true;
-             a.dictationPhase = Phase::Kind::processing;
+             a.dictationPhase = DictationIndicatorPhase::Kind::processing;
          }},
         {"voice edit needs room",
          [](ActivityHarness& h) {

@@ -21,8 +21,8 @@ namespace {
 
 using Log = std::vector<std::string>;
 using Presentation = IslandPresentation;
-using Kind = IslandAssistantAction::Kind;
-using State = RecordingCoordinator::State;
+using AssistantKind = IslandAssistantAction::Kind;
+using RecordingCoordinatorState = RecordingCoordinator::State;
 
 // The assistant actions over sims; the outside steps write into `outside`.
 struct AssistantActionsHarness {
@@ -60,7 +60,7 @@ struct AssistantActionsHarness {
     testing::AssistantCoordinatorSim meetingsCoordinator;
     testing::IslandAssistantGlanceSim glance;
     testing::MicrophoneServiceSim microphone;
-    State dictation = State::idle;
+    RecordingCoordinatorState dictation = RecordingCoordinatorState::idle;
     Log outside;
     IslandAssistantActions actions{
         model, stage, settings,
@@ -72,24 +72,58 @@ struct AssistantActionsHarness {
 TEST(IslandAssistantActionsTest, DictationActionsFollowTheCoordinatorsState) {
     const struct {
         IslandDictationAction action;
-        State state;
+        RecordingCoordinatorState state;
         Presentation presentation;
         Log outside;
         Log stage;
     } cases[] = {
-        {IslandDictationAction::toggle, State::idle, Presentation::peek, {"begin"}, {}},
-        {IslandDictationAction::toggle, State::recording, Presentation::peek, {"stop finish"}, {}},
-        {IslandDictationAction::toggle, State::processing, Presentation::peek, {}, {}},
-        {IslandDictationAction::stop, State::recording, Presentation::peek, {"stop finish"}, {}},
-        {IslandDictationAction::stop, State::idle, Presentation::peek, {}, {}},
-        {IslandDictationAction::stop, State::processing, Presentation::peek, {}, {}},
-        {IslandDictationAction::cancel, State::recording, Presentation::peek, {"stop throw away"},
+        {IslandDictationAction::toggle,
+         RecordingCoordinatorState::idle,
+         Presentation::peek,
+         {"begin"},
+         {}},
+        {IslandDictationAction::toggle,
+         RecordingCoordinatorState::recording,
+         Presentation::peek,
+         {"stop finish"},
+         {}},
+        {IslandDictationAction::toggle,
+         RecordingCoordinatorState::processing,
+         Presentation::peek,
+         {},
+         {}},
+        {IslandDictationAction::stop,
+         RecordingCoordinatorState::recording,
+         Presentation::peek,
+         {"stop finish"},
+         {}},
+        {IslandDictationAction::stop, RecordingCoordinatorState::idle, Presentation::peek, {}, {}},
+        {IslandDictationAction::stop,
+         RecordingCoordinatorState::processing,
+         Presentation::peek,
+         {},
+         {}},
+        {IslandDictationAction::cancel,
+         RecordingCoordinatorState::recording,
+         Presentation::peek,
+         {"stop throw away"},
          {"fold"}},
-        {IslandDictationAction::cancel, State::recording, Presentation::expanded,
-         {"stop throw away"}, {}},
+        {IslandDictationAction::cancel,
+         RecordingCoordinatorState::recording,
+         Presentation::expanded,
+         {"stop throw away"},
+         {}},
         // Cancelling while idle stops nothing but still folds a peeking island.
-        {IslandDictationAction::cancel, State::idle, Presentation::peek, {}, {"fold"}},
-        {IslandDictationAction::cancel, State::processing, Presentation::compact, {}, {}},
+        {IslandDictationAction::cancel,
+         RecordingCoordinatorState::idle,
+         Presentation::peek,
+         {},
+         {"fold"}},
+        {IslandDictationAction::cancel,
+         RecordingCoordinatorState::processing,
+         Presentation::compact,
+         {},
+         {}},
     };
     for (const auto& c : cases) {
         AssistantActionsHarness test;
@@ -116,11 +150,12 @@ TEST(IslandAssistantActionsTest, OpeningAndListeningShowThePanelAndFoldAnOpenUnp
         IslandAssistantAction action;
         Log panelCoordinator;
     } cases[] = {
-        {{Kind::open, AssistantMode::liveAnswers}, {}},
-        {{Kind::open, AssistantMode::chat}, {}},
-        {{Kind::listen, AssistantMode::liveAnswers}, {"switchMode liveAnswers", "startCapture"}},
+        {{AssistantKind::open, AssistantMode::liveAnswers}, {}},
+        {{AssistantKind::open, AssistantMode::chat}, {}},
+        {{AssistantKind::listen, AssistantMode::liveAnswers},
+         {"switchMode liveAnswers", "startCapture"}},
         // Listening in chat happens in the panel too.
-        {{Kind::listen, AssistantMode::chat}, {"switchMode chat", "startCapture"}},
+        {{AssistantKind::listen, AssistantMode::chat}, {"switchMode chat", "startCapture"}},
     };
     const struct {
         Presentation presentation;
@@ -148,8 +183,8 @@ TEST(IslandAssistantActionsTest, OpeningAndListeningShowThePanelAndFoldAnOpenUnp
 TEST(IslandAssistantActionsTest, MeetingNotesOpenOrStartOnTheMeetingsPage) {
     AssistantActionsHarness test;
     test.islandIs(Presentation::expanded, false);
-    test.actions.assistant({Kind::open, AssistantMode::meetingNotes});
-    test.actions.assistant({Kind::listen, AssistantMode::meetingNotes});
+    test.actions.assistant({AssistantKind::open, AssistantMode::meetingNotes});
+    test.actions.assistant({AssistantKind::listen, AssistantMode::meetingNotes});
     EXPECT_EQ(test.outside, (Log{"openMeetings recording kept", "startMeetingNotes"}));
     EXPECT_EQ(test.panel.shows, 0);
     EXPECT_EQ(test.stage.steps, Log{});
@@ -168,7 +203,7 @@ TEST(IslandAssistantActionsTest, StopEndsTheModeOnItsSurfacesCoordinatorAndFolds
         for (const Presentation presentation : {Presentation::peek, Presentation::expanded}) {
             AssistantActionsHarness test;
             test.islandIs(presentation, /*pinned=*/true);
-            test.actions.assistant({Kind::stop, c.mode});
+            test.actions.assistant({AssistantKind::stop, c.mode});
             EXPECT_EQ(test.panelCoordinator.calls, c.panel);
             EXPECT_EQ(test.chatCoordinator.calls, c.chat);
             EXPECT_EQ(test.meetingsCoordinator.calls, c.meetings);
@@ -178,7 +213,8 @@ TEST(IslandAssistantActionsTest, StopEndsTheModeOnItsSurfacesCoordinatorAndFolds
 }
 
 TEST(IslandAssistantActionsTest, ActionsWithoutTheirModeDoNothing) {
-    for (const Kind kind : {Kind::open, Kind::listen, Kind::stop}) {
+    for (const AssistantKind kind :
+         {AssistantKind::open, AssistantKind::listen, AssistantKind::stop}) {
         AssistantActionsHarness test;
         test.islandIs(Presentation::peek, false);
         test.actions.assistant({kind, std::nullopt});
@@ -193,11 +229,11 @@ TEST(IslandAssistantActionsTest, TogglePanelHidesAnOpenPanelWithoutFolding) {
     AssistantActionsHarness test;
     test.islandIs(Presentation::expanded, false);
     test.panel.shown = true;
-    test.actions.assistant({Kind::togglePanel});
+    test.actions.assistant({AssistantKind::togglePanel});
     EXPECT_EQ(test.panel.hides, 1);
     EXPECT_EQ(test.stage.steps, Log{});
 
-    test.actions.assistant({Kind::togglePanel});
+    test.actions.assistant({AssistantKind::togglePanel});
     EXPECT_EQ(test.panel.shows, 1);
     EXPECT_EQ(test.stage.steps, Log{"fold"});
 }
@@ -219,7 +255,7 @@ TEST(IslandAssistantActionsTest, ToggleMicrophoneFlipsTheMuteOfTheLeadingModesCo
         testing::AssistantCoordinatorSim* coordinators[] = {
             &test.panelCoordinator, &test.chatCoordinator, &test.meetingsCoordinator};
         coordinators[c.flipped]->isMicMuted.set(true);
-        test.actions.assistant({Kind::toggleMicrophone});
+        test.actions.assistant({AssistantKind::toggleMicrophone});
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(coordinators[i]->calls,
                       i == c.flipped ? Log{"setMicMuted false"} : Log{});
@@ -230,7 +266,7 @@ TEST(IslandAssistantActionsTest, AskOpensTheChatPageAnimatedOnlyWhileTheIslandRu
     for (const bool started : {true, false}) {
         AssistantActionsHarness test;
         test.stage.isStarted = started;
-        test.actions.assistant({Kind::ask});
+        test.actions.assistant({AssistantKind::ask});
         EXPECT_EQ(test.stage.steps, started ? Log{"chat animated"} : Log{});
     }
 }

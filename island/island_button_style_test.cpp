@@ -7,11 +7,11 @@
 namespace korvane {
 namespace {
 
-using Kind = IslandButtonStyle::Kind;
+using StyleKind = IslandButtonStyle::Kind;
 
 struct LookCase {
     const char* name;
-    Kind kind;
+    StyleKind kind;
     IslandButtonState state;
     IslandButtonLook look;
 };
@@ -22,20 +22,22 @@ TEST(IslandButtonStyleTest, LooksFollowKindHoverPressContrastAndMotion) {
     const IslandButtonState contrast{.hovered = true, .increasedContrast = true};
     const IslandButtonState still{.hovered = true, .pressed = true, .reduceMotion = true};
     const LookCase cases[] = {
-        {"resting tool", Kind::tool, {}, {0, 0, 1.0, 1.0}},
-        {"lit tool", Kind::tool, hovered, {0.10, 0, 1.08, 1.0}},
-        {"pressed tool: pressed wins", Kind::tool, pressedInside, {0.10, 0, 0.94, 0.55}},
-        {"disabled tool under the pointer", Kind::tool, {.hovered = true, .enabled = false},
+        {"resting tool", StyleKind::tool, {}, {0, 0, 1.0, 1.0}},
+        {"lit tool", StyleKind::tool, hovered, {0.10, 0, 1.08, 1.0}},
+        {"pressed tool: pressed wins", StyleKind::tool, pressedInside, {0.10, 0, 0.94, 0.55}},
+        {"disabled tool under the pointer",
+         StyleKind::tool,
+         {.hovered = true, .enabled = false},
          {0, 0, 1.0, 1.0}},
-        {"tool with motion reduced", Kind::tool, still, {0.10, 0, 1.0, 0.55}},
-        {"lit tab", Kind::tab, hovered, {0.10, 0, 1.0, 1.0}},
-        {"lit tab, increased contrast", Kind::tab, contrast, {0.18, 0, 1.0, 1.0}},
-        {"lit rounded", Kind::rounded, hovered, {0, 0.07, 1.0, 1.0}},
-        {"lit rounded, increased contrast", Kind::rounded, contrast, {0, 0.126, 1.0, 1.0}},
-        {"lit capsule", Kind::capsule, hovered, {0, 0.07, 1.0, 1.0}},
-        {"pressed capsule", Kind::capsule, pressedInside, {0, 0.07, 1.0, 0.55}},
-        {"lit text", Kind::text, hovered, {0, 0, 1.0, 1.0}},
-        {"pressed text", Kind::text, pressedInside, {0, 0, 1.0, 0.55}},
+        {"tool with motion reduced", StyleKind::tool, still, {0.10, 0, 1.0, 0.55}},
+        {"lit tab", StyleKind::tab, hovered, {0.10, 0, 1.0, 1.0}},
+        {"lit tab, increased contrast", StyleKind::tab, contrast, {0.18, 0, 1.0, 1.0}},
+        {"lit rounded", StyleKind::rounded, hovered, {0, 0.07, 1.0, 1.0}},
+        {"lit rounded, increased contrast", StyleKind::rounded, contrast, {0, 0.126, 1.0, 1.0}},
+        {"lit capsule", StyleKind::capsule, hovered, {0, 0.07, 1.0, 1.0}},
+        {"pressed capsule", StyleKind::capsule, pressedInside, {0, 0.07, 1.0, 0.55}},
+        {"lit text", StyleKind::text, hovered, {0, 0, 1.0, 1.0}},
+        {"pressed text", StyleKind::text, pressedInside, {0, 0, 1.0, 0.55}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,9 +50,10 @@ TEST(IslandButtonStyleTest, LooksFollowKindHoverPressContrastAndMotion) {
 }
 
 TEST(IslandButtonStyleTest, OnlyEnabledToolsAndTabsWithMotionBounceOnEntering) {
-    for (Kind kind : {Kind::rounded, Kind::tool, Kind::tab, Kind::capsule, Kind::text}) {
+    for (StyleKind kind : {StyleKind::rounded, StyleKind::tool, StyleKind::tab, StyleKind::capsule,
+                           StyleKind::text}) {
         const IslandButtonStyle style(kind);
-        const bool toolOrTab = kind == Kind::tool || kind == Kind::tab;
+        const bool toolOrTab = kind == StyleKind::tool || kind == StyleKind::tab;
         EXPECT_EQ(style.bouncesOnEntering({.hovered = true}), toolOrTab);
         EXPECT_FALSE(style.bouncesOnEntering({.hovered = true, .enabled = false}));
         EXPECT_FALSE(style.bouncesOnEntering({.hovered = true, .reduceMotion = true}));
@@ -60,8 +63,8 @@ TEST(IslandButtonStyleTest, OnlyEnabledToolsAndTabsWithMotionBounceOnEntering) {
 TEST(IslandButtonStyleTest, ScaleSpringIsStiffWhilePressedAndBouncyOtherwise) {
     EXPECT_EQ(IslandButtonStyle::scaleSpring(true), (IslandSpring{0.14, 1.0, 0}));
     EXPECT_EQ(IslandButtonStyle::scaleSpring(false), (IslandSpring{0.34, 0.55, 0}));
-    EXPECT_EQ(IslandButtonStyle(Kind::rounded, 0).cornerRadius(), 0);
-    EXPECT_EQ(IslandButtonStyle(Kind::tool, 9).cornerRadius(), 0);
+    EXPECT_EQ(IslandButtonStyle(StyleKind::rounded, 0).cornerRadius(), 0);
+    EXPECT_EQ(IslandButtonStyle(StyleKind::tool, 9).cornerRadius(), 0);
 }
 
 TEST(IslandButtonStyleTest, SurfacesOverlayWhenLitAndDimWhenPressed) {

@@ -5,10 +5,6 @@
 namespace korvane {
 namespace {
 
-bool isOpen(IslandPresentation presentation) {
-    return presentation == IslandPresentation::peek || presentation == IslandPresentation::expanded;
-}
-
 std::optional<IslandDisplay> chosenDisplay(const IslandCameraMirrorSituation& situation) {
     if (isOpen(situation.presentation) && situation.activeDisplay)
         return situation.activeDisplay;

@@ -11,7 +11,7 @@ using Presentation = IslandPresentation;
 
 // A built-in display with a camera housing, and an external one to its right with a drawn
 // housing off its middle.
-IslandDisplay builtIn() {
+IslandDisplay builtInMirrorDisplay() {
     IslandDisplay display;
     display.frame = {0, 0, 1512, 982};
     display.ridud = Rect{680, 950, 152, 32};
@@ -35,7 +35,7 @@ IslandMetrics openMetrics() {
 }
 
 TEST(IslandCameraMirrorPlacementTest, ChoosesDisplayEdgeAndCentre) {
-    const std::vector<IslandDisplay> displays{builtIn(), external()};
+    const std::vector<IslandDisplay> displays{builtInMirrorDisplay(), external()};
     const Point onExternal{2000, 500};
     const Point offEveryDisplay{-50, -50};
     const struct {
@@ -51,7 +51,7 @@ TEST(IslandCameraMirrorPlacementTest, ChoosesDisplayEdgeAndCentre) {
         {"folded: the display under the pointer, below its menu bar, under the drawn housing",
          Presentation::compact,
          false,
-         builtIn(),
+         builtInMirrorDisplay(),
          onExternal,
          IslandPosition::top,
          IslandTab::home,
@@ -67,11 +67,11 @@ TEST(IslandCameraMirrorPlacementTest, ChoosesDisplayEdgeAndCentre) {
         {"open: the island's display, under the camera housing; it will fold",
          Presentation::expanded,
          false,
-         builtIn(),
+         builtInMirrorDisplay(),
          onExternal,
          IslandPosition::top,
          IslandTab::home,
-         {builtIn(), {756, 950}, false}},
+         {builtInMirrorDisplay(), {756, 950}, false}},
         {"peek without a display of its own: the pointer's",
          Presentation::peek,
          false,
@@ -83,19 +83,19 @@ TEST(IslandCameraMirrorPlacementTest, ChoosesDisplayEdgeAndCentre) {
         {"pinned open at the top: below the open Home page (982 - 32 - 66 - 264)",
          Presentation::expanded,
          true,
-         builtIn(),
+         builtInMirrorDisplay(),
          onExternal,
          IslandPosition::top,
          IslandTab::home,
-         {builtIn(), {756, 620}, true}},
+         {builtInMirrorDisplay(), {756, 620}, true}},
         {"pinned open at the bottom: stays open, the mirror keeps to the menu bar",
          Presentation::expanded,
          true,
-         builtIn(),
+         builtInMirrorDisplay(),
          onExternal,
          IslandPosition::bottom,
          IslandTab::home,
-         {builtIn(), {756, 950}, true}},
+         {builtInMirrorDisplay(), {756, 950}, true}},
         {"pointer off every display: the display the user works on",
          Presentation::hidden,
          false,
@@ -124,7 +124,7 @@ TEST(IslandCameraMirrorPlacementTest, PinnedOpenPageLowersTheEdgeOnlyWhenTheIsla
     IslandCameraMirrorSituation situation;
     situation.presentation = Presentation::expanded;
     situation.isPinned = true;
-    situation.activeDisplay = builtIn();
+    situation.activeDisplay = builtInMirrorDisplay();
     situation.metrics = openMetrics();
     situation.metrics.homeHeight = 500;  // held to the Home page's cap of 376
     EXPECT_EQ(cameraMirrorPlacement(situation)->anchor.y, 982 - 32 - 66 - 376);

@@ -21,7 +21,7 @@ namespace korvane {
 
 namespace {
 
-std::filesystem::path pathOf(const std::string& urlOrPath) {
+std::filesystem::path capturedFilePath(const std::string& urlOrPath) {
     if (auto path = platform::pathFromFileUrl(urlOrPath))
         return *path;
     return urlOrPath;
@@ -164,7 +164,7 @@ void IslandCaptureActions::discardRecording() {
 
 void IslandCaptureActions::useRecording(const std::string& fileUrl, IslandRecordingUse how) {
     ScreenRecordingService& recording = services_.recording;
-    const std::filesystem::path path = pathOf(fileUrl);
+    const std::filesystem::path path = capturedFilePath(fileUrl);
     switch (how) {
         case IslandRecordingUse::copy:
             return recording.copy(path);

@@ -19,7 +19,7 @@
 namespace korvane {
 namespace {
 
-using Kind = IslandCaptureKind;
+using CaptureKind = IslandCaptureKind;
 using Log = std::vector<std::string>;
 using Presentation = IslandPresentation;
 
@@ -62,7 +62,7 @@ TEST(IslandCaptureHandBackTest, PinnedOpenIslandStepsAsideAndComesBackOnItsDispl
 
     test.screenshots.willCapture(ScreenshotMode::selection);
     EXPECT_EQ(test.stage.log, (Log{"fold at once", "end keyboard captures"}));
-    EXPECT_EQ(test.handBack->returnsTo(Kind::screenshot), test.stage.knownDisplays[1]);
+    EXPECT_EQ(test.handBack->returnsTo(CaptureKind::screenshot), test.stage.knownDisplays[1]);
 
     test.model.isPinned.set(false);  // a fold unpins
     test.screenshots.preview.set(picture());
@@ -72,7 +72,7 @@ TEST(IslandCaptureHandBackTest, PinnedOpenIslandStepsAsideAndComesBackOnItsDispl
               (Log{"fold at once", "end keyboard captures", "show expanded 1 animated"}));
     EXPECT_TRUE(test.model.isPinned.get());
     EXPECT_TRUE(test.screenshots.preview.get().has_value());
-    EXPECT_FALSE(test.handBack->returnsTo(Kind::screenshot).has_value());
+    EXPECT_FALSE(test.handBack->returnsTo(CaptureKind::screenshot).has_value());
 }
 
 TEST(IslandCaptureHandBackTest, UnpinnedOrRestingIslandIsNotRemembered) {
@@ -82,19 +82,23 @@ TEST(IslandCaptureHandBackTest, UnpinnedOrRestingIslandIsNotRemembered) {
         bool pinned;
         Log log;
     } cases[] = {
-        {"open, unpinned", Presentation::expanded, false, {"fold at once", "end keyboard captures"}},
+        {"open, unpinned",
+         Presentation::expanded,
+         false,
+         {"fold at once", "end keyboard captures"}},
         {"peeking, unpinned", Presentation::peek, false, {"fold at once", "end keyboard captures"}},
         {"compact, pinned", Presentation::compact, true, {"end keyboard captures"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         HandBackHarness test;
-        test.handBack->captureStarting(Kind::screenshot);  // a stale display is forgotten too
+        test.handBack->captureStarting(
+            CaptureKind::screenshot);  // a stale display is forgotten too
         test.openOn(0, c.pinned, c.presentation);
         test.stage.log.clear();
         test.screenshots.willCapture(ScreenshotMode::window);
         EXPECT_EQ(test.stage.log, c.log);
-        EXPECT_FALSE(test.handBack->returnsTo(Kind::screenshot).has_value());
+        EXPECT_FALSE(test.handBack->returnsTo(CaptureKind::screenshot).has_value());
     }
 }
 
@@ -116,30 +120,45 @@ TEST(IslandCaptureHandBackTest, ScreenshotPreviewPeeksUnderThePointerOrIsDismiss
         {"no text", ScreenshotPreview{ScreenshotPreview::NoText{}}, false, nullptr, peekOn1, true},
         {"no preview", std::nullopt, true, nullptr, {}, false},
         {"text over a full-screen window",
-         recognisedText(), false,
+         recognisedText(),
+         false,
          [](HandBackHarness& t) {
              t.stage.fullScreenDisplays = {t.stage.knownDisplays[1]};
              t.settings.islandShowOverFullScreen.set(false);
          },
-         {}, false},
-        {"text over a full-screen window, shown over full screen",
-         recognisedText(), false,
+         {},
+         false},
+        {"text over a full-screen window, shown over full screen", recognisedText(), false,
          [](HandBackHarness& t) { t.stage.fullScreenDisplays = {t.stage.knownDisplays[1]}; },
          peekOn1, true},
         {"pointer on the top row of the display", recognisedText(), false,
-         [](HandBackHarness& t) { t.stage.pointer = {2000, 1080}; }, peekOn1, true},
+         [](HandBackHarness& t) {
+             t.stage.pointer = {2000, 1080};
+         },
+         peekOn1, true},
         {"pointer on no display: the active screen's",
-         recognisedText(), false, [](HandBackHarness& t) { t.stage.pointer = {-50, 500}; },
-         {"show peek 0 animated", "linger 6"}, true},
+         recognisedText(),
+         false,
+         [](HandBackHarness& t) {
+             t.stage.pointer = {-50, 500};
+         },
+         {"show peek 0 animated", "linger 6"},
+         true},
         {"no display at all: the preview waits",
-         recognisedText(), false,
+         recognisedText(),
+         false,
          [](HandBackHarness& t) {
              t.stage.pointer = {-50, 500};
              t.stage.screenDisplay.reset();
          },
-         {}, true},
-        {"open island shows it itself", recognisedText(), false,
-         [](HandBackHarness& t) { t.stage.shownPresentation = Presentation::expanded; }, {}, true},
+         {},
+         true},
+        {"open island shows it itself",
+         recognisedText(),
+         false,
+         [](HandBackHarness& t) { t.stage.shownPresentation = Presentation::expanded; },
+         {},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,11 +207,30 @@ TEST(IslandCaptureHandBackTest, ColourPickComesBackAsTheUserLeftTheIsland) {
         Log log;
         bool cardKept;
     } cases[] = {
-        {"pinned on the Colours page", true, IslandTab::colors, true, {"show expanded 1 animated"}, false},
-        {"pinned on another page", true, IslandTab::screenshots, true, {"show expanded 1 animated"}, true},
-        {"pinned, cards off", true, IslandTab::screenshots, false, {"show expanded 1 animated"}, false},
-        {"unpinned: peek under the pointer", false, IslandTab::colors, true,
-         {"show peek 0 animated", "linger 5"}, true},
+        {"pinned on the Colours page",
+         true,
+         IslandTab::colors,
+         true,
+         {"show expanded 1 animated"},
+         false},
+        {"pinned on another page",
+         true,
+         IslandTab::screenshots,
+         true,
+         {"show expanded 1 animated"},
+         true},
+        {"pinned, cards off",
+         true,
+         IslandTab::screenshots,
+         false,
+         {"show expanded 1 animated"},
+         false},
+        {"unpinned: peek under the pointer",
+         false,
+         IslandTab::colors,
+         true,
+         {"show peek 0 animated", "linger 5"},
+         true},
         {"unpinned, cards off", false, IslandTab::colors, false, {}, false},
     };
     for (const auto& c : cases) {
@@ -201,7 +239,7 @@ TEST(IslandCaptureHandBackTest, ColourPickComesBackAsTheUserLeftTheIsland) {
         test.settings.colorPickerShowsCard.set(c.showsCard);
         test.model.show(c.tab);
         test.openOn(1, c.pinned);
-        test.handBack->captureStarting(Kind::color);
+        test.handBack->captureStarting(CaptureKind::color);
         test.colorPicker.pick();
         test.stage.log.clear();
         test.colorPicker.finishPick(pickedColor());
@@ -244,7 +282,7 @@ TEST(IslandCaptureHandBackTest, ColourCardIsClearedWhereItCannotShow) {
 
 TEST(IslandCaptureHandBackTest, ColourPickReturnsWhereTheToolSaid) {
     HandBackHarness test;
-    test.handBack->setReturnsTo(Kind::color, test.stage.knownDisplays[1]);
+    test.handBack->setReturnsTo(CaptureKind::color, test.stage.knownDisplays[1]);
     test.colorPicker.finishPick(pickedColor());
     EXPECT_EQ(test.stage.log, Log{"show expanded 1 animated"});
     EXPECT_TRUE(test.model.isPinned.get());
@@ -255,7 +293,7 @@ TEST(IslandCaptureHandBackTest, CancelledColourPickReopensOnlyAPinnedIsland) {
         SCOPED_TRACE(pinned ? "pinned" : "unpinned");
         HandBackHarness test;
         test.openOn(0, pinned);
-        test.handBack->captureStarting(Kind::color);
+        test.handBack->captureStarting(CaptureKind::color);
         test.model.isPinned.set(false);
         test.stage.log.clear();
         test.colorPicker.cancelPick();
@@ -269,9 +307,9 @@ TEST(IslandCaptureHandBackTest, RecordingFrameFollowsTheRecordingAndThePinnedIsl
     const WallTime countdownEnd = ManualScheduler::defaultStart() + seconds(3);
     const ScreenRecordingTarget target{ScreenRecordingTarget::Screen{2}};
     test.openOn(1, /*pinned=*/true);
-    test.handBack->captureStarting(Kind::recording);
-    test.recording.status.set({ScreenRecordingService::Status::Kind::countingDown, countdownEnd,
-                               {}, target});
+    test.handBack->captureStarting(CaptureKind::recording);
+    test.recording.status.set(
+        {ScreenRecordingService::Status::Kind::countingDown, countdownEnd, {}, target});
 
     test.recording.willStart(target);
     EXPECT_EQ(test.frame.shownFor, target);
@@ -315,7 +353,8 @@ TEST(IslandCaptureHandBackTest, FinishedRecordingPeeksItsPreviewWhereAllowed) {
     } cases[] = {
         {"folded island", nullptr, {"show peek 0 animated", "linger 10"}},
         {"open island shows it itself",
-         [](HandBackHarness& t) { t.stage.shownPresentation = Presentation::expanded; }, {}},
+         [](HandBackHarness& t) { t.stage.shownPresentation = Presentation::expanded; },
+         {}},
         {"not started", [](HandBackHarness& t) { t.stage.isStarted = false; }, {}},
         {"no preview", [](HandBackHarness& t) { t.recording.preview.set(std::nullopt); }, {}},
         {"full screen, not shown over it",

@@ -19,7 +19,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 using Presentation = IslandPresentation;
-using Placement = IslandMeetingsWindowController::Placement;
+using IslandMeetingsWindowControllerPlacement = IslandMeetingsWindowController::Placement;
 
 // The island around its companion windows, in memory: an opening shows the page and, unless the
 // test holds it back (a move between displays), expands at once; a fold rests at compact.
@@ -126,7 +126,7 @@ TEST(IslandCompanionWindowsTest, StandaloneMeetingsWindowStaysWhileTheIslandPlac
     test.showExpanded(IslandTab::home);
     test.windows->updateCompanionWindows(true);
     test.windows->closeCompanionWindows();
-    EXPECT_EQ(test.meetings.placement, Placement::standalone);
+    EXPECT_EQ(test.meetings.placement, IslandMeetingsWindowControllerPlacement::standalone);
     EXPECT_EQ(test.meetings.calls, (Calls{"showStandalone"}));
 
     CompanionHarness island;
@@ -134,7 +134,7 @@ TEST(IslandCompanionWindowsTest, StandaloneMeetingsWindowStaysWhileTheIslandPlac
     island.meetings.onHide = [&] { ++hides; };
     island.showExpanded(IslandTab::meetings);
     island.windows->updateCompanionWindows(true);
-    EXPECT_EQ(island.meetings.placement, Placement::island);
+    EXPECT_EQ(island.meetings.placement, IslandMeetingsWindowControllerPlacement::island);
     island.model.show(IslandTab::calculator);
     island.windows->updateCompanionWindows(true);
     EXPECT_EQ(island.meetings.placement, std::nullopt);

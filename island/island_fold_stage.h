@@ -23,11 +23,6 @@ public:
     virtual void fold() = 0;
 };
 
-// The island is open: peeking or expanded.
-constexpr bool isOpen(IslandPresentation presentation) {
-    return presentation == IslandPresentation::peek || presentation == IslandPresentation::expanded;
-}
-
 // Folds the island with animation unless the user pinned it open.
 void foldUnlessPinned(const IslandModel& model, IslandFoldStage& stage);
 // Folds the island with animation when it is peeking, pinned or not (the peek's card was done).

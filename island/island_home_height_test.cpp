@@ -7,9 +7,9 @@
 namespace korvane {
 namespace {
 
-using S = IslandWidgetSize;
+using WidgetSize = IslandWidgetSize;
 
-IslandHomeWidgets visible(std::vector<std::pair<IslandWidget, S>> entries) {
+IslandHomeWidgets visible(std::vector<std::pair<IslandWidget, WidgetSize>> entries) {
     IslandHomeWidgets widgets;
     for (auto [widget, size] : entries) {
         widgets.items.push_back({widget, size, true});
@@ -30,20 +30,20 @@ TEST(IslandHomeHeightTest, HomeHeightFollowsTheRowsOfTheWidgetsThatShow) {
     IslandHomeContext notificationsNotKept = open;
     notificationsNotKept.appNotificationsKeepList = false;
 
-    const auto sixSmall = visible({{IslandWidget::timer, S::small},
-                                   {IslandWidget::stopwatch, S::small},
-                                   {IslandWidget::keepAwake, S::small},
-                                   {IslandWidget::clipboard, S::small},
-                                   {IslandWidget::dictate, S::small},
-                                   {IslandWidget::emoji, S::small}});
+    const auto sixSmall = visible({{IslandWidget::timer, WidgetSize::small},
+                                   {IslandWidget::stopwatch, WidgetSize::small},
+                                   {IslandWidget::keepAwake, WidgetSize::small},
+                                   {IslandWidget::clipboard, WidgetSize::small},
+                                   {IslandWidget::dictate, WidgetSize::small},
+                                   {IslandWidget::emoji, WidgetSize::small}});
     auto hiddenSeventh = sixSmall;
-    hiddenSeventh.items.push_back({IslandWidget::apps, S::small, false});
+    hiddenSeventh.items.push_back({IslandWidget::apps, WidgetSize::small, false});
     auto withWeather = sixSmall;
-    withWeather.items.push_back({IslandWidget::weather, S::medium, true});
+    withWeather.items.push_back({IslandWidget::weather, WidgetSize::medium, true});
     auto withSong = sixSmall;
-    withSong.items.push_back({IslandWidget::recognizeSong, S::small, true});
+    withSong.items.push_back({IslandWidget::recognizeSong, WidgetSize::small, true});
     auto withNotifications = sixSmall;
-    withNotifications.items.push_back({IslandWidget::notifications, S::small, true});
+    withNotifications.items.push_back({IslandWidget::notifications, WidgetSize::small, true});
 
     struct Case {
         const char* name;

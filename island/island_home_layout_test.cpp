@@ -5,7 +5,7 @@
 namespace korvane {
 namespace {
 
-using Placement = IslandHomeLayout::Placement;
+using IslandHomeLayoutPlacement = IslandHomeLayout::Placement;
 constexpr auto S = IslandWidgetSize::small;
 constexpr auto M = IslandWidgetSize::medium;
 
@@ -14,7 +14,7 @@ TEST(IslandHomeLayout, PacksRowByRowAndStartsANewRowForWhatDoesNotFit) {
         const char* name;
         std::vector<IslandWidgetSize> sizes;
         int columns;
-        std::vector<Placement> placed;
+        std::vector<IslandHomeLayoutPlacement> placed;
         int rows;
     } cases[] = {
         {"empty", {}, 4, {}, 0},

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "assistant/assistant_session_store.h"
-#include "core/testing/temp_folder.h"
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "core/manual_scheduler.h"
+#include "core/testing/temp_folder.h"
 #include "island/island_model.h"
 #include "island/testing/island_action_stage_fake.h"
 #include "meetings/calendar_event_snapshot.h"
@@ -23,7 +23,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 using Presentation = IslandPresentation;
-using Kind = IslandMeetingAction::Kind;
+using MeetingKind = IslandMeetingAction::Kind;
 
 CalendarEvent standup() {
     const WallTime start = ManualScheduler::defaultStart() + std::chrono::minutes(3);
@@ -72,11 +72,11 @@ struct MeetingActionsHarness {
     platform::WorkspaceSim workspace;
     Log outside;
     std::vector<std::optional<IslandMeetingFocus>> focuses;
-    IslandMeetingActions actions{model, stage,
-                                 IslandMeetingActionServices{meetingsCoordinator, sessions,
-                                                             meetingSoon, countdown, calendar,
-                                                             workspace, scheduler.clock()},
-                                 effects()};
+    IslandMeetingActions actions{
+        model, stage,
+        IslandMeetingActionServices{meetingsCoordinator, sessions, meetingSoon, countdown, calendar,
+                                    workspace, scheduler.clock()},
+        effects()};
 };
 
 TEST(IslandMeetingActionsTest, JoinOpensTheLinkAndDismissesTheSoonNoticeUnlessThePromptIsUp) {
@@ -98,7 +98,8 @@ TEST(IslandMeetingActionsTest, JoinOpensTheLinkAndDismissesTheSoonNoticeUnlessTh
         MeetingActionsHarness test;
         test.islandIs(c.presentation, c.pinned);
         test.model.meetingPromptActive.set(c.promptActive);
-        test.actions.meeting({.kind = Kind::join, .url = "https://meet.example.org/standup"});
+        test.actions.meeting(
+            {.kind = MeetingKind::join, .url = "https://meet.example.org/standup"});
         EXPECT_EQ(test.workspace.opened(), Log{"https://meet.example.org/standup"});
         EXPECT_EQ(test.meetingSoon.dismissals, c.dismissals);
         EXPECT_EQ(test.stage.steps, c.stage);
@@ -118,7 +119,7 @@ TEST(IslandMeetingActionsTest, RecordStartsTheMeetingsNotesAndFoldsOnlyAnUnpinne
     for (const auto& c : cases) {
         MeetingActionsHarness test;
         test.islandIs(c.presentation, c.pinned);
-        test.actions.meeting({.kind = Kind::record, .event = standup()});
+        test.actions.meeting({.kind = MeetingKind::record, .event = standup()});
         EXPECT_EQ(test.meetingsCoordinator.calls, Log{"startMeeting standup"});
         EXPECT_EQ(test.meetingSoon.dismissals, 1);
         EXPECT_EQ(test.stage.steps, c.stage);
@@ -132,7 +133,7 @@ TEST(IslandMeetingActionsTest, AttachFilesTheSavedSessionUnderAManualCopyOfTheEv
     test.scheduler.advanceBy(std::chrono::seconds(30));
 
     CalendarEvent event = standup();
-    test.actions.meeting({.kind = Kind::attach, .event = event, .session = session});
+    test.actions.meeting({.kind = MeetingKind::attach, .event = event, .session = session});
     const std::optional<CalendarEventSnapshot> filed =
         test.sessions.session(session)->calendarEvent;
     ASSERT_TRUE(filed.has_value());
@@ -153,7 +154,7 @@ TEST(IslandMeetingActionsTest, AttachFilesTheSavedSessionUnderAManualCopyOfTheEv
     EXPECT_EQ(*filed, expected);
 
     event.attendees = std::vector<CalendarPerson>{{CalendarPerson::RSVP::tentative, true}};
-    test.actions.meeting({.kind = Kind::attach, .event = event, .session = session});
+    test.actions.meeting({.kind = MeetingKind::attach, .event = event, .session = session});
     EXPECT_EQ(test.sessions.session(session)->calendarEvent->attendees, *event.attendees);
 }
 
@@ -161,20 +162,19 @@ TEST(IslandMeetingActionsTest, PageAnswerAndConnectActionsReachTheirOwners) {
     MeetingActionsHarness test;
     test.islandIs(Presentation::peek, false);
     const IslandMeetingFocus focus{IslandMeetingFocus::Event{"standup", standup().start}};
-    test.actions.meeting({.kind = Kind::showPage, .focus = focus});
-    test.actions.meeting({.kind = Kind::showPage});
-    test.actions.meeting({.kind = Kind::recordUnscheduled});
-    test.actions.meeting({.kind = Kind::openCalendarSettings});
+    test.actions.meeting({.kind = MeetingKind::showPage, .focus = focus});
+    test.actions.meeting({.kind = MeetingKind::showPage});
+    test.actions.meeting({.kind = MeetingKind::recordUnscheduled});
+    test.actions.meeting({.kind = MeetingKind::openCalendarSettings});
     test.actions.meeting(
-        {.kind = Kind::answer, .countdownAnswer = MeetingCountdownController::Answer::skip});
-    test.actions.meeting({.kind = Kind::connectCalendar});
+        {.kind = MeetingKind::answer, .countdownAnswer = MeetingCountdownController::Answer::skip});
+    test.actions.meeting({.kind = MeetingKind::connectCalendar});
 
     EXPECT_EQ(test.outside, (Log{"openMeetings focus kept", "openMeetings none kept",
                                  "startMeetingNotes", "openCalendarSettings"}));
     EXPECT_EQ(test.focuses[0], focus);
-    EXPECT_EQ(test.countdown.answers,
-              std::vector<MeetingCountdownController::Answer>{
-                  MeetingCountdownController::Answer::skip});
+    EXPECT_EQ(test.countdown.answers, std::vector<MeetingCountdownController::Answer>{
+                                          MeetingCountdownController::Answer::skip});
     EXPECT_EQ(test.calendar.accessRequests, 1);
     EXPECT_EQ(test.meetingSoon.dismissals, 0);
     EXPECT_EQ(test.stage.steps, Log{});
@@ -184,7 +184,7 @@ TEST(IslandMeetingActionsTest, DismissSoonForgetsTheMeetingAndFoldsOnlyAPeek) {
     for (const Presentation presentation : {Presentation::peek, Presentation::expanded}) {
         MeetingActionsHarness test;
         test.islandIs(presentation, /*pinned=*/true);
-        test.actions.meeting({.kind = Kind::dismissSoon});
+        test.actions.meeting({.kind = MeetingKind::dismissSoon});
         EXPECT_EQ(test.meetingSoon.dismissals, 1);
         EXPECT_FALSE(test.meetingSoon.event.get().has_value());
         EXPECT_EQ(test.stage.steps, presentation == Presentation::peek ? Log{"fold"} : Log{});
@@ -196,10 +196,10 @@ TEST(IslandMeetingActionsTest, ActionsMissingTheirValueDoNothing) {
     test.islandIs(Presentation::peek, false);
     test.sessions.sessions.set({AssistantSessionRecord{.id = Uuid::random()}});
     for (const IslandMeetingAction& action :
-         {IslandMeetingAction{.kind = Kind::join},
-          IslandMeetingAction{.kind = Kind::record},
-          IslandMeetingAction{.kind = Kind::attach, .event = standup()},
-          IslandMeetingAction{.kind = Kind::answer}})
+         {IslandMeetingAction{.kind = MeetingKind::join},
+          IslandMeetingAction{.kind = MeetingKind::record},
+          IslandMeetingAction{.kind = MeetingKind::attach, .event = standup()},
+          IslandMeetingAction{.kind = MeetingKind::answer}})
         test.actions.meeting(action);
     EXPECT_EQ(test.workspace.opened(), Log{});
     EXPECT_EQ(test.meetingsCoordinator.calls, Log{});

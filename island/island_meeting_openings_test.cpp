@@ -14,7 +14,7 @@ namespace {
 
 using Presentation = IslandPresentation;
 using Steps = std::vector<std::string>;
-using Capture = IslandMeetingAgenda::Capture;
+using IslandMeetingAgendaCapture = IslandMeetingAgenda::Capture;
 
 const IslandMeetingFocus kRecording{IslandMeetingFocus::Recording{}};
 const IslandMeetingFocus kReview{
@@ -47,12 +47,12 @@ class IslandMeetingOpeningsTest : public ::testing::Test, protected OpeningsHarn
 
 TEST_F(IslandMeetingOpeningsTest, CaptureStartAndEndReachTheMeetingsPageOnceEach) {
     const Uuid session = Uuid::random();
-    glance.meetingCapture.set(Capture{});
+    glance.meetingCapture.set(IslandMeetingAgendaCapture{});
     EXPECT_TRUE(openings.meetingCaptureRunning());
     EXPECT_EQ(pageFocus(), kRecording);
 
     model.meetings().show(kReview, scheduler.now());  // the user looks elsewhere meanwhile
-    glance.meetingCapture.set(Capture{.sessionID = session});
+    glance.meetingCapture.set(IslandMeetingAgendaCapture{.sessionID = session});
     EXPECT_EQ(pageFocus(), kReview) << "a running capture is not started again";
     EXPECT_EQ(openings.meetingCaptureSession(), session);
 

@@ -11,7 +11,7 @@ namespace korvane {
 namespace {
 
 // A 1512 x 982 built-in display with a 185 x 32 camera housing and a 37-point menu bar.
-IslandDisplay builtIn() {
+IslandDisplay builtInMetricsDisplay() {
     IslandDisplay display;
     display.frame = {0, 0, 1512, 982};
     display.ridud = Rect{663.5, 950, 185, 32};
@@ -34,7 +34,7 @@ IslandMetrics fixedMetrics(const IslandDisplay& display, IslandShapeStyle style)
 }
 
 TEST(IslandMetricsTest, HousingStyleOnABuiltInDisplayGrowsAroundTheHousing) {
-    const IslandMetrics m = fixedMetrics(builtIn(), IslandShapeStyle::ridud);
+    const IslandMetrics m = fixedMetrics(builtInMetricsDisplay(), IslandShapeStyle::ridud);
     EXPECT_EQ(m.style, IslandShapeStyle::ridud);
     EXPECT_EQ(m.edge, IslandEdge::top);
     EXPECT_DOUBLE_EQ(m.centerX, 756);
@@ -58,7 +58,7 @@ TEST(IslandMetricsTest, HousingStyleOnABuiltInDisplayGrowsAroundTheHousing) {
 }
 
 TEST(IslandMetricsTest, PillStyleOnTheSameDisplayHangsBelowTheMenuBar) {
-    const IslandMetrics m = fixedMetrics(builtIn(), IslandShapeStyle::pill);
+    const IslandMetrics m = fixedMetrics(builtInMetricsDisplay(), IslandShapeStyle::pill);
     EXPECT_DOUBLE_EQ(m.centerX, 756);
     EXPECT_DOUBLE_EQ(m.edgeY, 982 - 37 - 6);
     EXPECT_EQ(m.closedSize, (Size{180, 32}));
@@ -90,7 +90,7 @@ TEST(IslandMetricsTest, OnlyAnUnfixedPillAtTheTopFollowsTheAnchor) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(rawValue(c.style)) + " " + std::string(rawValue(c.edge)) +
                      (c.fixed ? " fixed" : " unfixed"));
-        IslandDisplay display = builtIn();
+        IslandDisplay display = builtInMetricsDisplay();
         display.edge = c.edge;
         const IslandMetrics m = IslandMetrics::make(display, c.style, 300, 500, c.fixed);
         EXPECT_EQ(m.movable, c.movable);
@@ -150,7 +150,7 @@ TEST(IslandMetricsTest, BottomEdgeSitsOnTheDock) {
     EXPECT_EQ(housing.wideStripSize(), (Size{320, 26}));
 
     // A camera housing plays no part at the bottom.
-    IslandDisplay builtInAtBottom = builtIn();
+    IslandDisplay builtInAtBottom = builtInMetricsDisplay();
     builtInAtBottom.edge = IslandEdge::bottom;
     const IslandMetrics bottomBuiltIn = fixedMetrics(builtInAtBottom, IslandShapeStyle::ridud);
     EXPECT_DOUBLE_EQ(bottomBuiltIn.centerX, 756);
@@ -184,7 +184,7 @@ TEST(IslandMetricsTest, HousingStyleWithoutCameraHousingUsesTheDrawnOneOrNone) {
 }
 
 TEST(IslandMetricsTest, PageHeightsWithTheHomePageCapped) {
-    IslandMetrics m = fixedMetrics(builtIn(), IslandShapeStyle::ridud);
+    IslandMetrics m = fixedMetrics(builtInMetricsDisplay(), IslandShapeStyle::ridud);
     const std::pair<IslandTab, double> pages[] = {
         {IslandTab::chat, 380},          {IslandTab::meetings, 380},
         {IslandTab::reminders, 268},     {IslandTab::music, 164},
@@ -208,7 +208,7 @@ TEST(IslandMetricsTest, PageHeightsWithTheHomePageCapped) {
 }
 
 TEST(IslandMetricsTest, ExpandedAndPageFramesHangFromTheAttachedEdge) {
-    const IslandMetrics top = fixedMetrics(builtIn(), IslandShapeStyle::ridud);
+    const IslandMetrics top = fixedMetrics(builtInMetricsDisplay(), IslandShapeStyle::ridud);
     EXPECT_EQ(top.expandedFrame(IslandTab::chat), (Rect{346, 982 - 478, 820, 478}));
     EXPECT_EQ(top.pageFrame(IslandTab::chat), (Rect{364, 982 - 84 - 380, 784, 380}));
 
@@ -228,8 +228,8 @@ TEST(IslandMetricsTest, NoticeSizesGrowOutOfTheHousingOrStandAlone) {
     };
     // Around the built-in housing: compact 261 x 32, peek width 380. Pill: not at the housing.
     // Narrow: a 400-point display with the housing style, open width 352.
-    const IslandMetrics housing = fixedMetrics(builtIn(), IslandShapeStyle::ridud);
-    const IslandMetrics pill = fixedMetrics(builtIn(), IslandShapeStyle::pill);
+    const IslandMetrics housing = fixedMetrics(builtInMetricsDisplay(), IslandShapeStyle::ridud);
+    const IslandMetrics pill = fixedMetrics(builtInMetricsDisplay(), IslandShapeStyle::pill);
     const IslandMetrics narrow = fixedMetrics(plain(400), IslandShapeStyle::ridud);
     const Case cases[] = {
         {"card at the housing", housing, {Kind::card, 100}, {460, 132}},
@@ -254,8 +254,8 @@ TEST(IslandMetricsTest, NoticeSizesGrowOutOfTheHousingOrStandAlone) {
 
 TEST(IslandMetricsTest, WindowHoldsEveryExpandedPageAndPeek) {
     const IslandMetrics cases[] = {
-        fixedMetrics(builtIn(), IslandShapeStyle::ridud),
-        fixedMetrics(builtIn(), IslandShapeStyle::pill),
+        fixedMetrics(builtInMetricsDisplay(), IslandShapeStyle::ridud),
+        fixedMetrics(builtInMetricsDisplay(), IslandShapeStyle::pill),
         fixedMetrics(plain(1024, IslandEdge::bottom, 48), IslandShapeStyle::pill),
         fixedMetrics(plain(700, IslandEdge::bottom, 0), IslandShapeStyle::ridud),
     };

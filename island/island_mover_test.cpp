@@ -17,8 +17,6 @@ namespace {
 using Presentation = IslandPresentation;
 using Steps = std::vector<std::string>;
 
-IslandDisplay builtIn() { return testing::builtInIslandDisplay(); }
-
 // A 1920 x 1080 display 100 points right of the built-in one, its top level with it, with a
 // 25-point menu bar: free anchors run from x 2046 to 3098 and up to y 951.
 IslandDisplay external() {
@@ -37,7 +35,7 @@ struct MoverHarness {
     MoverHarness() {
         settings.islandPosition.set(IslandPosition::free);
         stage.apply(Presentation::expanded);
-        moveStage.islandDisplays = {builtIn(), external()};
+        moveStage.islandDisplays = {testing::builtInIslandDisplay(), external()};
     }
 
     std::optional<SettingPoint> stored() const { return settings.islandFreeAnchor(); }

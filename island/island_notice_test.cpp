@@ -10,7 +10,7 @@
 namespace korvane {
 namespace {
 
-using Size = IslandNoticeSize;
+using NoticeSize = IslandNoticeSize;
 using SizeKind = IslandNoticeSize::Kind;
 using Receipt = IslandReminderReceipt;
 
@@ -53,7 +53,7 @@ Receipt receipt(Receipt::Kind kind) {
 TEST(IslandNoticeTest, LayoutFollowsTheKindWithComputedHeights) {
     struct Case {
         IslandNotice::Content content;
-        Size expected;
+        NoticeSize expected;
     };
     const Case cases[] = {
         {volume(IslandOutput::speakers), {SizeKind::row}},
@@ -83,7 +83,7 @@ TEST(IslandNoticeTest, LayoutFollowsTheKindWithComputedHeights) {
         {receipt(Receipt::Kind::snoozed), {SizeKind::reminder, 80}},
     };
     for (const Case& item : cases) {
-        const Size size = notice(item.content).layout();
+        const NoticeSize size = notice(item.content).layout();
         EXPECT_EQ(size, item.expected)
             << "kind #" << item.content.index() << " height " << size.height;
     }

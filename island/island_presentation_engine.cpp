@@ -21,12 +21,8 @@ using internal::kHoverMargin;
 using internal::placedAtEdge;
 using internal::united;
 
-constexpr double kBandHeight = 66;
+constexpr double kEngineBandHeight = 66;
 constexpr double kMeetingPromptHeight = 74;
-
-bool isOpen(IslandPresentation presentation) {
-    return presentation == IslandPresentation::peek || presentation == IslandPresentation::expanded;
-}
 
 std::optional<Point> storedFreeAnchor(const AppSettings& settings) {
     const auto stored = settings.islandFreeAnchor();
@@ -355,7 +351,7 @@ double IslandPresentationEngine::islandHeight() const {
             return m.compactSize.height +
                    islandPeekCardHeight(currentPeek(), model_.musicPanel.get());
         case IslandPresentation::expanded:
-            return m.edgeInset + kBandHeight + m.pageHeight(model_.tab.get());
+            return m.edgeInset + kEngineBandHeight + m.pageHeight(model_.tab.get());
         case IslandPresentation::notice:
             break;
     }

@@ -9,7 +9,7 @@ namespace {
 
 using P = IslandPresentation;
 
-IslandNotice notice(IslandNotice::Content content) {
+IslandNotice privateNotice(IslandNotice::Content content) {
     return {Uuid::random(), std::move(content)};
 }
 
@@ -18,21 +18,21 @@ TEST(IslandPrivateContentTest, PrivateNoticesAreMeetingsAppNotificationsReminder
         IslandNotice notice;
         bool isPrivate;
     } cases[] = {
-        {notice(IslandMeetingAlert{}), true},
-        {notice(IslandAppNotification{}), true},
-        {notice(IslandNotice::Reminders{2}), true},
-        {notice(IslandReminderReceipt{}), true},
-        {notice(IslandNotice::Message{"Copied"}), false},
-        {notice(IslandNotice::CapsLock{true}), false},
-        {notice(IslandDownloadAlert{}), false},
+        {privateNotice(IslandMeetingAlert{}), true},
+        {privateNotice(IslandAppNotification{}), true},
+        {privateNotice(IslandNotice::Reminders{2}), true},
+        {privateNotice(IslandReminderReceipt{}), true},
+        {privateNotice(IslandNotice::Message{"Copied"}), false},
+        {privateNotice(IslandNotice::CapsLock{true}), false},
+        {privateNotice(IslandDownloadAlert{}), false},
     };
     for (const auto& test : cases)
         EXPECT_EQ(isPrivateNotice(test.notice), test.isPrivate) << test.notice.content.index();
 }
 
 TEST(IslandPrivateContentTest, ThePanelHidesWhileAskedListeningOrShowingSomethingPrivate) {
-    const IslandNotice meeting = notice(IslandMeetingAlert{});
-    const IslandNotice message = notice(IslandNotice::Message{"Copied"});
+    const IslandNotice meeting = privateNotice(IslandMeetingAlert{});
+    const IslandNotice message = privateNotice(IslandNotice::Message{"Copied"});
     struct Case {
         const char* what;
         IslandSharingInputs inputs;

@@ -19,15 +19,15 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kContext = "IslandReport";
+constexpr const char* kIslandReportsContext = "IslandReport";
 
 std::string text(const char* sourceText) {
-    return localized(kContext, sourceText);
+    return localized(kIslandReportsContext, sourceText);
 }
 
 template <class... Values>
 std::string text(const char* sourceText, const Values&... values) {
-    return fmt::format(fmt::runtime(localized(kContext, sourceText)), values...);
+    return fmt::format(fmt::runtime(localized(kIslandReportsContext, sourceText)), values...);
 }
 
 std::string copiedWithoutAccessibility() {

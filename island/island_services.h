@@ -2,7 +2,8 @@
 
 // IslandServices: the services the island controller holds for its whole life, one reference
 // each. The program hands the shared instances (and, where a service's real side is not built,
-// its sim); tests hand sims. Every service outlives the controller. Main thread.
+// the product form in its folder that answers "not available"); tests hand sims. Every service
+// outlives the controller. Main thread.
 
 namespace korvane {
 
@@ -48,6 +49,16 @@ class StopwatchService;
 class SystemMonitorService;
 class TimerService;
 class WallpaperService;
+
+// The assistant's side of the island where its real forms are at hand: the ask bar, the panel
+// and the three coordinators.
+struct IslandAssistantSide {
+    AskBarController& askBar;
+    AssistantPanelController& assistantPanel;
+    AssistantCoordinatorControls& meetingsCoordinator;
+    AssistantCoordinatorControls& panelCoordinator;
+    AssistantCoordinatorControls& chatCoordinator;
+};
 
 struct IslandServices {
     AppSettings& settings;

@@ -11,51 +11,54 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kContext = "IslandToolMessage";
+constexpr const char* kIslandToolMessagesContext = "IslandToolMessage";
 
 }  // namespace
 
 std::string keepAwakeStoppedMessage() {
-    return localized(kContext, "This computer can sleep again");
+    return localized(kIslandToolMessagesContext, "This computer can sleep again");
 }
 
 std::string keepAwakeRefusedMessage() {
-    return localized(kContext, "Couldn't keep this computer awake");
+    return localized(kIslandToolMessagesContext, "Couldn't keep this computer awake");
 }
 
 std::string showActiveNeedsAccessibilityMessage() {
-    return localized(kContext, "Korvane needs Accessibility to show you as active");
+    return localized(kIslandToolMessagesContext,
+                     "Korvane needs Accessibility to show you as active");
 }
 
 std::string keepAwakeStartedMessage(KeepAwakeDuration duration, bool showsActive,
                                     std::string_view locale) {
     if (duration == KeepAwakeDuration::untilStopped) {
-        return showsActive ? localized(kContext, "Showing you as active")
-                           : localized(kContext, "Keeping this computer awake");
+        return showsActive ? localized(kIslandToolMessagesContext, "Showing you as active")
+                           : localized(kIslandToolMessagesContext, "Keeping this computer awake");
     }
-    const std::string format = showsActive
-                                   ? localized(kContext, "Showing you as active for {}")
-                                   : localized(kContext, "Keeping this computer awake for {}");
+    const std::string format =
+        showsActive ? localized(kIslandToolMessagesContext, "Showing you as active for {}")
+                    : localized(kIslandToolMessagesContext, "Keeping this computer awake for {}");
     return fmt::format(fmt::runtime(format), keepAwakeDurationTitle(duration, locale));
 }
 
 std::string keyboardUnlockedMessage() {
-    return localized(kContext, "Keyboard unlocked");
+    return localized(kIslandToolMessagesContext, "Keyboard unlocked");
 }
 
 std::string keyboardLockRefusedMessage() {
-    return localized(kContext, "Korvane needs Accessibility to lock the keyboard");
+    return localized(kIslandToolMessagesContext,
+                     "Korvane needs Accessibility to lock the keyboard");
 }
 
 std::string keyboardLockedMessage(KeyboardLockDuration duration, std::string_view locale) {
     if (duration == KeyboardLockDuration::untilUnlocked)
-        return localized(kContext, "Keyboard locked — hold Esc to unlock");
-    return fmt::format(fmt::runtime(localized(kContext, "Keyboard locked for {}")),
-                       keyboardLockDurationTitle(duration, locale));
+        return localized(kIslandToolMessagesContext, "Keyboard locked — hold Esc to unlock");
+    return fmt::format(
+        fmt::runtime(localized(kIslandToolMessagesContext, "Keyboard locked for {}")),
+        keyboardLockDurationTitle(duration, locale));
 }
 
 std::string screenLockFailedMessage() {
-    return localized(kContext, "Couldn't lock this computer");
+    return localized(kIslandToolMessagesContext, "Couldn't lock this computer");
 }
 
 std::optional<std::string> timerSetMessage(const Countdown& countdown, std::string_view locale,
@@ -63,9 +66,10 @@ std::optional<std::string> timerSetMessage(const Countdown& countdown, std::stri
     const auto* running = std::get_if<Countdown::Running>(&countdown.phase);
     if (!running)
         return std::nullopt;
-    return fmt::format(fmt::runtime(localized(kContext, "Timer set for {} — ends at {}")),
-                       fullDurationText(countdown.asked, locale),
-                       shortTimeText(running->endsAt, locale, timeZone));
+    return fmt::format(
+        fmt::runtime(localized(kIslandToolMessagesContext, "Timer set for {} — ends at {}")),
+        fullDurationText(countdown.asked, locale),
+        shortTimeText(running->endsAt, locale, timeZone));
 }
 
 }  // namespace korvane

@@ -10,7 +10,7 @@
 namespace korvane {
 namespace {
 
-using Placement = IslandMeetingsWindowController::Placement;
+using IslandMeetingsWindowControllerPlacement = IslandMeetingsWindowController::Placement;
 
 TEST(IslandMeetingsWindowControllerTest, EscapeGoesToThePageFirstThenClosesTheWindow) {
     testing::IslandMeetingsWindowControllerSim window;
@@ -23,7 +23,8 @@ TEST(IslandMeetingsWindowControllerTest, EscapeGoesToThePageFirstThenClosesTheWi
 
     window.showInIsland({}, Rect{0, 600, 812, 446}, true, 0.24, false);
     window.escape();
-    EXPECT_EQ(window.placement, Placement::island) << "the page stepped back instead";
+    EXPECT_EQ(window.placement, IslandMeetingsWindowControllerPlacement::island)
+        << "the page stepped back instead";
     EXPECT_TRUE(finishes.empty());
 
     window.escape();
@@ -40,7 +41,7 @@ TEST(IslandMeetingsWindowControllerTest, StandaloneReplacesTheIslandPlacedWindow
     window.showInIsland({}, Rect{0, 600, 812, 446}, false, 0, true);
     window.showStandalone({});
     window.showStandalone({});
-    EXPECT_EQ(window.placement, Placement::standalone);
+    EXPECT_EQ(window.placement, IslandMeetingsWindowControllerPlacement::standalone);
     EXPECT_EQ(hides, 1) << "only the island-placed window was dismissed";
     EXPECT_EQ(window.calls, (std::vector<std::string>{"showInIsland fade 0.000000 immediately",
                                                      "showStandalone", "dismiss",

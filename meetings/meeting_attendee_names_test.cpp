@@ -7,9 +7,10 @@
 namespace korvane {
 namespace {
 
-using RSVP = CalendarPerson::RSVP;
+using CalendarPersonRSVP = CalendarPerson::RSVP;
 
-CalendarPerson person(std::optional<std::string> name, RSVP rsvp = RSVP::accepted,
+CalendarPerson person(std::optional<std::string> name,
+                      CalendarPersonRSVP rsvp = CalendarPersonRSVP::accepted,
                       bool isCurrentUser = false) {
     return {.rsvp = rsvp, .isCurrentUser = isCurrentUser, .name = std::move(name)};
 }
@@ -17,20 +18,20 @@ CalendarPerson person(std::optional<std::string> name, RSVP rsvp = RSVP::accepte
 TEST(MeetingAttendeeNames, KeepsTheOthersWhoDidNotDeclineSortedAndTrimmed) {
     const std::vector<CalendarPerson> attendees{
         person(" Zoe\n"),
-        person("Me", RSVP::accepted, true),
-        person("Bob", RSVP::declined),
-        person("Anna", RSVP::tentative),
-        person(std::nullopt, RSVP::pending),
-        person("  ", RSVP::unknown),
+        person("Me", CalendarPersonRSVP::accepted, true),
+        person("Bob", CalendarPersonRSVP::declined),
+        person("Anna", CalendarPersonRSVP::tentative),
+        person(std::nullopt, CalendarPersonRSVP::pending),
+        person("  ", CalendarPersonRSVP::unknown),
     };
     EXPECT_EQ(meetingAttendeeNames(attendees),
               (MeetingAttendeeNames{.names = {"Anna", "Zoe"}, .someUnnamed = true, .count = 4}));
 }
 
 TEST(MeetingAttendeeNames, NobodyLeftGivesNothing) {
-    EXPECT_EQ(
-        meetingAttendeeNames({person("Me", RSVP::accepted, true), person("Bob", RSVP::declined)}),
-        MeetingAttendeeNames{});
+    EXPECT_EQ(meetingAttendeeNames({person("Me", CalendarPersonRSVP::accepted, true),
+                                    person("Bob", CalendarPersonRSVP::declined)}),
+              MeetingAttendeeNames{});
     EXPECT_EQ(meetingAttendeeNames({}), MeetingAttendeeNames{});
 }
 

@@ -17,7 +17,9 @@
 #include "platform/testing/port_contract.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace accessibility_contract {
 
 using namespace std::chrono_literals;
 
@@ -162,5 +164,5 @@ TYPED_TEST(AccessibilityContractTest, NothingReadableWithoutAFocusedApplication)
     EXPECT_EQ(this->port().frontmostApplication(), std::nullopt);
 }
 
-}  // namespace
+}  // namespace accessibility_contract
 }  // namespace korvane::platform

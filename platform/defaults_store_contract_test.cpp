@@ -15,7 +15,9 @@
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace defaults_store_contract {
 
 using namespace std::chrono_literals;
 
@@ -121,5 +123,5 @@ TYPED_TEST(DefaultsStoreContractTest, TheProgramsOwnDomainReadsAsForeignWithUnsa
     EXPECT_EQ(own->integerFor("a"), 1);
 }
 
-}  // namespace
+}  // namespace defaults_store_contract
 }  // namespace korvane::platform

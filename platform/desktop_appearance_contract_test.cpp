@@ -20,7 +20,9 @@
 #include "platform/testing/x11_panel_publisher.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace desktop_appearance_contract {
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
@@ -120,5 +122,5 @@ TYPED_TEST(DesktopAppearanceContractTest, AccessibilitySettingsAreReadAsTheDeskt
     }
 }
 
-}  // namespace
+}  // namespace desktop_appearance_contract
 }  // namespace korvane::platform

@@ -18,7 +18,9 @@
 #include <X11/Xlib.h>
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace desktop_windows_contract {
 
 // One application window as the test lays it out.
 struct TestWindow {
@@ -183,5 +185,5 @@ TEST(DesktopWindowsX11Test, MalformedOrStaleHintsReadAsAbsent) {
     EXPECT_EQ(backend.port().onScreenWindows(), std::nullopt);
 }
 
-}  // namespace
+}  // namespace desktop_windows_contract
 }  // namespace korvane::platform

@@ -22,7 +22,9 @@
 #include "platform/testing/x11_test_input.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace event_monitors_contract {
 
 using Type = MonitoredEventType;
 
@@ -292,5 +294,5 @@ TEST(EventMonitorsX11Test, WithoutAnInputConnectionNoGlobalMonitorIsMade) {
     EXPECT_EQ(monitors.pressedMouseButtons(), 0u);
 }
 
-}  // namespace
+}  // namespace event_monitors_contract
 }  // namespace korvane::platform

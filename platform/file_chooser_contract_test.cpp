@@ -18,7 +18,9 @@
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace file_chooser_contract {
 
 using Paths = std::vector<std::filesystem::path>;
 
@@ -152,5 +154,5 @@ TYPED_TEST(FileChooserContractTest, TheAnswerMayEndTheChooser) {
     EXPECT_EQ(answer, Paths{this->entry("alps.png")});
 }
 
-}  // namespace
+}  // namespace file_chooser_contract
 }  // namespace korvane::platform

@@ -10,7 +10,9 @@
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace host_info_contract {
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
@@ -61,5 +63,5 @@ TYPED_TEST(HostInfoContractTest, ProcessMemoryIsAbsentOrPlausible) {
     }
 }
 
-}  // namespace
+}  // namespace host_info_contract
 }  // namespace korvane::platform

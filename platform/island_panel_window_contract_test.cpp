@@ -12,7 +12,9 @@
 #include "platform/testing/port_contract.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace island_panel_window_contract {
 
 constexpr Rect kFrame{100, 380, 200, 60};
 
@@ -87,5 +89,5 @@ TYPED_TEST(IslandPanelWindowContractTest, RecordsTheSharingTypeThatX11CannotEnfo
     EXPECT_FALSE(panel.canHideFromCapture());
 }
 
-}  // namespace
+}  // namespace island_panel_window_contract
 }  // namespace korvane::platform

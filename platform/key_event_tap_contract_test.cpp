@@ -20,7 +20,9 @@
 #include "platform/testing/x11_test_input.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace key_event_tap_contract {
 
 namespace flag = modifier_flag;
 
@@ -335,5 +337,5 @@ TYPED_TEST(KeyEventTapContractTest, AKeyWithAnyModifiersLeavesOnlyTheHeldCombina
     EXPECT_EQ(downs.front().keyCode, kKeyC);
 }
 
-}  // namespace
+}  // namespace key_event_tap_contract
 }  // namespace korvane::platform

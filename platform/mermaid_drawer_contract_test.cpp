@@ -17,7 +17,9 @@
 #include "platform/testing/port_contract.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace mermaid_drawer_contract {
 
 using Drawn = Result<MermaidDrawn, std::string>;
 
@@ -116,5 +118,5 @@ TYPED_TEST(MermaidDrawerContractTest,
     EXPECT_TRUE(*drawn) << drawn->error();
 }
 
-}  // namespace
+}  // namespace mermaid_drawer_contract
 }  // namespace korvane::platform

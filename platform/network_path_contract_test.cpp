@@ -15,7 +15,9 @@
 #include "platform/testing/private_session_bus.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace network_path_contract {
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
@@ -88,5 +90,5 @@ TYPED_TEST(NetworkPathContractTest, WatchersHearThePathAndEachChangeUntilTheySto
     EXPECT_EQ(first.size(), 2u);
 }
 
-}  // namespace
+}  // namespace network_path_contract
 }  // namespace korvane::platform

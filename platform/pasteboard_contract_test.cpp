@@ -19,7 +19,9 @@
 #include <X11/Xlib.h>
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace pasteboard_contract {
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
@@ -155,5 +157,5 @@ TYPED_TEST(PasteboardContractTest, CountsAndReadsACopyMadeByAnotherApplication) 
     EXPECT_EQ(pasteboard.text(), "copied elsewhere");
 }
 
-}  // namespace
+}  // namespace pasteboard_contract
 }  // namespace korvane::platform

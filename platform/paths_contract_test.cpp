@@ -15,7 +15,9 @@
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace paths_contract {
 
 namespace fs = std::filesystem;
 
@@ -124,5 +126,5 @@ TYPED_TEST(PathsContractTest, TemporaryContentFolderThatIsNotPrivateIsRefused) {
     }
 }
 
-}  // namespace
+}  // namespace paths_contract
 }  // namespace korvane::platform

@@ -19,7 +19,9 @@
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace picture_codec_contract {
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
@@ -61,7 +63,7 @@ using PictureCodecContractTest = testing::PortContractTest<Backend>;
 using Backends = ::testing::Types<SimBackend, QtBackend>;
 TYPED_TEST_SUITE(PictureCodecContractTest, Backends, testing::BackendNames);
 
-using Encoding = PictureRendition::Encoding;
+using PictureRenditionEncoding = PictureRendition::Encoding;
 
 TYPED_TEST(PictureCodecContractTest, ScalesDownKeepingProportionsAndNeverUp) {
     struct Case {
@@ -75,8 +77,8 @@ TYPED_TEST(PictureCodecContractTest, ScalesDownKeepingProportionsAndNeverUp) {
         {{300, 200}, {300, 200}, {300, 200}},
         {{2000, 3}, {1568, 2}, {480, 1}},
     };
-    const std::array renditions{PictureRendition{1568, Encoding::jpeg, 0.85},
-                                PictureRendition{480, Encoding::png, 1}};
+    const std::array renditions{PictureRendition{1568, PictureRenditionEncoding::jpeg, 0.85},
+                                PictureRendition{480, PictureRenditionEncoding::png, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.picture.width) + "x" +
                      ::testing::PrintToString(c.picture.height));
@@ -97,7 +99,7 @@ TYPED_TEST(PictureCodecContractTest, ScalesDownKeepingProportionsAndNeverUp) {
 
 TYPED_TEST(PictureCodecContractTest, WhatIsNotAPictureDecodesToNothing) {
     const std::string whole = this->backend().picture({40, 30});
-    const std::array renditions{PictureRendition{480, Encoding::png, 1}};
+    const std::array renditions{PictureRendition{480, PictureRenditionEncoding::png, 1}};
     for (const std::string& bytes :
          {std::string(), std::string("not a picture"), whole.substr(0, 12), std::string(64, '\0')}) {
         EXPECT_EQ(this->port().render(bytes, renditions), std::nullopt) << ::testing::PrintToString(bytes);
@@ -129,5 +131,5 @@ TYPED_TEST(PictureCodecContractTest, PictureFilesAreToldByTheirContent) {
     EXPECT_FALSE(this->port().isPictureFile(folder.path() / "missing.png"));
 }
 
-}  // namespace
+}  // namespace picture_codec_contract
 }  // namespace korvane::platform

@@ -18,7 +18,9 @@
 #include "platform/testing/port_contract.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace scheduler_contract {
 
 using namespace std::chrono_literals;
 
@@ -159,5 +161,5 @@ TYPED_TEST(SchedulerContractTest, LongDelaysAreWaitedOut) {
     EXPECT_FALSE(fired);
 }
 
-}  // namespace
+}  // namespace scheduler_contract
 }  // namespace korvane::platform

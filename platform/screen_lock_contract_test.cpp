@@ -16,7 +16,9 @@
 #include "platform/testing/private_session_bus.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace screen_lock_contract {
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
@@ -95,5 +97,5 @@ TEST(ScreenLockLogindTest, WithoutLogindTheAnswerIsFalse) {
     EXPECT_FALSE(*answer);
 }
 
-}  // namespace
+}  // namespace screen_lock_contract
 }  // namespace korvane::platform

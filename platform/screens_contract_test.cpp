@@ -18,7 +18,9 @@
 #include <X11/Xlib.h>
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace screens_contract {
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
@@ -169,5 +171,5 @@ TEST_F(ActiveScreenTest, NoDisplayGivesNone) {
     EXPECT_EQ(activeScreen(screens), std::nullopt);
 }
 
-}  // namespace
+}  // namespace screens_contract
 }  // namespace korvane::platform

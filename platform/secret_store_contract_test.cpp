@@ -14,7 +14,9 @@
 #include "platform/testing/secret_service.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace secret_store_contract {
 
 constexpr std::string_view kSecret = "sk-do-not-log-0123456789";
 constexpr std::string_view kService = "app.korvane.remote-llm";
@@ -110,5 +112,5 @@ TYPED_TEST(SecretStoreContractTest, EveryCallFailsWhenTheServiceIsGone) {
         EXPECT_EQ(line.find(kSecret), std::string::npos) << line;
 }
 
-}  // namespace
+}  // namespace secret_store_contract
 }  // namespace korvane::platform

@@ -17,7 +17,9 @@
 #include "platform/testing/port_contract.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace speech_analyzer_contract {
 
 // For the sim: a stand-in recogniser that hears utterances as runs of loud audio, guesses while
 // one is spoken and settles it after half a second of quiet, as a real one does. Its words are
@@ -255,5 +257,5 @@ TYPED_TEST(SpeechAnalyzerContractTest, CancelStopsAtOnceAndEndsTheResults) {
     EXPECT_EQ(recorded.ends, 1);
 }
 
-}  // namespace
+}  // namespace speech_analyzer_contract
 }  // namespace korvane::platform

@@ -21,7 +21,9 @@
 #include "platform/testing/text_window_process.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace synthetic_keyboard_contract {
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
@@ -183,5 +185,5 @@ TYPED_TEST(SyntheticKeyboardContractTest, ItsKeysReachTheKeyTapAsTheProgramsOwn)
     backend.tap().remove();
 }
 
-}  // namespace
+}  // namespace synthetic_keyboard_contract
 }  // namespace korvane::platform

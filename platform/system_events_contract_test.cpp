@@ -22,7 +22,9 @@
 #include <X11/Xlib.h>
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace system_events_contract {
 
 constexpr SystemEvent kEvents[] = {
     SystemEvent::screenParametersChanged, SystemEvent::activeSpaceChanged,
@@ -212,5 +214,5 @@ TEST(SystemEventsLinuxTest, WithoutItsSourcesItStillObservesAndHearsNothing) {
     EXPECT_FALSE(events.watchesSessionForTest());
 }
 
-}  // namespace
+}  // namespace system_events_contract
 }  // namespace korvane::platform

@@ -17,7 +17,9 @@
 #include "platform/user_notifications.h"
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace user_notifications_contract {
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
@@ -191,5 +193,5 @@ TYPED_TEST(UserNotificationsContractTest, PostFailsWhenNoNotificationServiceRuns
     EXPECT_EQ(shown.error().code, "unavailable");
 }
 
-}  // namespace
+}  // namespace user_notifications_contract
 }  // namespace korvane::platform

@@ -22,7 +22,9 @@
 extern char** environ;
 
 namespace korvane::platform {
-namespace {
+// The contract suites of every port share their backends' names; each keeps them in a
+// namespace of its own.
+namespace workspace_contract {
 
 using namespace std::chrono_literals;
 
@@ -57,10 +59,10 @@ struct SimBackend {
     Ending awaitEnd(const RunningInstance& instance) {
         if (workspace.isRunning(instance.pid))
             return Ending::other;
-        const auto& signals = workspace.sentSignals();
-        const auto last = std::find_if(signals.rbegin(), signals.rend(),
-                                       [&](const auto& sent) { return sent.pid == instance.pid; });
-        if (last == signals.rend())
+        const auto& sent = workspace.sentSignals();
+        const auto last = std::find_if(sent.rbegin(), sent.rend(),
+                                       [&](const auto& entry) { return entry.pid == instance.pid; });
+        if (last == sent.rend())
             return Ending::other;
         return last->signal == WorkspaceSim::Signal::Quit ? Ending::quit : Ending::killed;
     }
@@ -201,5 +203,5 @@ TYPED_TEST(WorkspaceContractTest, OpensTheSettingsPagesTheDesktopHasAndRefusesTh
     }
 }
 
-}  // namespace
+}  // namespace workspace_contract
 }  // namespace korvane::platform

@@ -24,7 +24,7 @@ constexpr double kThresholdMirror = 0.8 + 0.02;
 constexpr double kThresholdLow = 0.02;
 constexpr double kThresholdHigh = 0.8;
 
-const Logger& logger() {
+const Logger& appSettingsLogger() {
     static const Logger log("app.korvane", "AppSettings");
     return log;
 }
@@ -102,7 +102,7 @@ AppSettings& AppSettings::shared() {
         auto& shared = sharedPlatform();
         std::lock_guard lock(shared.mutex);
         if (!shared.platform) {
-            logger().fault("AppSettings::shared() was called before installShared()");
+            appSettingsLogger().fault("AppSettings::shared() was called before installShared()");
             std::abort();
         }
         return new AppSettings(shared.platform->system.standard(), *shared.platform,
@@ -133,8 +133,8 @@ void AppSettings::correctStaleChoices() {
         std::optional<std::string> replacement;
         if (environment_.retiredSpeechModelReplacement)
             replacement = environment_.retiredSpeechModelReplacement(model);
-        logger().notice("Replacing the speech model {} that is no longer offered",
-                        privateValue(model));
+        appSettingsLogger().notice("Replacing the speech model {} that is no longer offered",
+                                   privateValue(model));
         selectedModelID.set(replacement.value_or(std::string(kFallbackSpeechModelID)));
     }
 

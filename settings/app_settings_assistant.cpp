@@ -11,7 +11,7 @@
 namespace korvane {
 namespace {
 
-const Logger& logger() {
+const Logger& appSettingsAssistantLogger() {
     static const Logger log("app.korvane", "Settings");
     return log;
 }
@@ -101,8 +101,8 @@ Result<void> deleteRemoteModel(AppSettings& settings, platform::SecretStore& sec
     const std::string idText = id.toString();
     Result<void> keyDeleted = secrets.remove(kRemoteModelKeyService, idText);
     if (!keyDeleted) {
-        logger().error("Could not delete the API key of remote engine {}: {}", idText,
-                       keyDeleted.error().message);
+        appSettingsAssistantLogger().error("Could not delete the API key of remote engine {}: {}",
+                                           idText, keyDeleted.error().message);
     }
 
     const std::string reference = "remote:" + idText;

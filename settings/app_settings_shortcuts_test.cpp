@@ -11,7 +11,7 @@ namespace {
 using testing::SettingsHarness;
 using testing::textOfDataForTest;
 using enum HotKeyModifier;
-using Kind = ShortcutOwner::Kind;
+using ShortcutOwnerKind = ShortcutOwner::Kind;
 
 const Shortcut kCustom{ShortcutMode::keyCombo, 12, {command}, "Q", command, ModifierSide::either};
 
@@ -61,14 +61,15 @@ TEST_F(AppSettingsShortcutsTest, EscapeActionKeepsTheFinishChoiceWhileOff) {
 TEST_F(AppSettingsShortcutsTest, ConflictCheckReadsTheLiveSettings) {
     const auto capture =
         Shortcut{ShortcutMode::keyCombo, 21, {shift, command}, "4", command, ModifierSide::either};
-    EXPECT_EQ(shortcutConflict(settings, capture, Kind::recording), std::nullopt);
+    EXPECT_EQ(shortcutConflict(settings, capture, ShortcutOwnerKind::recording), std::nullopt);
     settings.screenshotShortcut.set(capture);
-    EXPECT_EQ(shortcutConflict(settings, capture, Kind::recording), "Capture Area");
-    EXPECT_EQ(shortcutConflict(settings, capture, Kind::screenshot), std::nullopt);
+    EXPECT_EQ(shortcutConflict(settings, capture, ShortcutOwnerKind::recording), "Capture Area");
+    EXPECT_EQ(shortcutConflict(settings, capture, ShortcutOwnerKind::screenshot), std::nullopt);
 
     // A switched-off selection action takes no part although its shortcut is stored.
     settings.translateSelectionEnabled.set(false);
-    EXPECT_EQ(shortcutConflict(settings, DefaultShortcuts::translateSelection(), Kind::recording),
+    EXPECT_EQ(shortcutConflict(settings, DefaultShortcuts::translateSelection(),
+                               ShortcutOwnerKind::recording),
               std::nullopt);
     EXPECT_EQ(allShortcutBindings(settings).size(), 26u);
     settings.translateShortcut.set(std::nullopt);

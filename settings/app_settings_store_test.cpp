@@ -15,7 +15,7 @@ using platform::PlistValue;
 using testing::bytesForTest;
 using testing::SettingsHarness;
 using testing::textOfDataForTest;
-using Write = platform::DefaultsDomainSim::Write;
+using DefaultsDomainSimWrite = platform::DefaultsDomainSim::Write;
 
 nlohmann::json storedJson(SettingsHarness& harness, std::string_view key) {
     const auto value = harness.stored(key);
@@ -42,7 +42,7 @@ TEST(AppSettingsStore, PlainKindsAreStoredAsThemselvesOnEveryAssignment) {
     s.calendarNudgeMode.set(CalendarNudgeMode::automatic);
     s.pinnedLanguages.set({"en", "uk"});
     s.pinnedLanguages.set({"en", "uk"});
-    EXPECT_EQ(harness.writes(), (std::vector<Write>{
+    EXPECT_EQ(harness.writes(), (std::vector<DefaultsDomainSimWrite>{
                                     {"directInput", PlistValue(true)},
                                     {"directInput", PlistValue(true)},
                                     {"voiceThreshold", PlistValue(5.0)},

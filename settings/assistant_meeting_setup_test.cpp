@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/json.h"
+#include "settings/testing/parsed_json.h"
 
 namespace korvane {
 namespace {
 
-nlohmann::json parsed(std::string_view text) {
-    auto json = parseJson(text);
-    EXPECT_TRUE(json.ok()) << text;
-    return json.ok() ? *json : nlohmann::json();
-}
+using testing::parsed;
 
 TEST(AssistantMeetingSetupJson, EmptyObjectReadsAsTheDefaultAndWritesEightKeys) {
     const auto setup = assistantMeetingSetupFromJson(nlohmann::json::object());

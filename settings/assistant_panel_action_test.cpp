@@ -7,10 +7,10 @@ namespace {
 
 using Action = AssistantPanelAction;
 using Group = AssistantPanelActionGroup;
-constexpr auto command = HotKeyModifier::command;
-constexpr auto shift = HotKeyModifier::shift;
-constexpr auto option = HotKeyModifier::option;
-constexpr auto control = HotKeyModifier::control;
+constexpr auto kCommand = HotKeyModifier::command;
+constexpr auto kShift = HotKeyModifier::shift;
+constexpr auto kOption = HotKeyModifier::option;
+constexpr auto kControl = HotKeyModifier::control;
 
 Shortcut combo(std::int64_t keyCode, std::string display, std::vector<HotKeyModifier> modifiers) {
     return Shortcut{ShortcutMode::keyCombo,  keyCode,
@@ -50,7 +50,7 @@ TEST(AssistantPanelAction, TitlesGroupsAndDefaultLabels) {
         EXPECT_EQ(group(c.action), c.group) << rawValue(c.action);
         const Shortcut shortcut = defaultShortcut(c.action);
         EXPECT_EQ(shortcut.keyComboLabel(), c.label) << rawValue(c.action);
-        EXPECT_EQ(shortcut.doubleTapModifier, command);
+        EXPECT_EQ(shortcut.doubleTapModifier, kCommand);
         EXPECT_EQ(shortcut.doubleTapSide, ModifierSide::either);
         EXPECT_TRUE(shortcut.keyboardShortcut()) << rawValue(c.action);
     }
@@ -86,24 +86,25 @@ TEST(ShortcutKeyboardShortcut, KeyFromSpecialKeyTableOrOneAsciiCharacter) {
         std::string_view label;
     };
     const Case cases[] = {
-        {"keypad Enter is Return whatever its display", combo(76, "Enter", {command}),
-         KeyboardShortcut{SpecialKey::returnKey, {command}}, "Ctrl+Enter"},
+        {"keypad Enter is Return whatever its display", combo(76, "Enter", {kCommand}),
+         KeyboardShortcut{SpecialKey::returnKey, {kCommand}}, "Ctrl+Enter"},
         {"a letter is its lower case, the label keeps the display",
-         combo(40, "K", {command, shift}), KeyboardShortcut{'k', {command, shift}}, "Shift+Ctrl+K"},
-        {"two characters outside the table", combo(3, "F1", {command}), std::nullopt, ""},
-        {"one non-ASCII character", combo(41, "\u00D6", {command}), std::nullopt, ""},
-        {"a negative key code", combo(-1, "A", {command}), std::nullopt, ""},
+         combo(40, "K", {kCommand, kShift}), KeyboardShortcut{'k', {kCommand, kShift}},
+         "Shift+Ctrl+K"},
+        {"two characters outside the table", combo(3, "F1", {kCommand}), std::nullopt, ""},
+        {"one non-ASCII character", combo(41, "\u00D6", {kCommand}), std::nullopt, ""},
+        {"a negative key code", combo(-1, "A", {kCommand}), std::nullopt, ""},
         {"Return with nothing to show", combo(36, "", {}),
          KeyboardShortcut{SpecialKey::returnKey, {}}, ""},
-        {"repeats and order do not matter", combo(13, "W", {shift, command, shift, control}),
-         KeyboardShortcut{'w', {control, shift, command}}, "Super+Shift+Shift+Ctrl+W"},
-        {"Escape by its code", combo(53, "Esc", {option}),
-         KeyboardShortcut{SpecialKey::escape, {option}}, "Alt+Esc"},
+        {"repeats and order do not matter", combo(13, "W", {kShift, kCommand, kShift, kControl}),
+         KeyboardShortcut{'w', {kControl, kShift, kCommand}}, "Super+Shift+Shift+Ctrl+W"},
+        {"Escape by its code", combo(53, "Esc", {kOption}),
+         KeyboardShortcut{SpecialKey::escape, {kOption}}, "Alt+Esc"},
         {"forward delete", combo(117, "Delete", {}),
          KeyboardShortcut{SpecialKey::deleteForward, {}}, "Delete"},
-        {"page down", combo(121, "Page Down", {control}),
-         KeyboardShortcut{SpecialKey::pageDown, {control}}, "Super+Page Down"},
-        {"punctuation", combo(27, "-", {command}), KeyboardShortcut{'-', {command}}, "Ctrl+-"},
+        {"page down", combo(121, "Page Down", {kControl}),
+         KeyboardShortcut{SpecialKey::pageDown, {kControl}}, "Super+Page Down"},
+        {"punctuation", combo(27, "-", {kCommand}), KeyboardShortcut{'-', {kCommand}}, "Ctrl+-"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.shortcut.keyboardShortcut(), c.expected) << c.name;
@@ -113,7 +114,7 @@ TEST(ShortcutKeyboardShortcut, KeyFromSpecialKeyTableOrOneAsciiCharacter) {
 
 TEST(ShortcutKeyboardShortcut, DoubleTapAndHoldHaveNone) {
     for (const auto mode : {ShortcutMode::doubleTap, ShortcutMode::hold}) {
-        Shortcut shortcut = combo(40, "K", {command});
+        Shortcut shortcut = combo(40, "K", {kCommand});
         shortcut.mode = mode;
         EXPECT_EQ(shortcut.keyboardShortcut(), std::nullopt);
         EXPECT_EQ(shortcut.keyComboLabel(), "");

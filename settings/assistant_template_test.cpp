@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/json.h"
+#include "settings/testing/parsed_json.h"
 
 namespace korvane {
 namespace {
 
-nlohmann::json parsed(std::string_view text) {
-    auto json = parseJson(text);
-    EXPECT_TRUE(json.ok()) << text;
-    return json.ok() ? *json : nlohmann::json();
-}
+using testing::parsed;
 
 TEST(AssistantTemplateJson, RoundTripsWithAnUpperCaseId) {
     AssistantTemplate value{*Uuid::parse("0f8fad5b-d9cb-469f-a165-70867728950e"),

@@ -6,15 +6,12 @@
 #include <string>
 
 #include "core/json.h"
+#include "settings/testing/parsed_json.h"
 
 namespace korvane {
 namespace {
 
-nlohmann::json parsed(std::string_view text) {
-    auto json = parseJson(text);
-    EXPECT_TRUE(json.ok()) << text;
-    return json.ok() ? *json : nlohmann::json();
-}
+using testing::parsed;
 
 TEST(CalendarSeriesPreferenceJson, MissingMembersReadAsTheDefault) {
     EXPECT_EQ(calendarSeriesPreferenceFromJson(parsed("{}")).value(), CalendarSeriesPreference{});

@@ -10,7 +10,7 @@ namespace korvane {
 namespace {
 
 using enum IslandWidget;
-using Item = IslandHomeWidgets::Item;
+using IslandHomeWidgetsItem = IslandHomeWidgets::Item;
 
 platform::PlistData bytes(std::string_view text) {
     return platform::PlistData(text.begin(), text.end());
@@ -27,15 +27,16 @@ TEST(IslandHomeWidgets, StandardHasEveryKindOnceWithTheEightVisibleFirst) {
     }
     EXPECT_EQ(standard.items[0].size, IslandWidgetSize::medium);
     EXPECT_EQ(standard.items[4].size, IslandWidgetSize::small);
-    EXPECT_EQ(standard.items[8], (Item{chat, IslandWidgetSize::small, false}));
-    EXPECT_EQ(standard.items.back(), (Item{reminders, IslandWidgetSize::small, false}));
+    EXPECT_EQ(standard.items[8], (IslandHomeWidgetsItem{chat, IslandWidgetSize::small, false}));
+    EXPECT_EQ(standard.items.back(),
+              (IslandHomeWidgetsItem{reminders, IslandWidgetSize::small, false}));
 }
 
 TEST(IslandHomeWidgets, RestoredMendsWhatItReads) {
     // An empty stored array: every kind hidden, catalogue order, not the default list.
     const auto empty = IslandHomeWidgets::restored(bytes("[]"), std::nullopt);
     ASSERT_EQ(empty.items.size(), 29u);
-    EXPECT_EQ(empty.items[0], (Item{nowPlaying, IslandWidgetSize::medium, false}));
+    EXPECT_EQ(empty.items[0], (IslandHomeWidgetsItem{nowPlaying, IslandWidgetSize::medium, false}));
     EXPECT_EQ(empty.items[8].widget, stopwatch);
 
     const auto mended =
@@ -47,12 +48,12 @@ TEST(IslandHomeWidgets, RestoredMendsWhatItReads) {
                  {"widget":"radio","size":"small","visible":true}])"),
                                     false);
     ASSERT_EQ(mended.items.size(), 29u);
-    EXPECT_EQ(mended.items[0], (Item{nowPlaying, IslandWidgetSize::small, true}));
-    EXPECT_EQ(mended.items[1], (Item{stopwatch, IslandWidgetSize::small, true}));
-    EXPECT_EQ(mended.items[2], (Item{weather, IslandWidgetSize::medium, true}));
-    EXPECT_EQ(mended.items[3], (Item{clipboard, IslandWidgetSize::small, true}));
+    EXPECT_EQ(mended.items[0], (IslandHomeWidgetsItem{nowPlaying, IslandWidgetSize::small, true}));
+    EXPECT_EQ(mended.items[1], (IslandHomeWidgetsItem{stopwatch, IslandWidgetSize::small, true}));
+    EXPECT_EQ(mended.items[2], (IslandHomeWidgetsItem{weather, IslandWidgetSize::medium, true}));
+    EXPECT_EQ(mended.items[3], (IslandHomeWidgetsItem{clipboard, IslandWidgetSize::small, true}));
     // The legacy flag is not consulted when the stored list reads.
-    EXPECT_EQ(mended.items[4], (Item{upNext, IslandWidgetSize::medium, false}));
+    EXPECT_EQ(mended.items[4], (IslandHomeWidgetsItem{upNext, IslandWidgetSize::medium, false}));
 }
 
 TEST(IslandHomeWidgets, UnreadableDataGivesTheDefaultAndTheLegacyUpNextFlagApplies) {

@@ -6,15 +6,12 @@
 
 #include "core/json.h"
 #include "settings/remote_model_context_window.h"
+#include "settings/testing/parsed_json.h"
 
 namespace korvane {
 namespace {
 
-nlohmann::json parsed(std::string_view text) {
-    auto json = parseJson(text);
-    EXPECT_TRUE(json.ok()) << text;
-    return json.ok() ? *json : nlohmann::json();
-}
+using testing::parsed;
 
 const char* const kId = "0F8FAD5B-D9CB-469F-A165-70867728950E";
 

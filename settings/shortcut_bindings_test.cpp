@@ -8,7 +8,7 @@ namespace korvane {
 namespace {
 
 using enum HotKeyModifier;
-using Kind = ShortcutOwner::Kind;
+using ShortcutOwnerKind = ShortcutOwner::Kind;
 
 Shortcut combo(std::int64_t keyCode, std::vector<HotKeyModifier> modifiers,
                std::string display = "") {
@@ -73,8 +73,8 @@ TEST(ShortcutBindings, ListHoldsWhatIsSetAndSwitchedOn) {
     auto bindings = allShortcutBindings(inputs);
     // 6 always + translate + 3 selection actions + reminder + 15 panel actions.
     EXPECT_EQ(bindings.size(), 26u);
-    EXPECT_EQ(bindings[0].owner, ShortcutOwner(Kind::recording));
-    EXPECT_EQ(bindings[6].owner, ShortcutOwner(Kind::translate));
+    EXPECT_EQ(bindings[0].owner, ShortcutOwner(ShortcutOwnerKind::recording));
+    EXPECT_EQ(bindings[6].owner, ShortcutOwner(ShortcutOwnerKind::translate));
     EXPECT_EQ(bindings.back().owner,
               ShortcutOwner::assistantPanel(AssistantPanelAction::resetTextSize));
 
@@ -88,7 +88,7 @@ TEST(ShortcutBindings, ListHoldsWhatIsSetAndSwitchedOn) {
     inputs.screenshot = combo(1, {command});
     inputs.panelShortcuts["close"] = combo(12, {command}, "Q");
     bindings = allShortcutBindings(inputs);
-    EXPECT_EQ(bindings[6].owner, ShortcutOwner(Kind::screenshot));
+    EXPECT_EQ(bindings[6].owner, ShortcutOwner(ShortcutOwnerKind::screenshot));
     EXPECT_EQ(bindings[6 + 1 + 11].shortcut, combo(12, {command}, "Q"));
 }
 
@@ -104,12 +104,14 @@ TEST(ShortcutConflict, ReportsTheFirstClashByTitle) {
         std::optional<std::string> title;
     };
     const Case cases[] = {
-        {"first in list order", assistantKeys, Kind::recording, "AI Assistant"},
-        {"editing the owner itself skips it", assistantKeys, Kind::assistant, "Open Ridud"},
+        {"first in list order", assistantKeys, ShortcutOwnerKind::recording, "AI Assistant"},
+        {"editing the owner itself skips it", assistantKeys, ShortcutOwnerKind::assistant,
+         "Open Ridud"},
         {"hold right command is the dictation shortcut",
-         modifierOnly(ShortcutMode::hold, command, ModifierSide::either), Kind::translate,
-         "Start Recording"},
-        {"free combination", combo(9, {control, shift}), Kind::recording, std::nullopt},
+         modifierOnly(ShortcutMode::hold, command, ModifierSide::either),
+         ShortcutOwnerKind::translate, "Start Recording"},
+        {"free combination", combo(9, {control, shift}), ShortcutOwnerKind::recording,
+         std::nullopt},
         {"panel copy answer finds panel answer", defaultShortcut(AssistantPanelAction::answer),
          ShortcutOwner::assistantPanel(AssistantPanelAction::copyAnswer), "Answer (in panel)"},
         {"excluding one panel action skips only it", defaultShortcut(AssistantPanelAction::close),
@@ -126,20 +128,21 @@ TEST(ShortcutConflict, UnsetAndSwitchedOffShortcutsTakeNoPart) {
     const auto capture = combo(21, {shift, command}, "4");
     inputs.correctSelectionEnabled = false;
     const auto bindings = allShortcutBindings(inputs);
-    EXPECT_EQ(shortcutConflict(bindings, capture, Kind::recording), std::nullopt);
-    EXPECT_EQ(shortcutConflict(bindings, DefaultShortcuts::correctSelection(), Kind::recording),
+    EXPECT_EQ(shortcutConflict(bindings, capture, ShortcutOwnerKind::recording), std::nullopt);
+    EXPECT_EQ(shortcutConflict(bindings, DefaultShortcuts::correctSelection(),
+                               ShortcutOwnerKind::recording),
               std::nullopt);
     inputs.correctSelectionEnabled = true;
     EXPECT_EQ(shortcutConflict(allShortcutBindings(inputs), DefaultShortcuts::correctSelection(),
-                               Kind::recording),
+                               ShortcutOwnerKind::recording),
               "Correct Selection");
 }
 
 TEST(ShortcutOwner, TitlesAndEquality) {
     EXPECT_EQ(ShortcutOwner::assistantPanel(AssistantPanelAction::close).title(),
               "Close panel (in panel)");
-    EXPECT_EQ(ShortcutOwner(Kind::island).title(), "Open Ridud");
-    EXPECT_EQ(ShortcutOwner(Kind::recording).title(), "Start Recording");
+    EXPECT_EQ(ShortcutOwner(ShortcutOwnerKind::island).title(), "Open Ridud");
+    EXPECT_EQ(ShortcutOwner(ShortcutOwnerKind::recording).title(), "Start Recording");
     EXPECT_NE(ShortcutOwner::assistantPanel(AssistantPanelAction::close),
               ShortcutOwner::assistantPanel(AssistantPanelAction::answer));
     EXPECT_EQ(ShortcutOwner::assistantPanel(AssistantPanelAction::close),

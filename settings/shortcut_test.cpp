@@ -8,6 +8,7 @@
 #include "core/json.h"
 #include "settings/assistant_panel_action.h"
 #include "settings/default_shortcuts.h"
+#include "settings/testing/parsed_json.h"
 
 namespace korvane {
 namespace {
@@ -19,11 +20,7 @@ Shortcut optionCommandH() {
                     ModifierSide::either};
 }
 
-nlohmann::json parsed(std::string_view text) {
-    auto json = parseJson(text);
-    EXPECT_TRUE(json.ok()) << text;
-    return json.ok() ? *json : nlohmann::json();
-}
+using testing::parsed;
 
 TEST(ShortcutJson, RoundTripsEveryModeAndKeepsModifierOrder) {
     const std::vector<Shortcut> shortcuts{

@@ -12,7 +12,7 @@ namespace korvane {
 
 namespace {
 
-const Logger& log() {
+const Logger& weeklyReportServiceLogger() {
     static const Logger logger("app.korvane", "WeeklyReportService");
     return logger;
 }
@@ -59,7 +59,8 @@ WallTime WeeklyReportService::currentWeekStart() const {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(status));
     if (U_FAILURE(status)) {
-        log().error("No calendar for the current locale: {}", u_errorName(status));
+        weeklyReportServiceLogger().error("No calendar for the current locale: {}",
+                                          u_errorName(status));
         return now;
     }
     const auto milliseconds =

@@ -1,7 +1,7 @@
 // The assistant: its panel opens and closes on its shortcut; the ask bar opens on right Shift
 // pressed twice, takes a typed question, answers it or shows why it cannot, and closes on Escape.
 
-#include "app/journeys/journey.h"
+#include "app/journeys/testing/journey.h"
 
 namespace korvane::journeys {
 namespace {

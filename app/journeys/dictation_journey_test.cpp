@@ -9,9 +9,9 @@
 #include <iterator>
 #include <thread>
 
-#include "app/journeys/accessible_reader.h"
-#include "app/journeys/journey.h"
-#include "app/journeys/user_input.h"
+#include "app/journeys/testing/accessible_reader.h"
+#include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/user_input.h"
 
 namespace korvane::journeys {
 namespace {

@@ -1,7 +1,7 @@
 // The island opens while the pointer rests on it and folds when the pointer leaves, again and
 // again.
 
-#include "app/journeys/journey.h"
+#include "app/journeys/testing/journey.h"
 
 namespace korvane::journeys {
 namespace {

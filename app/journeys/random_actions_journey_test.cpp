@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/journeys/journey.h"
-#include "app/journeys/journey_actions.h"
+#include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/journey_actions.h"
 
 namespace korvane::journeys {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <fstream>
 
-#include "app/journeys/accessible_reader.h"
-#include "app/journeys/journey.h"
+#include "app/journeys/testing/accessible_reader.h"
+#include "app/journeys/testing/journey.h"
 
 namespace korvane::journeys {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <thread>
 
-#include "app/journeys/journey.h"
+#include "app/journeys/testing/journey.h"
 
 namespace korvane::journeys {
 namespace {

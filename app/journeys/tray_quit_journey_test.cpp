@@ -1,7 +1,7 @@
 // The user quits from the tray: the icon's menu in the XEmbed tray, "Quit Korvane", and the
 // program ends in order with status 0.
 
-#include "app/journeys/journey.h"
+#include "app/journeys/testing/journey.h"
 
 namespace korvane::journeys {
 namespace {

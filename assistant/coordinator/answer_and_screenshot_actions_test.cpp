@@ -10,12 +10,13 @@ namespace korvane {
 namespace {
 
 using Kind = AssistantCoordinatorKind;
-using Speaker = AssistantUtterance::Speaker;
-using CaptureError = ScreenshotCaptureService::CaptureError;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
+using ScreenshotCaptureServiceCaptureError = ScreenshotCaptureService::CaptureError;
 
 class AnswerAndScreenshotActionsTest : public testing::AssistantCoordinatorFixture {
 protected:
-    void addLine(AssistantCoordinator& coordinator, Speaker speaker, std::string text) {
+    void addLine(AssistantCoordinator& coordinator, AssistantUtteranceSpeaker speaker,
+                 std::string text) {
         std::vector<AssistantUtterance> lines = coordinator.utterances.get();
         lines.push_back(AssistantUtterance::spoken(speaker, std::move(text), mainQueue.now()));
         coordinator.utterances.set(std::move(lines));
@@ -39,7 +40,7 @@ TEST_F(AnswerAndScreenshotActionsTest, TheAnswerKeyAnswersOnlyWhenThereIsSomethi
     EXPECT_TRUE(panel->answering.get().empty());
     EXPECT_EQ(panel->statusMessage.get(), "Nothing has been said yet.") << "lines are coming";
 
-    addLine(*panel, Speaker::them, "What is the plan?");
+    addLine(*panel, AssistantUtteranceSpeaker::them, "What is the plan?");
     panel->answering.set({AssistantMode::liveAnswers});
     panel->answerAction();
     EXPECT_TRUE(panel->answeringTokens.get().empty()) << "an answer is already being written";
@@ -57,7 +58,7 @@ TEST_F(AnswerAndScreenshotActionsTest, InMeetingNotesTheKeyWritesTheChosenWriteU
         testing::ScriptedPolishEngine::answering("Written up."), mainQueue);
     makeEngine = [engine](std::string_view, Duration) { return engine; };
     const auto meetings = make(Kind::meetings);
-    addLine(*meetings, Speaker::them, "Let's begin");
+    addLine(*meetings, AssistantUtteranceSpeaker::them, "Let's begin");
     // The kinds of the write-ups the key made, in order.
     const auto writeUp = [&] {
         meetings->answerAction();
@@ -85,7 +86,7 @@ TEST_F(AnswerAndScreenshotActionsTest, ACaptureAddsThePictureToTheConversationSh
     useRemoteEngine();
     screenGrabber.frontWindow = platform::ScreenRect{0, 0, 800, 600};
     const auto panel = make(Kind::panel);
-    addLine(*panel, Speaker::them, "Look at this");
+    addLine(*panel, AssistantUtteranceSpeaker::them, "Look at this");
 
     panel->captureScreen(ScreenshotTarget::frontWindow());
     EXPECT_TRUE(panel->isCapturingScreen.get());
@@ -97,7 +98,7 @@ TEST_F(AnswerAndScreenshotActionsTest, ACaptureAddsThePictureToTheConversationSh
     ASSERT_EQ(panel->utterances.get().size(), 2u);
     const AssistantUtterance& added = panel->utterances.get().back();
     ASSERT_TRUE(added.screenshot.has_value());
-    EXPECT_EQ(added.speaker, Speaker::you);
+    EXPECT_EQ(added.speaker, AssistantUtteranceSpeaker::you);
     EXPECT_TRUE(added.text.empty());
     EXPECT_FALSE(added.isScreenshotPlaceholder);
     EXPECT_EQ(added.date, mainQueue.now());
@@ -120,7 +121,7 @@ TEST_F(AnswerAndScreenshotActionsTest, ACaptureAddsThePictureToTheConversationSh
 TEST_F(AnswerAndScreenshotActionsTest, ThePictureGoesToTheConversationShownWhenItArrives) {
     useRemoteEngine();
     const auto panel = make(Kind::panel);
-    addLine(*panel, Speaker::them, "Before");
+    addLine(*panel, AssistantUtteranceSpeaker::them, "Before");
     panel->captureScreen(ScreenshotTarget::screen({0, 0, 1440, 900}));
     panel->showConversation(AssistantConversation{});
     finishCapture();
@@ -144,16 +145,16 @@ TEST_F(AnswerAndScreenshotActionsTest, TheOnDeviceEngineRefusesBeforeAnythingIsG
 TEST_F(AnswerAndScreenshotActionsTest, AFailedCaptureShowsWhyAndLeavesTheConversation) {
     useRemoteEngine();
     const auto panel = make(Kind::panel);
-    addLine(*panel, Speaker::them, "Hello");
+    addLine(*panel, AssistantUtteranceSpeaker::them, "Hello");
     const struct {
-        std::optional<CaptureError> failure;
+        std::optional<ScreenshotCaptureServiceCaptureError> failure;
         ScreenshotTarget target;
         const char* status;
     } cases[] = {
         {std::nullopt, ScreenshotTarget::frontWindow(),
          "No window to capture — nothing but Korvane is open on this screen."},
-        {CaptureError::encodingFailed, ScreenshotTarget::screen({0, 0, 1440, 900}),
-         "Couldn't capture the screen."},
+        {ScreenshotCaptureServiceCaptureError::encodingFailed,
+         ScreenshotTarget::screen({0, 0, 1440, 900}), "Couldn't capture the screen."},
         {std::nullopt, ScreenshotTarget::screen({5000, 0, 100, 100}),
          "Couldn't capture the screen."},
     };

@@ -17,11 +17,12 @@ namespace korvane {
 namespace {
 
 using namespace std::chrono_literals;
-using Speaker = AssistantUtterance::Speaker;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 
 const WallTime kStart = WallTime{} + 1'800'000'000s;
 
-AssistantUtterance said(Speaker speaker, std::string text, WallTime date = kStart) {
+AssistantUtterance said(AssistantUtteranceSpeaker speaker, std::string text,
+                        WallTime date = kStart) {
     return AssistantUtterance::spoken(speaker, std::move(text), date);
 }
 
@@ -40,8 +41,8 @@ AssistantUtterance pictureOf(std::string requestData) {
 
 TEST(ChatHistoryTest, OrdersByDateWithTheUsersLineFirstAndKeepsTheNewestWithinTheBudget) {
     const std::vector<AssistantUtterance> utterances = {
-        said(Speaker::you, "hello", kStart),
-        said(Speaker::you, "and now?", kStart + 2s),
+        said(AssistantUtteranceSpeaker::you, "hello", kStart),
+        said(AssistantUtteranceSpeaker::you, "and now?", kStart + 2s),
         pictureOf("jpeg"),
     };
     const std::vector<AssistantAnswer> answers = {answerOf("hi there", kStart)};
@@ -55,17 +56,18 @@ TEST(ChatHistoryTest, OrdersByDateWithTheUsersLineFirstAndKeepsTheNewestWithinTh
 }
 
 TEST(ChatHistoryTest, AFirstMessageAloneOverTheBudgetIsStillSent) {
-    const std::vector<AssistantUtterance> utterances = {said(Speaker::you, std::string(400, 'a'))};
+    const std::vector<AssistantUtterance> utterances = {
+        said(AssistantUtteranceSpeaker::you, std::string(400, 'a'))};
     EXPECT_EQ(chatHistory(utterances, {}, 10), "You: " + std::string(400, 'a'));
     EXPECT_EQ(chatHistory({}, {}, 10), "");
 }
 
 TEST(TranscriptExcerptTest, TakesTheNewestLinesAndSaysWhetherAnyWereLeftOut) {
     const std::vector<AssistantUtterance> utterances = {
-        said(Speaker::them, "Shall we start?"),  // 6 tokens + 1
-        said(Speaker::you, ""),                  // no line, costs nothing
-        said(Speaker::you, "Yes, go."),          // 4 tokens + 1
-        said(Speaker::them, "Budget first."),    // 5 tokens + 1
+        said(AssistantUtteranceSpeaker::them, "Shall we start?"),  // 6 tokens + 1
+        said(AssistantUtteranceSpeaker::you, ""),                  // no line, costs nothing
+        said(AssistantUtteranceSpeaker::you, "Yes, go."),          // 4 tokens + 1
+        said(AssistantUtteranceSpeaker::them, "Budget first."),    // 5 tokens + 1
     };
     const TranscriptExcerpt whole = transcriptExcerpt(utterances, 18, false);
     EXPECT_EQ(whole.text, "Them: Shall we start?\nYou: Yes, go.\nThem: Budget first.");
@@ -112,7 +114,8 @@ protected:
             text += " line ";
             text += std::to_string(100 + i);
             text.resize(102, '.');
-            lines.push_back(said(Speaker::them, text, kStart + std::chrono::minutes(i)));
+            lines.push_back(
+                said(AssistantUtteranceSpeaker::them, text, kStart + std::chrono::minutes(i)));
         }
         for (const AssistantUtterance& line : lines)
             EXPECT_EQ(estimatedTokenCount(promptLine(transcriptEntry(line), true)), 29);
@@ -176,8 +179,8 @@ TEST_F(MeetingFollowUpExcerptTest, WithoutADistinguishingWordTheMostRecentStretc
 }
 
 TEST(DeliveryMarkTest, SlicesFollowTheMarkAndAMissingUtteranceInvalidatesIt) {
-    const std::vector<AssistantUtterance> utterances = {said(Speaker::you, "a"),
-                                                        said(Speaker::them, "b")};
+    const std::vector<AssistantUtterance> utterances = {said(AssistantUtteranceSpeaker::you, "a"),
+                                                        said(AssistantUtteranceSpeaker::them, "b")};
     const std::vector<AssistantAnswer> answers = {answerOf("x"), answerOf("y")};
 
     const UtterancesSinceDelivery unmarked = utterancesSinceDelivery(utterances, std::nullopt);
@@ -199,9 +202,9 @@ TEST(DeliveryMarkTest, SlicesFollowTheMarkAndAMissingUtteranceInvalidatesIt) {
 }
 
 TEST(DeliveryMarkTest, NewLinesAreChatLinesInTheChatAndUntimedTranscriptLinesElsewhere) {
-    const std::vector<AssistantUtterance> utterances = {said(Speaker::you, "Hello"),
-                                                        said(Speaker::them, ""), pictureOf("jpeg"),
-                                                        said(Speaker::them, "Hi")};
+    const std::vector<AssistantUtterance> utterances = {
+        said(AssistantUtteranceSpeaker::you, "Hello"), said(AssistantUtteranceSpeaker::them, ""),
+        pictureOf("jpeg"), said(AssistantUtteranceSpeaker::them, "Hi")};
     EXPECT_EQ(linesSinceDelivery(utterances, AssistantMode::liveAnswers),
               "You: Hello\nYou: [screenshot attached]\nThem: Hi");
     EXPECT_EQ(linesSinceDelivery(utterances, AssistantMode::chat),
@@ -262,10 +265,10 @@ TEST(PicturesTest, TheNewestLoadedPictureIsSentAndTheQuestionCountsThem) {
     EXPECT_TRUE(latestScreenshotImages(conversation).empty());
     conversation.utterances.push_back(pictureOf("older"));
     conversation.utterances.push_back(pictureOf("newer"));
-    AssistantUtterance placeholder = said(Speaker::you, "");
+    AssistantUtterance placeholder = said(AssistantUtteranceSpeaker::you, "");
     placeholder.isScreenshotPlaceholder = true;
     conversation.utterances.push_back(placeholder);
-    conversation.utterances.push_back(said(Speaker::them, "Look at this"));
+    conversation.utterances.push_back(said(AssistantUtteranceSpeaker::them, "Look at this"));
     EXPECT_EQ(latestScreenshotImages(conversation), std::vector<std::string>{"newer"});
 
     EXPECT_EQ(imageQuestion(0), "What's in this image?");

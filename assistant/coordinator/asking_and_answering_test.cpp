@@ -17,8 +17,8 @@ namespace korvane {
 namespace {
 
 using Kind = AssistantCoordinatorKind;
-using Speaker = AssistantUtterance::Speaker;
-using AnswerRequest = AssistantCoordinator::AnswerRequest;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
+using AssistantCoordinatorAnswerRequest = AssistantCoordinator::AnswerRequest;
 using ScriptedEngine = testing::ScriptedStreamingEngine;
 using std::chrono::milliseconds;
 
@@ -81,7 +81,8 @@ protected:
     // Lets the engine reply and the run publish.
     void settle() { mainQueue.advanceBy(script.replyAt); }
 
-    void addLine(AssistantCoordinator& coordinator, Speaker speaker, std::string text) {
+    void addLine(AssistantCoordinator& coordinator, AssistantUtteranceSpeaker speaker,
+                 std::string text) {
         std::vector<AssistantUtterance> lines = coordinator.utterances.get();
         lines.push_back(AssistantUtterance::spoken(speaker, std::move(text), mainQueue.now()));
         coordinator.utterances.set(std::move(lines));
@@ -113,11 +114,11 @@ TEST_F(AskingAndAnsweringTest, TheAskBarSendsBusyOrIgnoresItsDraft) {
     ASSERT_EQ(lines.size(), 3u) << "nothing was added while busy";
     for (std::size_t index = 0; index < 2; ++index) {
         EXPECT_EQ(lines[index].screenshot, shots[index]);
-        EXPECT_EQ(lines[index].speaker, Speaker::you);
+        EXPECT_EQ(lines[index].speaker, AssistantUtteranceSpeaker::you);
         EXPECT_TRUE(lines[index].text.empty());
     }
     EXPECT_EQ(lines[2].text, "What's in these images?");
-    EXPECT_EQ(lines[2].speaker, Speaker::you);
+    EXPECT_EQ(lines[2].speaker, AssistantUtteranceSpeaker::you);
     EXPECT_EQ(chat->answering.get(), std::set{AssistantMode::chat});
 
     settle();
@@ -145,7 +146,8 @@ TEST_F(AskingAndAnsweringTest, BlankRequestsAndNothingSaidStartNoRun) {
     EXPECT_EQ(panel->statusMessage.get(), kNothingSaid);
     panel->statusMessage.set(std::nullopt);
     panel->askFollowUp("   ", std::nullopt);
-    panel->askAboutLine(AssistantUtterance::spoken(Speaker::them, " \n", mainQueue.now()));
+    panel->askAboutLine(
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, " \n", mainQueue.now()));
     panel->answer(" ", {});
     EXPECT_TRUE(panel->answering.get().empty());
     EXPECT_TRUE(panel->utterances.get().empty());
@@ -156,7 +158,7 @@ TEST_F(AskingAndAnsweringTest, BlankRequestsAndNothingSaidStartNoRun) {
     panel->answer("  How long is the trip?  ", {});
     ASSERT_EQ(panel->utterances.get().size(), 1u);
     EXPECT_EQ(panel->utterances.get()[0].text, "How long is the trip?");
-    EXPECT_EQ(panel->utterances.get()[0].speaker, Speaker::you);
+    EXPECT_EQ(panel->utterances.get()[0].speaker, AssistantUtteranceSpeaker::you);
     EXPECT_EQ(panel->answeringTokens.get().at(AssistantMode::liveAnswers),
               panel->currentConversation().token);
     ASSERT_TRUE(panel->activeSessionID.get().has_value()) << "saved before it is answered";
@@ -218,7 +220,7 @@ TEST_F(AskingAndAnsweringTest, FollowUpsAndRewritesAnswerInTheirThreads) {
     // Without an answer to follow, the question is about the conversation, which has nothing.
     chat->askFollowUp("What was decided?", std::nullopt);
     EXPECT_EQ(chat->statusMessage.get(), kNothingSaid);
-    addLine(*chat, Speaker::you, "We decided on Tuesday.");
+    addLine(*chat, AssistantUtteranceSpeaker::you, "We decided on Tuesday.");
     chat->askFollowUp("What was decided?", std::nullopt);
     settle();
     EXPECT_EQ(calls().back().messages.system,
@@ -232,7 +234,7 @@ TEST_F(AskingAndAnsweringTest, FollowUpsAndRewritesAnswerInTheirThreads) {
 TEST_F(AskingAndAnsweringTest, APickedLineOrPictureIsWhatGetsAnswered) {
     useRemoteEngine();
     const auto panel = make(Kind::panel);
-    addLine(*panel, Speaker::you, "  Can you repeat the figure?  ");
+    addLine(*panel, AssistantUtteranceSpeaker::you, "  Can you repeat the figure?  ");
     panel->askAboutLine(panel->utterances.get()[0]);
     settle();
     ASSERT_EQ(calls().size(), 1u);
@@ -245,7 +247,7 @@ TEST_F(AskingAndAnsweringTest, APickedLineOrPictureIsWhatGetsAnswered) {
     // A picture picked in the panel: its own data, asked by its source's name.
     for (const auto source :
          {AssistantScreenshot::Source::screen, AssistantScreenshot::Source::imported}) {
-        panel->generate(AnswerRequest{
+        panel->generate(AssistantCoordinatorAnswerRequest{
             .mode = AssistantMode::liveAnswers,
             .picked = PickedScreenshot{},
             .images = std::vector{EngineImage{"jpeg", "image/jpeg"}},
@@ -277,7 +279,7 @@ TEST_F(AskingAndAnsweringTest, TheOnDeviceEngineGetsNoPictureOfTheConversation) 
         std::vector<AssistantUtterance> lines{
             AssistantUtterance::picture(screenshot("old"), mainQueue.now()),
             AssistantUtterance::picture(screenshot("new"), mainQueue.now()),
-            AssistantUtterance::spoken(Speaker::them, "What does the chart show?",
+            AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, "What does the chart show?",
                                        mainQueue.now())};
         panel->utterances.set(lines);
         const std::size_t before = calls().size();
@@ -298,7 +300,7 @@ TEST_F(AskingAndAnsweringTest, AnAnswerForAConversationThatIsGoneIsDropped) {
         if (failing)
             script.reply = fail(polishEngineError(PolishEngineError::unauthorized));
         const auto panel = make(Kind::panel);
-        addLine(*panel, Speaker::them, "Who is presenting?");
+        addLine(*panel, AssistantUtteranceSpeaker::them, "Who is presenting?");
         panel->answer();
         const Uuid asked = panel->currentConversation().token;
         panel->resetConversation();
@@ -334,7 +336,7 @@ TEST_F(AskingAndAnsweringTest, StopEndsTheRunWithoutAnAnswerOrMessage) {
 TEST_F(AskingAndAnsweringTest, TheAgentSessionGoesOnAfterPlainAnswersOnly) {
     streaming = true;
     const auto panel = make(Kind::panel);
-    addLine(*panel, Speaker::them, "What is the budget?");
+    addLine(*panel, AssistantUtteranceSpeaker::them, "What is the budget?");
     const Uuid firstLine = panel->utterances.get()[0].id;
     const std::string key =
         ClaudeCodeConfig{}.sessionKey() + "|" +
@@ -353,7 +355,7 @@ TEST_F(AskingAndAnsweringTest, TheAgentSessionGoesOnAfterPlainAnswersOnly) {
 
     // A rewrite and a picked line start fresh and leave the session and the mark alone.
     script.reply = StreamedReply{"Shorter.", "agent-other"};
-    addLine(*panel, Speaker::them, "And the deadline?");
+    addLine(*panel, AssistantUtteranceSpeaker::them, "And the deadline?");
     panel->refine(shown.answers.at(0), AssistantRefinement::shorter);
     settle();
     panel->askAboutLine(panel->utterances.get()[1]);
@@ -383,7 +385,7 @@ TEST_F(AskingAndAnsweringTest, TheAgentSessionGoesOnAfterPlainAnswersOnly) {
     AssistantSessionSetup setup = panel->sessionSetup.get();
     setup.role = "Product manager";
     panel->sessionSetup.set(setup);
-    addLine(*panel, Speaker::them, "Who signs off?");
+    addLine(*panel, AssistantUtteranceSpeaker::them, "Who signs off?");
     script.reply = StreamedReply{"The board.", "agent-5"};
     panel->answer();
     settle();
@@ -397,7 +399,7 @@ TEST_F(AskingAndAnsweringTest, TheAgentSessionGoesOnAfterPlainAnswersOnly) {
 TEST_F(AskingAndAnsweringTest, WhatAnotherEngineAnsweredMeanwhileReachesTheResumedSession) {
     streaming = true;
     const auto panel = make(Kind::panel);
-    addLine(*panel, Speaker::them, "What is the budget?");
+    addLine(*panel, AssistantUtteranceSpeaker::them, "What is the budget?");
     panel->answer();
     settle();
     const AssistantDeliveryMark afterAgent = panel->currentConversation().agentDelivery;
@@ -406,7 +408,7 @@ TEST_F(AskingAndAnsweringTest, WhatAnotherEngineAnsweredMeanwhileReachesTheResum
     // One answer by an engine that keeps no agent session leaves the agent's mark alone...
     streaming = false;
     script.reply = StreamedReply{"Ten thousand.", std::nullopt};
-    addLine(*panel, Speaker::them, "Who approved it?");
+    addLine(*panel, AssistantUtteranceSpeaker::them, "Who approved it?");
     panel->answer();
     settle();
     EXPECT_EQ(panel->currentConversation().agentDelivery, afterAgent);
@@ -414,7 +416,7 @@ TEST_F(AskingAndAnsweringTest, WhatAnotherEngineAnsweredMeanwhileReachesTheResum
     // ...so that the agent, resumed, hears the line and the answer it missed.
     streaming = true;
     script.reply = StreamedReply{"Friday.", "agent-1"};
-    addLine(*panel, Speaker::them, "When is it due?");
+    addLine(*panel, AssistantUtteranceSpeaker::them, "When is it due?");
     panel->answer();
     settle();
     const ScriptedEngine::Call resumed = calls().back();
@@ -428,10 +430,11 @@ TEST_F(AskingAndAnsweringTest, QuestionsOfThemAreAnsweredInTheCapturingConversat
     settings.assistantAutoAnswer.set(true);
     const auto panel = make(Kind::panel);
     panel->captureModes.set({AssistantMode::liveAnswers});
-    panel->addFinalLine("Which budget do we use?", Speaker::them);
+    panel->addFinalLine("Which budget do we use?", AssistantUtteranceSpeaker::them);
     const Uuid token = panel->currentConversation().token;
     EXPECT_EQ(panel->answeringTokens.get().at(AssistantMode::liveAnswers), token);
-    panel->addFinalLine("And who owns it?", Speaker::them);  // waits for the running answer
+    panel->addFinalLine("And who owns it?",
+                        AssistantUtteranceSpeaker::them);  // waits for the running answer
     settle();
     settle();
     ASSERT_EQ(panel->answers.get().size(), 2u);

@@ -11,7 +11,7 @@ namespace korvane {
 namespace {
 
 using namespace std::chrono_literals;
-using Outcome = CalendarMatch::Outcome;
+using CalendarMatchOutcome = CalendarMatch::Outcome;
 
 constexpr AssistantMode kMeetingNotes = AssistantMode::meetingNotes;
 constexpr AssistantMode kLiveAnswers = AssistantMode::liveAnswers;
@@ -245,7 +245,7 @@ TEST_F(CaptureStopTest, AFinishedMeetingRecordingIsMatchedToTheCalendarWhenAsked
     struct Case {
         const char* name;
         Kind kind = Kind::meetings;
-        Outcome::Kind outcome = Outcome::Kind::attach;
+        CalendarMatchOutcome::Kind outcome = CalendarMatchOutcome::Kind::attach;
         bool attachOnStop = true;
         bool hasEvent = false;
         bool asked = true;
@@ -253,23 +253,29 @@ TEST_F(CaptureStopTest, AFinishedMeetingRecordingIsMatchedToTheCalendarWhenAsked
         bool suggested = false;
     };
     const std::vector<Case> cases = {
-        {"attach", Kind::meetings, Outcome::Kind::attach, true, false, true, true, false},
-        {"suggest", Kind::meetings, Outcome::Kind::suggest, true, false, true, false, true},
-        {"nothing fits", Kind::meetings, Outcome::Kind::none, true, false, true, false, false},
-        {"already has an event", Kind::meetings, Outcome::Kind::attach, true, true, false, false,
+        {"attach", Kind::meetings, CalendarMatchOutcome::Kind::attach, true, false, true, true,
          false},
-        {"not on stop", Kind::meetings, Outcome::Kind::attach, false, false, false, false, false},
-        {"live answers", Kind::panel, Outcome::Kind::attach, true, false, false, false, false},
+        {"suggest", Kind::meetings, CalendarMatchOutcome::Kind::suggest, true, false, true, false,
+         true},
+        {"nothing fits", Kind::meetings, CalendarMatchOutcome::Kind::none, true, false, true, false,
+         false},
+        {"already has an event", Kind::meetings, CalendarMatchOutcome::Kind::attach, true, true,
+         false, false, false},
+        {"not on stop", Kind::meetings, CalendarMatchOutcome::Kind::attach, false, false, false,
+         false, false},
+        {"live answers", Kind::panel, CalendarMatchOutcome::Kind::attach, true, false, false, false,
+         false},
     };
     settings.calendarEnabled.set(true);
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         settings.calendarAttachOnStop.set(test.attachOnStop);
         calendar.matchRequests.clear();
-        calendar.matchOutcome =
-            test.outcome == Outcome::Kind::none ? Outcome::none()
-            : test.outcome == Outcome::Kind::attach ? Outcome::attach(standUp())
-                                                    : Outcome::suggest(standUp());
+        calendar.matchOutcome = test.outcome == CalendarMatchOutcome::Kind::none
+                                    ? CalendarMatchOutcome::none()
+                                : test.outcome == CalendarMatchOutcome::Kind::attach
+                                    ? CalendarMatchOutcome::attach(standUp())
+                                    : CalendarMatchOutcome::suggest(standUp());
         const auto coordinator = capturing(test.kind);
         const AssistantMode recording = coordinator->mode.get();
         if (test.hasEvent)

@@ -11,7 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Kind = AssistantCoordinatorKind;
-using Speaker = AssistantUtterance::Speaker;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 
 class ConversationSavingTest : public testing::AssistantCoordinatorFixture {
 protected:
@@ -29,7 +29,7 @@ protected:
 TEST_F(ConversationSavingTest, EndDatesFollowTheLastLineExceptInChat) {
     const WallTime t0 = mainQueue.now();
     const std::vector<AssistantUtterance> lines = {
-        AssistantUtterance::spoken(Speaker::them, "Hi", t0)};
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, "Hi", t0)};
     const std::vector<AssistantAnswer> later = {answerAt(t0 + 60s)};
     EXPECT_EQ(sessionEndDate(lines, later, AssistantMode::liveAnswers), t0);
     EXPECT_EQ(sessionEndDate(lines, later, AssistantMode::meetingNotes), t0);
@@ -63,7 +63,8 @@ TEST_F(ConversationSavingTest, AnAnswerOnlyConversationIsStoredFromItsAnswer) {
 TEST_F(ConversationSavingTest, UnchangedContentIsWrittenOnceAndLabelsAloneDoNotRewrite) {
     const auto meetings = make(Kind::meetings);
     AssistantConversation shown = meetings->currentConversation();
-    shown.utterances.push_back(AssistantUtterance::spoken(Speaker::them, "Agenda", mainQueue.now()));
+    shown.utterances.push_back(
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, "Agenda", mainQueue.now()));
     meetings->showConversation(shown);
     const AssistantWorkspace place = AssistantWorkspace::shown(AssistantMode::meetingNotes);
 

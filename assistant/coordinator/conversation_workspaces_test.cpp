@@ -7,14 +7,14 @@ namespace korvane {
 namespace {
 
 using Kind = AssistantCoordinatorKind;
-using Speaker = AssistantUtterance::Speaker;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 
 class ConversationWorkspacesTest : public testing::AssistantCoordinatorFixture {
 protected:
     AssistantConversation conversationSaying(std::string text) {
         AssistantConversation conversation;
-        conversation.utterances.push_back(
-            AssistantUtterance::spoken(Speaker::them, std::move(text), mainQueue.now()));
+        conversation.utterances.push_back(AssistantUtterance::spoken(
+            AssistantUtteranceSpeaker::them, std::move(text), mainQueue.now()));
         return conversation;
     }
 };

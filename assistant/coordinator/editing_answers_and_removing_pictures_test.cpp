@@ -9,7 +9,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Kind = AssistantCoordinatorKind;
-using Speaker = AssistantUtterance::Speaker;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 
 class AnswerEditingTest : public testing::AssistantCoordinatorFixture {
 protected:
@@ -76,7 +76,7 @@ TEST_F(AnswerEditingTest, AnAnswerIsEditedInTheConversationThatHoldsItAndSavedTh
     const AssistantAnswer notes = answer("Notes");
     AssistantConversation meeting;
     meeting.utterances.push_back(
-        AssistantUtterance::spoken(Speaker::them, "Welcome", mainQueue.now()));
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, "Welcome", mainQueue.now()));
     meeting.answers = {notes};
     const AssistantWorkspace stashed = AssistantWorkspace::shown(AssistantMode::meetingNotes);
     panel->store(meeting, stashed);
@@ -150,8 +150,8 @@ TEST_F(AnswerEditingTest, APictureNotLoadedYetIsRemovedThroughItsStoredId) {
     const auto panel = make(Kind::panel);
     const AssistantScreenshot picture = storedPicture();
     AssistantConversation shown = panel->currentConversation();
-    shown.utterances.push_back(
-        AssistantUtterance::spoken(Speaker::you, "Look at this", mainQueue.now()));
+    shown.utterances.push_back(AssistantUtterance::spoken(AssistantUtteranceSpeaker::you,
+                                                          "Look at this", mainQueue.now()));
     shown.utterances.push_back(AssistantUtterance::restored(AssistantSessionLine{
         AssistantSessionLine::Kind::screenshot, "", mainQueue.now(), picture.id}));
     // The agent session last received the picture.

@@ -21,11 +21,11 @@ namespace korvane {
 namespace {
 
 using Kind = AssistantCoordinatorKind;
-using Speaker = AssistantUtterance::Speaker;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 using EventKind = EngineActivityEvent::Kind;
 using std::chrono::milliseconds;
 
-using Reply = testing::LoopbackRemoteModel::Reply;
+using LoopbackRemoteModelReply = testing::LoopbackRemoteModel::Reply;
 using testing::choiceReply;
 
 class AnswerRunFixture : public testing::AssistantCoordinatorFixture {
@@ -33,9 +33,10 @@ protected:
     AnswerRunFixture() {
         for (int index = 0; index < 240; ++index) {
             transcript.push_back(AssistantUtterance::spoken(
-                index % 2 ? Speaker::them : Speaker::you,
-                "Line " + std::to_string(index) + " of the quarterly planning discussion, with "
-                "enough words in it to cost a few dozen tokens each time it is sent along.",
+                index % 2 ? AssistantUtteranceSpeaker::them : AssistantUtteranceSpeaker::you,
+                "Line " + std::to_string(index) +
+                    " of the quarterly planning discussion, with "
+                    "enough words in it to cost a few dozen tokens each time it is sent along.",
                 mainQueue.now()));
         }
     }
@@ -66,7 +67,9 @@ protected:
         chat = make(Kind::chat);
     }
 
-    void script(std::deque<Reply> scripted) { remote.script(std::move(scripted)); }
+    void script(std::deque<LoopbackRemoteModelReply> scripted) {
+        remote.script(std::move(scripted));
+    }
 
     // Runs the answer and waits (on real time, the server being real) for its result.
     Result<StreamedReply> answer(AssistantCoordinator::AnswerRun run) {
@@ -129,7 +132,7 @@ TEST_F(RemoteAnswerRunTest, ASecondRejectionEndsTheRunWithItsError) {
 
 TEST_F(RemoteAnswerRunTest, OtherFailuresEndTheRunAtOnceWithTheirErrors) {
     const struct {
-        Reply reply;
+        LoopbackRemoteModelReply reply;
         Error expected;
     } cases[] = {
         {{401, R"({"error":"invalid api key"})"},

@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Kind = AssistantCoordinatorKind;
-using Speaker = AssistantUtterance::Speaker;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 
 // A producer the test finishes by hand, keeping what the run handed it.
 struct ScriptedProducer {
@@ -100,7 +100,7 @@ TEST_F(GenerationRunTest, TheAnswerGoesToTheConversationOfItsTokenWhereverItLive
     // A meeting conversation kept beside the live one, as a switch of mode leaves it.
     AssistantConversation meeting;
     meeting.utterances.push_back(
-        AssistantUtterance::spoken(Speaker::them, "Welcome", mainQueue.now()));
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, "Welcome", mainQueue.now()));
     panel->store(meeting, AssistantWorkspace::shown(AssistantMode::meetingNotes));
     showSpoken(*panel, "What is the plan?");
 

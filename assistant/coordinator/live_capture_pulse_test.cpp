@@ -22,7 +22,7 @@ namespace korvane {
 namespace {
 
 using platform::testing::PulseAudioServer;
-using Speaker = AssistantUtterance::Speaker;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 
 constexpr const char* kThemSink = "korvane_them";
 // Generous for a machine that runs many tests at once.
@@ -87,14 +87,16 @@ protected:
         panel.stopAudio([&] { stopped = true; });
         return pumpUntil([&] { return stopped; });
     }
-    static std::string linesOf(const AssistantCoordinator& panel, Speaker speaker) {
+    static std::string linesOf(const AssistantCoordinator& panel,
+                               AssistantUtteranceSpeaker speaker) {
         std::string joined;
         for (const AssistantUtterance& line : panel.utterances.get())
             if (line.speaker == speaker)
                 joined += line.text + "\n";
         return joined;
     }
-    static std::size_t countOf(const AssistantCoordinator& panel, Speaker speaker) {
+    static std::size_t countOf(const AssistantCoordinator& panel,
+                               AssistantUtteranceSpeaker speaker) {
         const auto& lines = panel.utterances.get();
         return static_cast<std::size_t>(std::count_if(
             lines.begin(), lines.end(), [&](const auto& line) { return line.speaker == speaker; }));
@@ -137,10 +139,12 @@ TEST_F(LiveCapturePulseTest, SpeechOfEachSideBecomesLinesOfItsSpeaker) {
     plays.push_back(play(spoken("one two three four five", 3), kThemSink));
     ASSERT_TRUE(playAll(std::move(plays))) << "the speech could not be played";
     EXPECT_TRUE(pumpUntil([&] {
-        return holdsAnyOf(linesOf(*panel, Speaker::you), yourWords) &&
-               holdsAnyOf(linesOf(*panel, Speaker::them), theirWords);
-    })) << "you:\n" << linesOf(*panel, Speaker::you) << "them:\n" << linesOf(*panel, Speaker::them);
-    EXPECT_FALSE(holdsAnyOf(linesOf(*panel, Speaker::them), yourWords))
+        return holdsAnyOf(linesOf(*panel, AssistantUtteranceSpeaker::you), yourWords) &&
+               holdsAnyOf(linesOf(*panel, AssistantUtteranceSpeaker::them), theirWords);
+    })) << "you:\n"
+        << linesOf(*panel, AssistantUtteranceSpeaker::you) << "them:\n"
+        << linesOf(*panel, AssistantUtteranceSpeaker::them);
+    EXPECT_FALSE(holdsAnyOf(linesOf(*panel, AssistantUtteranceSpeaker::them), yourWords))
         << "the microphone's words are not the system audio's";
     ASSERT_TRUE(stop(*panel));
 }
@@ -158,16 +162,17 @@ TEST_F(LiveCapturePulseTest, LoudspeakerEchoInTheMicrophoneGivesNoLineOfYours) {
     plays.push_back(play(spoken(words, 1, 0.3), kThemSink));
     plays.push_back(play(spoken(words, 1, 0.45), PulseAudioServer::kNullSink));
     ASSERT_TRUE(playAll(std::move(plays))) << "the speech could not be played";
-    EXPECT_TRUE(pumpUntil([&] { return countOf(*panel, Speaker::them) >= 1; }));
+    EXPECT_TRUE(pumpUntil([&] { return countOf(*panel, AssistantUtteranceSpeaker::them) >= 1; }));
     // Whatever the microphone would still say has come by now.
     const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     pumpUntil([&] { return std::chrono::steady_clock::now() > settled; });
     // On a loaded machine a scrap at the speech's edge may pass the gate before the first loud
     // system block is seen; the speech itself never becomes a line of yours.
     const std::vector<std::string> spokenWords = {"good", "morning", "everybody", "today"};
-    EXPECT_FALSE(holdsAnyOf(linesOf(*panel, Speaker::you), spokenWords))
-        << linesOf(*panel, Speaker::you);
-    EXPECT_LE(countOf(*panel, Speaker::you), 1u) << linesOf(*panel, Speaker::you);
+    EXPECT_FALSE(holdsAnyOf(linesOf(*panel, AssistantUtteranceSpeaker::you), spokenWords))
+        << linesOf(*panel, AssistantUtteranceSpeaker::you);
+    EXPECT_LE(countOf(*panel, AssistantUtteranceSpeaker::you), 1u)
+        << linesOf(*panel, AssistantUtteranceSpeaker::you);
     ASSERT_TRUE(stop(*panel));
 }
 

@@ -11,13 +11,14 @@ namespace {
 
 using namespace std::chrono_literals;
 using Kind = AssistantCoordinatorKind;
-using Speaker = AssistantUtterance::Speaker;
-using RSVP = CalendarPerson::RSVP;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
+using CalendarPersonRSVP = CalendarPerson::RSVP;
 using enum AssistantNotesFormat;
 
 const AssistantWorkspace kMeeting = AssistantWorkspace::shown(AssistantMode::meetingNotes);
 
-CalendarPerson attendee(std::optional<std::string> name, RSVP rsvp = RSVP::accepted) {
+CalendarPerson attendee(std::optional<std::string> name,
+                        CalendarPersonRSVP rsvp = CalendarPersonRSVP::accepted) {
     return CalendarPerson{.rsvp = rsvp, .name = std::move(name)};
 }
 
@@ -28,8 +29,8 @@ protected:
     // Gives the shown meeting a line and saves it; the session's id.
     Uuid saveShownMeeting() {
         AssistantConversation shown = meetings->currentConversation();
-        shown.utterances.push_back(
-            AssistantUtterance::spoken(Speaker::them, "Shall we start?", mainQueue.now()));
+        shown.utterances.push_back(AssistantUtterance::spoken(AssistantUtteranceSpeaker::them,
+                                                              "Shall we start?", mainQueue.now()));
         meetings->showConversation(shown);
         meetings->saveConversation(kMeeting);
         return *meetings->activeSessionID.get();
@@ -46,8 +47,8 @@ protected:
             .isAllDay = false,
             .status = CalendarEvent::Status::confirmed,
             .attendees = std::vector{attendee("Zoe"), attendee(" Ann "),
-                                     attendee(std::nullopt, RSVP::pending),
-                                     attendee("Dan", RSVP::declined)},
+                                     attendee(std::nullopt, CalendarPersonRSVP::pending),
+                                     attendee("Dan", CalendarPersonRSVP::declined)},
             .title = "Weekly sync",
             .isRecurring = true,
             .organizer = attendee("Zoe"),
@@ -165,7 +166,7 @@ TEST_F(MeetingSetupTest, AllDeclinedKeepsTypedGuestsUntilAReloadEmptiesThem) {
     meetings->setGuests({"Typed"});
     const AssistantMeetingSetup before = *meetings->meetingSetup.get();
     CalendarEvent event = weekly();
-    event.attendees = std::vector{attendee("Dan", RSVP::declined)};
+    event.attendees = std::vector{attendee("Dan", CalendarPersonRSVP::declined)};
     meetings->attachCalendarEvent(event, CalendarBinding::matched);
     EXPECT_EQ(meetings->meetingSetup.get(), before);
 

@@ -26,7 +26,7 @@ namespace korvane {
 namespace {
 
 using Kind = AssistantCoordinatorKind;
-using Speaker = AssistantUtterance::Speaker;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 using Output = AssistantMeetingOutput;
 using testing::EngineCall;
 using testing::ScriptedPolishEngine;
@@ -78,7 +78,7 @@ std::vector<AssistantUtterance> meetingLines(int count, WallTime start) {
     std::vector<AssistantUtterance> lines;
     for (int index = 0; index < count; ++index) {
         lines.push_back(AssistantUtterance::spoken(
-            index % 2 ? Speaker::them : Speaker::you,
+            index % 2 ? AssistantUtteranceSpeaker::them : AssistantUtteranceSpeaker::you,
             "Line " + std::to_string(index) +
                 " of the quarterly planning discussion, with enough words in it to cost a few "
                 "dozen tokens each time it is sent along.",
@@ -170,7 +170,8 @@ TEST_F(MeetingWriteUpsTest, NotesOfAShortMeetingAreOnePassAndCoverTheLinesTheySt
     EXPECT_TRUE(meetings->answering.get().contains(AssistantMode::meetingNotes));
     // A line spoken while the notes are written is not covered by them.
     std::vector<AssistantUtterance> lines = meetings->utterances.get();
-    lines.push_back(AssistantUtterance::spoken(Speaker::them, "One more thing", mainQueue.now()));
+    lines.push_back(AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, "One more thing",
+                                               mainQueue.now()));
     meetings->utterances.set(std::move(lines));
     settle();
 
@@ -319,7 +320,8 @@ TEST_F(MeetingWriteUpsTest, AMeetingOfMoreThanTwelvePartsIsCoveredByItsMostRecen
 TEST_F(MeetingWriteUpsTest, AWriteUpThatCannotStartChangesNothing) {
     const auto meetings = make(Kind::meetings);
     // Nothing said: pictures and empty lines are not read.
-    meetings->utterances.set({AssistantUtterance::spoken(Speaker::them, "", mainQueue.now())});
+    meetings->utterances.set(
+        {AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, "", mainQueue.now())});
     meetings->writeMeetingOutput(Output::minutes,
                                  AssistantWorkspace::shown(AssistantMode::meetingNotes));
     EXPECT_EQ(meetings->statusMessage.get(), "Nothing has been said yet.");
@@ -503,7 +505,7 @@ TEST_F(MeetingWriteUpsTest, AWriteUpWithoutAnEngineSaysSo) {
 
 // ---- Over the OpenAI-compatible engine on loopback.
 
-std::string choiceReply(const std::string& content) {
+std::string partsChoiceReply(const std::string& content) {
     return nlohmann::json{{"choices", {{{"message", {{"content", content}}}}}}}.dump();
 }
 
@@ -537,7 +539,7 @@ protected:
             response.set_content(
                 reject
                     ? R"({"error":{"message":"This model's maximum context length is 3000 tokens"}})"
-                    : choiceReply("section " + std::to_string(userMessages.size() - 1)),
+                    : partsChoiceReply("section " + std::to_string(userMessages.size() - 1)),
                 "application/json");
         });
     }

@@ -9,7 +9,7 @@ namespace korvane {
 namespace {
 
 using Kind = AssistantCoordinatorKind;
-using Speaker = AssistantUtterance::Speaker;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 
 class NewConversationTest : public testing::AssistantCoordinatorFixture {
 protected:

@@ -8,7 +8,7 @@ namespace korvane {
 namespace {
 
 using Kind = AssistantCoordinatorKind;
-using Speaker = AssistantUtterance::Speaker;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 using enum AssistantNotesFormat;
 
 // Meeting coordinators whose classification the test answers when it wants to.
@@ -27,8 +27,8 @@ protected:
     AssistantConversation showMeeting(AssistantCoordinator& meetings,
                                       std::optional<AssistantMeetingSetup> setup) {
         AssistantConversation shown = meetings.currentConversation();
-        shown.utterances.push_back(
-            AssistantUtterance::spoken(Speaker::them, "Welcome to the lecture", mainQueue.now()));
+        shown.utterances.push_back(AssistantUtterance::spoken(
+            AssistantUtteranceSpeaker::them, "Welcome to the lecture", mainQueue.now()));
         shown.meetingSetup = std::move(setup);
         meetings.showConversation(shown);
         meetings.saveConversation(here);
@@ -102,8 +102,8 @@ TEST_F(NotesFormatChoiceTest, TheResultFollowsItsConversationAndIsDroppedWhenItI
 TEST_F(NotesFormatChoiceTest, AStashedConversationIsClassifiedWithoutTouchingTheShownSetup) {
     const auto meetings = makeMeetings();
     AssistantConversation stashed;
-    stashed.utterances.push_back(
-        AssistantUtterance::spoken(Speaker::you, "Tell me about yourself", mainQueue.now()));
+    stashed.utterances.push_back(AssistantUtterance::spoken(
+        AssistantUtteranceSpeaker::you, "Tell me about yourself", mainQueue.now()));
     stashed.meetingSetup = AssistantMeetingSetup{.notesFormat = automatic};
     const AssistantWorkspace there = AssistantWorkspace::shown(AssistantMode::liveAnswers);
     meetings->store(stashed, there);

@@ -11,7 +11,7 @@ namespace korvane {
 namespace {
 
 using Kind = AssistantCoordinatorKind;
-using Speaker = AssistantUtterance::Speaker;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 using Line = AssistantSessionLine;
 
 constexpr AssistantMode kLiveAnswers = AssistantMode::liveAnswers;
@@ -76,7 +76,7 @@ TEST_F(OpeningSavedSessionTest, ASavedSessionOpensAsTheConversationOfItsMode) {
     const std::vector<AssistantUtterance> lines = meetings->utterances.get();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].text, meeting.lines[0].text);
-    EXPECT_EQ(lines[0].speaker, Speaker::them);
+    EXPECT_EQ(lines[0].speaker, AssistantUtteranceSpeaker::them);
     EXPECT_TRUE(lines[2].isScreenshotPlaceholder);
     EXPECT_EQ(lines[2].restoredScreenshotID, meeting.lines[2].screenshotID);
     EXPECT_EQ(lines[2].text, "");
@@ -189,7 +189,7 @@ TEST_F(OpeningSavedSessionTest, OpeningTheSessionShownChangesNothing) {
 TEST_F(OpeningSavedSessionTest, OpeningASessionParksTheLiveCaptureWhichGoesOnUntilItIsBroughtBack) {
     const auto panel = make(Kind::panel);
     markCapturing(*panel);
-    panel->addFinalLine("Live talk", Speaker::them);
+    panel->addFinalLine("Live talk", AssistantUtteranceSpeaker::them);
     const AssistantConversation live = panel->currentConversation();
     const AssistantSessionRecord earlier = saved(kLiveAnswers);
 
@@ -199,7 +199,7 @@ TEST_F(OpeningSavedSessionTest, OpeningASessionParksTheLiveCaptureWhichGoesOnUnt
     EXPECT_EQ(panel->capturingSessionIDs.get(), std::set{*live.sessionID});
     EXPECT_FALSE(panel->isCapturing());
     EXPECT_EQ(titlingJobs.size(), 0u) << "the live session is not done";
-    panel->addFinalLine("More live talk", Speaker::them);
+    panel->addFinalLine("More live talk", AssistantUtteranceSpeaker::them);
     EXPECT_EQ(panel->utterances.get().size(), earlier.lines.size()) << "not into the opened one";
     EXPECT_EQ(sessions->session(*live.sessionID)->lines.size(), 2u);
 
@@ -219,7 +219,7 @@ TEST_F(OpeningSavedSessionTest, OpeningASessionParksTheLiveCaptureWhichGoesOnUnt
 TEST_F(OpeningSavedSessionTest, ADeletedSessionStillCapturedBehindAnOpenedOneIsNotSavedAgain) {
     const auto panel = make(Kind::panel);
     markCapturing(*panel);
-    panel->addFinalLine("Private talk", Speaker::them);
+    panel->addFinalLine("Private talk", AssistantUtteranceSpeaker::them);
     const Uuid live = *panel->activeSessionID.get();
     const AssistantSessionRecord earlier = saved(kLiveAnswers);
     panel->openSession(earlier);
@@ -228,7 +228,7 @@ TEST_F(OpeningSavedSessionTest, ADeletedSessionStillCapturedBehindAnOpenedOneIsN
     AssistantCoordinator::sessionDeleted(live, {panel.get()});
     EXPECT_EQ(panel->activeSessionID.get(), earlier.id) << "the opened session stays";
     EXPECT_FALSE(panel->heldSessionIDs().contains(live));
-    panel->addFinalLine("Later talk", Speaker::them);
+    panel->addFinalLine("Later talk", AssistantUtteranceSpeaker::them);
     EXPECT_FALSE(sessions->session(live)) << "not brought back by the capture";
     const AssistantConversation parked =
         panel->conversation(AssistantWorkspace::capturing(kLiveAnswers));

@@ -12,7 +12,7 @@ namespace korvane {
 namespace {
 
 using namespace std::chrono;
-using Speaker = AssistantUtterance::Speaker;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 
 // Prompt times follow the system's time zone and never the locale's clock style; the tests pin
 // Berlin (UTC+1 in December) and a locale with a 12-hour clock.
@@ -29,9 +29,10 @@ private:
 };
 
 TEST_F(TranscriptLinesTest, PromptLinesCarryTwentyFourHourTimesAndUntranslatedLabels) {
-    const TranscriptEntry morning{Speaker::them, "Shall we start?", berlin(9, 5)};
-    const TranscriptEntry evening{Speaker::you, "Yes.", berlin(21, 40)};
-    const TranscriptEntry picture{Speaker::you, "a caption", berlin(21, 41), true};
+    const TranscriptEntry morning{AssistantUtteranceSpeaker::them, "Shall we start?", berlin(9, 5)};
+    const TranscriptEntry evening{AssistantUtteranceSpeaker::you, "Yes.", berlin(21, 40)};
+    const TranscriptEntry picture{AssistantUtteranceSpeaker::you, "a caption", berlin(21, 41),
+                                  true};
     EXPECT_EQ(promptLine(morning, true), "[09:05] Them: Shall we start?");
     EXPECT_EQ(promptLine(evening, true), "[21:40] You: Yes.");
     EXPECT_EQ(promptLine(evening, false), "You: Yes.");
@@ -40,24 +41,29 @@ TEST_F(TranscriptLinesTest, PromptLinesCarryTwentyFourHourTimesAndUntranslatedLa
 }
 
 TEST_F(TranscriptLinesTest, LinesWithoutTextAreRecognised) {
-    EXPECT_FALSE(promptLineHasText(promptLine({Speaker::them, "", berlin(9, 5)}, true)));
-    EXPECT_FALSE(promptLineHasText(promptLine({Speaker::you, "He said: ", berlin(9, 5)}, false)));
-    EXPECT_TRUE(promptLineHasText(promptLine({Speaker::you, "Right:", berlin(9, 5)}, false)));
+    EXPECT_FALSE(
+        promptLineHasText(promptLine({AssistantUtteranceSpeaker::them, "", berlin(9, 5)}, true)));
+    EXPECT_FALSE(promptLineHasText(
+        promptLine({AssistantUtteranceSpeaker::you, "He said: ", berlin(9, 5)}, false)));
+    EXPECT_TRUE(promptLineHasText(
+        promptLine({AssistantUtteranceSpeaker::you, "Right:", berlin(9, 5)}, false)));
 }
 
 TEST_F(TranscriptLinesTest, DocumentLinesFollowTheLocaleAndLocalizeTheScreenshot) {
     useLocale("de_DE");
-    EXPECT_EQ(transcriptDocumentLine({Speaker::them, "Guten Morgen", berlin(9, 5)}),
-              "09:05  Them: Guten Morgen");
-    EXPECT_EQ(transcriptDocumentLine({Speaker::you, "a caption", berlin(21, 40), true}),
-              "21:40  You: [Screenshot]");
+    EXPECT_EQ(
+        transcriptDocumentLine({AssistantUtteranceSpeaker::them, "Guten Morgen", berlin(9, 5)}),
+        "09:05  Them: Guten Morgen");
+    EXPECT_EQ(
+        transcriptDocumentLine({AssistantUtteranceSpeaker::you, "a caption", berlin(21, 40), true}),
+        "21:40  You: [Screenshot]");
 }
 
 // Lines of "You: xxxxxxxxxxx" cost 4 tokens each plus 1 for the line break.
 std::vector<TranscriptEntry> entriesOfFiveTokenLines(const std::vector<std::string>& texts) {
     std::vector<TranscriptEntry> entries;
     for (const std::string& text : texts)
-        entries.push_back({Speaker::you, text, WallTime{}});
+        entries.push_back({AssistantUtteranceSpeaker::you, text, WallTime{}});
     return entries;
 }
 
@@ -96,8 +102,8 @@ TEST_F(TranscriptLinesTest, ClassificationExcerptKeepsHeadAndTailWithinTheirBudg
 
 TEST_F(TranscriptLinesTest, PicturesEnterTheExcerptAsAttachedScreenshots) {
     const std::vector<TranscriptEntry> entries = {
-        {Speaker::them, "Look at this", WallTime{}},
-        {Speaker::you, "", WallTime{}, true},
+        {AssistantUtteranceSpeaker::them, "Look at this", WallTime{}},
+        {AssistantUtteranceSpeaker::you, "", WallTime{}, true},
     };
     EXPECT_EQ(classificationExcerpt(entries, 700, 300),
               "Them: Look at this\nYou: [screenshot attached]");

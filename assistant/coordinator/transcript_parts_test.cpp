@@ -11,14 +11,14 @@
 namespace korvane {
 namespace {
 
-using Speaker = AssistantUtterance::Speaker;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 
 // Untimed lines "You: l0xxxxxxxxx" of 4 tokens, 5 with their line break.
 std::vector<AssistantUtterance> fiveTokenLines(int count) {
     std::vector<AssistantUtterance> lines;
     for (int i = 0; i < count; ++i)
         lines.push_back(AssistantUtterance::spoken(
-            Speaker::you, "l" + std::to_string(i) + "xxxxxxxxx", WallTime{}));
+            AssistantUtteranceSpeaker::you, "l" + std::to_string(i) + "xxxxxxxxx", WallTime{}));
     return lines;
 }
 
@@ -43,9 +43,10 @@ TEST(TranscriptPartsTest, PartsBeyondTheLimitAreDroppedFromTheStart) {
 
 TEST(TranscriptPartsTest, ALongLineStandsAloneAndEmptyLinesCostNothing) {
     auto lines = fiveTokenLines(3);
-    lines.insert(lines.begin() + 1,
-                 AssistantUtterance::spoken(Speaker::them, std::string(60, 'z'), WallTime{}));
-    lines.insert(lines.begin() + 3, AssistantUtterance::spoken(Speaker::them, "", WallTime{}));
+    lines.insert(lines.begin() + 1, AssistantUtterance::spoken(AssistantUtteranceSpeaker::them,
+                                                               std::string(60, 'z'), WallTime{}));
+    lines.insert(lines.begin() + 3,
+                 AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, "", WallTime{}));
     const TranscriptParts parts = transcriptParts(lines, 10, 12, false);
     EXPECT_EQ(parts.parts, (std::vector<std::string>{line(0), "Them: " + std::string(60, 'z'),
                                                      line(1) + "\n" + line(2)}));
@@ -58,7 +59,7 @@ TEST(TranscriptPartsTest, NothingToCutGivesNoParts) {
     EXPECT_EQ(transcriptParts(lines, 10, 0, false), none);
     EXPECT_EQ(transcriptParts({}, 10, 12, false), none);
     const std::vector<AssistantUtterance> silent = {
-        AssistantUtterance::spoken(Speaker::them, "", WallTime{})};
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, "", WallTime{})};
     EXPECT_EQ(transcriptParts(silent, 10, 12, false), none);
 }
 

@@ -16,8 +16,8 @@ namespace {
 
 using namespace std::chrono;
 using Source = AssistantCoordinator::WriteUpDocumentSource;
-using RSVP = CalendarPerson::RSVP;
-using Speaker = AssistantUtterance::Speaker;
+using CalendarPersonRSVP = CalendarPerson::RSVP;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 
 // December 2026 at `hour`:`minute` in Berlin (UTC+1).
 WallTime berlin(int day, int hour, int minute) {
@@ -37,7 +37,8 @@ std::string germanDocumentLabels(const char* context, const char* text) {
 
 class WriteUpDocumentTest : public testing::AssistantCoordinatorFixture {
 protected:
-    static CalendarPerson person(const char* name, RSVP rsvp = RSVP::accepted,
+    static CalendarPerson person(const char* name,
+                                 CalendarPersonRSVP rsvp = CalendarPersonRSVP::accepted,
                                  bool isCurrentUser = false) {
         return {.rsvp = rsvp,
                 .isCurrentUser = isCurrentUser,
@@ -69,9 +70,10 @@ TEST_F(WriteUpDocumentTest, AWholeDocumentHasItsTitleHeaderLinesAndBody) {
         .participants = " \n Ana, Ben \n",
         .recordingStart = berlin(15, 10, 2),
         .recordingEnd = berlin(15, 10, 41),
-        .calendarEvent = event({person(" Zoe "), person("Me", RSVP::accepted, true),
-                                person("Bob", RSVP::declined), person(nullptr, RSVP::pending),
-                                person("Anna", RSVP::tentative)}),
+        .calendarEvent = event({person(" Zoe "), person("Me", CalendarPersonRSVP::accepted, true),
+                                person("Bob", CalendarPersonRSVP::declined),
+                                person(nullptr, CalendarPersonRSVP::pending),
+                                person("Anna", CalendarPersonRSVP::tentative)}),
         .now = berlin(17, 9, 0),
     };
     EXPECT_EQ(AssistantCoordinator::writeUpDocument(source),
@@ -135,8 +137,9 @@ TEST_F(WriteUpDocumentTest, HeaderLinesWithNothingToSayAreLeftOut) {
         .body = "text",
         .writer = "m",
         .participants = " \n\t ",
-        .calendarEvent = event({person("Me", RSVP::accepted, true), person("Bob", RSVP::declined),
-                                person(nullptr), person("  ")}),
+        .calendarEvent =
+            event({person("Me", CalendarPersonRSVP::accepted, true),
+                   person("Bob", CalendarPersonRSVP::declined), person(nullptr), person("  ")}),
         .now = berlin(15, 12, 0),
     };
     EXPECT_EQ(lines(AssistantCoordinator::writeUpDocument(source)),
@@ -156,14 +159,15 @@ TEST_F(WriteUpDocumentTest, AnEditedWriteUpSaysSoInTheInterfaceLanguage) {
 
 TEST_F(WriteUpDocumentTest, TheTranscriptHasOneLinePerUtteranceAndNamesPicturesOnly) {
     AssistantUtterance placeholder =
-        AssistantUtterance::spoken(Speaker::you, "", berlin(15, 14, 3));
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::you, "", berlin(15, 14, 3));
     placeholder.isScreenshotPlaceholder = true;
     AssistantUtterance picture =
-        AssistantUtterance::spoken(Speaker::you, "a caption", berlin(15, 14, 4));
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::you, "a caption", berlin(15, 14, 4));
     picture.screenshot = AssistantScreenshot{};
     const std::vector<AssistantUtterance> utterances{
-        AssistantUtterance::spoken(Speaker::them, "Shall we start?", berlin(15, 9, 5)),
-        AssistantUtterance::spoken(Speaker::you, "Yes.", berlin(15, 14, 2)),
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, "Shall we start?",
+                                   berlin(15, 9, 5)),
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::you, "Yes.", berlin(15, 14, 2)),
         placeholder,
         picture,
     };
@@ -195,9 +199,10 @@ TEST_F(WriteUpDocumentTest, TheSourceOfAWriteUpComesFromTheConversationOnScreen)
     EXPECT_EQ(source.now, mainQueue.now());
 
     AssistantConversation shown = meetings->currentConversation();
-    shown.utterances = {AssistantUtterance::spoken(Speaker::them, "Hi", berlin(15, 10, 2)),
-                        AssistantUtterance::spoken(Speaker::you, "Hello", berlin(15, 10, 3)),
-                        AssistantUtterance::spoken(Speaker::them, "Bye", berlin(15, 10, 41))};
+    shown.utterances = {
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, "Hi", berlin(15, 10, 2)),
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::you, "Hello", berlin(15, 10, 3)),
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::them, "Bye", berlin(15, 10, 41))};
     shown.meetingSetup = defaultMeetingSetup(settings);
     shown.meetingSetup->guests = {"Zoe", " ", "Yan"};
     shown.calendarEvent = event({person("Zoe")});

@@ -7,7 +7,7 @@ namespace korvane {
 namespace {
 
 using std::chrono::milliseconds;
-using Kind = EngineActivityEvent::Kind;
+using EngineActivityEventKind = EngineActivityEvent::Kind;
 using Throttle = AssistantService::ActivityThrottle;
 
 struct Timed {
@@ -34,7 +34,8 @@ std::vector<EngineActivityEvent> passed(const std::vector<Timed>& events) {
 }
 
 TEST(ActivityThrottleTest, AnswerTextPassesAtMostOncePerTenthOfASecond) {
-    const EngineActivityEvent a{Kind::text, "a"}, b{Kind::text, "ab"}, c{Kind::text, "abc"};
+    const EngineActivityEvent a{EngineActivityEventKind::text, "a"},
+        b{EngineActivityEventKind::text, "ab"}, c{EngineActivityEventKind::text, "abc"};
     const struct {
         const char* name;
         std::vector<Timed> events;
@@ -53,9 +54,11 @@ TEST(ActivityThrottleTest, AnswerTextPassesAtMostOncePerTenthOfASecond) {
 }
 
 TEST(ActivityThrottleTest, OtherKindsAlwaysPassAndLeaveTheTextPaceAlone) {
-    const EngineActivityEvent text{Kind::text, "a"}, later{Kind::text, "ab"};
-    const EngineActivityEvent retry{Kind::retry, "Retrying"}, activity{Kind::activity, "Reading"};
-    const EngineActivityEvent bare{Kind::other, ""};
+    const EngineActivityEvent text{EngineActivityEventKind::text, "a"},
+        later{EngineActivityEventKind::text, "ab"};
+    const EngineActivityEvent retry{EngineActivityEventKind::retry, "Retrying"},
+        activity{EngineActivityEventKind::activity, "Reading"};
+    const EngineActivityEvent bare{EngineActivityEventKind::other, ""};
     EXPECT_EQ(passed({{0, text}, {1, retry}, {2, activity}, {3, bare}, {50, later}}),
               (std::vector<EngineActivityEvent>{text, retry, activity, bare}));
     // The other kinds do not move the mark: text 100 ms after the first text passes.
@@ -66,9 +69,9 @@ TEST(ActivityThrottleTest, OtherKindsAlwaysPassAndLeaveTheTextPaceAlone) {
 TEST(ActivityThrottleTest, WithoutADestinationPassedEventsPostATaskThatDoesNothing) {
     ManualScheduler mainQueue;
     Throttle throttle(mainQueue, mainQueue);
-    throttle.post({Kind::text, "a"}, {});
-    throttle.post({Kind::text, "b"}, {});  // dropped: no task
-    throttle.post({Kind::retry, "r"}, {});
+    throttle.post({EngineActivityEventKind::text, "a"}, {});
+    throttle.post({EngineActivityEventKind::text, "b"}, {});  // dropped: no task
+    throttle.post({EngineActivityEventKind::retry, "r"}, {});
     EXPECT_EQ(mainQueue.runPending(), 2u);
 }
 

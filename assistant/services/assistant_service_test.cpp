@@ -16,7 +16,7 @@ namespace {
 using std::chrono::milliseconds;
 using testing::ScriptedPolishEngine;
 using testing::ScriptedStreamingEngine;
-using Kind = EngineActivityEvent::Kind;
+using EngineActivityEventKind = EngineActivityEvent::Kind;
 
 // A one-shot engine that answers `delay` after it was asked, on virtual time.
 class SlowEngine final : public TextPolishEngine {
@@ -134,11 +134,12 @@ TEST_F(AssistantServiceTest, AFailedRunLogsOneErrorLineAndPassesTheErrorOnUnchan
 
 TEST_F(AssistantServiceTest, AStreamingEngineStreamsWithoutResumingAndItsEventsArePaced) {
     ScriptedStreamingEngine::Script script;
-    script.events = {{milliseconds(10), {Kind::activity, "Reading"}},
-                     {milliseconds(20), {Kind::text, "Hel"}},
-                     {milliseconds(50), {Kind::text, "Hello"}},  // 30 ms after: dropped
-                     {milliseconds(60), {Kind::retry, "Retrying"}},
-                     {milliseconds(200), {Kind::text, "Hello there"}}};
+    script.events = {
+        {milliseconds(10), {EngineActivityEventKind::activity, "Reading"}},
+        {milliseconds(20), {EngineActivityEventKind::text, "Hel"}},
+        {milliseconds(50), {EngineActivityEventKind::text, "Hello"}},  // 30 ms after: dropped
+        {milliseconds(60), {EngineActivityEventKind::retry, "Retrying"}},
+        {milliseconds(200), {EngineActivityEventKind::text, "Hello there"}}};
     script.replyAt = milliseconds(300);
     script.reply = StreamedReply{"Hello there.", "agent-7"};
     auto engine = std::make_shared<ScriptedStreamingEngine>(mainQueue, script);
@@ -155,10 +156,11 @@ TEST_F(AssistantServiceTest, AStreamingEngineStreamsWithoutResumingAndItsEventsA
     EXPECT_EQ(engine->calls[0].resume, std::nullopt);
     EXPECT_EQ(engine->calls[0].imageCount, 1u);
     EXPECT_EQ(engine->calls[0].messages, (ChatMessages{"system", "input"}));
-    EXPECT_EQ(shown, (std::vector<EngineActivityEvent>{{Kind::activity, "Reading"},
-                                                       {Kind::text, "Hel"},
-                                                       {Kind::retry, "Retrying"},
-                                                       {Kind::text, "Hello there"}}));
+    EXPECT_EQ(shown,
+              (std::vector<EngineActivityEvent>{{EngineActivityEventKind::activity, "Reading"},
+                                                {EngineActivityEventKind::text, "Hel"},
+                                                {EngineActivityEventKind::retry, "Retrying"},
+                                                {EngineActivityEventKind::text, "Hello there"}}));
     ASSERT_TRUE(reply && *reply);
     EXPECT_EQ(**reply, "Hello there.");
     EXPECT_EQ(log.messages(), std::vector<std::string>{

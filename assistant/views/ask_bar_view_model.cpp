@@ -5,14 +5,13 @@
 #include <QVariantMap>
 
 #include "assistant/ask_bar.h"
+#include "ui/qt_string.h"
 
 namespace korvane {
 
 namespace {
 
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using ui::qtString;
 
 }  // namespace
 
@@ -33,7 +32,7 @@ AskBarViewModel::AskBarViewModel(AskBar& bar, QObject* parent) : QObject(parent)
 }
 
 QString AskBarViewModel::draft() const {
-    return qt(bar_.draft.get());
+    return qtString(bar_.draft.get());
 }
 
 void AskBarViewModel::setDraft(const QString& text) {
@@ -48,7 +47,7 @@ bool AskBarViewModel::canSubmit() const {
 }
 
 QString AskBarViewModel::message() const {
-    return bar_.message.get() ? qt(*bar_.message.get()) : QString();
+    return bar_.message.get() ? qtString(*bar_.message.get()) : QString();
 }
 
 bool AskBarViewModel::isBusy() const {
@@ -100,7 +99,7 @@ void AskBarViewModel::readAttachments() {
     attachments_.clear();
     thumbnails_.clear();
     for (const AssistantScreenshot& picture : bar_.attachments.get()) {
-        attachments_.append(QVariantMap{{QStringLiteral("id"), qt(picture.id.toString())}});
+        attachments_.append(QVariantMap{{QStringLiteral("id"), qtString(picture.id.toString())}});
         thumbnails_.push_back(
             QImage::fromData(QByteArray::fromStdString(picture.thumbnail.png), "png"));
     }

@@ -19,18 +19,18 @@
 #include "settings/app_settings_shortcuts.h"
 #include "settings/assistant_answer_text_size.h"
 #include "ui/key_sequence.h"
+#include "ui/qt_string.h"
 
 namespace korvane {
 namespace {
 
-constexpr const char* kContext = "AssistantAnswersPane";
+constexpr const char* kAssistantAnswersPaneModelContext = "AssistantAnswersPane";
 
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using ui::qtString;
 
 QString help(const AppSettings& settings, const char* text, AssistantPanelAction action) {
-    return qt(assistantPanelHelpText(settings, localized(kContext, text), action));
+    return qtString(assistantPanelHelpText(
+        settings, localized(kAssistantAnswersPaneModelContext, text), action));
 }
 
 QString sequence(const AppSettings& settings, AssistantPanelAction action) {
@@ -52,11 +52,11 @@ std::pair<QString, QString> badge(const std::optional<AssistantAnswer::Origin>& 
         [](const auto& why) -> std::pair<QString, QString> {
             using Why = std::decay_t<decltype(why)>;
             if constexpr (std::is_same_v<Why, AssistantRefinement>)
-                return {QStringLiteral("arrow.triangle.2.circlepath"), qt(title(why))};
+                return {QStringLiteral("arrow.triangle.2.circlepath"), qtString(title(why))};
             else if constexpr (std::is_same_v<Why, AssistantAnswer::FollowUp>)
-                return {QStringLiteral("arrow.turn.down.right"), qt(why.text)};
+                return {QStringLiteral("arrow.turn.down.right"), qtString(why.text)};
             else
-                return {QStringLiteral("clock.arrow.circlepath"), qt(why.text)};
+                return {QStringLiteral("clock.arrow.circlepath"), qtString(why.text)};
         },
         *origin);
 }
@@ -138,8 +138,9 @@ AssistantAnswersPaneModel::Shown AssistantAnswersPaneModel::derive() const {
         shown.shownAnswer = shown.thread.back();
         const std::string& model = shown.shownAnswer->model;
         if (model != coordinator.engineName(coordinator.mode.get()))
-            shown.answeredBy =
-                qt(fmt::format(fmt::runtime(localized(kContext, "Answered by {}")), model));
+            shown.answeredBy = qtString(fmt::format(
+                fmt::runtime(localized(kAssistantAnswersPaneModelContext, "Answered by {}")),
+                model));
     }
     shown.answering = coordinator.answering.get().contains(coordinator.mode.get());
     shown.answeringCurrent = coordinator.isAnsweringCurrentConversation();
@@ -170,7 +171,7 @@ void AssistantAnswersPaneModel::refresh() {
     if (!sameView)
         return;
     if (before.thread.size() != shown_.thread.size())
-        emit scrollToAnswerRequested(qt(shown_.thread.back().id.toString()));
+        emit scrollToAnswerRequested(qtString(shown_.thread.back().id.toString()));
     // The coordinator publishes that the mode answers before it names the run's thread, so the
     // reaction waits for both to hold.
     const std::optional<Uuid> key = shown_.thread.front().thread();
@@ -184,7 +185,7 @@ void AssistantAnswersPaneModel::refresh() {
 }
 
 QString AssistantAnswersPaneModel::copyText() const {
-    return shown_.shownAnswer ? qt(shown_.shownAnswer->text) : QString();
+    return shown_.shownAnswer ? qtString(shown_.shownAnswer->text) : QString();
 }
 
 QString AssistantAnswersPaneModel::counterText() const {
@@ -244,29 +245,30 @@ QString AssistantAnswersPaneModel::content() const {
 QString AssistantAnswersPaneModel::placeholderText() const {
     if (!inputs_)
         return {};
-    return qt(inputs_->settings.assistantAutoAnswer.get()
-                  ? localized(kContext,
-                              "Auto mode is on — an answer appears here whenever the "
-                              "other person asks a question.")
-                  : localized(kContext,
-                              "Press Answer to get a suggested reply to the last "
-                              "question."));
+    return qtString(inputs_->settings.assistantAutoAnswer.get()
+                        ? localized(kAssistantAnswersPaneModelContext,
+                                    "Auto mode is on — an answer appears here whenever the "
+                                    "other person asks a question.")
+                        : localized(kAssistantAnswersPaneModelContext,
+                                    "Press Answer to get a suggested reply to the last "
+                                    "question."));
 }
 
 QString AssistantAnswersPaneModel::threadViewID() const {
-    return shown_.thread.empty() ? QString() : qt(shown_.thread.front().id.toString());
+    return shown_.thread.empty() ? QString() : qtString(shown_.thread.front().id.toString());
 }
 
 QString AssistantAnswersPaneModel::question() const {
-    return shown_.thread.empty() ? QString() : qt(shown_.thread.front().question.value_or(""));
+    return shown_.thread.empty() ? QString()
+                                 : qtString(shown_.thread.front().question.value_or(""));
 }
 
 QVariantList AssistantAnswersPaneModel::answers() const {
     QVariantList rows;
     for (const AssistantAnswer& answer : shown_.thread) {
         const auto [symbol, text] = badge(answer.origin);
-        rows.push_back(QVariantMap{{QStringLiteral("id"), qt(answer.id.toString())},
-                                   {QStringLiteral("text"), qt(answer.text)},
+        rows.push_back(QVariantMap{{QStringLiteral("id"), qtString(answer.id.toString())},
+                                   {QStringLiteral("text"), qtString(answer.text)},
                                    {QStringLiteral("badgeSymbol"), symbol},
                                    {QStringLiteral("badgeText"), text}});
     }
@@ -276,14 +278,14 @@ QVariantList AssistantAnswersPaneModel::answers() const {
 QString AssistantAnswersPaneModel::progressLine() const {
     const auto& progress = shown_.progress;
     if (progress && progress->retry)
-        return qt(*progress->retry);
+        return qtString(*progress->retry);
     if (progress && progress->activity)
-        return qt(*progress->activity);
-    return qt(localized(kContext, "Thinking…"));
+        return qtString(*progress->activity);
+    return qtString(localized(kAssistantAnswersPaneModelContext, "Thinking…"));
 }
 
 QString AssistantAnswersPaneModel::progressText() const {
-    return shown_.progress ? qt(shown_.progress->text) : QString();
+    return shown_.progress ? qtString(shown_.progress->text) : QString();
 }
 
 qreal AssistantAnswersPaneModel::textSize() const {
@@ -295,15 +297,15 @@ qreal AssistantAnswersPaneModel::textSize() const {
 QVariantList AssistantAnswersPaneModel::refinements() const {
     QVariantList chips;
     for (AssistantRefinement refinement : paneRefinements())
-        chips.push_back(QVariantMap{{QStringLiteral("title"), qt(title(refinement))},
-                                    {QStringLiteral("help"), qt(help(refinement))}});
+        chips.push_back(QVariantMap{{QStringLiteral("title"), qtString(title(refinement))},
+                                    {QStringLiteral("help"), qtString(help(refinement))}});
     return chips;
 }
 
 QString AssistantAnswersPaneModel::followUpText() const {
     if (!state_)
         return {};
-    return qt(state_->followUpText.get());
+    return qtString(state_->followUpText.get());
 }
 
 void AssistantAnswersPaneModel::setFollowUpText(const QString& text) {

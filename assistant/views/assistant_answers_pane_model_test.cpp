@@ -15,7 +15,7 @@ namespace korvane {
 namespace {
 
 using std::chrono::milliseconds;
-using Kind = EngineActivityEvent::Kind;
+using EngineActivityEventKind = EngineActivityEvent::Kind;
 
 class AssistantAnswersPaneModelTest : public testing::AssistantPanelFixture {
 protected:
@@ -45,7 +45,7 @@ TEST_F(AssistantAnswersPaneModelTest, WithoutAnswersThePaneShowsThePlaceholderOf
 }
 
 TEST_F(AssistantAnswersPaneModelTest, AFreshAnswerShowsItsProgressThenOpensTheOnlyThread) {
-    script.events = {{milliseconds(2), {Kind::text, "The bud"}}};
+    script.events = {{milliseconds(2), {EngineActivityEventKind::text, "The bud"}}};
     AssistantAnswersPaneModel pane(*inputs, state);
     addLine("What is the budget?");
     pane.answer();
@@ -204,7 +204,7 @@ TEST_F(AssistantAnswersPaneModelTest, RefinementsRewriteTheShownAnswerInItsThrea
 }
 
 TEST_F(AssistantAnswersPaneModelTest, StopDiscardsTheRunAndAnAnswerElsewhereLeavesTheShownThread) {
-    script.events = {{milliseconds(2), {Kind::text, "Half an answer"}}};
+    script.events = {{milliseconds(2), {EngineActivityEventKind::text, "Half an answer"}}};
     showAnswers({answerBy("Shown.")});
     AssistantAnswersPaneModel pane(*inputs, state);
     pane.refine(0);

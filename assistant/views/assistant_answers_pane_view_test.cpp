@@ -1,7 +1,6 @@
 // The answers pane and the shortcut layer load in QML over the panel's view model, as the panel
 // places them, without a warning, in each state of the pane's content.
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <QList>
@@ -17,10 +16,6 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 #include "assistant/views/testing/assistant_panel_fixture.h"
-
-Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 
 namespace korvane {
 namespace {

@@ -9,13 +9,12 @@
 #include "assistant/views/assistant_choice_cards.h"
 #include "assistant/views/assistant_panel_view_state.h"
 #include "settings/app_settings.h"
+#include "ui/qt_string.h"
 
 namespace korvane {
 namespace {
 
-QString text(const std::string& value) {
-    return QString::fromStdString(value);
-}
+using ui::qtString;
 
 void call(const std::function<void()>& callback) {
     if (callback)
@@ -49,7 +48,7 @@ AssistantSetupCardModel::AssistantSetupCardModel(AssistantPanelInputs& inputs,
 }
 
 QString AssistantSetupCardModel::role() const {
-    return text(inputs_.coordinator.sessionSetup.get().role);
+    return qtString(inputs_.coordinator.sessionSetup.get().role);
 }
 
 void AssistantSetupCardModel::setRole(const QString& role) {
@@ -59,7 +58,7 @@ void AssistantSetupCardModel::setRole(const QString& role) {
 }
 
 QString AssistantSetupCardModel::context() const {
-    return text(inputs_.coordinator.sessionSetup.get().context);
+    return qtString(inputs_.coordinator.sessionSetup.get().context);
 }
 
 void AssistantSetupCardModel::setContext(const QString& context) {
@@ -96,14 +95,14 @@ void AssistantSetupCardModel::manageTemplates() {
 void AssistantSetupCardModel::redraw() {
     templates_.clear();
     for (const AssistantTemplateChoice& choice : assistantTemplateChoices(inputs_.settings))
-        templates_.push_back(QVariantMap{{QStringLiteral("id"), text(choice.id)},
-                                         {QStringLiteral("title"), text(choice.title)},
+        templates_.push_back(QVariantMap{{QStringLiteral("id"), qtString(choice.id)},
+                                         {QStringLiteral("title"), qtString(choice.title)},
                                          {QStringLiteral("selected"), choice.selected}});
     scenarios_.clear();
     for (const AssistantScenarioChoice& choice :
          assistantScenarioChoices(inputs_.coordinator.sessionSetup.get().scenario))
-        scenarios_.push_back(QVariantMap{{QStringLiteral("title"), text(choice.title)},
-                                         {QStringLiteral("symbol"), text(choice.symbol)},
+        scenarios_.push_back(QVariantMap{{QStringLiteral("title"), qtString(choice.title)},
+                                         {QStringLiteral("symbol"), qtString(choice.symbol)},
                                          {QStringLiteral("selected"), choice.selected}});
     emit viewChanged();
 }
@@ -141,8 +140,8 @@ void AssistantModelCardModel::manageModels() {
 void AssistantModelCardModel::redraw() {
     rows_.clear();
     for (const AssistantModelChoice& choice : assistantModelChoices(settings_))
-        rows_.push_back(QVariantMap{{QStringLiteral("engineID"), text(choice.engineID)},
-                                    {QStringLiteral("title"), text(choice.title)},
+        rows_.push_back(QVariantMap{{QStringLiteral("engineID"), qtString(choice.engineID)},
+                                    {QStringLiteral("title"), qtString(choice.title)},
                                     {QStringLiteral("selected"), choice.selected}});
     emit viewChanged();
 }
@@ -175,8 +174,8 @@ void AssistantLanguageCardModel::redraw() {
     rows_.clear();
     for (const AssistantLanguageChoice& choice :
          assistantLanguageChoices(languages_.get(), settings_.assistantLanguage.get()))
-        rows_.push_back(QVariantMap{{QStringLiteral("code"), text(choice.code)},
-                                    {QStringLiteral("title"), text(choice.title)},
+        rows_.push_back(QVariantMap{{QStringLiteral("code"), qtString(choice.code)},
+                                    {QStringLiteral("title"), qtString(choice.title)},
                                     {QStringLiteral("selected"), choice.selected}});
     emit viewChanged();
 }

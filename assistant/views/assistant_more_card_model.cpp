@@ -8,20 +8,19 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/views/assistant_panel_view_state.h"
 #include "settings/app_settings.h"
+#include "ui/qt_string.h"
 
 namespace korvane {
 namespace {
 
-QString text(const std::string& value) {
-    return QString::fromStdString(value);
-}
+using ui::qtString;
 
 QVariantMap button(const AssistantTextSizeStepper::Button& button) {
     return {{QStringLiteral("action"), static_cast<int>(button.action)},
-            {QStringLiteral("symbol"), text(button.symbol)},
+            {QStringLiteral("symbol"), qtString(button.symbol)},
             {QStringLiteral("enabled"), button.enabled},
-            {QStringLiteral("help"), text(button.help)},
-            {QStringLiteral("label"), text(button.label)}};
+            {QStringLiteral("help"), qtString(button.help)},
+            {QStringLiteral("label"), qtString(button.label)}};
 }
 
 QString kindName(AssistantMoreCardEntry::Kind kind) {
@@ -71,9 +70,9 @@ void AssistantMoreCardModel::redraw() {
         entries_.push_back(QVariantMap{
             {QStringLiteral("kind"), kindName(entry.kind)},
             {QStringLiteral("action"), entry.action ? static_cast<int>(*entry.action) : -1},
-            {QStringLiteral("title"), text(entry.title)},
-            {QStringLiteral("symbol"), text(entry.symbol)},
-            {QStringLiteral("keyHint"), text(entry.keyHint)},
+            {QStringLiteral("title"), qtString(entry.title)},
+            {QStringLiteral("symbol"), qtString(entry.symbol)},
+            {QStringLiteral("keyHint"), qtString(entry.keyHint)},
             {QStringLiteral("enabled"), entry.enabled}});
     }
     const AssistantTextSizeStepper stepper = assistantTextSizeStepper(inputs_.settings);

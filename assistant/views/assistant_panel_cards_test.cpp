@@ -13,8 +13,8 @@
 namespace korvane {
 namespace {
 
-using Action = AssistantMoreCardAction;
-using Kind = AssistantMoreCardEntry::Kind;
+using MoreCardAction = AssistantMoreCardAction;
+using EntryKind = AssistantMoreCardEntry::Kind;
 
 const Shortcut kCtrlShiftK{ShortcutMode::keyCombo,
                            40,
@@ -24,7 +24,7 @@ const Shortcut kCtrlShiftK{ShortcutMode::keyCombo,
                            ModifierSide::either};
 
 const AssistantMoreCardEntry& entryOf(const std::vector<AssistantMoreCardEntry>& entries,
-                                      Action action) {
+                                      MoreCardAction action) {
     for (const auto& entry : entries)
         if (entry.action == action)
             return entry;
@@ -55,9 +55,9 @@ TEST_F(AssistantPanelCards, MoreCardListsItsEntriesInOrderWithDividers) {
     const auto entries = assistantMoreCardEntries(settings, {});
     std::vector<std::string> shape;
     for (const auto& entry : entries)
-        shape.push_back(entry.kind == Kind::divider    ? "-"
-                        : entry.kind == Kind::textSize ? "size"
-                                                       : entry.title);
+        shape.push_back(entry.kind == EntryKind::divider    ? "-"
+                        : entry.kind == EntryKind::textSize ? "size"
+                                                            : entry.title);
     EXPECT_EQ(shape, (std::vector<std::string>{
                          "New conversation", "-", "Compact mode", "Hide the conversation", "size",
                          "Reset panel layout", "-", "Copy Transcript", "-", "Session details…",
@@ -78,9 +78,9 @@ TEST_F(AssistantPanelCards, MoreCardEnablesNewConversationAndCopyByTheCoordinato
     };
     for (const Case& c : cases) {
         const auto entries = assistantMoreCardEntries(settings, c.facts);
-        EXPECT_EQ(entryOf(entries, Action::newConversation).enabled, c.newConversation);
-        EXPECT_EQ(entryOf(entries, Action::copyTranscript).enabled, c.copyTranscript);
-        EXPECT_TRUE(entryOf(entries, Action::resetLayout).enabled);
+        EXPECT_EQ(entryOf(entries, MoreCardAction::newConversation).enabled, c.newConversation);
+        EXPECT_EQ(entryOf(entries, MoreCardAction::copyTranscript).enabled, c.copyTranscript);
+        EXPECT_TRUE(entryOf(entries, MoreCardAction::resetLayout).enabled);
     }
 }
 
@@ -93,14 +93,14 @@ TEST_F(AssistantPanelCards, MoreCardFollowsCompactModeAndTheConversationAndShows
     setPanelShortcut(settings, doubleTap, AssistantPanelAction::toggleTranscript);
 
     const auto entries = assistantMoreCardEntries(settings, {});
-    const auto& compact = entryOf(entries, Action::compactMode);
+    const auto& compact = entryOf(entries, MoreCardAction::compactMode);
     EXPECT_EQ(compact.title, "Leave compact mode");
     EXPECT_EQ(compact.symbol, "rectangle.expand.vertical");
     EXPECT_EQ(compact.keyHint, "Shift+Ctrl+K");
-    const auto& transcript = entryOf(entries, Action::toggleTranscript);
+    const auto& transcript = entryOf(entries, MoreCardAction::toggleTranscript);
     EXPECT_EQ(transcript.title, "Show the conversation");
     EXPECT_EQ(transcript.keyHint, "");
-    EXPECT_EQ(entryOf(entries, Action::resetLayout).keyHint, "");
+    EXPECT_EQ(entryOf(entries, MoreCardAction::resetLayout).keyHint, "");
 }
 
 TEST_F(AssistantPanelCards, TextSizeStepperEnablesItsButtonsByTheSizeAndCountsNonFiniteAs13) {
@@ -141,9 +141,9 @@ TEST_F(AssistantPanelCards, TextSizeTooltipsCarryTheKeyHintWhileTheLabelStaysPla
     EXPECT_EQ(stepper.plus.help, "Bigger answer text  Shift+Ctrl+K");
     EXPECT_EQ(stepper.plus.label, "Bigger answer text");
     EXPECT_EQ(stepper.minus.help, "Smaller answer text");
-    EXPECT_EQ(stepper.plus.action, Action::biggerText);
-    EXPECT_TRUE(keepsAssistantMoreCardOpen(Action::resetTextSize));
-    EXPECT_FALSE(keepsAssistantMoreCardOpen(Action::sessionDetails));
+    EXPECT_EQ(stepper.plus.action, MoreCardAction::biggerText);
+    EXPECT_TRUE(keepsAssistantMoreCardOpen(MoreCardAction::resetTextSize));
+    EXPECT_FALSE(keepsAssistantMoreCardOpen(MoreCardAction::sessionDetails));
 }
 
 TEST_F(AssistantPanelCards, TemplateChipsStartWithNoTemplateAndSelectByTheStoredIdOnly) {

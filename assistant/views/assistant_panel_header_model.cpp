@@ -17,13 +17,12 @@
 #include "settings/app_settings.h"
 #include "settings/app_settings_shortcuts.h"
 #include "ui/key_sequence.h"
+#include "ui/qt_string.h"
 
 namespace korvane {
 namespace {
 
-QString text(const std::string& value) {
-    return QString::fromStdString(value);
-}
+using ui::qtString;
 
 std::string headerText(const char* source) {
     return localized("AssistantPanelHeader", source);
@@ -124,7 +123,7 @@ void AssistantPanelHeaderModel::redraw() {
 // ---- What the controls show.
 
 QString AssistantPanelHeaderModel::fit() const {
-    return text(std::string(rawValue(fit_)));
+    return qtString(std::string(rawValue(fit_)));
 }
 
 QString AssistantPanelHeaderModel::openCard() const {
@@ -133,7 +132,7 @@ QString AssistantPanelHeaderModel::openCard() const {
 }
 
 QString AssistantPanelHeaderModel::closeHelp() const {
-    return text(
+    return qtString(
         assistantPanelHelpText(inputs_.settings, headerText("Close"), AssistantPanelAction::close));
 }
 
@@ -146,9 +145,9 @@ bool AssistantPanelHeaderModel::sidebarVisible() const {
 }
 
 QString AssistantPanelHeaderModel::sidebarHelp() const {
-    return text(assistantPanelHelpText(inputs_.settings,
-                                       headerText("Show or hide the session list"),
-                                       AssistantPanelAction::toggleSidebar));
+    return qtString(assistantPanelHelpText(inputs_.settings,
+                                           headerText("Show or hide the session list"),
+                                           AssistantPanelAction::toggleSidebar));
 }
 
 QString AssistantPanelHeaderModel::sidebarSequence() const {
@@ -161,22 +160,22 @@ bool AssistantPanelHeaderModel::transcriptShown() const {
 }
 
 QString AssistantPanelHeaderModel::transcriptLabel() const {
-    return text(transcriptShown() ? headerText("Hide the conversation")
-                                  : headerText("Show the conversation"));
+    return qtString(transcriptShown() ? headerText("Hide the conversation")
+                                      : headerText("Show the conversation"));
 }
 
 QString AssistantPanelHeaderModel::transcriptHelp() const {
-    return text(assistantPanelHelpText(inputs_.settings, transcriptLabel().toStdString(),
-                                       AssistantPanelAction::toggleTranscript));
+    return qtString(assistantPanelHelpText(inputs_.settings, transcriptLabel().toStdString(),
+                                           AssistantPanelAction::toggleTranscript));
 }
 
 QString AssistantPanelHeaderModel::setupTitle() const {
-    return text(
+    return qtString(
         assistantSetupChipTitle(inputs_.settings, inputs_.coordinator.sessionSetup.get().scenario));
 }
 
 QString AssistantPanelHeaderModel::setupSymbol() const {
-    return text(
+    return qtString(
         std::string(assistantScenarioSymbolName(inputs_.coordinator.sessionSetup.get().scenario)));
 }
 
@@ -185,7 +184,7 @@ bool AssistantPanelHeaderModel::setupIsBlank() const {
 }
 
 QString AssistantPanelHeaderModel::engineName() const {
-    return text(assistantEngineName(inputs_.settings, inputs_.coordinator.mode.get()));
+    return qtString(assistantEngineName(inputs_.settings, inputs_.coordinator.mode.get()));
 }
 
 double AssistantPanelHeaderModel::engineNameMaxWidth() const {
@@ -201,12 +200,12 @@ double AssistantPanelHeaderModel::engineNameMaxWidth() const {
 }
 
 QString AssistantPanelHeaderModel::contextLabel() const {
-    return text(assistantHeaderContextLabel(inputs_.settings, inputs_.coordinator.mode.get())
-                    .value_or(std::string()));
+    return qtString(assistantHeaderContextLabel(inputs_.settings, inputs_.coordinator.mode.get())
+                        .value_or(std::string()));
 }
 
 QString AssistantPanelHeaderModel::languageCode() const {
-    return text(assistantHeaderLanguageCode(inputs_.settings, inputs_.coordinator.mode.get()));
+    return qtString(assistantHeaderLanguageCode(inputs_.settings, inputs_.coordinator.mode.get()));
 }
 
 bool AssistantPanelHeaderModel::autoAnswer() const {
@@ -218,12 +217,12 @@ bool AssistantPanelHeaderModel::micMuted() const {
 }
 
 QString AssistantPanelHeaderModel::micLabel() const {
-    return text(micMuted() ? headerText("Mic off") : headerText("Mic on"));
+    return qtString(micMuted() ? headerText("Mic off") : headerText("Mic on"));
 }
 
 QString AssistantPanelHeaderModel::micHelp() const {
-    return text(micMuted() ? headerText("Your voice isn't being transcribed — click to unmute")
-                           : headerText("Your voice is being transcribed — click to mute"));
+    return qtString(micMuted() ? headerText("Your voice isn't being transcribed — click to unmute")
+                               : headerText("Your voice is being transcribed — click to mute"));
 }
 
 bool AssistantPanelHeaderModel::hasShownAnswer() const {
@@ -237,7 +236,7 @@ QString AssistantPanelHeaderModel::shownAnswerText() const {
         shownThreadIndex(threads.size(), state_.browsedThreadIndex.get());
     if (!shown)
         return {};
-    return text(threads[static_cast<std::size_t>(*shown)].back().text);
+    return qtString(threads[static_cast<std::size_t>(*shown)].back().text);
 }
 
 bool AssistantPanelHeaderModel::showsStop() const {
@@ -245,8 +244,8 @@ bool AssistantPanelHeaderModel::showsStop() const {
 }
 
 QString AssistantPanelHeaderModel::copyHelp() const {
-    return text(assistantPanelHelpText(inputs_.settings, headerText("Copy this answer"),
-                                       AssistantPanelAction::copyAnswer));
+    return qtString(assistantPanelHelpText(inputs_.settings, headerText("Copy this answer"),
+                                           AssistantPanelAction::copyAnswer));
 }
 
 QString AssistantPanelHeaderModel::copySequence() const {
@@ -254,8 +253,8 @@ QString AssistantPanelHeaderModel::copySequence() const {
 }
 
 QString AssistantPanelHeaderModel::leaveCompactHelp() const {
-    return text(assistantPanelHelpText(inputs_.settings, headerText("Leave compact mode"),
-                                       AssistantPanelAction::compactMode));
+    return qtString(assistantPanelHelpText(inputs_.settings, headerText("Leave compact mode"),
+                                           AssistantPanelAction::compactMode));
 }
 
 QObject* AssistantPanelHeaderModel::moreCard() const {

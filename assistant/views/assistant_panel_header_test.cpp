@@ -1,4 +1,3 @@
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
@@ -19,8 +18,6 @@
 #include "platform/sim/pasteboard_sim.h"
 #include "settings/polish_engine_choice.h"
 #include "ui/testing/test_application.h"
-
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 
 namespace korvane {
 namespace {

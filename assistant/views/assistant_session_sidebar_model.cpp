@@ -9,6 +9,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/views/assistant_label_filter_row_model.h"
 #include "assistant/views/assistant_panel_view_state.h"
+#include "ui/qt_string.h"
 
 namespace korvane {
 namespace {
@@ -17,9 +18,7 @@ namespace {
 // padding.
 constexpr double kFilterRowInset = 22;
 
-QString text(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using ui::qtString;
 
 }  // namespace
 
@@ -75,10 +74,10 @@ void AssistantSessionSidebarModel::redrawRows() {
     for (const AssistantSessionRecord& record : shown_) {
         QStringList labels;
         for (const std::string& label : record.labels.value_or(std::vector<std::string>{}))
-            labels.append(text(label));
+            labels.append(qtString(label));
         rows_.append(QVariantMap{
-            {QStringLiteral("id"), text(record.id.toString())},
-            {QStringLiteral("title"), text(record.displayTitle().first)},
+            {QStringLiteral("id"), qtString(record.id.toString())},
+            {QStringLiteral("title"), qtString(record.displayTitle().first)},
             {QStringLiteral("labels"), labels.join(QStringLiteral(" · "))},
             {QStringLiteral("selected"), selection.ids.count(record.id) > 0},
             {QStringLiteral("active"), active == record.id},

@@ -15,6 +15,7 @@
 #include "settings/app_settings.h"
 #include "settings/app_settings_shortcuts.h"
 #include "ui/key_sequence.h"
+#include "ui/qt_string.h"
 
 namespace korvane {
 namespace {
@@ -30,9 +31,7 @@ QVariantMap liveLook(AssistantUtterance::Speaker speaker) {
     };
 }
 
-QString text(const std::string& value) {
-    return QString::fromStdString(value);
-}
+using ui::qtString;
 
 }  // namespace
 
@@ -58,8 +57,8 @@ void AssistantTranscriptPaneModel::attach(AssistantPanelInputs& inputs,
     state_ = &state;
     rows_ = new AssistantTranscriptRowsModel(inputs.coordinator.utterances.get(),
                                              inputs.coordinator.loadingScreenshotIDs.get(), this);
-    themLive_ = text(inputs.coordinator.themVolatile.get());
-    youLive_ = text(inputs.coordinator.youVolatile.get());
+    themLive_ = qtString(inputs.coordinator.themVolatile.get());
+    youLive_ = qtString(inputs.coordinator.youVolatile.get());
     AssistantCoordinator& coordinator = inputs_->coordinator;
     watches_.push_back(coordinator.utterances.subscribe([this](const auto& lines) {
         const bool wasEmpty = rows_->rowCount() == 0;
@@ -141,13 +140,13 @@ bool AssistantTranscriptPaneModel::showsEmptyState() const {
 QString AssistantTranscriptPaneModel::emptyText() const {
     if (inputs_ == nullptr)
         return {};
-    return text(transcriptEmptyText(inputs_->coordinator.isCapturing()));
+    return qtString(transcriptEmptyText(inputs_->coordinator.isCapturing()));
 }
 
 QString AssistantTranscriptPaneModel::statusMessage() const {
     if (inputs_ == nullptr)
         return {};
-    return text(inputs_->coordinator.statusMessage.get().value_or(std::string()));
+    return qtString(inputs_->coordinator.statusMessage.get().value_or(std::string()));
 }
 
 bool AssistantTranscriptPaneModel::answerDisabled() const {
@@ -178,13 +177,13 @@ QVariantMap AssistantTranscriptPaneModel::listening() const {
                        coordinator.isCapturing(), !coordinator.utterances.get().empty()));
     const Shortcut shortcut = panelShortcut(inputs_->settings, AssistantPanelAction::listen);
     return {
-        {QStringLiteral("title"), text(look.title)},
-        {QStringLiteral("symbol"), text(look.symbol)},
+        {QStringLiteral("title"), qtString(look.title)},
+        {QStringLiteral("symbol"), qtString(look.symbol)},
         {QStringLiteral("symbolColour"), panelColourValue(look.symbolColour)},
         {QStringLiteral("titleColour"), panelColourValue(look.titleColour)},
         {QStringLiteral("capsuleFill"), panelColourValue(look.capsuleFill)},
-        {QStringLiteral("help"),
-         text(assistantPanelHelpText(inputs_->settings, look.help, AssistantPanelAction::listen))},
+        {QStringLiteral("help"), qtString(assistantPanelHelpText(inputs_->settings, look.help,
+                                                                 AssistantPanelAction::listen))},
         {QStringLiteral("shortcut"), ui::keySequenceText(shortcut)},
     };
 }
@@ -212,7 +211,7 @@ QDateTime AssistantTranscriptPaneModel::elapsedSince() const {
 
 QString AssistantTranscriptPaneModel::elapsedText(const QDateTime& since,
                                                   const QDateTime& now) const {
-    return text(korvane::elapsedText(std::chrono::milliseconds(since.msecsTo(now))));
+    return qtString(korvane::elapsedText(std::chrono::milliseconds(since.msecsTo(now))));
 }
 
 QVariantList AssistantTranscriptPaneModel::captureButtons() const {
@@ -227,9 +226,9 @@ QVariantList AssistantTranscriptPaneModel::captureButtons() const {
                                      : look.help;
         buttons.push_back(QVariantMap{
             {QStringLiteral("kind"), look.kind == ScreenshotTargetKind::screen ? 0 : 1},
-            {QStringLiteral("symbol"), text(look.symbol)},
-            {QStringLiteral("help"), text(help)},
-            {QStringLiteral("accessibilityLabel"), text(look.accessibilityLabel)},
+            {QStringLiteral("symbol"), qtString(look.symbol)},
+            {QStringLiteral("help"), qtString(help)},
+            {QStringLiteral("accessibilityLabel"), qtString(look.accessibilityLabel)},
         });
     }
     return buttons;

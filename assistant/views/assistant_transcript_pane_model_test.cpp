@@ -1,6 +1,5 @@
 #include "assistant/views/assistant_transcript_pane_model.h"
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractListModel>
@@ -25,16 +24,12 @@
 #include "ui/symbol_image_provider.h"
 #include "ui/testing/test_application.h"
 
-Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
-
 namespace korvane {
 namespace {
 
-using Kind = AssistantCoordinatorKind;
-using Speaker = AssistantUtterance::Speaker;
-using Role = AssistantTranscriptRowsModel::Role;
+using CoordinatorKind = AssistantCoordinatorKind;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
+using AssistantTranscriptRowsModelRole = AssistantTranscriptRowsModel::Role;
 
 std::string pngPreview(int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32);
@@ -53,7 +48,7 @@ protected:
         settings.assistantEngineID.set("remote:" + Uuid::random().toString());
     }
 
-    void addLine(Speaker speaker, std::string text) {
+    void addLine(AssistantUtteranceSpeaker speaker, std::string text) {
         std::vector<AssistantUtterance> lines = panel->utterances.get();
         lines.push_back(AssistantUtterance::spoken(speaker, std::move(text), mainQueue.now()));
         panel->utterances.set(std::move(lines));
@@ -71,11 +66,11 @@ protected:
         lines.push_back(std::move(utterance));
         panel->utterances.set(std::move(lines));
     }
-    QVariant role(int row, Role which) const {
+    QVariant role(int row, AssistantTranscriptRowsModelRole which) const {
         return model.rows()->data(model.rows()->index(row), which);
     }
 
-    std::unique_ptr<AssistantCoordinator> panel = make(Kind::panel);
+    std::unique_ptr<AssistantCoordinator> panel = make(CoordinatorKind::panel);
     platform::ScreensSim screens;
     platform::PasteboardSim pasteboard;
     std::vector<AssistantScreenshot> opened;
@@ -100,22 +95,25 @@ TEST_F(AssistantTranscriptPaneModelTest, RowsFollowTheUtterancesInPlaceAndTellWh
     QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
     QSignalSpy last(&model, &AssistantTranscriptPaneModel::lastRowChanged);
 
-    addLine(Speaker::them, "Where do we start?");
-    addLine(Speaker::you, "With the budget.");
+    addLine(AssistantUtteranceSpeaker::them, "Where do we start?");
+    addLine(AssistantUtteranceSpeaker::you, "With the budget.");
     add(picture(AssistantScreenshot::Source::imported));
     ASSERT_EQ(rows.rowCount(), 3);
     EXPECT_EQ(inserted.count(), 3);
     EXPECT_EQ(last.count(), 3);
-    EXPECT_EQ(role(0, Role::KindRole), "line");
-    EXPECT_EQ(role(0, Role::OwnSideRole), false);
-    EXPECT_EQ(role(1, Role::OwnSideRole), true);
-    EXPECT_EQ(role(1, Role::TextRole), "With the budget.");
-    EXPECT_EQ(role(1, Role::AnswerLabelRole), "Answer this question");
-    EXPECT_EQ(role(2, Role::KindRole), "picture");
-    EXPECT_EQ(role(2, Role::CaptionRole), "Image");
-    EXPECT_EQ(role(2, Role::AnswerLabelRole), "Answer what's in this image");
-    EXPECT_EQ(role(2, Role::ThumbnailRole).value<QImage>().size(), QSize(40, 80));
-    EXPECT_DOUBLE_EQ(role(2, Role::ThumbnailAspectRole).toDouble(), 2.0) << "tall and narrow";
+    EXPECT_EQ(role(0, AssistantTranscriptRowsModelRole::KindRole), "line");
+    EXPECT_EQ(role(0, AssistantTranscriptRowsModelRole::OwnSideRole), false);
+    EXPECT_EQ(role(1, AssistantTranscriptRowsModelRole::OwnSideRole), true);
+    EXPECT_EQ(role(1, AssistantTranscriptRowsModelRole::TextRole), "With the budget.");
+    EXPECT_EQ(role(1, AssistantTranscriptRowsModelRole::AnswerLabelRole), "Answer this question");
+    EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::KindRole), "picture");
+    EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::CaptionRole), "Image");
+    EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::AnswerLabelRole),
+              "Answer what's in this image");
+    EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::ThumbnailRole).value<QImage>().size(),
+              QSize(40, 80));
+    EXPECT_DOUBLE_EQ(role(2, AssistantTranscriptRowsModelRole::ThumbnailAspectRole).toDouble(), 2.0)
+        << "tall and narrow";
 
     // A line taken out of the middle is one removal; the last row stays what it was.
     std::vector<AssistantUtterance> lines = panel->utterances.get();
@@ -126,22 +124,24 @@ TEST_F(AssistantTranscriptPaneModelTest, RowsFollowTheUtterancesInPlaceAndTellWh
     EXPECT_EQ(last.count(), 3);
 
     // A placeholder reads "Screenshot" while its picture loads, and changes in place when it has.
-    AssistantUtterance placeholder = AssistantUtterance::spoken(Speaker::you, "", mainQueue.now());
+    AssistantUtterance placeholder =
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::you, "", mainQueue.now());
     placeholder.isScreenshotPlaceholder = true;
     placeholder.restoredScreenshotID = Uuid::random();
     panel->loadingScreenshotIDs.set({*placeholder.restoredScreenshotID});
     add(placeholder);
-    EXPECT_EQ(role(2, Role::KindRole), "placeholder");
-    EXPECT_EQ(role(2, Role::PlaceholderTitleRole), "Screenshot");
+    EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::KindRole), "placeholder");
+    EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::PlaceholderTitleRole), "Screenshot");
     const int changesBefore = static_cast<int>(changed.count());
     panel->loadingScreenshotIDs.set({});
     EXPECT_EQ(changed.count(), changesBefore + 1);
-    EXPECT_EQ(role(2, Role::PlaceholderTitleRole), "Screenshot (not saved)");
+    EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::PlaceholderTitleRole),
+              "Screenshot (not saved)");
     lines = panel->utterances.get();
     lines[2].screenshot = picture(AssistantScreenshot::Source::screen).screenshot;
     panel->utterances.set(lines);
-    EXPECT_EQ(role(2, Role::KindRole), "picture");
-    EXPECT_EQ(role(2, Role::CaptionRole), "Screenshot");
+    EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::KindRole), "picture");
+    EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::CaptionRole), "Screenshot");
     EXPECT_EQ(last.count(), 5) << "the last row was replaced";
     EXPECT_EQ(reset.count(), 0) << "rows are never rebuilt wholesale";
 }
@@ -158,12 +158,12 @@ TEST_F(AssistantTranscriptPaneModelTest, LiveTextTouchesOnlyItsOwnLineAndTheEmpt
     panel->refreshCaptureIndexes();
     EXPECT_EQ(model.emptyText(), "Listening\u2026 the conversation will appear here.");
 
-    panel->setVolatileText("So the", Speaker::you);
-    panel->setVolatileText("So the plan", Speaker::you);
+    panel->setVolatileText("So the", AssistantUtteranceSpeaker::you);
+    panel->setVolatileText("So the plan", AssistantUtteranceSpeaker::you);
     EXPECT_EQ(model.youLiveText(), "So the plan");
     EXPECT_EQ(you.count(), 2);
     EXPECT_FALSE(model.showsEmptyState()) << "gone before any line is final";
-    panel->setVolatileText("Is it", Speaker::them);
+    panel->setVolatileText("Is it", AssistantUtteranceSpeaker::them);
     EXPECT_EQ(model.themLiveText(), "Is it");
     EXPECT_EQ(rowsChanged.count() + inserted.count(), 0);
     EXPECT_EQ(model.youLiveLook().value("ownSide"), true);
@@ -182,7 +182,7 @@ TEST_F(AssistantTranscriptPaneModelTest, TheListeningControlFollowsTheCoordinato
     EXPECT_EQ(title(), "Start listening");
     EXPECT_FALSE(model.showsElapsed());
 
-    addLine(Speaker::them, "Hello");
+    addLine(AssistantUtteranceSpeaker::them, "Hello");
     EXPECT_EQ(title(), "Continue listening");
     EXPECT_TRUE(model.listening().value("help").toString().startsWith(
         "Carry on where this transcript left off"));
@@ -241,7 +241,7 @@ TEST_F(AssistantTranscriptPaneModelTest,
 }
 
 TEST_F(AssistantTranscriptPaneModelTest, RowActionsAnswerOpenRemoveAndCopy) {
-    addLine(Speaker::them, "What's the deadline?");
+    addLine(AssistantUtteranceSpeaker::them, "What's the deadline?");
     add(picture(AssistantScreenshot::Source::screen));
 
     model.openScreenshot(0);
@@ -270,17 +270,19 @@ TEST_F(AssistantTranscriptPaneModelTest, RowActionsAnswerOpenRemoveAndCopy) {
 }
 
 TEST_F(AssistantTranscriptPaneModelTest, ThePaneLoadsWithEveryKindOfRowWithoutWarnings) {
-    addLine(Speaker::them, "Can you walk me through the numbers of the third quarter?");
-    addLine(Speaker::you, "Sure.");
+    addLine(AssistantUtteranceSpeaker::them,
+            "Can you walk me through the numbers of the third quarter?");
+    addLine(AssistantUtteranceSpeaker::you, "Sure.");
     add(picture(AssistantScreenshot::Source::screen));
-    AssistantUtterance placeholder = AssistantUtterance::spoken(Speaker::you, "", mainQueue.now());
+    AssistantUtterance placeholder =
+        AssistantUtterance::spoken(AssistantUtteranceSpeaker::you, "", mainQueue.now());
     placeholder.isScreenshotPlaceholder = true;
     add(placeholder);
     panel->captureModes.set({AssistantMode::liveAnswers});
     panel->captureStartedAt.set({{AssistantMode::liveAnswers, mainQueue.now()}});
     panel->refreshCaptureIndexes();
-    panel->setVolatileText("And the", Speaker::them);
-    panel->setVolatileText("Let me", Speaker::you);
+    panel->setVolatileText("And the", AssistantUtteranceSpeaker::them);
+    panel->setVolatileText("Let me", AssistantUtteranceSpeaker::you);
     panel->statusMessage.set("Preparing speech recognition\u2026");
 
     QQmlEngine engine;
@@ -301,8 +303,8 @@ TEST_F(AssistantTranscriptPaneModelTest, ThePaneLoadsWithEveryKindOfRowWithoutWa
          {QStringLiteral("height"), 500}}));
     ASSERT_TRUE(pane) << component.errorString().toStdString();
     QCoreApplication::processEvents();
-    addLine(Speaker::them, "One more line.");
-    panel->setVolatileText("And the plan", Speaker::them);
+    addLine(AssistantUtteranceSpeaker::them, "One more line.");
+    panel->setVolatileText("And the plan", AssistantUtteranceSpeaker::them);
     QCoreApplication::processEvents();
     for (const QQmlError& warning : warnings)
         ADD_FAILURE() << warning.toString().toStdString();
@@ -310,7 +312,8 @@ TEST_F(AssistantTranscriptPaneModelTest, ThePaneLoadsWithEveryKindOfRowWithoutWa
 
 TEST_F(AssistantTranscriptPaneModelTest, TheListKeepsToItsEndAnimatedForLinesAtOnceForLiveText) {
     for (int i = 0; i < 40; ++i)
-        addLine(i % 2 == 0 ? Speaker::them : Speaker::you, "Line " + std::to_string(i));
+        addLine(i % 2 == 0 ? AssistantUtteranceSpeaker::them : AssistantUtteranceSpeaker::you,
+                "Line " + std::to_string(i));
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImageProvider(
@@ -347,11 +350,11 @@ TEST_F(AssistantTranscriptPaneModelTest, TheListKeepsToItsEndAnimatedForLinesAtO
 
     panel->captureModes.set({AssistantMode::liveAnswers});
     panel->refreshCaptureIndexes();
-    panel->setVolatileText("Still talking", Speaker::them);
+    panel->setVolatileText("Still talking", AssistantUtteranceSpeaker::them);
     EXPECT_TRUE(atEnd()) << "a live text scrolls to the end at once";
 
     list->setProperty("contentY", shownAt);
-    addLine(Speaker::you, "A new final line");
+    addLine(AssistantUtteranceSpeaker::you, "A new final line");
     EXPECT_FALSE(atEnd()) << "a new line scrolls with an animation";
     EXPECT_TRUE(QTest::qWaitFor([&] { return atEnd(); }, 3000));
 }

@@ -13,7 +13,7 @@
 namespace korvane {
 namespace {
 
-using Source = AssistantScreenshot::Source;
+using AssistantScreenshotSource = AssistantScreenshot::Source;
 using Parsed = AssistantScreenshot::FileName;
 
 TEST(AssistantScreenshotTest, ScaleTextKeepsTwoDecimalsWithoutTrailingZeros) {
@@ -33,14 +33,22 @@ TEST(AssistantScreenshotTest, ParsesFileNames) {
         return s;
     }();
     const std::pair<std::string, std::optional<Parsed>> cases[] = {
-        {text + "@2x.heic", Parsed{id, 2, ScreenshotArchiveFormat::heic, Source::screen}},
-        {text + "@2x.HEIF", Parsed{id, 2, ScreenshotArchiveFormat::heic, Source::screen}},
-        {text + "@1.5x~imported.png", Parsed{id, 1.5, ScreenshotArchiveFormat::png, Source::imported}},
-        {text + "@1x~screen.jpg", Parsed{id, 1, ScreenshotArchiveFormat::jpeg, Source::screen}},
-        {text + "@1x~.JPEG", Parsed{id, 1, ScreenshotArchiveFormat::jpeg, Source::screen}},
-        {text + "@3x~imported~more.png", Parsed{id, 3, ScreenshotArchiveFormat::png, Source::screen}},
-        {text + ".png", Parsed{id, 1, ScreenshotArchiveFormat::png, Source::screen}},
-        {lower + "@2x.png", Parsed{id, 2, ScreenshotArchiveFormat::png, Source::screen}},
+        {text + "@2x.heic",
+         Parsed{id, 2, ScreenshotArchiveFormat::heic, AssistantScreenshotSource::screen}},
+        {text + "@2x.HEIF",
+         Parsed{id, 2, ScreenshotArchiveFormat::heic, AssistantScreenshotSource::screen}},
+        {text + "@1.5x~imported.png",
+         Parsed{id, 1.5, ScreenshotArchiveFormat::png, AssistantScreenshotSource::imported}},
+        {text + "@1x~screen.jpg",
+         Parsed{id, 1, ScreenshotArchiveFormat::jpeg, AssistantScreenshotSource::screen}},
+        {text + "@1x~.JPEG",
+         Parsed{id, 1, ScreenshotArchiveFormat::jpeg, AssistantScreenshotSource::screen}},
+        {text + "@3x~imported~more.png",
+         Parsed{id, 3, ScreenshotArchiveFormat::png, AssistantScreenshotSource::screen}},
+        {text + ".png",
+         Parsed{id, 1, ScreenshotArchiveFormat::png, AssistantScreenshotSource::screen}},
+        {lower + "@2x.png",
+         Parsed{id, 2, ScreenshotArchiveFormat::png, AssistantScreenshotSource::screen}},
         {text + "@0x.png", std::nullopt},
         {text + "@x.png", std::nullopt},
         {text + "@2.png", std::nullopt},

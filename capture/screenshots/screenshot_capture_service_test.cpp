@@ -10,7 +10,7 @@
 namespace korvane {
 namespace {
 
-using CaptureError = ScreenshotCaptureService::CaptureError;
+using ScreenshotCaptureServiceCaptureError = ScreenshotCaptureService::CaptureError;
 using platform::PictureCodecSim;
 using platform::PictureSize;
 
@@ -73,30 +73,32 @@ TEST_F(ScreenshotCaptureServiceTest, TheFrontWindowIsGrabbedWhenNoDisplayIsGiven
 TEST_F(ScreenshotCaptureServiceTest, FailuresArriveOnTheMainQueue) {
     const auto noWindow = capture(grabber, ScreenshotTarget::frontWindow());
     ASSERT_TRUE(noWindow && !noWindow->ok());
-    EXPECT_EQ(noWindow->error(), CaptureError::noWindow);
+    EXPECT_EQ(noWindow->error(), ScreenshotCaptureServiceCaptureError::noWindow);
 
-    grabber.failure = CaptureError::permissionDenied;
+    grabber.failure = ScreenshotCaptureServiceCaptureError::permissionDenied;
     const auto refused = capture(grabber, ScreenshotTarget::screen({0, 0, 1440, 900}));
     ASSERT_TRUE(refused && !refused->ok());
-    EXPECT_EQ(refused->error(), CaptureError::permissionDenied);
+    EXPECT_EQ(refused->error(), ScreenshotCaptureServiceCaptureError::permissionDenied);
 
     UndecodableGrabber undecodable;
     const auto broken = capture(undecodable, ScreenshotTarget::frontWindow());
     ASSERT_TRUE(broken && !broken->ok());
-    EXPECT_EQ(broken->error(), CaptureError::encodingFailed);
+    EXPECT_EQ(broken->error(), ScreenshotCaptureServiceCaptureError::encodingFailed);
 }
 
 TEST(ScreenshotCaptureServiceMessageTest, EachFailureHasItsTextAndIsLogged) {
     testing::LogCapture log("Screenshots");
-    EXPECT_EQ(ScreenshotCaptureService::message(CaptureError::noWindow),
+    EXPECT_EQ(ScreenshotCaptureService::message(ScreenshotCaptureServiceCaptureError::noWindow),
               "No window to capture — nothing but Korvane is open on this screen.");
-    EXPECT_EQ(ScreenshotCaptureService::message(CaptureError::noDisplay),
+    EXPECT_EQ(ScreenshotCaptureService::message(ScreenshotCaptureServiceCaptureError::noDisplay),
               "Couldn't capture the screen.");
-    EXPECT_EQ(ScreenshotCaptureService::message(CaptureError::encodingFailed),
-              "Couldn't capture the screen.");
-    EXPECT_NE(ScreenshotCaptureService::message(CaptureError::permissionDenied)
-                  .find("Screen Recording permission is needed."),
-              std::string::npos);
+    EXPECT_EQ(
+        ScreenshotCaptureService::message(ScreenshotCaptureServiceCaptureError::encodingFailed),
+        "Couldn't capture the screen.");
+    EXPECT_NE(
+        ScreenshotCaptureService::message(ScreenshotCaptureServiceCaptureError::permissionDenied)
+            .find("Screen Recording permission is needed."),
+        std::string::npos);
     EXPECT_EQ(log.messages().front(), "Screen capture failed: noWindow");
     EXPECT_EQ(log.messages().size(), 4u);
 }
@@ -108,7 +110,7 @@ TEST(ScreenshotCaptureServiceWithoutGrabberTest, CapturesNothing) {
         ScreenshotTarget::frontWindow(),
         [&](ScreenshotCaptureService::CaptureResult answer) { result = std::move(answer); });
     ASSERT_TRUE(result && !result->ok());
-    EXPECT_EQ(result->error(), CaptureError::noDisplay);
+    EXPECT_EQ(result->error(), ScreenshotCaptureServiceCaptureError::noDisplay);
 }
 
 }  // namespace

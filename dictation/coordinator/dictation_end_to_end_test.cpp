@@ -65,7 +65,7 @@
 namespace korvane {
 namespace {
 
-using State = RecordingCoordinator::State;
+using RecordingCoordinatorState = RecordingCoordinator::State;
 using platform::testing::PulseAudioServer;
 using platform::testing::TextWindowProcess;
 using platform::testing::X11TestInput;
@@ -190,7 +190,8 @@ protected:
         X11TestInput user(std::getenv("DISPLAY"), X11TestInput::Source::user);
         EXPECT_TRUE(user.ready());
         user.press(XK_Control_R);
-        if (!pumpUntil([&] { return coordinator.state.get() == State::recording; })) {
+        if (!pumpUntil(
+                [&] { return coordinator.state.get() == RecordingCoordinatorState::recording; })) {
             ADD_FAILURE() << "holding the right Ctrl key started no recording: "
                           << coordinator.statusMessage.get().value_or("no message");
             return std::nullopt;
@@ -203,7 +204,8 @@ protected:
         }));
         EXPECT_TRUE(played.get()) << "the speech could not be played";
         user.release(XK_Control_R);
-        if (!pumpUntil([&] { return coordinator.state.get() == State::idle; })) {
+        if (!pumpUntil(
+                [&] { return coordinator.state.get() == RecordingCoordinatorState::idle; })) {
             ADD_FAILURE() << "the dictation did not finish";
             return std::nullopt;
         }

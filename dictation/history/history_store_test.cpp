@@ -23,7 +23,7 @@ protected:
 
     fs::path folder() const { return temp.path() / "data" / "Korvane"; }
     fs::path file() const { return folder() / "history.json"; }
-    std::string fileContent() const { return readFile(file()).valueOr("<none>"); }
+    std::string fileContent() const { return korvane::readFile(file()).valueOr("<none>"); }
     void writeFile(std::string_view content) {
         ASSERT_TRUE(writeFileAtomically(file(), content).ok());
     }
@@ -111,7 +111,7 @@ TEST_F(HistoryStoreTest, AnUndecodableFileIsSetAsideBeforeTheFirstWrite) {
             aside.push_back(entry.path());
     }
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(readFile(aside.front()).valueOr(""), damaged);
+    EXPECT_EQ(korvane::readFile(aside.front()).valueOr(""), damaged);
     EXPECT_NE(fileContent().find(R"("text":"new")"), std::string::npos);
 }
 

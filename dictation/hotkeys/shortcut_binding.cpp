@@ -9,7 +9,7 @@ namespace korvane {
 namespace {
 
 // Calls a copy, so a callback that replaces the binding's callbacks does not destroy itself.
-void call(const std::function<void()>& callback) {
+void callIfSet(const std::function<void()>& callback) {
     if (auto copy = callback)
         copy();
 }
@@ -50,7 +50,7 @@ void ShortcutBinding::update(std::optional<Shortcut> shortcut) {
 }
 
 void ShortcutBinding::shortcutChanged() {
-    call(onShortcutChange_);
+    callIfSet(onShortcutChange_);
 }
 
 bool ShortcutBinding::handleKeyDown(std::int64_t keyCode, std::uint64_t flags, bool isRepeat) {
@@ -70,7 +70,7 @@ bool ShortcutBinding::handleKeyDown(std::int64_t keyCode, std::uint64_t flags, b
             return true;
         comboDownAt_ = scheduler_.clock().monotonicNow();
     }
-    call(onTrigger);
+    callIfSet(onTrigger);
     return true;
 }
 
@@ -82,7 +82,7 @@ bool ShortcutBinding::handleKeyUp(std::int64_t keyCode) {
     }
     const auto downAt = *std::exchange(comboDownAt_, std::nullopt);
     if (scheduler_.clock().monotonicNow() - downAt >= comboHoldThreshold)
-        call(onHoldEnd);
+        callIfSet(onHoldEnd);
     return true;
 }
 
@@ -115,7 +115,7 @@ void ShortcutBinding::handleDoubleTap(bool isDown, bool countsForSide) {
     const auto now = scheduler_.clock().monotonicNow();
     if (lastModifierDown_ && now - *lastModifierDown_ <= doubleTapWindow) {
         lastModifierDown_.reset();
-        call(onTrigger);
+        callIfSet(onTrigger);
     } else {
         lastModifierDown_ = now;
     }
@@ -137,7 +137,7 @@ void ShortcutBinding::handleHold(bool isDown, bool countsForSide) {
     holdTask_.reset();
     if (holdActive_) {
         holdActive_ = false;
-        call(onHoldEnd);
+        callIfSet(onHoldEnd);
     }
 }
 
@@ -146,7 +146,7 @@ void ShortcutBinding::startHoldTimer() {
         if (!holdKeyIsDown_ || holdActive_)
             return;
         holdActive_ = true;
-        call(onHoldBegin);
+        callIfSet(onHoldBegin);
     });
 }
 

@@ -13,14 +13,14 @@ namespace {
 
 namespace code = platform::key_code;
 namespace flag = platform::modifier_flag;
-constexpr std::int64_t kKeyH = 4;
+constexpr std::int64_t kBindingKeyH = 4;
 constexpr std::uint64_t kCapsLock = 0x10000;
 
 Shortcut modifierShortcut(ShortcutMode mode, HotKeyModifier modifier, ModifierSide side) {
     return Shortcut{mode, -1, {}, "", modifier, side};
 }
 
-Shortcut combo(std::int64_t keyCode, std::vector<HotKeyModifier> modifiers) {
+Shortcut bindingCombo(std::int64_t keyCode, std::vector<HotKeyModifier> modifiers) {
     return Shortcut{ShortcutMode::keyCombo,  keyCode,
                     std::move(modifiers),    "H",
                     HotKeyModifier::command, ModifierSide::either};
@@ -164,18 +164,19 @@ TEST_F(ShortcutBindingTest, BrokenHoldFiresNoEndOnRelease) {
 }
 
 TEST_F(ShortcutBindingTest, KeyCombinationNeedsItsExactModifiers) {
-    binding.setShortcut(combo(kKeyH, {HotKeyModifier::option, HotKeyModifier::command}));
+    binding.setShortcut(
+        bindingCombo(kBindingKeyH, {HotKeyModifier::option, HotKeyModifier::command}));
     struct Case {
         std::int64_t keyCode;
         std::uint64_t flags;
         bool fires;
     };
     const Case cases[] = {
-        {kKeyH, flag::option | flag::command, true},
-        {kKeyH, flag::option | flag::command | kCapsLock, true},
-        {kKeyH, flag::option | flag::command | flag::control, false},
-        {kKeyH, flag::command, false},
-        {kKeyH + 1, flag::option | flag::command, false},
+        {kBindingKeyH, flag::option | flag::command, true},
+        {kBindingKeyH, flag::option | flag::command | kCapsLock, true},
+        {kBindingKeyH, flag::option | flag::command | flag::control, false},
+        {kBindingKeyH, flag::command, false},
+        {kBindingKeyH + 1, flag::option | flag::command, false},
     };
     for (const auto& c : cases) {
         fired.clear();
@@ -183,12 +184,14 @@ TEST_F(ShortcutBindingTest, KeyCombinationNeedsItsExactModifiers) {
             << "key " << c.keyCode << " flags " << std::hex << c.flags;
         EXPECT_EQ(fired.size(), c.fires ? 1u : 0u);
     }
-    EXPECT_TRUE(binding.handleKeyDown(kKeyH, flag::option | flag::command, /*isRepeat=*/true))
+    EXPECT_TRUE(
+        binding.handleKeyDown(kBindingKeyH, flag::option | flag::command, /*isRepeat=*/true))
         << "a repeat fires a plain combination again";
 }
 
 TEST_F(ShortcutBindingTest, IncompleteCombinationsNeverFire) {
-    for (const auto& shortcut : {combo(kKeyH, {}), combo(-1, {HotKeyModifier::command})}) {
+    for (const auto& shortcut :
+         {bindingCombo(kBindingKeyH, {}), bindingCombo(-1, {HotKeyModifier::command})}) {
         binding.setShortcut(shortcut);
         EXPECT_FALSE(binding.handleKeyDown(shortcut.keyCode, flag::command, false));
         EXPECT_FALSE(binding.handleKeyDown(shortcut.keyCode, 0, false));
@@ -198,28 +201,28 @@ TEST_F(ShortcutBindingTest, IncompleteCombinationsNeverFire) {
 
 TEST_F(ShortcutBindingTest, HeldCombinationReportsItsHoldAndSwallowsRepeats) {
     binding.holdsCombo = true;
-    binding.setShortcut(combo(kKeyH, {HotKeyModifier::command}));
-    EXPECT_TRUE(binding.handleKeyDown(kKeyH, flag::command, false));
+    binding.setShortcut(bindingCombo(kBindingKeyH, {HotKeyModifier::command}));
+    EXPECT_TRUE(binding.handleKeyDown(kBindingKeyH, flag::command, false));
     advance(0.3);
-    EXPECT_TRUE(binding.handleKeyUp(kKeyH));
+    EXPECT_TRUE(binding.handleKeyUp(kBindingKeyH));
     EXPECT_EQ(fired, (std::vector<std::string>{"trigger"}));
 
     fired.clear();
-    EXPECT_TRUE(binding.handleKeyDown(kKeyH, flag::command, false));
+    EXPECT_TRUE(binding.handleKeyDown(kBindingKeyH, flag::command, false));
     advance(0.2);
-    EXPECT_TRUE(binding.handleKeyDown(kKeyH, flag::command, /*isRepeat=*/true));
+    EXPECT_TRUE(binding.handleKeyDown(kBindingKeyH, flag::command, /*isRepeat=*/true));
     advance(0.25);
     // Disabled while held: the key-up still ends the hold.
     binding.setEnabled(false);
-    EXPECT_TRUE(binding.handleKeyUp(kKeyH));
+    EXPECT_TRUE(binding.handleKeyUp(kBindingKeyH));
     EXPECT_EQ(fired, (std::vector<std::string>{"trigger", "holdEnd"}));
-    EXPECT_FALSE(binding.handleKeyUp(kKeyH)) << "a second key-up belongs to nobody";
+    EXPECT_FALSE(binding.handleKeyUp(kBindingKeyH)) << "a second key-up belongs to nobody";
 }
 
 TEST_F(ShortcutBindingTest, DisabledBindingIgnoresKeysAndModifiers) {
-    binding.setShortcut(combo(kKeyH, {HotKeyModifier::command}));
+    binding.setShortcut(bindingCombo(kBindingKeyH, {HotKeyModifier::command}));
     binding.setEnabled(false);
-    EXPECT_FALSE(binding.handleKeyDown(kKeyH, flag::command, false));
+    EXPECT_FALSE(binding.handleKeyDown(kBindingKeyH, flag::command, false));
     binding.setShortcut(
         modifierShortcut(ShortcutMode::hold, HotKeyModifier::command, ModifierSide::either));
     modifier(code::leftCommand, flag::command);
@@ -230,7 +233,7 @@ TEST_F(ShortcutBindingTest, DisabledBindingIgnoresKeysAndModifiers) {
 TEST_F(ShortcutBindingTest, UpdateWithoutShortcutWritesTheEmptyOneAndDisables) {
     int changes = 0;
     ShortcutBinding watched(scheduler, [&] { ++changes; });
-    watched.update(combo(kKeyH, {HotKeyModifier::command}));
+    watched.update(bindingCombo(kBindingKeyH, {HotKeyModifier::command}));
     EXPECT_TRUE(watched.isEnabled());
     watched.update(std::nullopt);
     EXPECT_FALSE(watched.isEnabled());

@@ -5,7 +5,7 @@
 namespace korvane {
 namespace {
 
-using Header = RecordingHUDContent::Header;
+using RecordingHUDContentHeader = RecordingHUDContent::Header;
 
 HUDStyle styleWith(bool translating, std::string label, std::optional<std::string> source,
                    bool cleanup, bool editing, bool reminding) {
@@ -23,7 +23,7 @@ TEST(RecordingHUDContentTest, TheHeaderSaysWhatKindOfDictationThisIs) {
     struct Case {
         const char* what;
         HUDStyle style;
-        Header header;
+        RecordingHUDContentHeader header;
         std::string symbol;
         std::optional<std::string> source;
         std::string chipText;
@@ -31,23 +31,25 @@ TEST(RecordingHUDContentTest, TheHeaderSaysWhatKindOfDictationThisIs) {
     };
     const Case cases[] = {
         {"a voice edit: the pencil and the quoted instruction",
-         styleWith(false, "make it formal", std::nullopt, true, true, false), Header::glyph,
-         "pencil", std::nullopt, "", "\u201Cmake it formal\u201D"},
+         styleWith(false, "make it formal", std::nullopt, true, true, false),
+         RecordingHUDContentHeader::glyph, "pencil", std::nullopt, "",
+         "\u201Cmake it formal\u201D"},
         {"a voice edit before its instruction is known",
-         styleWith(false, "", std::nullopt, false, true, false), Header::glyph, "pencil",
-         std::nullopt, "", ""},
-        {"a reminder", styleWith(false, "German", std::nullopt, false, false, true), Header::chip,
-         "checklist", std::nullopt, "Reminder", ""},
+         styleWith(false, "", std::nullopt, false, true, false), RecordingHUDContentHeader::glyph,
+         "pencil", std::nullopt, "", ""},
+        {"a reminder", styleWith(false, "German", std::nullopt, false, false, true),
+         RecordingHUDContentHeader::chip, "checklist", std::nullopt, "Reminder", ""},
         {"a translation without a source: only the target",
-         styleWith(true, "French", std::nullopt, false, false, false), Header::chip, "",
-         std::nullopt, "French", ""},
+         styleWith(true, "French", std::nullopt, false, false, false),
+         RecordingHUDContentHeader::chip, "", std::nullopt, "French", ""},
         {"a translation with a source and clean-up",
-         styleWith(true, "French", "Auto-detect", true, false, false), Header::chip, "sparkles",
-         "Auto-detect", "French", ""},
+         styleWith(true, "French", "Auto-detect", true, false, false),
+         RecordingHUDContentHeader::chip, "sparkles", "Auto-detect", "French", ""},
         {"clean-up without a label: the glyph, not a chip",
-         styleWith(false, "", std::nullopt, true, false, false), Header::glyph, "sparkles",
+         styleWith(false, "", std::nullopt, true, false, false), RecordingHUDContentHeader::glyph,
+         "sparkles", std::nullopt, "", ""},
+        {"the default style: no header", HUDStyle{}, RecordingHUDContentHeader::none, "",
          std::nullopt, "", ""},
-        {"the default style: no header", HUDStyle{}, Header::none, "", std::nullopt, "", ""},
     };
     for (const Case& test : cases) {
         const RecordingHUDContent content =

@@ -8,7 +8,7 @@ namespace korvane {
 namespace {
 
 using namespace std::chrono_literals;
-using Kind = DictationIndicator::Phase::Kind;
+using PhaseKind = DictationIndicator::Phase::Kind;
 
 class DictationIndicatorTest : public ::testing::Test {
 protected:
@@ -31,7 +31,7 @@ protected:
     Observable<std::optional<std::string>> statusMessage;
     NotificationCenter notifications;
     Subscription phases;
-    std::vector<Kind> seen;
+    std::vector<PhaseKind> seen;
     std::vector<std::pair<std::string, IslandNoticeTint>> shown;
     bool islandTakes = true;
 };
@@ -47,35 +47,35 @@ TEST_F(DictationIndicatorTest, RecordingStartsNowWithItsStyleAndFinishesAtOnce) 
     observe();
     lastTranscription.assign("text");  // a result while recording is never shown as success
     indicator.finish();
-    EXPECT_EQ(indicator.phase.get().kind, Kind::idle);
+    EXPECT_EQ(indicator.phase.get().kind, PhaseKind::idle);
     mainQueue.advanceBy(2s);
-    EXPECT_EQ(seen, (std::vector<Kind>{Kind::recording, Kind::idle}));
+    EXPECT_EQ(seen, (std::vector<PhaseKind>{PhaseKind::recording, PhaseKind::idle}));
 }
 
 TEST_F(DictationIndicatorTest, ProcessingEndsInSuccessOnlyWithAResultByTheNextTurn) {
     observe();
     indicator.showProcessing();
     indicator.finish();
-    EXPECT_EQ(indicator.phase.get().kind, Kind::processing) << "never inside the call";
+    EXPECT_EQ(indicator.phase.get().kind, PhaseKind::processing) << "never inside the call";
     mainQueue.runPending();
-    EXPECT_EQ(indicator.phase.get().kind, Kind::idle);
+    EXPECT_EQ(indicator.phase.get().kind, PhaseKind::idle);
 
     indicator.showProcessing();
     indicator.finish();
     lastTranscription.assign("same turn");  // still counts
     mainQueue.runPending();
-    EXPECT_EQ(indicator.phase.get().kind, Kind::succeeded);
+    EXPECT_EQ(indicator.phase.get().kind, PhaseKind::succeeded);
     mainQueue.advanceBy(899ms);
-    EXPECT_EQ(indicator.phase.get().kind, Kind::succeeded);
+    EXPECT_EQ(indicator.phase.get().kind, PhaseKind::succeeded);
     mainQueue.advanceBy(1ms);
-    EXPECT_EQ(indicator.phase.get().kind, Kind::idle);
+    EXPECT_EQ(indicator.phase.get().kind, PhaseKind::idle);
 
     // A selection action's notification is a result too.
     indicator.showProcessing();
     notifications.post("korvane.didTranslateSelection");
     indicator.finish();
     mainQueue.runPending();
-    EXPECT_EQ(indicator.phase.get().kind, Kind::succeeded);
+    EXPECT_EQ(indicator.phase.get().kind, PhaseKind::succeeded);
 }
 
 TEST_F(DictationIndicatorTest, ANewerRequestVoidsTheDeferredSteps) {
@@ -84,10 +84,10 @@ TEST_F(DictationIndicatorTest, ANewerRequestVoidsTheDeferredSteps) {
     lastTranscription.assign("a");
     indicator.finish();
     mainQueue.runPending();
-    ASSERT_EQ(indicator.phase.get().kind, Kind::succeeded);
+    ASSERT_EQ(indicator.phase.get().kind, PhaseKind::succeeded);
     indicator.showRecording({});
     mainQueue.advanceBy(2s);
-    EXPECT_EQ(indicator.phase.get().kind, Kind::recording) << "the return to idle is void";
+    EXPECT_EQ(indicator.phase.get().kind, PhaseKind::recording) << "the return to idle is void";
 
     // Two finishes while processing: only the second one's step acts.
     indicator.showProcessing();
@@ -98,7 +98,7 @@ TEST_F(DictationIndicatorTest, ANewerRequestVoidsTheDeferredSteps) {
     EXPECT_EQ(indicator.generation(), first + 1);
     seen.clear();
     mainQueue.runPending();
-    EXPECT_EQ(seen, (std::vector<Kind>{Kind::succeeded}));
+    EXPECT_EQ(seen, (std::vector<PhaseKind>{PhaseKind::succeeded}));
 }
 
 TEST_F(DictationIndicatorTest, MessagesGoToTheIslandOnceWithinOneAndAHalfSeconds) {

@@ -12,8 +12,8 @@
 namespace korvane::dictation {
 namespace {
 
-using Step = TextInjector::Step;
-using Kind = Step::Kind;
+using TextInjectorStep = TextInjector::Step;
+using StepKind = TextInjectorStep::Kind;
 using platform::PasteboardRepresentation;
 
 class TextInjectorTest : public ::testing::Test {
@@ -38,15 +38,15 @@ TEST_F(TextInjectorTest, PlansTypingOrPastingFromTheTextAndTheSettings) {
         std::string text;
         int deletingBefore;
         bool directInput;
-        std::vector<Step> steps;
+        std::vector<TextInjectorStep> steps;
     };
     const std::vector<Case> cases = {
         {"", 3, true, {}},
-        {"word", 0, false, {{Kind::paste, 0, "word"}}},
-        {" word", 0, false, {{Kind::type, 0, " word"}}},
-        {"word\n", 0, false, {{Kind::type, 0, "word\n"}}},
-        {"word", 0, true, {{Kind::type, 0, "word"}}},
-        {"word", 2, false, {{Kind::deleteBackward, 2, ""}, {Kind::paste, 0, "word"}}},
+        {"word", 0, false, {{StepKind::paste, 0, "word"}}},
+        {" word", 0, false, {{StepKind::type, 0, " word"}}},
+        {"word\n", 0, false, {{StepKind::type, 0, "word\n"}}},
+        {"word", 0, true, {{StepKind::type, 0, "word"}}},
+        {"word", 2, false, {{StepKind::deleteBackward, 2, ""}, {StepKind::paste, 0, "word"}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextInjector::steps(c.text, c.deletingBefore, c.directInput), c.steps) << c.text;

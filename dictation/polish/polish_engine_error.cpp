@@ -11,7 +11,7 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kContext = "PolishEngineError";
+constexpr const char* kPolishEngineErrorContext = "PolishEngineError";
 
 struct ErrorText {
     PolishEngineError error;
@@ -22,63 +22,66 @@ struct ErrorText {
 // In the order of the enumeration.
 constexpr std::array<ErrorText, 23> kErrorTexts{{
     {PolishEngineError::localNetworkUnreachable, "polish-local-network-unreachable",
-     localizable(kContext,
+     localizable(kPolishEngineErrorContext,
                  "Can't reach {} on your local network. If it's running, check that Korvane is "
                  "allowed in System Settings ▸ Privacy & Security ▸ Local Network.")},
     {PolishEngineError::httpStatus, "polish-http-status",
-     localizable(kContext, "The LLM server returned an error ({}).")},
+     localizable(kPolishEngineErrorContext, "The LLM server returned an error ({}).")},
     {PolishEngineError::contextOverflow, "polish-context-overflow",
-     localizable(kContext,
+     localizable(kPolishEngineErrorContext,
                  "This conversation is longer than the model's context window. Set the window for "
                  "it in Settings ▸ Engine Models, or pick a model with more.")},
     {PolishEngineError::underlying, "polish-underlying", ""},
     {PolishEngineError::notConfigured, "polish-not-configured",
-     localizable(kContext, "No LLM server configured. Add one in Settings.")},
+     localizable(kPolishEngineErrorContext, "No LLM server configured. Add one in Settings.")},
     {PolishEngineError::modelNotDownloaded, "polish-model-not-downloaded",
-     localizable(kContext, "Download the on-device model first.")},
+     localizable(kPolishEngineErrorContext, "Download the on-device model first.")},
     {PolishEngineError::serverUnreachable, "polish-server-unreachable",
-     localizable(kContext, "Can't reach the LLM server. Is it running?")},
+     localizable(kPolishEngineErrorContext, "Can't reach the LLM server. Is it running?")},
     {PolishEngineError::timedOut, "polish-timed-out",
-     localizable(kContext, "The LLM server didn't respond in time.")},
+     localizable(kPolishEngineErrorContext, "The LLM server didn't respond in time.")},
     {PolishEngineError::unauthorized, "polish-unauthorized",
-     localizable(kContext, "The LLM server rejected the API key.")},
+     localizable(kPolishEngineErrorContext, "The LLM server rejected the API key.")},
     {PolishEngineError::modelNotAvailable, "polish-model-not-available",
-     localizable(kContext, "The selected model isn't available on the server.")},
+     localizable(kPolishEngineErrorContext, "The selected model isn't available on the server.")},
     {PolishEngineError::emptyResponse, "polish-empty-response",
-     localizable(kContext, "The LLM server returned an empty response.")},
+     localizable(kPolishEngineErrorContext, "The LLM server returned an empty response.")},
     {PolishEngineError::reasoningExhaustedTokens, "polish-reasoning-exhausted-tokens",
-     localizable(kContext,
+     localizable(kPolishEngineErrorContext,
                  "The model spent all its tokens thinking. Try disabling reasoning or use another "
                  "model.")},
     {PolishEngineError::imagesUnsupported, "polish-images-unsupported",
-     localizable(kContext,
+     localizable(kPolishEngineErrorContext,
                  "The on-device model can't see screenshots. Pick a vision-capable remote model "
                  "for the assistant in Settings.")},
     {PolishEngineError::inputTooLong, "polish-input-too-long",
-     localizable(kContext, "The text is too long to process.")},
+     localizable(kPolishEngineErrorContext, "The text is too long to process.")},
     {PolishEngineError::generationFailed, "polish-generation-failed",
-     localizable(kContext, "On-device processing failed.")},
+     localizable(kPolishEngineErrorContext, "On-device processing failed.")},
     {PolishEngineError::claudeCodeMissing, "polish-claude-code-missing",
-     localizable(kContext,
+     localizable(kPolishEngineErrorContext,
                  "Claude Code isn't installed. Install it, then set it up in Settings ▸ Engine "
                  "Models.")},
     {PolishEngineError::claudeCodeSignInRequired, "polish-claude-code-sign-in-required",
-     localizable(kContext,
+     localizable(kPolishEngineErrorContext,
                  "Claude Code isn't signed in. Open Terminal, run “claude”, and sign in once.")},
     {PolishEngineError::claudeCodeFolderMissing, "polish-claude-code-folder-missing",
-     localizable(kContext,
+     localizable(kPolishEngineErrorContext,
                  "The folder this model reads no longer exists. Pick it again in Settings ▸ "
                  "Engine Models.")},
     {PolishEngineError::claudeCodeNotResponding, "polish-claude-code-not-responding",
-     localizable(kContext, "Claude isn't responding right now. Try again in a moment.")},
+     localizable(kPolishEngineErrorContext,
+                 "Claude isn't responding right now. Try again in a moment.")},
     {PolishEngineError::claudeCodeOverloaded, "polish-claude-code-overloaded",
-     localizable(kContext, "Claude is overloaded right now. Try again in a moment.")},
+     localizable(kPolishEngineErrorContext,
+                 "Claude is overloaded right now. Try again in a moment.")},
     {PolishEngineError::claudeCodeRateLimited, "polish-claude-code-rate-limited",
-     localizable(kContext, "Claude is rate-limited right now. Try again shortly.")},
+     localizable(kPolishEngineErrorContext,
+                 "Claude is rate-limited right now. Try again shortly.")},
     {PolishEngineError::claudeCodeTimedOut, "polish-claude-code-timed-out",
-     localizable(kContext, "Claude didn't finish in time. Try again.")},
+     localizable(kPolishEngineErrorContext, "Claude didn't finish in time. Try again.")},
     {PolishEngineError::streamedReply, "polish-streamed-reply",
-     localizable(kContext,
+     localizable(kPolishEngineErrorContext,
                  "The LLM server sent its reply as a stream, which Korvane can't read. Turn "
                  "streaming off for this model on the server.")},
 }};
@@ -87,7 +90,7 @@ constexpr std::array<ErrorText, 23> kErrorTexts{{
 constexpr char kValueSeparator = ':';
 
 constexpr const char* kContextOverflowWithLimit = localizable(
-    kContext,
+    kPolishEngineErrorContext,
     "This conversation is longer than the model's context window ({} tokens). Set a larger window "
     "for it in Settings ▸ Engine Models, or pick a model with more.");
 
@@ -97,7 +100,7 @@ const ErrorText& textOf(PolishEngineError error) {
 
 Error withValue(PolishEngineError error, const char* message, std::string_view value) {
     return Error{std::string(textOf(error).code),
-                 fmt::format(fmt::runtime(localized(kContext, message)), value)};
+                 fmt::format(fmt::runtime(localized(kPolishEngineErrorContext, message)), value)};
 }
 
 }  // namespace
@@ -110,7 +113,7 @@ std::string polishEngineErrorMessage(PolishEngineError error) {
     const char* message = textOf(error).message;
     if (*message == '\0')
         return {};
-    const std::string text = localized(kContext, message);
+    const std::string text = localized(kPolishEngineErrorContext, message);
     // The texts with a placeholder show it empty when asked without their value.
     return fmt::format(fmt::runtime(text), "");
 }

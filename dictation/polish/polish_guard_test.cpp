@@ -10,7 +10,7 @@ namespace {
 using PolishGuard::Rejection;
 using PolishGuard::Script;
 
-std::string repeated(std::string_view unit, std::size_t count) {
+std::string repeatedUnit(std::string_view unit, std::size_t count) {
     std::string text;
     for (std::size_t i = 0; i < count; ++i)
         text += unit;
@@ -31,12 +31,13 @@ TEST(PolishGuardTest, RejectsOutputsFarLongerOrShorterThanTheInput) {
         {0, 20, std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PolishGuard::verdict(repeated("1", c.input), repeated("2", c.output)), c.verdict)
+        EXPECT_EQ(PolishGuard::verdict(repeatedUnit("1", c.input), repeatedUnit("2", c.output)),
+                  c.verdict)
             << c.input << " -> " << c.output;
     }
     // Lengths count user-perceived characters, not bytes: 40 emoji shortened to 10 pass.
-    EXPECT_EQ(PolishGuard::verdict(repeated("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", 40),
-                                   repeated("\xF0\x9F\x91\x8D", 10)),
+    EXPECT_EQ(PolishGuard::verdict(repeatedUnit("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", 40),
+                                   repeatedUnit("\xF0\x9F\x91\x8D", 10)),
               std::nullopt);
 }
 

@@ -14,7 +14,7 @@ namespace {
 using testing::EngineCall;
 using testing::ScriptedPolishEngine;
 
-std::string repeated(std::string_view unit, std::size_t count) {
+std::string repeatedText(std::string_view unit, std::size_t count) {
     std::string text;
     for (std::size_t i = 0; i < count; ++i)
         text += unit;
@@ -67,16 +67,16 @@ protected:
 };
 
 TEST_F(PolishPassesTest, CleanUpKeepsTheDictationUnlessTheGuardAcceptsTheOutput) {
-    const std::string dictation = repeated("a", 100);
-    fixture.useRemote(ScriptedPolishEngine::answering(repeated("b", 170)));
-    EXPECT_EQ(cleanUp(dictation), repeated("b", 170));
+    const std::string dictation = repeatedText("a", 100);
+    fixture.useRemote(ScriptedPolishEngine::answering(repeatedText("b", 170)));
+    EXPECT_EQ(cleanUp(dictation), repeatedText("b", 170));
     EXPECT_EQ(fixture.lastTimeout, PolishPasses::kCleanupTimeout);
     EXPECT_EQ(fixture.remote->calls, (std::vector<EngineCall>{{"polish", dictation, ""}}));
 
-    fixture.useRemote(ScriptedPolishEngine::answering(repeated("b", 171)));
+    fixture.useRemote(ScriptedPolishEngine::answering(repeatedText("b", 171)));
     EXPECT_EQ(cleanUp(dictation), dictation);
-    fixture.useRemote(ScriptedPolishEngine::answering(repeated("b", 9)));
-    EXPECT_EQ(cleanUp(repeated("a", 40)), repeated("a", 40));
+    fixture.useRemote(ScriptedPolishEngine::answering(repeatedText("b", 9)));
+    EXPECT_EQ(cleanUp(repeatedText("a", 40)), repeatedText("a", 40));
 
     const auto messages = log.messages();
     EXPECT_NE(std::find(messages.begin(), messages.end(),
@@ -136,8 +136,8 @@ TEST_F(PolishPassesTest, CorrectionReturnsNothingWhenThereIsNothingToChange) {
     EXPECT_EQ(correct("teh cat"), std::nullopt);
     EXPECT_EQ(log.messages().back(), "Correction discarded (empty result); keeping the selection.");
 
-    fixture.useRemote(ScriptedPolishEngine::answering(repeated("x", 3)));
-    EXPECT_EQ(correct(repeated("teh ", 20)), std::nullopt);
+    fixture.useRemote(ScriptedPolishEngine::answering(repeatedText("x", 3)));
+    EXPECT_EQ(correct(repeatedText("teh ", 20)), std::nullopt);
     EXPECT_EQ(log.messages().back(),
               "Correction discarded (output far shorter than the input); keeping the selection.");
 }
@@ -145,10 +145,10 @@ TEST_F(PolishPassesTest, CorrectionReturnsNothingWhenThereIsNothingToChange) {
 TEST_F(PolishPassesTest, CorrectionRefusesLongSelectionsAndReportsEngineFailures) {
     // An emoji of several code points counts as one character.
     const std::string emoji = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";
-    const std::string fixed = repeated(emoji, 3999) + "!";
+    const std::string fixed = repeatedText(emoji, 3999) + "!";
     fixture.useRemote(ScriptedPolishEngine::answering(fixed));
-    EXPECT_EQ(correct(repeated(emoji, 4000)), PassOutcome::success(fixed));
-    EXPECT_EQ(correct(repeated(emoji, 4001)),
+    EXPECT_EQ(correct(repeatedText(emoji, 4000)), PassOutcome::success(fixed));
+    EXPECT_EQ(correct(repeatedText(emoji, 4001)),
               PassOutcome::failure("The text is too long to process."));
     EXPECT_EQ(fixture.remote->calls.size(), 0u) << "the long selection never reached its engine";
 

@@ -12,7 +12,7 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kContext = "PolishDownloadError";
+constexpr const char* kPolishDownloadErrorContext = "PolishDownloadError";
 
 struct CaseText {
     PolishDownloadError::Case kind;
@@ -33,18 +33,20 @@ constexpr std::array<CaseText, 5> kCodes{{
 std::string PolishDownloadError::errorDescription() const {
     switch (kind) {
         case Case::serverError:
-            return fmt::format(
-                fmt::runtime(localized(kContext, "The model server returned an error ({}).")),
-                first);
+            return fmt::format(fmt::runtime(localized(kPolishDownloadErrorContext,
+                                                      "The model server returned an error ({}).")),
+                               first);
         case Case::sizeMismatch:
         case Case::checksumMismatch:
-            return localized(kContext, "The downloaded file didn't match what Korvane expected.");
+            return localized(kPolishDownloadErrorContext,
+                             "The downloaded file didn't match what Korvane expected.");
         case Case::insufficientSpace:
             return fmt::format(
-                fmt::runtime(localized(kContext, "Not enough disk space. Needs {} free; {} available.")),
+                fmt::runtime(localized(kPolishDownloadErrorContext,
+                                       "Not enough disk space. Needs {} free; {} available.")),
                 formatFileSize(first), formatFileSize(second));
         case Case::unreadable:
-            return localized(kContext, "Couldn't read the downloaded file.");
+            return localized(kPolishDownloadErrorContext, "Couldn't read the downloaded file.");
     }
     return {};
 }

@@ -6,7 +6,7 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kContext = "PolishModel";
+constexpr const char* kPolishModelContext = "PolishModel";
 
 std::vector<PolishModel> makeCatalogue() {
     std::vector<PolishModel> models;
@@ -21,11 +21,11 @@ std::vector<PolishModel> makeCatalogue() {
         .releaseNote = std::nullopt,
         .name = "Gemma 4 E2B",
         .vendor = "Google",
-        .detail = localizable(kContext,
+        .detail = localizable(kPolishModelContext,
                               "On-device text polish that removes fillers and fixes punctuation "
                               "across 140+ languages, including those Apple Intelligence doesn't "
                               "cover."),
-        .languages = localizable(kContext, "140+ languages"),
+        .languages = localizable(kPolishModelContext, "140+ languages"),
         .sizeDescription = "\u2248 2.6 GB",
         .symbol = "sparkles",
         .license = "Apache 2.0",
@@ -41,11 +41,11 @@ std::vector<PolishModel> makeCatalogue() {
         .releaseNote = std::nullopt,
         .name = "Gemma 4 E4B",
         .vendor = "Google",
-        .detail = localizable(kContext,
+        .detail = localizable(kPolishModelContext,
                               "Twice the size of E2B, for stronger translation and better "
                               "instruction following. Slower on each request, and a larger "
                               "download."),
-        .languages = localizable(kContext, "140+ languages"),
+        .languages = localizable(kPolishModelContext, "140+ languages"),
         .sizeDescription = "\u2248 4.2 GB",
         .symbol = "sparkles.square.filled.on.square",
         .license = "Apache 2.0",
@@ -57,11 +57,11 @@ std::vector<PolishModel> makeCatalogue() {
 }  // namespace
 
 std::string PolishModel::localizedDetail() const {
-    return localized(kContext, detail.c_str());
+    return localized(kPolishModelContext, detail.c_str());
 }
 
 std::string PolishModel::localizedLanguages() const {
-    return localized(kContext, languages.c_str());
+    return localized(kPolishModelContext, languages.c_str());
 }
 
 const std::vector<PolishModel>& PolishModel::all() {

@@ -31,7 +31,7 @@ constexpr std::int64_t kFreeSpaceMargin = 1073741824;
 // One-second waits for a dictation to end before an update replaces the selected model.
 constexpr int kDictationWaits = 60;
 
-std::function<PolishModelManagerEnvironment()>& sharedEnvironment() {
+std::function<PolishModelManagerEnvironment()>& sharedManagerEnvironment() {
     static std::function<PolishModelManagerEnvironment()> environment;
     return environment;
 }
@@ -51,16 +51,16 @@ struct PolishModelManager::Outcome {
 };
 
 void PolishModelManager::installShared(std::function<PolishModelManagerEnvironment()> environment) {
-    sharedEnvironment() = std::move(environment);
+    sharedManagerEnvironment() = std::move(environment);
 }
 
 PolishModelManager& PolishModelManager::shared() {
     static PolishModelManager* manager = [] {
-        if (!sharedEnvironment()) {
+        if (!sharedManagerEnvironment()) {
             fmt::print(stderr, "PolishModelManager::shared() before installShared()\n");
             std::abort();
         }
-        auto* made = new PolishModelManager(sharedEnvironment()());
+        auto* made = new PolishModelManager(sharedManagerEnvironment()());
         std::weak_ptr<PolishModelManager*> alive = made->alive_;
         made->environment_.mainQueue.post([alive] {
             if (auto self = alive.lock())

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::readFile;
 using testing::writeFile;
-using Kind = ModelDownloadState::Kind;
+using ModelDownloadStateKind = ModelDownloadState::Kind;
 
 constexpr const char* kRevisionA = "1111111111111111111111111111111111111111";
 constexpr const char* kRevisionB = "2222222222222222222222222222222222222222";
@@ -188,7 +188,7 @@ protected:
     }
     bool settled(const PolishModel& model) {
         return runUntil([&] {
-            return manager().state(model).kind != Kind::downloading &&
+            return manager().state(model).kind != ModelDownloadStateKind::downloading &&
                    manager().updatingIDs.get().empty();
         });
     }
@@ -214,7 +214,7 @@ TEST_F(PolishModelManagerTest, AFirstDownloadInstallsTheFileRecordsItAndSelectsT
     std::vector<double> fractions;
     auto watch = manager().states.subscribe([&](const auto& states) {
         const auto& state = states.at("beta");
-        if (state.kind == Kind::downloading)
+        if (state.kind == ModelDownloadStateKind::downloading)
             fractions.push_back(state.fraction);
     });
     EXPECT_EQ(settings().polishModelID.get(), "gemma-4-e2b-it-qat-gguf");
@@ -445,7 +445,7 @@ TEST_F(PolishModelManagerTest, AnUpdateOfTheModelInUseWaitsForTheDictationToEnd)
     // Still waiting after 30 seconds of dictation...
     mainQueue().advanceBy(30s);
     EXPECT_EQ(manager().installedRecord("alpha")->revision, kOldRevision);
-    EXPECT_EQ(manager().state(alpha()).kind, Kind::downloading);
+    EXPECT_EQ(manager().state(alpha()).kind, ModelDownloadStateKind::downloading);
     // ...and moved into place within a second of its end.
     dictationIdle = true;
     mainQueue().advanceBy(1s);

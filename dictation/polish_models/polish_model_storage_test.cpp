@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 using testing::readFile;
 using testing::writeFile;
 
-constexpr const char* kRevisionA = "1111111111111111111111111111111111111111";
-constexpr const char* kRevisionB = "2222222222222222222222222222222222222222";
+constexpr const char* kStoredRevisionA = "1111111111111111111111111111111111111111";
+constexpr const char* kStoredRevisionB = "2222222222222222222222222222222222222222";
 // SHA-256 of "abcdef", the pinned digest of the first stand-in model.
 constexpr const char* kDigestOfAbcdef =
     "bef57ec7f53a6d40beb640a780a639c83bc29ac8a9816f1fc6c5c6dcd93c4721";
@@ -26,8 +26,8 @@ constexpr const char* kDigestOfAbcdef =
 class PolishModelStorageTest : public ::testing::Test {
 protected:
     testing::PolishModelManagerHarness harness{
-        {testing::standInPolishModel("alpha", kRevisionA, 6, kDigestOfAbcdef),
-         testing::standInPolishModel("beta", kRevisionB)}};
+        {testing::standInPolishModel("alpha", kStoredRevisionA, 6, kDigestOfAbcdef),
+         testing::standInPolishModel("beta", kStoredRevisionB)}};
     ManualScheduler& mainQueue = harness.settings.mainQueue;
     platform::DefaultsDomainSim& defaults = harness.settings.store.standard();
     PolishModelManager& manager = harness.make();
@@ -49,7 +49,7 @@ TEST_F(PolishModelStorageTest, LayoutFollowsTheModelIdFileAndRevision) {
     EXPECT_EQ(manager.modelsDirectory(), support.path() / "Korvane" / "PolishModels");
     EXPECT_EQ(manager.partialFileURL(beta),
               support.path() / "Korvane" / "PolishModels" / "beta" /
-                  (std::string("beta-Q4.gguf.") + kRevisionB + ".part"));
+                  (std::string("beta-Q4.gguf.") + kStoredRevisionB + ".part"));
     EXPECT_EQ(manager.model("beta").id, "beta");
     EXPECT_EQ(manager.model("BETA").id, "alpha");
     EXPECT_EQ(manager.model(std::nullopt).id, "alpha");
@@ -69,7 +69,7 @@ TEST_F(PolishModelStorageTest, InstalledFileLookupPrefersTheNamedFileThenTheFirs
     writeFile(folderOf(alpha) / alpha.fileName, "abcdef");
     EXPECT_EQ(manager.installedFileURL(alpha), folderOf(alpha) / alpha.fileName);
     // A record names the file to take, whatever its extension.
-    record(alpha, kRevisionA, "notes.txt");
+    record(alpha, kStoredRevisionA, "notes.txt");
     EXPECT_EQ(manager.installedFileURL(alpha), folderOf(alpha) / "notes.txt");
     EXPECT_TRUE(manager.hasAnyInstalledModel());
 }
@@ -77,7 +77,7 @@ TEST_F(PolishModelStorageTest, InstalledFileLookupPrefersTheNamedFileThenTheFirs
 TEST_F(PolishModelStorageTest, ReconciliationBringsTheRecordsInStepWithTheDisk) {
     // alpha: one file under another name and no record; beta: a record but no folder.
     writeFile(folderOf(alpha) / "renamed.gguf", "abcdefgh");
-    record(beta, kRevisionB, beta.fileName);
+    record(beta, kStoredRevisionB, beta.fileName);
     manager.reconcileInstalledRecords();
     auto records = manager.installedModelRecords();
     ASSERT_EQ(records.size(), 1u);
@@ -95,11 +95,11 @@ TEST_F(PolishModelStorageTest, ReconciliationBringsTheRecordsInStepWithTheDisk) 
 
     // A record naming x.gguf while only y.gguf is there follows the file, and nothing else
     // changes; with nothing to change nothing is written.
-    record(beta, kRevisionB, "x.gguf");
+    record(beta, kStoredRevisionB, "x.gguf");
     writeFile(folderOf(beta) / "y.gguf", "y");
     manager.reconcileInstalledRecords();
     EXPECT_EQ(manager.installedRecord("beta")->fileName, "y.gguf");
-    EXPECT_EQ(manager.installedRecord("beta")->revision, kRevisionB);
+    EXPECT_EQ(manager.installedRecord("beta")->revision, kStoredRevisionB);
     const auto writes = defaults.writes().size();
     manager.reconcileInstalledRecords();
     EXPECT_EQ(defaults.writes().size(), writes);
@@ -115,7 +115,7 @@ TEST_F(PolishModelStorageTest, IdentificationRecordsTheRevisionOnlyForTheExpecte
         bool verified;
         const char* outcome;
     } cases[] = {
-        {kDigestOfAbcdef, kRevisionA, true, "current"},
+        {kDigestOfAbcdef, kStoredRevisionA, true, "current"},
         {std::string(64, '0'), "unknown", false, "an unknown revision"},
         {std::nullopt, "unknown", false, "an unknown revision"},
     };
@@ -134,9 +134,9 @@ TEST_F(PolishModelStorageTest, IdentificationRecordsTheRevisionOnlyForTheExpecte
         EXPECT_EQ(manager.updatesAvailable.get().count("alpha"), testCase.verified ? 0u : 1u);
     }
     // A record that is no longer adopted (a download came first) stays as it is.
-    record(alpha, kRevisionA, "found.gguf", "feed");
+    record(alpha, kStoredRevisionA, "found.gguf", "feed");
     manager.identify(alpha, std::string(64, '0'), file);
-    EXPECT_EQ(manager.installedRecord("alpha")->revision, kRevisionA);
+    EXPECT_EQ(manager.installedRecord("alpha")->revision, kStoredRevisionA);
     EXPECT_EQ(manager.installedRecord("alpha")->sha256, "feed");
 
     // An unpinned model's adopted file cannot be told current, whatever its digest.
@@ -149,13 +149,13 @@ TEST_F(PolishModelStorageTest, IdentificationRecordsTheRevisionOnlyForTheExpecte
 TEST_F(PolishModelStorageTest, ExpectedDigestIsTheCataloguesElseTheOneRecordedAtThisRevision) {
     EXPECT_EQ(manager.expectedDigest(alpha), kDigestOfAbcdef);
     EXPECT_EQ(manager.expectedDigest(beta), std::nullopt);
-    record(beta, kRevisionA, beta.fileName, "older");
+    record(beta, kStoredRevisionA, beta.fileName, "older");
     EXPECT_EQ(manager.expectedDigest(beta), std::nullopt);
     writeFile(folderOf(beta) / beta.fileName, "abcdef");
     manager.recordInstall(beta, folderOf(beta) / beta.fileName, "learned");
     EXPECT_EQ(manager.expectedDigest(beta), "learned");
     const auto installed = manager.installedRecord("beta");
-    EXPECT_EQ(installed->revision, kRevisionB);
+    EXPECT_EQ(installed->revision, kStoredRevisionB);
     EXPECT_TRUE(installed->verified);
     EXPECT_EQ(installed->sizeBytes, beta.sizeBytes);
 }
@@ -218,7 +218,7 @@ TEST_F(PolishModelStorageTest, UpdatesAndLabelsFollowTheRecordedRevision) {
         bool update;
         std::optional<std::string> label;
     } cases[] = {
-        {kRevisionA, false, "1111111"},
+        {kStoredRevisionA, false, "1111111"},
         {"0123456789abcdef0123456789abcdef01234567", true, "0123456"},
         {"abcde", true, "abcde"},
         {"unknown", true, std::nullopt},
@@ -254,16 +254,17 @@ TEST_F(PolishModelStorageTest, SupersededModelFilesGoAndOtherFilesStay) {
 }
 
 TEST_F(PolishModelStorageTest, RecordsAreOneJsonObjectWithDatesSinceTwoThousandOne) {
-    InstalledModelRecords records{
-        {"alpha", {kRevisionA, kDigestOfAbcdef, "a.gguf", 42,
-                   WallTime(std::chrono::seconds(978307200 + 10)), true}}};
+    InstalledModelRecords records{{"alpha",
+                                   {kStoredRevisionA, kDigestOfAbcdef, "a.gguf", 42,
+                                    WallTime(std::chrono::seconds(978307200 + 10)), true}}};
     manager.saveInstalledModelRecords(records);
     const auto stored = defaults.dataFor("installedPolishModels");
     ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(std::string(stored->begin(), stored->end()),
-              std::string("{\"alpha\":{\"fileName\":\"a.gguf\",\"installedAt\":10.0,\"revision\":\"") +
-                  kRevisionA + "\",\"sha256\":\"" + kDigestOfAbcdef +
-                  "\",\"sizeBytes\":42,\"verified\":true}}");
+    EXPECT_EQ(
+        std::string(stored->begin(), stored->end()),
+        std::string("{\"alpha\":{\"fileName\":\"a.gguf\",\"installedAt\":10.0,\"revision\":\"") +
+            kStoredRevisionA + "\",\"sha256\":\"" + kDigestOfAbcdef +
+            "\",\"sizeBytes\":42,\"verified\":true}}");
     EXPECT_EQ(manager.installedModelRecords(), records);
 
     for (const std::string damaged : {"not json", "{\"alpha\":{\"revision\":1}}", "[]"}) {

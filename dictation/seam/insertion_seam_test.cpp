@@ -7,21 +7,21 @@
 namespace korvane {
 namespace {
 
-using Plan = InsertionSeam::Plan;
-using Separator = InsertionSeam::Separator;
-using LetterCase = InsertionSeam::LetterCase;
-using TerminatorAction = InsertionSeam::TerminatorAction;
-using Decision = InsertionSeam::Decision;
+using InsertionSeamPlan = InsertionSeam::Plan;
+using InsertionSeamSeparator = InsertionSeam::Separator;
+using InsertionSeamLetterCase = InsertionSeam::LetterCase;
+using InsertionSeamTerminatorAction = InsertionSeam::TerminatorAction;
+using InsertionSeamDecision = InsertionSeam::Decision;
 
 struct SeamCase {
     std::optional<std::string> before;
     std::optional<std::string> after;
     std::optional<std::string> language;
     std::string text;
-    Plan expected;
+    InsertionSeamPlan expected;
 };
 
-std::string describe(const Plan& plan) {
+std::string describe(const InsertionSeamPlan& plan) {
     std::string text = "separator " + std::to_string(static_cast<int>(plan.separator)) +
                        ", trailing " + std::to_string(static_cast<int>(plan.trailingSeparator)) +
                        ", case " + std::to_string(static_cast<int>(plan.letterCase)) +
@@ -44,9 +44,10 @@ void expectPlans(const std::vector<SeamCase>& cases) {
 
 constexpr auto none = std::nullopt;
 
-Plan plan(Separator separator, LetterCase letterCase = LetterCase::keep,
-          std::set<Decision> uncertain = {}) {
-    Plan result;
+InsertionSeamPlan plan(InsertionSeamSeparator separator,
+                       InsertionSeamLetterCase letterCase = InsertionSeamLetterCase::keep,
+                       std::set<InsertionSeamDecision> uncertain = {}) {
+    InsertionSeamPlan result;
     result.separator = separator;
     result.letterCase = letterCase;
     result.uncertain = std::move(uncertain);
@@ -54,111 +55,147 @@ Plan plan(Separator separator, LetterCase letterCase = LetterCase::keep,
 }
 
 TEST(InsertionSeamTest, LeadingSeparatorAndFirstLetterAfterRunningText) {
-    Plan deleteOne;
+    InsertionSeamPlan deleteOne;
     deleteOne.deleteBefore = 1;
-    Plan deleteTwo;
+    InsertionSeamPlan deleteTwo;
     deleteTwo.deleteBefore = 2;
     expectPlans({
-        {"Hello", none, none, "world", plan(Separator::space)},
+        {"Hello", none, none, "world", plan(InsertionSeamSeparator::space)},
         {"Hello", none, none, "World",
-         plan(Separator::space, LetterCase::lower, {Decision::firstLetter})},
+         plan(InsertionSeamSeparator::space, InsertionSeamLetterCase::lower,
+              {InsertionSeamDecision::firstLetter})},
         {"Hello", none, "de", "World",
-         plan(Separator::space, LetterCase::keep, {Decision::firstLetter})},
+         plan(InsertionSeamSeparator::space, InsertionSeamLetterCase::keep,
+              {InsertionSeamDecision::firstLetter})},
         {"Hello ", none, none, ", then", deleteOne},
         {"Hello   ", none, none, ", then", deleteTwo},
-        {"Hello\n", none, none, ".", Plan{}},
-        {"Bonjour", none, "fr-FR", "?", plan(Separator::narrowNoBreakSpace)},
-        {"Bonjour ", none, "fr", "!", Plan{}},
-        {"Il a dit \u00AB", none, "en", "oui", plan(Separator::narrowNoBreakSpace)},
-        {"He said \"", none, none, "Yes", Plan{}},
-        {"He said yes\"", none, none, "and", plan(Separator::space)},
-        {"\"", none, none, "and", Plan{}},
-        {"x =", none, none, "5", plan(Separator::none, LetterCase::keep, {Decision::leading})},
-        {"(", none, none, "aside", Plan{}},
-        {"Hello", none, none, ", then", Plan{}},
-        {"日本語", none, none, "テキスト", Plan{}},
-        {"Hello", none, none, "日本", Plan{}},
+        {"Hello\n", none, none, ".", InsertionSeamPlan{}},
+        {"Bonjour", none, "fr-FR", "?", plan(InsertionSeamSeparator::narrowNoBreakSpace)},
+        {"Bonjour ", none, "fr", "!", InsertionSeamPlan{}},
+        {"Il a dit \u00AB", none, "en", "oui", plan(InsertionSeamSeparator::narrowNoBreakSpace)},
+        {"He said \"", none, none, "Yes", InsertionSeamPlan{}},
+        {"He said yes\"", none, none, "and", plan(InsertionSeamSeparator::space)},
+        {"\"", none, none, "and", InsertionSeamPlan{}},
+        {"x =", none, none, "5",
+         plan(InsertionSeamSeparator::none, InsertionSeamLetterCase::keep,
+              {InsertionSeamDecision::leading})},
+        {"(", none, none, "aside", InsertionSeamPlan{}},
+        {"Hello", none, none, ", then", InsertionSeamPlan{}},
+        {"日本語", none, none, "テキスト", InsertionSeamPlan{}},
+        {"Hello", none, none, "日本", InsertionSeamPlan{}},
     });
 }
 
 TEST(InsertionSeamTest, FirstLetterAfterSentenceEndsAbbreviationsAndListMarkers) {
     expectPlans({
-        {"It works.", none, none, "then", plan(Separator::space, LetterCase::upper)},
-        {"Really?  ", none, none, "yes", plan(Separator::none, LetterCase::upper)},
+        {"It works.", none, none, "then",
+         plan(InsertionSeamSeparator::space, InsertionSeamLetterCase::upper)},
+        {"Really?  ", none, none, "yes",
+         plan(InsertionSeamSeparator::none, InsertionSeamLetterCase::upper)},
         {"Cost approx.", none, none, "Ten",
-         plan(Separator::space, LetterCase::keep, {Decision::firstLetter})},
+         plan(InsertionSeamSeparator::space, InsertionSeamLetterCase::keep,
+              {InsertionSeamDecision::firstLetter})},
         {"Ask J.", none, none, "Next",
-         plan(Separator::space, LetterCase::keep, {Decision::firstLetter})},
+         plan(InsertionSeamSeparator::space, InsertionSeamLetterCase::keep,
+              {InsertionSeamDecision::firstLetter})},
         {"the U.S.", none, none, "Next",
-         plan(Separator::space, LetterCase::keep, {Decision::firstLetter})},
+         plan(InsertionSeamSeparator::space, InsertionSeamLetterCase::keep,
+              {InsertionSeamDecision::firstLetter})},
         {"chapter 3.", none, none, "Next",
-         plan(Separator::space, LetterCase::keep, {Decision::firstLetter})},
+         plan(InsertionSeamSeparator::space, InsertionSeamLetterCase::keep,
+              {InsertionSeamDecision::firstLetter})},
         {"see e.g.", none, none, "Next",
-         plan(Separator::space, LetterCase::keep, {Decision::firstLetter})},
+         plan(InsertionSeamSeparator::space, InsertionSeamLetterCase::keep,
+              {InsertionSeamDecision::firstLetter})},
         {"рис.", none, none, "Next",
-         plan(Separator::space, LetterCase::keep, {Decision::firstLetter})},
-        {"- ", none, none, "item", plan(Separator::none, LetterCase::upper)},
-        {"* ", none, none, "item", plan(Separator::none, LetterCase::upper)},
-        {"\u2022 ", none, none, "item", plan(Separator::none, LetterCase::upper)},
-        {"> ", none, none, "item", plan(Separator::none, LetterCase::upper)},
-        {"", none, none, "hello", plan(Separator::none, LetterCase::upper)},
-        {"  ", none, none, "hello", plan(Separator::none, LetterCase::upper)},
-        {"line\n", none, none, "next", plan(Separator::none, LetterCase::upper)},
-        {"col\t", none, none, "next", plan(Separator::none, LetterCase::upper)},
-        {"don'", none, none, "T", plan(Separator::none, LetterCase::keep, {Decision::firstLetter})},
+         plan(InsertionSeamSeparator::space, InsertionSeamLetterCase::keep,
+              {InsertionSeamDecision::firstLetter})},
+        {"- ", none, none, "item",
+         plan(InsertionSeamSeparator::none, InsertionSeamLetterCase::upper)},
+        {"* ", none, none, "item",
+         plan(InsertionSeamSeparator::none, InsertionSeamLetterCase::upper)},
+        {"\u2022 ", none, none, "item",
+         plan(InsertionSeamSeparator::none, InsertionSeamLetterCase::upper)},
+        {"> ", none, none, "item",
+         plan(InsertionSeamSeparator::none, InsertionSeamLetterCase::upper)},
+        {"", none, none, "hello",
+         plan(InsertionSeamSeparator::none, InsertionSeamLetterCase::upper)},
+        {"  ", none, none, "hello",
+         plan(InsertionSeamSeparator::none, InsertionSeamLetterCase::upper)},
+        {"line\n", none, none, "next",
+         plan(InsertionSeamSeparator::none, InsertionSeamLetterCase::upper)},
+        {"col\t", none, none, "next",
+         plan(InsertionSeamSeparator::none, InsertionSeamLetterCase::upper)},
+        {"don'", none, none, "T",
+         plan(InsertionSeamSeparator::none, InsertionSeamLetterCase::keep,
+              {InsertionSeamDecision::firstLetter})},
         {"path/", none, none, "Name",
-         plan(Separator::none, LetterCase::lower, {Decision::firstLetter})},
-        {"He said \"", none, none, "Yes", Plan{}},
+         plan(InsertionSeamSeparator::none, InsertionSeamLetterCase::lower,
+              {InsertionSeamDecision::firstLetter})},
+        {"He said \"", none, none, "Yes", InsertionSeamPlan{}},
     });
 }
 
 TEST(InsertionSeamTest, FirstWordsThatKeepTheirCapital) {
     for (const std::string word : {"NASA", "iPhone", "McDonald", "I'm", "I\u2019ll", "I", "3D"}) {
-        expectPlans({{"Hello", none, none, word, plan(Separator::space)}});
+        expectPlans({{"Hello", none, none, word, plan(InsertionSeamSeparator::space)}});
     }
     expectPlans({{"Hello", none, none, "\u00C9cole",
-                  plan(Separator::space, LetterCase::lower, {Decision::firstLetter})}});
+                  plan(InsertionSeamSeparator::space, InsertionSeamLetterCase::lower,
+                       {InsertionSeamDecision::firstLetter})}});
 }
 
 TEST(InsertionSeamTest, TerminatorAndTrailingSeparator) {
-    const auto terminator = [](TerminatorAction action, Separator trailing,
-                               std::set<Decision> uncertain = {}) {
-        Plan result;
+    const auto terminator = [](InsertionSeamTerminatorAction action,
+                               InsertionSeamSeparator trailing,
+                               std::set<InsertionSeamDecision> uncertain = {}) {
+        InsertionSeamPlan result;
         result.terminator = action;
         result.trailingSeparator = trailing;
         result.uncertain = std::move(uncertain);
         return result;
     };
     expectPlans({
-        {none, " and more", none, "done.", terminator(TerminatorAction::drop, Separator::none)},
+        {none, " and more", none, "done.",
+         terminator(InsertionSeamTerminatorAction::drop, InsertionSeamSeparator::none)},
         {none, "and", none, "done!",
-         terminator(TerminatorAction::drop, Separator::space, {Decision::terminator})},
+         terminator(InsertionSeamTerminatorAction::drop, InsertionSeamSeparator::space,
+                    {InsertionSeamDecision::terminator})},
         {none, "42", none, "done!",
-         terminator(TerminatorAction::keep, Separator::space, {Decision::terminator})},
-        {none, ".", none, "done.", terminator(TerminatorAction::drop, Separator::none)},
-        {none, "Next", none, "done.", terminator(TerminatorAction::keep, Separator::space)},
-        {none, ") and", none, "done", terminator(TerminatorAction::keep, Separator::none)},
-        {none, ", and", none, "done", terminator(TerminatorAction::keep, Separator::none)},
+         terminator(InsertionSeamTerminatorAction::keep, InsertionSeamSeparator::space,
+                    {InsertionSeamDecision::terminator})},
+        {none, ".", none, "done.",
+         terminator(InsertionSeamTerminatorAction::drop, InsertionSeamSeparator::none)},
+        {none, "Next", none, "done.",
+         terminator(InsertionSeamTerminatorAction::keep, InsertionSeamSeparator::space)},
+        {none, ") and", none, "done",
+         terminator(InsertionSeamTerminatorAction::keep, InsertionSeamSeparator::none)},
+        {none, ", and", none, "done",
+         terminator(InsertionSeamTerminatorAction::keep, InsertionSeamSeparator::none)},
         {none, "\u00BB", "fr", "oui",
-         terminator(TerminatorAction::keep, Separator::narrowNoBreakSpace)},
-        {none, "x", none, "(", terminator(TerminatorAction::keep, Separator::none)},
-        {none, "本", none, "日本", terminator(TerminatorAction::keep, Separator::none)},
-        {none, "", none, "done.", Plan{}},
-        {none, "\n", none, "done.", Plan{}},
+         terminator(InsertionSeamTerminatorAction::keep,
+                    InsertionSeamSeparator::narrowNoBreakSpace)},
+        {none, "x", none, "(",
+         terminator(InsertionSeamTerminatorAction::keep, InsertionSeamSeparator::none)},
+        {none, "本", none, "日本",
+         terminator(InsertionSeamTerminatorAction::keep, InsertionSeamSeparator::none)},
+        {none, "", none, "done.", InsertionSeamPlan{}},
+        {none, "\n", none, "done.", InsertionSeamPlan{}},
     });
 }
 
 TEST(InsertionSeamTest, AbsentContextAndEmptyTextChangeNothing) {
     expectPlans({
-        {none, none, none, "Hello.", Plan{}},
-        {"Hello", "world", none, "", Plan{}},
+        {none, none, none, "Hello.", InsertionSeamPlan{}},
+        {"Hello", "world", none, "", InsertionSeamPlan{}},
     });
 }
 
 TEST(InsertionSeamTest, DecisionsHaveTextValues) {
-    for (auto decision : {Decision::leading, Decision::firstLetter, Decision::terminator})
+    for (auto decision : {InsertionSeamDecision::leading, InsertionSeamDecision::firstLetter,
+                          InsertionSeamDecision::terminator})
         EXPECT_EQ(seamDecisionFromRawValue(rawValue(decision)), decision);
-    EXPECT_EQ(rawValue(Decision::firstLetter), "firstLetter");
+    EXPECT_EQ(rawValue(InsertionSeamDecision::firstLetter), "firstLetter");
     EXPECT_FALSE(seamDecisionFromRawValue("first-letter"));
 }
 

@@ -51,7 +51,7 @@ std::string shortenedFragment(std::string_view fragment) {
            joined(clusters, clusters.size() - 40, clusters.size());
 }
 
-std::string_view separatorName(InsertionSeam::Separator separator) {
+std::string_view seamSeparatorName(InsertionSeam::Separator separator) {
     switch (separator) {
         case InsertionSeam::Separator::none:
             return "none";
@@ -158,13 +158,13 @@ SeamAnswer parseSeamAnswer(std::string_view answer) {
 }
 
 std::string describeSeamPlan(const Plan& plan) {
-    return "sep=" + std::string(separatorName(plan.separator)) +
+    return "sep=" + std::string(seamSeparatorName(plan.separator)) +
            " case=" + std::string(caseName(plan.letterCase)) +
            " end=" + std::string(terminatorName(plan.terminator));
 }
 
 std::string describeSeamAnswer(const SeamAnswer& answer) {
-    return "sep=" + nameOr(answer.separator, separatorName) +
+    return "sep=" + nameOr(answer.separator, seamSeparatorName) +
            " case=" + nameOr(answer.letterCase, caseName) +
            " end=" + nameOr(answer.terminator, terminatorName);
 }

@@ -11,22 +11,22 @@
 namespace korvane {
 namespace {
 
-using Decision = InsertionSeam::Decision;
-using Plan = InsertionSeam::Plan;
+using InsertionSeamDecision = InsertionSeam::Decision;
+using InsertionSeamPlan = InsertionSeam::Plan;
 using Sep = InsertionSeam::Separator;
 using Case = InsertionSeam::LetterCase;
 using End = InsertionSeam::TerminatorAction;
 
 class ModelSeamPassTest : public ::testing::Test {
 protected:
-    Plan resolve(Plan plan, bool modelAllowed = true,
-                 std::optional<std::string> before = std::string("I went to the "),
-                 std::optional<std::string> after = std::string()) {
-        std::optional<Plan> result;
+    InsertionSeamPlan resolve(InsertionSeamPlan plan, bool modelAllowed = true,
+                              std::optional<std::string> before = std::string("I went to the "),
+                              std::optional<std::string> after = std::string()) {
+        std::optional<InsertionSeamPlan> result;
         pass.resolveSeam(plan, "Store.", before, after, modelAllowed,
-                         [&](Plan resolved) { result = resolved; });
+                         [&](InsertionSeamPlan resolved) { result = resolved; });
         EXPECT_TRUE(result);
-        return result.value_or(Plan{});
+        return result.value_or(InsertionSeamPlan{});
     }
     std::string logged() const {
         std::string text;
@@ -40,8 +40,8 @@ protected:
     ModelSeamPass pass{fixture.factory, fixture.settings};
 };
 
-Plan uncertainPlan(std::set<Decision> uncertain) {
-    Plan plan;
+InsertionSeamPlan uncertainPlan(std::set<InsertionSeamDecision> uncertain) {
+    InsertionSeamPlan plan;
     plan.separator = Sep::space;
     plan.letterCase = Case::upper;
     plan.terminator = End::keep;
@@ -52,7 +52,8 @@ Plan uncertainPlan(std::set<Decision> uncertain) {
 TEST_F(ModelSeamPassTest, OnlyUncertainDecisionsTakeTheModelsAnswer) {
     fixture.useRemote(testing::ScriptedPolishEngine::answering(
         "<think>hm</think>sep: \"none\" case=LOWER END = `drop`"));
-    const Plan resolved = resolve(uncertainPlan({Decision::firstLetter, Decision::terminator}));
+    const InsertionSeamPlan resolved = resolve(
+        uncertainPlan({InsertionSeamDecision::firstLetter, InsertionSeamDecision::terminator}));
     EXPECT_EQ(resolved.separator, Sep::space);  // the rules were sure of it
     EXPECT_EQ(resolved.letterCase, Case::lower);
     EXPECT_EQ(resolved.terminator, End::drop);
@@ -69,15 +70,16 @@ TEST_F(ModelSeamPassTest, OnlyUncertainDecisionsTakeTheModelsAnswer) {
     // Only END readable: only the terminator changes; a narrow no-break space the rules chose
     // stays unless the leading decision is uncertain.
     fixture.useRemote(testing::ScriptedPolishEngine::answering("whatever END=drop"));
-    Plan narrow = uncertainPlan({Decision::leading, Decision::terminator});
+    InsertionSeamPlan narrow =
+        uncertainPlan({InsertionSeamDecision::leading, InsertionSeamDecision::terminator});
     narrow.separator = Sep::narrowNoBreakSpace;
-    const Plan onlyEnd = resolve(narrow);
+    const InsertionSeamPlan onlyEnd = resolve(narrow);
     EXPECT_EQ(onlyEnd.separator, Sep::narrowNoBreakSpace);
     EXPECT_EQ(onlyEnd.terminator, End::drop);
 }
 
 TEST_F(ModelSeamPassTest, EveryProblemKeepsTheRulesPlanWithOneLogLine) {
-    const Plan plan = uncertainPlan({Decision::leading});
+    const InsertionSeamPlan plan = uncertainPlan({InsertionSeamDecision::leading});
     // Nothing uncertain: unchanged, unasked, unlogged.
     fixture.useRemote(testing::ScriptedPolishEngine::answering("SEP=none"));
     EXPECT_EQ(resolve(uncertainPlan({})), uncertainPlan({}));
@@ -87,7 +89,7 @@ TEST_F(ModelSeamPassTest, EveryProblemKeepsTheRulesPlanWithOneLogLine) {
     EXPECT_EQ(resolve(plan, false), plan);
     EXPECT_EQ(resolve(plan, true, std::nullopt, std::nullopt), plan);
     // An empty text after the caret is something to read.
-    Plan spaced = plan;
+    InsertionSeamPlan spaced = plan;
     spaced.separator = Sep::none;
     EXPECT_EQ(resolve(plan, true, std::nullopt, std::string()), spaced);
     fixture.useRemote(testing::ScriptedPolishEngine::answering("no idea"));

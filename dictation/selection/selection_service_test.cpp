@@ -10,7 +10,7 @@
 namespace korvane::dictation {
 namespace {
 
-using Kind = SelectionRead::Kind;
+using ReadKind = SelectionRead::Kind;
 
 class SelectionServiceTest : public ::testing::Test {
 protected:
@@ -37,9 +37,9 @@ protected:
 
 TEST_F(SelectionServiceTest, TheAccessibleSelectionIsTakenAsItIsAndBlankIsNothing) {
     focusField("say  a word  now", {3, 9});
-    EXPECT_EQ(read(), (SelectionRead{Kind::text, "  a word "}));
+    EXPECT_EQ(read(), (SelectionRead{ReadKind::text, "  a word "}));
     focusField("a \n b", {1, 3});
-    EXPECT_EQ(read(), (SelectionRead{Kind::nothing, ""}));
+    EXPECT_EQ(read(), (SelectionRead{ReadKind::nothing, ""}));
     EXPECT_TRUE(keyboard.shortcuts.empty());
 }
 
@@ -53,7 +53,7 @@ TEST_F(SelectionServiceTest, WithoutAccessibilityTheCopyIsReadAndTheClipboardPut
     EXPECT_FALSE(result);
     EXPECT_EQ(pasteboard.text(), "copied words");
     mainQueue.advanceBy(SelectionService::kRestoreDelay);
-    EXPECT_EQ(result, (SelectionRead{Kind::text, "copied words"}));
+    EXPECT_EQ(result, (SelectionRead{ReadKind::text, "copied words"}));
     EXPECT_EQ(pasteboard.contents(), before);
     EXPECT_EQ(keyboard.shortcuts, std::vector{platform::SyntheticShortcut::copy});
 }
@@ -64,7 +64,7 @@ TEST_F(SelectionServiceTest, AnApplicationThatCopiesNothingGivesNothingAfterTwen
     mainQueue.advanceBy(SelectionService::kPollInterval * (SelectionService::kMaxPolls - 1));
     EXPECT_FALSE(result);
     mainQueue.advanceBy(SelectionService::kPollInterval);
-    EXPECT_EQ(result, (SelectionRead{Kind::nothing, ""}));
+    EXPECT_EQ(result, (SelectionRead{ReadKind::nothing, ""}));
     EXPECT_EQ(pasteboard.text(), "the user's");
 }
 

@@ -13,7 +13,7 @@ namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
-using Kind = ModelDownloadState::Kind;
+using ModelDownloadStateKind = ModelDownloadState::Kind;
 
 const ASRModel kSystem = ASRModel::model("apple-speech-analyzer");
 const ASRModel kParakeet = ASRModel::model("parakeet-ultra-0.6b-int8");
@@ -95,7 +95,7 @@ protected:
         while (files_.runAll() + settings_.mainQueue.runPending() > 0) {
         }
     }
-    Kind kindOf(const ASRModel& model) { return manager().state(model).kind; }
+    ModelDownloadStateKind kindOf(const ASRModel& model) { return manager().state(model).kind; }
     std::string selection() { return settings_.settings->selectedModelID.get(); }
     std::string reinstallError(const ASRModel& model) {
         const auto& errors = manager().reinstallErrors.get();
@@ -126,12 +126,13 @@ TEST_F(ModelManagerTest, StatesAreRebuiltFromTheModelFilesAtStart) {
     installFiles(root_, ModelEngine::senseVoiceInt8);
     fs::create_directories(root_ / "nemotron-multilingual" / "multilingual" / "2240ms");
     for (const ASRModel& model : ASRModel::all())
-        EXPECT_EQ(kindOf(model), Kind::notDownloaded) << model.id;
+        EXPECT_EQ(kindOf(model), ModelDownloadStateKind::notDownloaded) << model.id;
     settle();
-    EXPECT_EQ(kindOf(kSystem), Kind::downloaded);
-    EXPECT_EQ(kindOf(kParakeet), Kind::downloaded);
-    EXPECT_EQ(kindOf(kSenseVoice), Kind::downloaded);
-    EXPECT_EQ(kindOf(kNemotron), Kind::notDownloaded);  // no metadata.json in 2240ms
+    EXPECT_EQ(kindOf(kSystem), ModelDownloadStateKind::downloaded);
+    EXPECT_EQ(kindOf(kParakeet), ModelDownloadStateKind::downloaded);
+    EXPECT_EQ(kindOf(kSenseVoice), ModelDownloadStateKind::downloaded);
+    EXPECT_EQ(kindOf(kNemotron),
+              ModelDownloadStateKind::notDownloaded);   // no metadata.json in 2240ms
     EXPECT_TRUE(manager().isActive(kSystem));           // the empty selection falls back to it
     EXPECT_FALSE(manager().isActive(kParakeet));
 
@@ -155,7 +156,7 @@ TEST_F(ModelManagerTest, StatesAreRebuiltFromTheModelFilesAtStart) {
     settings_.settings->selectedModelID.set(kParakeet.id);
     manager().refreshStates();
     settle();
-    EXPECT_EQ(kindOf(kSystem), Kind::notDownloaded);
+    EXPECT_EQ(kindOf(kSystem), ModelDownloadStateKind::notDownloaded);
     EXPECT_FALSE(manager().isActive(kParakeet));  // selected, but no longer complete
 }
 
@@ -167,7 +168,7 @@ TEST_F(ModelManagerTest, ADownloadRunsOnceShowsItsProgressAndSelectsTheModel) {
     downloads_.runAll();
     EXPECT_EQ(downloads.size(), 1u);
     settings_.mainQueue.runPending();  // the progress report, then the end
-    EXPECT_EQ(kindOf(kParakeet), Kind::downloaded);
+    EXPECT_EQ(kindOf(kParakeet), ModelDownloadStateKind::downloaded);
     EXPECT_EQ(selection(), kParakeet.id);
     EXPECT_TRUE(manager().isActive(kParakeet));
     EXPECT_FALSE(manager().hasDownloadTaskForTest(kParakeet.id));
@@ -177,7 +178,7 @@ TEST_F(ModelManagerTest, ADownloadRunsOnceShowsItsProgressAndSelectsTheModel) {
     manager().download(kSenseVoice, false);
     downloads_.runAll();
     settings_.mainQueue.runPending();
-    EXPECT_EQ(kindOf(kSenseVoice), Kind::downloaded);
+    EXPECT_EQ(kindOf(kSenseVoice), ModelDownloadStateKind::downloaded);
     EXPECT_EQ(selection(), kParakeet.id);
     std::vector<ModelDownloadState> seen;
     auto watch = manager().states.subscribe([&](const auto& states) {
@@ -195,12 +196,12 @@ TEST_F(ModelManagerTest, ACancelledDownloadSelectsNothingAndLateReportsChangeNot
     settle();
     manager().download(kSenseVoice, true);
     manager().cancelDownload(kSenseVoice);
-    EXPECT_EQ(kindOf(kSenseVoice), Kind::notDownloaded);
+    EXPECT_EQ(kindOf(kSenseVoice), ModelDownloadStateKind::notDownloaded);
     EXPECT_FALSE(manager().hasDownloadTaskForTest(kSenseVoice.id));
     settle();  // the worker reports progress, sees the cancellation and ends
     ASSERT_EQ(tokens.size(), 1u);
     EXPECT_TRUE(tokens[0].cancelled());
-    EXPECT_EQ(kindOf(kSenseVoice), Kind::notDownloaded);
+    EXPECT_EQ(kindOf(kSenseVoice), ModelDownloadStateKind::notDownloaded);
     EXPECT_EQ(selection(), "");
     EXPECT_TRUE(logs_.messages().empty());
 
@@ -209,7 +210,7 @@ TEST_F(ModelManagerTest, ACancelledDownloadSelectsNothingAndLateReportsChangeNot
     downloads_.runAll();
     manager().cancelDownload(kNemotron);
     settings_.mainQueue.runPending();
-    EXPECT_EQ(kindOf(kNemotron), Kind::notDownloaded);
+    EXPECT_EQ(kindOf(kNemotron), ModelDownloadStateKind::notDownloaded);
     EXPECT_EQ(selection(), "");
 }
 
@@ -235,13 +236,13 @@ TEST_F(ModelManagerTest, AFailedDownloadShowsItsTextUntilTheNextRefresh) {
     EXPECT_EQ(selection(), "");
     manager().refreshStates();
     settle();
-    EXPECT_EQ(kindOf(kParakeet), Kind::notDownloaded);
+    EXPECT_EQ(kindOf(kParakeet), ModelDownloadStateKind::notDownloaded);
 
     // Retry.
     downloadError.reset();
     manager().download(kParakeet, true);
     settle();
-    EXPECT_EQ(kindOf(kParakeet), Kind::downloaded);
+    EXPECT_EQ(kindOf(kParakeet), ModelDownloadStateKind::downloaded);
 }
 
 TEST_F(ModelManagerTest, DeletingRemovesTheFilesAndAnEffectiveSelection) {
@@ -251,7 +252,7 @@ TEST_F(ModelManagerTest, DeletingRemovesTheFilesAndAnEffectiveSelection) {
     settle();
     manager().deleteModel(kSenseVoice);
     EXPECT_FALSE(fs::exists(root_ / "sensevoice-small"));
-    EXPECT_EQ(kindOf(kSenseVoice), Kind::notDownloaded);
+    EXPECT_EQ(kindOf(kSenseVoice), ModelDownloadStateKind::notDownloaded);
     EXPECT_EQ(selection(), kNemotron.id);
     EXPECT_EQ(drops, 1);
 
@@ -268,12 +269,12 @@ TEST_F(ModelManagerTest, DeletingAModelCancelsItsRunningDownload) {
     settle();
     manager().download(kParakeet, true);
     manager().deleteModel(kParakeet);
-    EXPECT_EQ(kindOf(kParakeet), Kind::notDownloaded);
+    EXPECT_EQ(kindOf(kParakeet), ModelDownloadStateKind::notDownloaded);
     settle();
     ASSERT_EQ(tokens.size(), 1u);
     EXPECT_TRUE(tokens[0].cancelled());
     EXPECT_FALSE(fs::exists(root_ / "parakeet-ultra"));
-    EXPECT_EQ(kindOf(kParakeet), Kind::notDownloaded);
+    EXPECT_EQ(kindOf(kParakeet), ModelDownloadStateKind::notDownloaded);
     EXPECT_EQ(selection(), "");
 }
 
@@ -303,7 +304,7 @@ TEST_F(ModelManagerTest, AReinstallIsRefusedWhenItWouldLeaveTheUserWithoutAModel
         manager().reinstall(kParakeet);
         settle();
         EXPECT_EQ(reinstallError(kParakeet), c.error) << c.name;
-        EXPECT_EQ(kindOf(kParakeet), Kind::downloaded) << c.name;
+        EXPECT_EQ(kindOf(kParakeet), ModelDownloadStateKind::downloaded) << c.name;
         EXPECT_TRUE(manager().isInstalled(ModelEngine::parakeetUltra)) << c.name;
         EXPECT_TRUE(downloads.empty()) << c.name;
         EXPECT_EQ(drops, 0) << c.name;
@@ -328,11 +329,11 @@ TEST_F(ModelManagerTest, AReinstallDownloadsAgainAndKeepsTheSelectionWhereItWas)
     settings_.mainQueue.runPending();
     EXPECT_EQ(drops, 1);
     EXPECT_FALSE(fs::exists(root_ / "parakeet-ultra" / "stale-extra.bin"));
-    EXPECT_EQ(kindOf(kParakeet), Kind::downloading);
+    EXPECT_EQ(kindOf(kParakeet), ModelDownloadStateKind::downloading);
     // The selection is emptied by nothing, and set again when the new files are in.
     settle();
     EXPECT_EQ(downloads, std::vector<ModelEngine>{ModelEngine::parakeetUltra});
-    EXPECT_EQ(kindOf(kParakeet), Kind::downloaded);
+    EXPECT_EQ(kindOf(kParakeet), ModelDownloadStateKind::downloaded);
     EXPECT_EQ(selection(), kParakeet.id);
     EXPECT_TRUE(manager().isInstalled(ModelEngine::parakeetUltra));
 
@@ -340,14 +341,14 @@ TEST_F(ModelManagerTest, AReinstallDownloadsAgainAndKeepsTheSelectionWhereItWas)
     manager().reinstall(kSenseVoice);
     settle();
     EXPECT_EQ(reinstallError(kSenseVoice), "");
-    EXPECT_EQ(kindOf(kSenseVoice), Kind::downloaded);
+    EXPECT_EQ(kindOf(kSenseVoice), ModelDownloadStateKind::downloaded);
     EXPECT_EQ(selection(), kParakeet.id);
 
     // Cancelled before anything was removed: the files stay and count as downloaded.
     manager().reinstall(kSenseVoice);
     manager().cancelDownload(kSenseVoice);
     settle();
-    EXPECT_EQ(kindOf(kSenseVoice), Kind::downloaded);
+    EXPECT_EQ(kindOf(kSenseVoice), ModelDownloadStateKind::downloaded);
     EXPECT_TRUE(manager().isInstalled(ModelEngine::senseVoiceInt8));
     EXPECT_EQ(downloads.size(), 2u);
 }

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const Logger& logger() {
+const Logger& speechModelFilesLogger() {
     static const Logger log("app.korvane", "ModelManager");
     return log;
 }
@@ -75,11 +75,12 @@ Result<void> downloadSpeechModelFiles(ModelEngine engine, const SpeechModelFileS
         case ModelEngine::senseVoiceInt8: {
             const fs::path folder = root / speech::folderName(speech::Repo::senseVoiceSmall);
             if (senseVoiceFilesExist(folder)) {
-                logger().info("SenseVoice models already present at: {}",
-                              privateValue(folder.string()));
+                speechModelFilesLogger().info("SenseVoice models already present at: {}",
+                                              privateValue(folder.string()));
                 return {};
             }
-            logger().info("Downloading SenseVoice models to: {}", privateValue(folder.string()));
+            speechModelFilesLogger().info("Downloading SenseVoice models to: {}",
+                                          privateValue(folder.string()));
             // The repository download reports the first half of the range; the second half is
             // the loading that this call does not do.
             return fromHub(speech::ModelHub::downloadRepo(

@@ -10,7 +10,7 @@
 namespace korvane {
 namespace {
 
-const Logger& logger() {
+const Logger& translationPassLogger() {
     static const Logger log("app.korvane", "Translation");
     return log;
 }
@@ -40,29 +40,31 @@ void TranslationPass::translate(std::string text, std::string languageCode,
         return;
     }
     if (characterCount(input) > kInputLimit) {
-        done(PassOutcome::failure(localized("TranslationPass", "The text is too long to process.")));
+        done(
+            PassOutcome::failure(localized("TranslationPass", "The text is too long to process.")));
         return;
     }
-    logger().info("Translate \u2192 {} BEFORE: {}", languageCode, privateValue(input));
+    translationPassLogger().info("Translate \u2192 {} BEFORE: {}", languageCode,
+                                 privateValue(input));
     TextPolishEngine& engineRef = *engine;
-    engineRef.translate(std::move(input), TranslationLanguage{languageCode}.promptName(),
-                        [engine, done = std::move(done)](Result<std::string> output) {
-                            if (!output) {
-                                logger().info("Translation failed ({}).", output.error().message);
-                                done(PassOutcome::failure(output.error().message));
-                                return;
-                            }
-                            logger().info("Translate AFTER: {}", privateValue(*output));
-                            std::string translation =
-                                trimmed(*output, CharacterClass::SpacesAndLineBreaks);
-                            if (translation.empty()) {
-                                logger().info("Translation discarded (empty result).");
-                                done(PassOutcome::failure(
+    engineRef.translate(
+        std::move(input), TranslationLanguage{languageCode}.promptName(),
+        [engine, done = std::move(done)](Result<std::string> output) {
+            if (!output) {
+                translationPassLogger().info("Translation failed ({}).", output.error().message);
+                done(PassOutcome::failure(output.error().message));
+                return;
+            }
+            translationPassLogger().info("Translate AFTER: {}", privateValue(*output));
+            std::string translation = trimmed(*output, CharacterClass::SpacesAndLineBreaks);
+            if (translation.empty()) {
+                translationPassLogger().info("Translation discarded (empty result).");
+                done(PassOutcome::failure(
                     localized("TranslationPass", "The translation came back empty.")));
-                                return;
-                            }
-                            done(PassOutcome::success(std::move(translation)));
-                        });
+                return;
+            }
+            done(PassOutcome::success(std::move(translation)));
+        });
 }
 
 }  // namespace korvane

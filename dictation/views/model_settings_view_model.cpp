@@ -12,16 +12,15 @@
 #include "dictation/speech_models/model_language_names.h"
 #include "dictation/speech_models/model_manager.h"
 #include "settings/dictation_settings.h"
+#include "ui/qt_string.h"
 
 namespace korvane {
 namespace {
 
-QString text(const std::string& value) {
-    return QString::fromStdString(value);
-}
+using ui::qtString;
 
 QString formatted(const char* context, const char* english, const std::string& value) {
-    return text(fmt::format(fmt::runtime(localized(context, english)), value));
+    return qtString(fmt::format(fmt::runtime(localized(context, english)), value));
 }
 
 }  // namespace
@@ -57,20 +56,21 @@ QVariantList ModelSettingsViewModel::rows() const {
         // Truncated: 99.9 % is not done yet.
         const int percent = static_cast<int>(std::floor(std::clamp(progress, 0.0, 1.0) * 100));
         list.append(QVariantMap{
-            {QStringLiteral("id"), text(model.id)},
-            {QStringLiteral("name"), text(model.name)},
-            {QStringLiteral("detail"), text(model.localizedDetail())},
-            {QStringLiteral("vendorLine"), text(model.vendor + " \u00B7 " + model.sizeDescription)},
-            {QStringLiteral("symbol"), text(model.symbol)},
-            {QStringLiteral("chip"), text(languagesChipLabel(model))},
+            {QStringLiteral("id"), qtString(model.id)},
+            {QStringLiteral("name"), qtString(model.name)},
+            {QStringLiteral("detail"), qtString(model.localizedDetail())},
+            {QStringLiteral("vendorLine"),
+             qtString(model.vendor + " \u00B7 " + model.sizeDescription)},
+            {QStringLiteral("symbol"), qtString(model.symbol)},
+            {QStringLiteral("chip"), qtString(languagesChipLabel(model))},
             {QStringLiteral("active"), active},
             {QStringLiteral("downloading"), state.kind == Kind::downloading},
             {QStringLiteral("progress"), progress},
             {QStringLiteral("percent"), QString::number(percent) + QStringLiteral("%")},
             {QStringLiteral("failure"),
-             state.kind == Kind::failed ? text(state.message) : QString()},
+             state.kind == Kind::failed ? qtString(state.message) : QString()},
             {QStringLiteral("reinstallError"),
-             reinstallError == errors.end() ? QString() : text(reinstallError->second)},
+             reinstallError == errors.end() ? QString() : qtString(reinstallError->second)},
             {QStringLiteral("showDownload"), state.kind == Kind::notDownloaded},
             {QStringLiteral("showCancel"), state.kind == Kind::downloading},
             {QStringLiteral("showRetry"), state.kind == Kind::failed},
@@ -98,7 +98,7 @@ QVariantList ModelSettingsViewModel::retiredInstalls() const {
     for (const StrayInstall& install : models_.retiredInstalls.get()) {
         const std::string size = formatFileSize(install.bytes);
         list.append(QVariantMap{
-            {QStringLiteral("id"), text(install.id)},
+            {QStringLiteral("id"), qtString(install.id)},
             {QStringLiteral("reclaimTitle"), formatted("StrayInstallRow", "Reclaim {}", size)},
             {QStringLiteral("confirmMessage"),
              formatted("StrayInstallRow", "This frees {} of disk space.", size)},
@@ -168,7 +168,7 @@ QStringList ModelSettingsViewModel::popoverNames() const {
     QStringList names;
     if (popoverNames_) {
         for (const std::string& name : *popoverNames_)
-            names.append(text(name));
+            names.append(qtString(name));
     }
     return names;
 }
@@ -183,14 +183,15 @@ bool ModelSettingsViewModel::popoverLoading() const {
 }
 
 QString ModelSettingsViewModel::popoverText() const {
-    return text(localized("LanguagesPopover",
-                          "Transcribes more than 100 languages across Latin, Cyrillic, CJK, and "
-                          "other scripts."));
+    return qtString(
+        localized("LanguagesPopover",
+                  "Transcribes more than 100 languages across Latin, Cyrillic, CJK, and "
+                  "other scripts."));
 }
 
 QString ModelSettingsViewModel::popoverFootnote() const {
     const auto model = ASRModel::find(popoverModel_.toStdString());
-    return model ? text(languagesPopoverFootnote(*model)) : QString();
+    return model ? qtString(languagesPopoverFootnote(*model)) : QString();
 }
 
 }  // namespace korvane

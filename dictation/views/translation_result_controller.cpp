@@ -16,7 +16,7 @@
 namespace korvane {
 namespace {
 
-const Logger& logger() {
+const Logger& translationResultControllerLogger() {
     static const Logger log("app.korvane", "Translation");
     return log;
 }
@@ -56,8 +56,8 @@ void TranslationResultController::show(const TranslationResult& result) {
             {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)}}));
     }
     if (!card) {
-        logger().error("The translation card could not be made: {}",
-                       component.errorString().toStdString());
+        translationResultControllerLogger().error("The translation card could not be made: {}",
+                                                  component.errorString().toStdString());
         delete viewModel;
     } else {
         auto* window = new QQuickWindow();

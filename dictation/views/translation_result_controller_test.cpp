@@ -1,6 +1,5 @@
 #include "dictation/views/translation_result_controller.h"
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,9 +11,6 @@
 #include "platform/sim/pasteboard_sim.h"
 #include "ui/symbol_image_provider.h"
 #include "ui/testing/test_application.h"
-
-Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 
 namespace korvane {
 namespace {

@@ -49,7 +49,7 @@ constexpr std::array<CommandPass, 10> kPasses{{
     {"colon", ",", ".,", false, ":"},
 }};
 
-const Logger& logger() {
+const Logger& voiceCommandsLogger() {
     static const Logger log("app.korvane", "VoiceCommands");
     return log;
 }
@@ -63,7 +63,7 @@ const std::vector<std::optional<TextRegex>>& wordPatterns() {
             auto regex = TextRegex::compile("\\b" + std::string(pass.word) + "\\b",
                                             RegexOptions{.caseInsensitive = true});
             if (!regex)
-                logger().fault("{}", regex.error().message);
+                voiceCommandsLogger().fault("{}", regex.error().message);
             compiled.push_back(regex ? std::optional(std::move(regex).value()) : std::nullopt);
         }
         return compiled;
@@ -112,7 +112,7 @@ const TextReplacementChain& spacingChain() {
             {"[ \\t]{2,}", " "},
         });
         for (const auto& skipped : compiled.skipped())
-            logger().fault("{}", skipped.error.message);
+            voiceCommandsLogger().fault("{}", skipped.error.message);
         return compiled;
     }();
     return chain;

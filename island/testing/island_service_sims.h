@@ -2,10 +2,10 @@
 
 // IslandServiceSims: one in-memory form of every service the island controller holds, each
 // answering as an idle service does and recording what it is asked. Tests hand them to the
-// controller; so does the program for the services whose desktop side is not built, each living
-// as long as the controller. The services with a real, shared form (settings, the dictation
-// indicator, the app notifications, the saved sessions; in the program also the assistant's ask
-// bar and coordinators) are passed in. Main thread.
+// controller; the program hands the product forms instead (app/program_island_services.h), and
+// never links a sim. The services with a real,
+// shared form (settings, the dictation indicator, the app notifications, the saved sessions) are
+// passed in. Main thread.
 
 #include "assistant/testing/ask_bar_controller_sim.h"
 #include "assistant/testing/assistant_coordinator_sim.h"
@@ -47,15 +47,7 @@
 
 namespace korvane::testing {
 
-// The assistant's side of the island where its real forms are at hand: the ask bar, the panel
-// and the three coordinators.
-struct IslandAssistantSide {
-    AskBarController& askBar;
-    AssistantPanelController& assistantPanel;
-    AssistantCoordinatorControls& meetingsCoordinator;
-    AssistantCoordinatorControls& panelCoordinator;
-    AssistantCoordinatorControls& chatCoordinator;
-};
+using ::korvane::IslandAssistantSide;
 
 struct IslandServiceSims {
     IslandServices services(AppSettings& settings, DictationIndicator& dictation,

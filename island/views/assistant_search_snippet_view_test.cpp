@@ -1,4 +1,3 @@
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,13 +8,10 @@
 #include "island/views/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
-Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
-
 namespace korvane {
 namespace {
 
-using Source = AssistantSearchSnippet::Source;
+using AssistantSearchSnippetSource = AssistantSearchSnippet::Source;
 
 const QString kOpen = QStringLiteral("<span style=\"white-space:pre-wrap;\">");
 const QString kMark = QStringLiteral("<span style=\"background-color:#ffff00;color:#000000;\">");
@@ -76,14 +72,17 @@ TEST(SearchHighlightTest, MarksTheFirst48Of60Matches) {
 
 TEST(SearchSnippetViewModelTest, ShowsTheSourcesSymbolAndLabel) {
     struct Case {
-        Source source;
+        AssistantSearchSnippetSource source;
         const char* symbol;
         const char* label;
     };
     const Case cases[] = {
-        {Source::transcript, "text.bubble", "Found in the transcript: \u2026the <budget>"},
-        {Source::answer, "wand.and.stars", "Found in an answer: \u2026the <budget>"},
-        {Source::templateName, "doc.text", "Found in the template: \u2026the <budget>"},
+        {AssistantSearchSnippetSource::transcript, "text.bubble",
+         "Found in the transcript: \u2026the <budget>"},
+        {AssistantSearchSnippetSource::answer, "wand.and.stars",
+         "Found in an answer: \u2026the <budget>"},
+        {AssistantSearchSnippetSource::templateName, "doc.text",
+         "Found in the template: \u2026the <budget>"},
     };
     for (const Case& c : cases) {
         AssistantSearchSnippetViewModel model({c.source, "\u2026the <budget>"},
@@ -94,7 +93,7 @@ TEST(SearchSnippetViewModelTest, ShowsTheSourcesSymbolAndLabel) {
         EXPECT_EQ(model.markedText(),
                   kOpen + "\u2026the &lt;" + kMark + "budget" + kClose + "&gt;" + kClose);
     }
-    AssistantSearchSnippetViewModel inactive({Source::answer, "budget"},
+    AssistantSearchSnippetViewModel inactive({AssistantSearchSnippetSource::answer, "budget"},
                                              AssistantSearchQuery::empty(), 1);
     EXPECT_EQ(inactive.markedText(), kOpen + "budget" + kClose);
 }
@@ -135,7 +134,7 @@ TEST_F(SearchSnippetViewTest, DrawsTheMarkAndKeepsToItsLineLimit) {
     const std::string excerpt =
         "\u2026we said the <budget> & the plan need one more review before the budget goes to "
         "finance, and that the budget owner signs off\u2026";
-    QQuickItem* row = show({Source::transcript, excerpt}, 1, {220, 80});
+    QQuickItem* row = show({AssistantSearchSnippetSource::transcript, excerpt}, 1, {220, 80});
     ASSERT_NE(row, nullptr);
     auto* frame = row->childItems().at(1);
     auto* text = frame->childItems().at(0);
@@ -159,7 +158,7 @@ TEST_F(SearchSnippetViewTest, DrawsTheMarkAndKeepsToItsLineLimit) {
             drawnBelow += QColor(image.pixel(x, y)) != QColor(Qt::white);
     EXPECT_EQ(drawnBelow, 0) << "the lines past the limit are not drawn";
 
-    row = show({Source::transcript, excerpt}, 3, {220, 80});
+    row = show({AssistantSearchSnippetSource::transcript, excerpt}, 3, {220, 80});
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->height(), 3 * lineHeight);
 }

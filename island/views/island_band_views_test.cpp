@@ -1,7 +1,6 @@
 // The island's actions as QML calls them, the band's and the page content's view models, the tool
 // rows, the page slot and the window drag area.
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <QJSValue>
@@ -30,9 +29,6 @@
 #include "platform/sim/defaults_store_sim.h"
 #include "tools/testing/battery_service_sim.h"
 #include "ui/testing/test_application.h"
-
-Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 
 namespace korvane {
 namespace {

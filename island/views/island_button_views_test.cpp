@@ -1,4 +1,3 @@
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
@@ -15,26 +14,26 @@
 #include "island/views/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
-Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
-
 namespace korvane {
 namespace {
 
-using Kind = IslandButtonStyleObject::Kind;
+using IslandButtonStyleObjectKind = IslandButtonStyleObject::Kind;
 
 TEST(IslandButtonStyleObjectTest, EnteringBouncesEnabledToolsAndTabsOnceEachTime) {
     struct Case {
-        Kind kind;
+        IslandButtonStyleObjectKind kind;
         bool enabled;
         bool reduceMotion;
         int arrivals;  // after entering twice
     };
     const Case cases[] = {
-        {Kind::Tool, true, false, 2},    {Kind::Tab, true, false, 2},
-        {Kind::Tool, false, false, 0},   {Kind::Tab, true, true, 0},
-        {Kind::Rounded, true, false, 0}, {Kind::Capsule, true, false, 0},
-        {Kind::Text, true, false, 0},
+        {IslandButtonStyleObjectKind::Tool, true, false, 2},
+        {IslandButtonStyleObjectKind::Tab, true, false, 2},
+        {IslandButtonStyleObjectKind::Tool, false, false, 0},
+        {IslandButtonStyleObjectKind::Tab, true, true, 0},
+        {IslandButtonStyleObjectKind::Rounded, true, false, 0},
+        {IslandButtonStyleObjectKind::Capsule, true, false, 0},
+        {IslandButtonStyleObjectKind::Text, true, false, 0},
     };
     for (const auto& c : cases) {
         IslandButtonStyleObject style;
@@ -51,7 +50,7 @@ TEST(IslandButtonStyleObjectTest, EnteringBouncesEnabledToolsAndTabsOnceEachTime
 
 TEST(IslandButtonStyleObjectTest, APressAnnouncesItsSpringBeforeItsScale) {
     IslandButtonStyleObject style;
-    style.setKind(Kind::Tool);
+    style.setKind(IslandButtonStyleObjectKind::Tool);
     style.setHovered(true);
     std::vector<std::string> order;
     QObject::connect(&style, &IslandButtonStyleObject::motionChanged,

@@ -1,4 +1,3 @@
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <QMimeData>
@@ -15,9 +14,6 @@
 #include "island/views/island_drag_source_item.h"
 #include "island/views/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
-
-Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 
 namespace korvane {
 
@@ -39,7 +35,7 @@ namespace {
 
 // Two drag sources: one whose offer is a QML function over a view model, one whose secondary
 // click the host handles, over an item that takes what the layers pass on.
-constexpr char kScene[] = R"(
+constexpr char kDragScene[] = R"(
 import QtQuick
 import Korvane.Island
 
@@ -82,7 +78,7 @@ protected:
 
     void SetUp() override {
         scene.engine.rootContext()->setContextProperty(QStringLiteral("offers"), &offers);
-        const auto problem = scene.load(kScene, {300, 120});
+        const auto problem = scene.load(kDragScene, {300, 120});
         ASSERT_TRUE(problem.empty()) << problem;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -1,7 +1,6 @@
 // One real drag out of the island on a private X server: pointer events from XTest press and move
 // over a drag source, which starts a drag that carries the offered file over XDND to the window of
 // another application.
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -21,9 +20,6 @@
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-
-Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 
 namespace korvane {
 namespace {

@@ -1,7 +1,6 @@
 // The island's root view over an island model at either edge: the open page's area it hands the
 // model's floating layer, where the page stands in the open island's column at that edge.
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -14,9 +13,6 @@
 #include "island/views/island_view_model.h"
 #include "island/views/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
-
-Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 
 namespace korvane {
 namespace {

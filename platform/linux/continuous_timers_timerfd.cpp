@@ -18,7 +18,7 @@ namespace korvane::platform {
 
 namespace {
 
-const Logger& log() {
+const Logger& continuousTimersTimerfdLogger() {
     static const Logger logger("app.korvane", "Timers");
     return logger;
 }
@@ -99,8 +99,9 @@ Subscription ContinuousTimersTimerfd::startTimer(Duration firstDelay, Duration i
                                                  std::function<void()> task) {
     const int fd = ::timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC);
     if (fd < 0) {
-        log().error("a continuous timer could not be made ({}); it follows the steady clock",
-                    std::strerror(errno));
+        continuousTimersTimerfdLogger().error(
+            "a continuous timer could not be made ({}); it follows the steady clock",
+            std::strerror(errno));
         return interval == Duration::zero() ? mainQueue_.after(firstDelay, std::move(task))
                                             : mainQueue_.every(interval, std::move(task));
     }
@@ -114,8 +115,9 @@ Subscription ContinuousTimersTimerfd::startTimer(Duration firstDelay, Duration i
     spec.it_value = timespecOf(std::max<Duration>(firstDelay, std::chrono::nanoseconds(1)));
     spec.it_interval = timespecOf(interval);
     if (::timerfd_settime(fd, 0, &spec, nullptr) != 0) {
-        log().error("a continuous timer could not be set ({}); it follows the steady clock",
-                    std::strerror(errno));
+        continuousTimersTimerfdLogger().error(
+            "a continuous timer could not be set ({}); it follows the steady clock",
+            std::strerror(errno));
         return state->repeats ? mainQueue_.every(interval, std::move(state->task))
                               : mainQueue_.after(firstDelay, std::move(state->task));
     }

@@ -10,7 +10,7 @@ namespace korvane::platform {
 namespace fs = std::filesystem;
 
 namespace {
-const Logger& log() {
+const Logger& defaultsStoreJsonLogger() {
     static const Logger logger("app.korvane", "defaults");
     return logger;
 }
@@ -42,8 +42,8 @@ DefaultsStoreJson::DefaultsStoreJson(Scheduler& scheduler, DefaultsStoreJsonOpti
     if (options_.foreignFolder.empty())
         options_.foreignFolder = options_.folder;
     if (!isValidDomainName(options_.standardDomain)) {
-        log().fault("Defaults domain name “{}” cannot be a file name; using {}",
-                    options_.standardDomain, kStandardDefaultsDomain);
+        defaultsStoreJsonLogger().fault("Defaults domain name “{}” cannot be a file name; using {}",
+                                        options_.standardDomain, kStandardDefaultsDomain);
         options_.standardDomain = std::string(kStandardDefaultsDomain);
     }
     if (!writer) {
@@ -69,7 +69,8 @@ std::shared_ptr<const DefaultsReader> DefaultsStoreJson::foreignDomain(std::stri
         return std::make_shared<DefaultsSnapshot>(std::string(name), PlistDictionary{});
     };
     if (!isValidDomainName(name)) {
-        log().warning("Defaults domain name “{}” is not a file name; reading it as empty", name);
+        defaultsStoreJsonLogger().warning(
+            "Defaults domain name “{}” is not a file name; reading it as empty", name);
         return empty();
     }
     // Read by the same rules as the program's own file (never blocking, regular files only, a
@@ -77,16 +78,18 @@ std::shared_ptr<const DefaultsReader> DefaultsStoreJson::foreignDomain(std::stri
     auto content = readFile(domainFile(options_.foreignFolder, name), kDefaultsFileSizeLimit);
     if (!content) {
         if (content.error().code != "not-found") {
-            log().warning("Defaults domain {}: cannot be read ({}); reading it as empty", name,
-                          content.error().message);
+            defaultsStoreJsonLogger().warning(
+                "Defaults domain {}: cannot be read ({}); reading it as empty", name,
+                content.error().message);
         }
         return empty();
     }
     auto decoded = decodeDefaultsJson(*content);
     if (!decoded) {
         // Another program's file: it is left exactly as it is.
-        log().warning("Defaults domain {}: cannot be decoded ({}); reading it as empty", name,
-                      decoded.error().message);
+        defaultsStoreJsonLogger().warning(
+            "Defaults domain {}: cannot be decoded ({}); reading it as empty", name,
+            decoded.error().message);
         return empty();
     }
     return std::make_shared<DefaultsSnapshot>(std::string(name), std::move(*decoded));

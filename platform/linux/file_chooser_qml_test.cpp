@@ -16,7 +16,7 @@
 namespace korvane::platform {
 namespace {
 
-using Paths = std::vector<std::filesystem::path>;
+using PathList = std::vector<std::filesystem::path>;
 using Names = std::vector<std::string>;
 
 class FileChooserQmlTest : public ::testing::Test {
@@ -49,7 +49,7 @@ protected:
 
     // Opens a window for `made`; its answers land in `answers`.
     QQuickView* open(const FileChooserRequest& made) {
-        chooser->choose(made, [this](Paths chosen) { answers.push_back(std::move(chosen)); });
+        chooser->choose(made, [this](PathList chosen) { answers.push_back(std::move(chosen)); });
         return testing::shownFileChooser();
     }
 
@@ -67,7 +67,7 @@ protected:
     }
 
     std::unique_ptr<FileChooserQml> chooser;
-    std::vector<Paths> answers;
+    std::vector<PathList> answers;
 
 private:
     testing::TempFolder temp_;
@@ -91,7 +91,7 @@ TEST_F(FileChooserQmlTest, ListsFoldersFirstThenTheFilesTheRequestCanTake) {
         EXPECT_EQ(listed(*window), item.listed) << item.name;
         testing::cancelFileChooser(*window);
     }
-    EXPECT_EQ(answers, std::vector<Paths>(std::size(cases)));
+    EXPECT_EQ(answers, std::vector<PathList>(std::size(cases)));
 }
 
 TEST_F(FileChooserQmlTest, ShowsThePromptMessageAndFolderAndOffersNewFoldersOnlyWhenAsked) {
@@ -133,14 +133,14 @@ TEST_F(FileChooserQmlTest, MakesANewFolderAndSelectsIt) {
     EXPECT_TRUE(std::filesystem::is_directory(entry("Summer 2026")));
     EXPECT_EQ(listed(*window), (Names{"Summer 2026", "trips", "Work"}));
     ASSERT_TRUE(testing::clickInFileChooser(*window, "confirmButton"));
-    EXPECT_EQ(answers, std::vector<Paths>{{entry("Summer 2026")}});
+    EXPECT_EQ(answers, std::vector<PathList>{{entry("Summer 2026")}});
 }
 
 TEST_F(FileChooserQmlTest, KeepsTheWindowOpenForEntriesTheRequestDoesNotTake) {
     struct Case {
         const char* name;
         FileChooserRequest request;
-        Paths picked;
+        PathList picked;
     };
     const Case cases[] = {
         {"a file of another type", request(true, true, true, {"image/*"}), {entry("notes.txt")}},
@@ -171,14 +171,14 @@ TEST_F(FileChooserQmlTest, OpensAFolderWhereOnlyFilesAreChosenAndGoesBackUp) {
     // A double click opens a folder and chooses a file.
     ASSERT_TRUE(testing::clickFileChooserEntry(*window, rowOf(*window, "trips"), {}, true));
     ASSERT_TRUE(testing::clickFileChooserEntry(*window, rowOf(*window, "lake.png"), {}, true));
-    EXPECT_EQ(answers, std::vector<Paths>{{entry("trips/lake.png")}});
+    EXPECT_EQ(answers, std::vector<PathList>{{entry("trips/lake.png")}});
 }
 
 TEST_F(FileChooserQmlTest, CtrlClicksAddToTheSelectionInTheOrderClickedWhereSeveralAreChosen) {
     struct Case {
         const char* name;
         bool multiple;
-        Paths chosen;
+        PathList chosen;
     };
     const Case cases[] = {
         {"several", true, {entry("notes.txt"), entry("alps.png")}},
@@ -197,7 +197,7 @@ TEST_F(FileChooserQmlTest, CtrlClicksAddToTheSelectionInTheOrderClickedWhereSeve
         // A second Ctrl-click takes an entry out again.
         click("beach.png", Qt::ControlModifier);
         ASSERT_TRUE(testing::clickInFileChooser(*window, "confirmButton")) << item.name;
-        EXPECT_EQ(answers, std::vector<Paths>{item.chosen}) << item.name;
+        EXPECT_EQ(answers, std::vector<PathList>{item.chosen}) << item.name;
         answers.clear();
     }
 }
@@ -213,7 +213,7 @@ TEST_F(FileChooserQmlTest, EscapeAndClosingTheWindowAnswerWithNothing) {
         dismiss(*window);
         testing::processEventsUntil([&] { return testing::shownFileChooser(0) == nullptr; });
         EXPECT_EQ(testing::shownFileChooser(0), nullptr);
-        EXPECT_EQ(answers, std::vector<Paths>{Paths{}});
+        EXPECT_EQ(answers, std::vector<PathList>{PathList{}});
         answers.clear();
     }
 }

@@ -20,7 +20,7 @@ namespace {
 using testing::PrivateDisplay;
 using testing::X11TestInput;
 using testing::X11TestWindow;
-using Key = X11TestWindow::Key;
+using X11TestWindowKey = X11TestWindow::Key;
 namespace flag = modifier_flag;
 
 constexpr std::int64_t kKeyH = 4;
@@ -69,7 +69,7 @@ protected:
         user->tap(XK_z);
         return waitFor([&] {
             const auto& keys = window->keys();
-            const bool windowDone = !keys.empty() && keys.back() == Key{XK_z, false};
+            const bool windowDone = !keys.empty() && keys.back() == X11TestWindowKey{XK_z, false};
             const bool tapDone = tap->isInstalled()
                                      ? !seen.empty() && seen.back().keyCode == kKeyZ &&
                                            seen.back().type == KeyEventType::keyUp
@@ -80,7 +80,7 @@ protected:
     bool windowSaw(KeySym keysym) {
         const auto& keys = window->keys();
         return std::any_of(keys.begin(), keys.end(),
-                           [&](const Key& key) { return key.keysym == keysym; });
+                           [&](const X11TestWindowKey& key) { return key.keysym == keysym; });
     }
     std::vector<KeyEvent> seenOfType(KeyEventType type) const {
         std::vector<KeyEvent> result;

@@ -26,7 +26,7 @@ constexpr int kPollMilliseconds = 15;
 // A diagram that has not drawn by then will not: mermaid's own limits keep real ones far below.
 constexpr int kDeadlineMilliseconds = 30'000;
 
-const Logger& log() {
+const Logger& mermaidDrawerWebengineLogger() {
     static const Logger logger("platform", "MermaidDrawer");
     return logger;
 }
@@ -34,7 +34,8 @@ const Logger& log() {
 QString resourceText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        log().error("The bundled script {} is missing", path.toStdString());
+        mermaidDrawerWebengineLogger().error("The bundled script {} is missing",
+                                             path.toStdString());
         return {};
     }
     return QString::fromUtf8(file.readAll());
@@ -104,7 +105,8 @@ public:
         QObject::connect(&page_, &QWebEnginePage::loadFinished, [this](bool ok) { loaded(ok); });
         QObject::connect(&page_, &QWebEnginePage::renderProcessTerminated,
                          [this](QWebEnginePage::RenderProcessTerminationStatus, int) {
-                             log().error("The diagram page's process ended; loading it again");
+                             mermaidDrawerWebengineLogger().error(
+                                 "The diagram page's process ended; loading it again");
                              fail("The diagram page stopped unexpectedly.");
                              load();
                          });
@@ -142,7 +144,7 @@ private:
 
     void loaded(bool ok) {
         if (!ok) {
-            log().error("The diagram page did not load");
+            mermaidDrawerWebengineLogger().error("The diagram page did not load");
             while (!queue_.empty()) {
                 answer(std::move(queue_.front()),
                        korvane::fail(std::string("The diagram page did not load.")));

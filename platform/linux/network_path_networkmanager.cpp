@@ -18,7 +18,7 @@ namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.NetworkManager");
 const QString kPath = QStringLiteral("/org/freedesktop/NetworkManager");
-const QString kInterface = QStringLiteral("org.freedesktop.NetworkManager");
+const QString kNetworkPathNetworkmanagerInterface = QStringLiteral("org.freedesktop.NetworkManager");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kMetered = QStringLiteral("Metered");
 constexpr int kCallTimeoutMs = 5000;
@@ -42,7 +42,7 @@ public:
                                   SLOT(handlePropertiesChanged(QString, QVariantMap, QStringList)));
         auto call =
             QDBusMessage::createMethodCall(kService, kPath, kProperties, QStringLiteral("Get"));
-        call << kInterface << kMetered;
+        call << kNetworkPathNetworkmanagerInterface << kMetered;
         auto* watcher =
             new QDBusPendingCallWatcher(connection_.bus().asyncCall(call, kCallTimeoutMs), this);
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
@@ -75,7 +75,7 @@ public:
 private Q_SLOTS:
     void handlePropertiesChanged(const QString& interface, const QVariantMap& changed,
                                  const QStringList&) {
-        if (interface != kInterface || !changed.contains(kMetered))
+        if (interface != kNetworkPathNetworkmanagerInterface || !changed.contains(kMetered))
             return;
         publish(networkPathForMetered(changed.value(kMetered).toUInt()));
     }

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const Logger& log() {
+const Logger& pathsXdgLogger() {
     static const Logger logger("app.korvane", "paths");
     return logger;
 }
@@ -145,8 +145,9 @@ Result<fs::path> PathsXdg::runtimeDirectory() const {
         auto check = checkPrivate(runtime, uid_, /*followLinks=*/true);
         if (check)
             return runtime;
-        log().warning("XDG_RUNTIME_DIR is not usable ({}); using a private folder instead",
-                      check.error().message);
+        pathsXdgLogger().warning(
+            "XDG_RUNTIME_DIR is not usable ({}); using a private folder instead",
+            check.error().message);
     }
     fs::path base = absoluteVariable("TMPDIR");
     if (base.empty())

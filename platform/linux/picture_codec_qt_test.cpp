@@ -18,7 +18,7 @@
 namespace korvane::platform {
 namespace {
 
-using Encoding = PictureRendition::Encoding;
+using PictureRenditionEncoding = PictureRendition::Encoding;
 
 QImage gradient(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -82,8 +82,8 @@ bool isPng(const std::string& bytes) {
 
 TEST(PictureCodecQtTest, DecodesHeicAndPngAndJpegByTheirContent) {
     PictureCodecQt codec;
-    const std::array renditions{PictureRendition{48, Encoding::jpeg, 0.85},
-                                PictureRendition{16, Encoding::png, 1}};
+    const std::array renditions{PictureRendition{48, PictureRenditionEncoding::jpeg, 0.85},
+                                PictureRendition{16, PictureRenditionEncoding::png, 1}};
     const std::string heicBytes = heic(96, 64);
     ASSERT_FALSE(heicBytes.empty()) << "libheif encodes HEVC";
     for (const std::string& bytes :
@@ -98,7 +98,7 @@ TEST(PictureCodecQtTest, DecodesHeicAndPngAndJpegByTheirContent) {
         EXPECT_EQ(rendered->renditions[1].size, (PictureSize{16, 11}));
     }
     const auto heicPixels = QImage::fromData(QByteArray::fromStdString(
-        codec.render(heicBytes, std::array{PictureRendition{96, Encoding::png, 1}})
+        codec.render(heicBytes, std::array{PictureRendition{96, PictureRenditionEncoding::png, 1}})
             ->renditions[0]
             .bytes));
     const QRgb pixel = heicPixels.pixel(10, 40);
@@ -112,9 +112,12 @@ TEST(PictureCodecQtTest, DecodesHeicAndPngAndJpegByTheirContent) {
 TEST(PictureCodecQtTest, JpegQualityIsApplied) {
     PictureCodecQt codec;
     const std::string png = encoded(gradient(400, 300), "png");
-    const auto best = codec.render(png, std::array{PictureRendition{400, Encoding::jpeg, 1}});
-    const auto usual = codec.render(png, std::array{PictureRendition{400, Encoding::jpeg, 0.85}});
-    const auto worst = codec.render(png, std::array{PictureRendition{400, Encoding::jpeg, 0.1}});
+    const auto best =
+        codec.render(png, std::array{PictureRendition{400, PictureRenditionEncoding::jpeg, 1}});
+    const auto usual =
+        codec.render(png, std::array{PictureRendition{400, PictureRenditionEncoding::jpeg, 0.85}});
+    const auto worst =
+        codec.render(png, std::array{PictureRendition{400, PictureRenditionEncoding::jpeg, 0.1}});
     ASSERT_TRUE(best && usual && worst);
     EXPECT_GT(best->renditions[0].bytes.size(), usual->renditions[0].bytes.size());
     EXPECT_GT(usual->renditions[0].bytes.size(), worst->renditions[0].bytes.size());
@@ -125,8 +128,8 @@ TEST(PictureCodecQtTest, ConvertsOtherColourSpacesToSrgb) {
     p3.fill(qRgb(40, 180, 60));
     p3.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
     PictureCodecQt codec;
-    const auto rendered =
-        codec.render(encoded(p3, "png"), std::array{PictureRendition{8, Encoding::png, 1}});
+    const auto rendered = codec.render(
+        encoded(p3, "png"), std::array{PictureRendition{8, PictureRenditionEncoding::png, 1}});
     ASSERT_TRUE(rendered);
     const QImage out = QImage::fromData(QByteArray::fromStdString(rendered->renditions[0].bytes));
     EXPECT_FALSE(out.colorSpace().isValid() && out.colorSpace() != QColorSpace(QColorSpace::SRgb));
@@ -147,14 +150,14 @@ TEST(PictureCodecQtTest, TranslucentPicturesScaleToQtsOwnPixels) {
                 translucent.setPixel(x, y,
                                      qRgba((x * 7) % 256, (y * 5) % 256, 90, (x + y * 3) % 256));
         for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGBA64}) {
-            SCOPED_TRACE(testing::Message() << size.width() << " " << format);
+            SCOPED_TRACE(::testing::Message() << size.width() << " " << format);
             const std::string png = encoded(translucent.convertToFormat(format), "png");
             const QImage decoded = QImage::fromData(QByteArray::fromStdString(png));
             ASSERT_EQ(decoded.format(), format);
             const std::array longestSides{size.width() / 2, size.width(), size.width() / 5};
             std::vector<PictureRendition> renditions;
             for (const int side : longestSides)
-                renditions.push_back({side, Encoding::png, 1});
+                renditions.push_back({side, PictureRenditionEncoding::png, 1});
             const auto rendered = codec.render(png, renditions);
             ASSERT_TRUE(rendered);
             ASSERT_EQ(rendered->renditions.size(), 3u);

@@ -17,7 +17,7 @@
 namespace korvane::platform {
 namespace {
 
-using Failure = ScreenGrabber::Failure;
+using ScreenGrabberFailure = ScreenGrabber::Failure;
 
 constexpr unsigned long kRed = 0xff0000;
 constexpr unsigned long kBlue = 0x0000ff;
@@ -117,31 +117,31 @@ TEST_F(ScreenGrabberX11Test, AnAreaOfTheScreenIsGrabbedAndClippedToItsDisplay) {
     EXPECT_EQ(corner->png.size, (PictureSize{440, 380}));
     EXPECT_EQ(rgb(decoded(*corner), 50, 20), kBlue);
 
-    EXPECT_EQ(grabber.grabArea({2000, 2000, 100, 100}).error(), Failure::noDisplay);
-    EXPECT_EQ(grabber.grabArea({10, 10, 0, 0}).error(), Failure::noDisplay);
+    EXPECT_EQ(grabber.grabArea({2000, 2000, 100, 100}).error(), ScreenGrabberFailure::noDisplay);
+    EXPECT_EQ(grabber.grabArea({10, 10, 0, 0}).error(), ScreenGrabberFailure::noDisplay);
 }
 
 TEST_F(ScreenGrabberX11Test, NoFocusedWindowOrOnlyOneOfOurOwnGivesNoWindow) {
     ScreenGrabberX11 grabber("");
     makeActive(0);
-    EXPECT_EQ(grabber.grabFrontWindow().error(), Failure::noWindow);
+    EXPECT_EQ(grabber.grabFrontWindow().error(), ScreenGrabberFailure::noWindow);
 
     const Window own = showTwoColourWindow({0, 0, 50, 50});
     setProcessID(own, static_cast<unsigned long>(::getpid()));
     makeActive(own);
-    EXPECT_EQ(grabber.grabFrontWindow().error(), Failure::noWindow);
+    EXPECT_EQ(grabber.grabFrontWindow().error(), ScreenGrabberFailure::noWindow);
 
     // A window that has gone while still named active.
     const Window gone = showTwoColourWindow({0, 0, 50, 50});
     makeActive(gone);
     XDestroyWindow(display_, gone);
     XSync(display_, False);
-    EXPECT_EQ(grabber.grabFrontWindow().error(), Failure::noWindow);
+    EXPECT_EQ(grabber.grabFrontWindow().error(), ScreenGrabberFailure::noWindow);
 }
 
 TEST(ScreenGrabberX11WithoutDisplayTest, AnUnreachableServerGivesNoDisplay) {
     ScreenGrabberX11 grabber(":9999");
-    EXPECT_EQ(grabber.grabFrontWindow().error(), Failure::noDisplay);
+    EXPECT_EQ(grabber.grabFrontWindow().error(), ScreenGrabberFailure::noDisplay);
 }
 
 }  // namespace

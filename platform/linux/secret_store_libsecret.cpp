@@ -7,7 +7,7 @@
 namespace korvane::platform {
 namespace {
 
-const Logger& log() {
+const Logger& secretStoreLibsecretLogger() {
     static const Logger logger("app.korvane", "secrets");
     return logger;
 }
@@ -38,7 +38,8 @@ Unexpected<Error> serviceError(std::string_view operation, std::string_view serv
     const std::string detail = error ? error->message : "unknown error";
     if (error)
         g_error_free(error);
-    log().error("{} of a secret for {} failed: {}", operation, service, detail);
+    secretStoreLibsecretLogger().error("{} of a secret for {} failed: {}", operation, service,
+                                       detail);
     return fail("unavailable", fmt::format("The secret store could not {}: {}", operation, detail));
 }
 

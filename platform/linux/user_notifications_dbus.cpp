@@ -18,10 +18,10 @@ namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
-const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+const QString kUserNotificationsDbusInterface = QStringLiteral("org.freedesktop.Notifications");
 constexpr int kCallTimeoutMs = 5000;
 
-const Logger& log() {
+const Logger& userNotificationsDbusLogger() {
     static const Logger logger("app.korvane", "notifications");
     return logger;
 }
@@ -88,9 +88,9 @@ void UserNotificationsDbus::remove(std::string_view identifier) {
 UserNotificationsDbus::Client::Client(UserNotificationsDbus& owner, const std::string& busAddress)
     : owner_(owner),
       connection_(DbusBusConnection::StandardBus::session, busAddress, "notifications") {
-    connection_.bus().connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+    connection_.bus().connect(kService, kPath, kUserNotificationsDbusInterface, QStringLiteral("ActionInvoked"), this,
                               SLOT(handleActionInvoked(uint, QString)));
-    connection_.bus().connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"),
+    connection_.bus().connect(kService, kPath, kUserNotificationsDbusInterface, QStringLiteral("NotificationClosed"),
                               this, SLOT(handleNotificationClosed(uint, uint)));
 }
 
@@ -140,7 +140,7 @@ void UserNotificationsDbus::Client::send(const std::string& identifier) {
         actions << qt(action.identifier) << qt(action.title);
     }
     auto message =
-        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+        QDBusMessage::createMethodCall(kService, kPath, kUserNotificationsDbusInterface, QStringLiteral("Notify"));
     message << QStringLiteral("Korvane") << static_cast<uint>(entry.serverId.value_or(0))
             << QString() << qt(notification.title) << qt(notification.body) << actions
             << QVariantMap() << static_cast<int>(-1);
@@ -170,7 +170,7 @@ void UserNotificationsDbus::Client::finish(const std::string& identifier,
     Result<std::string> outcome = identifier;
     if (reply.isError()) {
         const auto detail = reply.error().message().toStdString();
-        log().warning("showing a notice failed: {}", detail);
+        userNotificationsDbusLogger().warning("showing a notice failed: {}", detail);
         outcome = fail("unavailable", "Notices cannot be shown: " + detail);
     } else if (reply.value() == 0) {
         outcome = fail("unavailable", "The notification service did not show the notice.");
@@ -191,7 +191,7 @@ void UserNotificationsDbus::Client::finish(const std::string& identifier,
 }
 
 void UserNotificationsDbus::Client::close(uint serverId) {
-    auto message = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+    auto message = QDBusMessage::createMethodCall(kService, kPath, kUserNotificationsDbusInterface,
                                                   QStringLiteral("CloseNotification"));
     message << serverId;
     auto* watcher =
@@ -199,7 +199,8 @@ void UserNotificationsDbus::Client::close(uint serverId) {
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher] {
         watcher->deleteLater();
         if (watcher->isError()) {
-            log().warning("removing a notice failed: {}", watcher->error().message().toStdString());
+            userNotificationsDbusLogger().warning("removing a notice failed: {}",
+                                                  watcher->error().message().toStdString());
         }
     });
 }

@@ -23,7 +23,7 @@ extern char** environ;
 namespace korvane::platform {
 namespace {
 
-const Logger& log() {
+const Logger& workspacePosixLogger() {
     static const Logger logger("app.korvane", "workspace");
     return logger;
 }
@@ -206,7 +206,7 @@ Result<void> WorkspacePosix::open(std::string_view target) {
         return fail(arguments.error());
     pid_t child = 0;
     if (const int status = spawnDetached(std::move(arguments).value(), child); status != 0) {
-        log().error("cannot start {}: {}", opener_, std::strerror(status));
+        workspacePosixLogger().error("cannot start {}: {}", opener_, std::strerror(status));
         if (status == ENOENT) {
             return fail("unavailable", "No program to open links and files is installed.");
         }
@@ -214,7 +214,7 @@ Result<void> WorkspacePosix::open(std::string_view target) {
     }
     // The opener may hand over to a long-running program, so it is reaped in the background
     // rather than waited for here; it never stays behind as a zombie.
-    log().info("opening {} (pid {})", privateValue(std::string(target)), child);
+    workspacePosixLogger().info("opening {} (pid {})", privateValue(std::string(target)), child);
     return {};
 }
 
@@ -224,12 +224,12 @@ Result<void> WorkspacePosix::openSystemSettings(SystemSettingsPane pane) {
         return fail("unavailable", "This desktop's settings have no such page.");
     pid_t child = 0;
     if (const int status = spawnDetached({settings_, std::string(*panel)}, child); status != 0) {
-        log().error("cannot start {}: {}", settings_, std::strerror(status));
+        workspacePosixLogger().error("cannot start {}: {}", settings_, std::strerror(status));
         if (status == ENOENT)
             return fail("unavailable", "No settings application is installed.");
         return systemError("starting the settings application", status);
     }
-    log().info("opening the {} settings (pid {})", *panel, child);
+    workspacePosixLogger().info("opening the {} settings (pid {})", *panel, child);
     return {};
 }
 
@@ -242,7 +242,7 @@ Result<void> WorkspacePosix::launchNewInstance(const std::vector<std::string>& a
     pid_t child = 0;
     if (const int status = spawnDetached(std::move(argv), child); status != 0)
         return systemError("starting a new instance", status);
-    log().info("started a new instance (pid {})", child);
+    workspacePosixLogger().info("started a new instance (pid {})", child);
     return {};
 }
 

@@ -15,7 +15,7 @@ namespace korvane::platform::ml {
 
 namespace {
 
-const Logger& logger() {
+const Logger& modelLogger() {
     static const Logger instance("com.korvane.platform", "MLModel");
     return instance;
 }
@@ -79,8 +79,8 @@ Result<std::shared_ptr<Model>> Model::load(const std::filesystem::path& folder,
                                            const ModelConfiguration& configuration) {
     auto opened = CompiledModelFolder::open(folder);
     if (!opened) {
-        logger().error("Cannot load the model at {}: {}", privateValue(folder.string()),
-                       opened.error().message);
+        modelLogger().error("Cannot load the model at {}: {}", privateValue(folder.string()),
+                            opened.error().message);
         return fail(opened.error());
     }
     const auto factory = modelBackendFactory();
@@ -94,8 +94,8 @@ Result<std::shared_ptr<Model>> Model::load(const std::filesystem::path& folder,
     ModelDescription description = backend->description();
     for (const auto& [key, value] : opened->description.userMetadata)
         description.userMetadata.emplace(key, value);
-    logger().info("Loaded model {} (compute units {} requested; running on the CPU)",
-                  folder.filename().string(), computeUnitsName(configuration.computeUnits));
+    modelLogger().info("Loaded model {} (compute units {} requested; running on the CPU)",
+                       folder.filename().string(), computeUnitsName(configuration.computeUnits));
     return std::make_shared<Model>(folder, configuration, std::move(description),
                                    std::move(backend));
 }

@@ -17,7 +17,7 @@ namespace korvane::platform::ml {
 namespace {
 
 namespace fs = std::filesystem;
-using Features = DictionaryFeatureProvider::Features;
+using DictionaryFeatureProviderFeatures = DictionaryFeatureProvider::Features;
 
 std::shared_ptr<MultiArray> floats(std::vector<std::int64_t> shape, std::vector<float> values) {
     auto array = MultiArray::create(std::move(shape), MultiArrayDataType::Float32).value();
@@ -60,12 +60,13 @@ void registerAffine() {
         describe({floatFeature("x", {1, 4})}, {floatFeature("y", {1, 4})});
     registerTestModelForTest(
         "affine", description,
-        [](const FeatureProvider& input, ModelState::Buffers&) -> Result<Features> {
+        [](const FeatureProvider& input,
+           ModelState::Buffers&) -> Result<DictionaryFeatureProviderFeatures> {
             const auto x = input.featureValue("x")->multiArrayValue();
             auto y = MultiArray::create(x->shape(), MultiArrayDataType::Float32).value();
             for (std::int64_t i = 0; i < x->count(); ++i)
                 (void)y->setValue(i, 2 * x->value(i).value() + 1);
-            return Features{{"y", FeatureValue::fromMultiArray(y)}};
+            return DictionaryFeatureProviderFeatures{{"y", FeatureValue::fromMultiArray(y)}};
         });
 }
 
@@ -77,12 +78,14 @@ void registerAccumulator() {
         describe({floatFeature("x", {1})}, {floatFeature("y", {1})}, {acc});
     registerTestModelForTest(
         "accumulator", description,
-        [](const FeatureProvider& input, ModelState::Buffers& state) -> Result<Features> {
+        [](const FeatureProvider& input,
+           ModelState::Buffers& state) -> Result<DictionaryFeatureProviderFeatures> {
             const double x = input.featureValue("x")->multiArrayValue()->value(0).value();
             auto& sum = *state.at("acc");
             const double y = sum.value(0).value() + x;
             (void)sum.setValue(0, y);
-            return Features{{"y", FeatureValue::fromMultiArray(floats({1}, {float(y)}))}};
+            return DictionaryFeatureProviderFeatures{
+                {"y", FeatureValue::fromMultiArray(floats({1}, {float(y)}))}};
         });
 }
 
@@ -107,7 +110,8 @@ protected:
     }
 
     static DictionaryFeatureProvider input(std::shared_ptr<MultiArray> x) {
-        return DictionaryFeatureProvider(Features{{"x", FeatureValue::fromMultiArray(x)}});
+        return DictionaryFeatureProvider(
+            DictionaryFeatureProviderFeatures{{"x", FeatureValue::fromMultiArray(x)}});
     }
 
     testing::TempFolder temp_;
@@ -185,7 +189,7 @@ TEST_F(ModelTest, InputsAreCheckedAgainstTheDescriptionBeforeTheProgramRuns) {
     auto ints = MultiArray::create({1, 4}, MultiArrayDataType::Int32).value();
     struct Case {
         const char* name;
-        Features features;
+        DictionaryFeatureProviderFeatures features;
         const char* mentions;
     };
     const Case cases[] = {
@@ -205,8 +209,9 @@ TEST_F(ModelTest, InputsAreCheckedAgainstTheDescriptionBeforeTheProgramRuns) {
 
 TEST_F(ModelTest, ProgramThatLeavesOutAnOutputFailsThePrediction) {
     registerTestModelForTest("silent", describe({}, {floatFeature("y", {1})}),
-                             [](const FeatureProvider&, ModelState::Buffers&) -> Result<Features> {
-                                 return Features{};
+                             [](const FeatureProvider&,
+                                ModelState::Buffers&) -> Result<DictionaryFeatureProviderFeatures> {
+                                 return DictionaryFeatureProviderFeatures{};
                              });
     const auto model = load("silent");
     ASSERT_TRUE(model);
@@ -246,14 +251,14 @@ TEST_F(ModelTest, ProgramWritingIntoTheBackingMakesNoArrayOfItsOwn) {
     registerTestModelForTest(
         "shift", describe({floatFeature("x", {1, 4})}, {floatFeature("y", {1, 4})}),
         [](const FeatureProvider& input, ModelState::Buffers&,
-           const PredictionOptions& options) -> Result<Features> {
+           const PredictionOptions& options) -> Result<DictionaryFeatureProviderFeatures> {
             const auto x = input.featureValue("x")->multiArrayValue();
             auto y = testProgramOutputArray(options, "y", x->shape(), x->dataType());
             if (!y)
                 return fail(y.error());
             for (std::int64_t i = 0; i < x->count(); ++i)
                 (void)(*y)->setValue(i, x->value(i).value() + 10);
-            return Features{{"y", FeatureValue::fromMultiArray(*y)}};
+            return DictionaryFeatureProviderFeatures{{"y", FeatureValue::fromMultiArray(*y)}};
         });
     const auto model = load("shift");
     ASSERT_TRUE(model);

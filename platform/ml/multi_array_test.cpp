@@ -12,7 +12,7 @@ namespace {
 using Shape = std::vector<std::int64_t>;
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
-struct LayoutCase {
+struct ArrayLayoutCase {
     const char* name;
     Shape shape;
     std::optional<Shape> strides;
@@ -22,7 +22,7 @@ struct LayoutCase {
     std::size_t expectedBytes;
 };
 
-const LayoutCase kLayoutCases[] = {
+const ArrayLayoutCase kLayoutCases[] = {
     {"dense 3-d float32",
      {2, 3, 4},
      std::nullopt,

@@ -18,9 +18,6 @@
 #include "platform/linux/views/file_chooser_view_model.h"
 #include "platform/testing/gui_application.h"
 
-Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
-
 namespace korvane::platform::testing {
 
 // An engine with the program's QML modules, made once per process.

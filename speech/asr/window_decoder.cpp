@@ -23,7 +23,7 @@ using platform::ml::MultiArray;
 using platform::ml::MultiArrayDataType;
 using WindowFeatures::multiArrayFeature;
 
-constexpr std::int64_t kSamplesPerFrame = 1280;
+constexpr std::int64_t kDecoderSamplesPerFrame = 1280;
 constexpr const char* kAudioSignal = "audio_signal";
 constexpr const char* kAudioLength = "audio_length";
 constexpr std::int64_t kMinimumRecoverySamples = 32000;  // 2 s
@@ -35,7 +35,8 @@ Error cancelledError() {
 }
 
 std::int64_t framesFor(std::int64_t samples) {
-    return (std::max<std::int64_t>(samples, 0) + kSamplesPerFrame - 1) / kSamplesPerFrame;
+    return (std::max<std::int64_t>(samples, 0) + kDecoderSamplesPerFrame - 1) /
+           kDecoderSamplesPerFrame;
 }
 
 }  // namespace
@@ -256,7 +257,8 @@ void WindowDecoder::clear() {
 }
 
 std::int64_t WindowDecoder::trimmedTailLength(std::int64_t validLength) {
-    return std::max<std::int64_t>(validLength - 3200, 32000) / kSamplesPerFrame * kSamplesPerFrame;
+    return std::max<std::int64_t>(validLength - 3200, 32000) / kDecoderSamplesPerFrame *
+           kDecoderSamplesPerFrame;
 }
 
 // The recogniser's configuration never changes, so a kept decoder fits when it was made for the

@@ -12,7 +12,7 @@
 namespace korvane::speech {
 namespace {
 
-using Kind = AudioConverterError::Kind;
+using AudioConverterErrorKind = AudioConverterError::Kind;
 using testing::sine;
 using testing::zeroCrossingFrequency;
 
@@ -148,7 +148,7 @@ TEST(AudioConverterTest, FourChannelsOfIntegersAreRefused) {
     buffer->setFrameLength(100);
     auto result = AudioConverter().resampleBuffer(*buffer);
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().kind, Kind::failedToCreateBuffer);
+    EXPECT_EQ(result.error().kind, AudioConverterErrorKind::failedToCreateBuffer);
 }
 
 // An output estimate beyond the 32-bit frame field is an error, not a wrapped buffer size.
@@ -156,7 +156,7 @@ TEST(AudioConverterTest, OutputFrameCountBeyondItsFieldIsAnError) {
     const std::vector<float> samples(1'000'000, 0.1f);
     auto result = AudioConverter().resample(samples, 1.0, 10000.0);
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().kind, Kind::failedToCreateBuffer);
+    EXPECT_EQ(result.error().kind, AudioConverterErrorKind::failedToCreateBuffer);
 }
 
 TEST(AudioConverterTest, SampleBufferOfInterleavedIntegersIsConverted) {
@@ -179,18 +179,20 @@ TEST(AudioConverterTest, SampleBufferFailures) {
     struct Case {
         const char* name;
         AudioSampleBuffer buffer;
-        Kind kind;
+        AudioConverterErrorKind kind;
     } cases[] = {
-        {"no format", {std::nullopt, 10, bytesOf(few.data(), 40)}, Kind::sampleBufferFormatMissing},
+        {"no format",
+         {std::nullopt, 10, bytesOf(few.data(), 40)},
+         AudioConverterErrorKind::sampleBufferFormatMissing},
         {"invalid format",
          {AudioFormat{0.0, 1}, 10, bytesOf(few.data(), 40)},
-         Kind::failedToCreateSourceFormat},
+         AudioConverterErrorKind::failedToCreateSourceFormat},
         {"short data",
          {AudioFormat::floatMono(16000.0), 20, bytesOf(few.data(), 40)},
-         Kind::sampleBufferCopyFailed},
+         AudioConverterErrorKind::sampleBufferCopyFailed},
         {"count beyond the signed 32-bit field",
          {AudioFormat::floatMono(16000.0), std::int64_t{1} << 32, {}},
-         Kind::failedToCreateBuffer},
+         AudioConverterErrorKind::failedToCreateBuffer},
     };
     for (const auto& c : cases) {
         auto result = AudioConverter().resampleSampleBuffer(c.buffer);
@@ -204,15 +206,19 @@ TEST(AudioConverterTest, ErrorDescriptions) {
         AudioConverterError error;
         const char* text;
     } cases[] = {
-        {{Kind::conversionFailed, std::nullopt, 0}, "Audio conversion failed: Unknown error"},
-        {{Kind::conversionFailed, "bad ratio", 0}, "Audio conversion failed: bad ratio"},
-        {{Kind::sampleBufferCopyFailed, std::nullopt, -12731},
+        {{AudioConverterErrorKind::conversionFailed, std::nullopt, 0},
+         "Audio conversion failed: Unknown error"},
+        {{AudioConverterErrorKind::conversionFailed, "bad ratio", 0},
+         "Audio conversion failed: bad ratio"},
+        {{AudioConverterErrorKind::sampleBufferCopyFailed, std::nullopt, -12731},
          "Failed to copy samples from CMSampleBuffer (status: -12731)"},
-        {{Kind::failedToCreateConverter, std::nullopt, 0}, "Failed to create audio converter"},
-        {{Kind::failedToCreateBuffer, std::nullopt, 0}, "Failed to create conversion buffer"},
-        {{Kind::sampleBufferFormatMissing, std::nullopt, 0},
+        {{AudioConverterErrorKind::failedToCreateConverter, std::nullopt, 0},
+         "Failed to create audio converter"},
+        {{AudioConverterErrorKind::failedToCreateBuffer, std::nullopt, 0},
+         "Failed to create conversion buffer"},
+        {{AudioConverterErrorKind::sampleBufferFormatMissing, std::nullopt, 0},
          "Sample buffer is missing a valid audio format description."},
-        {{Kind::failedToCreateSourceFormat, std::nullopt, 0},
+        {{AudioConverterErrorKind::failedToCreateSourceFormat, std::nullopt, 0},
          "Failed to create a source audio format description for CMSampleBuffer."},
     };
     for (const auto& c : cases)
@@ -332,7 +338,7 @@ TEST(AudioConverterTest, SinkFailureStopsTheStream) {
             return fail(std::string("disk full"));
         });
     ASSERT_FALSE(stopped);
-    EXPECT_EQ(stopped.error().kind, Kind::conversionFailed);
+    EXPECT_EQ(stopped.error().kind, AudioConverterErrorKind::conversionFailed);
     EXPECT_EQ(stopped.error().description(), "Audio conversion failed: disk full");
     EXPECT_EQ(calls, 1);
 }
@@ -357,7 +363,7 @@ TEST(AudioConverterTest, EmptyAndUnreadableFiles) {
 
     auto missing = AudioConverter().resampleAudioFile(folder.path() / "missing.wav");
     ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.error().kind, Kind::fileError);
+    EXPECT_EQ(missing.error().kind, AudioConverterErrorKind::fileError);
 }
 
 }  // namespace

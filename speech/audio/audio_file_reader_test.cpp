@@ -122,7 +122,7 @@ Bytes withChunkAt(const fs::path& folder, std::size_t at, const Bytes& extra) {
     return bytes;
 }
 
-struct FileCase {
+struct ReadFileCase {
     const char* name;
     // Writes the file into the folder under the given name.
     std::function<void(const fs::path& folder, const fs::path& path)> write;
@@ -141,7 +141,7 @@ TEST(AudioFileReaderTest, ReadsWhatLibsndfileReads) {
         return
             [=](const fs::path& folder, const fs::path& path) { writeBytes(path, make(folder)); };
     };
-    const FileCase cases[] = {
+    const ReadFileCase cases[] = {
         {"16-bit mono", written(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 16000), false},
         {"16-bit stereo", written(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 48000), false},
         {"24-bit mono", written(SF_FORMAT_WAV | SF_FORMAT_PCM_24, 1, 44100), false},

@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace ml = platform::ml;
-using Features = ml::DictionaryFeatureProvider::Features;
+using DictionaryFeatureProviderFeatures = ml::DictionaryFeatureProvider::Features;
 
 constexpr const char* kPreProgram = "campplus_test_preprocessor";
 constexpr const char* kPlusProgram = "campplus_test_embedding";
@@ -67,7 +67,7 @@ void registerPrograms() {
             }
             if (waveform->count() == 0)
                 high = low = 0;
-            return Result<Features>(Features{
+            return Result<DictionaryFeatureProviderFeatures>(DictionaryFeatureProviderFeatures{
                 {"features", ml::FeatureValue::fromMultiArray(floats({1, 3}, {sum, high, low}))}});
         });
     ml::ModelDescription plus;
@@ -80,7 +80,7 @@ void registerPrograms() {
             for (std::size_t k = 0; k < values.size(); ++k)
                 values[k] =
                     static_cast<float>(feats->value(static_cast<std::int64_t>(k % 3)).value());
-            return Result<Features>(Features{
+            return Result<DictionaryFeatureProviderFeatures>(DictionaryFeatureProviderFeatures{
                 {"embedding", ml::FeatureValue::fromMultiArray(floats({1, 192}, values))}});
         });
     ml::ModelDescription silent;
@@ -88,8 +88,8 @@ void registerPrograms() {
     silent.outputs = {floatFeature("other", {1})};
     ml::registerTestModelForTest(
         kSilentProgram, silent, [](const ml::FeatureProvider&, ml::ModelState::Buffers&) {
-            return Result<Features>(
-                Features{{"other", ml::FeatureValue::fromMultiArray(floats({1}, {1}))}});
+            return Result<DictionaryFeatureProviderFeatures>(DictionaryFeatureProviderFeatures{
+                {"other", ml::FeatureValue::fromMultiArray(floats({1}, {1}))}});
         });
 }
 

@@ -26,7 +26,7 @@ using Mode = AssetDownloader::TransferMode::Kind;
 
 const std::string kLexicon = "abandon\t@b{nd@n\nabbey\t{bi\n";
 
-using LoopbackServer = testing::LoopbackHttpServer;
+using LoopbackServer = korvane::testing::LoopbackHttpServer;
 
 class AssetDownloaderTest : public ::testing::Test {
 protected:

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HubRepositoryServer;
 
-const std::string kCampPlus = "Tamberforge/campplus-coreml";
+const std::string kCampPlusRepository = "Tamberforge/campplus-coreml";
 const std::string kUltra = "Tamberforge/parakeet-ultra-coreml";
 
 // Puts a compiled bundle's two files into the fake hub.
@@ -43,10 +43,10 @@ protected:
     void TearDown() override { setHubOfflineMode(false); }
 
     void putCampPlus() {
-        putBundle(hub_, kCampPlus, "CamPlusPreprocessor.mlmodelc");
-        putBundle(hub_, kCampPlus, "CamPlusPlus.mlmodelc", std::string(5000, 'w'));
-        hub_.put(kCampPlus, "config.json", "{}");
-        putBundle(hub_, kCampPlus, "Unwanted.mlmodelc");
+        putBundle(hub_, kCampPlusRepository, "CamPlusPreprocessor.mlmodelc");
+        putBundle(hub_, kCampPlusRepository, "CamPlusPlus.mlmodelc", std::string(5000, 'w'));
+        hub_.put(kCampPlusRepository, "config.json", "{}");
+        putBundle(hub_, kCampPlusRepository, "Unwanted.mlmodelc");
     }
     HubResult<void> downloadCampPlus(const DownloadProgressHandler& progress = {}) {
         return ModelHub::downloadRepo(Repo::campPlus, root_, std::nullopt, {},
@@ -142,7 +142,7 @@ TEST_F(ModelHubDownloadTest, ResumesAPartialFileLeftByAnEarlierRun) {
 }
 
 TEST_F(ModelHubDownloadTest, MissingRequiredBundleIsModelNotFound) {
-    putBundle(hub_, kCampPlus, "CamPlusPreprocessor.mlmodelc");
+    putBundle(hub_, kCampPlusRepository, "CamPlusPreprocessor.mlmodelc");
     auto done = downloadCampPlus();
     ASSERT_FALSE(done);
     ASSERT_TRUE(done.error().is(DownloadError::Kind::modelNotFound));
@@ -161,7 +161,7 @@ TEST_F(ModelHubDownloadTest, OfflineRefusesBeforeAnyRequestOrFolderChange) {
 
 TEST_F(ModelHubDownloadTest, EmptyListedFileIsCreatedWithoutRequest) {
     putCampPlus();
-    hub_.put(kCampPlus, "empty.json", "");
+    hub_.put(kCampPlusRepository, "empty.json", "");
     ASSERT_TRUE(downloadCampPlus());
     EXPECT_TRUE(fs::exists(campFolder_ / "empty.json"));
     EXPECT_EQ(fs::file_size(campFolder_ / "empty.json"), 0u);
@@ -195,7 +195,7 @@ TEST_F(ModelHubDownloadTest, SubFolderRepositoryFindsItsVocabularyAtTheRoot) {
 TEST_F(ModelHubDownloadTest, DestinationsNeverLeaveTheRepositoryFolder) {
     putCampPlus();
     // A hostile listing entry is dropped by the listing and never fetched.
-    hub_.putRawListingEntry(kCampPlus, "../escape.json", 4);
+    hub_.putRawListingEntry(kCampPlusRepository, "../escape.json", 4);
     ASSERT_TRUE(downloadCampPlus());
     EXPECT_FALSE(fs::exists(root_ / "escape.json"));
 

@@ -6,7 +6,7 @@
 #include "core/atomic_file.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/tts/chatterbox_error.h"
-#include "speech/tts/internal/safetensors_fixture.h"
+#include "speech/tts/testing/safetensors_fixture.h"
 
 namespace korvane::speech {
 namespace {

@@ -5,13 +5,13 @@
 namespace korvane {
 namespace {
 
-const WallTime kStart = std::chrono::sys_days{std::chrono::year{2026} / 3 / 1};
+const WallTime kStopwatchStart = std::chrono::sys_days{std::chrono::year{2026} / 3 / 1};
 
 TEST(Stopwatch, StandingFollowsTheRunningLapAndTheBankedTime) {
     EXPECT_EQ((Stopwatch{0, std::nullopt}.standing()), Stopwatch::Standing::off);
     EXPECT_EQ((Stopwatch{12.5, std::nullopt}.standing()), Stopwatch::Standing::paused);
-    EXPECT_EQ((Stopwatch{0, kStart}.standing()), Stopwatch::Standing::running);
-    EXPECT_EQ((Stopwatch{3, kStart}.standing()), Stopwatch::Standing::running);
+    EXPECT_EQ((Stopwatch{0, kStopwatchStart}.standing()), Stopwatch::Standing::running);
+    EXPECT_EQ((Stopwatch{3, kStopwatchStart}.standing()), Stopwatch::Standing::running);
 }
 
 TEST(Stopwatch, TogglingBanksTheLapAndNeverLosesTime) {
@@ -21,14 +21,17 @@ TEST(Stopwatch, TogglingBanksTheLapAndNeverLosesTime) {
         WallTime at;
         Stopwatch after;
     } cases[] = {
-        {"starts from off", {0, std::nullopt}, kStart, {0, kStart}},
-        {"resumes keeping the bank", {7, std::nullopt}, kStart, {7, kStart}},
+        {"starts from off", {0, std::nullopt}, kStopwatchStart, {0, kStopwatchStart}},
+        {"resumes keeping the bank", {7, std::nullopt}, kStopwatchStart, {7, kStopwatchStart}},
         {"stops banking the lap",
-         {7, kStart},
-         kStart + std::chrono::milliseconds(2500),
+         {7, kStopwatchStart},
+         kStopwatchStart + std::chrono::milliseconds(2500),
          {9.5, std::nullopt}},
         // A clock set back while running banks nothing rather than taking time away.
-        {"clock set back", {7, kStart}, kStart - std::chrono::seconds(30), {7, std::nullopt}},
+        {"clock set back",
+         {7, kStopwatchStart},
+         kStopwatchStart - std::chrono::seconds(30),
+         {7, std::nullopt}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.before.toggled(c.at), c.after) << c.name;
@@ -36,10 +39,10 @@ TEST(Stopwatch, TogglingBanksTheLapAndNeverLosesTime) {
 }
 
 TEST(Stopwatch, ElapsedAddsTheRunningLapToTheBank) {
-    const Stopwatch running{4, kStart};
-    EXPECT_DOUBLE_EQ(running.elapsed(kStart + std::chrono::seconds(6)), 10);
-    EXPECT_DOUBLE_EQ(running.elapsed(kStart - std::chrono::seconds(6)), 4);
-    EXPECT_DOUBLE_EQ((Stopwatch{4, std::nullopt}.elapsed(kStart)), 4);
+    const Stopwatch running{4, kStopwatchStart};
+    EXPECT_DOUBLE_EQ(running.elapsed(kStopwatchStart + std::chrono::seconds(6)), 10);
+    EXPECT_DOUBLE_EQ(running.elapsed(kStopwatchStart - std::chrono::seconds(6)), 4);
+    EXPECT_DOUBLE_EQ((Stopwatch{4, std::nullopt}.elapsed(kStopwatchStart)), 4);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace korvane {
 namespace {
 
-const WallTime kStart = std::chrono::sys_days{std::chrono::year{2026} / 3 / 1};
+const WallTime kDurationsStart = std::chrono::sys_days{std::chrono::year{2026} / 3 / 1};
 
 TEST(TimedDurations, KeepAwakeSessionsEndOneLengthAfterTheirStart) {
     const struct {
@@ -18,11 +18,11 @@ TEST(TimedDurations, KeepAwakeSessionsEndOneLengthAfterTheirStart) {
         {KeepAwakeDuration::fourHours, 14400},    {KeepAwakeDuration::untilStopped, std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto session = keepAwakeSession(c.duration, kStart);
+        const auto session = keepAwakeSession(c.duration, kDurationsStart);
         EXPECT_EQ(session.duration, c.duration);
-        EXPECT_EQ(session.startedAt, kStart);
+        EXPECT_EQ(session.startedAt, kDurationsStart);
         if (c.seconds)
-            EXPECT_EQ(session.endsAt, kStart + std::chrono::seconds(*c.seconds));
+            EXPECT_EQ(session.endsAt, kDurationsStart + std::chrono::seconds(*c.seconds));
         else
             EXPECT_FALSE(session.endsAt);
     }
@@ -41,11 +41,11 @@ TEST(TimedDurations, KeyboardLockSessionsKeepTheirCleaningFlag) {
         {KeyboardLockDuration::untilUnlocked, true, std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto session = keyboardLockSession(c.duration, c.cleansScreen, kStart);
+        const auto session = keyboardLockSession(c.duration, c.cleansScreen, kDurationsStart);
         EXPECT_EQ(session.cleansScreen, c.cleansScreen);
-        EXPECT_EQ(session.timed.startedAt, kStart);
+        EXPECT_EQ(session.timed.startedAt, kDurationsStart);
         if (c.seconds)
-            EXPECT_EQ(session.timed.endsAt, kStart + std::chrono::seconds(*c.seconds));
+            EXPECT_EQ(session.timed.endsAt, kDurationsStart + std::chrono::seconds(*c.seconds));
         else
             EXPECT_FALSE(session.timed.endsAt);
     }

@@ -7,7 +7,7 @@
 namespace korvane {
 namespace {
 
-const WallTime kStart = std::chrono::sys_days{std::chrono::year{2026} / 3 / 1};
+const WallTime kCountdownStart = std::chrono::sys_days{std::chrono::year{2026} / 3 / 1};
 
 TEST(Countdown, StartLengthIsRoundedAndHeldInOneSecondToADay) {
     const double inf = std::numeric_limits<double>::infinity();
@@ -25,17 +25,18 @@ TEST(Countdown, StartLengthIsRoundedAndHeldInOneSecondToADay) {
 
 TEST(Countdown, StandingFollowsThePhase) {
     EXPECT_EQ(timerStanding(std::nullopt), TimerStanding::off);
-    EXPECT_EQ(timerStanding(Countdown{60, 60, Countdown::Running{kStart}}), TimerStanding::running);
+    EXPECT_EQ(timerStanding(Countdown{60, 60, Countdown::Running{kCountdownStart}}),
+              TimerStanding::running);
     EXPECT_EQ(timerStanding(Countdown{60, 60, Countdown::Paused{12}}), TimerStanding::paused);
-    EXPECT_EQ(timerStanding(Countdown{60, 90, Countdown::Finished{kStart}}),
+    EXPECT_EQ(timerStanding(Countdown{60, 90, Countdown::Finished{kCountdownStart}}),
               TimerStanding::finished);
 }
 
 TEST(Countdown, AFinishNoticedMoreThanAMinuteLateIsStale) {
-    EXPECT_FALSE(isStaleFinish(kStart, kStart));
-    EXPECT_FALSE(isStaleFinish(kStart, kStart + std::chrono::seconds(60)));
-    EXPECT_TRUE(isStaleFinish(kStart, kStart + std::chrono::milliseconds(60001)));
-    EXPECT_FALSE(isStaleFinish(kStart, kStart - std::chrono::seconds(5)));
+    EXPECT_FALSE(isStaleFinish(kCountdownStart, kCountdownStart));
+    EXPECT_FALSE(isStaleFinish(kCountdownStart, kCountdownStart + std::chrono::seconds(60)));
+    EXPECT_TRUE(isStaleFinish(kCountdownStart, kCountdownStart + std::chrono::milliseconds(60001)));
+    EXPECT_FALSE(isStaleFinish(kCountdownStart, kCountdownStart - std::chrono::seconds(5)));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ struct LlamaChatSession::Handles {
 
 namespace {
 
-const Logger& logger() {
+const Logger& llamaChatSessionLogger() {
     static const Logger log("app.korvane", "PolishEngine");
     return log;
 }
@@ -147,7 +147,8 @@ Result<std::string> LlamaChatSession::renderPrompt(std::string_view userText) co
     const char* ownTemplate = functions.llama_model_chat_template(handles_->model, nullptr);
     auto length = render(ownTemplate);
     if (length < 0 && ownTemplate != nullptr) {
-        logger().warning("The model's chat template is not one llama.cpp knows; using ChatML");
+        llamaChatSessionLogger().warning(
+            "The model's chat template is not one llama.cpp knows; using ChatML");
         length = render("chatml");
     }
     if (length < 0)

@@ -13,7 +13,7 @@
 namespace korvane {
 namespace {
 
-const Logger& logger() {
+const Logger& llamaPolishEngineLogger() {
     static const Logger log("app.korvane", "PolishEngine");
     return log;
 }
@@ -101,8 +101,8 @@ Result<LlamaChatSession*, LocalModelLoadError> LlamaPolishEngine::loadIfNeeded(
         return fail(LocalModelLoadError{Kind::unusable, session.error().message});
     session_ = std::move(*session);
     loadedModelKey_ = selection.key;
-    logger().info("Loaded polish model {} into memory ({} threads)", selection.key,
-                  environment_.threadCount);
+    llamaPolishEngineLogger().info("Loaded polish model {} into memory ({} threads)", selection.key,
+                                   environment_.threadCount);
     return session_.get();
 }
 
@@ -111,7 +111,7 @@ std::optional<std::string> LlamaPolishEngine::complete(
     const std::string& input, Duration limit) {
     auto session = loadIfNeeded(selection);
     if (!session) {
-        logger().error("Generation failed: {}", session.error().message);
+        llamaPolishEngineLogger().error("Generation failed: {}", session.error().message);
         release();
         return std::nullopt;
     }
@@ -121,7 +121,7 @@ std::optional<std::string> LlamaPolishEngine::complete(
     limits.deadline = std::chrono::steady_clock::now() + limit;
     auto answer = (*session)->reply(input, limits);
     if (!answer) {
-        logger().error("Generation failed: {}", answer.error().message);
+        llamaPolishEngineLogger().error("Generation failed: {}", answer.error().message);
         release();
         return std::nullopt;
     }
@@ -151,14 +151,15 @@ void LlamaPolishEngine::generate(ChatMessages messages, Reply reply) {
 void LlamaPolishEngine::prepare() {
     executor_.post([this, selection = currentSelection()] {
         if (auto session = loadIfNeeded(selection); !session)
-            logger().info("The on-device model was not loaded: {}", session.error().message);
+            llamaPolishEngineLogger().info("The on-device model was not loaded: {}",
+                                           session.error().message);
     });
 }
 
 void LlamaPolishEngine::unload(std::function<void()> released) {
     executor_.post([this, released = std::move(released)] {
         if (loadedModelKey_)
-            logger().info("Unloading the local polish model");
+            llamaPolishEngineLogger().info("Unloading the local polish model");
         release();
         if (released)
             released();

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const Logger& logger() {
+const Logger& milRuntimeBackendLogger() {
     static const Logger instance("com.korvane.platform", "MLRuntime");
     return instance;
 }
@@ -285,9 +285,9 @@ Result<std::shared_ptr<ModelBackend>> makeMilRuntimeBackend(
     }
     const Function& function = (*interpreter)->function();
     ModelDescription description = describeFunction(function, loaded->description);
-    logger().info("Prepared the function \"{}\" ({}, {} operations) of {}", function.name,
-                  function.opsetName, function.block.operations.size(),
-                  folder.root.filename().string());
+    milRuntimeBackendLogger().info(
+        "Prepared the function \"{}\" ({}, {} operations) of {}", function.name, function.opsetName,
+        function.block.operations.size(), folder.root.filename().string());
     return std::shared_ptr<ModelBackend>(
         std::make_shared<MilRuntimeBackend>(std::move(description), std::move(*interpreter)));
 }

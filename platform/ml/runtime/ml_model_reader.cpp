@@ -14,7 +14,7 @@ namespace {
 
 namespace spec = CoreML::Specification;
 
-Unexpected<Error> damaged(std::string_view source, std::string_view why) {
+Unexpected<Error> damagedModelFile(std::string_view source, std::string_view why) {
     return fail(Error{std::string(kMlModelDamagedError), fmt::format("{} {}", source, why)});
 }
 
@@ -176,12 +176,13 @@ const ModelDescription& MlModelContents::descriptionOf(std::string_view function
 
 Result<MlModelContents> readMlModel(std::span<const std::byte> bytes, std::string_view sourceName) {
     if (bytes.size() > static_cast<std::size_t>(INT_MAX))
-        return damaged(sourceName, "is larger than a model file can be");
+        return damagedModelFile(sourceName, "is larger than a model file can be");
     spec::Model model;
     if (!model.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
-        return damaged(sourceName, "is not a readable model file (it is cut off or corrupt)");
+        return damagedModelFile(sourceName,
+                                "is not a readable model file (it is cut off or corrupt)");
     if (model.Type_case() == spec::Model::TYPE_NOT_SET)
-        return damaged(sourceName, "holds no model");
+        return damagedModelFile(sourceName, "holds no model");
     if (model.Type_case() != spec::Model::kMlProgram) {
         return fail(Error{std::string(kMilUnsupportedError),
                           fmt::format("{} holds a model of the {} kind, not an ML program",

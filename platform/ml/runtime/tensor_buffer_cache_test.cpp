@@ -32,7 +32,7 @@ TEST_F(TensorBufferCacheTest, AGivenBackBufferServesRequestsFromHalfItsSizeUp) {
         {32 * kKiB, 32 * kKiB, false},       // small buffers are left to the heap
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.given << " given, " << c.asked << " asked");
+        SCOPED_TRACE(::testing::Message() << c.given << " given, " << c.asked << " asked");
         releaseCachedTensorBuffers();
         const TensorBuffer given = takeTensorBuffer(c.given);
         ASSERT_NE(given.data, nullptr);

@@ -13,14 +13,14 @@
 namespace korvane::speech {
 namespace {
 
-constexpr std::int64_t frame = ChunkProcessor::samplesPerFrame;
+constexpr std::int64_t kChunkFrameSamples = ChunkProcessor::samplesPerFrame;
 
-Error cancelledError() {
+Error chunkCancelledError() {
     return Error{"cancelled", "The transcription was cancelled."};
 }
 
 std::int64_t ceilFrames(std::int64_t samples) {
-    return samples <= 0 ? 0 : (samples + frame - 1) / frame;
+    return samples <= 0 ? 0 : (samples + kChunkFrameSamples - 1) / kChunkFrameSamples;
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ Result<ChunkProcessor::TaskResult> ChunkProcessor::transcribeChunk(
         return TaskResult{task.index, {}, workerIndex};
     }
     if (cancel.cancelled()) {
-        return fail(cancelledError());
+        return fail(chunkCancelledError());
     }
     const auto unpadded = static_cast<std::int64_t>(task.samples.size());
     ChunkWindowRequest request;
@@ -72,11 +72,11 @@ Result<ChunkProcessor::TaskResult> ChunkProcessor::transcribeChunk(
     // includes the context frame; leaving it out would drop the chunk's last frame (and with it
     // the recording's final 80 ms in the last chunk).
     request.actualFrameCount = ceilFrames(unpadded);
-    request.contextFrameAdjustment = static_cast<int>(task.contextSamples / frame);
+    request.contextFrameAdjustment = static_cast<int>(task.contextSamples / kChunkFrameSamples);
     request.isLastChunk = task.isLastChunk;
     // Frame 0 of the window is the first sample read, context included, so the global frame of
     // the window's first frame is where the read began; the decoder adds its frame index to it.
-    request.globalFrameOffset = (task.chunkStart - task.contextSamples) / frame;
+    request.globalFrameOffset = (task.chunkStart - task.contextSamples) / kChunkFrameSamples;
     request.language = task.language;
     if (task.minimumEmittedFrame) {
         request.suppressBeforeFrame = task.minimumEmittedFrame;
@@ -151,7 +151,7 @@ public:
         if (failure_)
             return fail(*failure_);
         if (cancel_.cancelled())
-            return fail(cancelledError());
+            return fail(chunkCancelledError());
         std::vector<std::vector<TokenRecord>> chunks;
         for (auto& slot : slots_) {
             if (slot)
@@ -194,18 +194,20 @@ std::optional<ChunkProcessor::ChunkWindow> ChunkProcessor::chunkWindow(
         k > 0 && decision.useWarmupPrefix ? std::min(start, geometry.warmupLength) : 0;
     if (speechEnd) {
         // The final chunk reaches back over earlier audio so that its window stays full.
-        const std::int64_t body = std::max(geometry.window - lookBack, frame);
+        const std::int64_t body = std::max(geometry.window - lookBack, kChunkFrameSamples);
         const std::int64_t remaining = std::min(totalSamples_, *speechEnd) - start;
         if (start >= 1 && start + body >= totalSamples_ && remaining >= 1) {
-            const std::int64_t q = (geometry.window - remaining) / frame;
+            const std::int64_t q = (geometry.window - remaining) / kChunkFrameSamples;
             if (q >= 1)
-                lookBack = std::max(lookBack, std::min(q * frame, start / frame * frame));
+                lookBack =
+                    std::max(lookBack, std::min(q * kChunkFrameSamples,
+                                                start / kChunkFrameSamples * kChunkFrameSamples));
         }
     }
     ChunkWindow window;
     window.start = start;
     window.lookBack = lookBack;
-    window.nominalEnd = start + std::max(geometry.window - lookBack, frame);
+    window.nominalEnd = start + std::max(geometry.window - lookBack, kChunkFrameSamples);
     window.end = std::min(window.nominalEnd, totalSamples_);
     if (start >= window.end)
         return std::nullopt;
@@ -227,7 +229,7 @@ ChunkProcessor::ChunkTask ChunkProcessor::makeTask(const ChunkWindow& window, in
     task.chunkStart = window.lookBack == 0 ? window.start : readStart;
     task.isLastChunk = window.nominalEnd >= totalSamples_;
     if (window.lookBack > 0)
-        task.minimumEmittedFrame = window.start / frame;
+        task.minimumEmittedFrame = window.start / kChunkFrameSamples;
     task.decoderLayerCount = decoderLayers;
     task.language = language;
     return task;

@@ -13,12 +13,12 @@
 namespace korvane::speech {
 namespace {
 
-constexpr std::int64_t frame = ChunkProcessor::samplesPerFrame;
+constexpr std::int64_t kArbitrationFrameSamples = ChunkProcessor::samplesPerFrame;
 constexpr std::int64_t dualWindow = 239360;
 constexpr std::int64_t longestWarmup = 8960;
 constexpr std::size_t maximumProbeChunks = 3;
 
-Error cancelledError() {
+Error arbitrationCancelledError() {
     return Error{"cancelled", "The transcription was cancelled."};
 }
 
@@ -69,14 +69,17 @@ Result<std::vector<TokenRecord>> ChunkProcessor::transcribeChunkWindow(
     // The last window reaches back over the previous chunk's ground rather than fill with
     // silence, never before the recording's start.
     const std::int64_t remaining = std::min(total, speechEnd) - start;
-    if (start + std::max(dualWindow - lookBack, frame) >= total && start >= 1 && remaining >= 1) {
-        std::int64_t backfill = (dualWindow - remaining) / frame * frame;
+    if (start + std::max(dualWindow - lookBack, kArbitrationFrameSamples) >= total && start >= 1 &&
+        remaining >= 1) {
+        std::int64_t backfill =
+            (dualWindow - remaining) / kArbitrationFrameSamples * kArbitrationFrameSamples;
         if (backfill >= 1) {
-            backfill = std::min(backfill, start / frame * frame);
+            backfill =
+                std::min(backfill, start / kArbitrationFrameSamples * kArbitrationFrameSamples);
             lookBack = std::max(lookBack, backfill);
         }
     }
-    const std::int64_t end = start + std::max(dualWindow - lookBack, frame);
+    const std::int64_t end = start + std::max(dualWindow - lookBack, kArbitrationFrameSamples);
     if (start >= std::min(end, total)) {
         return std::vector<TokenRecord>{};
     }
@@ -93,12 +96,12 @@ Result<std::vector<TokenRecord>> ChunkProcessor::transcribeChunkWindow(
         request.samples.resize(static_cast<std::size_t>(modelWindowSamples), 0.0f);
     }
     request.actualLength = unpadded;
-    request.actualFrameCount = (unpadded + frame - 1) / frame;
+    request.actualFrameCount = (unpadded + kArbitrationFrameSamples - 1) / kArbitrationFrameSamples;
     request.isLastChunk = end >= total;
-    request.globalFrameOffset = readStart / frame;
+    request.globalFrameOffset = readStart / kArbitrationFrameSamples;
     request.language = language;
     if (lookBack >= 1) {
-        request.suppressBeforeFrame = start / frame;
+        request.suppressBeforeFrame = start / kArbitrationFrameSamples;
         request.startFrameOverride = 0;
     }
     // A chunk whose own stretch decoded to nothing is repaired even when its look-back prefix
@@ -200,7 +203,7 @@ Result<ASRResult> ChunkProcessor::processDualDecode(ChunkRecognizer& manager, Ch
     ProbeTally tallyC;
     for (std::size_t s = 1; s <= probeCount; ++s) {
         if (cancel.cancelled()) {
-            return fail(cancelledError());
+            return fail(arbitrationCancelledError());
         }
         const ChunkStartDecision& a = planA[s];
         auto resultA = decode(a.start, 0);
@@ -260,7 +263,7 @@ Result<ASRResult> ChunkProcessor::processDualDecode(ChunkRecognizer& manager, Ch
     }
     for (std::size_t i = probeCount + 1; i < winner.size(); ++i) {
         if (cancel.cancelled()) {
-            return fail(cancelledError());
+            return fail(arbitrationCancelledError());
         }
         const ChunkStartDecision& entry = winner[i];
         const std::int64_t warmup = decision.plan == DualDecodePlan::b && entry.useWarmupPrefix

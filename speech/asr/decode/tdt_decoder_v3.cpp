@@ -37,7 +37,7 @@ float clampedProbability(float probability) {
     return std::clamp(probability, 0.0f, 1.0f);
 }
 
-Error cancelledError() {
+Error decoderCancelledError() {
     return Error{std::string(kTdtCancelledError), "The decode was cancelled."};
 }
 
@@ -328,7 +328,7 @@ Result<GreedyWalk::Step> GreedyWalk::decideThroughBlanks() {
     while (step.isBlank && step.next < frameLimit_) {
         t_ = step.next;
         if (cancelled())
-            return fail(cancelledError());
+            return fail(decoderCancelledError());
         decision = decide(copyFrame_, true);
         if (!decision)
             return fail(decision.error());
@@ -362,7 +362,7 @@ void GreedyWalk::applySameFrameLimit(std::int64_t& next) {
 Result<void> GreedyWalk::walk() {
     while (t_ < frameLimit_) {
         if (cancelled())
-            return fail(cancelledError());
+            return fail(decoderCancelledError());
         if (auto prepared = prepareDecoderStep(); !prepared)
             return prepared;
         auto step = decideThroughBlanks();
@@ -400,7 +400,7 @@ Result<void> GreedyWalk::flush() {
         if (blanks >= tdt_.consecutiveBlankLimit)
             break;
         if (cancelled())
-            return fail(cancelledError());
+            return fail(decoderCancelledError());
         if (auto prepared = prepareDecoderStep(); !prepared)
             return prepared;
         const std::array<std::int64_t, 3> candidates{

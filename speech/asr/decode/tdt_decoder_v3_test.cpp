@@ -20,7 +20,7 @@ using testing::TinyTransducer;
 using testing::TinyTransducerOptions;
 
 constexpr std::int64_t kHidden = 32;
-constexpr std::int64_t kBlank = 8192;
+constexpr std::int64_t kDecoderBlank = 8192;
 
 TinyFrame tokenFrame(std::vector<TinyToken> tokens) {
     TinyFrame frame;
@@ -95,7 +95,7 @@ TEST_F(TdtDecoderV3Test, DecodesTokensWithFramesDurationsAndConfidences) {
     EXPECT_EQ(transducer_->jointCalls(), 9);
     EXPECT_EQ(state.hiddenState, hiddenArray) << "the LSTM arrays are written in place";
     EXPECT_EQ(hiddenArray->valueAtOffset(0), 3);
-    EXPECT_EQ(state.cellState->valueAtOffset(0), kBlank + 100 + 200);
+    EXPECT_EQ(state.cellState->valueAtOffset(0), kDecoderBlank + 100 + 200);
     EXPECT_EQ(state.lastToken, std::optional<std::int64_t>(200));
     EXPECT_NE(state.predictorOutput, nullptr);
     EXPECT_EQ(state.timeJump, std::optional<std::int64_t>(0));

@@ -26,13 +26,13 @@ constexpr float loudestThreshold = 0.008f;
 // Blocks read at once by the whole-recording scan, so that memory stays small.
 constexpr std::int64_t blocksPerRead = 256;
 
-std::string pieceOf(const TokenVocabulary& vocabulary, std::int64_t id) {
+std::string seamPieceOf(const TokenVocabulary& vocabulary, std::int64_t id) {
     const auto it = vocabulary.find(id);
     return it == vocabulary.end() ? std::string() : it->second;
 }
 
 bool isPunctuationOnly(const TokenVocabulary& vocabulary, const TokenRecord& token) {
-    const std::string piece = pieceOf(vocabulary, token.token);
+    const std::string piece = seamPieceOf(vocabulary, token.token);
     return !piece.empty() && !internal::hasWordContent(piece);
 }
 
@@ -98,8 +98,8 @@ Result<std::vector<TokenRecord>> ChunkProcessor::repairSeamGaps(
     const TokenVocabulary& vocabulary = context.vocabulary;
     const auto& boundaries = context.wordBoundaryIds;
     const auto repeats = [&](const TokenRecord& a, const TokenRecord& b) {
-        return (a.token == b.token || lowerCased(pieceOf(vocabulary, a.token)) ==
-                                          lowerCased(pieceOf(vocabulary, b.token))) &&
+        return (a.token == b.token || lowerCased(seamPieceOf(vocabulary, a.token)) ==
+                                          lowerCased(seamPieceOf(vocabulary, b.token))) &&
                std::abs(a.frame - b.frame) <= repeatDistanceFrames;
     };
     const auto isBoundary = [&](const TokenRecord& t) { return boundaries->contains(t.token); };
@@ -166,8 +166,9 @@ Result<std::vector<TokenRecord>> ChunkProcessor::repairSeamGaps(
                 --last;
             }
             if (boundaries) {
-                while (first != last && !(isBoundary(*first) && internal::hasWordContent(pieceOf(
-                                                                    vocabulary, first->token)))) {
+                while (first != last &&
+                       !(isBoundary(*first) &&
+                         internal::hasWordContent(seamPieceOf(vocabulary, first->token)))) {
                     ++first;
                 }
             }

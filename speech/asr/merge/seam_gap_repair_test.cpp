@@ -10,11 +10,11 @@ namespace {
 using testing::FakeChunkRecognizer;
 constexpr std::int64_t frame = 1280;
 
-TokenRecord tok(std::int64_t id, std::int64_t f) {
+TokenRecord seamToken(std::int64_t id, std::int64_t f) {
     return {id, f, 0.9f, 1};
 }
 
-std::vector<std::pair<std::int64_t, std::int64_t>> idsAndFrames(
+std::vector<std::pair<std::int64_t, std::int64_t>> seamIdsAndFrames(
     const std::vector<TokenRecord>& tokens) {
     std::vector<std::pair<std::int64_t, std::int64_t>> out;
     for (const TokenRecord& t : tokens) {
@@ -92,7 +92,9 @@ protected:
         return processor.repairSeamGaps(std::move(tokens), context);
     }
 
-    TokenRecord spoken(std::int64_t f) { return tok(std::lround(testing::frameLevel(f) * 100), f); }
+    TokenRecord spoken(std::int64_t f) {
+        return seamToken(std::lround(testing::frameLevel(f) * 100), f);
+    }
 };
 
 TEST_F(SeamGapRepairTest, SpeechInAGapIsDecodedAgainAndInserted) {
@@ -104,7 +106,7 @@ TEST_F(SeamGapRepairTest, SpeechInAGapIsDecodedAgainAndInserted) {
         expected.push_back(spoken(f));
     }
     expected.push_back(spoken(300));
-    EXPECT_EQ(idsAndFrames(*repaired), idsAndFrames(expected));
+    EXPECT_EQ(seamIdsAndFrames(*repaired), seamIdsAndFrames(expected));
     // One window decoded, starting at the gap.
     ASSERT_EQ(shared->requests.size(), 1u);
     EXPECT_EQ(shared->requests[0].globalFrameOffset, 101);
@@ -153,7 +155,7 @@ TEST_F(SeamGapRepairTest, RecoveredRepeatsOfTheNeighbouringWordsAreDiscarded) {
     const auto samples = recording({{100, 101}, {120, 180}, {200, 201}});
     const auto repaired = repair(samples, {spoken(100), spoken(200)});
     ASSERT_TRUE(repaired.ok());
-    EXPECT_EQ(idsAndFrames(*repaired), idsAndFrames({spoken(100), spoken(200)}));
+    EXPECT_EQ(seamIdsAndFrames(*repaired), seamIdsAndFrames({spoken(100), spoken(200)}));
     // Both candidate windows were tried, and the gap is not attempted again in later passes.
     EXPECT_EQ(shared->decodes, 2);
 }
@@ -174,7 +176,7 @@ TEST_F(SeamGapRepairTest, AttemptsAreCappedPerRequest) {
     std::vector<float> samples(40 * 30 * frame + frame, 0.0001f);
     std::vector<TokenRecord> tokens;
     for (std::int64_t g = 0; g <= 40; ++g) {
-        tokens.push_back(tok(5, g * 30));
+        tokens.push_back(seamToken(5, g * 30));
     }
     for (std::int64_t g = 0; g < 40; ++g) {
         std::fill(samples.begin() + (g * 30 + 5) * frame, samples.begin() + (g * 30 + 15) * frame,

@@ -18,7 +18,7 @@ using platform::ml::ModelConfiguration;
 
 namespace {
 
-bool itemExists(const fs::path& path) {
+bool bundleItemExists(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
 }
@@ -138,7 +138,7 @@ Result<void> AsrModels::ensureVocabulary(AsrModelVersion version,
                                          const fs::path& baseFolder, const HubContext& context) {
     const std::string fileName = fileNames(version, encoderPrecision).vocabulary;
     const fs::path path = baseFolder / fs::path(localFolderName(version)) / fileName;
-    if (itemExists(path))
+    if (bundleItemExists(path))
         return {};
     logger().info("Vocabulary {} missing after model download; fetching directly", fileName);
 
@@ -221,7 +221,7 @@ Result<AsrModels> AsrModels::load(const fs::path& folder,
         // The CTC head is optional: a local copy first, else its own repository; nothing here
         // fails the load.
         const fs::path local = baseFolder / fs::path(localFolderName(version)) / ctcHeadFile;
-        if (itemExists(local)) {
+        if (bundleItemExists(local)) {
             ModelConfiguration ctcConfiguration;
             ctcConfiguration.computeUnits = units;
             if (auto model = Model::load(local, ctcConfiguration)) {
@@ -321,7 +321,7 @@ Result<AsrModels> AsrModels::loadFromDirectory(const fs::path& folder, AsrModelV
             !opened)
             return fail(opened.error());
     }
-    if (itemExists(folder / ctcHeadFile)) {
+    if (bundleItemExists(folder / ctcHeadFile)) {
         if (auto opened = open(ctcHeadFile, units, bundle.ctcHead); !opened)
             return fail(opened.error());
     }
@@ -340,7 +340,7 @@ Result<std::shared_ptr<Model>> AsrModels::loadModel(std::string_view fileName,
                                                     const fs::path& folder,
                                                     const ModelConfiguration& configuration) {
     const fs::path path = folder / fileName;
-    if (!itemExists(path))
+    if (!bundleItemExists(path))
         return fail(AsrModelsError::modelNotFound(std::string(fileName), path).toError());
     ModelConfiguration modelConfiguration;
     modelConfiguration.computeUnits = computeUnits;

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::ml::ComputeUnits;
 
-constexpr const char* kProgram = "parakeet-language-models-test";
+constexpr const char* kParakeetProgram = "parakeet-language-models-test";
 
 // A Japanese-like set with an int8/fp32 encoder choice and a joint model.
 ParakeetLanguageModelConfig choiceConfig() {
@@ -51,18 +51,18 @@ ParakeetLanguageModelConfig plainConfig() {
 
 class ParakeetLanguageModelsTest : public testing::ParakeetHubFixture {
 protected:
-    ParakeetLanguageModelsTest() : ParakeetHubFixture(kProgram) {}
+    ParakeetLanguageModelsTest() : ParakeetHubFixture(kParakeetProgram) {}
 
     // Writes every file of the configuration (both encoders) into `folder`.
     static void writeSet(const ParakeetLanguageModelConfig& config, const fs::path& folder) {
         for (const std::string* name :
              {&config.preprocessorFileName, &config.encoderFileName, &config.decoderFileName}) {
-            testing::writeTinyCompiledModel(folder / *name, kProgram);
+            testing::writeTinyCompiledModel(folder / *name, kParakeetProgram);
         }
         if (config.jointFileName)
-            testing::writeTinyCompiledModel(folder / *config.jointFileName, kProgram);
+            testing::writeTinyCompiledModel(folder / *config.jointFileName, kParakeetProgram);
         if (config.fp32EncoderFileName)
-            testing::writeTinyCompiledModel(folder / *config.fp32EncoderFileName, kProgram);
+            testing::writeTinyCompiledModel(folder / *config.fp32EncoderFileName, kParakeetProgram);
         platform::testing::writeBytes(folder / config.vocabularyFileName, R"(["a","b","c"])");
     }
 

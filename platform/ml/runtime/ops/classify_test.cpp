@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/ml/runtime/testing/numpy_reference.h"
+#include "platform/ml/runtime/testing/tensor_literals.h"
 
 namespace korvane::platform::ml::runtime {
 namespace {
 
-using testing::callOp;
+using testing::floats;
 
-Tensor floats(Shape shape, std::vector<float> values) {
-    return Tensor::fromValues<float>(std::move(shape), values).value();
-}
+using testing::callOp;
 
 TEST(ClassifyOps, GivesTheMostProbableLabelAndTheProbabilityVector) {
     const Tensor names = Tensor::fromStrings({3}, {"cat", "dog", "bird"}).value();

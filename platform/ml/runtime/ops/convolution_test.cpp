@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/ml/runtime/testing/numpy_reference.h"
+#include "platform/ml/runtime/testing/tensor_literals.h"
 
 namespace korvane::platform::ml::runtime {
 namespace {
+
+using testing::ints;
 
 using testing::callOp;
 using testing::expectMatchesNumpy;
@@ -13,7 +16,7 @@ using testing::randomTensor;
 
 // NumPy references written from the definitions: cross-correlation over explicitly padded input,
 // scatter-form transposed convolution, and windowed pooling.
-constexpr const char* kHelpers = R"(def conv(x, w, b, strides, dil, pads, groups):
+constexpr const char* kConvolutionHelpers = R"(def conv(x, w, b, strides, dil, pads, groups):
     nd = x.ndim - 2
     x = np.pad(x.astype(np.float64), [(0, 0), (0, 0)] + pads)
     N, C = x.shape[:2]; O = w.shape[0]; K = w.shape[2:]
@@ -63,13 +66,8 @@ def pool(x, kind, K, s, pads, size, divisor=None):
     return out
 )";
 
-Tensor ints(std::vector<std::int32_t> values) {
-    return Tensor::fromValues<std::int32_t>({static_cast<std::int64_t>(values.size())}, values)
-        .value();
-}
-
 std::string python(const std::string& body) {
-    return std::string(kHelpers) + body;
+    return std::string(kConvolutionHelpers) + body;
 }
 
 TEST(ConvolutionOps, ConvMatchesNumpyForPadTypesGroupsStridesAndDilations) {

@@ -2,29 +2,24 @@
 #include <gtest/gtest.h>
 
 #include "platform/ml/runtime/testing/numpy_reference.h"
+#include "platform/ml/runtime/testing/tensor_literals.h"
 
 namespace korvane::platform::ml::runtime {
 namespace {
+
+using testing::floats;
+using testing::int32;
+using testing::str;
 
 using testing::callOp;
 using testing::expectMatchesNumpy;
 using testing::OpCase;
 using testing::randomTensor;
 
-Tensor int32(std::int32_t value) {
-    return Tensor::scalar<std::int32_t>(value);
-}
-Tensor str(const char* text) {
-    return Tensor::stringScalar(text);
-}
-Tensor floats(Shape shape, std::vector<float> values) {
-    return Tensor::fromValues<float>(std::move(shape), values).value();
-}
-
 // A point-by-point reference: each box is turned into top/left/bottom/right pixels, each output
 // sample gets its position from the sampling mode over the box span and reads the four
 // neighbours, or the pad value off the image.
-constexpr const char* kHelpers = R"(def spread(mode, n, t):
+constexpr const char* kCropResizeHelpers = R"(def spread(mode, n, t):
     i = np.arange(t, dtype=np.float64)
     if mode in ('STRICT_ALIGN_CORNERS', 'ALIGN_CORNERS'):
         if t > 1:
@@ -83,7 +78,7 @@ TEST(CropResizeOp, MatchesNumpy) {
         indexed.insert(indexed.end(), corners.begin() + k * 4, corners.begin() + k * 4 + 4);
     }
     const Tensor roi5 = floats({4, 1, 5, 1, 1}, indexed);
-    const std::string h = kHelpers;
+    const std::string h = kCropResizeHelpers;
     std::vector<OpCase> cases = {
         {"every box on every image",
          "crop_resize",

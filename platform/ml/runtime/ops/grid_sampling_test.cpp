@@ -2,26 +2,23 @@
 #include <gtest/gtest.h>
 
 #include "platform/ml/runtime/testing/numpy_reference.h"
+#include "platform/ml/runtime/testing/tensor_literals.h"
 
 namespace korvane::platform::ml::runtime {
 namespace {
+
+using testing::int32;
+using testing::str;
 
 using testing::callOp;
 using testing::expectMatchesNumpy;
 using testing::OpCase;
 using testing::randomTensor;
 
-Tensor int32(std::int32_t value) {
-    return Tensor::scalar<std::int32_t>(value);
-}
-Tensor str(const char* text) {
-    return Tensor::stringScalar(text);
-}
-
 // The reference samples an image padded far out with NumPy's own padding modes (edge, reflect,
 // symmetric, constant) instead of folding coordinates back onto the image: reading between the
 // samples of a mirrored image is the same as mirroring the point, so the two must agree.
-constexpr const char* kHelpers = R"(def pixel(g, n, coords, align):
+constexpr const char* kGridSamplingHelpers = R"(def pixel(g, n, coords, align):
     g = g.astype(np.float64)
     if coords == 'unnormalized':
         return g
@@ -95,7 +92,7 @@ TEST(GridSamplingOps, EveryModeCombinationMatchesNumpy) {
     const Tensor pixels = randomTensor(random, DType::Float32, {2, 3, 4, 2}, -9, 13);
     const Tensor normalized = randomTensor(random, DType::Float32, {2, 3, 4, 2}, -3, 3);
     const Tensor matrices = randomTensor(random, DType::Float32, {2, 6}, -1.5, 1.5);
-    const std::string h = kHelpers;
+    const std::string h = kGridSamplingHelpers;
     std::vector<OpCase> cases;
     for (const char* sampling : kSampling) {
         for (const char* padding : kPadding) {

@@ -18,15 +18,8 @@ namespace korvane::platform::ml::runtime::ops {
 
 namespace {
 
-Result<Outputs> one(Result<Tensor> value) {
-    if (!value) {
-        return fail(value.error());
-    }
-    return Outputs{std::move(value).value()};
-}
-
 // x: fp16 or fp32 of rank 3 or more.
-Result<Tensor> imageInput(const OpCall& call) {
+Result<Tensor> resizableImageInput(const OpCall& call) {
     KORVANE_TRY(x, floatInput(call, "x"));
     if (x.rank() < 3 || x.dim(-1) < 1 || x.dim(-2) < 1) {
         return fail(call.invalid(
@@ -110,7 +103,7 @@ std::vector<std::int64_t> nearestIndices(std::int64_t inLength, std::int64_t out
 }
 
 Result<Outputs> runUpsampleNearest(const OpCall& call) {
-    KORVANE_TRY(x, imageInput(call));
+    KORVANE_TRY(x, resizableImageInput(call));
     KORVANE_TRY(height, scaleInput(call, "scale_factor_height", x.dim(-2)));
     KORVANE_TRY(width, scaleInput(call, "scale_factor_width", x.dim(-1)));
     // Source index floor(i / scale): an integer scale repeats every value `scale` times. The rule
@@ -124,25 +117,25 @@ Result<Outputs> runUpsampleNearest(const OpCall& call) {
         }
         return out;
     };
-    return one(resizeNearest(
+    return oneOutput(resizeNearest(
         call, x,
         {{x.rank() - 2, indices(height, x.dim(-2))}, {x.rank() - 1, indices(width, x.dim(-1))}}));
 }
 
 Result<Outputs> runResizeNearest(const OpCall& call) {
-    KORVANE_TRY(x, imageInput(call));
+    KORVANE_TRY(x, resizableImageInput(call));
     KORVANE_TRY(height, sizeInput(call, "target_size_height"));
     KORVANE_TRY(width, sizeInput(call, "target_size_width"));
-    return one(resizeNearest(call, x,
-                             {{x.rank() - 2, nearestIndices(x.dim(-2), height)},
-                              {x.rank() - 1, nearestIndices(x.dim(-1), width)}}));
+    return oneOutput(resizeNearest(call, x,
+                                   {{x.rank() - 2, nearestIndices(x.dim(-2), height)},
+                                    {x.rank() - 1, nearestIndices(x.dim(-1), width)}}));
 }
 
 // Output sizes come from the scale factors, but the source positions are recomputed from the
 // sizes: align_corners spreads the outputs over the input's first to last sample, half-pixel
 // centres map pixel centres, and (iOS16, both off) position i·in/out.
 Result<Outputs> runUpsampleBilinear(const OpCall& call) {
-    KORVANE_TRY(x, imageInput(call));
+    KORVANE_TRY(x, resizableImageInput(call));
     KORVANE_TRY(height, scaleInput(call, "scale_factor_height", x.dim(-2)));
     KORVANE_TRY(width, scaleInput(call, "scale_factor_width", x.dim(-1)));
     KORVANE_TRY(alignCorners, call.flag("align_corners", true));
@@ -157,19 +150,19 @@ Result<Outputs> runUpsampleBilinear(const OpCall& call) {
             mode = SamplingMode::defaultMode;
         }
     }
-    return one(resizeLinear(x, x.dtype(),
-                            {{x.rank() - 2, resizeSamples(mode, x.dim(-2), height.length)},
-                             {x.rank() - 1, resizeSamples(mode, x.dim(-1), width.length)}}));
+    return oneOutput(resizeLinear(x, x.dtype(),
+                                  {{x.rank() - 2, resizeSamples(mode, x.dim(-2), height.length)},
+                                   {x.rank() - 1, resizeSamples(mode, x.dim(-1), width.length)}}));
 }
 
 Result<Outputs> runResizeBilinear(const OpCall& call) {
-    KORVANE_TRY(x, imageInput(call));
+    KORVANE_TRY(x, resizableImageInput(call));
     KORVANE_TRY(height, sizeInput(call, "target_size_height", 1));
     KORVANE_TRY(width, sizeInput(call, "target_size_width", 1));
     KORVANE_TRY(mode, samplingModeInput(call));
-    return one(resizeLinear(x, x.dtype(),
-                            {{x.rank() - 2, resizeSamples(mode, x.dim(-2), height)},
-                             {x.rank() - 1, resizeSamples(mode, x.dim(-1), width)}}));
+    return oneOutput(resizeLinear(x, x.dtype(),
+                                  {{x.rank() - 2, resizeSamples(mode, x.dim(-2), height)},
+                                   {x.rank() - 1, resizeSamples(mode, x.dim(-1), width)}}));
 }
 
 // The last `resized_dims` dims take the last entries of `shape` (0 keeps the input's size).
@@ -218,13 +211,13 @@ Result<Outputs> runResize(const OpCall& call) {
         }
     }
     if (interpolation == "LINEAR") {
-        return one(resizeLinear(x, x.dtype(), linear));
+        return oneOutput(resizeLinear(x, x.dtype(), linear));
     }
-    return one(resizeNearest(call, x, nearest));
+    return oneOutput(resizeNearest(call, x, nearest));
 }
 
 Result<Outputs> runCrop(const OpCall& call) {
-    KORVANE_TRY(x, imageInput(call));
+    KORVANE_TRY(x, resizableImageInput(call));
     std::vector<std::int64_t> strides = stridesOf(x.shape());
     Shape shape = x.shape();
     std::int64_t base = 0;
@@ -242,7 +235,7 @@ Result<Outputs> runCrop(const OpCall& call) {
         shape[axis] = length - amounts[0] - amounts[1];
         base += amounts[0] * strides[axis];
     }
-    return one(copyStrided(x, shape, strides, base));
+    return oneOutput(copyStrided(x, shape, strides, base));
 }
 
 }  // namespace

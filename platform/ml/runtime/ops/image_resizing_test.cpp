@@ -2,25 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "platform/ml/runtime/testing/numpy_reference.h"
+#include "platform/ml/runtime/testing/tensor_literals.h"
 
 namespace korvane::platform::ml::runtime {
 namespace {
+
+using testing::int32;
+using testing::ints;
+using testing::str;
 
 using testing::callOp;
 using testing::expectMatchesNumpy;
 using testing::OpCase;
 using testing::randomTensor;
 
-Tensor ints(std::vector<std::int32_t> values) {
-    return Tensor::fromValues<std::int32_t>({static_cast<std::int64_t>(values.size())}, values)
-        .value();
-}
-Tensor int32(std::int32_t value) {
-    return Tensor::scalar<std::int32_t>(value);
-}
-Tensor str(const char* text) {
-    return Tensor::stringScalar(text);
-}
 Tensor row(std::vector<float> values) {
     return Tensor::fromValues<float>({1, 1, static_cast<std::int64_t>(values.size())}, values)
         .value();
@@ -28,7 +23,7 @@ Tensor row(std::vector<float> values) {
 
 // Bilinear references as interpolation matrices applied along each axis in float64, written from
 // the sampling-mode definitions; nearest references as fancy indexing.
-constexpr const char* kHelpers = R"(def positions(mode, xin, xout):
+constexpr const char* kImageResizingHelpers = R"(def positions(mode, xin, xout):
     i = np.arange(xout, dtype=np.float64)
     if mode in ('STRICT_ALIGN_CORNERS', 'ALIGN_CORNERS'):
         if xout > 1:
@@ -73,7 +68,7 @@ TEST(ImageResizingOps, MatchNumpy) {
     const Tensor half = randomTensor(random, DType::Float16, {1, 2, 3, 4});
     const Tensor rank5 = randomTensor(random, DType::Float32, {2, 1, 2, 3, 3});
     const Tensor whole = randomTensor(random, DType::Int32, {1, 2, 3, 4}, -100, 100);
-    const std::string h = kHelpers;
+    const std::string h = kImageResizingHelpers;
     const auto f = [](float value) { return Tensor::scalar(value); };
     std::vector<OpCase> cases = {
         {"upsample_nearest integer scales",

@@ -4,8 +4,9 @@
 // from the end; from iOS17 negatives are out of bounds. An out-of-bounds index is an error when
 // validate_indices is set, and is otherwise clamped into range (never read outside the tensor).
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 #include <numeric>
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
@@ -15,13 +16,6 @@
 namespace korvane::platform::ml::runtime::ops {
 
 namespace {
-
-Result<Outputs> one(Result<Tensor> value) {
-    if (!value) {
-        return fail(value.error());
-    }
-    return Outputs{std::move(value).value()};
-}
 
 // Maps raw index values to positions in [0, size).
 class IndexRule {
@@ -41,7 +35,8 @@ public:
         }
         if (i < 0 || i >= size) {
             if (validate_) {
-                return fail(call_.invalid(fmt::format("index {} out of range for size {}", index, size)));
+                return fail(
+                    call_.invalid(fmt::format("index {} out of range for size {}", index, size)));
             }
             i = std::clamp<std::int64_t>(i, 0, size - 1);
         }
@@ -74,13 +69,15 @@ Result<Outputs> runGather(const OpCall& call) {
     }
     // out shape: D[:axis] + N[batch_dims:] + D[axis+1:]
     Shape shape(x.shape().begin(), x.shape().begin() + axis);
-    shape.insert(shape.end(), indicesTensor.shape().begin() + batchDims, indicesTensor.shape().end());
+    shape.insert(shape.end(), indicesTensor.shape().begin() + batchDims,
+                 indicesTensor.shape().end());
     shape.insert(shape.end(), x.shape().begin() + axis + 1, x.shape().end());
     const std::int64_t batches = product(x.shape(), 0, b);
-    const std::int64_t middle = product(x.shape(), b, a);   // dims between batch and axis
+    const std::int64_t middle = product(x.shape(), b, a);  // dims between batch and axis
     const std::int64_t size = x.shape()[a];
     const std::int64_t inner = product(x.shape(), a + 1, x.shape().size());
-    const std::int64_t perBatch = batches > 0 ? static_cast<std::int64_t>(indices.size()) / batches : 0;
+    const std::int64_t perBatch =
+        batches > 0 ? static_cast<std::int64_t>(indices.size()) / batches : 0;
     std::vector<std::int64_t> offsets;
     offsets.reserve(static_cast<std::size_t>(elementCount(shape)));
     for (std::int64_t bi = 0; bi < batches; ++bi) {
@@ -94,7 +91,7 @@ Result<Outputs> runGather(const OpCall& call) {
             }
         }
     }
-    return one(copyOffsets(x, shape, offsets));
+    return oneOutput(copyOffsets(x, shape, offsets));
 }
 
 // Flat offsets into `source` of every element of `indicesTensor` (same rank as the source): the
@@ -139,7 +136,7 @@ Result<Outputs> runGatherAlongAxis(const OpCall& call) {
         }
     }
     KORVANE_TRY(offsets, offsetsAlongAxis(x, indicesTensor, axis, rule));
-    return one(copyOffsets(x, indicesTensor.shape(), offsets));
+    return oneOutput(copyOffsets(x, indicesTensor.shape(), offsets));
 }
 
 Result<Outputs> runGatherNd(const OpCall& call) {
@@ -163,11 +160,13 @@ Result<Outputs> runGatherNd(const OpCall& call) {
     Shape shape(indicesTensor.shape().begin(), indicesTensor.shape().end() - 1);
     shape.insert(shape.end(), x.shape().begin() + batchDims + k, x.shape().end());
     const auto strides = stridesOf(x.shape());
-    const std::int64_t inner = product(x.shape(), b + static_cast<std::size_t>(k), x.shape().size());
+    const std::int64_t inner =
+        product(x.shape(), b + static_cast<std::size_t>(k), x.shape().size());
     const std::int64_t batches = product(x.shape(), 0, b);
     const auto indices = indicesTensor.toInt64Vector();
-    const std::int64_t tuples = k > 0 ? static_cast<std::int64_t>(indices.size()) / k
-                                      : product(indicesTensor.shape(), 0, indicesTensor.shape().size() - 1);
+    const std::int64_t tuples =
+        k > 0 ? static_cast<std::int64_t>(indices.size()) / k
+              : product(indicesTensor.shape(), 0, indicesTensor.shape().size() - 1);
     const std::int64_t perBatch = batches > 0 ? tuples / batches : 0;
     const std::int64_t batchStride = b > 0 ? strides[b - 1] : 0;
     std::vector<std::int64_t> offsets;
@@ -182,7 +181,7 @@ Result<Outputs> runGatherNd(const OpCall& call) {
             offsets.push_back(base + e);
         }
     }
-    return one(copyOffsets(x, shape, offsets));
+    return oneOutput(copyOffsets(x, shape, offsets));
 }
 
 enum class Mode { update, add, sub, mul, div, max, min };
@@ -190,10 +189,9 @@ enum class Mode { update, add, sub, mul, div, max, min };
 Result<Mode> scatterMode(const OpCall& call) {
     // The builder writes "add" when a program leaves the mode out.
     KORVANE_TRY(mode, call.string("mode", "add"));
-    const std::pair<const char*, Mode> modes[] = {{"update", Mode::update}, {"add", Mode::add},
-                                                  {"sub", Mode::sub},       {"mul", Mode::mul},
-                                                  {"div", Mode::div},       {"max", Mode::max},
-                                                  {"min", Mode::min}};
+    const std::pair<const char*, Mode> modes[] = {
+        {"update", Mode::update}, {"add", Mode::add}, {"sub", Mode::sub}, {"mul", Mode::mul},
+        {"div", Mode::div},       {"max", Mode::max}, {"min", Mode::min}};
     for (const auto& [name, value] : modes) {
         if (mode == name) {
             return value;
@@ -243,7 +241,7 @@ Result<Outputs> applyScatter(const OpCall& call, const Tensor& data, const Tenso
         }
     }
     KORVANE_TRY(out, Tensor::fromValues<double>(data.shape(), values));
-    return one(out.castTo(data.dtype()));
+    return oneOutput(out.castTo(data.dtype()));
 }
 
 Result<Outputs> runScatter(const OpCall& call) {
@@ -313,7 +311,8 @@ Result<Outputs> runScatterNd(const OpCall& call) {
         return fail(call.invalid(fmt::format("updates must have shape {}", shapeText(expected))));
     }
     const auto strides = stridesOf(data.shape());
-    const std::int64_t inner = product(data.shape(), static_cast<std::size_t>(k), data.shape().size());
+    const std::int64_t inner =
+        product(data.shape(), static_cast<std::size_t>(k), data.shape().size());
     const auto indices = indicesTensor.toInt64Vector();
     const std::int64_t tuples = product(indicesTensor.shape(), 0, indicesTensor.shape().size() - 1);
     std::vector<std::int64_t> targets;
@@ -371,7 +370,8 @@ Result<Outputs> runSelect(const OpCall& call) {
 }
 
 Result<Tensor> filled(const Tensor& value, const Shape& shape) {
-    std::vector<std::int64_t> offsets(static_cast<std::size_t>(std::max<std::int64_t>(0, elementCount(shape))), 0);
+    std::vector<std::int64_t> offsets(
+        static_cast<std::size_t>(std::max<std::int64_t>(0, elementCount(shape))), 0);
     return copyOffsets(value, shape, offsets);
 }
 
@@ -381,7 +381,7 @@ Result<Outputs> runFill(const OpCall& call) {
     if (value.count() != 1 || elementCount(shape) < 0) {
         return fail(call.invalid("value must be one element and shape non-negative"));
     }
-    return one(filled(value, shape));
+    return oneOutput(filled(value, shape));
 }
 
 Result<Outputs> runFillLike(const OpCall& call) {
@@ -390,7 +390,7 @@ Result<Outputs> runFillLike(const OpCall& call) {
     if (value.count() != 1) {
         return fail(call.invalid("value must be one element"));
     }
-    return one(filled(value, ref.shape()));
+    return oneOutput(filled(value, ref.shape()));
 }
 
 Result<Outputs> runRange(const OpCall& call) {
@@ -411,8 +411,9 @@ Result<Outputs> runRange(const OpCall& call) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         values[i] = start + static_cast<double>(i) * step;
     }
-    KORVANE_TRY(out, Tensor::fromValues<double>({static_cast<std::int64_t>(values.size())}, values));
-    return one(out.castTo(startTensor.dtype()));
+    KORVANE_TRY(out,
+                Tensor::fromValues<double>({static_cast<std::int64_t>(values.size())}, values));
+    return oneOutput(out.castTo(startTensor.dtype()));
 }
 
 Result<Outputs> runOneHot(const OpCall& call) {
@@ -461,7 +462,7 @@ Result<Outputs> runBandPart(const OpCall& call) {
         offsets[static_cast<std::size_t>(i)] = keep ? i : -1;
     }
     KORVANE_TRY(zero, Tensor::scalar(0.0f).castTo(x.dtype()));
-    return one(copyOffsets(x, x.shape(), offsets, &zero));
+    return oneOutput(copyOffsets(x, x.shape(), offsets, &zero));
 }
 
 Result<Outputs> runCumsum(const OpCall& call) {
@@ -493,12 +494,13 @@ Result<Outputs> runCumsum(const OpCall& call) {
         }
     }
     KORVANE_TRY(out, Tensor::fromValues<double>(x.shape(), values));
-    return one(out.castTo(x.dtype()));
+    return oneOutput(out.castTo(x.dtype()));
 }
 
 // Sorted positions along `axis` for every line: largest first unless ascending. Ties keep their
 // order (a stable sort), NaN sorts as the largest value.
-std::vector<std::vector<std::int64_t>> sortLines(const Tensor& x, std::size_t axis, bool ascending) {
+std::vector<std::vector<std::int64_t>> sortLines(const Tensor& x, std::size_t axis,
+                                                 bool ascending) {
     const std::int64_t length = x.shape()[axis];
     const std::int64_t inner = product(x.shape(), axis + 1, x.shape().size());
     const std::int64_t outer = product(x.shape(), 0, axis);
@@ -581,7 +583,7 @@ Result<Outputs> runArgsort(const OpCall& call) {
                 static_cast<std::int32_t>(lines[line][static_cast<std::size_t>(j)]);
         }
     }
-    return one(Tensor::fromValues<std::int32_t>(x.shape(), out));
+    return oneOutput(Tensor::fromValues<std::int32_t>(x.shape(), out));
 }
 
 Result<Outputs> runNonZero(const OpCall& call) {
@@ -597,7 +599,7 @@ Result<Outputs> runNonZero(const OpCall& call) {
             }
         }
     }
-    return one(Tensor::fromValues<std::int32_t>({found, x.rank()}, coordinates));
+    return oneOutput(Tensor::fromValues<std::int32_t>({found, x.rank()}, coordinates));
 }
 
 }  // namespace

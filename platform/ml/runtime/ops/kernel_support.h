@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/result.h"
@@ -15,6 +16,14 @@
 namespace korvane::platform::ml::runtime::ops {
 
 using Outputs = std::vector<Tensor>;
+
+// The outputs of a kernel with one output: `value`, or its error.
+inline Result<Outputs> oneOutput(Result<Tensor> value) {
+    if (!value) {
+        return fail(value.error());
+    }
+    return Outputs{std::move(value).value()};
+}
 
 // Returns early from a kernel with the error of a failed Result, else binds its value.
 #define KORVANE_TRY(name, expression)      \

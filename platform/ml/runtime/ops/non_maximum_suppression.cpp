@@ -24,19 +24,19 @@ namespace korvane::platform::ml::runtime::ops {
 
 namespace {
 
-struct Box {
+struct ScoredBox {
     float left, top, right, bottom;
     float area() const { return std::max(0.0f, right - left) * std::max(0.0f, bottom - top); }
 };
 
-Box cornersOf(float cx, float cy, float w, float h) {
+ScoredBox cornersOf(float cx, float cy, float w, float h) {
     return {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
 }
 
 // 0 for boxes without area, so degenerate boxes never suppress anything.
-float intersectionOverUnion(const Box& a, const Box& b) {
-    const Box overlap{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                      std::min(a.bottom, b.bottom)};
+float intersectionOverUnion(const ScoredBox& a, const ScoredBox& b) {
+    const ScoredBox overlap{std::max(a.left, b.left), std::max(a.top, b.top),
+                            std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
     const float shared = overlap.area();
     const float united = a.area() + b.area() - shared;
     return united > 0.0f ? shared / united : 0.0f;
@@ -97,7 +97,7 @@ Result<Outputs> suppress(const OpCall& call, bool channelsFirst) {
 
     std::vector<float> best(static_cast<std::size_t>(count));
     std::vector<std::int64_t> bestClass(static_cast<std::size_t>(count));
-    std::vector<Box> corners(static_cast<std::size_t>(count));
+    std::vector<ScoredBox> corners(static_cast<std::size_t>(count));
     std::vector<std::int64_t> order;
     std::vector<std::int64_t> kept;
     for (std::int64_t k = 0; k < n; ++k) {

@@ -3,20 +3,18 @@
 #include <algorithm>
 
 #include "platform/ml/runtime/testing/numpy_reference.h"
+#include "platform/ml/runtime/testing/tensor_literals.h"
 
 namespace korvane::platform::ml::runtime {
 namespace {
+
+using testing::ints;
 
 using testing::callOp;
 using testing::expectMatchesNumpy;
 using testing::OpCase;
 using testing::randomTensor;
 using testing::worstMismatch;
-
-Tensor ints(std::vector<std::int32_t> values) {
-    return Tensor::fromValues<std::int32_t>({static_cast<std::int64_t>(values.size())}, values)
-        .value();
-}
 
 TEST(NormalizationOps, NormalisationsMatchNumpy) {
     std::mt19937 random(30);

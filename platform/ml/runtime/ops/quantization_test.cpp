@@ -4,18 +4,18 @@
 #include <cmath>
 
 #include "platform/ml/runtime/testing/numpy_reference.h"
+#include "platform/ml/runtime/testing/tensor_literals.h"
 
 namespace korvane::platform::ml::runtime {
 namespace {
+
+using testing::str;
 
 using testing::callOp;
 using testing::expectMatchesNumpy;
 using testing::OpCase;
 using testing::randomTensor;
 
-Tensor str(const char* text) {
-    return Tensor::stringScalar(text);
-}
 Tensor axis(std::int32_t value) {
     return Tensor::scalar<std::int32_t>(value);
 }

@@ -10,7 +10,7 @@ using testing::OpCase;
 using testing::randomTensor;
 
 // Step-by-step NumPy recurrences written from the gate equations.
-constexpr const char* kHelpers = R"(def sig(v):
+constexpr const char* kRecurrentHelpers = R"(def sig(v):
     return 1 / (1 + np.exp(-v))
 def lstm_pass(x, h, c, wih, whh, b, p, clip, reverse):
     H = h.shape[1]; outs = []
@@ -64,15 +64,17 @@ TEST(RecurrentOps, LstmMatchesTheGateEquationsInEveryDirection) {
         inputs["output_sequence"] = Tensor::scalar(true);
         inputs["clip"] = Tensor::scalar(0.5f);
         cases.push_back({"forward with peepholes and clip", "lstm", inputs,
-                         std::string(kHelpers) +
-                             "out = lstm_pass(x, initial_h, initial_c, weight_ih, weight_hh, bias, peephole, 0.5, False)",
+                         std::string(kRecurrentHelpers) +
+                             "out = lstm_pass(x, initial_h, initial_c, weight_ih, "
+                             "weight_hh, bias, peephole, 0.5, False)",
                          1e-5, 1e-5});
         inputs["direction"] = Tensor::stringScalar("reverse");
         inputs.erase("clip");
         inputs["output_sequence"] = Tensor::scalar(false);
         cases.push_back({"reverse, last step only", "lstm", inputs,
-                         std::string(kHelpers) +
-                             "s, h, c = lstm_pass(x, initial_h, initial_c, weight_ih, weight_hh, bias, peephole, None, True)\n"
+                         std::string(kRecurrentHelpers) +
+                             "s, h, c = lstm_pass(x, initial_h, initial_c, weight_ih, weight_hh, "
+                             "bias, peephole, None, True)\n"
                              "out = (h[None], h, c)",
                          1e-5, 1e-5});
     }
@@ -87,12 +89,16 @@ TEST(RecurrentOps, LstmMatchesTheGateEquationsInEveryDirection) {
         inputs["initial_c"] = randomTensor(random, DType::Float32, {B, 2 * H});
         inputs["direction"] = Tensor::stringScalar("bidirectional");
         inputs["output_sequence"] = Tensor::scalar(true);
-        cases.push_back({"bidirectional, time aligned", "lstm", inputs,
-                         std::string(kHelpers) +
-                             "sf, hf, cf = lstm_pass(x, initial_h[:, :4], initial_c[:, :4], weight_ih, weight_hh, bias, peephole, None, False)\n"
-                             "sb, hb, cb = lstm_pass(x, initial_h[:, 4:], initial_c[:, 4:], weight_ih_back, weight_hh_back, bias_back, peephole_back, None, True)\n"
-                             "out = (np.concatenate([sf, sb[::-1]], -1), np.concatenate([hf, hb], -1), np.concatenate([cf, cb], -1))",
-                         1e-5, 1e-5});
+        cases.push_back(
+            {"bidirectional, time aligned", "lstm", inputs,
+             std::string(kRecurrentHelpers) +
+                 "sf, hf, cf = lstm_pass(x, initial_h[:, :4], initial_c[:, :4], weight_ih, "
+                 "weight_hh, bias, peephole, None, False)\n"
+                 "sb, hb, cb = lstm_pass(x, initial_h[:, 4:], initial_c[:, 4:], weight_ih_back, "
+                 "weight_hh_back, bias_back, peephole_back, None, True)\n"
+                 "out = (np.concatenate([sf, sb[::-1]], -1), np.concatenate([hf, hb], -1), "
+                 "np.concatenate([cf, cb], -1))",
+             1e-5, 1e-5});
     }
     expectMatchesNumpy(cases);
 }
@@ -103,23 +109,29 @@ TEST(RecurrentOps, GruAndRnnMatchTheirEquations) {
     const Tensor x = randomTensor(random, DType::Float32, {S, B, I});
     const Tensor h0 = randomTensor(random, DType::Float32, {B, H});
     std::map<std::string, OpValue, std::less<>> gru{
-        {"x", x}, {"initial_h", h0},
+        {"x", x},
+        {"initial_h", h0},
         {"weight_ih", randomTensor(random, DType::Float32, {3 * H, I})},
         {"weight_hh", randomTensor(random, DType::Float32, {3 * H, H})},
         {"bias", randomTensor(random, DType::Float32, {3 * H})},
         {"output_sequence", Tensor::scalar(true)}};
     std::vector<OpCase> cases = {
         {"gru reset before", "gru", gru,
-         std::string(kHelpers) + "out = gru_pass(x, initial_h, weight_ih, weight_hh, bias, 0, False)", 1e-5, 1e-5},
+         std::string(kRecurrentHelpers) +
+             "out = gru_pass(x, initial_h, weight_ih, weight_hh, bias, 0, False)",
+         1e-5, 1e-5},
     };
     gru["reset_after"] = Tensor::scalar(true);
     gru["input_bias"] = randomTensor(random, DType::Float32, {3 * H});
-    cases.push_back({"gru reset after", "gru", gru,
-                     std::string(kHelpers) +
-                         "out = gru_pass(x, initial_h, weight_ih, weight_hh, bias, input_bias, True)",
-                     1e-5, 1e-5});
-    cases.push_back({"rnn reverse", "rnn",
-                     {{"x", x}, {"initial_h", h0},
+    cases.push_back(
+        {"gru reset after", "gru", gru,
+         std::string(kRecurrentHelpers) +
+             "out = gru_pass(x, initial_h, weight_ih, weight_hh, bias, input_bias, True)",
+         1e-5, 1e-5});
+    cases.push_back({"rnn reverse",
+                     "rnn",
+                     {{"x", x},
+                      {"initial_h", h0},
                       {"weight_ih", randomTensor(random, DType::Float32, {H, I})},
                       {"weight_hh", randomTensor(random, DType::Float32, {H, H})},
                       {"bias", randomTensor(random, DType::Float32, {H})},
@@ -130,7 +142,8 @@ TEST(RecurrentOps, GruAndRnnMatchTheirEquations) {
                      "    h = np.tanh(x[t] @ weight_ih.T + h @ weight_hh.T + bias)\n"
                      "    outs.append(h)\n"
                      "out = (np.stack(outs), h)",
-                     1e-5, 1e-5});
+                     1e-5,
+                     1e-5});
     expectMatchesNumpy(cases);
 }
 

@@ -2,17 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/ml/runtime/testing/numpy_reference.h"
+#include "platform/ml/runtime/testing/tensor_literals.h"
 
 namespace korvane::platform::ml::runtime {
 namespace {
 
+using testing::ints;
+
 using testing::expectMatchesNumpy;
 using testing::OpCase;
 using testing::randomTensor;
-
-Tensor ints(std::vector<std::int32_t> values) {
-    return Tensor::fromValues<std::int32_t>({static_cast<std::int64_t>(values.size())}, values).value();
-}
 
 TEST(ReductionOps, AxisReductionsMatchNumpyWithNegativeAxesAndKeepDims) {
     std::mt19937 random(40);
@@ -38,12 +37,13 @@ TEST(ReductionOps, AxisReductionsMatchNumpyWithNegativeAxesAndKeepDims) {
     for (const auto& [op, python] : ops) {
         for (const auto& axes : axesTable) {
             for (const bool keep : {false, true}) {
-                std::map<std::string, OpValue, std::less<>> inputs{{"x", x},
-                                                                   {"keep_dims", Tensor::scalar(keep)}};
+                std::map<std::string, OpValue, std::less<>> inputs{
+                    {"x", x}, {"keep_dims", Tensor::scalar(keep)}};
                 if (!axes.axes.empty()) {
                     inputs["axes"] = ints(axes.axes);
                 }
-                cases.push_back({fmt::format("{} axes {} keep {}", op, axes.python, keep), op, inputs,
+                cases.push_back({fmt::format("{} axes {} keep {}", op, axes.python, keep), op,
+                                 inputs,
                                  fmt::format("a = {}\nk = {}\nout = {}", axes.python,
                                              keep ? "True" : "False", python),
                                  1e-5, 1e-5});
@@ -51,9 +51,14 @@ TEST(ReductionOps, AxisReductionsMatchNumpyWithNegativeAxesAndKeepDims) {
         }
     }
     const Tensor i = randomTensor(random, DType::Int32, {4, 3}, -20, 20);
-    cases.push_back({"int32 sum", "reduce_sum", {{"x", i}, {"axes", ints({0})}}, "out = x.sum(0)", 0, 0});
-    cases.push_back({"int32 mean truncates", "reduce_mean", {{"x", i}, {"axes", ints({1})}},
-                     "out = np.trunc(x.sum(1) / 3).astype(np.int32)", 0, 0});
+    cases.push_back(
+        {"int32 sum", "reduce_sum", {{"x", i}, {"axes", ints({0})}}, "out = x.sum(0)", 0, 0});
+    cases.push_back({"int32 mean truncates",
+                     "reduce_mean",
+                     {{"x", i}, {"axes", ints({1})}},
+                     "out = np.trunc(x.sum(1) / 3).astype(np.int32)",
+                     0,
+                     0});
     expectMatchesNumpy(cases);
 }
 
@@ -65,13 +70,17 @@ TEST(ReductionOps, ArgReductionsPickTheFirstOfEqualValues) {
     for (const int axis : {0, 1, -1}) {
         for (const bool keep : {false, true}) {
             for (const char* op : {"reduce_argmax", "reduce_argmin"}) {
-                cases.push_back({fmt::format("{} axis {} keep {}", op, axis, keep), op,
-                                 {{"x", x}, {"axis", Tensor::scalar<std::int32_t>(axis)},
-                                  {"keep_dims", Tensor::scalar(keep)}},
-                                 fmt::format("out = np.{}(x, axis={}{})",
-                                             std::string(op) == "reduce_argmax" ? "argmax" : "argmin",
-                                             axis, keep ? ", keepdims=True" : ""),
-                                 0, 0});
+                cases.push_back(
+                    {fmt::format("{} axis {} keep {}", op, axis, keep),
+                     op,
+                     {{"x", x},
+                      {"axis", Tensor::scalar<std::int32_t>(axis)},
+                      {"keep_dims", Tensor::scalar(keep)}},
+                     fmt::format("out = np.{}(x, axis={}{})",
+                                 std::string(op) == "reduce_argmax" ? "argmax" : "argmin", axis,
+                                 keep ? ", keepdims=True" : ""),
+                     0,
+                     0});
             }
         }
     }

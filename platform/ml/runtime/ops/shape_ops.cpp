@@ -4,6 +4,7 @@
 // slice_by_index, slice_by_size, reverse, reverse_sequence, sliding_windows and identity.
 
 #include <fmt/format.h>
+
 #include <numeric>
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
@@ -14,13 +15,6 @@
 namespace korvane::platform::ml::runtime::ops {
 
 namespace {
-
-Result<Outputs> one(Result<Tensor> value) {
-    if (!value) {
-        return fail(value.error());
-    }
-    return Outputs{std::move(value).value()};
-}
 
 Result<Outputs> runReshape(const OpCall& call) {
     KORVANE_TRY(x, call.tensor("x"));
@@ -115,7 +109,7 @@ Result<Outputs> runExpandDims(const OpCall& call) {
     for (const auto p : positions) {
         shape.insert(shape.begin() + p, 1);
     }
-    return one(x.reshaped(shape));
+    return oneOutput(x.reshaped(shape));
 }
 
 Result<Outputs> runSqueeze(const OpCall& call) {
@@ -139,7 +133,7 @@ Result<Outputs> runSqueeze(const OpCall& call) {
             shape.push_back(x.dim(a));
         }
     }
-    return one(x.reshaped(shape));
+    return oneOutput(x.reshaped(shape));
 }
 
 Result<Tensor> transposeTensor(const OpCall& call, const Tensor& x,
@@ -166,7 +160,7 @@ Result<Tensor> transposeTensor(const OpCall& call, const Tensor& x,
 Result<Outputs> runTranspose(const OpCall& call) {
     KORVANE_TRY(x, call.tensor("x"));
     KORVANE_TRY(perm, call.integers("perm"));
-    return one(transposeTensor(call, x, perm));
+    return oneOutput(transposeTensor(call, x, perm));
 }
 
 Result<Outputs> runFlatten2d(const OpCall& call) {
@@ -178,13 +172,14 @@ Result<Outputs> runFlatten2d(const OpCall& call) {
         return fail(call.invalid(fmt::format("axis {} out of range", axisValue)));
     }
     const auto split = static_cast<std::size_t>(axis);
-    return one(x.reshaped({product(x.shape(), 0, split), product(x.shape(), split, x.shape().size())}));
+    return oneOutput(
+        x.reshaped({product(x.shape(), 0, split), product(x.shape(), split, x.shape().size())}));
 }
 
 Result<Outputs> runShape(const OpCall& call) {
     KORVANE_TRY(x, call.tensor("x"));
     std::vector<std::int32_t> dims(x.shape().begin(), x.shape().end());
-    return one(Tensor::fromValues<std::int32_t>({x.rank()}, dims));
+    return oneOutput(Tensor::fromValues<std::int32_t>({x.rank()}, dims));
 }
 
 Result<Outputs> runConcat(const OpCall& call) {
@@ -211,8 +206,9 @@ Result<Outputs> runConcat(const OpCall& call) {
         }
         for (std::size_t d = 0; d < shape.size(); ++d) {
             if (d != a && v.shape()[d] != first.shape()[d]) {
-                return fail(call.invalid(fmt::format("shapes {} and {} differ off the axis",
-                                                     shapeText(first.shape()), shapeText(v.shape()))));
+                return fail(
+                    call.invalid(fmt::format("shapes {} and {} differ off the axis",
+                                             shapeText(first.shape()), shapeText(v.shape()))));
             }
         }
         if (interleave && v.shape() != first.shape()) {
@@ -300,8 +296,8 @@ Result<Outputs> runSplit(const OpCall& call) {
         total += size;
     }
     if (total != length) {
-        return fail(call.invalid(fmt::format("split sizes add up to {}, the axis has {}", total,
-                                             length)));
+        return fail(
+            call.invalid(fmt::format("split sizes add up to {}, the axis has {}", total, length)));
     }
     Outputs outs;
     std::int64_t begin = 0;
@@ -362,7 +358,7 @@ Result<Outputs> runTile(const OpCall& call) {
             index[d] = 0;
         }
     }
-    return one(copyOffsets(x, shape, offsets));
+    return oneOutput(copyOffsets(x, shape, offsets));
 }
 
 Result<Outputs> runPad(const OpCall& call) {
@@ -429,13 +425,13 @@ Result<Outputs> runPad(const OpCall& call) {
             index[d] = 0;
         }
     }
-    return one(copyOffsets(x, shape, offsets, fill.valid() ? &fill : nullptr));
+    return oneOutput(copyOffsets(x, shape, offsets, fill.valid() ? &fill : nullptr));
 }
 
 Result<Outputs> runSliceByIndex(const OpCall& call) {
     KORVANE_TRY(x, call.tensor("x"));
     KORVANE_TRY(slice, readStridedSlice(call, x));
-    return one(copyStrided(x, slice.shape, slice.strides, slice.base));
+    return oneOutput(copyStrided(x, slice.shape, slice.strides, slice.base));
 }
 
 Result<Outputs> runSliceBySize(const OpCall& call) {
@@ -454,13 +450,13 @@ Result<Outputs> runSliceBySize(const OpCall& call) {
         const std::int64_t start = begin[d] < 0 ? begin[d] + dim : begin[d];
         const std::int64_t length = size[d] == -1 ? dim - start : size[d];
         if (start < 0 || length < 0 || start + length > dim) {
-            return fail(call.invalid(fmt::format("slice {}+{} outside dim {} of size {}", begin[d],
-                                                 size[d], d, dim)));
+            return fail(call.invalid(
+                fmt::format("slice {}+{} outside dim {} of size {}", begin[d], size[d], d, dim)));
         }
         shape.push_back(length);
         base += start * strides[d];
     }
-    return one(copyStrided(x, shape, strides, base));
+    return oneOutput(copyStrided(x, shape, strides, base));
 }
 
 Result<Outputs> runReverse(const OpCall& call) {
@@ -481,7 +477,7 @@ Result<Outputs> runReverse(const OpCall& call) {
         base += (x.shape()[d] - 1) * strides[d];
         strides[d] = -strides[d];
     }
-    return one(copyStrided(x, x.shape(), strides, base));
+    return oneOutput(copyStrided(x, x.shape(), strides, base));
 }
 
 Result<Outputs> runReverseSequence(const OpCall& call) {
@@ -500,8 +496,8 @@ Result<Outputs> runReverseSequence(const OpCall& call) {
     const auto sa = static_cast<std::size_t>(seqAxis);
     const auto ba = static_cast<std::size_t>(batchAxis);
     for (auto& offset : offsets) {
-        const std::int64_t length =
-            std::clamp(lengths[static_cast<std::size_t>(index[ba])], std::int64_t{0}, x.dim(seqAxis));
+        const std::int64_t length = std::clamp(lengths[static_cast<std::size_t>(index[ba])],
+                                               std::int64_t{0}, x.dim(seqAxis));
         offset = 0;
         for (std::size_t d = 0; d < index.size(); ++d) {
             std::int64_t i = index[d];
@@ -517,7 +513,7 @@ Result<Outputs> runReverseSequence(const OpCall& call) {
             index[d] = 0;
         }
     }
-    return one(copyOffsets(x, x.shape(), offsets));
+    return oneOutput(copyOffsets(x, x.shape(), offsets));
 }
 
 Result<Outputs> runSlidingWindows(const OpCall& call) {
@@ -537,7 +533,7 @@ Result<Outputs> runSlidingWindows(const OpCall& call) {
     std::vector<std::int64_t> from = strides;
     from[a] = strides[a] * stride;
     from.insert(from.begin() + axis + 1, strides[a]);
-    return one(copyStrided(x, shape, from, 0));
+    return oneOutput(copyStrided(x, shape, from, 0));
 }
 
 }  // namespace

@@ -2,22 +2,19 @@
 #include <gtest/gtest.h>
 
 #include "platform/ml/runtime/testing/numpy_reference.h"
+#include "platform/ml/runtime/testing/tensor_literals.h"
 
 namespace korvane::platform::ml::runtime {
 namespace {
+
+using testing::bools;
+using testing::ints;
+using testing::str;
 
 using testing::callOp;
 using testing::expectMatchesNumpy;
 using testing::OpCase;
 using testing::randomTensor;
-
-Tensor ints(std::vector<std::int32_t> values) {
-    return Tensor::fromValues<std::int32_t>({static_cast<std::int64_t>(values.size())}, values).value();
-}
-Tensor bools(std::vector<bool> values) {
-    return Tensor::fromBools({static_cast<std::int64_t>(values.size())}, values).value();
-}
-Tensor str(const char* text) { return Tensor::stringScalar(text); }
 
 TEST(ShapeOps, DataMovementMatchesNumpy) {
     std::mt19937 random(50);
@@ -27,53 +24,86 @@ TEST(ShapeOps, DataMovementMatchesNumpy) {
     const Tensor b = randomTensor(random, DType::Bool, {3, 4});
     const Tensor v = randomTensor(random, DType::Float32, {5});
     std::vector<OpCase> cases = {
-        {"transpose negative perm", "transpose", {{"x", x}, {"perm", ints({-1, 0, 1})}},
+        {"transpose negative perm",
+         "transpose",
+         {{"x", x}, {"perm", ints({-1, 0, 1})}},
          "out = np.transpose(x, (2, 0, 1))"},
         {"transpose bool", "transpose", {{"x", b}, {"perm", ints({1, 0})}}, "out = x.T"},
-        {"concat middle axis", "concat",
+        {"concat middle axis",
+         "concat",
          {{"values", std::vector<Tensor>{x, y}}, {"axis", Tensor::scalar<std::int32_t>(-2)}},
          "out = np.concatenate([values_0, values_1], axis=1)"},
-        {"concat interleave", "concat",
-         {{"values", std::vector<Tensor>{x, x}}, {"axis", Tensor::scalar<std::int32_t>(1)},
+        {"concat interleave",
+         "concat",
+         {{"values", std::vector<Tensor>{x, x}},
+          {"axis", Tensor::scalar<std::int32_t>(1)},
           {"interleave", Tensor::scalar(true)}},
          "out = np.stack([values_0, values_1], axis=2).reshape(2, 6, 4)"},
-        {"split sizes", "split",
+        {"split sizes",
+         "split",
          {{"x", y}, {"axis", Tensor::scalar<std::int32_t>(1)}, {"split_sizes", ints({1, 3, 1})}},
          "out = np.split(x, [1, 4], axis=1)"},
-        {"split equal parts", "split",
-         {{"x", x}, {"axis", Tensor::scalar<std::int32_t>(-1)}, {"num_splits", Tensor::scalar<std::int32_t>(2)}},
+        {"split equal parts",
+         "split",
+         {{"x", x},
+          {"axis", Tensor::scalar<std::int32_t>(-1)},
+          {"num_splits", Tensor::scalar<std::int32_t>(2)}},
          "out = np.split(x, 2, axis=-1)"},
-        {"stack negative axis", "stack",
+        {"stack negative axis",
+         "stack",
          {{"values", std::vector<Tensor>{h, h, h}}, {"axis", Tensor::scalar<std::int32_t>(-1)}},
-         "out = np.stack([values_0, values_1, values_2], axis=-1)", 0, 0},
+         "out = np.stack([values_0, values_1, values_2], axis=-1)",
+         0,
+         0},
         {"tile", "tile", {{"x", x}, {"reps", ints({2, 1, 3})}}, "out = np.tile(x, (2, 1, 3))"},
-        {"pad constant", "pad",
+        {"pad constant",
+         "pad",
          {{"x", x}, {"pad", ints({1, 2, 0, 3})}, {"constant_val", Tensor::scalar(7.5f)}},
          "out = np.pad(x, [(0, 0), (1, 2), (0, 3)], constant_values=7.5)"},
-        {"pad reflect", "pad", {{"x", x}, {"pad", ints({2, 1})}, {"mode", str("reflect")}},
+        {"pad reflect",
+         "pad",
+         {{"x", x}, {"pad", ints({2, 1})}, {"mode", str("reflect")}},
          "out = np.pad(x, [(0, 0), (0, 0), (2, 1)], mode='reflect')"},
-        {"pad replicate", "pad", {{"x", x}, {"pad", ints({0, 2, 3, 1})}, {"mode", str("replicate")}},
+        {"pad replicate",
+         "pad",
+         {{"x", x}, {"pad", ints({0, 2, 3, 1})}, {"mode", str("replicate")}},
          "out = np.pad(x, [(0, 0), (0, 2), (3, 1)], mode='edge')"},
         {"reverse", "reverse", {{"x", x}, {"axes", ints({0, -1})}}, "out = x[::-1, :, ::-1]"},
         {"reverse all", "reverse", {{"x", x}}, "out = x[::-1, ::-1, ::-1]"},
-        {"slice_by_size", "slice_by_size", {{"x", x}, {"begin", ints({1, -2, 0})}, {"size", ints({1, -1, 3})}},
+        {"slice_by_size",
+         "slice_by_size",
+         {{"x", x}, {"begin", ints({1, -2, 0})}, {"size", ints({1, -1, 3})}},
          "out = x[1:2, 1:, 0:3]"},
-        {"reverse_sequence", "reverse_sequence",
-         {{"x", y}, {"lengths", ints({3, 5})}, {"seq_axis", Tensor::scalar<std::int32_t>(1)},
+        {"reverse_sequence",
+         "reverse_sequence",
+         {{"x", y},
+          {"lengths", ints({3, 5})},
+          {"seq_axis", Tensor::scalar<std::int32_t>(1)},
           {"batch_axis", Tensor::scalar<std::int32_t>(0)}},
          "out = x.copy()\nout[0, :3] = x[0, 2::-1]\nout[1, :5] = x[1, 4::-1]"},
-        {"sliding_windows", "sliding_windows",
-         {{"x", y}, {"axis", Tensor::scalar<std::int32_t>(1)}, {"size", Tensor::scalar<std::int32_t>(3)},
+        {"sliding_windows",
+         "sliding_windows",
+         {{"x", y},
+          {"axis", Tensor::scalar<std::int32_t>(1)},
+          {"size", Tensor::scalar<std::int32_t>(3)},
           {"stride", Tensor::scalar<std::int32_t>(2)}},
          "out = np.stack([x[:, 0:3], x[:, 2:5]], axis=1)"},
-        {"flatten2d", "flatten2d", {{"x", x}, {"axis", Tensor::scalar<std::int32_t>(-1)}},
+        {"flatten2d",
+         "flatten2d",
+         {{"x", x}, {"axis", Tensor::scalar<std::int32_t>(-1)}},
          "out = x.reshape(6, 4)"},
         {"shape", "shape", {{"x", x}}, "out = np.array(x.shape, np.int32)"},
-        {"expand_dims", "expand_dims", {{"x", x}, {"axes", ints({0, -1})}}, "out = x[None, ..., None]"},
-        {"squeeze listed", "squeeze",
+        {"expand_dims",
+         "expand_dims",
+         {{"x", x}, {"axes", ints({0, -1})}},
+         "out = x[None, ..., None]"},
+        {"squeeze listed",
+         "squeeze",
          {{"x", randomTensor(random, DType::Float32, {1, 3, 1, 2})}, {"axes", ints({-2})}},
          "out = x.reshape(1, 3, 2)"},
-        {"squeeze all", "squeeze", {{"x", randomTensor(random, DType::Float32, {1, 1})}},
+        {"squeeze all",
+         "squeeze",
+         {{"x", randomTensor(random, DType::Float32, {1, 1})}},
          "out = x.reshape(())"},
     };
     // slice_by_index: the worked examples and masks, including negative strides.
@@ -90,20 +120,53 @@ TEST(ShapeOps, DataMovementMatchesNumpy) {
         {"reverse through start", five, {-1}, {0}, {-1}, {false}, {true}, {false}, "out = x[::-1]"},
         {"stride 2", five, {1}, {-1}, {2}, {false}, {false}, {false}, "out = x[1:-1:2]"},
         {"negative stride 2", five, {4}, {0}, {-2}, {false}, {false}, {false}, "out = x[4:0:-2]"},
-        {"squeeze row", grid, {2, 0}, {0, 6}, {1, 1}, {false, false}, {false, false}, {true, false},
+        {"squeeze row",
+         grid,
+         {2, 0},
+         {0, 6},
+         {1, 1},
+         {false, false},
+         {false, false},
+         {true, false},
          "out = x[2]"},
-        {"end mask", grid, {1, 0}, {3, 0}, {1, 2}, {false, false}, {false, true}, {false, false},
+        {"end mask",
+         grid,
+         {1, 0},
+         {3, 0},
+         {1, 2},
+         {false, false},
+         {false, true},
+         {false, false},
          "out = x[1:3, 0::2]"},
-        {"begin mask clamp", grid, {9, -10}, {-1, 100}, {1, 3}, {true, false}, {false, false},
-         {false, false}, "out = x[:-1, -10:100:3]"},
-        {"empty", grid, {3, 0}, {1, 6}, {1, 1}, {false, false}, {false, false}, {false, false},
+        {"begin mask clamp",
+         grid,
+         {9, -10},
+         {-1, 100},
+         {1, 3},
+         {true, false},
+         {false, false},
+         {false, false},
+         "out = x[:-1, -10:100:3]"},
+        {"empty",
+         grid,
+         {3, 0},
+         {1, 6},
+         {1, 1},
+         {false, false},
+         {false, false},
+         {false, false},
          "out = x[3:1, 0:6]"},
     };
     for (const auto& s : slices) {
-        cases.push_back({s.label, "slice_by_index",
-                         {{"x", s.x}, {"begin", ints(s.begin)}, {"end", ints(s.end)},
-                          {"stride", ints(s.stride)}, {"begin_mask", bools(s.beginMask)},
-                          {"end_mask", bools(s.endMask)}, {"squeeze_mask", bools(s.squeezeMask)}},
+        cases.push_back({s.label,
+                         "slice_by_index",
+                         {{"x", s.x},
+                          {"begin", ints(s.begin)},
+                          {"end", ints(s.end)},
+                          {"stride", ints(s.stride)},
+                          {"begin_mask", bools(s.beginMask)},
+                          {"end_mask", bools(s.endMask)},
+                          {"squeeze_mask", bools(s.squeezeMask)}},
                          s.python});
     }
     expectMatchesNumpy(cases);
@@ -128,7 +191,8 @@ TEST(ShapeOps, ReshapeZerosDependOnTheOpset) {
     };
     for (const auto& c : cases) {
         const auto out = callOp("reshape", {{"x", x}, {"shape", ints(c.shape)}}, c.opset);
-        SCOPED_TRACE(fmt::format("opset {} shape {}", static_cast<int>(c.opset), fmt::join(c.shape, ",")));
+        SCOPED_TRACE(
+            fmt::format("opset {} shape {}", static_cast<int>(c.opset), fmt::join(c.shape, ",")));
         if (!c.expected) {
             EXPECT_FALSE(out.ok());
         } else {
@@ -137,8 +201,10 @@ TEST(ShapeOps, ReshapeZerosDependOnTheOpset) {
         }
     }
     // iOS17 example: x (2,50), shape [1,0,-1,0] -> (1,1,2,50).
-    const auto example = callOp("reshape", {{"x", Tensor::zeros(DType::Float32, {2, 50}).value()},
-                                            {"shape", ints({1, 0, -1, 0})}}, Opset::iOS17);
+    const auto example = callOp(
+        "reshape",
+        {{"x", Tensor::zeros(DType::Float32, {2, 50}).value()}, {"shape", ints({1, 0, -1, 0})}},
+        Opset::iOS17);
     ASSERT_TRUE(example.ok());
     EXPECT_EQ(example->at(0).shape(), (Shape{1, 1, 2, 50}));
 }
@@ -173,13 +239,19 @@ TEST(ShapeOps, BadArgumentsAreErrors) {
     };
     const Bad cases[] = {
         {"transpose", {{"x", x}, {"perm", ints({0, 0})}}},
-        {"concat", {{"values", std::vector<Tensor>{x, Tensor::zeros(DType::Float32, {3, 3}).value()}},
-                    {"axis", Tensor::scalar<std::int32_t>(1)}}},
-        {"split", {{"x", x}, {"axis", Tensor::scalar<std::int32_t>(1)}, {"num_splits", Tensor::scalar<std::int32_t>(2)}}},
-        {"split", {{"x", x}, {"axis", Tensor::scalar<std::int32_t>(1)}, {"split_sizes", ints({1, 1})}}},
+        {"concat",
+         {{"values", std::vector<Tensor>{x, Tensor::zeros(DType::Float32, {3, 3}).value()}},
+          {"axis", Tensor::scalar<std::int32_t>(1)}}},
+        {"split",
+         {{"x", x},
+          {"axis", Tensor::scalar<std::int32_t>(1)},
+          {"num_splits", Tensor::scalar<std::int32_t>(2)}}},
+        {"split",
+         {{"x", x}, {"axis", Tensor::scalar<std::int32_t>(1)}, {"split_sizes", ints({1, 1})}}},
         {"pad", {{"x", x}, {"pad", ints({3, 0})}, {"mode", str("reflect")}}},
         {"pad", {{"x", x}, {"pad", ints({1, 1, 1, 1, 1, 1})}}},
-        {"slice_by_index", {{"x", x}, {"begin", ints({0, 0})}, {"end", ints({1, 1})}, {"stride", ints({1, 0})}}},
+        {"slice_by_index",
+         {{"x", x}, {"begin", ints({0, 0})}, {"end", ints({1, 1})}, {"stride", ints({1, 0})}}},
         {"slice_by_size", {{"x", x}, {"begin", ints({1, 0})}, {"size", ints({2, 1})}}},
         {"tile", {{"x", x}, {"reps", ints({2})}}},
         {"expand_dims", {{"x", x}, {"axes", ints({3})}}},

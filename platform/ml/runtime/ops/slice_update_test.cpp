@@ -2,22 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "platform/ml/runtime/testing/numpy_reference.h"
+#include "platform/ml/runtime/testing/tensor_literals.h"
 
 namespace korvane::platform::ml::runtime {
 namespace {
+
+using testing::bools;
+using testing::ints;
 
 using testing::callOp;
 using testing::expectMatchesNumpy;
 using testing::OpCase;
 using testing::randomTensor;
-
-Tensor ints(std::vector<std::int32_t> values) {
-    return Tensor::fromValues<std::int32_t>({static_cast<std::int64_t>(values.size())}, values)
-        .value();
-}
-Tensor bools(std::vector<bool> values) {
-    return Tensor::fromBools({static_cast<std::int64_t>(values.size())}, values).value();
-}
 
 struct SliceCase {
     const char* label;

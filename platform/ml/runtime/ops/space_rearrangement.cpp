@@ -19,13 +19,6 @@ namespace korvane::platform::ml::runtime::ops {
 
 namespace {
 
-Result<Outputs> one(Result<Tensor> value) {
-    if (!value) {
-        return fail(value.error());
-    }
-    return Outputs{std::move(value).value()};
-}
-
 Result<Tensor> rank4Input(const OpCall& call) {
     KORVANE_TRY(x, call.tensor("x"));
     if (x.rank() != 4 || x.dtype() == DType::String) {
@@ -97,7 +90,7 @@ Result<Outputs> runToSpace(const OpCall& call, std::string_view factorName, bool
     const std::int64_t jStride = dcr ? c * plane : plane;
     KORVANE_TRY(out, copyStrided(x, {n, c, h, b, w, b},
                                  {x.dim(1) * plane, cStride, w, iStride, 1, jStride}, 0));
-    return one(out.reshaped({n, c, outH, outW}));
+    return oneOutput(out.reshaped({n, c, outH, outW}));
 }
 
 // Space to channels, the inverse of runToSpace.
@@ -119,7 +112,7 @@ Result<Outputs> runToDepth(const OpCall& call, std::string_view factorName, bool
         dcr ? std::vector<std::int64_t>{nStride, width, 1, plane, b * width, b}
             : std::vector<std::int64_t>{nStride, plane, width, 1, b * width, b};
     KORVANE_TRY(out, copyStrided(x, shape, strides, 0));
-    return one(out.reshaped({n, outC, h, w}));
+    return oneOutput(out.reshaped({n, outC, h, w}));
 }
 
 // A [2] vector of sizes of at least `minimum`.
@@ -177,7 +170,7 @@ Result<Outputs> runSpaceToBatch(const OpCall& call) {
             }
         }
     }
-    return one(copyOffsets(x, outShape, offsets));
+    return oneOutput(copyOffsets(x, outShape, offsets));
 }
 
 // out[n, c, y, x] = x[(i0·b1 + i1)·N + n, c, h, w] where h·b0 + i0 = y + crop_top and
@@ -217,7 +210,7 @@ Result<Outputs> runBatchToSpace(const OpCall& call) {
             }
         }
     }
-    return one(copyOffsets(x, outShape, offsets));
+    return oneOutput(copyOffsets(x, outShape, offsets));
 }
 
 }  // namespace

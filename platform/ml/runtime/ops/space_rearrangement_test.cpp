@@ -1,26 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "platform/ml/runtime/testing/numpy_reference.h"
+#include "platform/ml/runtime/testing/tensor_literals.h"
 
 namespace korvane::platform::ml::runtime {
 namespace {
+
+using testing::int32;
+using testing::ints;
 
 using testing::callOp;
 using testing::expectMatchesNumpy;
 using testing::OpCase;
 using testing::randomTensor;
 
-Tensor ints(std::vector<std::int32_t> values) {
-    return Tensor::fromValues<std::int32_t>({static_cast<std::int64_t>(values.size())}, values)
-        .value();
-}
-Tensor int32(std::int32_t value) {
-    return Tensor::scalar<std::int32_t>(value);
-}
-
 // NumPy references written as reshapes and transposes (TensorFlow's and PyTorch's own recipes),
 // not as the index formulas the kernels use.
-constexpr const char* kHelpers = R"(def d2s(x, b):
+constexpr const char* kSpaceRearrangementHelpers = R"(def d2s(x, b):
     n, c, h, w = x.shape
     return x.reshape(n, b, b, c // (b * b), h, w).transpose(0, 3, 4, 1, 5, 2).reshape(n, c // (b * b), h * b, w * b)
 def s2d(x, b):
@@ -52,7 +48,7 @@ TEST(SpaceRearrangementOps, MatchNumpy) {
     const Tensor wideHalf = randomTensor(random, DType::Float16, {1, 2, 6, 3});
     const Tensor whole = randomTensor(random, DType::Int32, {2, 2, 4, 4}, -50, 50);
     const Tensor batch = randomTensor(random, DType::Float32, {12, 2, 2, 3});
-    const std::string h = kHelpers;
+    const std::string h = kSpaceRearrangementHelpers;
     std::vector<OpCase> cases = {
         {"depth_to_space 2",
          "depth_to_space",

@@ -23,7 +23,7 @@ struct FloatUnary {
     std::int64_t (*intFn)(std::int64_t);
 };
 
-float roundHalfEven(float v) {
+float roundTiesToEven(float v) {
     return std::nearbyint(v);
 }
 float signOf(float v) {
@@ -51,7 +51,7 @@ const FloatUnary kUnary[] = {
      [](std::int64_t v) -> std::int64_t {
          return v < 0 ? 0 : (v > 62 ? 0 : (std::int64_t{1} << v));
      }},
-    {"round", roundHalfEven, nullptr},
+    {"round", roundTiesToEven, nullptr},
     {"sign", signOf, [](std::int64_t v) -> std::int64_t { return v > 0 ? 1 : (v < 0 ? -1 : 0); }},
     {"sqrt", [](float v) { return std::sqrt(v); }, nullptr},
     {"square", [](float v) { return v * v; },

@@ -1,4 +1,4 @@
-#include "app/journeys/journey.h"
+#include "app/journeys/testing/journey.h"
 
 #include <signal.h>
 
@@ -6,10 +6,10 @@
 #include <iostream>
 #include <thread>
 
-#include "app/journeys/journey_desktop.h"
-#include "app/journeys/journey_record.h"
-#include "app/journeys/png_file.h"
-#include "app/journeys/user_input.h"
+#include "app/journeys/testing/journey_desktop.h"
+#include "app/journeys/testing/journey_record.h"
+#include "app/journeys/testing/png_file.h"
+#include "app/journeys/testing/user_input.h"
 
 namespace korvane::journeys {
 

@@ -1,9 +1,9 @@
-#include "app/journeys/journey_actions.h"
+#include "app/journeys/testing/journey_actions.h"
 
 #include <thread>
 
-#include "app/journeys/journey.h"
-#include "app/journeys/user_input.h"
+#include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/user_input.h"
 
 namespace korvane::journeys {
 

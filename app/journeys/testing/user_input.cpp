@@ -1,4 +1,4 @@
-#include "app/journeys/user_input.h"
+#include "app/journeys/testing/user_input.h"
 
 #include <X11/XKBlib.h>
 

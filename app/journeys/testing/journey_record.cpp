@@ -1,11 +1,11 @@
-#include "app/journeys/journey_record.h"
+#include "app/journeys/testing/journey_record.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "app/journeys/desktop_view.h"
-#include "app/journeys/observed_process.h"
-#include "app/journeys/png_file.h"
+#include "app/journeys/testing/desktop_view.h"
+#include "app/journeys/testing/observed_process.h"
+#include "app/journeys/testing/png_file.h"
 
 namespace korvane::journeys {
 

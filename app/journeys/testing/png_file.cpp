@@ -1,8 +1,8 @@
-#include "app/journeys/png_file.h"
+#include "app/journeys/testing/png_file.h"
 
 #include <QImage>
 
-#include "app/journeys/desktop_view.h"
+#include "app/journeys/testing/desktop_view.h"
 
 namespace korvane::journeys {
 

@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "app/journeys/desktop_view.h"
-#include "app/journeys/observed_process.h"
+#include "app/journeys/testing/desktop_view.h"
+#include "app/journeys/testing/observed_process.h"
 #include "core/testing/temp_folder.h"
 
 namespace korvane::journeys {

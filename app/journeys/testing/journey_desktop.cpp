@@ -1,4 +1,4 @@
-#include "app/journeys/journey_desktop.h"
+#include "app/journeys/testing/journey_desktop.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <map>
 #include <thread>
 
-#include "app/journeys/desktop_view.h"
+#include "app/journeys/testing/desktop_view.h"
 #include "platform/testing/accessibility_bus.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/openbox_window_manager.h"

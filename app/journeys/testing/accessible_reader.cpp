@@ -1,4 +1,4 @@
-#include "app/journeys/accessible_reader.h"
+#include "app/journeys/testing/accessible_reader.h"
 
 #include <atspi/atspi.h>
 #include <strings.h>

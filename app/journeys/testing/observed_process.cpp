@@ -1,4 +1,4 @@
-#include "app/journeys/observed_process.h"
+#include "app/journeys/testing/observed_process.h"
 
 #include <fcntl.h>
 #include <poll.h>

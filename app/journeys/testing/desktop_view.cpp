@@ -1,4 +1,4 @@
-#include "app/journeys/desktop_view.h"
+#include "app/journeys/testing/desktop_view.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

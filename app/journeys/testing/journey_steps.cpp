@@ -3,10 +3,10 @@
 #include <set>
 #include <thread>
 
-#include "app/journeys/accessible_reader.h"
-#include "app/journeys/journey.h"
-#include "app/journeys/journey_desktop.h"
-#include "app/journeys/user_input.h"
+#include "app/journeys/testing/accessible_reader.h"
+#include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/journey_desktop.h"
+#include "app/journeys/testing/user_input.h"
 #include "app/testing/desktop_probe.h"
 #include "platform/testing/pulse_audio_server.h"
 

@@ -1,0 +1,63 @@
+#include "app/program_island_services.h"
+
+#include "meetings/calendar_store.h"
+#include "platform/platform_ports.h"
+
+namespace korvane::app {
+
+ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& ports)
+    : screenshot(ScreenshotCaptureService::shared(), ports.screens, ports.mainQueue) {}
+
+IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,
+                                               AppNotificationService& notifications,
+                                               AssistantSessionStore& sessions,
+                                               const IslandAssistantSide& assistantSide) {
+    return IslandServices{
+        .settings = settings,
+        .nowPlaying = nowPlaying,
+        .keepAwake = keepAwake,
+        .keyboardLock = keyboardLock,
+        .stopwatch = stopwatch,
+        .timer = timer,
+        .shazam = shazam,
+        .focus = focus,
+        .battery = battery,
+        .systemMonitor = systemMonitor,
+        .clipboard = clipboard,
+        .calculator = calculator,
+        .emoji = emoji,
+        .apps = apps,
+        .downloads = downloads,
+        .wallpaper = wallpaper,
+        .screenshot = screenshot,
+        .recorder = recorder,
+        .colorPicker = colorPicker,
+        .dictation = dictation,
+        .assistant = assistant,
+        .microphone = microphone,
+        .meetings = meetingSoon,
+        .alerts = alerts,
+        .notifications = notifications,
+        .reminders = reminders,
+        .mediaKeys = mediaKeys,
+        .displays = displays,
+        .screenCleaning = screenCleaning,
+        .askBar = assistantSide.askBar,
+        .meetingsWindow = meetingsWindow,
+        .remindersWindow = remindersWindow,
+        .lockScreen = lockScreen,
+        .cameraMirror = cameraMirror,
+        .assistantPanel = assistantSide.assistantPanel,
+        .recordingSelector = recordingSelector,
+        .recordingFrame = recordingFrame,
+        .meetingCountdown = meetingCountdown,
+        .meetingsCoordinator = assistantSide.meetingsCoordinator,
+        .panelCoordinator = assistantSide.panelCoordinator,
+        .chatCoordinator = assistantSide.chatCoordinator,
+        .calendar = sharedCalendarStore(),
+        .sessions = sessions,
+        .banners = banners,
+    };
+}
+
+}  // namespace korvane::app

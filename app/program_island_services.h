@@ -1,0 +1,96 @@
+#pragma once
+
+// ProgramIslandServices: the island's services in the program. Where a service's desktop side is
+// built it is that service (the screenshot shelf over the screen capture service, the calendar
+// store); every other one is the product form in its own folder, which answers "not available"
+// or empty and records nothing. The services with a shared instance of their own (settings, the
+// dictation indicator, the app notifications, the saved sessions and the assistant's side) are
+// passed in. Made once at start-up, over the installed platform ports, and kept as long as the
+// island controller. Main thread.
+
+#include "assistant/unavailable_island_assistant_glance.h"
+#include "capture/recording/unavailable_screen_recording_frame.h"
+#include "capture/recording/unavailable_screen_recording_selector.h"
+#include "capture/recording/unavailable_screen_recording_service.h"
+#include "capture/screenshots/screenshot_shelf_service.h"
+#include "island/island_services.h"
+#include "island/unavailable_island_alert_service.h"
+#include "island/unavailable_island_lock_screen_controller.h"
+#include "island/unavailable_island_reminders_window_controller.h"
+#include "meetings/unavailable_island_meetings_window_controller.h"
+#include "meetings/unavailable_meeting_countdown_controller.h"
+#include "meetings/unavailable_meeting_soon_service.h"
+#include "tools/apps/unavailable_app_launcher_service.h"
+#include "tools/calculator/unavailable_calculator_service.h"
+#include "tools/camera_mirror/unavailable_camera_mirror_controller.h"
+#include "tools/clipboard/unavailable_clipboard_service.h"
+#include "tools/color_picker/unavailable_color_picker_service.h"
+#include "tools/displays/unavailable_displays_service.h"
+#include "tools/downloads/unavailable_downloads_service.h"
+#include "tools/emoji/unavailable_emoji_service.h"
+#include "tools/music/unavailable_media_key_service.h"
+#include "tools/music/unavailable_now_playing_service.h"
+#include "tools/reminders/unavailable_reminders_service.h"
+#include "tools/screen_cleaning/unavailable_screen_cleaning_controller.h"
+#include "tools/shazam/unavailable_shazam_service.h"
+#include "tools/stopwatch/unavailable_stopwatch_service.h"
+#include "tools/system/unavailable_keep_awake_service.h"
+#include "tools/system/unavailable_keyboard_lock_service.h"
+#include "tools/system/unavailable_microphone_service.h"
+#include "tools/system_monitor/unavailable_system_monitor_service.h"
+#include "tools/timer/unavailable_timer_service.h"
+#include "tools/unavailable_battery_service.h"
+#include "tools/unavailable_focus_service.h"
+#include "tools/unavailable_notification_banner_watcher.h"
+#include "tools/wallpaper/unavailable_wallpaper_service.h"
+
+namespace korvane::platform {
+struct PlatformPorts;
+}
+
+namespace korvane::app {
+
+struct ProgramIslandServices {
+    explicit ProgramIslandServices(const platform::PlatformPorts& ports);
+
+    IslandServices services(AppSettings& settings, DictationIndicator& dictation,
+                            AppNotificationService& notifications, AssistantSessionStore& sessions,
+                            const IslandAssistantSide& assistantSide);
+
+    ScreenshotShelfService screenshot;
+    UnavailableNowPlayingService nowPlaying;
+    UnavailableKeepAwakeService keepAwake;
+    UnavailableKeyboardLockService keyboardLock;
+    UnavailableStopwatchService stopwatch;
+    UnavailableTimerService timer;
+    UnavailableShazamService shazam;
+    UnavailableFocusService focus;
+    UnavailableBatteryService battery;
+    UnavailableSystemMonitorService systemMonitor;
+    UnavailableClipboardService clipboard;
+    UnavailableCalculatorService calculator;
+    UnavailableEmojiService emoji;
+    UnavailableAppLauncherService apps;
+    UnavailableDownloadsService downloads;
+    UnavailableWallpaperService wallpaper;
+    UnavailableScreenRecordingService recorder;
+    UnavailableColorPickerService colorPicker;
+    UnavailableIslandAssistantGlance assistant;
+    UnavailableMicrophoneService microphone;
+    UnavailableMeetingSoonService meetingSoon;
+    UnavailableIslandAlertService alerts;
+    UnavailableRemindersService reminders;
+    UnavailableMediaKeyService mediaKeys;
+    UnavailableDisplaysService displays;
+    UnavailableScreenCleaningController screenCleaning;
+    UnavailableIslandMeetingsWindowController meetingsWindow;
+    UnavailableIslandRemindersWindowController remindersWindow;
+    UnavailableIslandLockScreenController lockScreen;
+    UnavailableCameraMirrorController cameraMirror;
+    UnavailableScreenRecordingSelector recordingSelector;
+    UnavailableScreenRecordingFrame recordingFrame;
+    UnavailableMeetingCountdownController meetingCountdown;
+    UnavailableNotificationBannerWatcher banners;
+};
+
+}  // namespace korvane::app

@@ -1,0 +1,69 @@
+#pragma once
+
+// ScreenshotShelfService: the island's screenshot tool over the screen capture service. It takes
+// the screen under the pointer or the front window, at once or after a delay, and keeps the
+// pictures of this run on the shelf (newest first, at most ScreenshotShelf::limit), in memory.
+// Drawing an area and recognising text are not available here yet: taking either reports
+// `unavailable`; so do copying, saving and revealing a picture, and pasting answers false.
+// Nothing is stored across runs, so the stored shelf is empty. Main thread: called there, its
+// hooks and published values change there.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "capture/screenshots/screenshot_capture_service.h"
+#include "capture/screenshots/screenshot_service.h"
+#include "core/observable.h"
+#include "platform/screens.h"
+
+namespace korvane {
+
+class Scheduler;
+
+class ScreenshotShelfService final : public ScreenshotService {
+public:
+    // `capture` grabs and makes the pictures, `screens` says where the pointer and the screens
+    // are, `mainQueue` runs the delays. All outlive the service.
+    ScreenshotShelfService(const ScreenshotCaptureService& capture, platform::Screens& screens,
+                           Scheduler& mainQueue);
+    ~ScreenshotShelfService() override;
+
+    ScreenshotShelf storedShelf() override { return {}; }
+
+    void take(ScreenshotMode mode, std::optional<ScreenshotDelay> delay) override;
+    void cancel() override;
+
+    void copy(Uuid id) override;
+    void paste(Uuid id, std::function<void(bool pasted)> done) override;
+    void save(Uuid id) override;
+    void saveAs(Uuid id) override;
+    void copyText(Uuid id) override;
+    void showInFinder(Uuid id) override;
+    void deleteScreenshot(Uuid id) override;
+    void loadPicture(const ScreenshotRecord& record,
+                     std::function<void(std::optional<ScreenshotPicture>)> done) override;
+
+    // The position, in the desktop's screen list, of the screen under the pointer (0 without one).
+    std::uint32_t displayUnderPointer() override;
+
+private:
+    void capture(ScreenshotMode mode);
+    void keep(ScreenshotMode mode, AssistantScreenshot picture);
+    void endWithout(ScreenshotFailure reason);
+    void reportUnavailable();
+    std::optional<ScreenshotTarget> targetFor(ScreenshotMode mode);
+
+    const ScreenshotCaptureService& capture_;
+    platform::Screens& screens_;
+    Scheduler& mainQueue_;
+    Subscription countdown_;
+    std::map<Uuid, std::string> pictures_;  // PNG bytes of each record on the shelf
+    // Answers that come after the service is gone find this false.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace korvane

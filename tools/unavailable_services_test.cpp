@@ -1,0 +1,92 @@
+// The program's forms of the tool services that are not built yet: each answers "not available"
+// or empty at once, and keeps no trace of what it was asked.
+
+#include <gtest/gtest.h>
+
+#include "tools/clipboard/unavailable_clipboard_service.h"
+#include "tools/downloads/unavailable_downloads_service.h"
+#include "tools/reminders/unavailable_reminders_service.h"
+#include "tools/system/unavailable_keep_awake_service.h"
+#include "tools/system/unavailable_keyboard_lock_service.h"
+#include "tools/timer/unavailable_timer_service.h"
+#include "tools/unavailable_battery_service.h"
+#include "tools/unavailable_focus_service.h"
+#include "tools/unavailable_notification_banner_watcher.h"
+#include "tools/wallpaper/unavailable_wallpaper_service.h"
+
+namespace korvane {
+namespace {
+
+TEST(UnavailableToolServices, AnswerAtOnceThatNothingCanBeDone) {
+    UnavailableClipboardService clipboard;
+    std::optional<ClipUseOutcome> used;
+    clipboard.use(Uuid::random(), ClipUse::paste, [&](ClipUseOutcome outcome) { used = outcome; });
+    EXPECT_EQ(used, ClipUseOutcome::unavailable);
+    std::optional<std::optional<std::string>> text;
+    clipboard.copyText(Uuid::random(), [&](std::optional<std::string> answer) { text = answer; });
+    ASSERT_TRUE(text.has_value());
+    EXPECT_FALSE(text->has_value());
+
+    UnavailableDownloadsService downloads;
+    EXPECT_FALSE(downloads.copyFile(DownloadItem{}));
+    std::optional<bool> trashed;
+    downloads.moveToTrash(DownloadItem{}, [&](bool done) { trashed = done; });
+    EXPECT_EQ(trashed, false);
+
+    UnavailableNotificationBannerWatcher banners;
+    std::optional<bool> pressed;
+    banners.press("banner", [&](bool done) { pressed = done; });
+    EXPECT_EQ(pressed, false);
+
+    UnavailableBatteryService battery;
+    battery.refresh();
+    EXPECT_FALSE(battery.hasAnyBattery());
+
+    UnavailableWallpaperService wallpaper;
+    EXPECT_FALSE(wallpaper.addFolders({"/home/ann/Pictures"}).has_value());
+    EXPECT_FALSE(wallpaper.addPictures({"/home/ann/Pictures/a.png"}).has_value());
+    EXPECT_FALSE(wallpaper.use(WallpaperItem{}, WallpaperTarget{}, true));
+}
+
+TEST(UnavailableToolServices, NeverStartASessionOrACountdown) {
+    UnavailableKeepAwakeService keepAwake;
+    EXPECT_FALSE(keepAwake.start(KeepAwakeDuration{}));
+    EXPECT_FALSE(keepAwake.isActive());
+
+    UnavailableKeyboardLockService keyboardLock;
+    EXPECT_FALSE(keyboardLock.lock(KeyboardLockDuration{}, true));
+    EXPECT_FALSE(keyboardLock.isLocked());
+
+    UnavailableTimerService timer;
+    timer.start(300);
+    timer.toggle();
+    EXPECT_FALSE(timer.countdown.get().has_value());
+}
+
+TEST(UnavailableToolServices, FocusModesAreMissingAndAPressFails) {
+    UnavailableFocusService focus;
+    std::vector<FocusOutcome> outcomes;
+    const auto keep = [&](FocusOutcome outcome) { outcomes.push_back(outcome); };
+    focus.request(FocusMode{}, keep);
+    focus.serialized(FocusService::Intent::select(FocusMode{}), keep);
+    focus.serialized(FocusService::Intent::press(), keep);
+    EXPECT_EQ(outcomes, (std::vector<FocusOutcome>{{FocusOutcome::Missing{FocusMode{}}},
+                                                   {FocusOutcome::Missing{FocusMode{}}},
+                                                   {FocusOutcome::Failed{}}}));
+}
+
+TEST(UnavailableToolServices, RemindersAreRestrictedAndAddingFails) {
+    UnavailableRemindersService reminders;
+    EXPECT_EQ(reminders.accessStanding.get(), ReminderAccessStanding::restricted);
+    const ReminderDraft draft = reminders.parseReminderPhrase("call Ann", WallTime{});
+    EXPECT_EQ(draft.title, "call Ann");
+    std::optional<Result<ReminderItem>> added;
+    reminders.add(draft, [&](Result<ReminderItem> result) { added = std::move(result); });
+    ASSERT_TRUE(added.has_value());
+    EXPECT_FALSE(added->ok());
+    EXPECT_TRUE(reminders.alerting.get().empty());
+    EXPECT_FALSE(reminders.dueDate(ReminderQuickTime{}, WallTime{}).has_value());
+}
+
+}  // namespace
+}  // namespace korvane
