@@ -524,7 +524,7 @@ void registerIslandViews(ViewRegistry& registry) {
         {"IslandPeekStack-dictation", IslandPeek::dictation, "Dictation", "mic.fill"},
         {"IslandPeekStack-recording", IslandPeek::recording, "Recording", "record.circle"},
         {"IslandPeekStack-screenshot", IslandPeek::screenshot, "Screenshot", "camera.viewfinder"},
-        {"IslandPeekStack-color", IslandPeek::color, "Colour", "eyedropper"},
+        {"IslandPeekStack-color", IslandPeek::color, "Color", "eyedropper"},
         {"IslandPeekStack-assistant", IslandPeek::assistant, "Assistant", "sparkles"},
         {"IslandPeekStack-microphone", IslandPeek::microphone, "Microphone", "mic"},
         {"IslandPeekStack-meetingSoon", IslandPeek::meetingSoon, "Meeting soon", "bell.fill"},

@@ -105,7 +105,7 @@ TEST(ShortcutConflict, ReportsTheFirstClashByTitle) {
     };
     const Case cases[] = {
         {"first in list order", assistantKeys, Kind::recording, "AI Assistant"},
-        {"editing the owner itself skips it", assistantKeys, Kind::assistant, "Open Ridud"},
+        {"editing the owner itself skips it", assistantKeys, Kind::assistant, "Open Island"},
         {"hold right command is the dictation shortcut",
          modifierOnly(ShortcutMode::hold, command, ModifierSide::either), Kind::translate,
          "Start Recording"},
@@ -138,7 +138,7 @@ TEST(ShortcutConflict, UnsetAndSwitchedOffShortcutsTakeNoPart) {
 TEST(ShortcutOwner, TitlesAndEquality) {
     EXPECT_EQ(ShortcutOwner::assistantPanel(AssistantPanelAction::close).title(),
               "Close panel (in panel)");
-    EXPECT_EQ(ShortcutOwner(Kind::island).title(), "Open Ridud");
+    EXPECT_EQ(ShortcutOwner(Kind::island).title(), "Open Island");
     EXPECT_EQ(ShortcutOwner(Kind::recording).title(), "Start Recording");
     EXPECT_NE(ShortcutOwner::assistantPanel(AssistantPanelAction::close),
               ShortcutOwner::assistantPanel(AssistantPanelAction::answer));
