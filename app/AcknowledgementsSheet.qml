@@ -34,7 +34,7 @@ Rectangle {
             Item {
                 Layout.fillWidth: true
             }
-            Button {
+            PushButton {
                 text: qsTr("Done")
                 onClicked: sheet.viewModel.done()
             }
@@ -177,7 +177,7 @@ Rectangle {
             Layout.margins: Theme.spacingXxl
             implicitHeight: Math.max(backButton.implicitHeight, doneButton.implicitHeight)
 
-            Button {
+            PushButton {
                 id: backButton
 
                 anchors.left: parent.left
@@ -194,7 +194,7 @@ Rectangle {
                 font.weight: Font.DemiBold
                 color: Theme.textPrimary
             }
-            Button {
+            PushButton {
                 id: doneButton
 
                 anchors.right: parent.right

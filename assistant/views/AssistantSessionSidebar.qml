@@ -51,7 +51,7 @@ Item {
                 font.pixelSize: Theme.fontSubheadline
             }
 
-            Button {
+            PushButton {
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.spacingXs
                 anchors.verticalCenter: parent.verticalCenter

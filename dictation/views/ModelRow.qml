@@ -170,31 +170,31 @@ Rectangle {
                 Layout.alignment: Qt.AlignVCenter
                 spacing: Theme.spacingS
 
-                Button {
+                PushButton {
                     visible: modelRow.row.showDownload
                     text: qsTr("Download")
                     font.pixelSize: Theme.fontCallout
                     onClicked: modelRow.viewModel.download(modelRow.row.id)
                 }
-                Button {
+                PushButton {
                     visible: modelRow.row.showCancel
                     text: qsTr("Cancel")
                     font.pixelSize: Theme.fontCallout
                     onClicked: modelRow.viewModel.cancelDownload(modelRow.row.id)
                 }
-                Button {
+                PushButton {
                     visible: modelRow.row.showRetry
                     text: qsTr("Retry")
                     font.pixelSize: Theme.fontCallout
                     onClicked: modelRow.viewModel.download(modelRow.row.id)
                 }
-                Button {
+                PushButton {
                     visible: modelRow.row.showSelect
                     text: qsTr("Select")
                     font.pixelSize: Theme.fontCallout
                     onClicked: modelRow.viewModel.select(modelRow.row.id)
                 }
-                Button {
+                PushButton {
                     visible: modelRow.row.showReinstall
                     text: qsTr("Reinstall")
                     font.pixelSize: Theme.fontCallout
@@ -276,7 +276,7 @@ Rectangle {
             wrapMode: Text.WordWrap
         }
         footer: DialogButtonBox {
-            Button {
+            PushButton {
                 text: qsTr("Delete Model")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 onClicked: {
@@ -284,7 +284,7 @@ Rectangle {
                     modelRow.viewModel.deleteModel(modelRow.row.id)
                 }
             }
-            Button {
+            PushButton {
                 text: qsTr("Cancel")
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
                 onClicked: deleteConfirmation.close()
@@ -305,7 +305,7 @@ Rectangle {
             wrapMode: Text.WordWrap
         }
         footer: DialogButtonBox {
-            Button {
+            PushButton {
                 text: qsTr("Reinstall Model")
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
                 onClicked: {
@@ -313,7 +313,7 @@ Rectangle {
                     modelRow.viewModel.reinstall(modelRow.row.id)
                 }
             }
-            Button {
+            PushButton {
                 text: qsTr("Cancel")
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
                 onClicked: reinstallConfirmation.close()

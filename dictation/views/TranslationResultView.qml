@@ -144,7 +144,7 @@ Item {
                     }
                 }
             }
-            Button {
+            PushButton {
                 id: copyButton
 
                 Layout.fillWidth: true

@@ -152,7 +152,7 @@ Rectangle {
                         onDeleteRequested: page.viewModel.removeRule(index)
                     }
                 }
-                Button {
+                PushButton {
                     id: addButton
 
                     flat: true

@@ -26,7 +26,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: Theme.spacingM
 
-            Button {
+            PushButton {
                 objectName: "upButton"
                 text: qsTr("Up")
                 enabled: chooser.viewModel.canGoUp
@@ -40,7 +40,7 @@ Rectangle {
                 color: Theme.textPrimary
                 font.pixelSize: Theme.fontBody
             }
-            Button {
+            PushButton {
                 objectName: "newFolderButton"
                 visible: chooser.viewModel.canCreateFolders
                 text: qsTr("New Folder")
@@ -65,7 +65,7 @@ Rectangle {
                 placeholderText: qsTr("Folder name")
                 onAccepted: createButton.clicked()
             }
-            Button {
+            PushButton {
                 id: createButton
 
                 objectName: "createFolderButton"
@@ -176,12 +176,12 @@ Rectangle {
                 onTextEdited: chooser.viewModel.location = text
                 onAccepted: chooser.viewModel.confirm()
             }
-            Button {
+            PushButton {
                 objectName: "cancelButton"
                 text: qsTr("Cancel")
                 onClicked: chooser.viewModel.cancel()
             }
-            Button {
+            PushButton {
                 objectName: "confirmButton"
                 text: chooser.viewModel.confirmTitle
                 highlighted: true

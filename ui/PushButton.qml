@@ -1,0 +1,9 @@
+// A push button with text, in the desktop style's look but with room between its label and its
+// border: the style's own padding of 4 pixels lets a longer label ("Reclaim 482.3 MB") touch the
+// border. Assistive tools see a button named by its text.
+import QtQuick
+import QtQuick.Controls
+
+Button {
+    horizontalPadding: Theme.spacingL
+}
