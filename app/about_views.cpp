@@ -26,11 +26,12 @@ AboutEnvironment aboutEnvironment(const platform::PlatformPorts& ports) {
 }
 
 void registerAboutViews(ViewRegistry& registry) {
-    add(registry, {"AboutWindow", appView("AboutWindow.qml"),
+    add(registry, {"AboutWindow",
+                   appView("AboutWindow.qml"),
                    [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                        return std::make_unique<AboutViewModel>(aboutEnvironment(ports));
                    },
-                   QSize(400, 688)});
+                   {}});
     add(registry, {"AcknowledgementsSheet", appView("AcknowledgementsSheet.qml"),
                    [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                        return std::make_unique<AcknowledgementsViewModel>(
