@@ -254,7 +254,7 @@ std::unique_ptr<QObject> pickerPreview(const platform::PlatformPorts& ports, boo
         std::move(picker), settings, world->store(), world->sessionLabels());
     world->setParent(model.get());
     if (!atCap) {
-        model->setQuery(QStringLiteral("  Release   planning"));
+        model->setQuery(QStringLiteral("Release planning"));
         model->setSwatchSelection(6);
     }
     return model;
