@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
 #include <QMenu>
+#include <QPixmap>
 #include <QSystemTrayIcon>
 
+#include "app/tray_glyph_edge.h"
 #include "core/localized.h"
 #include "core/logger.h"
 #include "platform/desktop_appearance.h"
@@ -20,9 +23,16 @@ const Logger& log() {
     return logger;
 }
 
+// The glyph at the sizes trays ask for, each edged in the other tone.
 QIcon glyphIcon(TrayGlyph glyph) {
-    return QIcon(glyph == TrayGlyph::dark ? QStringLiteral(":/korvane/tray_icon_dark.svg")
-                                          : QStringLiteral(":/korvane/tray_icon_light.svg"));
+    const QIcon drawing(glyph == TrayGlyph::dark ? QStringLiteral(":/korvane/tray_icon_dark.svg")
+                                                 : QStringLiteral(":/korvane/tray_icon_light.svg"));
+    QIcon icon;
+    for (const int side : {16, 22, 24, 32, 48, 64}) {
+        const QImage drawn = drawing.pixmap(side, side).toImage();
+        icon.addPixmap(QPixmap::fromImage(withContrastEdge(drawn, glyph)));
+    }
+    return icon;
 }
 
 // Runs `changed` when the application's palette or the platform's theme changes.
