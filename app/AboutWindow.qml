@@ -68,6 +68,7 @@ Rectangle {
                 color: Theme.textSecondary
                 Accessible.role: Accessible.Button
                 Accessible.name: root.viewModel.copyTooltip
+                Accessible.onPressAction: root.viewModel.copyDiagnostics()
                 ToolTip.text: root.viewModel.copyTooltip
                 ToolTip.visible: copyHover.hovered
                 ToolTip.delay: 500

@@ -140,6 +140,8 @@ Rectangle {
                                         Layout.alignment: Qt.AlignRight
                                         visible: entry.modelData.hasLicenseLink
                                         text: qsTr("View license")
+                                        // Every row has one: the description says whose.
+                                        Accessible.description: entry.modelData.name
                                         font.pixelSize: Theme.fontCaption
                                         onActivated: sheet.viewModel.openLicense(section.index,
                                                                                  entry.index)

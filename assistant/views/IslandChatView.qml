@@ -16,6 +16,8 @@ Rectangle {
 
     implicitWidth: 520
     implicitHeight: column.implicitHeight + 2 * Theme.spacingL
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Ask Korvane")
     radius: Theme.islandCardRadius
     color: Theme.islandFill
 
@@ -112,6 +114,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: page.viewModel.draft
                 placeholderText: qsTr("Ask a question")
+                Accessible.name: qsTr("Question")
                 color: Theme.islandText
                 placeholderTextColor: Theme.islandTextSecondary
                 font.pixelSize: Theme.fontBody

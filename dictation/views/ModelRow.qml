@@ -117,6 +117,10 @@ Rectangle {
                         implicitHeight: chipContent.implicitHeight + 2 * Theme.spacingXxs
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Supported languages")
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTr("Supported languages")
+                        Accessible.description: modelRow.row.chip
+                        Accessible.onPressAction: chip.clicked()
                         onClicked: {
                             if (languages.visible) {
                                 languages.close()
@@ -207,6 +211,8 @@ Rectangle {
                     flat: true
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("Delete downloaded model")
+                    Accessible.name: qsTr("Delete downloaded model")
+                    Accessible.onPressAction: deleteConfirmation.open()
                     onClicked: deleteConfirmation.open()
 
                     contentItem: SymbolIcon {

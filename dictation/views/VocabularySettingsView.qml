@@ -55,6 +55,12 @@ Rectangle {
                         }
                     }
                     Switch {
+                        Accessible.name: qsTr("Voice Commands")
+                        // Assistive tools flip it as a click does.
+                        Accessible.onToggleAction: {
+                            toggle()
+                            toggled()
+                        }
                         checked: page.viewModel.voiceCommandsEnabled
                         onToggled: page.viewModel.voiceCommandsEnabled = checked
                     }

@@ -63,6 +63,7 @@ Rectangle {
                 objectName: "folderNameField"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Folder name")
+                Accessible.name: qsTr("Folder name")
                 onAccepted: createButton.clicked()
             }
             PushButton {
@@ -120,6 +121,12 @@ Rectangle {
                     radius: Theme.radiusSmall
                     color: row.selected ? Theme.activeRowFill
                                         : (hover.containsMouse ? Theme.hoverFill : "transparent")
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: row.name
+                    Accessible.description: row.kind
+                    Accessible.selectable: true
+                    Accessible.selected: row.selected
+                    Accessible.onPressAction: chooser.viewModel.activate(row.index)
 
                     MouseArea {
                         id: hover
@@ -172,6 +179,7 @@ Rectangle {
                 objectName: "locationField"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Name or path")
+                Accessible.name: qsTr("Name or path")
                 text: chooser.viewModel.location
                 onTextEdited: chooser.viewModel.location = text
                 onAccepted: chooser.viewModel.confirm()
