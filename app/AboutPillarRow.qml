@@ -21,6 +21,11 @@ Rectangle {
     radius: Theme.radiusMedium
     color: hover.hovered ? Theme.hoverFill : "transparent"
 
+    Accessible.role: Accessible.Button
+    Accessible.name: row.pillar.title
+    Accessible.description: row.pillar.subtitle
+    Accessible.onPressAction: row.activated()
+
     HoverHandler {
         id: hover
     }

@@ -1,7 +1,8 @@
 // The About card: who the program is and what it does, with the support details to copy, the
 // product's links and the entry to the Acknowledgements, which open as a sheet over the window.
 // Everything is centred on the window: the header and footer items sit straight in the card's
-// column, each centred on its full width.
+// column, each centred on its full width. The card is as tall as what it shows, and its window
+// takes that height.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -15,10 +16,13 @@ Rectangle {
     required property AboutViewModel viewModel
 
     width: 400
-    height: 688
+    implicitHeight: card.implicitHeight + Theme.spacingXxxl + Theme.spacingXxl
+    height: implicitHeight
     color: Theme.windowBackground
 
     ColumnLayout {
+        id: card
+
         anchors.fill: parent
         anchors.topMargin: Theme.spacingXxxl
         anchors.leftMargin: Theme.spacingXxxl
@@ -64,6 +68,7 @@ Rectangle {
                 color: Theme.textSecondary
                 Accessible.role: Accessible.Button
                 Accessible.name: root.viewModel.copyTooltip
+                Accessible.onPressAction: root.viewModel.copyDiagnostics()
                 ToolTip.text: root.viewModel.copyTooltip
                 ToolTip.visible: copyHover.hovered
                 ToolTip.delay: 500
@@ -198,15 +203,10 @@ Rectangle {
             }
         }
 
-        Item {
-            Layout.fillHeight: true
-            Layout.minimumHeight: Theme.spacingL
-        }
-
         // Footer: links and the legal notice.
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.spacingM
+            Layout.topMargin: Theme.spacingXxxl
             spacing: Theme.spacingS
 
             LinkText {

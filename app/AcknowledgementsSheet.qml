@@ -34,7 +34,7 @@ Rectangle {
             Item {
                 Layout.fillWidth: true
             }
-            Button {
+            PushButton {
                 text: qsTr("Done")
                 onClicked: sheet.viewModel.done()
             }
@@ -140,6 +140,8 @@ Rectangle {
                                         Layout.alignment: Qt.AlignRight
                                         visible: entry.modelData.hasLicenseLink
                                         text: qsTr("View license")
+                                        // Every row has one: the description says whose.
+                                        Accessible.description: entry.modelData.name
                                         font.pixelSize: Theme.fontCaption
                                         onActivated: sheet.viewModel.openLicense(section.index,
                                                                                  entry.index)
@@ -177,7 +179,7 @@ Rectangle {
             Layout.margins: Theme.spacingXxl
             implicitHeight: Math.max(backButton.implicitHeight, doneButton.implicitHeight)
 
-            Button {
+            PushButton {
                 id: backButton
 
                 anchors.left: parent.left
@@ -194,7 +196,7 @@ Rectangle {
                 font.weight: Font.DemiBold
                 color: Theme.textPrimary
             }
-            Button {
+            PushButton {
                 id: doneButton
 
                 anchors.right: parent.right

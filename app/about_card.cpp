@@ -15,9 +15,9 @@ std::string AboutProduct::legalNotice() {
 }
 
 std::string AboutProduct::tagline() {
-    return localized(
-        "AboutProduct",
-        "Speak anywhere you can type. Get help on any call. Keep everyday tools in your ridud.");
+    return localized("AboutProduct",
+                     "Speak anywhere you can type. Get help on any call. Keep everyday tools at "
+                     "the top of the screen.");
 }
 
 std::string AboutProduct::localSpeech() {

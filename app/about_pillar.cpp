@@ -101,7 +101,7 @@ std::string aboutPillarTitle(AboutPillar pillar) {
     switch (pillar) {
         case AboutPillar::voice: return localized("AboutPillar", "Voice");
         case AboutPillar::ai: return localized("AboutPillar", "AI");
-        case AboutPillar::island: return localized("AboutPillar", "Ridud");
+        case AboutPillar::island: return localized("AboutPillar", "Island");
     }
     return {};
 }

@@ -30,7 +30,7 @@ void registerAboutViews(ViewRegistry& registry) {
                             [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                                 return std::make_unique<AboutViewModel>(aboutEnvironment(ports));
                             },
-                            QSize(400, 688)});
+                            {}});
     addAboutView(registry, {"AcknowledgementsSheet", appView("AcknowledgementsSheet.qml"),
                             [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                                 return std::make_unique<AcknowledgementsViewModel>(

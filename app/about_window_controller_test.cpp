@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
+#include <cstdlib>
 
 #include "app/view_loader.h"
 #include "core/manual_scheduler.h"
@@ -33,16 +36,28 @@ TEST(AboutWindowControllerTest, ShowMakesOneWindowAndCentresItEachTime) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->status(), QQuickView::Ready);
     EXPECT_EQ(window->title(), "About Korvane");
-    EXPECT_EQ(window->size(), QSize(400, 688));
+    // As tall as the card's content once it is laid out: no empty band between the privacy
+    // line and the footer.
+    window->grabWindow();
+    QCoreApplication::processEvents();
+    QQuickItem* card = window->rootObject();
+    ASSERT_NE(card, nullptr);
+    const int contentHeight = qRound(card->implicitHeight());
+    EXPECT_GT(contentHeight, 400);
+    EXPECT_EQ(window->size(), QSize(400, contentHeight));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_TRUE(window->isVisible());
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_LE(std::abs(window->geometry().center().y() - area.center().y()), 2)
+        << "centred on its screen at its settled height";
 
     window->close();
     window->setPosition(0, 0);
     controller.show();
     EXPECT_EQ(controller.window(), window);  // the same window comes back
     EXPECT_TRUE(window->isVisible());
-    const QRect area = window->screen()->availableGeometry();
-    EXPECT_EQ(window->position(), QPoint(area.center().x() - 200, area.center().y() - 344));
+    EXPECT_EQ(window->position(),
+              QPoint(area.center().x() - 200, area.center().y() - contentHeight / 2));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include "app/acknowledgements.h"
+#include "app/license_text.h"
 #include "core/logger.h"
 
 namespace korvane::app {
@@ -77,7 +78,8 @@ QString AcknowledgementsViewModel::homePageLabel() const {
 void AcknowledgementsViewModel::viewLicense(int index) {
     if (index < 0 || index >= static_cast<int>(kAllBundledLicenses.size())) return;
     shownLicense_ = kAllBundledLicenses[static_cast<std::size_t>(index)];
-    licenseText_ = readLicenseText(qt(environment_.licenseFolder), *shownLicense_);
+    const QString collected = readLicenseText(qt(environment_.licenseFolder), *shownLicense_);
+    licenseText_ = qt(shownLicenseText(collected.toStdString()));
     Q_EMIT pageChanged();
 }
 

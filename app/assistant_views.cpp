@@ -33,6 +33,7 @@
 #include "core/serial_queue.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/system_audio_tap_engine.h"
+#include "dictation/polish/polish_engine_error.h"
 #include "meetings/calendar_store.h"
 #include "platform/audio_input_engine.h"
 #include "platform/audio_system.h"
@@ -57,7 +58,8 @@ void addAssistantView(ViewRegistry& registry, ViewEntry entry) {
 }
 
 // The ask bar a view shows, over the program's ports, owned by its view model (as its QObject
-// child it is destroyed after it). Its chat takes every question; it has a remote engine.
+// child it is destroyed after it). Its chat takes every question; it has a remote engine, and
+// its failures are announced here.
 class AskBarViewEnvironment : public QObject {
 public:
     explicit AskBarViewEnvironment(const platform::PlatformPorts& ports)
@@ -73,9 +75,12 @@ public:
               .ask = [](std::string,
                         std::vector<AssistantScreenshot>) { return AskOutcome::accepted; },
               .makePanel = {},
+              .chatFailures = &chatFailures,
+              .downloadOnDeviceModel = [] {},
           }) {}
 
     ScreenshotCaptureService screenshots;
+    Observable<std::optional<Error>> chatFailures;
     AskBar bar;
 };
 
@@ -102,7 +107,7 @@ void addAskBar(ViewRegistry& registry, std::string name, Arrange arrange) {
                       assistantView("IslandChatView.qml"),
                       [arrange](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                           auto environment = std::make_unique<AskBarViewEnvironment>(ports);
-                          arrange(environment->bar);
+                          arrange(*environment);
                           auto viewModel = std::make_unique<AskBarViewModel>(environment->bar);
                           environment.release()->setParent(viewModel.get());
                           return viewModel;
@@ -255,7 +260,7 @@ std::unique_ptr<QObject> pickerPreview(const platform::PlatformPorts& ports, boo
         std::move(picker), settings, world->store(), world->sessionLabels());
     world->setParent(model.get());
     if (!atCap) {
-        model->setQuery(QStringLiteral("  Release   planning"));
+        model->setQuery(QStringLiteral("Release planning"));
         model->setSwatchSelection(6);
     }
     return model;
@@ -318,8 +323,8 @@ std::unique_ptr<QObject> transcriptPreview(const platform::PlatformPorts& ports,
         missing.isScreenshotPlaceholder = true;
         lines.push_back(missing);
         coordinator.statusMessage.set(
-            "The on-device model can't see screenshots. Pick a "
-            "vision-capable remote model for the assistant in Settings.");
+            "The on-device model can't see screenshots, so none was taken. Describe what's on the "
+            "screen in your question instead.");
     }
     coordinator.utterances.set(std::move(lines));
     if (kind == TranscriptPreview::listening) {
@@ -606,8 +611,9 @@ void registerAssistantViews(ViewRegistry& registry) {
              [kind](const platform::PlatformPorts& ports) { return answersPreview(ports, kind); },
              {},
              kind == AnswersPreview::thinking ? kFadedIn : std::chrono::milliseconds{}});
-    addAskBar(registry, "AskBar", [](AskBar&) {});
-    addAskBar(registry, "AskBarFourPictures", [](AskBar& bar) {
+    addAskBar(registry, "AskBar", [](AskBarViewEnvironment&) {});
+    addAskBar(registry, "AskBarFourPictures", [](AskBarViewEnvironment& environment) {
+        AskBar& bar = environment.bar;
         const std::pair<QColor, QColor> colours[] = {
             {QColor(0x1e, 0x3c, 0x72), QColor(0x2a, 0x52, 0x98)},
             {QColor(0xf7, 0x97, 0x1e), QColor(0xff, 0xd2, 0x00)},
@@ -624,9 +630,16 @@ void registerAssistantViews(ViewRegistry& registry) {
         bar.clipboardHasImage.set(true);
         bar.message.set(AskBar::imageLimitMessage());
     });
-    addAskBar(registry, "AskBarBusy", [](AskBar& bar) {
-        bar.draft.set("And how would that work for the second quarter?");
-        bar.isBusy.set(true);
+    addAskBar(registry, "AskBarBusy", [](AskBarViewEnvironment& environment) {
+        environment.bar.draft.set("And how would that work for the second quarter?");
+        environment.bar.isBusy.set(true);
+    });
+    // A question asked while the on-device model is not downloaded: it comes back to the field
+    // with the download on offer.
+    addAskBar(registry, "AskBarModelMissing", [](AskBarViewEnvironment& environment) {
+        environment.bar.draft.set("When do we ship the migration?");
+        environment.bar.submit();
+        environment.chatFailures.assign(polishEngineError(PolishEngineError::modelNotDownloaded));
     });
     addAssistantView(
         registry, {"AssistantLabelPickerAtCap", assistantView("AssistantLabelPickerPreview.qml"),

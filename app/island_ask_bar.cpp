@@ -41,6 +41,8 @@ std::unique_ptr<AskBar> makeIslandAskBar(const platform::PlatformPorts& ports,
                 *parent, frame,
                 [bar, &engine](QQuickWindow& window) { loadAskBarView(engine, window, **bar); });
         },
+        .chatFailures = &chat.answerFailed,
+        .downloadOnDeviceModel = std::move(parts.downloadOnDeviceModel),
     });
     *bar = made.get();
     return made;

@@ -2,8 +2,8 @@
 
 // The island's ask bar as the program builds it: the bar over the program's ports, its window a
 // transient child of the island panel's window showing the chat page, its questions asked of the
-// chat coordinator and its pictures refused while the chat's engine is the on-device one. Main
-// thread; every part outlives the bar.
+// chat coordinator and its pictures refused while the chat's engine is the on-device one; the
+// chat's failed answers shown in its notice. Main thread; every part outlives the bar.
 
 #include <functional>
 #include <memory>
@@ -31,6 +31,8 @@ struct IslandAskBarParts {
     QQmlEngine& engine;
     // The island panel's window now; none while the island has none (the bar then stays closed).
     std::function<QWindow*()> islandWindow;
+    // Starts downloading the on-device model the chat answers with; empty: the bar offers none.
+    std::function<void()> downloadOnDeviceModel = {};
 };
 
 std::unique_ptr<AskBar> makeIslandAskBar(const platform::PlatformPorts& ports,

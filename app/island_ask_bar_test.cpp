@@ -18,6 +18,8 @@
 #include "app/view_loader.h"
 #include "assistant/ask_bar.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
+#include "dictation/polish/builtin_polish_engine.h"
+#include "dictation/polish/testing/scripted_polish_engine.h"
 #include "platform/linux/ask_panel_qt.h"
 #include "platform/linux/island_panel_window_qt.h"
 #include "platform/testing/gui_application.h"
@@ -122,6 +124,53 @@ TEST_F(IslandAskBarTest, AQuestionTypedIntoTheBarReachesTheChat) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].speaker, AssistantUtteranceSpeaker::you);
     EXPECT_EQ(lines[0].text, "when do we ship?");
+}
+
+// The items under `item` whose `text` is `text`, delegates included.
+int itemsShowing(const QQuickItem* item, const QString& text) {
+    int found = item->property("text").toString() == text && item->isVisible() ? 1 : 0;
+    for (const QQuickItem* child : item->childItems())
+        found += itemsShowing(child, text);
+    return found;
+}
+
+// The on-device model is not downloaded: the question is answered by nothing, and the bar, where
+// it was asked, says so in its notice with a link that downloads the model, and holds the
+// question again.
+TEST_F(IslandAskBarTest, AQuestionTheOnDeviceModelCannotAnswerComesBackWithTheDownload) {
+    korvane::testing::ScriptedTextGenerator generator;
+    makeEngine = [&](std::string_view, Duration) -> std::shared_ptr<TextPolishEngine> {
+        return std::make_shared<BuiltinPolishEngine>(generator, mainQueue, [] { return false; });
+    };
+    settings.assistantChatEngineID.set("builtin");
+    chat = make(AssistantCoordinatorKind::chat);
+    int downloads = 0;
+    bar = makeIslandAskBar(simPlatform.ports(),
+                           {.screenshots = screenCapture,
+                            .settings = settings,
+                            .chat = *chat,
+                            .engine = engine,
+                            .islandWindow = [this]() -> QWindow* {
+                                return island ? &island->windowForTest() : nullptr;
+                            },
+                            .downloadOnDeviceModel = [&downloads] { ++downloads; }});
+    showIsland();
+    bar->present(kBarFrame, true, std::nullopt);
+    ASSERT_TRUE(bar->isPresented());
+    bar->draft.set("when do we ship?");
+    bar->submit();
+    ASSERT_EQ(bar->draft.get(), "");
+    mainQueue.runPending();
+
+    const QQuickItem* page =
+        dynamic_cast<platform::AskPanelQt*>(bar->panelForTest())->windowForTest().contentItem();
+    ASSERT_TRUE(platform::testing::processEventsUntil([&] {
+        return itemsShowing(page, QString::fromStdString(AskBar::modelMissingMessage())) == 1;
+    })) << "the bar shows no failure";
+    EXPECT_EQ(itemsShowing(page, QStringLiteral("Download It")), 1);
+    EXPECT_EQ(bar->draft.get(), "when do we ship?") << "the question is not lost";
+    bar->downloadOnDeviceModel();
+    EXPECT_EQ(downloads, 1);
 }
 
 }  // namespace

@@ -143,7 +143,6 @@ struct BandShown {
     double openWidth;
     IslandBandViewModel::Offer offer;
     bool battery;
-    bool songRecognition;
     bool movable;
 };
 
@@ -169,7 +168,6 @@ public:
             metrics.openWidth = shown.openWidth;
         metrics.movable = shown.movable;
         model_ = std::make_unique<IslandModel>(metrics, ports.mainQueue);
-        model_->features.set(IslandFeatures{true, shown.songRecognition});
         model_->show(shown.page);
         band_ = std::make_unique<IslandBandViewModel>(*model_, battery_, actions_, shown.offer,
                                                       &hidden_);
@@ -522,11 +520,11 @@ void registerIslandViews(ViewRegistry& registry) {
     const IslandBandViewModel::Offer x11{true, true, false};
     const IslandBandViewModel::Offer quiet{false, false, false};
     const BandShown bands[] = {
-        {"IslandBand-regular", IslandTab::home, 0, sim, true, true, false},
-        {"IslandBand-x11", IslandTab::downloads, 0, x11, true, true, true},
-        {"IslandBand-compact", IslandTab::weather, 840, sim, true, true, false},
-        {"IslandBand-tight", IslandTab::chat, 770, x11, true, false, false},
-        {"IslandBand-quiet", IslandTab::battery, 0, quiet, false, false, false},
+        {"IslandBand-regular", IslandTab::home, 0, sim, true, false},
+        {"IslandBand-x11", IslandTab::downloads, 0, x11, true, true},
+        {"IslandBand-compact", IslandTab::weather, 840, sim, true, false},
+        {"IslandBand-tight", IslandTab::chat, 770, x11, true, false},
+        {"IslandBand-quiet", IslandTab::battery, 0, quiet, false, false},
     };
     for (const BandShown& item : bands) {
         addIslandView(registry,
@@ -551,7 +549,7 @@ void registerIslandViews(ViewRegistry& registry) {
         {"IslandPeekStack-dictation", IslandPeek::dictation, "Dictation", "mic.fill"},
         {"IslandPeekStack-recording", IslandPeek::recording, "Recording", "record.circle"},
         {"IslandPeekStack-screenshot", IslandPeek::screenshot, "Screenshot", "camera.viewfinder"},
-        {"IslandPeekStack-color", IslandPeek::color, "Colour", "eyedropper"},
+        {"IslandPeekStack-color", IslandPeek::color, "Color", "eyedropper"},
         {"IslandPeekStack-assistant", IslandPeek::assistant, "Assistant", "sparkles"},
         {"IslandPeekStack-microphone", IslandPeek::microphone, "Microphone", "mic"},
         {"IslandPeekStack-meetingSoon", IslandPeek::meetingSoon, "Meeting soon", "bell.fill"},

@@ -374,5 +374,64 @@ TEST_F(KorvaneProgramTest, OpensAboutAndAcknowledgementsFromTheTrayMenu) {
     EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
 }
 
+// The program in an XEmbed tray (trayer), whose menu Qt draws itself, on a desktop with the
+// accessibility bus: a screen reader hears each item of the tray menu as the keyboard moves
+// through it, by its name and role, and the user quits from it.
+TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
+    auto& desktop = platform::testing::AccessibilityDesktop::shared();
+    ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
+    const platform::testing::ChildProcess tray({"trayer", "--edge", "top", "--align", "right",
+                                                "--widthtype", "request", "--heighttype", "pixel",
+                                                "--height", "24", "--transparent", "false"});
+    ASSERT_GT(tray.pid(), 0) << "trayer did not start";
+    std::optional<testing::ScreenPoint> panel;
+    ASSERT_TRUE(platform::testing::eventually([&] {
+        return (panel = testing::windowCentre(desktop.display(), "panel")).has_value();
+    })) << "trayer shows no panel";
+
+    start(environmentWithoutDisplay(
+        {{"DISPLAY", QString::fromStdString(desktop.display())},
+         {"DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(desktop.busAddress())},
+         {"QT_QPA_PLATFORM", "xcb"},
+         {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}));
+    ASSERT_TRUE(waitForOutput("Korvane is running")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("No system tray is running")) << errors.toStdString();
+
+    // A right click on the icon opens the menu; the first Down moves onto its first item. The
+    // icon is embedded a moment after the program runs, so the click is tried until it opens.
+    std::vector<testing::AccessibleObject> heard;
+    const auto openedOnAbout = [&] {
+        return std::any_of(heard.begin(), heard.end(), [](const auto& object) {
+            return object.role == "menu item" && object.name == "About Korvane";
+        });
+    };
+    for (int attempt = 0; attempt < 20 && !openedOnAbout(); ++attempt) {
+        testing::tapKey(desktop.display(), "Escape");
+        panel = testing::windowCentre(desktop.display(), "panel");
+        ASSERT_TRUE(panel.has_value());
+        heard = testing::focusedWhile(
+            [&] {
+                testing::clickAt(desktop.display(), *panel, 3);
+                QThread::msleep(300);
+                testing::tapKey(desktop.display(), "Down");
+            },
+            std::chrono::milliseconds(700));
+    }
+    ASSERT_TRUE(openedOnAbout()) << "no menu item was heard";
+
+    heard = testing::focusedWhile([&] { testing::tapKey(desktop.display(), "Down"); },
+                                  std::chrono::milliseconds(700));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().role, "menu item");
+    EXPECT_EQ(heard.back().name, "Quit Korvane");
+
+    testing::tapKey(desktop.display(), "Return");
+    ASSERT_TRUE(program->waitForFinished(kStartLimitMs)) << "Quit Korvane did not end the program";
+    errors += QString::fromUtf8(program->readAllStandardError());
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program->exitCode(), 0) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("Shutdown complete")) << errors.toStdString();
+}
+
 }  // namespace
 }  // namespace korvane::app

@@ -28,6 +28,7 @@
 #include "platform/linux/qt_scheduler.h"
 #include "platform/linux/quick_renderer_choice.h"
 #include "speech/speech_services.h"
+#include "ui/program_font.h"
 #include "ui/qt_localizer.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
@@ -54,10 +55,12 @@ int main(int argc, char* argv[]) {
     const auto platform = korvane::app::ProgramPlatform::makeLinux(mainQueue);
     const auto& ports = platform->ports();
     // Every text, in QML and in C++, is read from the catalogue of this language.
-    const auto translator = korvane::app::useInterfaceLanguage(
-        korvane::app::launchLanguage(arguments, ports.defaults.standard())
-            .value_or(korvane::app::systemLanguage()));
+    const std::string language = korvane::app::launchLanguage(arguments, ports.defaults.standard())
+                                     .value_or(korvane::app::systemLanguage());
+    const auto translator = korvane::app::useInterfaceLanguage(language);
     korvane::ui::installQtLocalizer();
+    // Every view draws in Noto Sans, with the CJK face of this language behind it.
+    korvane::ui::installProgramFont(language);
 
     platform->install();
     // The island's buttons follow the desktop's motion and contrast settings.

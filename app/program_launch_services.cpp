@@ -267,7 +267,12 @@ AskBar& islandAskBar(const platform::PlatformPorts& ports) {
                                  .settings = AppSettings::shared(),
                                  .chat = AssistantCoordinator::chat(),
                                  .engine = islandWindowsEngine(),
-                                 .islandWindow = [] { return islandPanelWindow().data(); }})
+                                 .islandWindow = [] { return islandPanelWindow().data(); },
+                                 .downloadOnDeviceModel =
+                                     [] {
+                                         PolishModelManager& models = PolishModelManager::shared();
+                                         models.download(models.selectedModel());
+                                     }})
             .release();
     return *bar;
 }

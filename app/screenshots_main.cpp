@@ -12,6 +12,7 @@
 #include "app/screenshot_renderer.h"
 #include "app/sim_program_platform.h"
 #include "app/view_loader.h"
+#include "ui/program_font.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
@@ -31,6 +32,8 @@ int main(int argc, char* argv[]) {
     // The diagram cards draw through a WebEngine page, which needs this before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication application(argc, argv);
+    // The program's fonts, as an English interface draws them.
+    korvane::ui::installProgramFont("en-US");
 
     korvane::app::SimProgramPlatform sim;
     QQmlEngine engine;

@@ -5,9 +5,12 @@
 #include <QCursor>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
 #include <QMenu>
+#include <QPixmap>
 #include <QSystemTrayIcon>
 
+#include "app/tray_glyph_edge.h"
 #include "core/localized.h"
 #include "core/logger.h"
 #include "platform/desktop_appearance.h"
@@ -22,7 +25,8 @@ const Logger& trayIconLogger() {
     return logger;
 }
 
-// The activity's symbol drawn in the glyph's colour, at the sizes trays ask for.
+// The activity's symbol drawn in the glyph's colour at the sizes trays ask for, each edged in the
+// other tone.
 QIcon glyphIcon(TrayGlyph glyph, TrayActivity activity) {
     static ui::SymbolImageProvider symbols(
         ui::SymbolImageProvider::programSymbolMap(),
@@ -34,7 +38,8 @@ QIcon glyphIcon(TrayGlyph glyph, TrayActivity activity) {
     QIcon icon;
     for (const int side : {16, 22, 24, 32, 48, 64}) {
         QSize size;
-        icon.addPixmap(QPixmap::fromImage(symbols.requestImage(id, &size, QSize(side, side))));
+        icon.addPixmap(QPixmap::fromImage(
+            withContrastEdge(symbols.requestImage(id, &size, QSize(side, side)), glyph)));
     }
     return icon;
 }

@@ -7,7 +7,9 @@
 //
 // The microphone is drawn light on dark panels and dark on light ones (app/tray_glyph.h), from the
 // desktop's hints; it is chosen again whenever the application's palette or theme changes, which
-// is how desktops announce a switch between their light and dark looks. Main thread; needs a
+// is how desktops announce a switch between their light and dark looks. Each is edged in the
+// other tone, so that it still reads on a panel the hints did not tell (an XEmbed tray such as
+// trayer tells nothing). Main thread; needs a
 // QApplication; `appearance` outlives the icon.
 
 #include <functional>

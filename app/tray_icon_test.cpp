@@ -4,8 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
 #include <QSystemTrayIcon>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/sim/desktop_appearance_sim.h"
 #include "ui/testing/test_application.h"
@@ -13,7 +16,8 @@
 namespace korvane::app {
 namespace {
 
-// The mean lightness of the icon's drawn (opaque) pixels, 0 to 255.
+// The mean lightness of the microphone's own pixels (fully opaque; its edge is translucent), 0 to
+// 255.
 int drawnLightness(const QSystemTrayIcon& icon) {
     const QImage image = icon.icon().pixmap(22, 22).toImage();
     long sum = 0;
@@ -21,13 +25,43 @@ int drawnLightness(const QSystemTrayIcon& icon) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            if (pixel.alpha() < 128)
+            if (pixel.alpha() < 252)
                 continue;
             sum += pixel.lightness();
             ++count;
         }
     }
     return count == 0 ? -1 : static_cast<int>(sum / count);
+}
+
+// Relative luminance (WCAG) of an opaque colour.
+double luminance(const QColor& colour) {
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+// How many pixels of the icon, drawn at 22 pixels on a panel of `panel`, stand out from it by at
+// least 3:1, the contrast asked of graphics that must be seen.
+int pixelsStandingOutOn(const QSystemTrayIcon& icon, const QColor& panel) {
+    QImage drawn(22, 22, QImage::Format_ARGB32);
+    drawn.fill(panel);
+    QPainter painter(&drawn);
+    painter.drawPixmap(0, 0, icon.icon().pixmap(22, 22));
+    painter.end();
+    const double background = luminance(panel);
+    int count = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const double pixel = luminance(drawn.pixelColor(x, y));
+            const double ratio = (std::max(pixel, background) + 0.05) /
+                                 (std::min(pixel, background) + 0.05);
+            count += ratio >= 3 ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 TEST(TrayIconTest, ShowsTheIconWithAboutAndQuitItems) {
@@ -90,6 +124,30 @@ TEST(TrayIconTest, TheIconFollowsTheDictation) {
     }
     tray.showActivity(TrayActivity::idle);
     EXPECT_EQ(picture(), resting);
+}
+
+// Whichever glyph the hints chose, in every state of the dictation, it reads on light and dark panels alike: a tray that
+// tells nothing of its panel (trayer's light one) still shows it. Each is edged in the other
+// tone.
+TEST(TrayIconTest, EitherGlyphReadsOnLightAndDarkPanels) {
+    ui::testing::testApplication();
+    const QColor panels[] = {QColor("#ffffff"), QColor("#ededed"), QColor("#d6d6d6"),
+                             QColor("#3c3c3c"), QColor("#1e1e1e"), QColor("#000000")};
+    const platform::PanelHints hints[] = {{{"XFCE"}, "Adwaita", std::nullopt},
+                                          {{"XFCE"}, "Adwaita-dark", std::nullopt}};
+    for (const platform::PanelHints& hint : hints) {
+        platform::DesktopAppearanceSim appearance(hint);
+        TrayIcon tray([] {}, [] {}, appearance);
+        for (const TrayActivity activity :
+             {TrayActivity::idle, TrayActivity::recording, TrayActivity::processing}) {
+            tray.showActivity(activity);
+            for (const QColor& panel : panels) {
+                EXPECT_GE(pixelsStandingOutOn(*tray.iconForTest(), panel), 40)
+                    << (tray.glyph() == TrayGlyph::dark ? "dark " : "light ")
+                    << traySymbolFor(activity) << " on " << panel.name().toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -91,6 +91,9 @@ Result<std::unique_ptr<LoadedView>> loadView(QQmlEngine& engine, const ViewEntry
         window = ownWindow.get();
         item->setParentItem(window->contentItem());
         QSizeF size = entry.size.isEmpty() ? item->size() : QSizeF(entry.size);
+        // A view that sizes itself keeps doing so (a card as tall as its content, whose layout
+        // settles in the first frame), and its window follows it.
+        const bool sizesItself = entry.size.isEmpty() && !size.isEmpty();
         if (size.isEmpty())
             size = QSizeF(item->implicitWidth(), item->implicitHeight());
         if (size.isEmpty()) {
@@ -99,7 +102,15 @@ Result<std::unique_ptr<LoadedView>> loadView(QQmlEngine& engine, const ViewEntry
                                "registering it"));
             return loadFailure(entry, collector.warnings());
         }
-        item->setSize(size);
+        if (sizesItself) {
+            const auto follow = [window, item] {
+                window->resize(QSizeF(item->width(), item->height()).toSize());
+            };
+            QObject::connect(item, &QQuickItem::widthChanged, window, follow);
+            QObject::connect(item, &QQuickItem::heightChanged, window, follow);
+        } else {
+            item->setSize(size);
+        }
         window->resize(size.toSize());
     } else if (!entry.size.isEmpty()) {
         window->resize(entry.size);

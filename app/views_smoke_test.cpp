@@ -3,7 +3,10 @@
 
 #include <QFile>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <vector>
 
 #include "app/all_views.h"
 #include "app/sim_program_platform.h"
@@ -34,6 +37,20 @@ ViewEntry fixtureView() {
         {}};
 }
 
+// Every item of the visual tree below `item`, delegates included.
+std::vector<QQuickItem*> itemsUnder(QQuickItem* item) {
+    std::vector<QQuickItem*> items;
+    std::vector<QQuickItem*> pending{item};
+    while (!pending.empty()) {
+        QQuickItem* next = pending.back();
+        pending.pop_back();
+        items.push_back(next);
+        for (QQuickItem* child : next->childItems())
+            pending.push_back(child);
+    }
+    return items;
+}
+
 class ViewsSmokeTest : public ::testing::Test {
 protected:
     // Before the members: the engine needs the application object.
@@ -50,6 +67,33 @@ TEST_F(ViewsSmokeTest, EveryRegisteredViewLoadsWithoutWarnings) {
         auto view = loadView(engine, entry, sim.ports());
         EXPECT_TRUE(view) << view.error().message;
     }
+}
+
+// Every text button of every view keeps its label clear of its border: the desktop style's own
+// padding of 4 pixels let a longer label touch it.
+TEST_F(ViewsSmokeTest, TextButtonsKeepTheirLabelsOffTheirBorders) {
+    // Theme.spacingM: the least room beside a label that still reads as inside its button.
+    constexpr double kLeastRoom = 8;
+    const auto registry = allViews();
+    int checked = 0;
+    for (const auto& entry : registry.entries()) {
+        auto view = loadView(engine, entry, sim.ports());
+        ASSERT_TRUE(view) << view.error().message;
+        for (QQuickItem* button : itemsUnder((*view)->window().contentItem())) {
+            if (!button->inherits("QQuickButton") || !button->isVisible() ||
+                button->property("text").toString().isEmpty())
+                continue;
+            ++checked;
+            const double left = button->property("leftPadding").toDouble();
+            const double right = button->property("rightPadding").toDouble();
+            const double label = button->property("implicitContentWidth").toDouble();
+            const std::string where =
+                entry.name + ": \"" + button->property("text").toString().toStdString() + "\"";
+            EXPECT_GE(std::min(left, right), kLeastRoom) << where;
+            EXPECT_GE(button->width() + 0.5, label + left + right) << where << " is squeezed";
+        }
+    }
+    EXPECT_GT(checked, 10) << "no text buttons were found";
 }
 
 TEST_F(ViewsSmokeTest, FixtureViewLoadsBoundToItsViewModel) {

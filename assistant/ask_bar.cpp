@@ -9,6 +9,7 @@
 #include "core/overloaded.h"
 #include "core/scheduler.h"
 #include "core/text_characters.h"
+#include "dictation/polish/polish_engine_error.h"
 #include "platform/event_monitors.h"
 #include "platform/key_codes.h"
 #include "platform/pasteboard.h"
@@ -34,7 +35,15 @@ bool isBlank(const std::string& text) {
 
 }  // namespace
 
-AskBar::AskBar(AskBarEnvironment environment) : environment_(std::move(environment)) {}
+AskBar::AskBar(AskBarEnvironment environment) : environment_(std::move(environment)) {
+    if (environment_.chatFailures) {
+        chatFailures_ =
+            environment_.chatFailures->subscribe([this](const std::optional<Error>& failure) {
+                if (failure)
+                    showChatFailure(*failure);
+            });
+    }
+}
 
 AskBar::~AskBar() {
     close();
@@ -123,6 +132,7 @@ void AskBar::close() {
     panel_.reset();
     isBusy.set(false);
     message.set(std::nullopt);
+    offersModelDownload.set(false);
 }
 
 bool AskBar::handlePasteKey(const platform::MonitoredEvent& event) {
@@ -250,11 +260,33 @@ void AskBar::removeAttachment(const Uuid& id) {
 void AskBar::clearNotice() {
     isBusy.set(false);
     message.set(std::nullopt);
+    offersModelDownload.set(false);
+}
+
+void AskBar::showChatFailure(const Error& error) {
+    // Nothing the user asked is lost: an empty field takes the question back.
+    if (isBlank(draft.get()) && !lastQuestion_.empty())
+        draft.set(lastQuestion_);
+    isBusy.set(false);
+    const bool modelMissing =
+        error.code == polishEngineErrorCode(PolishEngineError::modelNotDownloaded);
+    message.set(modelMissing ? modelMissingMessage() : error.message);
+    offersModelDownload.set(modelMissing && environment_.downloadOnDeviceModel != nullptr);
+}
+
+void AskBar::downloadOnDeviceModel() {
+    if (!offersModelDownload.get())
+        return;
+    offersModelDownload.set(false);
+    environment_.downloadOnDeviceModel();
+    message.set(modelDownloadingMessage());
 }
 
 void AskBar::submit() {
-    switch (environment_.ask(draft.get(), attachments.get())) {
+    const std::string question = draft.get();
+    switch (environment_.ask(question, attachments.get())) {
         case AskOutcome::accepted:
+            lastQuestion_ = trimmed(question, CharacterClass::WhiteSpace);
             draft.set("");
             clearNotice();
             attachments.set({});
@@ -276,12 +308,21 @@ std::string AskBar::imageLimitMessage() {
 
 std::string AskBar::onDeviceMessage() {
     return localized("AskBarController",
-                     "The on-device model can't see screenshots. Pick a vision-capable remote "
-                     "model for the assistant in Settings.");
+                     "The on-device model can't see pictures. Describe what's on the screen in "
+                     "your question instead.");
 }
 
 std::string AskBar::noImageMessage() {
     return localized("AskBarController", "There's no image on the clipboard.");
+}
+
+std::string AskBar::modelMissingMessage() {
+    return localized("AskBarController", "Not answered: the on-device model isn't downloaded yet.");
+}
+
+std::string AskBar::modelDownloadingMessage() {
+    return localized("AskBarController",
+                     "Downloading the on-device model. Send the question again once it's done.");
 }
 
 }  // namespace korvane

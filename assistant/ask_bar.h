@@ -7,7 +7,9 @@
 // clipboard attaches it, Ctrl+Alt+Up and Down step through the chat's questions); and hands the
 // question to the chat coordinator. Escape and losing the keyboard are reported to the island
 // through `onFinish`. Pictures come from the clipboard (pasteboard_pictures.h) or the screen and
-// are read off the main thread.
+// are read off the main thread. When the chat fails to answer, the bar says why in its notice,
+// with what the user can do (a download of the on-device model when that is what is missing),
+// and puts the question back into an empty field so that it can be sent again.
 //
 // Main thread. Work that finishes after the bar is gone is dropped.
 
@@ -52,6 +54,10 @@ struct AskBarEnvironment {
     // Builds the bar's window at `frame`, with the chat page as its content, as a child of the
     // island's panel; none while the island has no window.
     std::function<std::unique_ptr<platform::AskPanel>(const Rect& frame)> makePanel;
+    // The chat's failed answers, each announced once; null: the bar shows none.
+    Observable<std::optional<Error>>* chatFailures = nullptr;
+    // Starts downloading the on-device model the chat answers with; empty: none is offered.
+    std::function<void()> downloadOnDeviceModel = {};
 };
 
 class AskBar final : public AskBarController {
@@ -78,6 +84,8 @@ public:
     Observable<bool> isAttaching{false};
     // A one-line notice: refusals and errors.
     Observable<std::optional<std::string>> message;
+    // The notice offers to download the on-device model (downloadOnDeviceModel()).
+    Observable<bool> offersModelDownload{false};
     // The clipboard held a picture when last checked.
     Observable<bool> clipboardHasImage{false};
     // Raised by one whenever the text field is to take the keyboard.
@@ -107,10 +115,14 @@ public:
     std::optional<platform::ScreenRect> panelScreen() const;
     void removeAttachment(const Uuid& id);
     void clearNotice();
+    // Starts the download the notice offers and says so.
+    void downloadOnDeviceModel();
 
     static std::string imageLimitMessage();
     static std::string onDeviceMessage();
     static std::string noImageMessage();
+    static std::string modelMissingMessage();
+    static std::string modelDownloadingMessage();
 
     platform::AskPanel* panelForTest() const { return panel_.get(); }
 
@@ -120,12 +132,16 @@ private:
     bool handlePasteKey(const platform::MonitoredEvent& event);
     bool handleStepKey(const platform::MonitoredEvent& event);
     bool barIsKey() const { return panel_ && panel_->isKey(); }
+    void showChatFailure(const Error& error);
 
     AskBarEnvironment environment_;
     std::unique_ptr<platform::AskPanel> panel_;
     std::optional<Subscription> pasteMonitor_;
     std::optional<Subscription> stepMonitor_;
     Subscription revealTimer_;
+    std::optional<Subscription> chatFailures_;
+    // The text of the last question handed to the chat, given back when its answer fails.
+    std::string lastQuestion_;
     // Callbacks hold this weakly: work that ends after the bar is destroyed is dropped.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };

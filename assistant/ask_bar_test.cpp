@@ -6,6 +6,7 @@
 
 #include "core/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
+#include "dictation/polish/polish_engine_error.h"
 #include "platform/key_codes.h"
 #include "platform/pasteboard.h"
 #include "platform/sim/ask_panel_sim.h"
@@ -65,6 +66,10 @@ protected:
                     ++panelsMade;
                     return made;
                 },
+                .chatFailures = &chatFailures,
+                .downloadOnDeviceModel = offersDownload
+                                             ? std::function<void()>([this] { ++downloadsStarted; })
+                                             : std::function<void()>(),
             });
         return *bar_;
     }
@@ -108,6 +113,9 @@ protected:
     int panelsMade = 0;
     // The island has no window for the bar.
     bool windowless = false;
+    Observable<std::optional<Error>> chatFailures;
+    bool offersDownload = true;
+    int downloadsStarted = 0;
     std::unique_ptr<AskBar> bar_;
 };
 
@@ -442,6 +450,50 @@ TEST_F(AskBarTest, SubmitHandsTheQuestionOverAndFollowsTheOutcome) {
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked.back(), (std::pair<std::string, std::size_t>{" Why? ", 1}))
         << "the coordinator trims the text itself";
+}
+
+// A question the chat could not answer does not vanish: the bar says why where it was asked,
+// offers the download when the on-device model is missing, and gives the question back to an
+// empty field.
+TEST_F(AskBarTest, AFailedAnswerShowsInTheBarWithWhatToDo) {
+    presentKey();
+    bar().draft.set(" What changed since Monday? ");
+    bar().submit();
+    ASSERT_EQ(bar().draft.get(), "");
+
+    chatFailures.assign(polishEngineError(PolishEngineError::modelNotDownloaded));
+    EXPECT_EQ(bar().message.get(), AskBar::modelMissingMessage());
+    EXPECT_TRUE(bar().offersModelDownload.get());
+    EXPECT_EQ(bar().draft.get(), "What changed since Monday?");
+
+    bar().downloadOnDeviceModel();
+    EXPECT_EQ(downloadsStarted, 1);
+    EXPECT_FALSE(bar().offersModelDownload.get());
+    EXPECT_EQ(bar().message.get(), AskBar::modelDownloadingMessage());
+    bar().downloadOnDeviceModel();
+    EXPECT_EQ(downloadsStarted, 1) << "only what the notice offers";
+
+    // Any other failure is told in the engine's words; what the user typed meanwhile stays.
+    bar().draft.set("And Tuesday?");
+    const Error unreachable = polishEngineError(PolishEngineError::serverUnreachable);
+    chatFailures.assign(unreachable);
+    EXPECT_EQ(bar().message.get(), unreachable.message);
+    EXPECT_FALSE(bar().offersModelDownload.get());
+    EXPECT_EQ(bar().draft.get(), "And Tuesday?");
+
+    // Typing clears the notice and its offer.
+    chatFailures.assign(polishEngineError(PolishEngineError::modelNotDownloaded));
+    bar().clearNotice();
+    EXPECT_EQ(bar().message.get(), std::nullopt);
+    EXPECT_FALSE(bar().offersModelDownload.get());
+}
+
+TEST_F(AskBarTest, WithoutADownloadToStartTheMissingModelIsOnlyTold) {
+    offersDownload = false;
+    presentKey();
+    chatFailures.assign(polishEngineError(PolishEngineError::modelNotDownloaded));
+    EXPECT_EQ(bar().message.get(), AskBar::modelMissingMessage());
+    EXPECT_FALSE(bar().offersModelDownload.get());
 }
 
 TEST_F(AskBarTest, GoingAwayTakesTheWindowAndMonitorsAndDropsWorkUnderWay) {

@@ -50,12 +50,13 @@ IslandChromeButtonLook islandScreenSharingButtonLook(bool hidden) {
         look.resting = {kIslandRecordingRed, 1};
         look.hovered = {kIslandRecordingRed, 1};
         look.circle = {kIslandRecordingRed, 0.22};
-        look.tooltip = localized("IslandChromeButtons",
-                                 "Hidden from screen sharing \u2014 only you can see the ridud and "
-                                 "the AI Assistant. Click to show them.");
+        look.tooltip =
+            localized("IslandChromeButtons",
+                      "Hidden from screen sharing \u2014 only you can see the Island and "
+                      "the AI Assistant. Click to show them.");
     } else {
         look.tooltip = localized("IslandChromeButtons",
-                                 "Visible in screen sharing \u2014 others can see the ridud and "
+                                 "Visible in screen sharing \u2014 others can see the Island and "
                                  "the AI Assistant. Click to hide them.");
     }
     look.accessibilityLabel = localized("IslandChromeButtons", "Hide from screen sharing");

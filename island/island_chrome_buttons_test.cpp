@@ -51,7 +51,7 @@ TEST(IslandChromeButtonsTest, TheEyeIsStruckThroughInRedExactlyWhileHidden) {
     EXPECT_EQ(hidden.accessibilityLabel, "Hide from screen sharing");
     EXPECT_EQ(hidden.accessibilityValue, "On");
     EXPECT_EQ(hidden.tooltip,
-              "Hidden from screen sharing \u2014 only you can see the ridud and the AI Assistant. "
+              "Hidden from screen sharing \u2014 only you can see the Island and the AI Assistant. "
               "Click to show them.");
 
     const auto visible = islandScreenSharingButtonLook(false);
@@ -61,7 +61,7 @@ TEST(IslandChromeButtonsTest, TheEyeIsStruckThroughInRedExactlyWhileHidden) {
     EXPECT_EQ(visible.accessibilityLabel, "Hide from screen sharing");
     EXPECT_EQ(visible.accessibilityValue, "Off");
     EXPECT_EQ(visible.tooltip,
-              "Visible in screen sharing \u2014 others can see the ridud and the AI Assistant. "
+              "Visible in screen sharing \u2014 others can see the Island and the AI Assistant. "
               "Click to hide them.");
 }
 

@@ -106,7 +106,7 @@ TEST_F(IslandControllerTest, FeaturesFollowSongRecognitionInSpringC) {
     shazam.isOffered.set(false);
     auto controller = makeController();
     IslandModel& model = controller->model();
-    EXPECT_EQ(model.features.get(), (IslandFeatures{true, true}));
+    EXPECT_EQ(model.features.get(), (IslandFeatures{true, false}));
     controller->setUp();
     EXPECT_EQ(model.features.get(), (IslandFeatures{true, false}));
     IslandAnimation seen;

@@ -42,7 +42,8 @@ public:
 
     Observable<IslandPresentation> presentation{IslandPresentation::hidden};
     Observable<IslandMetrics> metrics;
-    Observable<IslandFeatures> features{IslandFeatures{true, true}};
+    // Song recognition stays off until a service offers it: Linux has none.
+    Observable<IslandFeatures> features{IslandFeatures{IslandFeatures::weatherEntitled(), false}};
     Observable<IslandTab> tab{IslandTab::home};
     Observable<bool> isKeepAwakeMenuOpen{false};
     Observable<bool> isKeyboardLockMenuOpen{false};

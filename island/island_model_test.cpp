@@ -41,7 +41,8 @@ protected:
 TEST_F(IslandModelTest, StartsAtTheInitialValues) {
     EXPECT_EQ(model.presentation.get(), IslandPresentation::hidden);
     EXPECT_EQ(model.tab.get(), IslandTab::home);
-    EXPECT_EQ(model.features.get(), (IslandFeatures{true, true}));
+    EXPECT_EQ(model.features.get(), (IslandFeatures{true, false}))
+        << "no song recognition until a service offers it";
     EXPECT_FALSE(model.anyMenuOpen());
     EXPECT_FALSE(model.notice.get() || model.inlineNotice.get() || model.toast.get());
     EXPECT_FALSE(model.isPinned.get() || model.isEditingHome.get() || model.meetingPromptActive.get());

@@ -78,7 +78,7 @@ std::optional<IslandSettingsLink> IslandSettingsLink::pageLink(IslandTab tab) {
 IslandSettingsLink IslandSettingsLink::forPage(IslandTab tab) {
     if (auto link = pageLink(tab))
         return *link;
-    return paneLink(localizable("IslandSettingsLink", "Ridud Settings…"), SettingsPane::island);
+    return paneLink(localizable("IslandSettingsLink", "Island Settings…"), SettingsPane::island);
 }
 
 }  // namespace korvane

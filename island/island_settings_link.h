@@ -20,7 +20,7 @@ struct IslandSettingsLink {
 
     // The page's own link; none for a page without a settings place of its own.
     static std::optional<IslandSettingsLink> pageLink(IslandTab tab);
-    // The page's own link, else "Ridud Settings…" at the root of the island pane. Never fails.
+    // The page's own link, else "Island Settings…" at the root of the island pane. Never fails.
     static IslandSettingsLink forPage(IslandTab tab);
 };
 

@@ -20,16 +20,16 @@ TEST(IslandSettingsLink, EveryPageLeadsToItsSettingsPlace) {
         {IslandTab::reminders, "Reminders Settings…", SettingsPane::island, "reminders"},
         {IslandTab::music, "Music Settings…", SettingsPane::island, "music"},
         {IslandTab::battery, "Battery Settings…", SettingsPane::island, "alerts"},
-        {IslandTab::system, "Ridud Settings…", SettingsPane::island, std::nullopt},
+        {IslandTab::system, "Island Settings…", SettingsPane::island, std::nullopt},
         {IslandTab::displays, "Brightness Settings…", SettingsPane::island, "liveActivities"},
         {IslandTab::weather, "Weather Settings…", SettingsPane::island, "weather"},
         {IslandTab::wallpaper, "Wallpaper Settings…", SettingsPane::island, "wallpaper"},
         {IslandTab::colors, "Color Picker Settings…", SettingsPane::island, "colorPicker"},
         {IslandTab::screenshots, "Screenshot Settings…", SettingsPane::island, "screenshots"},
-        {IslandTab::timer, "Ridud Settings…", SettingsPane::island, std::nullopt},
+        {IslandTab::timer, "Island Settings…", SettingsPane::island, std::nullopt},
         {IslandTab::clipboard, "Clipboard Settings…", SettingsPane::island, "clipboard"},
-        {IslandTab::calculator, "Ridud Settings…", SettingsPane::island, std::nullopt},
-        {IslandTab::emoji, "Ridud Settings…", SettingsPane::island, std::nullopt},
+        {IslandTab::calculator, "Island Settings…", SettingsPane::island, std::nullopt},
+        {IslandTab::emoji, "Island Settings…", SettingsPane::island, std::nullopt},
         {IslandTab::apps, "Apps Settings…", SettingsPane::island, "apps"},
         {IslandTab::downloads, "Downloads Settings…", SettingsPane::island, "downloads"},
         {IslandTab::microphone, "Dictation Settings…", SettingsPane::dictation, std::nullopt},
@@ -42,7 +42,7 @@ TEST(IslandSettingsLink, EveryPageLeadsToItsSettingsPlace) {
         EXPECT_EQ(link, (IslandSettingsLink{{c.pane, c.page}, c.title})) << c.title;
         // The general link stands in only for pages without a place of their own.
         EXPECT_EQ(IslandSettingsLink::pageLink(c.tab).has_value(),
-                  std::string(c.title) != "Ridud Settings…")
+                  std::string(c.title) != "Island Settings…")
             << c.title;
         if (c.page) {
             EXPECT_TRUE(islandSettingsPageFromRawValue(*c.page)) << *c.page;

@@ -98,7 +98,7 @@ void IslandWallpaperCommands::add() {
     const auto pictures = paths_.userDirectory(platform::UserDirectory::Pictures);
     if (std::filesystem::is_directory(pictures, error))
         request.startFolder = pictures;
-    request.prompt = localized("IslandWallpaperCommands", "Add to Ridud");
+    request.prompt = localized("IslandWallpaperCommands", "Add to Island");
     request.message = localized("IslandWallpaperCommands",
                                 "Choose pictures for your wallpaper, or folders of them.");
     chooser_.choose(request,

@@ -87,7 +87,7 @@ TEST_F(IslandWallpaperActionsTest, AddFoldsEvenAPinnedOpenIslandAndAsksForPictur
     EXPECT_FALSE(request.canCreateFolders);
     EXPECT_EQ(request.fileTypes, std::vector<std::string>{"image/*"});
     EXPECT_EQ(request.startFolder, pictures());
-    EXPECT_EQ(request.prompt, "Add to Ridud");
+    EXPECT_EQ(request.prompt, "Add to Island");
     EXPECT_EQ(request.message, "Choose pictures for your wallpaper, or folders of them.");
 
     chooser.answer({});

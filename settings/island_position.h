@@ -35,13 +35,13 @@ constexpr std::optional<IslandPosition> islandPositionFromRawValue(std::string_v
 inline std::string islandPositionTitle(IslandPosition value) {
     switch (value) {
         case IslandPosition::top:
-            //: Where the ridud is on the screen: along its top edge.
+            //: Where the island is on the screen: along its top edge.
             return localized("IslandPosition", "Top");
         case IslandPosition::bottom:
-            //: Where the ridud is on the screen: along its bottom edge.
+            //: Where the island is on the screen: along its bottom edge.
             return localized("IslandPosition", "Bottom");
         case IslandPosition::free:
-            //: Where the ridud is on the screen: wherever the user drags it.
+            //: Where the island is on the screen: wherever the user drags it.
             return localized("IslandPosition", "Free");
     }
     return {};

@@ -33,7 +33,7 @@ constexpr std::optional<IslandShapeStyle> islandShapeStyleFromRawValue(std::stri
 inline std::string islandShapeStyleTitle(IslandShapeStyle value) {
     switch (value) {
         case IslandShapeStyle::ridud:
-            return localized("IslandShapeStyle", "Ridud");
+            return localized("IslandShapeStyle", "Island");
         case IslandShapeStyle::pill:
             return localized("IslandShapeStyle", "Pill");
     }

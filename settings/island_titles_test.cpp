@@ -24,7 +24,7 @@ TEST(IslandTitlesTest, PositionsAndShapesAreTitledThroughTheirOwnCatalogueEntrie
     for (const auto& [position, title] : positions) {
         EXPECT_EQ(islandPositionTitle(position), title);
     }
-    EXPECT_EQ(islandShapeStyleTitle(IslandShapeStyle::ridud), "IslandShapeStyle/Ridud");
+    EXPECT_EQ(islandShapeStyleTitle(IslandShapeStyle::ridud), "IslandShapeStyle/Island");
     EXPECT_EQ(islandShapeStyleTitle(IslandShapeStyle::pill), "IslandShapeStyle/Pill");
     installLocalizer(previous);
 }

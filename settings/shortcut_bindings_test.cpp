@@ -106,7 +106,7 @@ TEST(ShortcutConflict, ReportsTheFirstClashByTitle) {
     const Case cases[] = {
         {"first in list order", assistantKeys, ShortcutOwnerKind::recording, "AI Assistant"},
         {"editing the owner itself skips it", assistantKeys, ShortcutOwnerKind::assistant,
-         "Open Ridud"},
+         "Open Island"},
         {"hold right command is the dictation shortcut",
          modifierOnly(ShortcutMode::hold, command, ModifierSide::either),
          ShortcutOwnerKind::translate, "Start Recording"},
@@ -141,7 +141,7 @@ TEST(ShortcutConflict, UnsetAndSwitchedOffShortcutsTakeNoPart) {
 TEST(ShortcutOwner, TitlesAndEquality) {
     EXPECT_EQ(ShortcutOwner::assistantPanel(AssistantPanelAction::close).title(),
               "Close panel (in panel)");
-    EXPECT_EQ(ShortcutOwner(ShortcutOwnerKind::island).title(), "Open Ridud");
+    EXPECT_EQ(ShortcutOwner(ShortcutOwnerKind::island).title(), "Open Island");
     EXPECT_EQ(ShortcutOwner(ShortcutOwnerKind::recording).title(), "Start Recording");
     EXPECT_NE(ShortcutOwner::assistantPanel(AssistantPanelAction::close),
               ShortcutOwner::assistantPanel(AssistantPanelAction::answer));

@@ -51,7 +51,7 @@ std::string ShortcutOwner::title() const {
         case reminder:
             return localized("ShortcutOwner", "Add a Reminder");
         case island:
-            return localized("ShortcutOwner", "Open Ridud");
+            return localized("ShortcutOwner", "Open Island");
     }
     return {};
 }

@@ -1,17 +1,21 @@
 // The conventions every view of the program keeps, checked over every QML file of the source tree:
-// colours, font sizes, spacing and radii come from Theme, and user-facing texts go through qsTr.
-// Test fixtures (files under a testing/ folder) and Theme.qml itself are exempt.
+// colours, font sizes, spacing and radii come from Theme, user-facing texts go through qsTr, and
+// every interactive control has an accessible name. Test fixtures (files under a testing/ folder)
+// and Theme.qml itself are exempt.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace korvane::ui {
-namespace {
+namespace qml_conventions {
 
 namespace fs = std::filesystem;
 
@@ -151,5 +155,313 @@ TEST(QmlConventionsTest, RulesTellLiteralsFromThemeValues) {
     }
 }
 
-}  // namespace
+// ---- Accessible names: every interactive control is named for assistive tools.
+
+// One object of a QML file: its type, the line it starts on, the object it is declared in, and
+// its own text (what stands directly inside its braces, nested objects left out).
+struct QmlObject {
+    std::string type;
+    int line = 0;
+    int parent = -1;
+    std::string own;
+    // The name an inline `component Name: Type {` declares; empty for other objects.
+    std::string componentName;
+};
+
+// The objects of a QML source, in the order they begin; the first is the file's root.
+std::vector<QmlObject> qmlObjects(const std::string& source) {
+    static const std::regex objectStart(
+        R"re((?:^|[\s;:{])(?:component\s+([A-Z]\w*)\s*:\s*)?([A-Z][\w]*(?:\.[A-Z][\w]*)*)\s*$)re");
+    std::vector<QmlObject> objects;
+    // Each open brace: the object it opens, or -1 for a block of code.
+    std::vector<int> open;
+    std::string pending;  // the text since the last brace or statement end, to name what opens
+    int line = 1;
+    const auto current = [&]() -> QmlObject* {
+        return !open.empty() && open.back() >= 0 ? &objects[open.back()] : nullptr;
+    };
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const char c = source[i];
+        if (c == '\n')
+            ++line;
+        if (c == '/' && i + 1 < source.size() && source[i + 1] == '/') {
+            while (i < source.size() && source[i] != '\n')
+                ++i;
+            --i;
+            continue;
+        }
+        if (c == '"' || c == '\'' || c == '`') {
+            const std::size_t start = i;
+            for (++i; i < source.size() && source[i] != c; ++i) {
+                if (source[i] == '\\')
+                    ++i;
+                else if (source[i] == '\n')
+                    ++line;
+            }
+            if (QmlObject* object = current())
+                object->own += source.substr(start, i - start + 1);
+            pending += "\"\"";
+            continue;
+        }
+        if (c == '{') {
+            std::smatch match;
+            const int parent = open.empty() ? -1 : open.back();
+            if (parent != -1 || open.empty()) {
+                if (std::regex_search(pending, match, objectStart)) {
+                    objects.push_back({match[2].str(), line, parent, "", match[1].str()});
+                    open.push_back(static_cast<int>(objects.size()) - 1);
+                    pending.clear();
+                    continue;
+                }
+            }
+            open.push_back(-1);
+            pending.clear();
+            continue;
+        }
+        if (c == '}') {
+            if (!open.empty())
+                open.pop_back();
+            pending.clear();
+            if (QmlObject* object = current())
+                object->own += '\n';
+            continue;
+        }
+        if (open.empty() || open.back() >= 0) {
+            if (QmlObject* object = current())
+                object->own += c;
+        }
+        if (c == ';' || c == '\n') {
+            // A statement ends, but a type alone on its line may still open an object below.
+            static const std::regex loneType(R"(\s*[A-Z][\w.]*\s*)");
+            if (c == ';' || !std::regex_match(pending, loneType))
+                pending.clear();
+            else
+                pending += ' ';
+        } else {
+            pending += c;
+        }
+    }
+    return objects;
+}
+
+bool sets(const QmlObject& object, const std::string& property) {
+    static std::map<std::string, std::regex> patterns;
+    auto pattern = patterns.find(property);
+    if (pattern == patterns.end()) {
+        std::string escaped = std::regex_replace(property, std::regex(R"(\.)"), R"(\.)");
+        pattern =
+            patterns.emplace(property, std::regex(R"((^|[\s;{]))" + escaped + R"(\s*:)")).first;
+    }
+    return std::regex_search(object.own, pattern->second);
+}
+
+bool ignoredForAssistiveTools(const QmlObject& object) {
+    static const std::regex ignored(R"(Accessible\.ignored\s*:\s*true)");
+    return std::regex_search(object.own, ignored);
+}
+
+// Qt's controls that take their accessible name from their `text`.
+const std::set<std::string> kTextNamedControls = {
+    "Button", "ToolButton", "RoundButton",  "DelayButton",   "CheckBox",       "RadioButton",
+    "Switch", "MenuItem",   "ItemDelegate", "CheckDelegate", "SwitchDelegate", "TabButton",
+};
+// Qt's other interactive controls: they need Accessible.name.
+const std::set<std::string> kUnnamedControls = {
+    "TextField", "TextArea", "TextInput", "ComboBox", "Slider", "SpinBox", "RangeSlider", "Dial",
+};
+// Pointer areas: a button when they act on a click or tap.
+const std::set<std::string> kPointerAreas = {"MouseArea", "TapHandler"};
+
+// What the tree's own components are: the type each one is made of, and whether its root names
+// itself (a use need not then).
+struct Components {
+    std::map<std::string, std::string> baseOf;
+    std::set<std::string> namesItself;
+    std::set<std::string> pressesItself;
+
+    bool presses(std::string type) const {
+        for (int depth = 0; depth < 16; ++depth) {
+            if (pressesItself.contains(type))
+                return true;
+            const auto base = baseOf.find(type);
+            if (base == baseOf.end())
+                return false;
+            type = base->second;
+        }
+        return false;
+    }
+
+    // The Qt type `type` comes down to through the tree's own components.
+    std::string qtTypeOf(std::string type) const {
+        for (int depth = 0; depth < 16; ++depth) {
+            const auto base = baseOf.find(type);
+            if (base == baseOf.end())
+                return type;
+            type = base->second;
+        }
+        return type;
+    }
+    bool named(std::string type) const {
+        for (int depth = 0; depth < 16; ++depth) {
+            if (namesItself.contains(type))
+                return true;
+            const auto base = baseOf.find(type);
+            if (base == baseOf.end())
+                return false;
+            type = base->second;
+        }
+        return false;
+    }
+};
+
+std::string contentsOf(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+void addComponents(Components& components, const std::string& fileStem,
+                   const std::vector<QmlObject>& objects) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const QmlObject& object = objects[i];
+        const std::string name = i == 0 ? fileStem : object.componentName;
+        if (name.empty())
+            continue;
+        components.baseOf[name] = object.type;
+        if (sets(object, "Accessible.name") || ignoredForAssistiveTools(object))
+            components.namesItself.insert(name);
+        if (sets(object, "Accessible.onPressAction") || sets(object, "Accessible.onToggleAction"))
+            components.pressesItself.insert(name);
+    }
+}
+
+// The controls of `objects` that assistive tools cannot name: "line: Type".
+std::vector<std::string> unnamedControls(const std::vector<QmlObject>& objects,
+                                         const Components& components) {
+    static const std::regex readOnly(R"(readOnly\s*:\s*true)");
+    // Qt Quick's buttons take no action from assistive tools of their own: a press or toggle
+    // action is written where the button is made, or in the component it is made from.
+    const auto presses = [&components](const QmlObject& object) {
+        return sets(object, "Accessible.onPressAction") ||
+               sets(object, "Accessible.onToggleAction") || components.presses(object.type);
+    };
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const QmlObject& object = objects[i];
+        // A component's own root is checked where the component is used.
+        if (i == 0 || !object.componentName.empty())
+            continue;
+        const std::string qtType = components.qtTypeOf(object.type);
+        const bool named = sets(object, "Accessible.name") || ignoredForAssistiveTools(object) ||
+                           components.named(object.type);
+        std::string problem;
+        if (kPointerAreas.contains(qtType)) {
+            static const std::regex acts(R"((^|\s)on(Clicked|Tapped|DoubleClicked|Pressed)\s*:)");
+            if (!std::regex_search(object.own, acts) || named)
+                continue;
+            // The item the area makes a button of names it, says what it is and presses.
+            const QmlObject* item = object.parent >= 0 ? &objects[object.parent] : nullptr;
+            if (item && ignoredForAssistiveTools(*item))
+                continue;
+            if (!item || !sets(*item, "Accessible.name"))
+                problem = "a clickable area without an accessible name on its item";
+            else if (!sets(*item, "Accessible.role") || !sets(*item, "Accessible.onPressAction"))
+                problem = "a clickable area whose item lacks Accessible.role or onPressAction";
+        } else if (kTextNamedControls.contains(qtType)) {
+            if (!named && !sets(object, "text"))
+                problem = "a control without text or an accessible name";
+            else if (!presses(object))
+                problem = "a control that assistive tools cannot press (Accessible.onPressAction)";
+        } else if (qtType == "AbstractButton" || qtType == "T.AbstractButton") {
+            if (!named)
+                problem = "a control without an accessible name";
+            else if (!presses(object))
+                problem = "a control that assistive tools cannot press (Accessible.onPressAction)";
+        } else if (kUnnamedControls.contains(qtType) ||
+                   (qtType == "TextEdit" && !std::regex_search(object.own, readOnly))) {
+            if (!named)
+                problem = "a control without an accessible name";
+        }
+        if (!problem.empty())
+            found.push_back(std::to_string(object.line) + ": " + object.type + ": " + problem);
+    }
+    return found;
+}
+
+TEST(QmlConventionsTest, EveryInteractiveControlHasAnAccessibleName) {
+    const fs::path root = KORVANE_SOURCE_DIR;
+    const auto files = productQmlFiles(root);
+    ASSERT_FALSE(files.empty());
+    Components components;
+    std::map<fs::path, std::vector<QmlObject>> parsed;
+    for (const auto& file : files) {
+        parsed[file] = qmlObjects(contentsOf(file));
+        addComponents(components, file.stem().string(), parsed[file]);
+    }
+    EXPECT_EQ(components.qtTypeOf("IslandIconButton"), "T.AbstractButton");
+    for (const auto& [file, objects] : parsed) {
+        for (const std::string& control : unnamedControls(objects, components))
+            ADD_FAILURE() << fs::relative(file, root).string() << ":" << control;
+    }
+}
+
+// The check finds the controls a screen reader could not name, and accepts each way of naming.
+TEST(QmlConventionsTest, AccessibleNamesAreFoundWhereverAControlGetsOne) {
+    Components components;
+    addComponents(components, "PlainButton",
+                  qmlObjects("T.AbstractButton {\n Accessible.onPressAction: clicked()\n}"));
+    addComponents(components, "HelpButton",
+                  qmlObjects("PlainButton { property string help\n Accessible.name: help }"));
+    struct Case {
+        const char* name;
+        const char* qml;
+        std::size_t unnamed;
+    };
+    const Case cases[] = {
+        {"a control named", "Item {\n PlainButton { Accessible.name: qsTr(\"Send\") }\n}", 0},
+        {"a control unnamed", "Item {\n PlainButton {\n onClicked: send()\n }\n}", 1},
+        {"a component that names itself", "Item { HelpButton { help: qsTr(\"Copy\") } }", 0},
+        {"a Qt button's text that presses",
+         "Item { Button {\n text: qsTr(\"Done\")\n Accessible.onPressAction: clicked()\n} }", 0},
+        {"a Qt button that assistive tools cannot press",
+         "Item { Button { text: qsTr(\"Done\") } }", 1},
+        {"a Qt button without text",
+         "Item { Button {\n icon.name: \"x\"\n Accessible.onPressAction: clicked()\n} }", 1},
+        {"a switch that toggles",
+         "Item { Switch {\n Accessible.name: qsTr(\"Keep\")\n Accessible.onToggleAction: "
+         "toggle()\n} }",
+         0},
+        {"a field", "Item { TextField { placeholderText: qsTr(\"Ask\") } }", 1},
+        {"a field named", "Item { TextField { Accessible.name: qsTr(\"Question\") } }", 0},
+        {"read-only text", "Item { TextEdit { readOnly: true } }", 0},
+        {"a tap on a named item that presses",
+         "Item {\n Image {\n Accessible.role: Accessible.Button\n Accessible.name: qsTr(\"Copy\")\n"
+         " Accessible.onPressAction: copy()\n TapHandler { onTapped: copy() }\n }\n}",
+         0},
+        {"a tap on a named item that cannot be pressed",
+         "Item {\n Image {\n Accessible.name: qsTr(\"Copy\")\n TapHandler { onTapped: copy() }\n "
+         "}\n}",
+         1},
+        {"a click on an unnamed item",
+         "Item {\n Rectangle {\n MouseArea { onClicked: go() }\n }\n}", 1},
+        {"a drag area is no control", "Item { MouseArea { drag.target: parent } }", 0},
+        {"a click kept from assistive tools",
+         "Item { MouseArea {\n Accessible.ignored: true\n onClicked: close() } }", 0},
+        {"an inline component used unnamed",
+         "Item {\n component Tool: PlainButton {}\n Tool { onClicked: go() }\n}", 1},
+        {"braces in code and strings",
+         "Item {\n function f() { if (a) { return \"{\" } }\n PlainButton { Accessible.name: f() "
+         "}\n}",
+         0},
+    };
+    for (const Case& c : cases) {
+        std::vector<QmlObject> objects = qmlObjects(c.qml);
+        Components withFile = components;
+        addComponents(withFile, "Case", objects);
+        EXPECT_EQ(unnamedControls(objects, withFile).size(), c.unnamed) << c.name;
+    }
+}
+
+}  // namespace qml_conventions
 }  // namespace korvane::ui

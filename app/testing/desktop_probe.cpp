@@ -4,6 +4,8 @@
 #include <X11/extensions/XTest.h>
 #include <atspi/atspi.h>
 
+#include <thread>
+
 namespace korvane::app::testing {
 
 std::vector<std::string> shownWindowTitles(const std::string& display) {
@@ -86,15 +88,200 @@ std::optional<ScreenPoint> accessibleCentre(const std::string& application,
     return centre;
 }
 
-void clickAt(const std::string& display, ScreenPoint point) {
+namespace {
+
+std::string taken(gchar* text) {
+    std::string copy = text ? text : "";
+    g_free(text);
+    return copy;
+}
+
+// The application named `application` on the desktop, with a reference the caller drops.
+AtspiAccessible* applicationNamed(const std::string& application) {
+    atspi_init();
+    AtspiAccessible* desktop = atspi_get_desktop(0);
+    AtspiAccessible* found = nullptr;
+    for (int i = 0; !found && i < atspi_accessible_get_child_count(desktop, nullptr); ++i) {
+        AtspiAccessible* app = atspi_accessible_get_child_at_index(desktop, i, nullptr);
+        if (!app)
+            continue;
+        if (taken(atspi_accessible_get_name(app, nullptr)) == application)
+            found = app;
+        else
+            g_object_unref(app);
+    }
+    g_object_unref(desktop);
+    return found;
+}
+
+// Calls `visit(object, window)` for every object below `root`, depth first, until it returns
+// true.
+template <class Visit>
+void walk(AtspiAccessible* root, Visit visit) {
+    struct Pending {
+        AtspiAccessible* object;
+        std::string window;
+    };
+    std::vector<Pending> pending;
+    for (int i = atspi_accessible_get_child_count(root, nullptr) - 1; i >= 0; --i) {
+        if (AtspiAccessible* child = atspi_accessible_get_child_at_index(root, i, nullptr))
+            pending.push_back({child, ""});
+    }
+    bool done = false;
+    while (!pending.empty()) {
+        Pending next = pending.back();
+        pending.pop_back();
+        if (!done) {
+            std::string window = next.window;
+            if (atspi_accessible_get_role(next.object, nullptr) == ATSPI_ROLE_FRAME)
+                window = taken(atspi_accessible_get_name(next.object, nullptr));
+            done = visit(next.object, window);
+            for (int i = atspi_accessible_get_child_count(next.object, nullptr) - 1;
+                 !done && i >= 0; --i) {
+                if (AtspiAccessible* child =
+                        atspi_accessible_get_child_at_index(next.object, i, nullptr))
+                    pending.push_back({child, window});
+            }
+        }
+        g_object_unref(next.object);
+    }
+}
+
+}  // namespace
+
+std::vector<AccessibleObject> accessibleObjects(const std::string& application) {
+    std::vector<AccessibleObject> objects;
+    AtspiAccessible* app = applicationNamed(application);
+    if (!app)
+        return objects;
+    walk(app, [&](AtspiAccessible* object, const std::string& window) {
+        AccessibleObject read;
+        read.role = taken(atspi_accessible_get_role_name(object, nullptr));
+        read.name = taken(atspi_accessible_get_name(object, nullptr));
+        read.description = taken(atspi_accessible_get_description(object, nullptr));
+        read.window = window;
+        if (AtspiAction* action = atspi_accessible_get_action_iface(object)) {
+            for (int i = 0; i < atspi_action_get_n_actions(action, nullptr); ++i)
+                read.actions.push_back(taken(atspi_action_get_action_name(action, i, nullptr)));
+            g_object_unref(action);
+        }
+        if (AtspiStateSet* states = atspi_accessible_get_state_set(object)) {
+            read.showing = atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
+            g_object_unref(states);
+        }
+        objects.push_back(std::move(read));
+        return false;
+    });
+    g_object_unref(app);
+    return objects;
+}
+
+bool runAccessibleAction(const std::string& application, const std::string& role,
+                         const std::string& name, const std::string& action) {
+    AtspiAccessible* app = applicationNamed(application);
+    if (!app)
+        return false;
+    bool ran = false;
+    walk(app, [&](AtspiAccessible* object, const std::string&) {
+        if (taken(atspi_accessible_get_role_name(object, nullptr)) != role ||
+            taken(atspi_accessible_get_name(object, nullptr)) != name)
+            return false;
+        if (AtspiAction* actions = atspi_accessible_get_action_iface(object)) {
+            for (int i = 0; !ran && i < atspi_action_get_n_actions(actions, nullptr); ++i) {
+                if (taken(atspi_action_get_action_name(actions, i, nullptr)) == action)
+                    ran = atspi_action_do_action(actions, i, nullptr);
+            }
+            g_object_unref(actions);
+        }
+        return true;
+    });
+    g_object_unref(app);
+    return ran;
+}
+
+void clickAt(const std::string& display, ScreenPoint point, int button) {
     Display* connection = XOpenDisplay(display.c_str());
     if (!connection)
         return;
     XTestFakeMotionEvent(connection, -1, point.x, point.y, CurrentTime);
-    XTestFakeButtonEvent(connection, 1, True, CurrentTime);
-    XTestFakeButtonEvent(connection, 1, False, CurrentTime);
+    XTestFakeButtonEvent(connection, static_cast<unsigned>(button), True, CurrentTime);
+    XTestFakeButtonEvent(connection, static_cast<unsigned>(button), False, CurrentTime);
     XSync(connection, False);
     XCloseDisplay(connection);
+}
+
+void tapKey(const std::string& display, const std::string& keysym) {
+    Display* connection = XOpenDisplay(display.c_str());
+    if (!connection)
+        return;
+    const KeyCode code = XKeysymToKeycode(connection, XStringToKeysym(keysym.c_str()));
+    XTestFakeKeyEvent(connection, code, True, CurrentTime);
+    XTestFakeKeyEvent(connection, code, False, CurrentTime);
+    XSync(connection, False);
+    XCloseDisplay(connection);
+}
+
+std::optional<ScreenPoint> windowCentre(const std::string& display, const std::string& name) {
+    Display* connection = XOpenDisplay(display.c_str());
+    if (!connection)
+        return std::nullopt;
+    std::optional<ScreenPoint> centre;
+    std::vector<Window> pending{DefaultRootWindow(connection)};
+    while (!centre && !pending.empty()) {
+        const Window window = pending.back();
+        pending.pop_back();
+        char* windowName = nullptr;
+        if (XFetchName(connection, window, &windowName) && windowName) {
+            XWindowAttributes attributes;
+            if (name == windowName && XGetWindowAttributes(connection, window, &attributes) &&
+                attributes.map_state == IsViewable) {
+                Window child = 0;
+                int x = 0, y = 0;
+                XTranslateCoordinates(connection, window, DefaultRootWindow(connection), 0, 0, &x,
+                                      &y, &child);
+                centre = ScreenPoint{x + attributes.width / 2, y + attributes.height / 2};
+            }
+            XFree(windowName);
+        }
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(connection, window, &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count; ++i)
+                pending.push_back(children[i]);
+            if (children)
+                XFree(children);
+        }
+    }
+    XCloseDisplay(connection);
+    return centre;
+}
+
+std::vector<AccessibleObject> focusedWhile(const std::function<void()>& act,
+                                           std::chrono::milliseconds listen) {
+    atspi_init();
+    std::vector<AccessibleObject> focused;
+    // The listener is handed a copy of each event, which it frees.
+    const auto onEvent = +[](AtspiEvent* event, void* data) {
+        if (event->detail1 == 1 && event->source) {
+            AccessibleObject read;
+            read.role = taken(atspi_accessible_get_role_name(event->source, nullptr));
+            read.name = taken(atspi_accessible_get_name(event->source, nullptr));
+            static_cast<std::vector<AccessibleObject>*>(data)->push_back(std::move(read));
+        }
+        g_boxed_free(ATSPI_TYPE_EVENT, event);
+    };
+    AtspiEventListener* listener = atspi_event_listener_new(onEvent, &focused, nullptr);
+    atspi_event_listener_register(listener, "object:state-changed:focused", nullptr);
+    act();
+    const auto deadline = std::chrono::steady_clock::now() + listen;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!g_main_context_iteration(nullptr, FALSE))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    atspi_event_listener_deregister(listener, "object:state-changed:focused", nullptr);
+    g_object_unref(listener);
+    return focused;
 }
 
 }  // namespace korvane::app::testing

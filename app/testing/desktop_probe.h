@@ -5,6 +5,8 @@
 // through the accessibility bus, and a click through XTest. Apart from the tests that use it so
 // that Xlib's and GLib's macros never meet Qt's headers. Test code only.
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +26,42 @@ std::vector<std::string> shownWindowTitles(const std::string& display);
 std::optional<ScreenPoint> accessibleCentre(const std::string& application,
                                             const std::string& name);
 
-// A left click at `point` on the X server `display`.
-void clickAt(const std::string& display, ScreenPoint point);
+// A click of `button` (1 left, 3 right) at `point` on the X server `display`.
+void clickAt(const std::string& display, ScreenPoint point, int button = 1);
+
+// A tap of the key named `keysym` ("Down", "Return") on the X server `display`, through XTest.
+void tapKey(const std::string& display, const std::string& keysym);
+
+// The centre of the first window (top-level or not) whose name (WM_NAME) is `name` on the X
+// server `display`; none while there is none.
+std::optional<ScreenPoint> windowCentre(const std::string& display, const std::string& name);
+
+// An object of an application's accessibility tree as a screen reader reads it.
+struct AccessibleObject {
+    // The AT-SPI role's name: "push button", "check box", "text", "frame", ...
+    std::string role;
+    std::string name;
+    std::string description;
+    // The name of the frame (window) it is in.
+    std::string window;
+    // The names of the actions it offers ("Press", "SetFocus").
+    std::vector<std::string> actions;
+    bool showing = false;
+};
+
+// Every object in the accessibility tree of the application named `application`, depth first;
+// empty while there is no such application.
+std::vector<AccessibleObject> accessibleObjects(const std::string& application);
+
+// The objects that took the keyboard focus while `act` ran and for `listen` afterwards, in order,
+// as a screen reader hears them through the accessibility bus's focus events (menus, which are no
+// part of an application's tree, included).
+std::vector<AccessibleObject> focusedWhile(const std::function<void()>& act,
+                                           std::chrono::milliseconds listen);
+
+// Runs the action named `action` of the first object with `role` and `name` in the application's
+// tree, as a screen reader's command does; false when there is no such object or action.
+bool runAccessibleAction(const std::string& application, const std::string& role,
+                         const std::string& name, const std::string& action);
 
 }  // namespace korvane::app::testing

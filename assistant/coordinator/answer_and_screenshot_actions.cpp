@@ -11,6 +11,25 @@
 
 namespace korvane {
 
+namespace {
+
+// What the user can do about a screenshot the on-device model cannot see: where the panel's model
+// menu offers a remote model for the mode, pick one there; else say in words what the screen
+// shows.
+std::string onDeviceScreenshotNotice(const AppSettings& settings, AssistantMode mode) {
+    if (mode == AssistantMode::liveAnswers && !settings.remoteModels.get().empty()) {
+        return localized("AssistantCoordinator",
+                         "The on-device model can't see screenshots, so none was taken. To ask "
+                         "about the screen, pick a remote model that reads images in the model "
+                         "menu at the top of the panel.");
+    }
+    return localized("AssistantCoordinator",
+                     "The on-device model can't see screenshots, so none was taken. Describe "
+                     "what's on the screen in your question instead.");
+}
+
+}  // namespace
+
 void AssistantCoordinator::answerAction() {
     const AssistantMode current = mode.get();
     if (answering.get().contains(current))
@@ -44,9 +63,7 @@ void AssistantCoordinator::captureScreen(const ScreenshotTarget& target) {
     const PolishEngineChoice engine =
         PolishEngineChoice::fromID(environment_.settings.assistantEngineIDFor(mode.get()));
     if (engine.isBuiltin()) {
-        statusMessage.set(localized("AssistantCoordinator",
-                                    "The on-device model can't see screenshots. Pick a "
-                                    "vision-capable remote model for the assistant in Settings."));
+        statusMessage.set(onDeviceScreenshotNotice(environment_.settings, mode.get()));
         return;
     }
     isCapturingScreen.set(true);

@@ -98,6 +98,27 @@ protected:
     std::vector<std::shared_ptr<ScriptedEngine>> engines;
 };
 
+// A failed answer is announced once as its run ends, with the engine's error, each time it fails.
+TEST_F(AskingAndAnsweringTest, AFailedAnswerIsAnnouncedWithItsError) {
+    makeEngine = nullptr;
+    const auto chat = make(Kind::chat);
+    std::vector<Error> failures;
+    const Subscription watch =
+        chat->answerFailed.subscribe([&](const std::optional<Error>& failure) {
+            if (failure)
+                failures.push_back(*failure);
+        });
+    const Error notConfigured = polishEngineError(PolishEngineError::notConfigured);
+    for (std::size_t asked = 1; asked <= 2; ++asked) {
+        EXPECT_EQ(chat->ask("What changed?", {}), AskOutcome::accepted);
+        settle();
+        ASSERT_EQ(failures.size(), asked);
+        EXPECT_EQ(failures.back(), notConfigured);
+        EXPECT_EQ(chat->statusMessage.get(), notConfigured.message);
+        EXPECT_TRUE(chat->answering.get().empty());
+    }
+}
+
 TEST_F(AskingAndAnsweringTest, TheAskBarSendsBusyOrIgnoresItsDraft) {
     const auto chat = make(Kind::chat);
     const auto panel = make(Kind::panel);

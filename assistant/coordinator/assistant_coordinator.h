@@ -37,6 +37,7 @@
 #include "core/cancellation.h"
 #include "core/logger.h"
 #include "core/observable.h"
+#include "core/result.h"
 #include "dictation/polish/streaming_engine.h"
 #include "meetings/calendar_event_snapshot.h"
 #include "settings/assistant_meeting_output.h"
@@ -110,6 +111,10 @@ public:
     Observable<bool> isCapturingScreen{false};
     Observable<std::set<Uuid>> loadingScreenshotIDs;
     Observable<std::optional<std::string>> statusMessage;
+    // Each answer run that failed, announced once as it ends (assigned, so that the same error
+    // twice is told twice): the engine's error, whose message is fit to show. Stops and runs of
+    // conversations that are gone are not announced.
+    Observable<std::optional<Error>> answerFailed;
     Observable<AssistantSessionSetup> sessionSetup;
     Observable<std::set<AssistantMode>> parkedCaptureModes;
     Observable<std::set<Uuid>> capturingSessionIDs;

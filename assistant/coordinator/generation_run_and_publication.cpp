@@ -165,6 +165,7 @@ void AssistantCoordinator::finishGeneration(const std::shared_ptr<GenerationTask
     } else if (!outcome.ok() && place && !isStaleConversation(outcome.error())) {
         // The engine's own text: engines fail with a message fit to show.
         statusMessage.set(outcome.error().message);
+        answerFailed.assign(outcome.error());
     } else {
         // The conversation is gone: nothing is shown about it.
         clearOwnStatus(*task);

@@ -128,7 +128,7 @@ private:
         if (!request_.cancellation.cancelled())
             return false;
         done_(fail(Error{std::string(kNotesCancelledCode),
-                         localized("AssistantService", "Writing the notes was cancelled.")}));
+                         localized("AssistantService", "Writing the notes was canceled.")}));
         return true;
     }
 

@@ -1,5 +1,6 @@
-// An answer of the assistant: its text as plain text (never read as markup), in the answer text
-// size, wrapping at the view's width, with a diagram card in place of each Mermaid block.
+// An answer of the assistant: its text with its inline markup (bold, italics, code) as its view
+// model styles it, everything else escaped, in the answer text size, wrapping at the view's
+// width, with a diagram card in place of each Mermaid block.
 import QtQuick
 import Korvane.Assistant
 import Korvane.Ui
@@ -29,6 +30,7 @@ Item {
         highlightTerm: root.highlightTerm
         dark: root.dark
         diagrams: root.diagrams
+        monospaceFamily: Theme.monospaceFamily
     }
 
     Column {
@@ -54,8 +56,8 @@ Item {
 
                     visible: !block.modelData.diagram
                     width: parent.width
-                    text: block.modelData.diagram ? "" : block.modelData.text
-                    textFormat: Text.PlainText
+                    text: block.modelData.diagram ? "" : block.modelData.richText
+                    textFormat: Text.RichText
                     wrapMode: Text.Wrap
                     font.pixelSize: root.textSize
                     color: root.dark ? Theme.islandText : Theme.textPrimary

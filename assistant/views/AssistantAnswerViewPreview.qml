@@ -9,7 +9,7 @@ Rectangle {
     required property AssistantDiagrams viewModel
 
     // The preview's sample answer: content shown by the preview, not a text of the program.
-    readonly property string sampleAnswer: "The release moves to <b>Thursday</b> because the migration needs one more day.\n\n"
+    readonly property string sampleAnswer: "The release moves to **Thursday** because the `migrate` job needs <b>one more day</b>.\n\n"
         + "```mermaid\nflowchart LR\n  Q[Question] --> K{In the notes?}\n"
         + "  K -->|yes| A[Answer with the quote]\n  K -->|no| S[Search the web]\n"
         + "  S --> A\n```\n\n1. Finish the schema change.\n2. Run the backfill overnight."

@@ -211,6 +211,7 @@ ColumnLayout {
                 topPadding: 0
                 bottomPadding: 0
                 placeholderText: qsTr("Ask a follow-up…")
+                Accessible.name: qsTr("Follow-up question")
                 placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
                 color: Theme.islandText
                 selectionColor: Theme.withAlpha(Theme.assistantAccent, 0.5)

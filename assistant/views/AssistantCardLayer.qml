@@ -42,8 +42,10 @@ Item {
         easing.type: Easing.OutCubic
     }
 
+    // A click beside the card closes it; assistive tools close it with its own controls.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         onClicked: layer.viewModel.closeCard()
     }
 
@@ -57,9 +59,11 @@ Item {
         pointerX: layer.shown ? layer.placement.pointerX : 0
 
         // Swallows clicks inside the card, so only a click outside closes it.
+        // Keeps clicks on the card from reaching the area that closes it.
         MouseArea {
             width: parent.width
             height: content.height
+            Accessible.ignored: true
             onClicked: {}
         }
 

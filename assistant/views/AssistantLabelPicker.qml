@@ -122,6 +122,7 @@ Item {
                 color: Theme.islandText
                 placeholderText: root.viewModel.placeholder
                 placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
+                Accessible.name: qsTr("Series name")
                 text: root.viewModel.query
                 onTextEdited: root.viewModel.query = text
                 onAccepted: root.viewModel.submit()
@@ -179,6 +180,7 @@ Item {
                         kind: IslandButtonStyle.Rounded
                         cornerRadius: AssistantLabelLook.rowRadius
                         enabled: !root.viewModel.atCap
+                        Accessible.name: root.viewModel.createText
                         onClicked: root.viewModel.submit()
                         contentItem: Row {
                             leftPadding: AssistantLabelLook.rowPadding
@@ -220,6 +222,12 @@ Item {
                             hoverEnabled: true
                             ToolTip.visible: hovered
                             ToolTip.text: modelData.help
+                            Accessible.role: Accessible.CheckBox
+                            Accessible.name: modelData.name
+                            Accessible.description: modelData.help
+                            Accessible.checkable: true
+                            Accessible.checked: modelData.state === "on"
+                            Accessible.onPressAction: seriesRow.clicked()
                             onClicked: root.viewModel.toggle(modelData.name)
                             background: Rectangle {
                                 radius: AssistantLabelLook.rowRadius

@@ -280,6 +280,8 @@ Item {
         Layout.minimumWidth: implicitWidth
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Model for this mode")
+        Accessible.name: qsTr("Model for this mode")
+        Accessible.description: header.viewModel.engineName
 
         contentItem: ChipFace {
             implicitWidth: modelRow.implicitWidth + 18
@@ -327,6 +329,8 @@ Item {
         Layout.minimumWidth: implicitWidth
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Conversation language")
+        Accessible.name: qsTr("Conversation language")
+        Accessible.description: header.viewModel.languageCode
 
         contentItem: ChipFace {
             implicitWidth: languageRow.implicitWidth + 18

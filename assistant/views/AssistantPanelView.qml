@@ -22,6 +22,8 @@ Item {
 
     implicitWidth: 780
     implicitHeight: 492
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("AI Assistant")
     onWidthChanged: viewModel.measuredWidth = width
     Component.onCompleted: viewModel.measuredWidth = width
 
@@ -163,8 +165,10 @@ Item {
                 anchors.fill: parent
                 visible: root.viewModel.labelPicker !== null
 
+                // A click beside the picker closes it; assistive tools use its close button.
                 MouseArea {
                     anchors.fill: parent
+                    Accessible.ignored: true
                     onClicked: root.viewModel.closeLabelPicker()
                 }
 

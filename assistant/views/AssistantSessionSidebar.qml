@@ -51,7 +51,7 @@ Item {
                 font.pixelSize: Theme.fontSubheadline
             }
 
-            Button {
+            PushButton {
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.spacingXs
                 anchors.verticalCenter: parent.verticalCenter
@@ -83,6 +83,12 @@ Item {
             width: ListView.view.width
             height: 40
             radius: Theme.assistantSessionRowRadius
+            Accessible.role: Accessible.ListItem
+            Accessible.name: row.modelData.title
+            Accessible.description: row.modelData.labels
+            Accessible.selectable: true
+            Accessible.selected: row.modelData.selected
+            Accessible.onPressAction: root.viewModel.click(row.modelData.id, false, false)
             color: modelData.selected ? Theme.withAlpha(Theme.assistantAccent, 0.22)
                  : modelData.active ? Theme.withAlpha(Theme.islandText, 0.10)
                  : rowArea.containsMouse ? Theme.withAlpha(Theme.islandText, 0.05) : "transparent"
@@ -136,6 +142,7 @@ Item {
 
                 MenuItem {
                     text: qsTr("Label this session")
+                    Accessible.onPressAction: triggered()
                     onTriggered: root.viewModel.editLabels(row.modelData.id)
                 }
             }

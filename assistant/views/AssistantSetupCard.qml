@@ -103,6 +103,7 @@ Column {
 
                 IslandTextField {
                     width: parent.width
+                    label: qsTr("Who you are")
                     prompt: qsTr("e.g. Senior Java developer, 8 years of backend work")
                     text: card.viewModel.role
                     onTextEdited: card.viewModel.role = text
@@ -122,6 +123,7 @@ Column {
                         ScrollBar.vertical.policy: ScrollBar.AlwaysOff
 
                         TextArea {
+                            Accessible.name: qsTr("Extra context")
                             text: card.viewModel.context
                             textFormat: TextEdit.PlainText
                             wrapMode: TextEdit.Wrap

@@ -1,6 +1,7 @@
 // The island's chat page as the ask bar shows it: the pictures going with the question (each with
 // a button that removes it), the question's field with the picture controls and the send button,
-// and one line for the bar's notice. The field takes the keyboard whenever the bar asks for it.
+// and one line for the bar's notice, with a link that downloads the on-device model when a
+// question failed without it. The field takes the keyboard whenever the bar asks for it.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -15,6 +16,8 @@ Rectangle {
 
     implicitWidth: 520
     implicitHeight: column.implicitHeight + 2 * Theme.spacingL
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Ask Korvane")
     radius: Theme.islandCardRadius
     color: Theme.islandFill
 
@@ -111,6 +114,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: page.viewModel.draft
                 placeholderText: qsTr("Ask a question")
+                Accessible.name: qsTr("Question")
                 color: Theme.islandText
                 placeholderTextColor: Theme.islandTextSecondary
                 font.pixelSize: Theme.fontBody
@@ -160,16 +164,40 @@ Rectangle {
             }
         }
 
-        Text {
+        RowLayout {
             Layout.fillWidth: true
-            visible: text.length > 0
-            text: page.viewModel.isBusy ? qsTr("Still answering the last question.")
-                                        : page.viewModel.isAttaching ? qsTr("Adding the picture\u2026")
-                                                                     : page.viewModel.message
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: Theme.islandTextSecondary
-            font.pixelSize: Theme.fontCallout
+            visible: notice.text.length > 0
+            spacing: Theme.spacingS
+
+            Text {
+                id: notice
+
+                // As wide as its text, shrinking (and eliding) before the link does.
+                Layout.fillWidth: true
+                Layout.maximumWidth: Math.ceil(implicitWidth)
+                text: page.viewModel.isBusy ? qsTr("Still answering the last question.")
+                                            : page.viewModel.isAttaching ? qsTr("Adding the picture\u2026")
+                                                                         : page.viewModel.message
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.islandTextSecondary
+                font.pixelSize: Theme.fontCallout
+                // Said where the question was asked, to a screen reader too.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            LinkText {
+                id: download
+
+                visible: page.viewModel.offersModelDownload
+                text: qsTr("Download It")
+                color: Theme.assistantAccent
+                font.pixelSize: Theme.fontCallout
+                onActivated: page.viewModel.downloadOnDeviceModel()
+            }
+            Item {
+                Layout.fillWidth: true
+            }
         }
     }
 }

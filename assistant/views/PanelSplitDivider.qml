@@ -21,6 +21,8 @@ Item {
         height: parent.height
         cursorShape: Qt.SizeHorCursor
         preventStealing: true
+        // Dragged with the pointer only; the columns keep working without it.
+        Accessible.ignored: true
         onPressed: (mouse) => { lastX = mapToGlobal(mouse.x, 0).x; }
         onPositionChanged: (mouse) => {
             const x = mapToGlobal(mouse.x, 0).x;

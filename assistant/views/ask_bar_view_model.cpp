@@ -26,6 +26,7 @@ AskBarViewModel::AskBarViewModel(AskBar& bar, QObject* parent) : QObject(parent)
     }));
     watches_.push_back(bar_.message.subscribe([this](const auto&) { emit noticeChanged(); }));
     watches_.push_back(bar_.isBusy.subscribe([this](bool) { emit noticeChanged(); }));
+    watches_.push_back(bar_.offersModelDownload.subscribe([this](bool) { emit noticeChanged(); }));
     watches_.push_back(bar_.isAttaching.subscribe([this](bool) { emit attachingChanged(); }));
     watches_.push_back(bar_.clipboardHasImage.subscribe([this](bool) { emit clipboardChanged(); }));
     watches_.push_back(bar_.focusRequest.subscribe([this](int) { emit focusRequested(); }));
@@ -48,6 +49,14 @@ bool AskBarViewModel::canSubmit() const {
 
 QString AskBarViewModel::message() const {
     return bar_.message.get() ? qtString(*bar_.message.get()) : QString();
+}
+
+bool AskBarViewModel::offersModelDownload() const {
+    return bar_.offersModelDownload.get();
+}
+
+void AskBarViewModel::downloadOnDeviceModel() {
+    bar_.downloadOnDeviceModel();
 }
 
 bool AskBarViewModel::isBusy() const {

@@ -4,7 +4,8 @@
 // notice), the pictures as thumbnails with their ids, the notice, the busy and attaching states,
 // whether the clipboard holds a picture, and the focus request; its actions send the question,
 // attach the clipboard's picture or a capture of the bar's screen or the front window (each first
-// asking whether a picture may be added) and remove a picture. Texts reach QML as plain text.
+// asking whether a picture may be added), remove a picture and download the on-device model a
+// failed answer needed. Texts reach QML as plain text.
 // Main thread.
 
 #include <QtQml/qqmlregistration.h>
@@ -29,6 +30,8 @@ class AskBarViewModel : public QObject {
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY draftChanged)
     Q_PROPERTY(QVariantList attachments READ attachments NOTIFY attachmentsChanged)
     Q_PROPERTY(QString message READ message NOTIFY noticeChanged)
+    // The notice offers to download the on-device model.
+    Q_PROPERTY(bool offersModelDownload READ offersModelDownload NOTIFY noticeChanged)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY noticeChanged)
     Q_PROPERTY(bool isAttaching READ isAttaching NOTIFY attachingChanged)
     Q_PROPERTY(bool clipboardHasImage READ clipboardHasImage NOTIFY clipboardChanged)
@@ -44,6 +47,7 @@ public:
     // One map per picture, with its `id` (text).
     QVariantList attachments() const { return attachments_; }
     QString message() const;
+    bool offersModelDownload() const;
     bool isBusy() const;
     bool isAttaching() const;
     bool clipboardHasImage() const;
@@ -56,6 +60,7 @@ public:
     Q_INVOKABLE void captureScreen();
     Q_INVOKABLE void captureFrontWindow();
     Q_INVOKABLE void removeAttachment(const QString& id);
+    Q_INVOKABLE void downloadOnDeviceModel();
 
 signals:
     void draftChanged();

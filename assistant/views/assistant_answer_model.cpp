@@ -1,6 +1,7 @@
 #include "assistant/views/assistant_answer_model.h"
 
 #include "assistant/mermaid_diagram_cache.h"
+#include "assistant/views/answer_inline_markup.h"
 #include "assistant/views/assistant_diagram_view_model.h"
 
 namespace korvane {
@@ -23,6 +24,13 @@ void AssistantAnswerModel::setText(const QString& text) {
     if (text == text_)
         return;
     text_ = text;
+    rebuild();
+}
+
+void AssistantAnswerModel::setMonospaceFamily(const QString& family) {
+    if (family == monospaceFamily_)
+        return;
+    monospaceFamily_ = family;
     rebuild();
 }
 
@@ -74,10 +82,15 @@ void AssistantAnswerModel::rebuild() {
          MermaidDiagramCache::segments(text_.toStdString())) {
         if (!segment.diagram || !diagrams) {
             const QString shown = trimmedLines(segment.text);
-            if (!shown.isEmpty())
-                blocks.append(QVariantMap{{QStringLiteral("diagram"), false},
-                                          {QStringLiteral("text"), shown},
-                                          {QStringLiteral("card"), QVariant()}});
+            if (!shown.isEmpty()) {
+                const std::string rich =
+                    answerRichText(shown.toStdString(), monospaceFamily_.toStdString());
+                blocks.append(
+                    QVariantMap{{QStringLiteral("diagram"), false},
+                                {QStringLiteral("text"), shown},
+                                {QStringLiteral("richText"), QString::fromStdString(rich)},
+                                {QStringLiteral("card"), QVariant()}});
+            }
             continue;
         }
         AssistantDiagramViewModel* card = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 
-// AssistantAnswerModel: an answer's text cut into the blocks its view shows: plain text, and a
-// diagram card per Mermaid block with its own view model. Cards keep their identity while their
+// AssistantAnswerModel: an answer's text cut into the blocks its view shows: text with its inline
+// markup as rich text (answer_inline_markup.h), and a diagram card per Mermaid block with its
+// own view model. Cards keep their identity while their
 // source stays in the answer (so a streaming answer does not redraw them). Without diagrams to
 // draw with (AssistantDiagrams, the program's by default) Mermaid blocks show as their text.
 // Main thread.
@@ -28,7 +29,11 @@ class AssistantAnswerModel : public QObject {
         QString highlightTerm READ highlightTerm WRITE setHighlightTerm NOTIFY highlightTermChanged)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
     Q_PROPERTY(AssistantDiagrams* diagrams READ diagrams WRITE setDiagrams NOTIFY blocksChanged)
-    // Each block: {diagram: bool, text: string, card: AssistantDiagramViewModel or null}.
+    // The family code spans are drawn in.
+    Q_PROPERTY(
+        QString monospaceFamily READ monospaceFamily WRITE setMonospaceFamily NOTIFY blocksChanged)
+    // Each block: {diagram: bool, text: string, richText: string (text blocks: the text as
+    // Text.RichText, escaped but for its own tags), card: AssistantDiagramViewModel or null}.
     Q_PROPERTY(QVariantList blocks READ blocks NOTIFY blocksChanged)
 
 public:
@@ -44,6 +49,8 @@ public:
     void setDark(bool dark);
     AssistantDiagrams* diagrams() const { return diagrams_; }
     void setDiagrams(AssistantDiagrams* diagrams);
+    QString monospaceFamily() const { return monospaceFamily_; }
+    void setMonospaceFamily(const QString& family);
     QVariantList blocks() const { return blocks_; }
 
 signals:
@@ -61,6 +68,7 @@ private:
     QString highlightTerm_;
     bool dark_ = true;
     QPointer<AssistantDiagrams> diagrams_;
+    QString monospaceFamily_ = QStringLiteral("monospace");
     QVariantList blocks_;
     std::multimap<std::string, AssistantDiagramViewModel*> cards_;
 };

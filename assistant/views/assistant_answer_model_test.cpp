@@ -45,6 +45,8 @@ TEST_F(AssistantAnswerModelTest, DiagramCardsKeepTheirIdentityWhileTheAnswerGrow
     ASSERT_EQ(grown.size(), 3u);
     EXPECT_EQ(grown[1], first[1]) << "a streaming answer must not redraw its diagrams";
     EXPECT_EQ(model.blocks()[2].toMap().value("text").toString(), "Then the <b>review</b>.");
+    EXPECT_EQ(model.blocks()[2].toMap().value("richText").toString(), "Then the <b>review</b>.")
+        << "the answer's emphasis is shown, not its tags";
 
     model.setTextSize(18);
     model.setDark(false);
@@ -52,6 +54,18 @@ TEST_F(AssistantAnswerModelTest, DiagramCardsKeepTheirIdentityWhileTheAnswerGrow
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->cardForTest().currentRequest().fontSize, 18);
     EXPECT_EQ(card->cardForTest().currentRequest().appearance, MermaidAppearance::light);
+}
+
+// Text blocks carry the rich text their view shows: the answer's inline markup as the view's
+// own tags, everything else escaped, code in the family the view names.
+TEST_F(AssistantAnswerModelTest, TextBlocksAreStyledWithOnlyTheMarkupsOwnTags) {
+    AssistantAnswerModel model;
+    model.setMonospaceFamily(QStringLiteral("JetBrains Mono"));
+    model.setText("Use **`make test`** <img src=x> & wait.");
+    ASSERT_EQ(model.blocks().size(), 1);
+    EXPECT_EQ(model.blocks()[0].toMap().value("richText").toString(),
+              "Use <b><span style=\"font-family:'JetBrains Mono'\">make test</span></b> "
+              "&lt;img src=x&gt; &amp; wait.");
 }
 
 TEST_F(AssistantAnswerModelTest, WithoutDiagramsToDrawWithMermaidBlocksShowAsText) {

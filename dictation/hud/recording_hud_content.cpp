@@ -1,6 +1,7 @@
 #include "dictation/hud/recording_hud_content.h"
 
 #include "core/localized.h"
+#include "core/text_wrap.h"
 
 namespace korvane {
 namespace {
@@ -37,6 +38,11 @@ RecordingHUDContent RecordingHUDContent::of(const RecordingHUDMode& mode, const 
     if (style.editing && !style.label.empty())
         content.instruction = "\u201C" + style.label + "\u201D";
     return content;
+}
+
+WrappedText RecordingHUDContent::messageLines(std::string_view message,
+                                              const TextMeasurer& measurer) {
+    return wrapText(message, measurer, kMessageTextWidth, kMessageLines);
 }
 
 }  // namespace korvane

@@ -5,13 +5,18 @@
 // this is), the main indicator and its width, the quoted instruction of a voice edit, and the
 // tint everything is drawn in. Pure; safe from any thread.
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "dictation/hud/recording_hud_mode.h"
 #include "dictation/indicator/hud_style.h"
 
 namespace korvane {
+
+class TextMeasurer;
+struct WrappedText;
 
 struct RecordingHUDContent {
     enum class Header { none, glyph, chip };
@@ -31,6 +36,13 @@ struct RecordingHUDContent {
     bool operator==(const RecordingHUDContent&) const = default;
 
     static RecordingHUDContent of(const RecordingHUDMode& mode, const HUDStyle& style);
+
+    // A message's lines as its capsule shows them, sized to the text: wrapped between words to at
+    // most kMessageLines lines of kMessageTextWidth pixels, shortened at a word with "…" past
+    // them. `measurer` measures in the message's font.
+    static constexpr double kMessageTextWidth = 360;
+    static constexpr std::size_t kMessageLines = 3;
+    static WrappedText messageLines(std::string_view message, const TextMeasurer& measurer);
 };
 
 }  // namespace korvane

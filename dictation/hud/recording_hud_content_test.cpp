@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text_characters.h"
+#include "core/text_measurer.h"
+#include "core/text_wrap.h"
+
 namespace korvane {
 namespace {
 
@@ -69,6 +73,40 @@ TEST(RecordingHUDContentTest, AMessageIsWideAndBarsAndDotsAreNarrow) {
     EXPECT_EQ(RecordingHUDContent::of(RecordingHUDMode::processing(), {}).indicatorWidth, 200);
     EXPECT_EQ(RecordingHUDContent::of(RecordingHUDMode::processing(), {}).tint, (HudColor{1, 1, 1}))
         << "the default style draws white";
+}
+
+// Every character is 7 pixels wide, about Noto Sans semibold at 13 pixels.
+class SevenPerCharacter final : public TextMeasurer {
+public:
+    double width(std::string_view text) const override {
+        return 7.0 * static_cast<double>(characterCount(text));
+    }
+};
+
+// A long message wraps between words into lines no wider than the capsule allows, and is
+// shortened at a word once it needs more lines than the HUD has room for; a short one keeps its
+// own width.
+TEST(RecordingHUDContentTest, MessagesWrapBetweenWordsAndSizeToTheirText) {
+    const SevenPerCharacter measurer;
+    const std::string longMessage =
+        "The text could not be typed; it is on the clipboard. Paste it with Ctrl+V where you "
+        "wanted it, or open the history to find it again later when you need it.";
+    const WrappedText wrapped = RecordingHUDContent::messageLines(longMessage, measurer);
+    ASSERT_EQ(wrapped.lines.size(), RecordingHUDContent::kMessageLines);
+    EXPECT_TRUE(wrapped.shortened);
+    EXPECT_TRUE(wrapped.lines.back().ends_with("\u2026"));
+    std::string shownWords;
+    for (const std::string& line : wrapped.lines) {
+        EXPECT_LE(measurer.width(line), RecordingHUDContent::kMessageTextWidth) << line;
+        shownWords += (shownWords.empty() ? "" : " ") + line;
+    }
+    shownWords.resize(shownWords.size() - std::string_view("\u2026").size());
+    EXPECT_TRUE(longMessage.starts_with(shownWords)) << shownWords;
+    EXPECT_EQ(longMessage[shownWords.size()], ' ') << "cut mid-word: " << shownWords;
+
+    const WrappedText shortOne = RecordingHUDContent::messageLines("No speech detected.", measurer);
+    EXPECT_EQ(shortOne.lines, std::vector<std::string>{"No speech detected."});
+    EXPECT_EQ(shortOne.width, 7.0 * 19);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ SettingsSection {
         }
         ComboBox {
             Layout.preferredWidth: 220
+            Accessible.name: qsTr("Engine")
             model: section.picker.options
             textRole: "label"
             currentIndex: section.picker.selectedIndex

@@ -32,7 +32,7 @@ SettingsSection {
         Item {
             Layout.minimumWidth: Theme.spacingM
         }
-        Button {
+        PushButton {
             text: qsTr("Open Engine Models")
             font.pixelSize: Theme.fontCallout
             onClicked: hint.openRequested()

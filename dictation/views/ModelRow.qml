@@ -117,6 +117,10 @@ Rectangle {
                         implicitHeight: chipContent.implicitHeight + 2 * Theme.spacingXxs
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Supported languages")
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTr("Supported languages")
+                        Accessible.description: modelRow.row.chip
+                        Accessible.onPressAction: chip.clicked()
                         onClicked: {
                             if (languages.visible) {
                                 languages.close()
@@ -170,31 +174,31 @@ Rectangle {
                 Layout.alignment: Qt.AlignVCenter
                 spacing: Theme.spacingS
 
-                Button {
+                PushButton {
                     visible: modelRow.row.showDownload
                     text: qsTr("Download")
                     font.pixelSize: Theme.fontCallout
                     onClicked: modelRow.viewModel.download(modelRow.row.id)
                 }
-                Button {
+                PushButton {
                     visible: modelRow.row.showCancel
                     text: qsTr("Cancel")
                     font.pixelSize: Theme.fontCallout
                     onClicked: modelRow.viewModel.cancelDownload(modelRow.row.id)
                 }
-                Button {
+                PushButton {
                     visible: modelRow.row.showRetry
                     text: qsTr("Retry")
                     font.pixelSize: Theme.fontCallout
                     onClicked: modelRow.viewModel.download(modelRow.row.id)
                 }
-                Button {
+                PushButton {
                     visible: modelRow.row.showSelect
                     text: qsTr("Select")
                     font.pixelSize: Theme.fontCallout
                     onClicked: modelRow.viewModel.select(modelRow.row.id)
                 }
-                Button {
+                PushButton {
                     visible: modelRow.row.showReinstall
                     text: qsTr("Reinstall")
                     font.pixelSize: Theme.fontCallout
@@ -207,6 +211,8 @@ Rectangle {
                     flat: true
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("Delete downloaded model")
+                    Accessible.name: qsTr("Delete downloaded model")
+                    Accessible.onPressAction: deleteConfirmation.open()
                     onClicked: deleteConfirmation.open()
 
                     contentItem: SymbolIcon {
@@ -276,7 +282,7 @@ Rectangle {
             wrapMode: Text.WordWrap
         }
         footer: DialogButtonBox {
-            Button {
+            PushButton {
                 text: qsTr("Delete Model")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 onClicked: {
@@ -284,7 +290,7 @@ Rectangle {
                     modelRow.viewModel.deleteModel(modelRow.row.id)
                 }
             }
-            Button {
+            PushButton {
                 text: qsTr("Cancel")
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
                 onClicked: deleteConfirmation.close()
@@ -305,7 +311,7 @@ Rectangle {
             wrapMode: Text.WordWrap
         }
         footer: DialogButtonBox {
-            Button {
+            PushButton {
                 text: qsTr("Reinstall Model")
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
                 onClicked: {
@@ -313,7 +319,7 @@ Rectangle {
                     modelRow.viewModel.reinstall(modelRow.row.id)
                 }
             }
-            Button {
+            PushButton {
                 text: qsTr("Cancel")
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
                 onClicked: reinstallConfirmation.close()

@@ -92,6 +92,12 @@ Rectangle {
                         }
                     }
                     Switch {
+                        Accessible.name: qsTr("Keep Model Ready")
+                        // Assistive tools flip it as a click does.
+                        Accessible.onToggleAction: {
+                            toggle()
+                            toggled()
+                        }
                         checked: page.viewModel.keepModelReady
                         onToggled: page.viewModel.keepModelReady = checked
                     }

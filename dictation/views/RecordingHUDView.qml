@@ -125,21 +125,15 @@ Item {
             }
         }
 
+        // The message in the lines its view model broke it into, the capsule sized to them.
         Item {
             id: capsule
 
             visible: root.viewModel.mode === "message"
-            width: Math.min(messageMetrics.advanceWidth + 1, indicator.width - 2 * Theme.hudMessageInsetH)
-                   + 2 * Theme.hudMessageInsetH
-            height: message.height + 2 * Theme.spacingS
+            width: message.implicitWidth + 2 * Theme.hudMessageInsetH
+            height: message.implicitHeight + 2 * Theme.spacingS
             anchors.centerIn: parent
 
-            TextMetrics {
-                id: messageMetrics
-
-                font: message.font
-                text: root.viewModel.message
-            }
             HudGlow {
                 anchors.fill: parent
                 tint: root.tint
@@ -155,17 +149,16 @@ Item {
             Text {
                 id: message
 
-                width: parent.width - 2 * Theme.hudMessageInsetH
                 anchors.centerIn: parent
-                text: root.viewModel.message
+                text: root.viewModel.messageLines
                 textFormat: Text.PlainText
+                // A screen reader reads the message as the HUD shows it.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: Theme.hudText
                 font.pixelSize: Theme.fontBody
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
             }
         }
     }

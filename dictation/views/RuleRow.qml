@@ -22,6 +22,7 @@ RowLayout {
         Layout.topMargin: Theme.spacingHairline
         Layout.bottomMargin: Theme.spacingHairline
         placeholderText: qsTr("Spoken phrase")
+        Accessible.name: qsTr("Spoken phrase")
         text: row.phrase
         font.pixelSize: Theme.fontBody
         onTextEdited: row.phraseEdited(text)
@@ -34,6 +35,7 @@ RowLayout {
     TextField {
         Layout.fillWidth: true
         placeholderText: qsTr("Replace with")
+        Accessible.name: qsTr("Replace with")
         text: row.replacement
         font.pixelSize: Theme.fontBody
         onTextEdited: row.replacementEdited(text)
@@ -41,6 +43,7 @@ RowLayout {
     ToolButton {
         flat: true
         Accessible.name: qsTr("Delete rule")
+        Accessible.onPressAction: row.deleteRequested()
         ToolTip.text: qsTr("Delete rule")
         ToolTip.visible: hovered
         ToolTip.delay: 500

@@ -49,7 +49,7 @@ RowLayout {
             color: Theme.textSecondary
         }
     }
-    Button {
+    PushButton {
         text: row.reclaimTitle
         font.pixelSize: Theme.fontCallout
         onClicked: confirmation.open()
@@ -67,7 +67,7 @@ RowLayout {
             textFormat: Text.PlainText
         }
         footer: DialogButtonBox {
-            Button {
+            PushButton {
                 text: qsTr("Delete Files")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 onClicked: {
@@ -75,7 +75,7 @@ RowLayout {
                     row.deleteRequested()
                 }
             }
-            Button {
+            PushButton {
                 text: qsTr("Cancel")
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
                 onClicked: confirmation.close()

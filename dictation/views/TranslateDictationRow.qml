@@ -33,6 +33,12 @@ ColumnLayout {
             }
         }
         Switch {
+            Accessible.name: qsTr("Translate Dictation")
+            // Assistive tools flip it as a click does.
+            Accessible.onToggleAction: {
+                toggle()
+                toggled()
+            }
             checked: row.model.enabled
             onToggled: row.model.enabled = checked
         }

@@ -79,6 +79,7 @@ Item {
                     color: Theme.textTertiary
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Close")
+                    Accessible.onPressAction: root.viewModel.close()
                     ToolTip.text: qsTr("Close")
                     ToolTip.visible: closeHover.hovered
                     ToolTip.delay: 500
@@ -144,7 +145,7 @@ Item {
                     }
                 }
             }
-            Button {
+            PushButton {
                 id: copyButton
 
                 Layout.fillWidth: true

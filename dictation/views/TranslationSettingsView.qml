@@ -54,6 +54,7 @@ Rectangle {
                     }
                     ComboBox {
                         Layout.preferredWidth: 220
+                        Accessible.name: qsTr("Translate dictation into")
                         model: page.viewModel.languages
                         textRole: "label"
                         currentIndex: page.viewModel.targetLanguageIndex

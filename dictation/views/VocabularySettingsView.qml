@@ -55,6 +55,12 @@ Rectangle {
                         }
                     }
                     Switch {
+                        Accessible.name: qsTr("Voice Commands")
+                        // Assistive tools flip it as a click does.
+                        Accessible.onToggleAction: {
+                            toggle()
+                            toggled()
+                        }
                         checked: page.viewModel.voiceCommandsEnabled
                         onToggled: page.viewModel.voiceCommandsEnabled = checked
                     }
@@ -152,7 +158,7 @@ Rectangle {
                         onDeleteRequested: page.viewModel.removeRule(index)
                     }
                 }
-                Button {
+                PushButton {
                     id: addButton
 
                     flat: true

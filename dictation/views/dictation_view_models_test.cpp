@@ -10,6 +10,7 @@
 #include "core/atomic_file.h"
 #include "dictation/polish/testing/engine_fixture.h"
 #include "dictation/speech_models/asr_model.h"
+#include "dictation/views/recording_hud_view_model.h"
 #include "dictation/views/translation_result_view_model.h"
 #include "dictation/views/translation_settings_view_model.h"
 #include "dictation/views/vocabulary_settings_view_model.h"
@@ -18,6 +19,7 @@
 #include "platform/testing/temp_folder.h"
 #include "settings/default_shortcuts.h"
 #include "settings/settings_router.h"
+#include "ui/font_text_measurer.h"
 #include "ui/symbol_map.h"
 #include "ui/testing/test_application.h"
 
@@ -194,6 +196,38 @@ TEST_F(DictationViewModelsTest, TranslationCardCopiesAndSaysSoForItsOwnMoment) {
     EXPECT_EQ(card.copyTitle(), QStringLiteral("Copy"));
     card.close();
     EXPECT_EQ(closes, 1);
+}
+
+// The HUD's message in the view's own font: broken between words into lines no wider than its
+// capsule's, never cut inside a word, and nothing at all while it records.
+TEST_F(DictationViewModelsTest, HudMessagesBreakBetweenWordsInTheViewsFont) {
+    const std::string longMessage =
+        "The text could not be typed; it is on the clipboard. Paste it with Ctrl+V where you "
+        "wanted it, or open the history to find it again later when you need it.";
+    Observable<RecordingHUDMode> mode{RecordingHUDMode::message(longMessage)};
+    Observable<HUDStyle> style{HUDStyle{}};
+    Observable<float> level{0};
+    RecordingHUDViewModel hud(mode, style, level, mainQueue, [] { return 0.5; });
+
+    const QStringList lines = hud.messageLines().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_LE(lines.size(), static_cast<qsizetype>(RecordingHUDContent::kMessageLines));
+    const FontTextMeasurer font = FontTextMeasurer::systemFont(13, 600);
+    QString shown;
+    for (const QString& line : lines) {
+        EXPECT_LE(font.width(line.toStdString()), RecordingHUDContent::kMessageTextWidth)
+            << line.toStdString();
+        shown += (shown.isEmpty() ? "" : " ") + line;
+    }
+    if (shown.endsWith(QChar(0x2026)))
+        shown.chop(1);
+    const QString message = QString::fromStdString(longMessage);
+    EXPECT_TRUE(message.startsWith(shown)) << shown.toStdString();
+    EXPECT_TRUE(shown.size() == message.size() || message[shown.size()] == QLatin1Char(' '))
+        << "cut inside a word: " << shown.toStdString();
+
+    mode.set(RecordingHUDMode::recording());
+    EXPECT_TRUE(hud.messageLines().isEmpty());
 }
 
 TEST(DictationViewSymbolsTest, EverySymbolOfTheseViewsHasAnInstalledIcon) {

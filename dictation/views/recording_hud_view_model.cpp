@@ -1,6 +1,19 @@
 #include "dictation/views/recording_hud_view_model.h"
 
+#include "core/text_wrap.h"
+#include "ui/font_text_measurer.h"
+
 namespace korvane {
+
+namespace {
+
+// The message's font in the view: Theme.fontBody (13), semibold.
+const FontTextMeasurer& messageFont() {
+    static const FontTextMeasurer font = FontTextMeasurer::systemFont(13, 600);
+    return font;
+}
+
+}  // namespace
 
 RecordingHUDViewModel::RecordingHUDViewModel(Observable<RecordingHUDMode>& mode,
                                              Observable<HUDStyle>& style,
@@ -21,6 +34,10 @@ RecordingHUDViewModel::RecordingHUDViewModel(Observable<RecordingHUDMode>& mode,
 void RecordingHUDViewModel::update() {
     mode_ = modeSource_.get();
     content_ = RecordingHUDContent::of(mode_, styleSource_.get());
+    messageLines_ = mode_.kind == RecordingHUDMode::Kind::message
+                        ? QString::fromStdString(
+                              RecordingHUDContent::messageLines(mode_.text, messageFont()).joined())
+                        : QString();
     emit contentChanged();
 }
 

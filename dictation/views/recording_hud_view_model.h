@@ -30,6 +30,9 @@ class RecordingHUDViewModel : public QObject {
     // "recording", "processing" or "message".
     Q_PROPERTY(QString mode READ mode NOTIFY contentChanged)
     Q_PROPERTY(QString message READ message NOTIFY contentChanged)
+    // The message in the lines its capsule shows, joined by line feeds: wrapped between words,
+    // shortened with "…" when it needs more lines than the HUD has room for.
+    Q_PROPERTY(QString messageLines READ messageLines NOTIFY contentChanged)
     // "none", "glyph" or "chip".
     Q_PROPERTY(QString header READ header NOTIFY contentChanged)
     // The glyph's symbol, or the one leading the chip ("" for none).
@@ -57,6 +60,7 @@ public:
 
     QString mode() const;
     QString message() const { return QString::fromStdString(mode_.text); }
+    QString messageLines() const { return messageLines_; }
     QString header() const;
     QString symbol() const { return QString::fromStdString(content_.symbol); }
     QString chipSource() const;
@@ -85,6 +89,7 @@ private:
     RecordingHUDAnimation::Uniform uniform_;
     RecordingHUDMode mode_;
     RecordingHUDContent content_;
+    QString messageLines_;
     RecordingHUDAnimation animation_;
     Subscription modeChanges_;
     Subscription styleChanges_;

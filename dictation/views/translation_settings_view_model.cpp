@@ -59,7 +59,8 @@ QString TranslationSettingsViewModel::languageFooter() const {
         return QString::fromStdString(localized(
             "TranslationSettingsView",
             "Press your translate shortcut and speak \u2014 Korvane inserts what you said in this "
-            "language. You can also pick the language on the Quick Controls page in the ridud."));
+            "language. You can also pick the language on the Quick Controls page at the top of the "
+            "screen."));
     }
     return QString::fromStdString(
         localized("TranslationSettingsView",

@@ -2,7 +2,9 @@
 // it, a springy scale for tools, dimming while pressed, and a bounce of the label's symbols
 // (IslandSymbol) when the pointer arrives on a tool or tab. The label is the caller's contentItem,
 // with its own padding, font and colours; the highlights take exactly its frame. Colours inside
-// the label that follow the hover state are IslandHoverColor.
+// the label that follow the hover state are IslandHoverColor. Assistive tools see a button and
+// press it as a click does; each use names it (Accessible.name), from the text it shows or the
+// meaning of its symbol.
 import QtQuick
 import QtQuick.Templates as T
 import Korvane.Island
@@ -22,6 +24,11 @@ T.AbstractButton {
 
     hoverEnabled: true
     padding: 0
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: {
+        if (button.enabled)
+            button.clicked()
+    }
     implicitWidth: contentItem ? contentItem.implicitWidth : 0
     implicitHeight: contentItem ? contentItem.implicitHeight : 0
 

@@ -39,6 +39,7 @@ Rectangle {
         required property var look
 
         anchors.centerIn: parent
+        Accessible.name: look.title
         pointerOver: look.over
         down: look.down
         enabled: look.enabled

@@ -42,6 +42,9 @@ Item {
             visible: standIn.text !== ""
             text: standIn.text
             textFormat: Text.PlainText
+            // A notice's text, read by a screen reader as the island shows it.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: Theme.islandTextSecondary
             font.pixelSize: IslandChromeLook.noticeFontSize
             font.weight: Font.DemiBold

@@ -24,6 +24,8 @@ Item {
 
     width: viewModel.windowWidth
     height: viewModel.windowHeight
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Island")
 
     Timer {
         running: true

@@ -207,6 +207,17 @@ protected:
     }
 };
 
+// Linux has no song-recognition service: an island nobody told otherwise offers no Recognize
+// Song tool.
+TEST_F(IslandContentViewsTest, AFreshIslandOffersNoSongRecognition) {
+    ModelRig rig;
+    IslandContentViewModel content(rig.model, rig.actions);
+    const QVariantList groups = content.toolGroups();
+    ASSERT_FALSE(groups.isEmpty());
+    EXPECT_EQ(ids(groups[0].toMap().value("tools").toList()),
+              QStringList({"dictate", "microphone"}));
+}
+
 TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
     ModelRig rig;
     rig.model.features.set(IslandFeatures{true, false});

@@ -98,7 +98,7 @@ TEST_F(FileChooserQmlTest, ShowsThePromptMessageAndFolderAndOffersNewFoldersOnly
     for (const bool canCreate : {false, true}) {
         FileChooserRequest made = request(true, true, true);
         made.canCreateFolders = canCreate;
-        made.prompt = "Add to Ridud";
+        made.prompt = "Add to Island";
         made.message = "Choose pictures for your wallpaper, or folders of them.";
         QQuickView* window = open(made);
         ASSERT_NE(window, nullptr);

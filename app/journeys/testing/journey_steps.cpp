@@ -18,7 +18,10 @@ using namespace std::chrono_literals;
 
 constexpr const char* kDictationKey = "Control_R";
 constexpr const char* kNoSpeech = "No speech detected.";
+// What the program logs when a question needs the on-device model it has not downloaded, and what
+// the ask bar then shows where the question was asked.
 constexpr const char* kModelMissing = "Download the on-device model first.";
+constexpr const char* kModelMissingShown = "Not answered: the on-device model isn't downloaded yet.";
 // The program's name on the accessibility bus.
 constexpr const char* kProgramName = "Korvane";
 
@@ -273,7 +276,7 @@ bool Journey::ask(const std::string& question) {
     input().type(question + "\n");
     note("asked \"" + question + "\"");
     bool shown = false;
-    waitFor([&] { return shown = accessibleShows(kProgramName, kModelMissing); }, 20s,
+    waitFor([&] { return shown = accessibleShows(kProgramName, kModelMissingShown); }, 20s,
             "the ask bar answers or shows why it cannot");
     // The text is looked for on the accessibility bus, where a screen reader reads it: a label
     // that only draws it is not found there.

@@ -26,7 +26,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: Theme.spacingM
 
-            Button {
+            PushButton {
                 objectName: "upButton"
                 text: qsTr("Up")
                 enabled: chooser.viewModel.canGoUp
@@ -40,7 +40,7 @@ Rectangle {
                 color: Theme.textPrimary
                 font.pixelSize: Theme.fontBody
             }
-            Button {
+            PushButton {
                 objectName: "newFolderButton"
                 visible: chooser.viewModel.canCreateFolders
                 text: qsTr("New Folder")
@@ -63,9 +63,10 @@ Rectangle {
                 objectName: "folderNameField"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Folder name")
+                Accessible.name: qsTr("Folder name")
                 onAccepted: createButton.clicked()
             }
-            Button {
+            PushButton {
                 id: createButton
 
                 objectName: "createFolderButton"
@@ -120,6 +121,12 @@ Rectangle {
                     radius: Theme.radiusSmall
                     color: row.selected ? Theme.activeRowFill
                                         : (hover.containsMouse ? Theme.hoverFill : "transparent")
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: row.name
+                    Accessible.description: row.kind
+                    Accessible.selectable: true
+                    Accessible.selected: row.selected
+                    Accessible.onPressAction: chooser.viewModel.activate(row.index)
 
                     MouseArea {
                         id: hover
@@ -172,16 +179,17 @@ Rectangle {
                 objectName: "locationField"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Name or path")
+                Accessible.name: qsTr("Name or path")
                 text: chooser.viewModel.location
                 onTextEdited: chooser.viewModel.location = text
                 onAccepted: chooser.viewModel.confirm()
             }
-            Button {
+            PushButton {
                 objectName: "cancelButton"
                 text: qsTr("Cancel")
                 onClicked: chooser.viewModel.cancel()
             }
-            Button {
+            PushButton {
                 objectName: "confirmButton"
                 text: chooser.viewModel.confirmTitle
                 highlighted: true

@@ -1,0 +1,141 @@
+// The island, the ask bar and the assistant panel as a screen reader finds them: the views in real
+// windows of a program of their own (app/testing/view_window_main.cpp) on a private X server,
+// read over a real accessibility bus with libatspi, as Orca reads them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/testing/desktop_probe.h"
+#include "platform/testing/accessibility_bus.h"
+
+namespace korvane::app {
+namespace {
+
+using testing::AccessibleObject;
+
+constexpr const char* kApplication = "korvane-view-window";
+
+// The roles of the things a user acts on.
+const std::set<std::string> kControlRoles = {
+    "push button", "toggle button", "check box", "radio button", "text",
+    "entry",       "password text", "combo box", "slider",       "spin button",
+    "link",        "list item",     "menu item", "page tab",
+};
+
+class AccessibleViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& desktop = platform::testing::AccessibilityDesktop::shared();
+        ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
+        // The views draw in software, as on a machine without a GL driver.
+        ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+        ::setenv("QT_QUICK_BACKEND", "software", 1);
+        views.emplace(std::vector<std::string>{KORVANE_VIEW_WINDOW, "IslandView-top-compact",
+                                               "IslandView-top-expanded", "AskBar",
+                                               "AssistantPanel"});
+        ASSERT_TRUE(views->ready()) << "the views did not show";
+        ASSERT_TRUE(platform::testing::eventually([&] {
+            objects = testing::accessibleObjects(kApplication);
+            return windowsShown() == 4;
+        })) << "the views' windows never reached the accessibility bus";
+    }
+
+    int windowsShown() const {
+        return static_cast<int>(std::count_if(objects.begin(), objects.end(),
+                                              [](const auto& o) { return o.role == "frame"; }));
+    }
+
+    const AccessibleObject* find(const std::string& window, const std::string& role,
+                                 const std::string& name) const {
+        const auto found = std::find_if(objects.begin(), objects.end(), [&](const auto& o) {
+            return o.window == window && o.role == role && o.name == name;
+        });
+        return found == objects.end() ? nullptr : &*found;
+    }
+
+    std::optional<platform::testing::TestApplication> views;
+    std::vector<AccessibleObject> objects;
+};
+
+TEST_F(AccessibleViewsTest, AScreenReaderFindsEachControlByItsNameAndRole) {
+    struct Expected {
+        const char* window;
+        const char* role;
+        const char* name;
+    };
+    const Expected expected[] = {
+        // The island, folded and open: its tabs, chrome and tools.
+        {"IslandView-top-compact", "panel", "Island"},
+        {"IslandView-top-expanded", "panel", "Island"},
+        {"IslandView-top-expanded", "push button", "Home"},
+        {"IslandView-top-expanded", "push button", "Clipboard"},
+        {"IslandView-top-expanded", "push button", "Pin"},
+        {"IslandView-top-expanded", "push button", "Island Settings\u2026"},
+        {"IslandView-top-expanded", "push button", "Dictate"},
+        {"IslandView-top-expanded", "push button", "Timer"},
+        {"IslandView-top-expanded", "push button", "Screenshot"},
+        {"IslandView-top-expanded", "push button", "Lock Screen"},
+        // The ask bar: its field and buttons.
+        {"AskBar", "panel", "Ask Korvane"},
+        {"AskBar", "text", "Question"},
+        {"AskBar", "push button", "Capture Screen"},
+        {"AskBar", "push button", "Send"},
+        // The assistant panel: header, sessions, transcript and answers.
+        {"AssistantPanel", "panel", "AI Assistant"},
+        {"AssistantPanel", "push button", "Close"},
+        {"AssistantPanel", "push button", "Model for this mode"},
+        {"AssistantPanel", "push button", "Conversation language"},
+        {"AssistantPanel", "push button", "More"},
+        {"AssistantPanel", "list item", "Session 4"},
+        {"AssistantPanel", "push button", "Start listening"},
+        {"AssistantPanel", "push button", "Answer"},
+        {"AssistantPanel", "text", "Follow-up question"},
+    };
+    for (const Expected& e : expected) {
+        const AccessibleObject* object = find(e.window, e.role, e.name);
+        ASSERT_NE(object, nullptr)
+            << e.window << ": no " << e.role << " named \"" << e.name << "\"";
+        if (std::string(e.role) == "push button") {
+            EXPECT_NE(std::find(object->actions.begin(), object->actions.end(), "Press"),
+                      object->actions.end())
+                << e.name << " cannot be pressed";
+        }
+    }
+    EXPECT_EQ(find("AssistantPanel", "list item", "Session 4")->description, "Customer interviews")
+        << "a session's series are its description";
+}
+
+// Nothing a user can act on is nameless: each control shown has a name a screen reader says.
+TEST_F(AccessibleViewsTest, EveryControlShownHasAName) {
+    std::size_t controls = 0;
+    for (const AccessibleObject& object : objects) {
+        if (!object.showing || !kControlRoles.contains(object.role))
+            continue;
+        ++controls;
+        EXPECT_FALSE(object.name.empty())
+            << object.window << ": a " << object.role << " without a name";
+    }
+    EXPECT_GT(controls, 50u) << "the controls were not found";
+}
+
+// A screen reader's press does what a click does: the panel's sidebar button hides the list of
+// sessions.
+TEST_F(AccessibleViewsTest, PressingAControlOverTheBusRunsIt) {
+    ASSERT_TRUE(find("AssistantPanel", "list item", "Session 4")->showing);
+    ASSERT_TRUE(testing::runAccessibleAction(kApplication, "push button",
+                                             "Show or hide the session list", "Press"));
+    EXPECT_TRUE(platform::testing::eventually([&] {
+        objects = testing::accessibleObjects(kApplication);
+        const AccessibleObject* session = find("AssistantPanel", "list item", "Session 4");
+        return session == nullptr || !session->showing;
+    })) << "the sessions are still shown";
+}
+
+}  // namespace
+}  // namespace korvane::app

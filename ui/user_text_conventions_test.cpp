@@ -1,0 +1,152 @@
+// The words every user-facing text of the program keeps, checked over the texts the catalogue is
+// made of: qsTr in QML and korvane::localized / localizable in C++. The island stands where a
+// camera housing would on other machines, which Linux displays do not have, so no text names a
+// housing ("ridud", "notch"): a sentence says "the top of the screen", a name says "Island". The
+// English catalogue is US English ("Color"). Tests and test fixtures (testing/ folders) are
+// exempt.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane::ui {
+namespace user_text_conventions {
+
+namespace fs = std::filesystem;
+
+struct Rule {
+    const char* what;
+    std::regex pattern;
+};
+
+const std::vector<Rule>& rules() {
+    static const std::vector<Rule> list = {
+        {"names a camera housing the display does not have (say \"the top of the screen\" or "
+         "\"Island\")",
+         std::regex(R"(\b(ridud|notch)(es)?\b)", std::regex::icase)},
+        {"British spelling in the US English catalogue (\"Color\")",
+         std::regex(R"(\bcolour)", std::regex::icase)},
+    };
+    return list;
+}
+
+// The texts a source passes to qsTr (QML) or to localized / localizable (C++, the second
+// argument, adjacent literals joined), escapes kept as written.
+std::vector<std::string> userTexts(const std::string& source, bool qml) {
+    static const std::regex qsTr(R"re(qsTr\(\s*"((?:[^"\\]|\\.)*)")re");
+    static const std::regex localized(
+        R"re(locali(?:zed|zable)\(\s*[^,()]+,\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re");
+    static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+    // A call and its texts fit in this many characters; the pattern is only tried where a call
+    // begins, which keeps the scan of the whole tree quick.
+    constexpr std::size_t kCallReach = 2000;
+    const std::string_view callName = qml ? "qsTr(" : "locali";
+    std::vector<std::string> texts;
+    for (std::size_t at = source.find(callName); at != std::string::npos;
+         at = source.find(callName, at + 1)) {
+        if (at > 0 &&
+            (std::isalnum(static_cast<unsigned char>(source[at - 1])) || source[at - 1] == '_'))
+            continue;
+        const std::string call = source.substr(at, kCallReach);
+        std::smatch match;
+        if (!std::regex_search(call, match, qml ? qsTr : localized,
+                               std::regex_constants::match_continuous))
+            continue;
+        const std::string literals = match[1].str();
+        if (qml) {
+            texts.push_back(literals);
+            continue;
+        }
+        std::string joined;
+        for (auto part = std::sregex_iterator(literals.begin(), literals.end(), literal);
+             part != std::sregex_iterator(); ++part)
+            joined += (*part)[1].str();
+        texts.push_back(joined);
+    }
+    return texts;
+}
+
+bool exempt(const fs::path& relative) {
+    if (relative.stem().string().ends_with("_test"))
+        return true;
+    for (const auto& part : relative) {
+        if (part == "testing" || part == "bench" || part == "fuzz")
+            return true;
+    }
+    return false;
+}
+
+std::vector<fs::path> productSources(const fs::path& root) {
+    std::vector<fs::path> files;
+    for (auto entry = fs::recursive_directory_iterator(root);
+         entry != fs::recursive_directory_iterator(); ++entry) {
+        const auto name = entry->path().filename().string();
+        if (entry->is_directory() &&
+            (name.starts_with('.') || name == "build" || name == "node_modules")) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        const auto extension = entry->path().extension();
+        if (entry->is_regular_file() &&
+            (extension == ".qml" || extension == ".cpp" || extension == ".h") &&
+            !exempt(fs::relative(entry->path(), root)))
+            files.push_back(entry->path());
+    }
+    return files;
+}
+
+std::string contentsOf(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+TEST(UserTextConventionsTest, TextsSayTheTopOfTheScreenAndUseUsSpelling) {
+    const fs::path root = KORVANE_SOURCE_DIR;
+    const auto files = productSources(root);
+    ASSERT_FALSE(files.empty());
+    std::size_t checked = 0;
+    for (const auto& file : files) {
+        for (const std::string& text : userTexts(contentsOf(file), file.extension() == ".qml")) {
+            ++checked;
+            for (const auto& rule : rules()) {
+                if (std::regex_search(text, rule.pattern))
+                    ADD_FAILURE() << fs::relative(file, root).string() << ": " << rule.what
+                                  << ": \"" << text << "\"";
+            }
+        }
+    }
+    EXPECT_GT(checked, 400u) << "the texts were not found";
+}
+
+TEST(UserTextConventionsTest, FindsTheTextsOfEveryForm) {
+    struct Case {
+        const char* source;
+        bool qml;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {R"(text: qsTr("Open the Ridud"))", true, {"Open the Ridud"}},
+        {R"(text: qsTr("Say \"hi\""))", true, {R"(Say \"hi\")"}},
+        {R"(text: root.viewModel.title)", true, {}},
+        {R"(return localized("AboutPillar", "Ridud");)", false, {"Ridud"}},
+        {"localized(kContext,\n    \"Keep tools in \"\n    \"your notch.\")",
+         false,
+         {"Keep tools in your notch."}},
+        {R"(localizable("IslandTool", "Color Picker"), )", false, {"Color Picker"}},
+        {R"(log_.info("the ridud moved");)", false, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(userTexts(c.source, c.qml), c.texts) << c.source;
+}
+
+}  // namespace user_text_conventions
+}  // namespace korvane::ui
