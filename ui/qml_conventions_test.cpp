@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/testing/source_tree.h"
+
 namespace korvane::ui {
 namespace qml_conventions {
 
@@ -73,24 +75,6 @@ bool exempt(const fs::path& file) {
     return false;
 }
 
-std::vector<fs::path> productQmlFiles(const fs::path& root) {
-    std::vector<fs::path> files;
-    for (auto entry = fs::recursive_directory_iterator(root);
-         entry != fs::recursive_directory_iterator(); ++entry) {
-        const auto name = entry->path().filename().string();
-        if (entry->is_directory() &&
-            (name.starts_with('.') || name == "build" || name == "node_modules")) {
-            entry.disable_recursion_pending();
-            continue;
-        }
-        if (entry->is_regular_file() && entry->path().extension() == ".qml" &&
-            !exempt(fs::relative(entry->path(), root))) {
-            files.push_back(entry->path());
-        }
-    }
-    return files;
-}
-
 std::vector<std::string> violations(const fs::path& file, const fs::path& root) {
     std::vector<std::string> found;
     std::ifstream in(file);
@@ -109,7 +93,7 @@ std::vector<std::string> violations(const fs::path& file, const fs::path& root) 
 
 TEST(QmlConventionsTest, ViewsTakeTheirLookFromThemeAndTheirTextsThroughQsTr) {
     const fs::path root = KORVANE_SOURCE_DIR;
-    const auto files = productQmlFiles(root);
+    const auto files = testing::sourceFiles(root, {".qml"}, exempt);
     ASSERT_FALSE(files.empty());
     for (const auto& file : files) {
         for (const auto& violation : violations(file, root))
@@ -279,17 +263,7 @@ struct Components {
     std::set<std::string> namesItself;
     std::set<std::string> pressesItself;
 
-    bool presses(std::string type) const {
-        for (int depth = 0; depth < 16; ++depth) {
-            if (pressesItself.contains(type))
-                return true;
-            const auto base = baseOf.find(type);
-            if (base == baseOf.end())
-                return false;
-            type = base->second;
-        }
-        return false;
-    }
+    bool presses(const std::string& type) const { return somewhereIn(type, pressesItself); }
 
     // The Qt type `type` comes down to through the tree's own components.
     std::string qtTypeOf(std::string type) const {
@@ -301,9 +275,13 @@ struct Components {
         }
         return type;
     }
-    bool named(std::string type) const {
+    bool named(const std::string& type) const { return somewhereIn(type, namesItself); }
+
+    // Whether `type` or a component it is made of, through the tree's own components, is in
+    // `set`.
+    bool somewhereIn(std::string type, const std::set<std::string>& set) const {
         for (int depth = 0; depth < 16; ++depth) {
-            if (namesItself.contains(type))
+            if (set.contains(type))
                 return true;
             const auto base = baseOf.find(type);
             if (base == baseOf.end())
@@ -313,13 +291,6 @@ struct Components {
         return false;
     }
 };
-
-std::string contentsOf(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
 
 void addComponents(Components& components, const std::string& fileStem,
                    const std::vector<QmlObject>& objects) {
@@ -391,12 +362,12 @@ std::vector<std::string> unnamedControls(const std::vector<QmlObject>& objects,
 
 TEST(QmlConventionsTest, EveryInteractiveControlHasAnAccessibleName) {
     const fs::path root = KORVANE_SOURCE_DIR;
-    const auto files = productQmlFiles(root);
+    const auto files = testing::sourceFiles(root, {".qml"}, exempt);
     ASSERT_FALSE(files.empty());
     Components components;
     std::map<fs::path, std::vector<QmlObject>> parsed;
     for (const auto& file : files) {
-        parsed[file] = qmlObjects(contentsOf(file));
+        parsed[file] = qmlObjects(testing::fileContents(file));
         addComponents(components, file.stem().string(), parsed[file]);
     }
     EXPECT_EQ(components.qtTypeOf("IslandIconButton"), "T.AbstractButton");

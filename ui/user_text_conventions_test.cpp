@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/testing/source_tree.h"
+
 namespace korvane::ui {
 namespace user_text_conventions {
 
@@ -83,39 +85,14 @@ bool exempt(const fs::path& relative) {
     return false;
 }
 
-std::vector<fs::path> productSources(const fs::path& root) {
-    std::vector<fs::path> files;
-    for (auto entry = fs::recursive_directory_iterator(root);
-         entry != fs::recursive_directory_iterator(); ++entry) {
-        const auto name = entry->path().filename().string();
-        if (entry->is_directory() &&
-            (name.starts_with('.') || name == "build" || name == "node_modules")) {
-            entry.disable_recursion_pending();
-            continue;
-        }
-        const auto extension = entry->path().extension();
-        if (entry->is_regular_file() &&
-            (extension == ".qml" || extension == ".cpp" || extension == ".h") &&
-            !exempt(fs::relative(entry->path(), root)))
-            files.push_back(entry->path());
-    }
-    return files;
-}
-
-std::string contentsOf(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
 TEST(UserTextConventionsTest, TextsSayTheTopOfTheScreenAndUseUsSpelling) {
     const fs::path root = KORVANE_SOURCE_DIR;
-    const auto files = productSources(root);
+    const auto files = testing::sourceFiles(root, {".qml", ".cpp", ".h"}, exempt);
     ASSERT_FALSE(files.empty());
     std::size_t checked = 0;
     for (const auto& file : files) {
-        for (const std::string& text : userTexts(contentsOf(file), file.extension() == ".qml")) {
+        for (const std::string& text :
+             userTexts(testing::fileContents(file), file.extension() == ".qml")) {
             ++checked;
             for (const auto& rule : rules()) {
                 if (std::regex_search(text, rule.pattern))
