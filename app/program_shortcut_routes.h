@@ -1,9 +1,11 @@
 #pragma once
 
 // The program's routes of global shortcuts: every shortcut that another part of the program than
-// dictation answers, in the order the hot-key manager offers key-downs to them. Each entry is the
-// shortcut's setting and its handler; a new shortcut adds one here. Main thread; the shared
-// instances the handlers reach are looked up when a shortcut fires.
+// dictation answers, in the order the hot-key manager offers key-downs to them: the assistant's
+// (assistant_shortcut_routes.h), the island's pages, the settings window's, the island's tools
+// (island_shortcut_routes.h). A new shortcut adds its route to its part's list. Main thread; the
+// assistant panel and its coordinator are the shared ones, and the island is looked up when one
+// of its shortcuts fires.
 
 #include <vector>
 
