@@ -1,11 +1,10 @@
 #pragma once
 
 // CoordinatorFixture: a RecordingCoordinator over sims and stand-ins, for the coordinator's tests,
-// on the environment every coordinator test builds (coordinator_test_environment.h): a streaming
-// transcriber answering what the test sets, an insertion that records what it is given, scripted
-// text passes, the real selection service over the accessibility and keyboard sims, the
-// reminders sim, and shortcut targets that record their calls. Everything runs on a manual main
-// queue. Test code only.
+// on the environment every coordinator test builds (coordinator_test_environment.h): the
+// stand-in transcriber, insertion and text passes (coordinator_stand_ins.h), the real selection
+// service over the accessibility and keyboard sims, the reminders sim, and shortcut targets that
+// record their calls. Everything runs on a manual main queue. Test code only.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/coordinator/testing/coordinator_stand_ins.h"
 #include "dictation/coordinator/testing/coordinator_test_environment.h"
 #include "dictation/coordinator/text_insertion.h"
 #include "dictation/hotkeys/hot_key_manager.h"
@@ -31,74 +31,6 @@
 #include "tools/reminders/testing/reminders_service_sim.h"
 
 namespace korvane::testing {
-
-// A streaming transcriber answering what the test sets.
-class StandInTranscriber final : public Transcribing, public StreamingTranscribing {
-public:
-    Result<std::string> transcribe(std::span<const float> samples, std::string_view) override {
-        batchSamples = samples.size();
-        return batchResult;
-    }
-    Result<void> prewarm() override {
-        ++prewarms;
-        return {};
-    }
-    StreamingTranscribing* streaming() override { return this; }
-    Result<void> startLiveSession(LiveTextCallback) override {
-        fed = 0;
-        return {};
-    }
-    void feed(std::span<const float> block) override { fed += block.size(); }
-    Result<std::string> finishLiveSession() override { return liveResult; }
-    void cancelLiveSession() override { ++cancels; }
-
-    Result<std::string> liveResult = std::string("hello world");
-    Result<std::string> batchResult = std::string("batch text");
-    std::size_t fed = 0;
-    std::optional<std::size_t> batchSamples;
-    int cancels = 0;
-    int prewarms = 0;
-};
-
-// Records each insertion; answers `result`.
-class RecordingInsertion final : public TextInsertion {
-public:
-    std::optional<CaretContext> ownFieldCaretContext() override { return own; }
-    Result<void> insert(const std::string& text, int deleteBefore, bool, bool) override {
-        inserted.push_back(text);
-        deletes.push_back(deleteBefore);
-        return result;
-    }
-
-    std::optional<CaretContext> own;
-    std::vector<std::string> inserted;
-    std::vector<int> deletes;
-    Result<void> result;
-};
-
-// A text pass (correction, spoken edit) that records its inputs and answers `outcome` one turn
-// of the main queue later, after running `beforeAnswer`.
-struct StandInPass {
-    std::vector<std::vector<std::string>> calls;
-    std::optional<PassOutcome> outcome;
-    std::function<void()> beforeAnswer;
-
-    void answer(Scheduler& queue, std::vector<std::string> inputs,
-                std::function<void(std::optional<PassOutcome>)> done) {
-        calls.push_back(std::move(inputs));
-        queue.post([this, done = std::move(done)] {
-            if (beforeAnswer)
-                beforeAnswer();
-            done(outcome);
-        });
-    }
-};
-
-// The translation pass: records (text, language code) and answers `result` a turn later.
-struct StandInTranslation {
-    std::vector<std::pair<std::string, std::string>> calls;
-    Result<std::optional<std::string>> result = std::optional<std::string>("Hola");
-};
 
 class CoordinatorFixture : public ::testing::Test {
 protected:
