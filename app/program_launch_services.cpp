@@ -117,7 +117,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
         // Made with the coordinator: it reads the disk and identifies files found there.
         auto& polishModels = PolishModelManager::shared();
         RecordingCoordinator& dictation = RecordingCoordinator::shared();
-        // The other parts' shortcuts go through dictation's hot-key manager, the one key tap.
+        // The other features' shortcuts go through dictation's hot-key manager, the one key tap.
         static ShortcutRouter router(dictation.hotKeys(), AppSettings::shared(),
                                      programShortcutRoutes(ports));
         dictation.start();

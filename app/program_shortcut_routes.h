@@ -1,9 +1,9 @@
 #pragma once
 
-// The program's routes of global shortcuts: every shortcut that another part of the program than
-// dictation answers, in the order the hot-key manager offers key-downs to them: the assistant's
+// The program's routes of global shortcuts: every shortcut that a feature other than dictation
+// answers, in the order the hot-key manager offers key-downs to them: the assistant's
 // (assistant_shortcut_routes.h), the island's pages, the settings window's, the island's tools
-// (island_shortcut_routes.h). A new shortcut adds its route to its part's list. Main thread; the
+// (island_shortcut_routes.h). A new shortcut adds its route to its feature's list. Main thread; the
 // assistant panel and its coordinator are the shared ones, and the island is looked up when one
 // of its shortcuts fires.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// ShortcutRouter: the global shortcuts of the program's parts other than dictation (the
+// ShortcutRouter: the global shortcuts of the program's features other than dictation (the
 // assistant, the island and its tools, the settings window, ...). Each route names the shortcut
 // setting and the handler that answers it; the router adds one routed binding per route to the
 // hot-key manager, the one event tap of the program, in the routes' order, keeps its shortcut in
@@ -34,7 +34,7 @@ struct ShortcutRoute {
     // The setting that holds its shortcut.
     std::variant<Required, Optional> setting;
     // What the shortcut does. Empty: the shortcut keeps its keys and does nothing, while its
-    // part of the program is not built yet.
+    // feature is not built yet.
     std::function<void()> handler;
 };
 

@@ -1,4 +1,4 @@
-// The router of the other parts' shortcuts over the real hot-key manager and the settings: each
+// The router of the other features' shortcuts over the real hot-key manager and the settings: each
 // route's binding follows its setting and fires its handler, after dictation's own bindings.
 
 #include "app/shortcut_router.h"

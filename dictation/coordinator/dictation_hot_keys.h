@@ -6,8 +6,8 @@
 // they need are ready, the reminders are connected), and fills the manager's callbacks with the
 // actions: a toggle starts or stops a recording, a hold records while it is held, the selection
 // shortcuts start their action, Escape ends a recording when the settings say so, and other
-// input forgets the caret memory. The other parts' shortcuts are not here: the program's shortcut
-// router adds and answers them.
+// input forgets the caret memory. The other features' shortcuts are not here: the program's
+// shortcut router adds and answers them.
 //
 // Owned by the dictation coordinator. Main thread only.
 

@@ -12,7 +12,7 @@
 //   SpokenReminders    a spoken phrase added to the user's reminders
 //   EngineReadiness    which speech model and text engines can run, and what to do when not
 //   DictationFeedback  the state, the status text, the HUD and the sounds
-// The other parts' global shortcuts are routed by the program (app/shortcut_router.h) through
+// The other features' global shortcuts are routed by the program (app/shortcut_router.h) through
 // the same hot-key manager.
 //
 // At launch the program makes the shared instance first among the services and calls start()

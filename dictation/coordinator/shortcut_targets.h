@@ -5,7 +5,7 @@
 // reminder, and the island's reminders page that a reminder shortcut without access opens. The
 // program installs them once those surfaces exist; an empty function leaves its step out (the
 // translation goes to the clipboard, the reminder is confirmed in the HUD, no page opens). The
-// other parts' shortcuts never come here: the program's shortcut router answers them.
+// other features' shortcuts never come here: the program's shortcut router answers them.
 //
 // Main thread: every function is called there.
 

@@ -3,7 +3,7 @@
 // HotKeyManager: the one global event tap through which every global shortcut of the program
 // fires. It owns the bindings of dictation's own actions (dictation, translation, the three
 // selected-text actions and reminders) and the routed bindings that the program's shortcut router
-// adds for the other parts (the assistant, the island and its tools, the settings window, ...).
+// adds for the other features (the assistant, the island and its tools, the settings window, ...).
 // It routes every key-down, key-up and modifier change to them, swallows the key-downs a binding
 // claims, gives Escape to two callbacks before any binding sees it, and reports other user input
 // (key-downs and mouse-downs the program did not post itself) through onForeignInput.
@@ -75,7 +75,7 @@ public:
     ShortcutBinding recording, translate, correct, editSelection, translateSelection;
     ShortcutBinding reminder;
 
-    // Adds the binding of a shortcut that another part of the program answers: `action` runs on
+    // Adds the binding of a shortcut that another feature of the program answers: `action` runs on
     // its trigger and at the start of a hold. It starts disabled with the empty shortcut; the
     // caller writes its shortcut (ShortcutBinding::setShortcut or update). `name` names it in the
     // log. The binding lives as long as the manager.
