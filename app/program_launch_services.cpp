@@ -10,14 +10,15 @@
 
 #include "app/about_window_controller.h"
 #include "app/assistant_panel_window.h"
-#include "app/assistant_shortcut_targets.h"
 #include "app/island_ask_bar.h"
 #include "app/island_stand_in_window.h"
 #include "app/menu_bar_controller.h"
 #include "app/onboarding_window_controller.h"
 #include "app/program_island_services.h"
 #include "app/program_qml_engines.h"
+#include "app/program_shortcut_routes.h"
 #include "app/program_windows.h"
+#include "app/shortcut_router.h"
 #include "assistant/ask_bar.h"
 #include "assistant/assistant_panel_controller.h"
 #include "assistant/assistant_session_store.h"
@@ -29,9 +30,11 @@
 #include "core/serial_queue.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/coordinator/shortcut_targets.h"
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "dictation/engines/local/local_model_selection.h"
 #include "dictation/engines/openai_compatible_engine.h"
+#include "dictation/hotkeys/hot_key_manager.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/injection/injected_text_insertion.h"
 #include "dictation/injection/text_injector.h"
@@ -67,34 +70,16 @@ AssistantPanelController& assistantPanel(const platform::PlatformPorts& ports,
     return sharedAssistantPanelController(ports, engines.islandWindows());
 }
 
-// The global shortcuts of the island and its tools, answered by the shared island.
-void installIslandShortcutTargets(ShortcutTargets& targets) {
-    targets.islandRunning = [] { return IslandController::shared().hasStarted(); };
-    targets.islandShowsQuickControls = [] {
-        IslandController& island = IslandController::shared();
-        return island.model().presentation.get() == IslandPresentation::expanded &&
-               island.model().tab.get() == IslandTab::quickControls;
-    };
-    targets.openIsland = [](IslandTab tab) { IslandController::shared().open(tab); };
-    targets.foldIsland = [] { IslandController::shared().fold(true); };
-    targets.islandShortcut = [](IslandShortcut shortcut) {
-        IslandController::shared().parts().shortcuts.handle(shortcut);
-    };
-    targets.toggleMeetingRecording = [] {
-        IslandController::shared().parts().meetingOpenings.toggleMeetingRecording();
-    };
-    targets.toggleScreenRecording = [] {
-        IslandController::shared().parts().tools.pressScreenRecording();
-    };
-    targets.toggleColorPicker = [] { IslandController::shared().parts().tools.pickColor(); };
-    targets.toggleCameraMirror = [] {
-        IslandController::shared().parts().tools.toggleCameraMirror();
-    };
-    targets.toggleMicrophoneMute = [] {
-        IslandController::shared().parts().shortcuts.toggleMicrophoneMute();
-    };
+// Where dictation's own results show on the island: a spoken reminder's receipt, and the
+// reminders page a reminder shortcut without access opens.
+void installIslandReminderTargets(ShortcutTargets& targets) {
     targets.showReminderReceipt = [](const ReminderItem& reminder) {
         return IslandController::shared().parts().reminderNotices.confirmAddedReminder(reminder);
+    };
+    targets.showRemindersPage = [] {
+        IslandController& island = IslandController::shared();
+        if (island.hasStarted())
+            island.open(IslandTab::reminders);
     };
 }
 
@@ -117,9 +102,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
             if (auto windows = shownOn.lock())
                 windows->translationResult().show(card);
         };
-        installIslandShortcutTargets(targets);
-        installAssistantShortcutTargets(targets, assistantPanel(ports, engines),
-                                        AssistantCoordinator::panel());
+        installIslandReminderTargets(targets);
         RecordingCoordinator::installSharedShortcutTargets(std::move(targets));
         RecordingCoordinator::installSharedHudPanel(
             [&ports, &engines](Observable<RecordingHUDMode>& mode,
@@ -130,7 +113,11 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
             });
         // Made with the coordinator: it reads the disk and identifies files found there.
         auto& polishModels = PolishModelManager::shared();
-        RecordingCoordinator::shared().start();
+        RecordingCoordinator& dictation = RecordingCoordinator::shared();
+        // The other features' shortcuts go through dictation's hot-key manager, the one key tap.
+        static ShortcutRouter router(dictation.hotKeys(), AppSettings::shared(),
+                                     programShortcutRoutes(assistantPanel(ports, engines)));
+        dictation.start();
         // A polish model that arrives or goes changes which shortcuts its engine can serve.
         static Subscription downloads = polishModels.states.subscribe(
             [](const auto&) { RecordingCoordinator::shared().refreshEngineReadiness(); });

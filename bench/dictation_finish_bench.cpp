@@ -9,23 +9,17 @@
 
 #include <chrono>
 
-#include "core/notification_center.h"
-#include "core/testing/temp_folder.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/coordinator/testing/coordinator_test_environment.h"
 #include "dictation/coordinator/text_insertion.h"
-#include "dictation/history/history_store.h"
 #include "dictation/hotkeys/hot_key_manager.h"
-#include "dictation/indicator/dictation_indicator.h"
-#include "dictation/seam/caret_reader.h"
 #include "dictation/transcription/transcription_service.h"
-#include "dictation/vocabulary/vocabulary_store.h"
 #include "platform/sim/accessibility_sim.h"
 #include "platform/sim/audio_system_sim.h"
 #include "platform/sim/key_event_tap_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/screens_sim.h"
-#include "settings/statistics/stats_store.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {
@@ -93,61 +87,25 @@ void BM_KeyReleaseToLastEvent(benchmark::State& state) {
     auto transcriber = std::make_shared<StandInTranscriber>(marks);
     TranscriptionService transcription({queue, queue, [&](ModelEngine) { return transcriber; },
                                         [&](ModelEngine) -> Executor& { return queue; }});
-    testing::TempFolder folder;
-    platform::PathsSim paths(folder.path());
-    HistoryStore history(paths, settings.historyRetention, queue);
-    StatsStore stats(paths, queue);
-    VocabularyStore vocabulary(paths, queue);
-    DictationIndicator indicator(queue);
     platform::AccessibilitySim accessibility;
     auto field = std::make_shared<platform::SimTextField>();
     field->text = "Meeting notes, Tuesday.\nDear team,";
     field->selection = {static_cast<std::int64_t>(field->text.size()), 0};
     accessibility.systemFocus = field;
     accessibility.frontmost = platform::AccessibleApplication{42, "org.example.Editor"};
-    CaretReader caretReader(accessibility);
     platform::KeyEventTapSim tap;
     platform::PasteboardSim pasteboard;
-    NotificationCenter notifications;
     platform::ScreensSim screens;
     StandInInsertion insertion(marks);
-    RecordingCoordinator coordinator({
-        .mainQueue = queue,
-        .settings = settings,
-        .recorder = recorder,
-        .transcription = transcription,
-        .keyEventTap = tap,
-        .pasteboard = pasteboard,
-        .caretReader = caretReader,
-        .insertion = insertion,
-        .history = history,
-        .stats = stats,
-        .vocabulary = vocabulary,
-        .indicator = indicator,
-        .screens = screens,
-        .notifications = notifications,
-        .speechModel = [](std::string_view) {
-            return SpeechModelChoice{ModelEngine::appleSpeech, "Speech Analyzer", true, true};
-        },
-        .frontmostApplication = [] { return std::optional<std::string>("org.example.Editor"); },
-        .cleanUpDictation =
-            [&marks](std::string text, std::function<void(std::string)> done) {
-                marks.cleaned = Clock::now();
-                done(std::move(text));
-            },
-        .translateDictation = {},
-        .engineReady = {},
-        .speechModelInstalled = {},
-        .keyboardAccessTrusted = {},
-        .playSound = {},
-        .frontmostProcess = {},
-        .readSelection = {},
-        .correctSelection = {},
-        .editSelection = {},
-        .reminders = nullptr,
-        .shortcutTargets = {},
-        .makeHudPanel = {},
-    });
+    testing::CoordinatorTestEnvironment world({queue, settings, recorder, transcription, tap,
+                                               pasteboard, accessibility, screens, insertion});
+    RecordingCoordinatorEnvironment environment = world.environment();
+    environment.cleanUpDictation = [&marks](std::string text,
+                                            std::function<void(std::string)> done) {
+        marks.cleaned = Clock::now();
+        done(std::move(text));
+    };
+    RecordingCoordinator coordinator(std::move(environment));
     coordinator.start();
 
     double drain = 0, recognition = 0, cleanup = 0, seam = 0, injection = 0, total = 0;

@@ -15,6 +15,7 @@
 #include "platform/sim/key_event_tap_sim.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/x11_test_input.h"
+#include "settings/default_shortcuts.h"
 
 namespace korvane {
 namespace {
@@ -33,11 +34,13 @@ Shortcut modifierShortcut(ShortcutMode mode, HotKeyModifier modifier, ModifierSi
     return Shortcut{mode, -1, {}, "", modifier, side};
 }
 
-// A manager the way the coordinator sets it up, with every binding enabled.
+// A manager the way the coordinator and the program's shortcut router set it up, with every
+// binding enabled: dictation's own, the fourteen routed ones in the router's order, and the
+// reminder's.
 void configure(HotKeyManager& manager, int& fired) {
     const auto count = [&fired] { ++fired; };
-    for (auto* action : {&manager.onToggle, &manager.onAssistantToggle, &manager.onReminderToggle,
-                         &manager.onScreenshot, &manager.onForeignInput, &manager.onHoldBegin}) {
+    for (auto* action : {&manager.onToggle, &manager.onReminderToggle, &manager.onForeignInput,
+                         &manager.onHoldBegin}) {
         *action = count;
     }
     manager.escapeInterceptor = [] { return false; };
@@ -54,12 +57,37 @@ void configure(HotKeyManager& manager, int& fired) {
     manager.syncCorrectSelectionBinding();
     manager.syncEditSelectionBinding();
     manager.syncTranslateSelectionBinding();
+    // The routed bindings: the required ones with their default shortcut, the optional ones with
+    // a combination of their own.
     std::int64_t key = 20;
-    for (auto* binding :
-         {&manager.assistantAnswer, &manager.assistantListen, &manager.meetingRecord,
-          &manager.screenshot, &manager.screenshotText, &manager.screenRecording,
-          &manager.colorPicker, &manager.cameraMirror, &manager.microphoneMute}) {
-        binding->update(combo(key++, {HotKeyModifier::control, HotKeyModifier::shift}));
+    const auto optionalShortcut = [&key] {
+        return combo(key++, {HotKeyModifier::control, HotKeyModifier::shift});
+    };
+    const struct {
+        const char* name;
+        bool counts;
+        Shortcut shortcut;
+    } routes[] = {
+        {"assistant", true, DefaultShortcuts::assistant()},
+        {"assistantAnswer", false, optionalShortcut()},
+        {"assistantListen", false, optionalShortcut()},
+        {"meetingRecord", false, optionalShortcut()},
+        {"askBar", false, DefaultShortcuts::askBar()},
+        {"quickPanel", false, DefaultShortcuts::quickPanel()},
+        {"island", false, DefaultShortcuts::island()},
+        {"openSettings", false, DefaultShortcuts::openSettings()},
+        {"screenshot", true, optionalShortcut()},
+        {"screenshotText", false, optionalShortcut()},
+        {"screenRecording", false, optionalShortcut()},
+        {"colorPicker", false, optionalShortcut()},
+        {"cameraMirror", false, optionalShortcut()},
+        {"microphoneMute", false, optionalShortcut()},
+    };
+    for (const auto& route : routes) {
+        manager
+            .addRoutedBinding(route.name,
+                              route.counts ? HotKeyManager::Action(count) : HotKeyManager::Action())
+            .update(route.shortcut);
     }
     manager.reminderShortcut =
         combo(15, {HotKeyModifier::control, HotKeyModifier::option, HotKeyModifier::command});

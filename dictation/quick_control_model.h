@@ -18,6 +18,7 @@
 #include "dictation/coordinator/coordinator_environment.h"
 #include "dictation/model_download_state.h"
 #include "dictation/quick_control.h"
+#include "settings/settings_destination.h"
 
 namespace korvane {
 
@@ -96,7 +97,9 @@ struct QuickPick {
     QuickEnginePick engine;
     SettingsDestination destination;
 
-    static QuickPick language(std::string code) { return {Kind::language, std::move(code), {}, {}}; }
+    static QuickPick language(std::string code) {
+        return {Kind::language, std::move(code), {}, {}};
+    }
     static QuickPick speechModel(std::string id) {
         return {Kind::speechModel, std::move(id), {}, {}};
     }
@@ -144,10 +147,9 @@ struct QuickChoice {
 
     // Rows of a language picker: the automatic row first when asked for, then the languages
     // pinned when the list opened, then the others, each run in the order of `codes`.
-    static std::vector<QuickChoice> languageChoices(const std::vector<std::string>& codes,
-                                                    const std::string& selected, bool includeAuto,
-                                                    const std::vector<std::string>& pinnedWhenOpened,
-                                                    const std::vector<std::string>& pinned);
+    static std::vector<QuickChoice> languageChoices(
+        const std::vector<std::string>& codes, const std::string& selected, bool includeAuto,
+        const std::vector<std::string>& pinnedWhenOpened, const std::vector<std::string>& pinned);
     // Rows of the speech-model picker, one per catalogue entry; a model that is not downloaded
     // opens the settings page where it is downloaded.
     static std::vector<QuickChoice> speechModelChoices(

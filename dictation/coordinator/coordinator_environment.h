@@ -1,9 +1,11 @@
 #pragma once
 
 // RecordingCoordinatorEnvironment: everything the dictation coordinator works with, handed in at
-// construction so that tests build it over sims, stand-in transcribers and stand-in insertion,
-// and the program over the platform ports and the shared services. References outlive the
-// coordinator; an empty function leaves its step out as its comment says.
+// construction; the coordinator hands each of its collaborators the part it uses. The program
+// builds it once over the platform ports and the shared services
+// (shared_recording_coordinator.cpp); tests and benchmarks build it once over sims and stand-ins
+// (testing/coordinator_test_environment.h). References outlive the coordinator; an empty function
+// leaves its step out as its comment says.
 
 #include <functional>
 #include <optional>
@@ -12,12 +14,11 @@
 
 #include "core/result.h"
 #include "dictation/coordinator/shortcut_targets.h"
+#include "dictation/coordinator/speech_model_choice.h"
 #include "dictation/hud/hud_panel.h"
 #include "dictation/model_engine.h"
 #include "dictation/polish/pass_outcome.h"
 #include "dictation/selection/selection_service.h"
-#include "settings/settings_destination.h"
-#include "settings/settings_router.h"
 
 namespace korvane {
 
@@ -39,15 +40,6 @@ class KeyEventTap;
 class Pasteboard;
 class Screens;
 }  // namespace platform
-
-// What the coordinator needs to know of the selected speech model.
-struct SpeechModelChoice {
-    ModelEngine engine = ModelEngine::appleSpeech;
-    // Display name, also stored in the history.
-    std::string name;
-    bool downloaded = true;
-    bool supportsStreaming = false;
-};
 
 struct RecordingCoordinatorEnvironment {
     Scheduler& mainQueue;
@@ -104,7 +96,7 @@ struct RecordingCoordinatorEnvironment {
         editSelection;
     // The user's reminders, which spoken reminders are added to. None: not connected.
     RemindersService* reminders = nullptr;
-    // Where the other features' shortcuts and the translation card go.
+    // Where the translation card and the reminder receipts go.
     ShortcutTargets shortcutTargets;
     // Makes the recording HUD's window on its first show. Empty: the HUD drives the dictation
     // indicator (and so the island) but shows no window of its own.

@@ -31,21 +31,16 @@
 #include <memory>
 #include <sstream>
 
-#include "core/notification_center.h"
 #include "core/serial_queue.h"
-#include "core/testing/temp_folder.h"
 #include "core/unicode_text.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"
-#include "dictation/history/history_store.h"
-#include "dictation/indicator/dictation_indicator.h"
+#include "dictation/coordinator/testing/coordinator_test_environment.h"
 #include "dictation/injection/injected_text_insertion.h"
 #include "dictation/injection/text_injector.h"
-#include "dictation/seam/caret_reader.h"
 #include "dictation/seam/insertion_seam.h"
 #include "dictation/transcription/apple_speech_transcriber.h"
 #include "dictation/transcription/transcription_service.h"
-#include "dictation/vocabulary/vocabulary_store.h"
 #include "platform/linux/audio_system_pulse.h"
 #include "platform/linux/key_event_tap_x11.h"
 #include "platform/linux/own_text_focus_qt.h"
@@ -55,11 +50,9 @@
 #include "platform/linux/speech_analyzer_pocketsphinx.h"
 #include "platform/linux/synthetic_keyboard_xtest.h"
 #include "platform/sim/accessibility_sim.h"
-#include "platform/sim/paths_sim.h"
 #include "platform/testing/espeak_speech.h"
 #include "platform/testing/pulse_audio_server.h"
 #include "platform/testing/x11_test_input.h"
-#include "settings/statistics/stats_store.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {
@@ -88,48 +81,12 @@ struct DictationRoad {
                          },
                          [this](ModelEngine) -> Executor& { return transcriberQueue; }}),
           injector(keyboard, pasteboard, ownText, mainQueue),
-          insertion(injector, ownText),
-          paths(folder.path()),
-          history(paths, settings.historyRetention, mainQueue.clock()),
-          stats(paths, mainQueue.clock()),
-          vocabulary(paths, mainQueue),
-          indicator(mainQueue),
-          caretReader(accessibility) {
+          insertion(injector, ownText) {
         // The road without a clean-up model: the recognised text goes in as it is.
         settings.cleanupEnabled.set(false);
-        coordinator = std::make_unique<RecordingCoordinator>(RecordingCoordinatorEnvironment{
-            .mainQueue = mainQueue,
-            .settings = settings,
-            .recorder = recorder,
-            .transcription = transcription,
-            .keyEventTap = tap,
-            .pasteboard = pasteboard,
-            .caretReader = caretReader,
-            .insertion = insertion,
-            .history = history,
-            .stats = stats,
-            .vocabulary = vocabulary,
-            .indicator = indicator,
-            .screens = screens,
-            .notifications = notifications,
-            .speechModel = [](std::string_view) {
-                return SpeechModelChoice{ModelEngine::appleSpeech, "Speech Analyzer", true, true};
-            },
-            .frontmostApplication = [] { return std::optional<std::string>("text-window"); },
-            .cleanUpDictation = {},
-            .translateDictation = {},
-            .engineReady = {},
-            .speechModelInstalled = {},
-            .keyboardAccessTrusted = {},
-            .playSound = {},
-            .frontmostProcess = {},
-            .readSelection = {},
-            .correctSelection = {},
-            .editSelection = {},
-            .reminders = nullptr,
-            .shortcutTargets = {},
-            .makeHudPanel = {},
-        });
+        // The text window is the frontmost application; its caret cannot be read.
+        accessibility.frontmost = platform::AccessibleApplication{0, "text-window"};
+        coordinator = std::make_unique<RecordingCoordinator>(world.environment());
     }
 
     platform::QtMainScheduler mainQueue;
@@ -149,15 +106,13 @@ struct DictationRoad {
     platform::ScreensX11 screens{""};
     dictation::TextInjector injector;
     dictation::InjectedTextInsertion insertion;
-    korvane::testing::TempFolder folder;
-    platform::PathsSim paths;
-    HistoryStore history;
-    StatsStore stats;
-    VocabularyStore vocabulary;
-    DictationIndicator indicator;
     platform::AccessibilitySim accessibility;
-    CaretReader caretReader;
-    NotificationCenter notifications;
+    korvane::testing::CoordinatorTestEnvironment world{{mainQueue, settings, recorder,
+                                                        transcription, tap, pasteboard,
+                                                        accessibility, screens, insertion}};
+    HistoryStore& history = world.history;
+    StatsStore& stats = world.stats;
+    platform::PathsSim& paths = world.paths;
     std::unique_ptr<RecordingCoordinator> coordinator;
 };
 
@@ -197,11 +152,10 @@ protected:
             return std::nullopt;
         }
         // Speaks while the program keeps running its event loop, as it would.
-        auto played = std::async(std::launch::async,
-                                 [&] { return audioServer->play(speech, 16000.0); });
-        EXPECT_TRUE(pumpUntil([&] {
-            return played.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        }));
+        auto played =
+            std::async(std::launch::async, [&] { return audioServer->play(speech, 16000.0); });
+        EXPECT_TRUE(pumpUntil(
+            [&] { return played.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
         EXPECT_TRUE(played.get()) << "the speech could not be played";
         user.release(XK_Control_R);
         if (!pumpUntil(

@@ -1,12 +1,19 @@
 #pragma once
 
-// RecordingCoordinator: the hub through which every dictation shortcut enters and the owner of the
-// dictation state. It keeps the hot-key manager in step with the settings, installs the global key
-// tap (retrying once a second while it cannot), starts and stops the microphone recording, feeds
-// the live transcription, stops by itself after the configured silence, and runs the finish
-// pipeline: transcript (live, else one batch), spoken discard, spoken commands, clean-up,
-// vocabulary rules, history, clipboard copy, and insertion at the caret joined by the seam rules,
-// with a memory of the last inserted tail for a caret that cannot be read.
+// RecordingCoordinator: the face of dictation and the owner of its state. Every dictation
+// shortcut enters through the hot-key manager it owns; the work is done by its collaborators,
+// each over the part of the environment it uses:
+//   DictationHotKeys   dictation's own shortcuts: settings into bindings, bindings into actions
+//   ShortcutAccess     the key tap's installation, retried once a second, and shortcutReady
+//   RecordingSession   the microphone recording, the live feed and the silence stop
+//   FinishPipeline     from the stopped recording to the final text, history and statistics
+//   CaretInsertion     the final text at the caret, joined by the seam rules, with caret memory
+//   SelectionActions   correct, translate and spoken edit of the selected text
+//   SpokenReminders    a spoken phrase added to the user's reminders
+//   EngineReadiness    which speech model and text engines can run, and what to do when not
+//   DictationFeedback  the state, the status text, the HUD and the sounds
+// The other features' global shortcuts are routed by the program (app/shortcut_router.h) through
+// the same hot-key manager.
 //
 // At launch the program makes the shared instance first among the services and calls start()
 // once. Main thread only; never released. Every action reports a user-facing failure either as an
@@ -17,52 +24,54 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "core/clock.h"
-#include "core/logger.h"
 #include "core/observable.h"
-#include "core/result.h"
+#include "dictation/coordinator/caret_insertion.h"
 #include "dictation/coordinator/coordinator_environment.h"
-#include "dictation/indicator/hud_style.h"
-#include "dictation/seam/insertion_seam.h"
+#include "dictation/coordinator/dictation_feedback.h"
+#include "dictation/coordinator/dictation_state.h"
+#include "dictation/coordinator/selection_actions.h"
+#include "dictation/coordinator/shortcut_access.h"
 
 namespace korvane {
 
+class DictationHotKeys;
+class EngineReadiness;
+class FinishPipeline;
 class HotKeyManager;
-class LiveFeed;
 class RecordingHUDController;
+class RecordingSession;
+class SpokenReminders;
 class TextInsertion;
 
 class RecordingCoordinator {
 public:
-    enum class State { idle, recording, processing };
+    using State = DictationState;
 
-    static constexpr Duration kStatusDuration = std::chrono::milliseconds(2600);
-    static constexpr Duration kAccessibilityRetry = std::chrono::seconds(1);
-    static constexpr Duration kCaretMemoryLifetime = std::chrono::seconds(120);
-    static constexpr std::size_t kRememberedTailLength = 96;
-    // A selection longer than this (in characters) is not edited.
-    static constexpr std::size_t kEditSelectionLimit = 4000;
-    // The application name the caret memory records for the program's own text views.
-    static constexpr std::string_view kOwnApplicationID = "korvane";
+    static constexpr Duration kStatusDuration = DictationFeedback::kStatusDuration;
+    static constexpr Duration kAccessibilityRetry = ShortcutAccess::kAccessibilityRetry;
+    static constexpr Duration kCaretMemoryLifetime = CaretInsertion::kCaretMemoryLifetime;
+    static constexpr std::size_t kRememberedTailLength = CaretInsertion::kRememberedTailLength;
+    static constexpr std::size_t kEditSelectionLimit = SelectionActions::kEditSelectionLimit;
+    static constexpr std::string_view kOwnApplicationID = CaretInsertion::kOwnApplicationID;
 
     // Posted when a selection action has put its result in place (the dictation surfaces count
     // it as a success).
-    static constexpr std::string_view kDidCorrectSelection = "korvane.didCorrectSelection";
-    static constexpr std::string_view kDidEditSelection = "korvane.didEditSelection";
-    static constexpr std::string_view kDidTranslateSelection = "korvane.didTranslateSelection";
-    // Posted when the quick-controls shortcut opened the island on that page.
-    static constexpr std::string_view kQuickControlsDidShow = "korvane.quickControlsDidShow";
+    static constexpr std::string_view kDidCorrectSelection = SelectionActions::kDidCorrectSelection;
+    static constexpr std::string_view kDidEditSelection = SelectionActions::kDidEditSelection;
+    static constexpr std::string_view kDidTranslateSelection =
+        SelectionActions::kDidTranslateSelection;
 
     // The program's coordinator over the installed platform ports and the shared services; made
-    // on first use, on the main thread.
+    // on first use, on the main thread. Without an installed text insertion the program cannot
+    // type: that is logged as an error and the process aborts.
     static RecordingCoordinator& shared();
     // The text injector the shared coordinator types with; installed before its first use.
-    // Without one, each dictation is left on the clipboard with a status saying so.
     static void installSharedInsertion(TextInsertion& insertion);
-    // Where the shared coordinator forwards the other features' shortcuts; installed before its
-    // first use. Without them those shortcuts do nothing.
+    // Where the shared coordinator shows a translated selection and a reminder's receipt;
+    // installed before its first use. Without them those results use their fallbacks.
     static void installSharedShortcutTargets(ShortcutTargets targets);
     // What makes the shared coordinator's HUD window; installed before its first use. Without
     // one the HUD shows no window of its own (the island still follows the dictation).
@@ -84,24 +93,22 @@ public:
     // Opens the settings window at a page; installed by the status-bar menu.
     std::function<void(SettingsDestination)> onOpenSettings;
 
-    // Copies the shortcuts into the hot-key manager, fills its callbacks, installs the key tap
-    // (or starts retrying) and follows the settings. A second call does nothing.
+    // Copies dictation's shortcuts into the hot-key manager, fills its callbacks, installs the
+    // key tap (or starts retrying) and follows the settings. A second call does nothing.
     void start();
     bool started() const { return started_; }
+    // The one hot-key manager: dictation's bindings, and the routed ones the program adds.
     HotKeyManager& hotKeys() { return *hotKeys_; }
     // The floating recording HUD every dictation road shows its phases and messages in.
     RecordingHUDController& hud() { return *hud_; }
 
-    // Reinstalls the key tap when the process may watch the keyboard; shortcutReady follows the
-    // result of that installation.
-    bool installHotKeysIfTrusted();
-    // True when the shortcuts are live; otherwise asks once more and retries every second.
-    bool requestShortcutAccess();
-    void startAccessibilityWatch();
-    bool accessibilityWatchRunning() const { return accessibilityWatch_.active(); }
+    bool installHotKeysIfTrusted() { return access_->installHotKeysIfTrusted(); }
+    bool requestShortcutAccess() { return access_->requestShortcutAccess(); }
+    void startAccessibilityWatch() { access_->startAccessibilityWatch(); }
+    bool accessibilityWatchRunning() const { return access_->accessibilityWatchRunning(); }
 
-    void showError(const std::string& text);
-    void showStatus(const std::string& text);
+    void showError(const std::string& text) { feedback_->showError(text); }
+    void showStatus(const std::string& text) { feedback_->showStatus(text); }
 
     // Starts a dictation when idle (translate: a translated dictation).
     void beginTranslatedDictation(bool translate);
@@ -109,16 +116,14 @@ public:
     void stopRecording(bool process);
     void handleEscape();
 
-    // The selection actions, each from idle: correct the selected text in place, show its
-    // translation, or record a spoken instruction and apply it to it (fromHold: started by the
-    // hold key, so a release before the recording started cancels it).
-    void correctSelection();
-    void translateSelection();
-    void beginEditSelection(bool fromHold);
+    // The selection actions, each from idle (fromHold: started by the hold key).
+    void correctSelection() { selection_->correctSelection(); }
+    void translateSelection() { selection_->translateSelection(); }
+    void beginEditSelection(bool fromHold) { selection_->beginEditSelection(fromHold); }
     // Records a spoken reminder, from idle, when the reminders are connected.
     void beginReminderCapture();
     // Forgets the last inserted tail: input the program did not make reached the application.
-    void dropCaretMemory();
+    void dropCaretMemory() { insertion_->dropCaretMemory(); }
 
     // Tells the hot-key manager which text engines can run: the translation and selection
     // shortcuts fire only then. Follows the engine settings by itself once started.
@@ -129,87 +134,25 @@ public:
     std::string cleanupUnavailableMessage() const;
 
     // The final text with the plan's terminator, first-letter and separator changes applied.
-    static std::string composeInsertion(const std::string& text, const InsertionSeam::Plan& plan);
+    static std::string composeInsertion(const std::string& text, const InsertionSeam::Plan& plan) {
+        return CaretInsertion::composeInsertion(text, plan);
+    }
 
 private:
-    struct Run;
-
-    void copyShortcutsIntoHotKeys();
-    void fillHotKeyCallbacks();
-    void fillForwardedCallbacks();
-    void followReminderAccess();
-    void followSettings();
-    void prewarmSelectedModel();
-    void openSettings(SettingsDestination destination);
-    void playSoundIfEnabled(bool startSound);
-
-    bool speechModelMissing(const SpeechModelChoice& model);
-    bool cleanupReady() const;
-    bool translationReady() const;
-    // True when the engine can run; otherwise says why, opens its settings page and answers false.
-    // `passAvailable`: the program has the clean-up pass the action needs.
-    bool ensureCleanupReady(bool passAvailable);
-    bool ensureTranslationReady();
-    // Asks for the microphone and runs `granted` when it may record; otherwise says so.
-    void requestMicrophoneThen(std::function<void()> granted);
-    // The recording of a spoken edit of `selection` or of a spoken reminder: starts the recorder
-    // and marks the recording as such.
-    void startSpokenRecording(const SpeechModelChoice& model,
-                              std::optional<std::string> selection);
-    void startDictationRecording(const SpeechModelChoice& model);
-    bool startRecorder();
-    void showRecordingStarted(const SpeechModelChoice& model);
-    void showHudProcessing(HUDStyle style);
-    void hideHud();
-    void showHudMessage(const std::string& text);
-
-    void readSelectionThen(std::function<void(std::string)> withText);
-    void runCorrectSelection();
-    void runTranslateSelection(std::string target);
-    void startEditRecording(bool fromHold, SpeechModelChoice model);
-    void startReminderRecording(SpeechModelChoice model);
-    void finishSpokenEdit(const std::string& transcript);
-    void finishReminder(const std::string& transcript);
-    // Puts a replacement for the selection at the caret; false (the text left on the clipboard and
-    // the status saying so) when it did not arrive.
-    bool replaceSelection(const std::string& text);
-    void startLevelMonitoring();
-    void handleLevel(float level);
-    void endLiveFeed(std::function<void()> done);
-
-    void finishDictation(std::vector<float> samples, SpeechModelChoice model, double duration);
-    void routeTranscript(std::shared_ptr<Run> run);
-    void finishPlainDictation(std::shared_ptr<Run> run);
-    void finishTranslatedDictation(std::shared_ptr<Run> run);
-    void finishText(std::shared_ptr<Run> run);
-    void recordHistory(const Run& run);
-    void insertAtCaret(const std::string& text);
-    std::optional<std::string> rememberedTail() const;
-    std::optional<std::string> frontmostApplicationID() const;
-    void endRun();
-
     RecordingCoordinatorEnvironment env_;
-    Logger log_{"app.korvane", "Coordinator"};
-    Logger seamLog_{"app.korvane", "Seam"};
+    // First made, last gone: the collaborators' callbacks sit in it.
     std::unique_ptr<HotKeyManager> hotKeys_;
-    std::unique_ptr<LiveFeed> liveFeed_;
     std::unique_ptr<RecordingHUDController> hud_;
-    std::vector<Subscription> cancellables_;
-    Subscription accessibilityWatch_;
-    Subscription levelSubscription_;
+    std::unique_ptr<DictationFeedback> feedback_;
+    std::unique_ptr<EngineReadiness> readiness_;
+    std::unique_ptr<ShortcutAccess> access_;
+    std::unique_ptr<CaretInsertion> insertion_;
+    std::unique_ptr<RecordingSession> recording_;
+    std::unique_ptr<FinishPipeline> finish_;
+    std::unique_ptr<SelectionActions> selection_;
+    std::unique_ptr<SpokenReminders> reminders_;
+    std::unique_ptr<DictationHotKeys> dictationKeys_;
     bool started_ = false;
-
-    std::optional<std::string> translationTarget_;
-    std::optional<std::string> editingSelection_;
-    bool capturingReminder_ = false;
-    bool editHoldReleased_ = false;
-    Subscription reminderAccess_;
-    std::optional<MonotonicTime> speechStartedAt_;
-    std::optional<MonotonicTime> lastVoiceAt_;
-    std::optional<MonotonicTime> lastInjectionAt_;
-    std::optional<std::string> lastInjectionAppID_;
-    std::optional<std::string> lastInjectedTail_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace korvane

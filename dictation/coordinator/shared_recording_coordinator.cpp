@@ -1,5 +1,9 @@
 // The program's coordinator: built over the installed platform ports and the shared services.
+// This is the one place the program's RecordingCoordinatorEnvironment is made.
 
+#include <cstdlib>
+
+#include "core/logger.h"
 #include "core/notification_center.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"
@@ -22,16 +26,6 @@
 namespace korvane {
 
 namespace {
-
-// Stands in until the program installs its text injector: nothing is typed, so the coordinator
-// leaves each dictation on the clipboard and says so.
-class NoTextInsertion final : public TextInsertion {
-public:
-    std::optional<CaretContext> ownFieldCaretContext() override { return std::nullopt; }
-    Result<void> insert(const std::string&, int, bool, bool) override {
-        return fail("insertionUnavailable", "No text injector is installed.");
-    }
-};
 
 TextInsertion*& installedInsertion() {
     static TextInsertion* insertion = nullptr;
@@ -73,10 +67,15 @@ void RecordingCoordinator::installSharedHudPanel(MakeHudPanel makePanel) {
 
 RecordingCoordinator& RecordingCoordinator::shared() {
     static RecordingCoordinator* const coordinator = [] {
-        const platform::PlatformPorts& ports = platform::platformPorts();
         TextInsertion* insertion = installedInsertion();
-        if (!insertion)
-            insertion = new NoTextInsertion();
+        if (!insertion) {
+            // A program that cannot type would leave every dictation on the clipboard: a wiring
+            // fault of the program, told at start rather than at the first dictation.
+            Logger("app.korvane", "Coordinator")
+                .error("No text insertion is installed for the shared dictation coordinator.");
+            std::abort();
+        }
+        const platform::PlatformPorts& ports = platform::platformPorts();
         platform::Accessibility& accessibility = ports.accessibility;
         RecordingCoordinatorEnvironment environment{
             .mainQueue = ports.mainQueue,

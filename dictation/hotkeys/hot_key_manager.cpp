@@ -19,28 +19,14 @@ struct BindingSlot {
     std::string_view name;
 };
 
-// The fixed order in which key-downs are offered.
-const std::array<BindingSlot, 20> kBindings{{
+// Dictation's own bindings in the fixed order in which key-downs are offered to them; the routed
+// bindings come next and the reminder's last.
+const std::array<BindingSlot, 5> kDictationBindings{{
     {&HotKeyManager::recording, "recording"},
     {&HotKeyManager::translate, "translate"},
     {&HotKeyManager::correct, "correct"},
     {&HotKeyManager::editSelection, "editSelection"},
     {&HotKeyManager::translateSelection, "translateSelection"},
-    {&HotKeyManager::assistant, "assistant"},
-    {&HotKeyManager::assistantAnswer, "assistantAnswer"},
-    {&HotKeyManager::assistantListen, "assistantListen"},
-    {&HotKeyManager::meetingRecord, "meetingRecord"},
-    {&HotKeyManager::askBar, "askBar"},
-    {&HotKeyManager::quickPanel, "quickPanel"},
-    {&HotKeyManager::island, "island"},
-    {&HotKeyManager::openSettings, "openSettings"},
-    {&HotKeyManager::screenshot, "screenshot"},
-    {&HotKeyManager::screenshotText, "screenshotText"},
-    {&HotKeyManager::screenRecording, "screenRecording"},
-    {&HotKeyManager::colorPicker, "colorPicker"},
-    {&HotKeyManager::cameraMirror, "cameraMirror"},
-    {&HotKeyManager::microphoneMute, "microphoneMute"},
-    {&HotKeyManager::reminder, "reminder"},
 }};
 
 void call(const HotKeyManager::Action& action) {
@@ -72,50 +58,31 @@ bool isMouseDown(KeyEventType type) {
 
 }  // namespace
 
+struct HotKeyManager::RoutedBinding {
+    RoutedBinding(std::string name, Scheduler& scheduler, std::function<void()> onShortcutChange)
+        : name(std::move(name)), binding(scheduler, std::move(onShortcutChange)) {}
+
+    std::string name;
+    ShortcutBinding binding;
+};
+
 HotKeyManager::HotKeyManager(platform::KeyEventTap& tap, Scheduler& mainQueue)
     : correctSelectionShortcut(DefaultShortcuts::correctSelection()),
       editSelectionShortcut(DefaultShortcuts::editSelection()),
       translateSelectionShortcut(DefaultShortcuts::translateSelection()),
-      assistantShortcut(DefaultShortcuts::assistant()),
-      askBarShortcut(DefaultShortcuts::askBar()),
-      quickPanelShortcut(DefaultShortcuts::quickPanel()),
-      islandShortcut(DefaultShortcuts::island()),
-      openSettingsShortcut(DefaultShortcuts::openSettings()),
 #define KORVANE_BINDING(name) name(mainQueue, [this] { refreshClaimableKeys(); })
       KORVANE_BINDING(recording),
       KORVANE_BINDING(translate),
       KORVANE_BINDING(correct),
       KORVANE_BINDING(editSelection),
       KORVANE_BINDING(translateSelection),
-      KORVANE_BINDING(assistant),
-      KORVANE_BINDING(assistantAnswer),
-      KORVANE_BINDING(assistantListen),
-      KORVANE_BINDING(meetingRecord),
-      KORVANE_BINDING(askBar),
-      KORVANE_BINDING(quickPanel),
-      KORVANE_BINDING(island),
-      KORVANE_BINDING(openSettings),
-      KORVANE_BINDING(screenshot),
-      KORVANE_BINDING(screenshotText),
-      KORVANE_BINDING(screenRecording),
-      KORVANE_BINDING(colorPicker),
-      KORVANE_BINDING(cameraMirror),
-      KORVANE_BINDING(microphoneMute),
       KORVANE_BINDING(reminder),
 #undef KORVANE_BINDING
-      tap_(tap) {
+      tap_(tap),
+      mainQueue_(mainQueue) {
     wireBindings();
-    for (auto* binding :
-         {&translate, &correct, &editSelection, &translateSelection, &assistantAnswer,
-          &assistantListen, &meetingRecord, &screenshot, &screenshotText, &screenRecording,
-          &colorPicker, &cameraMirror, &microphoneMute, &reminder}) {
+    for (auto* binding : {&translate, &correct, &editSelection, &translateSelection, &reminder})
         binding->setEnabled(false);
-    }
-    assistant.setShortcut(assistantShortcut);
-    askBar.setShortcut(askBarShortcut);
-    quickPanel.setShortcut(quickPanelShortcut);
-    island.setShortcut(islandShortcut);
-    openSettings.setShortcut(openSettingsShortcut);
     reminder.holdsCombo = true;
     claimableKeysLive_ = true;
     refreshClaimableKeys();
@@ -123,6 +90,15 @@ HotKeyManager::HotKeyManager(platform::KeyEventTap& tap, Scheduler& mainQueue)
 
 HotKeyManager::~HotKeyManager() {
     removeEventTap();
+}
+
+template <class Visit>
+void HotKeyManager::forEachBinding(Visit&& visit) {
+    for (const auto& slot : kDictationBindings)
+        visit(this->*slot.binding, slot.name);
+    for (const auto& routed : routed_)
+        visit(routed->binding, std::string_view(routed->name));
+    visit(reminder, std::string_view("reminder"));
 }
 
 void HotKeyManager::wireBindings() {
@@ -148,21 +124,21 @@ void HotKeyManager::wireBindings() {
     wire(editSelection, &M::onEditSelectionToggle, &M::onEditSelectionHoldBegin,
          &M::onEditSelectionHoldEnd);
     single(translateSelection, &M::onTranslateSelection);
-    single(assistant, &M::onAssistantToggle);
-    single(assistantAnswer, &M::onAssistantAnswer);
-    single(assistantListen, &M::onAssistantListenToggle);
-    single(meetingRecord, &M::onMeetingRecordToggle);
-    single(askBar, &M::onAskBarToggle);
-    single(quickPanel, &M::onQuickPanelToggle);
-    single(island, &M::onIslandToggle);
-    single(openSettings, &M::onOpenSettings);
-    single(screenshot, &M::onScreenshot);
-    single(screenshotText, &M::onScreenshotText);
-    single(screenRecording, &M::onScreenRecording);
-    single(colorPicker, &M::onColorPicker);
-    single(cameraMirror, &M::onCameraMirror);
-    single(microphoneMute, &M::onMicrophoneMute);
     wire(reminder, &M::onReminderToggle, &M::onReminderHoldBegin, &M::onReminderHoldEnd);
+}
+
+ShortcutBinding& HotKeyManager::addRoutedBinding(std::string name, Action action) {
+    auto routed = std::make_unique<RoutedBinding>(std::move(name), mainQueue_,
+                                                  [this] { refreshClaimableKeys(); });
+    ShortcutBinding& binding = routed->binding;
+    binding.onTrigger = action;
+    binding.onHoldBegin = std::move(action);
+    // Disabled before it joins the list, so that nothing is claimed for it until it has a
+    // shortcut.
+    binding.setEnabled(false);
+    binding.setShortcut(ShortcutBinding::emptyShortcut());
+    routed_.push_back(std::move(routed));
+    return binding;
 }
 
 bool HotKeyManager::installEventTap() {
@@ -224,8 +200,8 @@ bool HotKeyManager::handleEvent(KeyEventType type, std::int64_t keyCode, std::ui
             return false;
         case KeyEventType::keyDown:
             // Any key pressed breaks a double tap or a hold that has not begun yet.
-            for (const auto& slot : kBindings)
-                (this->*slot.binding).breakPendingGesture();
+            forEachBinding(
+                [](ShortcutBinding& binding, std::string_view) { binding.breakPendingGesture(); });
             if (keyCode == platform::key_code::escape) {
                 if (escapeInterceptor && escapeInterceptor())
                     return true;
@@ -234,10 +210,15 @@ bool HotKeyManager::handleEvent(KeyEventType type, std::int64_t keyCode, std::ui
                     return true;
                 }
             }
-            for (const auto& slot : kBindings) {
-                auto& binding = this->*slot.binding;
-                // Only the held combination of reminders tells repeats apart.
-                if (binding.handleKeyDown(keyCode, flags, &binding == &reminder && isRepeat))
+            {
+                bool claimed = false;
+                forEachBinding([&](ShortcutBinding& binding, std::string_view) {
+                    // Only the held combination of reminders tells repeats apart.
+                    if (!claimed)
+                        claimed = binding.handleKeyDown(keyCode, flags,
+                                                        &binding == &reminder && isRepeat);
+                });
+                if (claimed)
                     return true;
             }
             reportForeignInput(type, userData);
@@ -245,8 +226,9 @@ bool HotKeyManager::handleEvent(KeyEventType type, std::int64_t keyCode, std::ui
         case KeyEventType::keyUp:
             return reminder.handleKeyUp(keyCode);
         case KeyEventType::flagsChanged:
-            for (const auto& slot : kBindings)
-                (this->*slot.binding).handleFlagsChanged(keyCode, flags);
+            forEachBinding([&](ShortcutBinding& binding, std::string_view) {
+                binding.handleFlagsChanged(keyCode, flags);
+            });
             return false;
         case KeyEventType::leftMouseDown:
         case KeyEventType::rightMouseDown:
@@ -269,10 +251,10 @@ void HotKeyManager::refreshClaimableKeys() {
     if (!claimableKeysLive_)
         return;
     std::vector<platform::ClaimableKey> keys;
-    for (const auto& slot : kBindings) {
-        if (auto key = claimableKey(this->*slot.binding))
+    forEachBinding([&keys](ShortcutBinding& binding, std::string_view) {
+        if (auto key = claimableKey(binding))
             keys.push_back(*key);
-    }
+    });
     if (escapeInterceptor || shouldConsumeEscape)
         keys.push_back({platform::key_code::escape, std::nullopt});
 
@@ -289,10 +271,10 @@ void HotKeyManager::refreshClaimableKeys() {
                 "Escape can't be kept from other applications ({}); it still ends a "
                 "recording.",
                 refused.reason);
-        for (const auto& slot : kBindings) {
-            if (claimableKey(this->*slot.binding) == refused.key)
-                log_.error("The {} shortcut can't be used: {}.", slot.name, refused.reason);
-        }
+        forEachBinding([&](ShortcutBinding& binding, std::string_view name) {
+            if (claimableKey(binding) == refused.key)
+                log_.error("The {} shortcut can't be used: {}.", name, refused.reason);
+        });
     }
     unclaimable_ = std::move(unclaimable);
 }

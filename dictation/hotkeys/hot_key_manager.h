@@ -1,24 +1,28 @@
 #pragma once
 
 // HotKeyManager: the one global event tap through which every global shortcut of the program
-// fires: dictation, translation, the three selected-text actions, the assistant and its ask bar,
-// quick panel, island and settings, screenshots, screen recording, the colour picker, the camera
-// mirror, microphone mute and reminders. It owns twenty ShortcutBindings in a fixed order, routes
-// every key-down, key-up and modifier change to them, swallows the key-downs a binding claims,
-// gives Escape to two callbacks before any binding sees it, and reports other user input (key-downs
-// and mouse-downs the program did not post itself) through onForeignInput.
+// fires. It owns the bindings of dictation's own actions (dictation, translation, the three
+// selected-text actions and reminders) and the routed bindings that the program's shortcut router
+// adds for the other features (the assistant, the island and its tools, the settings window, ...).
+// It routes every key-down, key-up and modifier change to them, swallows the key-downs a binding
+// claims, gives Escape to two callbacks before any binding sees it, and reports other user input
+// (key-downs and mouse-downs the program did not post itself) through onForeignInput.
 //
-// It knows nothing of what the shortcuts do: the dictation coordinator makes the one instance,
-// fills in the callbacks, writes the shortcut values and readiness flags from the settings and
-// calls the sync operations when one of them changes. It keeps the tap told which key
-// combinations it may swallow, and logs a combination another application holds.
+// It knows nothing of what the shortcuts do: the dictation coordinator makes the one instance and
+// fills in dictation's callbacks, shortcut values and readiness flags from the settings, calling
+// the sync operations when one of them changes; the router does the same for its routed bindings.
+// It keeps the tap told which key combinations it may swallow, and logs a combination another
+// application holds.
 //
 // Main thread only: the tap, the hold timers and every callback run there.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/logger.h"
 #include "dictation/hotkeys/shortcut_binding.h"
@@ -44,10 +48,6 @@ public:
     Action onCorrectSelection;
     Action onEditSelectionToggle, onEditSelectionHoldBegin, onEditSelectionHoldEnd;
     Action onTranslateSelection;
-    Action onAssistantToggle, onAssistantAnswer, onAssistantListenToggle, onMeetingRecordToggle;
-    Action onAskBarToggle, onQuickPanelToggle, onIslandToggle, onOpenSettings;
-    Action onScreenshot, onScreenshotText, onScreenRecording, onColorPicker, onCameraMirror;
-    Action onMicrophoneMute;
     Action onReminderToggle, onReminderHoldBegin, onReminderHoldEnd;
     // Asked first when Escape goes down: true swallows it and nothing else sees it.
     Predicate escapeInterceptor;
@@ -67,29 +67,19 @@ public:
     Shortcut translateSelectionShortcut;
     bool translateSelectionEnabled = false;
     bool translateSelectionModelReady = false;
-    Shortcut assistantShortcut;
-    std::optional<Shortcut> assistantAnswerShortcut;
-    std::optional<Shortcut> assistantListenShortcut;
-    std::optional<Shortcut> meetingRecordShortcut;
-    Shortcut askBarShortcut;
-    Shortcut quickPanelShortcut;
-    Shortcut islandShortcut;
-    Shortcut openSettingsShortcut;
-    std::optional<Shortcut> screenshotShortcut;
-    std::optional<Shortcut> screenshotTextShortcut;
-    std::optional<Shortcut> screenRecordingShortcut;
-    std::optional<Shortcut> colorPickerShortcut;
-    std::optional<Shortcut> cameraMirrorShortcut;
-    std::optional<Shortcut> microphoneMuteShortcut;
     std::optional<Shortcut> reminderShortcut;
     bool reminderReady = false;
 
-    // Key-downs are offered to the bindings in this order; the first that claims one wins.
+    // Key-downs are offered to dictation's bindings in this order, then to the routed bindings in
+    // the order they were added, then to the reminder's; the first that claims one wins.
     ShortcutBinding recording, translate, correct, editSelection, translateSelection;
-    ShortcutBinding assistant, assistantAnswer, assistantListen, meetingRecord;
-    ShortcutBinding askBar, quickPanel, island, openSettings;
-    ShortcutBinding screenshot, screenshotText, screenRecording, colorPicker, cameraMirror;
-    ShortcutBinding microphoneMute, reminder;
+    ShortcutBinding reminder;
+
+    // Adds the binding of a shortcut that another feature of the program answers: `action` runs on
+    // its trigger and at the start of a hold. It starts disabled with the empty shortcut; the
+    // caller writes its shortcut (ShortcutBinding::setShortcut or update). `name` names it in the
+    // log. The binding lives as long as the manager.
+    ShortcutBinding& addRoutedBinding(std::string name, Action action);
 
     // Installs the tap; true when it is installed (also when it already was).
     bool installEventTap();
@@ -113,18 +103,23 @@ public:
                      std::int64_t userData, bool isRepeat);
 
 private:
-    template <class F>
-    void forEachBinding(F&& visit);
+    struct RoutedBinding;
+
+    // Visits every binding in the order key-downs are offered, with its name for the log.
+    template <class Visit>
+    void forEachBinding(Visit&& visit);
     void wireBindings();
     void reportForeignInput(platform::KeyEventType type, std::int64_t userData);
     void refreshClaimableKeys();
 
     Logger log_{"app.korvane", "HotKey"};
     platform::KeyEventTap& tap_;
+    Scheduler& mainQueue_;
     bool tapInstalled_ = false;
     // Binding changes during construction are gathered into one update at its end.
     bool claimableKeysLive_ = false;
     std::set<platform::ClaimableKey> unclaimable_;
+    std::vector<std::unique_ptr<RoutedBinding>> routed_;
 };
 
 }  // namespace korvane

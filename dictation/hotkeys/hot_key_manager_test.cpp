@@ -31,13 +31,30 @@ Shortcut combo(std::int64_t keyCode, std::vector<HotKeyModifier> modifiers) {
                     HotKeyModifier::command, ModifierSide::either};
 }
 
+// The manager with routed bindings the way the program's router adds them: the always-present
+// shortcuts with their defaults, the optional ones without a shortcut.
 class HotKeyManagerTest : public ::testing::Test {
 protected:
     HotKeyManagerTest() {
+        auto route = [this](const char* name) {
+            return &manager.addRoutedBinding(name, [this, name] { fired.push_back(name); });
+        };
+        assistant = route("assistant");
+        askBar = route("askBar");
+        quickPanel = route("quickPanel");
+        island = route("island");
+        openSettings = route("openSettings");
+        screenshot = route("screenshot");
+        screenRecording = route("screenRecording");
+        microphoneMute = route("microphoneMute");
+        assistant->setShortcut(DefaultShortcuts::assistant());
+        askBar->setShortcut(DefaultShortcuts::askBar());
+        quickPanel->setShortcut(DefaultShortcuts::quickPanel());
+        island->setShortcut(DefaultShortcuts::island());
+        openSettings->setShortcut(DefaultShortcuts::openSettings());
+        for (ShortcutBinding* always : {assistant, askBar, quickPanel, island, openSettings})
+            always->setEnabled(true);
         manager.onToggle = [this] { fired.push_back("toggle"); };
-        manager.onAssistantToggle = [this] { fired.push_back("assistant"); };
-        manager.onQuickPanelToggle = [this] { fired.push_back("quickPanel"); };
-        manager.onScreenshot = [this] { fired.push_back("screenshot"); };
         manager.onReminderToggle = [this] { fired.push_back("reminder"); };
         manager.onReminderHoldEnd = [this] { fired.push_back("reminderHoldEnd"); };
         manager.onHoldBegin = [this] { fired.push_back("holdBegin"); };
@@ -64,24 +81,32 @@ protected:
     ManualScheduler scheduler;
     platform::KeyEventTapSim tap;
     HotKeyManager manager{tap, scheduler};
+    ShortcutBinding* assistant = nullptr;
+    ShortcutBinding* askBar = nullptr;
+    ShortcutBinding* quickPanel = nullptr;
+    ShortcutBinding* island = nullptr;
+    ShortcutBinding* openSettings = nullptr;
+    ShortcutBinding* screenshot = nullptr;
+    ShortcutBinding* screenRecording = nullptr;
+    ShortcutBinding* microphoneMute = nullptr;
     std::vector<std::string> fired;
 };
 
 TEST_F(HotKeyManagerTest, StartsWithTheDefaultShortcutsAndOnlyTheAlwaysOnBindingsEnabled) {
     EXPECT_EQ(manager.correctSelectionShortcut, DefaultShortcuts::correctSelection());
-    EXPECT_EQ(manager.askBarShortcut, DefaultShortcuts::askBar());
-    EXPECT_EQ(manager.assistant.shortcut(), DefaultShortcuts::assistant());
-    EXPECT_EQ(manager.assistantShortcut.keyCode, kKeyH);
-    EXPECT_EQ(manager.openSettingsShortcut.keyDisplay, "D");
-    EXPECT_EQ(manager.askBar.shortcut(), DefaultShortcuts::askBar());
-    for (auto* binding : {&manager.recording, &manager.assistant, &manager.askBar,
-                          &manager.quickPanel, &manager.island, &manager.openSettings}) {
+    EXPECT_EQ(manager.editSelectionShortcut, DefaultShortcuts::editSelection());
+    EXPECT_EQ(manager.translateSelectionShortcut, DefaultShortcuts::translateSelection());
+    EXPECT_EQ(assistant->shortcut().keyCode, kKeyH);
+    EXPECT_EQ(openSettings->shortcut().keyDisplay, "D");
+    for (auto* binding : {&manager.recording, assistant, askBar, quickPanel, island, openSettings})
         EXPECT_TRUE(binding->isEnabled());
-    }
-    for (auto* binding : {&manager.translate, &manager.correct, &manager.reminder,
-                          &manager.screenshot, &manager.microphoneMute}) {
+    for (auto* binding :
+         {&manager.translate, &manager.correct, &manager.editSelection, &manager.translateSelection,
+          &manager.reminder, screenshot, microphoneMute}) {
         EXPECT_FALSE(binding->isEnabled());
     }
+    EXPECT_EQ(screenshot->shortcut(), ShortcutBinding::emptyShortcut())
+        << "a routed binding has no shortcut until its router writes one";
     EXPECT_TRUE(manager.reminder.holdsCombo);
     EXPECT_FALSE(manager.translateShortcut.has_value());
     EXPECT_EQ(tap.claimableKeys(), (std::set<ClaimableKey>{{2, kCommandOption},
@@ -156,13 +181,34 @@ TEST_F(HotKeyManagerTest, TaggedEventsMatchBindingsButAreNoForeignInput) {
 }
 
 TEST_F(HotKeyManagerTest, EarlierBindingWinsAndRepeatsFireAgain) {
-    manager.quickPanelShortcut = combo(kKeyH, {HotKeyModifier::option, HotKeyModifier::command});
-    manager.quickPanel.setShortcut(manager.quickPanelShortcut);
+    quickPanel->setShortcut(combo(kKeyH, {HotKeyModifier::option, HotKeyModifier::command}));
     manager.installEventTap();
     EXPECT_TRUE(keyDown(kKeyH, kCommandOption));
     EXPECT_TRUE(keyDown(kKeyH, kCommandOption, 0, /*isRepeat=*/true));
     EXPECT_EQ(fired, (std::vector<std::string>{"assistant", "assistant"}));
     EXPECT_FALSE(keyUp(kKeyH, kCommandOption)) << "the key-up is not the assistant's to claim";
+}
+
+TEST_F(HotKeyManagerTest, RoutedBindingsComeAfterDictationsOwnAndBeforeTheReminder) {
+    enableReminder();
+    const auto reminderFlags = flag::control | flag::option | flag::command;
+    screenshot->update(DefaultShortcuts::reminder());
+    manager.recording.setShortcut(combo(kKeyC, {HotKeyModifier::shift}));
+    screenRecording->update(combo(kKeyC, {HotKeyModifier::shift}));
+    manager.installEventTap();
+
+    EXPECT_TRUE(keyDown(kKeyR, reminderFlags));
+    EXPECT_TRUE(keyDown(kKeyC, flag::shift));
+    EXPECT_EQ(fired, (std::vector<std::string>{"screenshot", "toggle"}));
+
+    // A routed action fires once at the start of a hold of its modifier, and not at its end.
+    fired.clear();
+    microphoneMute->update(
+        Shortcut{ShortcutMode::hold, -1, {}, "", HotKeyModifier::option, ModifierSide::right});
+    modifier(code::rightOption, flag::option);
+    scheduler.advanceBy(seconds(0.5));
+    modifier(code::rightOption, 0);
+    EXPECT_EQ(fired, std::vector<std::string>{"microphoneMute"});
 }
 
 TEST_F(HotKeyManagerTest, ReminderHoldsItsCombinationAndClaimsItsKeyUp) {
@@ -229,7 +275,7 @@ TEST_F(HotKeyManagerTest, SyncOperationsFollowShortcutsAndReadiness) {
     EXPECT_TRUE(manager.correct.isEnabled());
     EXPECT_EQ(manager.correct.shortcut(), manager.correctSelectionShortcut);
 
-    manager.screenshot.update(combo(kKeyR, {HotKeyModifier::option}));
+    screenshot->update(combo(kKeyR, {HotKeyModifier::option}));
     EXPECT_TRUE(keyDown(kKeyR, flag::option));
     EXPECT_EQ(fired.back(), "screenshot");
 }
@@ -239,8 +285,8 @@ TEST_F(HotKeyManagerTest, CombinationHeldByAnotherApplicationIsLoggedOnce) {
     const ClaimableKey screenshotKey{kKeyR, flag::shift | flag::command};
     tap.takenByOtherApplication(screenshotKey);
     manager.installEventTap();
-    manager.screenshot.update(combo(kKeyR, {HotKeyModifier::shift, HotKeyModifier::command}));
-    manager.screenRecording.update(combo(kKeyC, {HotKeyModifier::shift, HotKeyModifier::command}));
+    screenshot->update(combo(kKeyR, {HotKeyModifier::shift, HotKeyModifier::command}));
+    screenRecording->update(combo(kKeyC, {HotKeyModifier::shift, HotKeyModifier::command}));
     EXPECT_EQ(log.messages(), (std::vector<std::string>{
                                   "Event tap installed",
                                   "The screenshot shortcut can't be used: held by another "

@@ -19,6 +19,7 @@
 #include "platform/testing/openbox_window_manager.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/x11_test_input.h"
+#include "settings/default_shortcuts.h"
 
 namespace korvane {
 namespace {
@@ -40,9 +41,11 @@ protected:
         ASSERT_TRUE(connection);
         tap = std::make_unique<platform::KeyEventTapX11>(connection.get());
         manager = std::make_unique<HotKeyManager>(*tap, scheduler);
+        // The assistant's shortcut as the program routes it.
+        manager->addRoutedBinding("assistant", [this] { fired.push_back("assistant"); })
+            .update(DefaultShortcuts::assistant());
         for (auto [action, name] : std::vector<std::pair<HotKeyManager::Action*, std::string>>{
                  {&manager->onToggle, "toggle"},
-                 {&manager->onAssistantToggle, "assistant"},
                  {&manager->onEditSelectionHoldBegin, "editBegin"},
                  {&manager->onEditSelectionHoldEnd, "editEnd"},
                  {&manager->onForeignInput, "foreign"}}) {

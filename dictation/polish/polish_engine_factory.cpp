@@ -32,27 +32,27 @@ private:
     }
 };
 
-struct SharedEnvironment {
+struct SharedFactoryEnvironment {
     std::mutex mutex;
     std::optional<PolishEngineEnvironment> environment;
 };
 
-SharedEnvironment& sharedEnvironment() {
-    static SharedEnvironment shared;
+SharedFactoryEnvironment& sharedFactoryEnvironment() {
+    static SharedFactoryEnvironment shared;
     return shared;
 }
 
 }  // namespace
 
 void PolishEngineFactory::installShared(PolishEngineEnvironment environment) {
-    auto& shared = sharedEnvironment();
+    auto& shared = sharedFactoryEnvironment();
     std::lock_guard lock(shared.mutex);
     shared.environment = std::move(environment);
 }
 
 PolishEngineFactory& PolishEngineFactory::shared() {
     static PolishEngineFactory* const factory = [] {
-        auto& shared = sharedEnvironment();
+        auto& shared = sharedFactoryEnvironment();
         std::lock_guard lock(shared.mutex);
         if (!shared.environment) {
             Logger("app.korvane", "PolishEngine")

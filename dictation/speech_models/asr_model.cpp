@@ -14,7 +14,7 @@ std::string hubPage(std::string_view repository) {
     return std::string(speech::ModelRegistry::publicHubUrl) + "/" + std::string(repository);
 }
 
-std::vector<ASRModel> makeCatalogue() {
+std::vector<ASRModel> makeSpeechModelCatalogue() {
     std::vector<ASRModel> models;
     // The platform's analyser (PocketSphinx on Linux). Its id keeps the stored value of earlier
     // versions; the texts name it the way a Linux user knows it.
@@ -103,7 +103,7 @@ std::vector<ASRModel> makeCatalogue() {
 }  // namespace
 
 const std::vector<ASRModel>& ASRModel::all() {
-    static const std::vector<ASRModel> catalogue = makeCatalogue();
+    static const std::vector<ASRModel> catalogue = makeSpeechModelCatalogue();
     return catalogue;
 }
 

@@ -70,9 +70,9 @@ TEST_F(SpeechModelFilesTest, SenseVoiceArrivesWithItsVocabularyAndOnlyOnce) {
     ASSERT_TRUE(download(ModelEngine::senseVoiceInt8));
     const fs::path folder = root_ / "sensevoice-small";
     EXPECT_TRUE(fs::exists(folder / "SenseVoicePreprocessor.mlmodelc" / "coremldata.bin"));
-    EXPECT_EQ(
-        readFile(folder / "SenseVoiceSmall_int8.mlmodelc" / "weights" / "weight.bin").valueOr(""),
-        std::string(40'000, 'w'));
+    EXPECT_EQ(korvane::readFile(folder / "SenseVoiceSmall_int8.mlmodelc" / "weights" / "weight.bin")
+                  .valueOr(""),
+              std::string(40'000, 'w'));
     EXPECT_TRUE(fs::exists(folder / "vocab.json"));
     EXPECT_FALSE(fs::exists(folder / "SenseVoiceSmall.mlmodelc"));  // another precision
     ASSERT_FALSE(fractions_.empty());
@@ -91,7 +91,7 @@ TEST_F(SpeechModelFilesTest, TheMultilingualModelLandsInItsChunkFolder) {
     auto done = download(ModelEngine::nemotronMultilingual);
     ASSERT_TRUE(done) << done.error().message;
     const fs::path variant = root_ / "nemotron-multilingual" / "multilingual" / "2240ms";
-    EXPECT_EQ(readFile(variant / "metadata.json").valueOr(""), R"({"chunk_ms": 2240})");
+    EXPECT_EQ(korvane::readFile(variant / "metadata.json").valueOr(""), R"({"chunk_ms": 2240})");
     EXPECT_TRUE(fs::exists(variant / "encoder.mlmodelc" / "coremldata.bin"));
     EXPECT_FALSE(fs::exists(root_ / "nemotron-multilingual" / "multilingual" / "1120ms"));
 }

@@ -236,7 +236,7 @@ class AudioConverterFileTest : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(AudioConverterFileTest, ReadsAndResamplesFile) {
     const FileCase& c = GetParam();
-    testing::TemporaryFolder folder;
+    testing::TempFolder folder;
     const auto path = folder.path() / c.name;
     const auto frames = static_cast<std::size_t>(c.rate * 5 / 2);  // 2.5 s: several blocks
     std::vector<std::vector<float>> channels(static_cast<std::size_t>(c.channels),
@@ -277,7 +277,7 @@ TEST(AudioConverterTest, StreamedFileEqualsWholeBufferResampling) {
                  {16000, 2, 20000, SF_FORMAT_WAV | SF_FORMAT_PCM_16}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.channels) + " channels");
-        testing::TemporaryFolder folder;
+        testing::TempFolder folder;
         const auto path = folder.path() / "streamed.wav";
         std::vector<std::vector<float>> channels;
         for (int k = 0; k < c.channels; ++k)
@@ -325,7 +325,7 @@ TEST(AudioConverterTest, StreamedFileEqualsWholeBufferResampling) {
 
 // A sink that cannot take its samples stops the conversion with its text.
 TEST(AudioConverterTest, SinkFailureStopsTheStream) {
-    testing::TemporaryFolder folder;
+    testing::TempFolder folder;
     const auto path = folder.path() / "long.wav";
     ASSERT_TRUE(testing::writeAudioFile(path, 48000, SF_FORMAT_WAV | SF_FORMAT_PCM_16,
                                         {sine(500.0, 48000.0, 48000)}));
@@ -344,7 +344,7 @@ TEST(AudioConverterTest, SinkFailureStopsTheStream) {
 }
 
 TEST(AudioConverterTest, FileAtTargetRateIsNotResampled) {
-    testing::TemporaryFolder folder;
+    testing::TempFolder folder;
     const auto path = folder.path() / "exact.wav";
     const auto samples = sine(700.0, 16000.0, 20000);
     ASSERT_TRUE(testing::writeAudioFile(path, 16000, SF_FORMAT_WAV | SF_FORMAT_FLOAT, {samples}));
@@ -354,7 +354,7 @@ TEST(AudioConverterTest, FileAtTargetRateIsNotResampled) {
 }
 
 TEST(AudioConverterTest, EmptyAndUnreadableFiles) {
-    testing::TemporaryFolder folder;
+    testing::TempFolder folder;
     const auto empty = folder.path() / "empty.wav";
     ASSERT_TRUE(testing::writeAudioFile(empty, 16000, SF_FORMAT_WAV | SF_FORMAT_PCM_16, {{}}));
     auto none = AudioConverter().resampleAudioFile(empty);

@@ -174,7 +174,7 @@ TEST(AudioFileReaderTest, ReadsWhatLibsndfileReads) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::TemporaryFolder folder;
+        testing::TempFolder folder;
         const auto path = folder.path() / "file";
         c.write(folder.path(), path);
         expectSameAsLibsndfile(path);
@@ -187,7 +187,7 @@ TEST(AudioFileReaderTest, ReadsWhatLibsndfileReads) {
 // A WAV file cut anywhere: cut in its header it is an error with a clear text, cut in its data it
 // reads up to the last whole frame; either way as libsndfile has it.
 TEST(AudioFileReaderTest, CutFilesFailOrEndEarlyAsLibsndfileHasThem) {
-    testing::TemporaryFolder folder;
+    testing::TempFolder folder;
     const auto source = folder.path() / "whole.wav";
     for (const int format : {SF_FORMAT_PCM_16, SF_FORMAT_FLOAT}) {
         ASSERT_TRUE(
@@ -219,7 +219,7 @@ TEST(AudioFileReaderTest, CutFilesFailOrEndEarlyAsLibsndfileHasThem) {
 }
 
 TEST(AudioFileReaderTest, MissingFileAndNoAudio) {
-    testing::TemporaryFolder folder;
+    testing::TempFolder folder;
     auto missing = AudioFileReader::open(folder.path() / "missing.wav");
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error(), "No such file or directory");

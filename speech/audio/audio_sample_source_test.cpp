@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::sine;
-using testing::TemporaryFolder;
+using testing::TempFolder;
 
 // The test's own speech environment, whose private folder for temporary content takes the
 // sample files.
@@ -46,7 +46,7 @@ std::vector<float> ramp(std::size_t count) {
 // The copy rule, checked against both kinds of source over the same 100 samples.
 TEST(AudioSampleSourceTest, CopiesTheAvailablePartOfTheRange) {
     RuntimeFolder runtime;
-    TemporaryFolder folder;
+    TempFolder folder;
     const auto values = ramp(100);
     const auto raw = folder.path() / "ramp.raw";
     std::ofstream(raw, std::ios::binary)
@@ -93,7 +93,7 @@ class AudioSourceFactoryTest : public ::testing::TestWithParam<FactoryCase> {};
 TEST_P(AudioSourceFactoryTest, ConvertsFileIntoPrivateMappedSamples) {
     const FactoryCase& c = GetParam();
     RuntimeFolder runtime;
-    TemporaryFolder folder;
+    TempFolder folder;
     const auto input = folder.path() / "input";
     const auto frames = static_cast<std::size_t>(c.rate * 3);  // several 16384-frame blocks
     std::vector<std::vector<float>> channels(static_cast<std::size_t>(c.channels),
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AudioSourceFactoryExactTest, FileAtTargetRateIsCopiedSampleForSample) {
     RuntimeFolder runtime;
-    TemporaryFolder folder;
+    TempFolder folder;
     const auto input = folder.path() / "exact.wav";
     const auto samples = sine(440.0, 16000.0, 40000);
     ASSERT_TRUE(testing::writeAudioFile(input, 16000, SF_FORMAT_WAV | SF_FORMAT_FLOAT, {samples}));
@@ -158,7 +158,7 @@ TEST(AudioSourceFactoryExactTest, FileAtTargetRateIsCopiedSampleForSample) {
 
 TEST(AudioSourceFactoryExactTest, EmptyFileGivesEmptySource) {
     RuntimeFolder runtime;
-    TemporaryFolder folder;
+    TempFolder folder;
     const auto input = folder.path() / "empty.wav";
     ASSERT_TRUE(testing::writeAudioFile(input, 16000, SF_FORMAT_WAV | SF_FORMAT_PCM_16, {{}}));
     auto made = AudioSourceFactory().makeDiskBackedSource(input, 16000);
@@ -174,7 +174,7 @@ TEST(AudioSourceFactoryExactTest, EmptyFileGivesEmptySource) {
 // conversion that cannot start removes the one it made.
 TEST(AudioSourceFactoryExactTest, FailuresLeaveNoTemporaryFile) {
     RuntimeFolder runtime;
-    TemporaryFolder folder;
+    TempFolder folder;
     const auto garbage = folder.path() / "garbage.wav";
     std::ofstream(garbage) << "not audio at all";
     auto unreadable = AudioSourceFactory().makeDiskBackedSource(garbage, 16000);
@@ -212,7 +212,7 @@ private:
 };
 
 TEST(AudioSourceFactoryExactTest, SharedTemporaryFolderIsRefused) {
-    TemporaryFolder folder;
+    TempFolder folder;
     const RefusingPaths paths(folder.path());
     const auto previous = installSpeechEnvironment({&paths});
     const auto input = folder.path() / "tone.wav";

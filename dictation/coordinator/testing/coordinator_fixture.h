@@ -1,108 +1,36 @@
 #pragma once
 
-// CoordinatorFixture: a RecordingCoordinator over sims and stand-ins, for the coordinator's tests:
-// a streaming transcriber answering what the test sets, an insertion that records what it is
-// given, scripted text passes, the real selection service over the accessibility and keyboard
-// sims, the reminders sim, and forwarded shortcuts that record their calls. Everything runs on a
-// manual main queue. Test code only.
+// CoordinatorFixture: a RecordingCoordinator over sims and stand-ins, for the coordinator's tests,
+// on the environment every coordinator test builds (coordinator_test_environment.h): the
+// stand-in transcriber, insertion and text passes (coordinator_stand_ins.h), the real selection
+// service over the accessibility and keyboard sims, the reminders sim, and shortcut targets that
+// record their calls. Everything runs on a manual main queue. Test code only.
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "core/notification_center.h"
-#include "core/testing/temp_folder.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/coordinator/testing/coordinator_stand_ins.h"
+#include "dictation/coordinator/testing/coordinator_test_environment.h"
 #include "dictation/coordinator/text_insertion.h"
-#include "dictation/history/history_store.h"
 #include "dictation/hotkeys/hot_key_manager.h"
 #include "dictation/hud/recording_hud_controller.h"
 #include "dictation/hud/testing/hud_panel_probe.h"
-#include "dictation/indicator/dictation_indicator.h"
 #include "dictation/polish/polish_passes.h"
-#include "dictation/seam/caret_reader.h"
 #include "dictation/transcription/transcription_service.h"
-#include "dictation/vocabulary/vocabulary_store.h"
+#include "dictation/translation/translation_result.h"
 #include "platform/sim/accessibility_sim.h"
 #include "platform/sim/audio_system_sim.h"
 #include "platform/sim/key_event_tap_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/screens_sim.h"
 #include "platform/sim/synthetic_keyboard_sim.h"
-#include "settings/statistics/stats_store.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/reminders/testing/reminders_service_sim.h"
 
 namespace korvane::testing {
-
-// A streaming transcriber answering what the test sets.
-class StandInTranscriber final : public Transcribing, public StreamingTranscribing {
-public:
-    Result<std::string> transcribe(std::span<const float> samples, std::string_view) override {
-        batchSamples = samples.size();
-        return batchResult;
-    }
-    Result<void> prewarm() override {
-        ++prewarms;
-        return {};
-    }
-    StreamingTranscribing* streaming() override { return this; }
-    Result<void> startLiveSession(LiveTextCallback) override {
-        fed = 0;
-        return {};
-    }
-    void feed(std::span<const float> block) override { fed += block.size(); }
-    Result<std::string> finishLiveSession() override { return liveResult; }
-    void cancelLiveSession() override { ++cancels; }
-
-    Result<std::string> liveResult = std::string("hello world");
-    Result<std::string> batchResult = std::string("batch text");
-    std::size_t fed = 0;
-    std::optional<std::size_t> batchSamples;
-    int cancels = 0;
-    int prewarms = 0;
-};
-
-// Records each insertion; answers `result`.
-class RecordingInsertion final : public TextInsertion {
-public:
-    std::optional<CaretContext> ownFieldCaretContext() override { return own; }
-    Result<void> insert(const std::string& text, int deleteBefore, bool, bool) override {
-        inserted.push_back(text);
-        deletes.push_back(deleteBefore);
-        return result;
-    }
-
-    std::optional<CaretContext> own;
-    std::vector<std::string> inserted;
-    std::vector<int> deletes;
-    Result<void> result;
-};
-
-// A text pass (correction, spoken edit) that records its inputs and answers `outcome` one turn
-// of the main queue later, after running `beforeAnswer`.
-struct StandInPass {
-    std::vector<std::vector<std::string>> calls;
-    std::optional<PassOutcome> outcome;
-    std::function<void()> beforeAnswer;
-
-    void answer(Scheduler& queue, std::vector<std::string> inputs,
-                std::function<void(std::optional<PassOutcome>)> done) {
-        calls.push_back(std::move(inputs));
-        queue.post([this, done = std::move(done)] {
-            if (beforeAnswer)
-                beforeAnswer();
-            done(outcome);
-        });
-    }
-};
-
-// The translation pass: records (text, language code) and answers `result` a turn later.
-struct StandInTranslation {
-    std::vector<std::pair<std::string, std::string>> calls;
-    Result<std::optional<std::string>> result = std::optional<std::string>("Hola");
-};
 
 class CoordinatorFixture : public ::testing::Test {
 protected:
@@ -111,119 +39,67 @@ protected:
     CoordinatorFixture()
         : settings_(harness_.load()),
           recorder_(audio_, queue()),
-          transcription_({queue(), queue(),
-                          [this](ModelEngine) { return transcriber_; },
-                          [this](ModelEngine) -> Executor& { return queue(); }}),
-          paths_(folder_.path()),
-          history_(paths_, settings_.historyRetention, queue()),
-          stats_(paths_, queue()),
-          vocabulary_(paths_, queue()),
-          indicator_(queue()),
-          caretReader_(accessibility_) {
+          transcription_({queue(), queue(), [this](ModelEngine) { return transcriber_; },
+                          [this](ModelEngine) -> Executor& { return queue(); }}) {
         audio_.inputEngine()->setDevice(1, {16000.0, 1, platform::AudioSampleType::float32, true});
         audio_.inputEngine()->setDefaultDevice(1);
         accessibility_.frontmost = platform::AccessibleApplication{42, "org.example.Editor"};
-        coordinator_ = std::make_unique<RecordingCoordinator>(RecordingCoordinatorEnvironment{
-            .mainQueue = queue(),
-            .settings = settings_,
-            .recorder = recorder_,
-            .transcription = transcription_,
-            .keyEventTap = tap_,
-            .pasteboard = pasteboard_,
-            .caretReader = caretReader_,
-            .insertion = insertion_,
-            .history = history_,
-            .stats = stats_,
-            .vocabulary = vocabulary_,
-            .indicator = indicator_,
-            .screens = screens_,
-            .notifications = notifications_,
-            .speechModel = [this](std::string_view) { return model_; },
-            .frontmostApplication = [this]() -> std::optional<std::string> {
-                if (accessibility_.frontmost)
-                    return accessibility_.frontmost->name;
-                return std::nullopt;
-            },
-            .cleanUpDictation = {},
-            .translateDictation =
-                [this](std::string text, std::string code,
-                       std::function<void(Result<std::optional<std::string>>)> done) {
-                    translation_.calls.emplace_back(text, code);
-                    queue().post([this, done = std::move(done)] { done(translation_.result); });
-                },
-            .engineReady = [this](std::string_view id) { return readyEngines_.count(std::string(id)) > 0; },
-            .speechModelInstalled = [this](ModelEngine) { return modelInstalled_; },
-            .keyboardAccessTrusted = {},
-            .playSound = [this](bool start) { sounds_.push_back(start ? "start" : "end"); },
-            .frontmostProcess = [this]() -> std::optional<int> {
-                if (accessibility_.frontmost)
-                    return accessibility_.frontmost->pid;
-                return std::nullopt;
-            },
-            .readSelection =
-                [this](std::function<void(dictation::SelectionRead)> done) {
-                    if (selectionOverride_)
-                        done(*selectionOverride_);
-                    else
-                        selection_.readSelection(std::move(done));
-                },
-            .correctSelection =
-                [this](std::string text, std::function<void(std::optional<PassOutcome>)> done) {
-                    correction_.answer(queue(), {std::move(text)}, std::move(done));
-                },
-            .editSelection =
-                [this](std::string text, std::string instruction,
-                       std::function<void(std::optional<PassOutcome>)> done) {
-                    editLabels_.push_back(indicator_.style.get().label);
-                    edit_.answer(queue(), {std::move(text), std::move(instruction)},
-                                 std::move(done));
-                },
-            .reminders = &reminders_,
-            .shortcutTargets = recordingTargets(),
-            .makeHudPanel = hudPanel_.makePanel(),
-        });
+        RecordingCoordinatorEnvironment environment = world_.environment();
+        environment.speechModel = [this](std::string_view) { return model_; };
+        environment.translateDictation =
+            [this](std::string text, std::string code,
+                   std::function<void(Result<std::optional<std::string>>)> done) {
+                translation_.calls.emplace_back(text, code);
+                queue().post([this, done = std::move(done)] { done(translation_.result); });
+            };
+        environment.engineReady = [this](std::string_view id) {
+            return readyEngines_.count(std::string(id)) > 0;
+        };
+        environment.speechModelInstalled = [this](ModelEngine) { return modelInstalled_; };
+        environment.playSound = [this](bool start) { sounds_.push_back(start ? "start" : "end"); };
+        environment.frontmostProcess = [this]() -> std::optional<int> {
+            if (accessibility_.frontmost)
+                return accessibility_.frontmost->pid;
+            return std::nullopt;
+        };
+        environment.readSelection = [this](std::function<void(dictation::SelectionRead)> done) {
+            if (selectionOverride_)
+                done(*selectionOverride_);
+            else
+                selection_.readSelection(std::move(done));
+        };
+        environment.correctSelection =
+            [this](std::string text, std::function<void(std::optional<PassOutcome>)> done) {
+                correction_.answer(queue(), {std::move(text)}, std::move(done));
+            };
+        environment.editSelection = [this](std::string text, std::string instruction,
+                                           std::function<void(std::optional<PassOutcome>)> done) {
+            editLabels_.push_back(indicator_.style.get().label);
+            edit_.answer(queue(), {std::move(text), std::move(instruction)}, std::move(done));
+        };
+        environment.reminders = &reminders_;
+        environment.shortcutTargets = recordingTargets();
+        environment.makeHudPanel = hudPanel_.makePanel();
+        coordinator_ = std::make_unique<RecordingCoordinator>(std::move(environment));
         coordinator_->onOpenSettings = [this](SettingsDestination destination) {
             openedSettings_.push_back(destination);
         };
         for (const char* name : {"korvane.didCorrectSelection", "korvane.didEditSelection",
-                                 "korvane.didTranslateSelection", "korvane.quickControlsDidShow"})
+                                 "korvane.didTranslateSelection"})
             observed_.push_back(notifications_.observe(
                 name, [this](const Notification& posted) { posted_.push_back(posted.name); }));
     }
 
-    // Every forwarded action records its name (and argument) in `calls_`.
+    // The translation card and the island's reminder surfaces record what reaches them.
     ShortcutTargets recordingTargets() {
-        auto record = [this](std::string name) {
-            return [this, name] { calls_.push_back(name); };
-        };
         ShortcutTargets targets;
-        targets.assistantPanelShown = [this] { return assistantPanelShown_; };
-        targets.showAssistantPanel = record("showAssistantPanel");
-        targets.hideAssistantPanel = record("hideAssistantPanel");
-        targets.assistantAnswerNow = record("assistantAnswerNow");
-        targets.assistantToggleListening = record("assistantToggleListening");
-        targets.islandRunning = [this] { return islandRunning_; };
-        targets.islandShowsQuickControls = [this] { return islandOnQuickControls_; };
-        targets.openIsland = [this](IslandTab tab) {
-            calls_.push_back("openIsland " + islandTabTitle(tab));
-        };
-        targets.foldIsland = record("foldIsland");
-        targets.islandShortcut = [this](IslandShortcut kind) {
-            calls_.push_back("islandShortcut " + std::to_string(static_cast<int>(kind)));
-        };
-        targets.toggleMeetingRecording = record("toggleMeetingRecording");
-        targets.toggleScreenRecording = record("toggleScreenRecording");
-        targets.toggleColorPicker = record("toggleColorPicker");
-        targets.toggleCameraMirror = record("toggleCameraMirror");
-        targets.toggleMicrophoneMute = record("toggleMicrophoneMute");
         targets.showReminderReceipt = [this](const ReminderItem& reminder) {
             calls_.push_back("showReminderReceipt " + reminder.draft.title);
             return islandTakesReceipts_;
         };
-        targets.showSettingsWindow = record("showSettingsWindow");
-        targets.cancelColorPick = [this] {
-            calls_.push_back("cancelColorPick");
-            return colorPickRunning_;
+        targets.showRemindersPage = [this] {
+            if (islandRunning_)
+                calls_.push_back("openIsland Reminders");
         };
         targets.showTranslationResult = [this](const TranslationResult& card) {
             translationCards_.push_back(card);
@@ -275,20 +151,19 @@ protected:
     AudioRecorder recorder_;
     std::shared_ptr<StandInTranscriber> transcriber_ = std::make_shared<StandInTranscriber>();
     TranscriptionService transcription_;
-    testing::TempFolder folder_;
-    platform::PathsSim paths_;
-    HistoryStore history_;
-    StatsStore stats_;
-    VocabularyStore vocabulary_;
-    DictationIndicator indicator_;
     platform::ScreensSim screens_;
     korvane::testing::HudPanelProbe hudPanel_;
     platform::AccessibilitySim accessibility_;
-    CaretReader caretReader_;
     platform::KeyEventTapSim tap_;
     platform::PasteboardSim pasteboard_;
-    NotificationCenter notifications_;
     RecordingInsertion insertion_;
+    CoordinatorTestEnvironment world_{{queue(), settings_, recorder_, transcription_, tap_,
+                                       pasteboard_, accessibility_, screens_, insertion_}};
+    HistoryStore& history_ = world_.history;
+    StatsStore& stats_ = world_.stats;
+    VocabularyStore& vocabulary_ = world_.vocabulary;
+    DictationIndicator& indicator_ = world_.indicator;
+    NotificationCenter& notifications_ = world_.notifications;
     SpeechModelChoice model_{ModelEngine::appleSpeech, "Speech Analyzer", true, true};
     std::vector<std::string> sounds_;
     std::set<std::string> readyEngines_;
@@ -302,11 +177,8 @@ protected:
     StandInTranslation translation_;
     korvane::testing::RemindersServiceSim reminders_;
     std::vector<std::string> calls_;
-    bool assistantPanelShown_ = false;
     bool islandRunning_ = false;
-    bool islandOnQuickControls_ = false;
     bool islandTakesReceipts_ = false;
-    bool colorPickRunning_ = false;
     std::vector<TranslationResult> translationCards_;
     std::vector<SettingsDestination> openedSettings_;
     std::vector<std::string> posted_;

@@ -1,8 +1,8 @@
 #pragma once
 
 // Test fixtures for the audio code: sine waves of known frequency, audio files written by
-// libsndfile into a temporary folder, and frequency estimates to check converted audio. Used by
-// the speech tests only.
+// libsndfile into a temporary folder (core's TempFolder), and frequency estimates to check
+// converted audio. Used by the speech tests only.
 
 #include <sndfile.h>
 #include <unistd.h>
@@ -12,6 +12,8 @@
 #include <numbers>
 #include <string>
 #include <vector>
+
+#include "core/testing/temp_folder.h"
 
 namespace korvane::speech::testing {
 
@@ -47,27 +49,8 @@ inline double zeroCrossingFrequency(const std::vector<float>& samples, double sa
     return (crossings - 1) * sampleRate / static_cast<double>(last - first);
 }
 
-// A folder under the system temp folder, removed with everything in it at the end of the test.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "korvane-audio-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+// The tests' temporary folder is core's own.
+using korvane::testing::TempFolder;
 
 // Writes `channels` (same length each) as an audio file of `format` (SF_FORMAT_* major|subtype).
 // Returns false when libsndfile refuses.

@@ -1,0 +1,24 @@
+#include "app/program_shortcut_routes.h"
+
+#include "app/assistant_shortcut_routes.h"
+#include "app/island_shortcut_routes.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "island/island_controller.h"
+#include "settings/shortcut_settings.h"
+
+namespace korvane::app {
+
+std::vector<ShortcutRoute> programShortcutRoutes(AssistantPanelController& assistantPanel) {
+    const FindIsland island = []() -> IslandController& { return IslandController::shared(); };
+    std::vector<ShortcutRoute> routes =
+        assistantShortcutRoutes(assistantPanel, AssistantCoordinator::panel());
+    for (ShortcutRoute& route : islandPageShortcutRoutes(island))
+        routes.push_back(std::move(route));
+    // The settings window is not built yet: its shortcut keeps its keys and does nothing.
+    routes.push_back({"openSettings", &ShortcutSettings::openSettingsShortcut, {}});
+    for (ShortcutRoute& route : islandToolShortcutRoutes(island))
+        routes.push_back(std::move(route));
+    return routes;
+}
+
+}  // namespace korvane::app

@@ -1,0 +1,76 @@
+// The final text at the caret: the seam rules' plan applied, the caret memory, and the clipboard
+// when the text does not arrive.
+
+#include "dictation/coordinator/caret_insertion.h"
+
+#include <gtest/gtest.h>
+
+#include "core/uuid.h"
+#include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/coordinator/testing/coordinator_fixture.h"
+#include "settings/default_shortcuts.h"
+
+namespace korvane {
+namespace {
+
+class CaretInsertionTest : public testing::CoordinatorFixture {};
+
+TEST_F(CaretInsertionTest, TextThatCouldNotBeTypedStaysOnTheClipboardAndTheStatusSaysSo) {
+    coordinator_->start();
+    insertion_.result = fail("xtest", "The focused window went away.");
+    dictate();
+    EXPECT_EQ(pasteboard_.data(platform::Pasteboard::kTextType), "hello world");
+    EXPECT_EQ(coordinator_->statusMessage.get(),
+              "The text could not be typed; it is on the clipboard.");
+    EXPECT_EQ(coordinator_->state.get(), State::idle);
+    EXPECT_EQ(history_.records.get().size(), 1u) << "the dictation is kept in the history too";
+}
+
+TEST_F(CaretInsertionTest, TheCaretMemoryBridgesAnUnreadableCaretUntilOtherInput) {
+    coordinator_->start();
+    transcriber_->liveResult = std::string("First part.");
+    focusField("");
+    dictate();
+    ASSERT_EQ(insertion_.inserted.back(), "First part.");
+
+    accessibility_.systemFocus.reset();  // the caret can no longer be read
+    transcriber_->liveResult = std::string("second part.");
+    dictate();
+    EXPECT_EQ(insertion_.inserted.back(), " Second part.") << "joined to the remembered tail";
+
+    coordinator_->hotKeys().onForeignInput();
+    dictate();
+    EXPECT_EQ(insertion_.inserted.back(), "second part.") << "nothing known before the caret";
+
+    dictate();
+    accessibility_.frontmost = platform::AccessibleApplication{7, "org.example.Other"};
+    dictate();
+    EXPECT_EQ(insertion_.inserted.back(), "second part.") << "another application";
+}
+
+TEST(ComposeInsertionTest, AppliesThePlanToTheText) {
+    using Plan = InsertionSeam::Plan;
+    using Sep = InsertionSeam::Separator;
+    using Case = InsertionSeam::LetterCase;
+    using End = InsertionSeam::TerminatorAction;
+    struct Row {
+        std::string text;
+        Plan plan;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"Done.", {Sep::none, Sep::none, Case::keep, End::drop, 0, {}}, "Done"},
+        {".", {Sep::none, Sep::none, Case::keep, End::drop, 0, {}}, "."},
+        {"wait;", {Sep::none, Sep::none, Case::keep, End::drop, 0, {}}, "wait;"},
+        {"What?!", {Sep::none, Sep::none, Case::keep, End::drop, 0, {}}, "What?"},
+        {"ßtraße", {Sep::none, Sep::none, Case::upper, End::keep, 0, {}}, "SStraße"},
+        {"Hello", {Sep::space, Sep::space, Case::lower, End::keep, 0, {}}, " hello "},
+        {"?", {Sep::narrowNoBreakSpace, Sep::none, Case::keep, End::keep, 0, {}}, "\u202F?"},
+        {"", {Sep::space, Sep::none, Case::upper, End::drop, 0, {}}, " "},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(CaretInsertion::composeInsertion(row.text, row.plan), row.expected) << row.text;
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,19 @@
+// The program's coordinator refuses to start without its text insertion: a missing wiring stops
+// the program at once, with an error line saying what is missing, rather than leaving every
+// dictation on the clipboard.
+
+#include <gtest/gtest.h>
+
+#include "dictation/coordinator/recording_coordinator.h"
+
+namespace korvane {
+namespace {
+
+TEST(SharedRecordingCoordinatorDeathTest, WithoutAnInstalledInsertionTheProgramStopsLoudly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(RecordingCoordinator::shared(),
+                 "No text insertion is installed for the shared dictation coordinator");
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,19 @@
+#pragma once
+
+// SpeechModelChoice: what dictation needs to know of the selected speech model. A plain value.
+
+#include <string>
+
+#include "dictation/model_engine.h"
+
+namespace korvane {
+
+struct SpeechModelChoice {
+    ModelEngine engine = ModelEngine::appleSpeech;
+    // Display name, also stored in the history.
+    std::string name;
+    bool downloaded = true;
+    bool supportsStreaming = false;
+};
+
+}  // namespace korvane
