@@ -1,7 +1,7 @@
-// The coordinator as a face: it has its collaborators made (internal/coordinator_parts.cpp),
-// follows the settings its kind follows, and hands every operation to the collaborator whose
-// concept it is. The few commands that span two concepts (the listen and answer hot keys,
-// starting a meeting) are composed here.
+// The coordinator as a face: it has its collaborators made
+// (internal/coordinator_collaborators.cpp), follows the settings its kind follows, and hands every
+// operation to the collaborator whose concept it is. The few commands that span two concepts (the
+// listen and answer hot keys, starting a meeting) are composed here.
 
 #include "assistant/coordinator/assistant_coordinator.h"
 
@@ -9,7 +9,7 @@
 #include "assistant/coordinator/answering/context_window_correction.h"
 #include "assistant/coordinator/answering/latest_question.h"
 #include "assistant/coordinator/capture/system_audio_tap_arming.h"
-#include "assistant/coordinator/internal/coordinator_parts.h"
+#include "assistant/coordinator/internal/coordinator_collaborators.h"
 #include "assistant/coordinator/meetings/conversation_documents.h"
 #include "core/scheduler.h"
 #include "settings/app_settings.h"
@@ -23,12 +23,12 @@ AssistantCoordinator::AssistantCoordinator(Kind kind, AssistantCoordinatorEnviro
     mode.set(ownedMode(kind));
     AppSettings& settings = environment_.settings;
 
-    parts_ = std::make_unique<Parts>(*this);
+    collaborators_ = std::make_unique<Collaborators>(*this);
 
     const std::optional<AssistantTemplate> selected = selectedTemplate(settings);
     sessionSetup.set(AssistantSessionSetup::from(selected));
-    parts_->workspaces->setShownSetupSource(selected ? std::optional(selected->name) : std::nullopt,
-                                            false);
+    collaborators_->workspaces->setShownSetupSource(
+        selected ? std::optional(selected->name) : std::nullopt, false);
 
     const std::weak_ptr<int> alive = lifetime_;
     switch (kind_) {
@@ -39,15 +39,15 @@ AssistantCoordinator::AssistantCoordinator(Kind kind, AssistantCoordinatorEnviro
                     if (alive.expired() || last == id)
                         return;
                     last = id;
-                    parts_->lifecycle->followSelectedTemplate(settings.assistantTemplates.get(),
-                                                              id);
+                    collaborators_->lifecycle->followSelectedTemplate(
+                        settings.assistantTemplates.get(), id);
                 }));
             cancellables_.push_back(settings.assistantTemplates.subscribe(
                 [this, alive, &settings](const std::vector<AssistantTemplate>& templates) {
                     if (alive.expired() || settings.assistantTemplateID.get().empty())
                         return;
-                    parts_->lifecycle->followSelectedTemplate(templates,
-                                                              settings.assistantTemplateID.get());
+                    collaborators_->lifecycle->followSelectedTemplate(
+                        templates, settings.assistantTemplateID.get());
                 }));
             break;
         case Kind::meetings:
@@ -70,7 +70,7 @@ AssistantCoordinator::AssistantCoordinator(Kind kind, AssistantCoordinatorEnviro
 
 AssistantCoordinator::~AssistantCoordinator() {
     cancellables_.clear();
-    parts_.reset();
+    collaborators_.reset();
 }
 
 bool AssistantCoordinator::handles(AssistantMode target) const {
@@ -81,125 +81,125 @@ bool AssistantCoordinator::handles(AssistantMode target) const {
 
 AssistantConversation AssistantCoordinator::conversation(
     const AssistantWorkspace& workspace) const {
-    return parts_->workspaces->conversation(workspace);
+    return collaborators_->workspaces->conversation(workspace);
 }
 
 void AssistantCoordinator::store(AssistantConversation changed,
                                  const AssistantWorkspace& workspace) {
-    parts_->workspaces->store(std::move(changed), workspace);
+    collaborators_->workspaces->store(std::move(changed), workspace);
 }
 
 AssistantMode AssistantCoordinator::modeOf(const AssistantWorkspace& workspace) const {
-    return parts_->workspaces->modeOf(workspace);
+    return collaborators_->workspaces->modeOf(workspace);
 }
 
 AssistantConversation AssistantCoordinator::currentConversation() const {
-    return parts_->workspaces->currentConversation();
+    return collaborators_->workspaces->currentConversation();
 }
 
 void AssistantCoordinator::showConversation(AssistantConversation shown) {
-    parts_->workspaces->showConversation(std::move(shown));
+    collaborators_->workspaces->showConversation(std::move(shown));
 }
 
 std::optional<AssistantWorkspace> AssistantCoordinator::workspace(Uuid token) const {
-    return parts_->workspaces->workspace(token);
+    return collaborators_->workspaces->workspace(token);
 }
 
 std::optional<AssistantWorkspace> AssistantCoordinator::liveWorkspace(
     AssistantMode capturing) const {
-    return parts_->workspaces->liveWorkspace(capturing);
+    return collaborators_->workspaces->liveWorkspace(capturing);
 }
 
 std::vector<std::pair<AssistantMode, AssistantWorkspace>> AssistantCoordinator::captureWorkspaces()
     const {
-    return parts_->workspaces->captureWorkspaces();
+    return collaborators_->workspaces->captureWorkspaces();
 }
 
 void AssistantCoordinator::refreshCaptureIndexes() {
-    parts_->workspaces->refreshCaptureIndexes();
+    collaborators_->workspaces->refreshCaptureIndexes();
 }
 
 bool AssistantCoordinator::hasTranscript(AssistantMode target) const {
-    return parts_->workspaces->hasTranscript(target);
+    return collaborators_->workspaces->hasTranscript(target);
 }
 
 bool AssistantCoordinator::hasConversationContent() const {
-    return parts_->workspaces->hasConversationContent();
+    return collaborators_->workspaces->hasConversationContent();
 }
 
 bool AssistantCoordinator::isCapturing() const {
-    return parts_->workspaces->isCapturing();
+    return collaborators_->workspaces->isCapturing();
 }
 
 std::optional<AssistantWorkspace> AssistantCoordinator::workspaceHoldingAnswer(
     Uuid answerID) const {
-    return parts_->workspaces->workspaceHoldingAnswer(answerID);
+    return collaborators_->workspaces->workspaceHoldingAnswer(answerID);
 }
 
 std::vector<AssistantWorkspace> AssistantCoordinator::detachedWorkspaces() const {
-    return parts_->workspaces->detachedWorkspaces();
+    return collaborators_->workspaces->detachedWorkspaces();
 }
 
 std::set<Uuid> AssistantCoordinator::heldSessionIDs() const {
-    return parts_->workspaces->heldSessionIDs();
+    return collaborators_->workspaces->heldSessionIDs();
 }
 
 void AssistantCoordinator::detachIfAnswering() {
-    parts_->workspaces->detachIfAnswering();
+    collaborators_->workspaces->detachIfAnswering();
 }
 
 // ---- Saving.
 
 void AssistantCoordinator::saveConversation(const AssistantWorkspace& workspace) {
-    parts_->saver->save(workspace);
+    collaborators_->saver->save(workspace);
 }
 
 AssistantSessionSetup AssistantCoordinator::sessionSetupIn(
     const AssistantWorkspace& workspace) const {
-    return parts_->saver->sessionSetupIn(workspace);
+    return collaborators_->saver->sessionSetupIn(workspace);
 }
 
 AssistantSessionSetup AssistantCoordinator::sessionSetupForPrompt(
     const AssistantWorkspace& workspace, std::string_view engineID) const {
-    return parts_->saver->sessionSetupForPrompt(workspace, engineID);
+    return collaborators_->saver->sessionSetupForPrompt(workspace, engineID);
 }
 
 // ---- Conversations changing hands and saved sessions opened.
 
 void AssistantCoordinator::switchMode(AssistantMode target) {
-    parts_->lifecycle->switchMode(target);
+    collaborators_->lifecycle->switchMode(target);
 }
 
 void AssistantCoordinator::newConversation() {
-    parts_->lifecycle->newConversation();
+    collaborators_->lifecycle->newConversation();
 }
 
 void AssistantCoordinator::resetConversation() {
-    parts_->lifecycle->resetConversation();
+    collaborators_->lifecycle->resetConversation();
 }
 
 void AssistantCoordinator::restoreDefaultSessionSetup() {
-    parts_->lifecycle->restoreDefaultSessionSetup();
+    collaborators_->lifecycle->restoreDefaultSessionSetup();
 }
 
 void AssistantCoordinator::unparkCapture(AssistantMode parkedMode) {
-    parts_->lifecycle->unparkCapture(parkedMode);
+    collaborators_->lifecycle->unparkCapture(parkedMode);
 }
 
 void AssistantCoordinator::resumeParkedCapture() {
-    parts_->lifecycle->unparkCapture(mode.get());
+    collaborators_->lifecycle->unparkCapture(mode.get());
 }
 
 void AssistantCoordinator::dropDeletedSession(Uuid sessionID) {
-    parts_->lifecycle->dropDeletedSession(sessionID);
+    collaborators_->lifecycle->dropDeletedSession(sessionID);
 }
 
 void AssistantCoordinator::openSession(const AssistantSessionRecord& record) {
-    parts_->opener->open(record);
+    collaborators_->opener->open(record);
 }
 
 bool AssistantCoordinator::adoptDetachedConversation(const AssistantSessionRecord& record) {
-    return parts_->opener->adoptDetachedConversation(record);
+    return collaborators_->opener->adoptDetachedConversation(record);
 }
 
 AssistantCoordinator::ConversationContent AssistantCoordinator::conversationContent(
@@ -232,58 +232,58 @@ void AssistantCoordinator::sessionDeleted(Uuid sessionID,
 // ---- Pictures.
 
 void AssistantCoordinator::captureScreen(const ScreenshotTarget& target) {
-    parts_->pictures->captureScreen(target);
+    collaborators_->pictures->captureScreen(target);
 }
 
 void AssistantCoordinator::removeScreenshot(Uuid utteranceID) {
-    parts_->pictures->removeScreenshot(utteranceID);
+    collaborators_->pictures->removeScreenshot(utteranceID);
 }
 
 void AssistantCoordinator::restoreScreenshots(const AssistantWorkspace& workspace,
                                               const std::vector<AssistantUtterance>& lines) {
-    parts_->pictures->restoreScreenshots(workspace, lines);
+    collaborators_->pictures->restoreScreenshots(workspace, lines);
 }
 
 // ---- Runs.
 
 bool AssistantCoordinator::startGeneration(GenerationRequest request) {
-    return parts_->runs->start(std::move(request));
+    return collaborators_->runs->start(std::move(request));
 }
 
 bool AssistantCoordinator::isGenerating() const {
-    return parts_->runs->isRunning(mode.get());
+    return collaborators_->runs->isRunning(mode.get());
 }
 
 void AssistantCoordinator::stopGenerating() {
-    parts_->runs->stop(mode.get());
+    collaborators_->runs->stop(mode.get());
 }
 
 std::string AssistantCoordinator::engineName(AssistantMode target) const {
-    return parts_->runs->engineName(target);
+    return collaborators_->runs->engineName(target);
 }
 
 void AssistantCoordinator::releaseDetachedIfIdle(Uuid token) {
-    parts_->runs->releaseDetachedIfIdle(token);
+    collaborators_->runs->releaseDetachedIfIdle(token);
 }
 
 bool AssistantCoordinator::isAnsweringCurrentConversation() const {
-    return parts_->runs->isAnsweringCurrentConversation();
+    return collaborators_->runs->isAnsweringCurrentConversation();
 }
 
 bool AssistantCoordinator::isAnsweringElsewhere() const {
-    return parts_->runs->isAnsweringElsewhere();
+    return collaborators_->runs->isAnsweringElsewhere();
 }
 
 std::optional<Uuid> AssistantCoordinator::currentAnsweringThread() const {
-    return parts_->runs->currentAnsweringThread();
+    return collaborators_->runs->currentAnsweringThread();
 }
 
 std::optional<AssistantLiveProgress> AssistantCoordinator::currentLiveProgress() const {
-    return parts_->runs->currentLiveProgress();
+    return collaborators_->runs->currentLiveProgress();
 }
 
 std::optional<Uuid> AssistantCoordinator::activeMeetingSessionID() const {
-    return parts_->runs->activeMeetingSessionID();
+    return collaborators_->runs->activeMeetingSessionID();
 }
 
 // ---- Questions and answers.
@@ -296,43 +296,43 @@ void AssistantCoordinator::answerAction() {
     if (utterances.get().empty() && !captureModes.get().contains(current))
         return;
     if (current == AssistantMode::meetingNotes)
-        parts_->writeUps->writeUpShownMeeting();
+        collaborators_->writeUps->writeUpShownMeeting();
     else
-        parts_->answering->answerLatestQuestion();
+        collaborators_->answering->answerLatestQuestion();
 }
 
 void AssistantCoordinator::answer() {
-    parts_->answering->answerLatestQuestion();
+    collaborators_->answering->answerLatestQuestion();
 }
 
 AskOutcome AssistantCoordinator::ask(std::string_view text,
                                      const std::vector<AssistantScreenshot>& screenshots) {
-    return parts_->answering->ask(text, screenshots);
+    return collaborators_->answering->ask(text, screenshots);
 }
 
 void AssistantCoordinator::answer(std::string_view text, std::vector<EngineImage> images) {
-    parts_->answering->answer(text, std::move(images));
+    collaborators_->answering->answer(text, std::move(images));
 }
 
 void AssistantCoordinator::askFollowUp(std::string_view text,
                                        const std::optional<AssistantAnswer>& previous) {
-    parts_->answering->askFollowUp(text, previous);
+    collaborators_->answering->askFollowUp(text, previous);
 }
 
 void AssistantCoordinator::refine(const AssistantAnswer& refined, AssistantRefinement action) {
-    parts_->answering->refine(refined, action);
+    collaborators_->answering->refine(refined, action);
 }
 
 void AssistantCoordinator::askAboutLine(const AssistantUtterance& utterance) {
-    parts_->answering->askAboutLine(utterance);
+    collaborators_->answering->askAboutLine(utterance);
 }
 
 void AssistantCoordinator::generate(AnswerRequest request) {
-    parts_->answering->generate(std::move(request));
+    collaborators_->answering->generate(std::move(request));
 }
 
 void AssistantCoordinator::runAnswer(AnswerRun run, AnswerRunDone done) {
-    parts_->runner->run(std::move(run), std::move(done));
+    collaborators_->runner->run(std::move(run), std::move(done));
 }
 
 std::optional<std::int64_t> AssistantCoordinator::correctContextWindow(
@@ -342,20 +342,20 @@ std::optional<std::int64_t> AssistantCoordinator::correctContextWindow(
 
 void AssistantCoordinator::updateLiveProgress(const EngineActivityEvent& event,
                                               AssistantMode target, Uuid token) {
-    parts_->runner->updateLiveProgress(event, target, token);
+    collaborators_->runner->updateLiveProgress(event, target, token);
 }
 
 void AssistantCoordinator::storeAgentSession(std::string sessionID, std::optional<std::string> key,
                                              Uuid token) {
-    parts_->runner->storeAgentSession(std::move(sessionID), std::move(key), token);
+    collaborators_->runner->storeAgentSession(std::move(sessionID), std::move(key), token);
 }
 
 void AssistantCoordinator::editAnswer(Uuid answerID, std::string text) {
-    parts_->editor->edit(answerID, std::move(text));
+    collaborators_->editor->edit(answerID, std::move(text));
 }
 
 void AssistantCoordinator::revertAnswer(Uuid answerID) {
-    parts_->editor->revert(answerID);
+    collaborators_->editor->revert(answerID);
 }
 
 std::optional<std::string> AssistantCoordinator::latestQuestion(
@@ -376,53 +376,53 @@ void AssistantCoordinator::toggleCapture() {
 }
 
 void AssistantCoordinator::startCapture() {
-    parts_->capture->startCapture();
+    collaborators_->capture->startCapture();
 }
 
 void AssistantCoordinator::stopCapture(AssistantMode stopped) {
-    parts_->capture->stopCapture(stopped);
+    collaborators_->capture->stopCapture(stopped);
 }
 
 void AssistantCoordinator::restartCapture(AssistantMode restarted) {
-    parts_->capture->restartCapture(restarted);
+    collaborators_->capture->restartCapture(restarted);
 }
 
 void AssistantCoordinator::stopAudio(std::function<void()> done) {
-    parts_->capture->stopAudio(std::move(done));
+    collaborators_->capture->stopAudio(std::move(done));
 }
 
 void AssistantCoordinator::clearStatus(const std::string& text) {
-    parts_->capture->clearStatus(text);
+    collaborators_->capture->clearStatus(text);
 }
 
 void AssistantCoordinator::reportModelDownload(double fraction) {
-    parts_->capture->reportModelDownload(fraction);
+    collaborators_->capture->reportModelDownload(fraction);
 }
 
 void AssistantCoordinator::setVolatileText(const std::string& text,
                                            AssistantUtterance::Speaker speaker) {
-    parts_->transcript->setVolatileText(text, speaker);
+    collaborators_->transcript->setVolatileText(text, speaker);
 }
 
 void AssistantCoordinator::addFinalLine(const std::string& text,
                                         AssistantUtterance::Speaker speaker) {
-    parts_->transcript->addFinalLine(text, speaker);
+    collaborators_->transcript->addFinalLine(text, speaker);
 }
 
 void AssistantCoordinator::setMicMuted(bool muted) {
-    parts_->microphoneMute->set(muted);
+    collaborators_->microphoneMute->set(muted);
 }
 
 bool AssistantCoordinator::micMuted() const {
-    return parts_->microphoneMute->muted();
+    return collaborators_->microphoneMute->muted();
 }
 
 AssistantCoordinator::AudioPipelineForTest AssistantCoordinator::audioPipelineForTest() const {
-    return parts_->pipeline->forTest();
+    return collaborators_->pipeline->forTest();
 }
 
 std::size_t AssistantCoordinator::automaticAnswersStartedForTest() const {
-    return parts_->transcript->automaticAnswersStartedForTest();
+    return collaborators_->transcript->automaticAnswersStartedForTest();
 }
 
 std::string AssistantCoordinator::systemAudioRetryText() {
@@ -432,49 +432,49 @@ std::string AssistantCoordinator::systemAudioRetryText() {
 // ---- Meetings.
 
 void AssistantCoordinator::setNotesFormat(AssistantNotesFormat format) {
-    parts_->meetingSetupEditor->setNotesFormat(format);
+    collaborators_->meetingSetupEditor->setNotesFormat(format);
 }
 
 void AssistantCoordinator::setMeetingOutput(AssistantMeetingOutput output) {
-    parts_->meetingSetupEditor->setMeetingOutput(output);
+    collaborators_->meetingSetupEditor->setMeetingOutput(output);
 }
 
 void AssistantCoordinator::setGuests(std::vector<std::string> guests) {
-    parts_->meetingSetupEditor->setGuests(std::move(guests));
+    collaborators_->meetingSetupEditor->setGuests(std::move(guests));
 }
 
 void AssistantCoordinator::updateMeetingSetup(
     const std::function<void(AssistantMeetingSetup&)>& edit) {
-    parts_->meetingSetupEditor->updateMeetingSetup(edit);
+    collaborators_->meetingSetupEditor->updateMeetingSetup(edit);
 }
 
 void AssistantCoordinator::resetMeetingSetup() {
-    parts_->meetingSetupEditor->resetMeetingSetup();
+    collaborators_->meetingSetupEditor->resetMeetingSetup();
 }
 
 void AssistantCoordinator::saveMeetingSetupAsDefault() {
-    parts_->meetingSetupEditor->saveMeetingSetupAsDefault();
+    collaborators_->meetingSetupEditor->saveMeetingSetupAsDefault();
 }
 
 void AssistantCoordinator::attachCalendarEvent(const CalendarEvent& event,
                                                CalendarBinding binding) {
-    parts_->meetingSetupEditor->attachCalendarEvent(event, binding);
+    collaborators_->meetingSetupEditor->attachCalendarEvent(event, binding);
 }
 
 void AssistantCoordinator::detachCalendarEvent() {
-    parts_->meetingSetupEditor->detachCalendarEvent();
+    collaborators_->meetingSetupEditor->detachCalendarEvent();
 }
 
 void AssistantCoordinator::reloadCalendarAttendees() {
-    parts_->meetingSetupEditor->reloadCalendarAttendees();
+    collaborators_->meetingSetupEditor->reloadCalendarAttendees();
 }
 
 void AssistantCoordinator::syncMeetingSetup() {
-    parts_->meetingSetupEditor->syncMeetingSetup();
+    collaborators_->meetingSetupEditor->syncMeetingSetup();
 }
 
 void AssistantCoordinator::matchCalendarAfterCapture(const AssistantWorkspace& workspace) {
-    parts_->meetingSetupEditor->matchCalendarAfterCapture(workspace);
+    collaborators_->meetingSetupEditor->matchCalendarAfterCapture(workspace);
 }
 
 void AssistantCoordinator::startMeetingCapture() {
@@ -500,12 +500,12 @@ void AssistantCoordinator::startMeeting(const CalendarEvent& event, CalendarBind
 }
 
 AssistantNotesFormat AssistantCoordinator::notesFormat(const AssistantWorkspace& workspace) const {
-    return parts_->notesFormat->notesFormat(workspace);
+    return collaborators_->notesFormat->notesFormat(workspace);
 }
 
 void AssistantCoordinator::resolveNotesFormat(const AssistantWorkspace& workspace,
                                               std::function<void(AssistantNotesFormat)> done) {
-    parts_->notesFormat->resolveNotesFormat(workspace, std::move(done));
+    collaborators_->notesFormat->resolveNotesFormat(workspace, std::move(done));
 }
 
 std::string AssistantCoordinator::classificationStatusText() {
@@ -514,20 +514,20 @@ std::string AssistantCoordinator::classificationStatusText() {
 
 void AssistantCoordinator::writeNotes(AssistantMode target,
                                       std::optional<AssistantWorkspace> workspace) {
-    parts_->writeUps->writeNotes(target, std::move(workspace));
+    collaborators_->writeUps->writeNotes(target, std::move(workspace));
 }
 
 void AssistantCoordinator::writeMeetingOutput(AssistantMeetingOutput output,
                                               const AssistantWorkspace& workspace) {
-    parts_->writeUps->writeMeetingOutput(output, workspace);
+    collaborators_->writeUps->writeMeetingOutput(output, workspace);
 }
 
 AssistantMeetingOutput AssistantCoordinator::meetingOutput(AssistantMode target) const {
-    return parts_->writeUps->meetingOutput(target);
+    return collaborators_->writeUps->meetingOutput(target);
 }
 
 std::int64_t AssistantCoordinator::passCount(AssistantMeetingOutput output) const {
-    return parts_->writeUps->passCount(output);
+    return collaborators_->writeUps->passCount(output);
 }
 
 WriteUpDocumentSource AssistantCoordinator::writeUpDocumentSource(
@@ -549,15 +549,15 @@ std::string AssistantCoordinator::transcriptText(std::span<const AssistantUttera
 // ---- Titles and labels.
 
 void AssistantCoordinator::titleSessionIfNeeded(std::optional<Uuid> sessionID) {
-    parts_->labeller->titleSessionIfNeeded(sessionID);
+    collaborators_->labeller->titleSessionIfNeeded(sessionID);
 }
 
 void AssistantCoordinator::toggleSessionLabel(std::string_view label) {
-    parts_->labeller->toggleSessionLabel(label);
+    collaborators_->labeller->toggleSessionLabel(label);
 }
 
 void AssistantCoordinator::reloadSessionLabels() {
-    parts_->labeller->reloadSessionLabels();
+    collaborators_->labeller->reloadSessionLabels();
 }
 
 }  // namespace korvane

@@ -251,8 +251,8 @@ private:
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 
     // The collaborators that do the work, made in the constructor.
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    struct Collaborators;
+    std::unique_ptr<Collaborators> collaborators_;
 };
 
 }  // namespace korvane

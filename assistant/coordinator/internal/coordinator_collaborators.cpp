@@ -2,14 +2,14 @@
 // its own concept, over the face's fields, the coordinator's environment and the collaborators
 // made before it.
 
-#include "assistant/coordinator/internal/coordinator_parts.h"
+#include "assistant/coordinator/internal/coordinator_collaborators.h"
 
 #include "core/scheduler.h"
 #include "settings/app_settings.h"
 
 namespace korvane {
 
-AssistantCoordinator::Parts::Parts(AssistantCoordinator& face) {
+AssistantCoordinator::Collaborators::Collaborators(AssistantCoordinator& face) {
     AppSettings& settings = face.environment_.settings;
     Scheduler& mainQueue = face.environment_.mainQueue;
 

@@ -30,11 +30,11 @@
 
 namespace korvane {
 
-struct AssistantCoordinator::Parts {
+struct AssistantCoordinator::Collaborators {
     // Builds every collaborator over the face, whose fields are all made and whose mode is set.
-    explicit Parts(AssistantCoordinator& face);
-    Parts(const Parts&) = delete;
-    Parts& operator=(const Parts&) = delete;
+    explicit Collaborators(AssistantCoordinator& face);
+    Collaborators(const Collaborators&) = delete;
+    Collaborators& operator=(const Collaborators&) = delete;
 
     std::unique_ptr<ConversationWorkspaces> workspaces;
     std::unique_ptr<ConversationSaver> saver;
