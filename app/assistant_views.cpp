@@ -16,6 +16,7 @@
 #include "assistant/assistant_label_picker.h"
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
+#include "assistant/coordinator/answering/generation_request.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/mermaid_renderer.h"
 #include "assistant/speech/assistant_transcriber.h"

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "assistant/coordinator/answering/answer_request.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "capture/screenshots/screenshot_target.h"
 #include "core/localized.h"

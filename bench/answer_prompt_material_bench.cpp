@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "assistant/coordinator/answer_prompt_material.h"
+#include "assistant/coordinator/answering/answer_prompt_material.h"
 #include "assistant/coordinator/assistant_utterance.h"
 #include "bench/allocation_counter.h"
 

@@ -1,9 +1,13 @@
-// The conversation records' makers, their equality and the workspace hash.
+// The conversation records' makers, their equality, the grouping of answers into threads, the
+// removal of a transcript line, and the workspace hash.
 
+#include <algorithm>
+#include <cstdlib>
 #include <type_traits>
 
 #include "assistant/assistant_session_record.h"
 #include "assistant/coordinator/assistant_answer.h"
+#include "assistant/coordinator/assistant_conversation.h"
 #include "assistant/coordinator/assistant_utterance.h"
 #include "assistant/coordinator/assistant_workspace.h"
 
@@ -28,16 +32,16 @@ AssistantUtterance AssistantUtterance::restored(const AssistantSessionLine& line
     AssistantUtterance utterance;
     utterance.date = line.date;
     switch (line.kind) {
-    case AssistantSessionLine::Kind::you:
-    case AssistantSessionLine::Kind::them:
-        utterance.speaker =
-            line.kind == AssistantSessionLine::Kind::you ? Speaker::you : Speaker::them;
-        utterance.text = line.text;
-        break;
-    case AssistantSessionLine::Kind::screenshot:
-        utterance.isScreenshotPlaceholder = true;
-        utterance.restoredScreenshotID = line.screenshotID;
-        break;
+        case AssistantSessionLine::Kind::you:
+        case AssistantSessionLine::Kind::them:
+            utterance.speaker =
+                line.kind == AssistantSessionLine::Kind::you ? Speaker::you : Speaker::them;
+            utterance.text = line.text;
+            break;
+        case AssistantSessionLine::Kind::screenshot:
+            utterance.isScreenshotPlaceholder = true;
+            utterance.restoredScreenshotID = line.screenshotID;
+            break;
     }
     return utterance;
 }
@@ -58,7 +62,8 @@ AssistantAnswer AssistantAnswer::restored(const AssistantSessionAnswer& saved,
     answer.model = saved.model;
     answer.date = saved.date;
     answer.question = saved.question;
-    if (saved.origin) answer.origin = Restored{*saved.origin};
+    if (saved.origin)
+        answer.origin = Restored{*saved.origin};
     answer.threadID = saved.threadID;
     answer.meetingOutput = saved.meetingOutput;
     if (!answer.meetingOutput && sessionMode == AssistantMode::meetingNotes)
@@ -66,6 +71,30 @@ AssistantAnswer AssistantAnswer::restored(const AssistantSessionAnswer& saved,
     answer.originalText = saved.originalText;
     answer.editedAt = saved.editedAt;
     return answer;
+}
+
+std::vector<std::vector<AssistantAnswer>> AssistantAnswer::threads(
+    const std::vector<AssistantAnswer>& answers) {
+    std::vector<std::vector<AssistantAnswer>> grouped;
+    std::vector<Uuid> keys;
+    for (const AssistantAnswer& answer : answers) {
+        const auto known = std::find(keys.begin(), keys.end(), answer.thread());
+        if (known != keys.end()) {
+            grouped[static_cast<std::size_t>(known - keys.begin())].push_back(answer);
+            continue;
+        }
+        keys.push_back(answer.thread());
+        grouped.push_back({answer});
+    }
+    return grouped;
+}
+
+void AssistantConversation::removeUtterance(std::size_t index) {
+    if (index >= utterances.size())
+        std::abort();  // a caller's fault: there is no such line
+    if (agentDelivery.utterance == utterances[index].id && index > 0)
+        agentDelivery.utterance = utterances[index - 1].id;
+    utterances.erase(utterances.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 std::string savedOriginText(const AssistantAnswer::Origin& origin) {

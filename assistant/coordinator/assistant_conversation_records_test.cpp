@@ -34,8 +34,8 @@ TEST(AssistantConversationRecordsTest, UtterancesComparePicturesByIdOnly) {
     EXPECT_TRUE(a.isPicture());
     b.isScreenshotPlaceholder = true;
     EXPECT_TRUE(b.isPicture());
-    EXPECT_FALSE(AssistantUtterance::spoken(AssistantUtterance::Speaker::them, "Hi", kNoon)
-                     .isPicture());
+    EXPECT_FALSE(
+        AssistantUtterance::spoken(AssistantUtterance::Speaker::them, "Hi", kNoon).isPicture());
 }
 
 TEST(AssistantConversationRecordsTest, AnswersDifferingOnlyInEditTimeAreNotEqual) {
@@ -57,9 +57,9 @@ TEST(AssistantConversationRecordsTest, WorkspacesOfOneModeDifferByCase) {
     EXPECT_NE(std::hash<AssistantWorkspace>{}(shown), std::hash<AssistantWorkspace>{}(capturing));
     EXPECT_EQ(AssistantWorkspace::detached(token), AssistantWorkspace::detached(token));
 
-    std::unordered_set<AssistantWorkspace> places = {
-        shown, capturing, AssistantWorkspace::shown(AssistantMode::chat),
-        AssistantWorkspace::detached(token)};
+    std::unordered_set<AssistantWorkspace> places = {shown, capturing,
+                                                     AssistantWorkspace::shown(AssistantMode::chat),
+                                                     AssistantWorkspace::detached(token)};
     EXPECT_EQ(places.size(), 4u);
     EXPECT_TRUE(places.contains(AssistantWorkspace::detached(token)));
 }
@@ -74,8 +74,8 @@ TEST(AssistantConversationRecordsTest, SavedAnswersAreRebuiltWithRestoredOrigins
     EXPECT_NE(first.id, second.id) << "a saved answer without an id gets a fresh one each time";
     EXPECT_EQ(first.meetingOutput, AssistantMeetingOutput::notes);
     ASSERT_TRUE(first.origin.has_value());
-    EXPECT_EQ(*first.origin,
-              AssistantAnswer::Origin{AssistantAnswer::Restored{title(AssistantRefinement::shorter)}});
+    EXPECT_EQ(*first.origin, AssistantAnswer::Origin{
+                                 AssistantAnswer::Restored{title(AssistantRefinement::shorter)}});
 
     const AssistantAnswer chat = AssistantAnswer::restored(saved, AssistantMode::chat);
     EXPECT_FALSE(chat.meetingOutput.has_value());
@@ -116,6 +116,39 @@ TEST(AssistantConversationRecordsTest, EmptyConversationsHaveOwnTokensAndNothing
     EXPECT_FALSE(a.agentDelivery.utterance.has_value());
     EXPECT_TRUE(a.utterances.empty());
     EXPECT_EQ(a.notesUtteranceCount, 0);
+}
+
+// An answer of the engine, in the thread of `thread` (none: a thread of its own).
+AssistantAnswer threadAnswer(std::string text, std::optional<Uuid> thread = std::nullopt) {
+    AssistantAnswer made;
+    made.text = std::move(text);
+    made.threadID = thread;
+    return made;
+}
+
+TEST(AssistantConversationRecordsTest, AnswersAreGroupedIntoThreadsInOrderOfTheirFirstAnswer) {
+    const AssistantAnswer a = threadAnswer("A");
+    const AssistantAnswer b = threadAnswer("B", a.id);
+    const AssistantAnswer c = threadAnswer("C");
+    const AssistantAnswer d = threadAnswer("D", a.id);
+    const std::vector<std::vector<AssistantAnswer>> expected = {{a, b, d}, {c}};
+    EXPECT_EQ(AssistantAnswer::threads({a, b, c, d}), expected);
+    EXPECT_TRUE(AssistantAnswer::threads({}).empty());
+}
+
+TEST(AssistantConversationRecordsTest, RemovingALineMovesADeliveryMarkOnItToTheLineBefore) {
+    AssistantConversation conversation;
+    for (const char* text : {"one", "two", "three"})
+        conversation.utterances.push_back(
+            AssistantUtterance::spoken(AssistantUtterance::Speaker::them, text, WallTime{}));
+    const Uuid first = conversation.utterances[0].id;
+    conversation.agentDelivery.utterance = conversation.utterances[2].id;
+    conversation.removeUtterance(2);
+    EXPECT_EQ(conversation.agentDelivery.utterance, conversation.utterances[1].id);
+    conversation.agentDelivery.utterance = first;
+    conversation.removeUtterance(0);
+    EXPECT_EQ(conversation.agentDelivery.utterance, first) << "the first line's mark stays";
+    EXPECT_EQ(conversation.utterances.size(), 1u);
 }
 
 }  // namespace

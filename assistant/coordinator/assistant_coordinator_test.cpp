@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "assistant/testing/assistant_coordinator_fixture.h"
+#include "assistant/testing/session_jobs_fixture.h"
 #include "settings/app_settings.h"
 #include "settings/assistant_template.h"
 
@@ -10,6 +11,7 @@ namespace korvane {
 namespace {
 
 using Kind = AssistantCoordinatorKind;
+using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
 
 class AssistantCoordinatorTest : public testing::AssistantCoordinatorFixture {
 protected:
@@ -20,6 +22,12 @@ protected:
         interview.scenario = AssistantScenario::interview;
         interview.role = "Candidate";
         return interview;
+    }
+    void addLine(AssistantCoordinator& coordinator, AssistantUtterance::Speaker speaker,
+                 std::string text) {
+        std::vector<AssistantUtterance> lines = coordinator.utterances.get();
+        lines.push_back(AssistantUtterance::spoken(speaker, std::move(text), mainQueue.now()));
+        coordinator.utterances.set(std::move(lines));
     }
 };
 
@@ -101,7 +109,8 @@ TEST_F(AssistantCoordinatorTest, LiveProgressShowsOnlyForTheConversationOnScreen
         {{}, std::nullopt},
         {{.text = "So far"}, AssistantLiveProgress{.text = "So far"}},
         {{.activity = "Reading", .text = ""}, AssistantLiveProgress{.activity = "Reading"}},
-        {{.text = "x", .retry = "Retrying"}, AssistantLiveProgress{.text = "x", .retry = "Retrying"}},
+        {{.text = "x", .retry = "Retrying"},
+         AssistantLiveProgress{.text = "x", .retry = "Retrying"}},
     };
     for (const Case& c : cases) {
         panel->liveProgress.set({{live, c.progress}});
@@ -128,6 +137,59 @@ TEST_F(AssistantCoordinatorTest, AChangedMeetingLanguageRestartsOnALaterTurnOnly
     EXPECT_EQ(mainQueue.runPending(), 2u) << "the posted work of a gone coordinator runs empty";
     settings.assistantMeetingLanguage.set("it-IT");
     EXPECT_EQ(mainQueue.runPending(), 1u);
+}
+
+TEST_F(AssistantCoordinatorTest, TheAnswerKeyAnswersOnlyWhenThereIsSomethingAndNoAnswerRuns) {
+    const auto panel = make(Kind::panel);
+    panel->answerAction();
+    EXPECT_TRUE(panel->answering.get().empty()) << "empty transcript, no capture";
+    EXPECT_EQ(panel->statusMessage.get(), std::nullopt);
+
+    panel->captureModes.set({AssistantMode::liveAnswers});
+    panel->answerAction();
+    EXPECT_TRUE(panel->answering.get().empty());
+    EXPECT_EQ(panel->statusMessage.get(), "Nothing has been said yet.") << "lines are coming";
+
+    addLine(*panel, AssistantUtteranceSpeaker::them, "What is the plan?");
+    panel->answering.set({AssistantMode::liveAnswers});
+    panel->answerAction();
+    EXPECT_TRUE(panel->answeringTokens.get().empty()) << "an answer is already being written";
+
+    panel->answering.set({AssistantMode::chat});
+    panel->answerAction();
+    EXPECT_EQ(panel->answering.get(), (std::set{AssistantMode::chat, AssistantMode::liveAnswers}))
+        << "another mode's answer does not stand in the way";
+    EXPECT_EQ(panel->answeringTokens.get().at(AssistantMode::liveAnswers),
+              panel->currentConversation().token);
+}
+
+TEST_F(AssistantCoordinatorTest, InMeetingNotesTheKeyWritesTheChosenWriteUp) {
+    auto engine = std::make_shared<testing::QueuedScriptedEngine>(
+        testing::ScriptedPolishEngine::answering("Written up."), mainQueue);
+    makeEngine = [engine](std::string_view, Duration) { return engine; };
+    const auto meetings = make(Kind::meetings);
+    addLine(*meetings, AssistantUtteranceSpeaker::them, "Let's begin");
+    // The kinds of the write-ups the key made, in order.
+    const auto writeUp = [&] {
+        meetings->answerAction();
+        while (mainQueue.runPending() > 0) {
+        }
+        std::vector<AssistantMeetingOutput> made;
+        for (const AssistantAnswer& answer : meetings->answers.get())
+            made.push_back(answer.meetingOutput.value_or(AssistantMeetingOutput::notes));
+        return made;
+    };
+    using Output = AssistantMeetingOutput;
+
+    settings.assistantMeetingOutput.set(Output::notes);
+    EXPECT_EQ(meetings->meetingOutput(AssistantMode::meetingNotes), Output::notes);
+    EXPECT_EQ(writeUp(), std::vector<Output>{Output::notes});
+    meetings->setMeetingOutput(Output::minutes);
+    EXPECT_EQ(meetings->meetingOutput(AssistantMode::meetingNotes), Output::minutes);
+    EXPECT_EQ(writeUp(), (std::vector<Output>{Output::notes, Output::minutes}));
+
+    settings.assistantMeetingOutput.set(Output::notes);  // the setup, not the settings, decides
+    EXPECT_EQ(writeUp(), (std::vector<Output>{Output::notes, Output::minutes, Output::minutes}));
 }
 
 }  // namespace

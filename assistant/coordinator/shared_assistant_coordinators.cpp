@@ -4,7 +4,7 @@
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/coordinator/session_titling.h"
+#include "assistant/coordinator/labelling/session_titling.h"
 #include "assistant/services/assistant_service.h"
 #include "assistant/services/notes_format_classification.h"
 #include "assistant/services/session_jobs_environment.h"

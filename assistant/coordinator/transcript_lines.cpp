@@ -2,6 +2,7 @@
 
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -16,23 +17,26 @@
 namespace korvane {
 namespace {
 
-// The one formatter of prompt times: "HH:mm" in en_US_POSIX, in the system's time zone as it was
-// when first used. ICU's const formatting works on its own copy of the calendar, so the shared
-// formatter is safe from several threads once made.
-const icu::SimpleDateFormat* promptTimeFormatter() {
-    static const std::unique_ptr<const icu::SimpleDateFormat> formatter = [] {
+// The formatter of prompt times: "HH:mm" in en_US_POSIX, in the process's time zone as it is at
+// each call, so that a line is never dated in a zone that was current only when the first line
+// was written. One per thread, since a formatter's time zone is changed in place.
+icu::SimpleDateFormat* promptTimeFormatter() {
+    thread_local const std::unique_ptr<icu::SimpleDateFormat> formatter = [] {
         UErrorCode status = U_ZERO_ERROR;
-        auto made = std::make_unique<const icu::SimpleDateFormat>(
-            icu::UnicodeString("HH:mm", -1, US_INV), icu::Locale("en_US_POSIX"), status);
+        auto made = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString("HH:mm", -1, US_INV),
+                                                            icu::Locale("en_US_POSIX"), status);
         return U_SUCCESS(status) ? std::move(made) : nullptr;
     }();
     return formatter.get();
 }
 
 std::string promptTime(WallTime date) {
-    const icu::SimpleDateFormat* formatter = promptTimeFormatter();
+    icu::SimpleDateFormat* formatter = promptTimeFormatter();
     if (formatter == nullptr)
         return {};
+    const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createDefault());
+    if (formatter->getTimeZone() != *zone)
+        formatter->setTimeZone(*zone);
     const auto millis =
         std::chrono::duration_cast<std::chrono::milliseconds>(date.time_since_epoch()).count();
     icu::UnicodeString text;

@@ -40,6 +40,16 @@ TEST_F(TranscriptLinesTest, PromptLinesCarryTwentyFourHourTimesAndUntranslatedLa
     EXPECT_EQ(promptLine(picture, false), "You: [screenshot attached]");
 }
 
+TEST_F(TranscriptLinesTest, PromptTimesFollowTheTimeZoneCurrentAtEachLine) {
+    const TranscriptEntry line{AssistantUtteranceSpeaker::them, "Ready?", berlin(9, 5)};
+    EXPECT_EQ(promptLine(line, true), "[09:05] Them: Ready?");
+    {
+        const testing::ScopedIcuDefaults tokyo{"en_US", "Asia/Tokyo"};
+        EXPECT_EQ(promptLine(line, true), "[17:05] Them: Ready?");
+    }
+    EXPECT_EQ(promptLine(line, true), "[09:05] Them: Ready?");
+}
+
 TEST_F(TranscriptLinesTest, LinesWithoutTextAreRecognised) {
     EXPECT_FALSE(
         promptLineHasText(promptLine({AssistantUtteranceSpeaker::them, "", berlin(9, 5)}, true)));

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/coordinator/session_titling.h"
+#include "assistant/coordinator/labelling/session_titling.h"
 #include "assistant/speech/assistant_transcriber.h"
 #include "assistant/speech/speech_assets.h"
 #include "assistant/testing/session_store_fixture.h"
@@ -24,7 +24,6 @@
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/polish/text_polish_engine.h"
-
 #include "meetings/testing/meeting_soon_service_sim.h"
 #include "platform/audio_system.h"
 #include "platform/sim/audio_system_sim.h"
@@ -105,7 +104,9 @@ struct AssistantCoordinatorFixture : SessionStoreFixture {
 
     platform::AudioSystem* audioSystem = &audio;
     std::function<void(std::function<void(bool)>)> requestMicrophoneAccess =
-        [this](std::function<void(bool)> done) { recorder.requestMicrophoneAccess(std::move(done)); };
+        [this](std::function<void(bool)> done) {
+            recorder.requestMicrophoneAccess(std::move(done));
+        };
     SpeechAssets* assets = &speechAssets;
     std::function<std::shared_ptr<AssistantTranscriber>(const std::string&, const Logger&)>
         makeTranscriber = [this](const std::string& languageCode, const Logger& log) {
