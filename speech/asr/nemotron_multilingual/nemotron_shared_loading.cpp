@@ -5,6 +5,7 @@
 
 #include <system_error>
 
+#include "platform/ml/model_compiler.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/nemotron_multilingual/internal/nemotron_chunk_work.h"
 #include "speech/asr/nemotron_multilingual/internal/nemotron_prefetch.h"

@@ -24,8 +24,11 @@
 #include "speech/asr/nemotron_multilingual/nemotron_multilingual_streaming_config.h"
 #include "speech/asr/nemotron_multilingual/nemotron_multilingual_tokenizer.h"
 #include "speech/environment.h"
+#include "speech/hub/download_progress.h"
 
 namespace korvane::speech {
+
+struct HubContext;
 
 struct SharedNemotronMultilingualModels {
     // At most one fused per-step model; a decode path always; the batched joint only beside
@@ -52,6 +55,30 @@ struct SharedNemotronMultilingualModels {
     static Result<std::shared_ptr<platform::ml::Model>> loadModel(
         const std::filesystem::path& folder, std::string_view compiledName,
         std::string_view packageName, const platform::ml::ModelConfiguration& configuration);
+
+    // Makes sure the variant for `language` and `chunkMs` is on disk below `modelsFolder` (none:
+    // the package's default models folder under `applicationSupport`) and returns its folder:
+    // <models>/nemotron-multilingual/<family>/<chunkMs>ms. A variant whose "metadata.json" is there
+    // counts as downloaded; a cached "tokenizer.json" that maps "<blank>" to a second id is set
+    // aside and fetched again (kept as it was when the hub cannot deliver). Only compiled folders
+    // are fetched, never packages. Blocks; run it on a worker.
+    static Result<std::filesystem::path> download(
+        std::string_view language, int chunkMs,
+        const std::optional<std::filesystem::path>& modelsFolder,
+        const std::filesystem::path& applicationSupport,
+        const DownloadProgressHandler& progressHandler = {}, const HubContext* context = nullptr);
+    static Result<SharedNemotronMultilingualModels> downloadAndPreload(
+        std::string_view language, int chunkMs,
+        const std::optional<std::filesystem::path>& modelsFolder,
+        const std::filesystem::path& applicationSupport,
+        std::optional<platform::ml::ModelConfiguration> configuration = std::nullopt,
+        const DownloadProgressHandler& progressHandler = {}, const HubContext* context = nullptr);
+    // "latin" for codes that begin with en, es, fr, it, pt or de (any case), else "multilingual".
+    static std::string variantFolder(std::string_view language);
+    // True when "tokenizer.json" maps "<blank>" to a decimal id other than the metadata's blank;
+    // any read failure counts as no defect.
+    static bool hasCorruptBlankEntry(const std::filesystem::path& tokenizerURL,
+                                     const std::filesystem::path& metadataURL);
 };
 
 }  // namespace korvane::speech
