@@ -18,6 +18,7 @@
 #include "speech/asr/nemotron_multilingual/nemotron_switches.h"
 #include "speech/asr/nemotron_multilingual/streaming_nemotron_multilingual_asr_manager.h"
 #include "speech/asr/nemotron_multilingual/testing/tiny_nemotron_models.h"
+#include "speech/testing/sim_speech_environment.h"
 
 namespace korvane::speech::testing {
 
@@ -111,6 +112,8 @@ protected:
     std::int64_t chunkSamples() const { return TinyNemotronDims{}.chunkMelFrames * 160; }
 
     platform::testing::TempFolder folder_;
+    // The package's folders (its private folder for temporary content among them).
+    SimSpeechEnvironment speechEnvironment_;
     std::shared_ptr<NemotronLogLines> logs_;
     std::shared_ptr<LogSink> previousSink_;
     bool modelStateAvailable_ = true;
