@@ -58,13 +58,20 @@ private:
     std::vector<std::pair<LogLevel, std::string>> lines_;
 };
 
-// A tone loud enough for the scripted encoder to call its frames loud.
-inline std::vector<float> nemotronTone(std::size_t count, float amplitude = 0.3f) {
+// Noise loud enough in every mel band for the scripted encoder to call its frames loud (a level
+// well above -5), the same for every call.
+inline std::vector<float> nemotronLoud(std::size_t count, float amplitude = 0.3f) {
     std::vector<float> samples(count);
-    for (std::size_t i = 0; i < count; ++i)
-        samples[i] = amplitude * static_cast<float>(std::sin(0.17 * static_cast<double>(i)));
+    std::uint32_t state = 12345;
+    for (std::size_t i = 0; i < count; ++i) {
+        state = state * 1664525u + 1013904223u;
+        samples[i] = amplitude * (static_cast<float>(state >> 8) / 8388608.0f - 1.0f);
+    }
     return samples;
 }
+
+// The scripted encoder's level above which a frame is loud.
+inline constexpr float kNemotronLoudLevel = -5.0f;
 
 class NemotronManagerTest : public ::testing::Test {
 protected:
