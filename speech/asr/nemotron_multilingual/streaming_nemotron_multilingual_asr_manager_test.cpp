@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/testing/espeak_speech.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/nemotron_multilingual/testing/nemotron_test_support.h"
 #include "speech/audio/pcm_buffer.h"
@@ -358,6 +359,98 @@ TEST_F(StreamingManagerTest, CleanupKeepsFusedModelsButStopsTheStream) {
     ASSERT_FALSE(processed);
     EXPECT_EQ(processed.error(), ASRError::notInitialized().toError());
     EXPECT_EQ(manager->currentTranscript(), "");
+}
+
+}  // namespace
+}  // namespace korvane::speech
+
+namespace korvane::speech {
+namespace {
+
+// Real speech through the whole road: resampled intake, uneven blocks, chunks, partial text,
+// timings, finish and reset. The scripted models make words of loud frames; what is asserted is
+// the road, not the words.
+class StreamingSpeechRoadTest : public testing::NemotronManagerTest {
+protected:
+    static void scriptLoudFrames() {
+        testing::setTinyNemotronScript([](const testing::TinyNemotronStep& step) {
+            const auto token = static_cast<std::int32_t>(step.frame % 8);
+            // Speech is quieter in the high bands than the fixtures' noise; silence is -16.6.
+            if (step.level > -12.0f && step.frame % 3 == 0 &&
+                step.lastToken != token) {
+                return std::optional<std::int32_t>(token);
+            }
+            return std::optional<std::int32_t>();
+        });
+    }
+
+    static void expectOrderedTimings(const std::vector<TokenTiming>& timings, double seconds) {
+        ASSERT_FALSE(timings.empty());
+        for (std::size_t i = 0; i < timings.size(); ++i) {
+            EXPECT_GE(timings[i].startTime, 0.0);
+            EXPECT_LE(timings[i].endTime, seconds + 0.2);
+            EXPECT_NEAR(timings[i].endTime - timings[i].startTime, 0.08, 1e-9);
+            if (i > 0) {
+                EXPECT_LE(timings[i - 1].startTime, timings[i].startTime);
+            }
+        }
+    }
+};
+
+TEST_F(StreamingSpeechRoadTest, SpokenAudioStreamsInUnevenBlocksAndAtItsOwnRate) {
+    const std::vector<float> speech =
+        platform::testing::espeakSpeech("the quick brown fox jumps over the lazy dog", 0.3, 0.5);
+    ASSERT_FALSE(speech.empty());
+    const double seconds = static_cast<double>(speech.size()) / 16000.0;
+    scriptLoudFrames();
+    auto manager = loadedManager();
+
+    // Uneven blocks through processBufferedAudio.
+    std::vector<std::string> partials;
+    manager->setPartialCallback([&](const std::string& text) { partials.push_back(text); });
+    const std::size_t sizes[] = {777, 3001, 160, 9999, 12345, 1};
+    std::size_t at = 0;
+    for (std::size_t block = 0; at < speech.size(); ++block) {
+        const std::size_t size = std::min(sizes[block % std::size(sizes)], speech.size() - at);
+        ASSERT_TRUE(
+            manager->processBufferedAudio(std::span<const float>(speech.data() + at, size)));
+        at += size;
+    }
+    const auto whole = static_cast<std::int64_t>(speech.size()) / chunkSamples();
+    EXPECT_EQ(manager->processedChunks(), whole);
+    ASSERT_FALSE(partials.empty());
+    for (std::size_t i = 1; i < partials.size(); ++i)
+        EXPECT_EQ(partials[i].rfind(partials[i - 1], 0), 0u) << "partials only grow";
+    auto finished = manager->finishWithTimings();
+    ASSERT_TRUE(finished) << finished.error().message;
+    EXPECT_FALSE(finished->text.empty());
+    EXPECT_EQ(finished->text.rfind(partials.back(), 0), 0u);
+    expectOrderedTimings(finished->timings, seconds);
+    const bool remainder = speech.size() % static_cast<std::size_t>(chunkSamples()) != 0;
+    EXPECT_EQ(manager->lastFinishStats().processedChunks, whole + (remainder ? 1 : 0));
+    EXPECT_EQ(manager->bufferedSampleCountForTest(), 0u);
+
+    // The same speech at espeak's own 22,050 Hz, appended whole and decoded by finish.
+    manager->reset();
+    EXPECT_EQ(manager->processedChunks(), 0);
+    EXPECT_TRUE(manager->tokenTimings().empty());
+    EXPECT_EQ(manager->currentTranscript(), "");
+    constexpr double kVoiceRate = 22050.0;
+    std::vector<float> voice(static_cast<std::size_t>(seconds * kVoiceRate));
+    for (std::size_t i = 0; i < voice.size(); ++i) {
+        const double source = static_cast<double>(i) * 16000.0 / kVoiceRate;
+        const auto left = std::min(static_cast<std::size_t>(source), speech.size() - 1);
+        voice[i] = speech[left];
+    }
+    auto buffer = PcmBuffer::fromChannels(kVoiceRate, {voice});
+    ASSERT_TRUE(buffer);
+    ASSERT_TRUE(manager->appendAudio(*buffer));
+    EXPECT_EQ(manager->processedChunks(), 0);
+    auto appended = manager->finishWithTimings();
+    ASSERT_TRUE(appended) << appended.error().message;
+    EXPECT_FALSE(appended->text.empty());
+    expectOrderedTimings(appended->timings, seconds);
+    EXPECT_GE(manager->lastFinishStats().processedChunks, whole);
 }
 
 }  // namespace
