@@ -1,6 +1,8 @@
 #include "speech/asr/nemotron_multilingual/testing/tiny_nemotron_models.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <mutex>
 #include <set>
 
@@ -19,6 +21,32 @@ using Type = ml::MultiArrayDataType;
 namespace {
 
 constexpr float kChosenScore = 10.0f;
+
+std::atomic<std::int64_t> modelNanos{0};
+thread_local bool insideProgram = false;
+
+// Times one program call (and spins for the work it stands in for).
+class TinyCallTimer {
+public:
+    explicit TinyCallTimer(std::int64_t busyMicros) : start_(std::chrono::steady_clock::now()) {
+        insideProgram = true;
+        const auto until = start_ + std::chrono::microseconds(busyMicros);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+    }
+    ~TinyCallTimer() {
+        insideProgram = false;
+        modelNanos.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::steady_clock::now() - start_)
+                                 .count(),
+                             std::memory_order_relaxed);
+    }
+    TinyCallTimer(const TinyCallTimer&) = delete;
+    TinyCallTimer& operator=(const TinyCallTimer&) = delete;
+
+private:
+    std::chrono::steady_clock::time_point start_;
+};
 
 struct TinyRegistry {
     std::mutex mutex;
@@ -240,6 +268,7 @@ struct TinyProgramSet {
             tinyNemotronProgram(TinyNemotronRole::decoder, false, false, suffix), decoder,
             [self](const FeatureProvider& input, ml::ModelState::Buffers&,
                    ml::TestProgramOutputs& outputs) -> Result<void> {
+                const TinyCallTimer timer(self.dims.stepBusyMicros);
                 auto missing = self.enter(TinyNemotronRole::decoder);
                 if (!missing)
                     return fail(missing.error());
@@ -258,6 +287,7 @@ struct TinyProgramSet {
             tinyNemotronProgram(TinyNemotronRole::joint, false, false, suffix), joint,
             [self](const FeatureProvider& input, ml::ModelState::Buffers&,
                    ml::TestProgramOutputs& outputs) -> Result<void> {
+                const TinyCallTimer timer(self.dims.stepBusyMicros);
                 auto missing = self.enter(TinyNemotronRole::joint);
                 if (!missing)
                     return fail(missing.error());
@@ -291,6 +321,7 @@ struct TinyProgramSet {
                 tinyNemotronProgram(fused.role, false, false, suffix), model,
                 [self, fused](const FeatureProvider& input, ml::ModelState::Buffers&,
                               ml::TestProgramOutputs& outputs) -> Result<void> {
+                    const TinyCallTimer timer(self.dims.stepBusyMicros);
                     auto missing = self.enter(fused.role);
                     if (!missing)
                         return fail(missing.error());
@@ -323,6 +354,7 @@ struct TinyProgramSet {
             batched,
             [self, k, width](const FeatureProvider& input, ml::ModelState::Buffers&,
                              ml::TestProgramOutputs& outputs) -> Result<void> {
+                const TinyCallTimer timer(self.dims.stepBusyMicros);
                 auto missing = self.enter(TinyNemotronRole::jointNoEncProjBatched);
                 if (!missing)
                     return fail(missing.error());
@@ -350,6 +382,7 @@ struct TinyProgramSet {
 
     Result<void> encode(const FeatureProvider& input, ml::ModelState::Buffers& state,
                         ml::TestProgramOutputs& outputs, bool stateful, bool projection) const {
+        const TinyCallTimer timer(dims.encoderBusyMicros);
         auto missing = enter(TinyNemotronRole::encoder);
         if (!missing)
             return fail(missing.error());
@@ -524,6 +557,15 @@ int tinyNemotronCalls(TinyNemotronRole role) {
 void clearTinyNemotronCalls() {
     std::lock_guard lock(registry().mutex);
     registry().calls.clear();
+    modelNanos.store(0, std::memory_order_relaxed);
+}
+
+std::int64_t tinyNemotronModelNanos() {
+    return modelNanos.load(std::memory_order_relaxed);
+}
+
+bool insideTinyNemotronProgram() {
+    return insideProgram;
 }
 
 nlohmann::json tinyNemotronMetadata(const TinyNemotronDims& dims) {

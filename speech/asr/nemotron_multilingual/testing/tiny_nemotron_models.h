@@ -40,6 +40,9 @@ struct TinyNemotronDims {
     std::vector<std::int64_t> cacheChannelShape{1, 1, 2, 4};
     std::vector<std::int64_t> cacheTimeShape{1, 1, 4, 2};
     std::int64_t batchedWindow = 4;
+    // Work each encoder call and each other call spins for, standing in for a real model's time.
+    std::int64_t encoderBusyMicros = 0;
+    std::int64_t stepBusyMicros = 0;
     std::int64_t totalMelFrames() const { return chunkMelFrames + preEncodeCache; }
     std::int64_t framesPerChunk() const { return chunkMelFrames / 8; }
     std::int64_t blankIdx() const { return vocabSize; }
@@ -90,6 +93,10 @@ void setTinyNemotronFaults(std::vector<TinyNemotronFault> faults);
 // Predictions made by a role since the counters were last cleared.
 int tinyNemotronCalls(TinyNemotronRole role);
 void clearTinyNemotronCalls();
+// Nanoseconds spent inside the programs since the calls were last cleared (all threads).
+std::int64_t tinyNemotronModelNanos();
+// True while the calling thread runs one of the programs.
+bool insideTinyNemotronProgram();
 
 struct TinyNemotronFolderOptions {
     TinyNemotronDims dims;
