@@ -1,5 +1,8 @@
 #include "speech/asr/nemotron_multilingual/nemotron_mel_extractor.h"
 
+#include <algorithm>
+#include <array>
+
 namespace korvane::speech {
 
 namespace ml = platform::ml;
@@ -35,10 +38,13 @@ Result<std::shared_ptr<ml::MultiArray>> NemotronMelExtractor::extract(
     const std::int64_t frames = frameCount(static_cast<std::int64_t>(samples.size()));
     if (samples.empty() || frames < 1)
         return fail("mel.no-frames", "There are no samples to compute mel features of.");
-    const std::vector<std::int64_t> shape{1, nMels_, frames};
-    if (!output_ || output_.use_count() != 1 || output_->shape() != shape) {
-        auto made = ml::MultiArray::create(shape, ml::MultiArrayDataType::Float32, std::nullopt,
-                                           ml::InitialContents::Uninitialized);
+    // A fixed-size shape, so that a reused array costs no allocation.
+    const std::array<std::int64_t, 3> shape{1, nMels_, frames};
+    if (!output_ || output_.use_count() != 1 ||
+        !std::equal(shape.begin(), shape.end(), output_->shape().begin(), output_->shape().end())) {
+        auto made =
+            ml::MultiArray::create({shape.begin(), shape.end()}, ml::MultiArrayDataType::Float32,
+                                   std::nullopt, ml::InitialContents::Uninitialized);
         if (!made)
             return fail(made.error());
         output_ = std::move(*made);
