@@ -314,3 +314,61 @@ TEST_F(BlankRescueTest, SpeechUpToTheEndIsClosedByFinish) {
 
 }  // namespace
 }  // namespace korvane::speech
+
+namespace korvane::speech {
+namespace {
+
+class VocabularyBiasTest : public testing::NemotronManagerTest {};
+
+TEST_F(VocabularyBiasTest, TermsMoveDecodingToLogitsAndBoostTheirContinuation) {
+    testing::setTinyNemotronScript(testing::tinyNemotronScriptOf({{0, {1}}}));
+    TinyNemotronFolderOptions options;
+    options.decoderJointArgmax = true;
+    auto manager = loadedManager(options);
+    CustomVocabularyTerm term;
+    term.text = "w1 w2";
+    term.textLowercased = term.text;
+    term.weight = 6.0f;
+    CustomVocabularyTerm heavy = term;
+    heavy.text = heavy.textLowercased = "w1 w3";
+    heavy.weight = 10.0f;
+    manager->setVocabularyTerms({term, heavy});
+    EXPECT_TRUE(logs_->has(LogLevel::Warning, "Custom vocabulary: 1 term(s) with weight > 6"));
+    EXPECT_TRUE(logs_->has(LogLevel::Info, "Custom vocabulary active: preferring the"));
+    testing::clearTinyNemotronCalls();
+    ASSERT_TRUE(manager->processBufferedAudio(
+        std::vector<float>(static_cast<std::size_t>(chunkSamples()), 0.0f)));
+    // "w1" starts the term; its continuation "w2" (boost 6) outbids the blank (5).
+    EXPECT_EQ(manager->currentTranscript(), "w1 w2");
+    EXPECT_EQ(testing::tinyNemotronCalls(TinyNemotronRole::decoderJointArgmax), 0);
+    EXPECT_GT(testing::tinyNemotronCalls(TinyNemotronRole::joint), 0);
+
+    manager->setVocabularyTerms({});
+    testing::clearTinyNemotronCalls();
+    manager->reset();
+    ASSERT_TRUE(manager->processBufferedAudio(
+        std::vector<float>(static_cast<std::size_t>(chunkSamples()), 0.0f)));
+    EXPECT_EQ(manager->currentTranscript(), "w1");
+    EXPECT_GT(testing::tinyNemotronCalls(TinyNemotronRole::decoderJointArgmax), 0);
+
+    CustomVocabularyTerm tooShort;
+    tooShort.text = tooShort.textLowercased = "w";
+    manager->setVocabularyTerms({tooShort});
+    EXPECT_TRUE(logs_->has(LogLevel::Warning,
+                           "Custom vocabulary: no usable terms after length/weight guards"));
+}
+
+TEST_F(VocabularyBiasTest, PlainArgmaxTakesTheFirstLargestLogit) {
+    auto manager = loadedManager();
+    auto logits =
+        platform::ml::MultiArray::create({1, 1, 1, 13}, platform::ml::MultiArrayDataType::Float32);
+    ASSERT_TRUE(logits);
+    float* values = (*logits)->dataAs<float>();
+    std::fill(values, values + 13, 0.0f);
+    values[4] = 2.0f;
+    values[9] = 2.0f;
+    EXPECT_EQ(manager->biasedArgmax(**logits), 4);
+}
+
+}  // namespace
+}  // namespace korvane::speech

@@ -20,7 +20,7 @@ using Type = ml::MultiArrayDataType;
 
 namespace {
 
-constexpr float kChosenScore = 10.0f;
+constexpr float kChosenScore = 5.0f;
 
 std::atomic<std::int64_t> modelNanos{0};
 thread_local bool insideProgram = false;

@@ -12,8 +12,10 @@
 // - the prediction network counts the tokens it was fed in h[0] (h_out = h_in + 1) and hands the
 //   count and the fed token on in "decoder_out";
 // - each joint (and fused model) asks the script for the token of (frame, level, count, token)
-//   and scores it 10, every other token 0 (a blank where the script has none).
-// A fault plan makes the n-th call of a role fail, or leave out one of its outputs.
+//   and scores it 5, every other token 0 (a blank where the script has none), so that a
+//   vocabulary boost of 6 can outbid it.
+// A fault plan makes the n-th call of a role fail; a folder may name models that neither
+// declare nor give one output.
 //
 // The registry is process-wide; tests set the script before they decode. Test code only.
 
