@@ -2,6 +2,8 @@
 
 #include "dictation/transcription/transcript_text.h"
 #include "dictation/transcription/transcription_error.h"
+#include "speech/asr/nemotron_multilingual/shared_nemotron_multilingual_models.h"
+#include "speech/asr/nemotron_multilingual/streaming_nemotron_multilingual_asr_manager.h"
 #include "speech/ml/ml_model_configuration_utils.h"
 
 namespace korvane {
@@ -18,20 +20,43 @@ std::filesystem::path multilingualModelDirectory(const std::filesystem::path& ap
            "multilingual" / "2240ms";
 }
 
+namespace {
+
+// The package's multilingual streaming manager behind the transcriber's seam.
+class MultilingualStreamingRecognizer final : public NemotronRecognizer {
+public:
+    MultilingualStreamingRecognizer() = default;
+
+    Result<void> load(const std::filesystem::path& folder) { return manager_.loadModels(folder); }
+
+    void reset() override { manager_.reset(); }
+    void setPartialCallback(LiveTextCallback callback) override {
+        manager_.setPartialCallback(std::move(callback));
+    }
+    Result<std::string> processBufferedAudio(std::span<const float> samples) override {
+        return manager_.processBufferedAudio(samples);
+    }
+    Result<std::string> finish() override { return manager_.finish(); }
+
+private:
+    speech::StreamingNemotronMultilingualAsrManager manager_;
+};
+
+}  // namespace
+
 NemotronEnvironment NemotronEnvironment::standard(const std::filesystem::path& applicationSupport) {
     NemotronEnvironment environment;
     environment.modelDirectory = multilingualModelDirectory(applicationSupport);
-    const auto unavailable = [] {
-        return fail("speech.engineUnavailable",
-                    "The multilingual streaming recogniser isn't available in this version of "
-                    "Korvane.");
-    };
-    environment.download = [unavailable]() -> Result<std::filesystem::path> {
-        return unavailable();
+    environment.download = [applicationSupport]() -> Result<std::filesystem::path> {
+        return speech::SharedNemotronMultilingualModels::download("auto", 2240, std::nullopt,
+                                                                  applicationSupport);
     };
     environment.load =
-        [unavailable](const std::filesystem::path&) -> Result<std::unique_ptr<NemotronRecognizer>> {
-        return unavailable();
+        [](const std::filesystem::path& folder) -> Result<std::unique_ptr<NemotronRecognizer>> {
+        auto recognizer = std::make_unique<MultilingualStreamingRecognizer>();
+        if (auto loaded = recognizer->load(folder); !loaded)
+            return fail(loaded.error());
+        return std::unique_ptr<NemotronRecognizer>(std::move(recognizer));
     };
     return environment;
 }

@@ -46,8 +46,8 @@ struct NemotronEnvironment {
     // Makes a recogniser and loads the variant's models from the folder.
     std::function<Result<std::unique_ptr<NemotronRecognizer>>(const std::filesystem::path&)> load;
 
-    // The program's. This build has no multilingual streaming recogniser: loading a variant that
-    // is on disk fails with a message saying so.
+    // The program's: the speech package's multilingual streaming recogniser over the 2240 ms
+    // "auto" variant, completed from the model hub once its "metadata.json" is on disk.
     static NemotronEnvironment standard(const std::filesystem::path& applicationSupport);
 };
 

@@ -261,32 +261,55 @@ void AudioMelSpectrogram::fillFrame(std::span<const float> samples, float previo
     std::fill(window + count, window + p.winLength, 0.0f);
 }
 
+std::int64_t AudioMelSpectrogram::frameCount(std::int64_t sampleCount, PaddingMode padding) const {
+    const auto& p = parameters_;
+    return padding == PaddingMode::prePadded
+               ? std::max<std::int64_t>(0, (sampleCount - p.nFFT) / p.hopLength + 1)
+               : (sampleCount + 2 * (p.nFFT / 2) - p.winLength) / p.hopLength + 1;
+}
+
 MelFeatures AudioMelSpectrogram::computeFrames(std::span<const float> samples, float previousSample,
                                                PaddingMode padding,
                                                std::optional<std::int64_t> expectedFrameCount,
                                                bool melMajor) {
     const auto& p = parameters_;
     const auto n = static_cast<std::int64_t>(samples.size());
-    std::int64_t frames = padding == PaddingMode::prePadded
-                              ? std::max<std::int64_t>(0, (n - p.nFFT) / p.hopLength + 1)
-                              : (n + 2 * (p.nFFT / 2) - p.winLength) / p.hopLength + 1;
-    if (expectedFrameCount)
-        frames = *expectedFrameCount;
+    const std::int64_t frames = expectedFrameCount.value_or(frameCount(n, padding));
     if (frames <= 0 || n == 0) {
         return {std::vector<float>(static_cast<std::size_t>(p.nMels), 0.0f), 0, 1};
     }
     const std::int64_t columns = (frames + p.padTo - 1) / p.padTo * p.padTo;
-    const std::int64_t left = padding == PaddingMode::center ? p.nFFT / 2 : 0;
-    const bool emphasise = p.preemph != 0.0f || melMajor;
-
     MelFeatures result{std::vector<float>(static_cast<std::size_t>(p.nMels * columns), 0.0f),
                        frames, columns};
+    writeFrames(samples, previousSample, padding, frames, columns, melMajor, result.values.data());
+    return result;
+}
+
+std::optional<std::int64_t> AudioMelSpectrogram::computeFlatMelMajorInto(
+    std::span<const float> samples, std::span<float> destination) {
+    const auto& p = parameters_;
+    const std::int64_t frames =
+        frameCount(static_cast<std::int64_t>(samples.size()), PaddingMode::center);
+    if (frames <= 0 || samples.empty() || p.padTo != 1 ||
+        destination.size() < static_cast<std::size_t>(p.nMels * frames)) {
+        return std::nullopt;
+    }
+    writeFrames(samples, 0.0f, PaddingMode::center, frames, frames, true, destination.data());
+    return frames;
+}
+
+void AudioMelSpectrogram::writeFrames(std::span<const float> samples, float previousSample,
+                                      PaddingMode padding, std::int64_t frames,
+                                      std::int64_t columns, bool melMajor, float* values) {
+    const auto& p = parameters_;
+    const std::int64_t left = padding == PaddingMode::center ? p.nFFT / 2 : 0;
+    const bool emphasise = p.preemph != 0.0f || melMajor;
     const auto bands = static_cast<std::size_t>(p.nMels);
     // Band j of frame i: a row per frame, or a row per band.
     auto store = [&](std::int64_t i, std::size_t j, float value) {
         const auto frame = static_cast<std::size_t>(i);
-        result.values[melMajor ? j * static_cast<std::size_t>(columns) + frame
-                               : frame * bands + j] = value;
+        values[melMajor ? j * static_cast<std::size_t>(columns) + frame : frame * bands + j] =
+            value;
     };
     if (batchedFft_) {
         constexpr std::int64_t kBatch = internal::BatchedRealFft::kBatch;
@@ -322,13 +345,11 @@ MelFeatures AudioMelSpectrogram::computeFrames(std::span<const float> samples, f
     if (melMajor) {
         for (std::size_t j = 0; j < bands; ++j) {
             internal::naturalLogInPlace(
-                {result.values.data() + j * static_cast<std::size_t>(columns),
-                 static_cast<std::size_t>(frames)});
+                {values + j * static_cast<std::size_t>(columns), static_cast<std::size_t>(frames)});
         }
     } else {
-        internal::naturalLogInPlace({result.values.data(), bands * static_cast<std::size_t>(frames)});
+        internal::naturalLogInPlace({values, bands * static_cast<std::size_t>(frames)});
     }
-    return result;
 }
 
 NestedMelFeatures AudioMelSpectrogram::compute(std::span<const float> samples) const {
@@ -352,10 +373,10 @@ NestedMelFeatures AudioMelSpectrogram::compute(std::span<const float> samples) c
     for (std::int64_t i = 0; i < frames; ++i) {
         for (std::int64_t k = 0; k < windowed; ++k) {
             const std::int64_t at = p.hopLength * i + k;
-            frame[static_cast<std::size_t>(k)] =
-                at < n ? samples[static_cast<std::size_t>(at)] *
-                             hannWindow_[static_cast<std::size_t>(k)]
-                       : 0.0f;
+            frame[static_cast<std::size_t>(k)] = at < n
+                                                     ? samples[static_cast<std::size_t>(at)] *
+                                                           hannWindow_[static_cast<std::size_t>(k)]
+                                                     : 0.0f;
         }
         fft.power(frame.data(), power.data());
         applyMelFilters(power, energies.data());

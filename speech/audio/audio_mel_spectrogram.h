@@ -70,6 +70,14 @@ public:
                             std::optional<std::int64_t> expectedFrameCount = std::nullopt);
     // Mel-major features with centre padding: band j of frame i at [j × columns + i].
     MelFeatures computeFlatMelMajor(std::span<const float> samples, float previousSample = 0.0f);
+    // The same features written into `destination` (band j of frame i at [j × frames + i]);
+    // returns the frame count, or none when there are no frames, padTo is not 1 or the
+    // destination holds fewer than nMels × frames values. Allocates nothing.
+    std::optional<std::int64_t> computeFlatMelMajorInto(std::span<const float> samples,
+                                                        std::span<float> destination);
+    // Frames of `sampleCount` samples: with centre padding (n + nFFT − winLength) / hop + 1.
+    std::int64_t frameCount(std::int64_t sampleCount,
+                            PaddingMode padding = PaddingMode::center) const;
     // No padding, no pre-emphasis, window at the start of the frame.
     NestedMelFeatures compute(std::span<const float> samples) const;
 
@@ -93,6 +101,10 @@ private:
     MelFeatures computeFrames(std::span<const float> samples, float previousSample,
                               PaddingMode padding, std::optional<std::int64_t> expectedFrameCount,
                               bool melMajor);
+    // Writes `frames` frames into `values` (rows of `columns` per band, or of nMels per frame),
+    // which must be zero where no frame is written.
+    void writeFrames(std::span<const float> samples, float previousSample, PaddingMode padding,
+                     std::int64_t frames, std::int64_t columns, bool melMajor, float* values);
     // Fills `frame` (nFFT values) with frame `index`: the pre-emphasised samples under the window,
     // zeros elsewhere.
     void fillFrame(std::span<const float> samples, float previousSample, std::int64_t left,

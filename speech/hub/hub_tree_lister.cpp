@@ -20,7 +20,7 @@ const AppLogger& listerLogger() {
     return *logger;
 }
 
-bool isWebAddress(std::string_view url) {
+bool isListingWebAddress(std::string_view url) {
     const auto lower = asciiLowercased(url.substr(0, 8));
     return (lower.starts_with("http://") || lower.starts_with("https://")) &&
            urlOrigin(url).has_value();
@@ -160,7 +160,7 @@ std::optional<std::string> nextPageURL(const HttpHeaders& headers) {
             while (!value.empty()) {
                 const auto blank = value.find(' ');
                 if (value.substr(0, blank) == "next") {
-                    if (!isWebAddress(target))
+                    if (!isListingWebAddress(target))
                         return std::nullopt;
                     return std::string(target);
                 }

@@ -114,6 +114,15 @@ HubResult<void> ModelHub::downloadFolder(Repo repo, std::string_view path,
     return {};
 }
 
+HubResult<void> ModelHub::downloadSubfolder(Repo repo, std::string_view subPath,
+                                            const fs::path& destination,
+                                            const std::function<bool(std::string_view)>& skip,
+                                            const DownloadProgressHandler& progressHandler,
+                                            const HubContext& context) {
+    return downloadFolder(repo, subPath, destination, DownloadConfig::defaults(), progressHandler,
+                          skip, context);
+}
+
 HubResult<HttpResponse> ModelHub::fetchWithAuth(const std::string& url, const HubContext& context) {
     return authorizedHubGet(url, "fetchWithAuth(" + url + ")", context);
 }

@@ -28,6 +28,16 @@ HubResult<void> downloadFolder(Repo repo, std::string_view path,
                                const std::function<bool(std::string_view path)>& skip = {},
                                const HubContext& context = {});
 
+// The files of one sub-folder of a repository (a model variant, such as "multilingual/2240ms"),
+// fetched into destination/subPath with the default settings, leaving out the entries `skip`
+// rejects. Refused at once while offline; files already present are kept; the folder is tied to
+// the repository's revision as downloadFolder() does it.
+HubResult<void> downloadSubfolder(Repo repo, std::string_view subPath,
+                                  const std::filesystem::path& destination,
+                                  const std::function<bool(std::string_view path)>& skip = {},
+                                  const DownloadProgressHandler& progressHandler = {},
+                                  const HubContext& context = {});
+
 // One authorised GET (token only to the registry's origin). The answer is returned whatever
 // its status; transport failures and networkDisabled (offline) are errors.
 HubResult<HttpResponse> fetchWithAuth(const std::string& url, const HubContext& context = {});

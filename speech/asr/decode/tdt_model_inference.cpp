@@ -25,11 +25,11 @@ using platform::ml::MultiArrayDataType;
 constexpr std::int64_t kDecoderHiddenSize = TdtDecoderState::kHiddenSize;
 const std::vector<std::int64_t> kScalarShape{1, 1, 1};
 
-Error processingFailed(std::string message) {
+Error inferenceFailed(std::string message) {
     return ASRError::processingFailed(std::move(message)).toError();
 }
 
-bool fitsInt32(std::int64_t value) {
+bool inferenceFitsInt32(std::int64_t value) {
     return value >= std::numeric_limits<std::int32_t>::min() &&
            value <= std::numeric_limits<std::int32_t>::max();
 }
@@ -104,7 +104,7 @@ Result<void> readElements(const MultiArray* array, std::string_view name,
         return {};
     }
     if (array->dataType() != expected) {
-        return fail(processingFailed(fmt::format("Expected {} for {}, got {}", typeName, name,
+        return fail(inferenceFailed(fmt::format("Expected {} for {}, got {}", typeName, name,
                                                  dataTypeCode(array->dataType()))));
     }
     if (!values)
@@ -147,12 +147,12 @@ Result<void> readTopKPair(const MultiArray* ids, const MultiArray* logits,
         !read)
         return read;
     if (decision.topKIds.has_value() != decision.topKLogits.has_value()) {
-        return fail(processingFailed(
+        return fail(inferenceFailed(
             "Joint decision top-K outputs must be present as a pair (top_k_ids + top_k_logits)"));
     }
     if (decision.topKIds && decision.topKIds->size() != decision.topKLogits->size()) {
         return fail(
-            processingFailed(fmt::format("Joint decision top-K length mismatch: {} vs {}",
+            inferenceFailed(fmt::format("Joint decision top-K length mismatch: {} vs {}",
                                          decision.topKIds->size(), decision.topKLogits->size())));
     }
     return {};
@@ -279,7 +279,7 @@ Result<void> TdtModelInference::runJoint(std::int64_t frameIndex, const EncoderF
     if (!duration)
         return fail(duration.error());
     if ((*tokenId)->count() != 1 || (*probability)->count() != 1 || (*duration)->count() != 1)
-        return fail(processingFailed("Joint decision returned unexpected tensor shapes"));
+        return fail(inferenceFailed("Joint decision returned unexpected tensor shapes"));
 
     // Read through the element accessor, which converts whatever element type the model chose.
     decision.tokenId = static_cast<std::int64_t>((*tokenId)->valueAtOffset(0));
@@ -301,14 +301,14 @@ Result<std::shared_ptr<MultiArray>> TdtModelInference::prepareDecoderStep(
     const MultiArray& projection, std::shared_ptr<MultiArray> destination) {
     const std::vector<std::int64_t>& shape = projection.shape();
     if (shape.size() != 3) {
-        return fail(processingFailed(
+        return fail(inferenceFailed(
             fmt::format("Invalid decoder projection rank: [{}]", fmt::join(shape, ", "))));
     }
     if (shape[0] != 1)
         return fail(
-            processingFailed(fmt::format("Unsupported decoder batch dimension: {}", shape[0])));
+            inferenceFailed(fmt::format("Unsupported decoder batch dimension: {}", shape[0])));
     if (projection.dataType() != MultiArrayDataType::Float32) {
-        return fail(processingFailed(fmt::format("Unsupported decoder projection type: {}",
+        return fail(inferenceFailed(fmt::format("Unsupported decoder projection type: {}",
                                                  dataTypeName(projection.dataType()))));
     }
     std::size_t hiddenAxis = 0;
@@ -317,12 +317,12 @@ Result<std::shared_ptr<MultiArray>> TdtModelInference::prepareDecoderStep(
     } else if (shape[1] == kDecoderHiddenSize) {
         hiddenAxis = 1;
     } else {
-        return fail(processingFailed(
+        return fail(inferenceFailed(
             fmt::format("Decoder projection hidden size mismatch: [{}]", fmt::join(shape, ", "))));
     }
     const std::size_t timeAxis = hiddenAxis == 2 ? 1 : 2;
     if (shape[timeAxis] != 1) {
-        return fail(processingFailed(
+        return fail(inferenceFailed(
             fmt::format("Decoder projection time axis must be 1: [{}]", fmt::join(shape, ", "))));
     }
 
@@ -331,7 +331,7 @@ Result<std::shared_ptr<MultiArray>> TdtModelInference::prepareDecoderStep(
         if (destination->dataType() != MultiArrayDataType::Float32 ||
             !std::equal(stepShape.begin(), stepShape.end(), destination->shape().begin(),
                         destination->shape().end())) {
-            return fail(processingFailed(fmt::format("Prepared decoder step shape mismatch: {}",
+            return fail(inferenceFailed(fmt::format("Prepared decoder step shape mismatch: {}",
                                                      fmt::join(destination->shape(), "x"))));
         }
     } else {
@@ -344,10 +344,10 @@ Result<std::shared_ptr<MultiArray>> TdtModelInference::prepareDecoderStep(
 
     const std::int64_t sourceStride = projection.strides()[hiddenAxis];
     const std::int64_t destinationStride = destination->strides()[1];
-    if (!fitsInt32(destinationStride))
-        return fail(processingFailed("Decoder destination stride exceeds supported range"));
-    if (!fitsInt32(sourceStride))
-        return fail(processingFailed("Decoder projection stride exceeds supported range"));
+    if (!inferenceFitsInt32(destinationStride))
+        return fail(inferenceFailed("Decoder destination stride exceeds supported range"));
+    if (!inferenceFitsInt32(sourceStride))
+        return fail(inferenceFailed("Decoder projection stride exceeds supported range"));
     // Both arrays' shapes and strides are checked against their storage when made, so 640 values
     // at these strides stay inside both.
     const float* source = projection.dataAs<float>();
@@ -371,7 +371,7 @@ Result<std::shared_ptr<MultiArray>> TdtModelInference::multiArrayOutput(
     const FeatureProvider& provider, std::string_view name, std::string_view errorText) {
     const std::optional<FeatureValue> value = provider.featureValue(name);
     if (!value || !value->multiArrayValue())
-        return fail(processingFailed(std::string(errorText)));
+        return fail(inferenceFailed(std::string(errorText)));
     return value->multiArrayValue();
 }
 

@@ -1,0 +1,27 @@
+#include "speech/asr/nemotron_multilingual/encoder_cache_manager.h"
+
+namespace korvane::speech::EncoderCacheManager {
+
+namespace ml = platform::ml;
+
+Result<std::shared_ptr<ml::MultiArray>> zeroArray(const std::vector<std::int64_t>& shape,
+                                                  ml::MultiArrayDataType dataType) {
+    return ml::MultiArray::create(shape, dataType, std::nullopt, ml::InitialContents::Zeroed);
+}
+
+Result<CacheState> initialCacheState(const std::vector<std::int64_t>& channelShape,
+                                     const std::vector<std::int64_t>& timeShape,
+                                     const std::vector<std::int64_t>& lengthShape) {
+    auto channel = zeroArray(channelShape, ml::MultiArrayDataType::Float32);
+    if (!channel)
+        return fail(channel.error());
+    auto time = zeroArray(timeShape, ml::MultiArrayDataType::Float32);
+    if (!time)
+        return fail(time.error());
+    auto length = zeroArray(lengthShape, ml::MultiArrayDataType::Int32);
+    if (!length)
+        return fail(length.error());
+    return CacheState{std::move(*channel), std::move(*time), std::move(*length)};
+}
+
+}  // namespace korvane::speech::EncoderCacheManager

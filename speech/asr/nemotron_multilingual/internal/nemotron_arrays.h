@@ -1,0 +1,53 @@
+#pragma once
+
+// Array helpers of the multilingual streaming manager: reusing an array while nobody else holds
+// it, copying one encoder frame out of a chunk's output through its strides, and the mel input
+// and mel cache of the cache-aware encoder. Every read checks the source's shape first, so a model
+// whose outputs differ from what the folder's "metadata.json" states fails with a message instead
+// of reading outside an array.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "core/result.h"
+#include "platform/ml/multi_array.h"
+
+namespace korvane::speech::internal {
+
+// `slot` when it is the only holder of an array of this shape and type (its contents kept), else
+// a new array stored into `slot`. Allocates only when it makes one.
+Result<std::shared_ptr<platform::ml::MultiArray>> reusableArray(
+    std::shared_ptr<platform::ml::MultiArray>& slot, std::span<const std::int64_t> shape,
+    platform::ml::MultiArrayDataType type,
+    platform::ml::InitialContents contents = platform::ml::InitialContents::Zeroed);
+
+// A [1] or [1, 1] Int32 array's element 0 set to `value`.
+void setFirstInt32(platform::ml::MultiArray& array, std::int32_t value);
+
+// Copies column `frame` of a [1, D, T] array (Float32 or Float16) into the D values of
+// `destination` (Float32, D elements). ASRError::processingFailed when the shapes disagree.
+Result<void> copyEncoderFrame(const platform::ml::MultiArray& encoded, std::int64_t frame,
+                              platform::ml::MultiArray& destination);
+// Copies row `frame` of a [1, T, Dp] projection (Float32 or Float16) into `destination`, whose
+// element count must be Dp; with `destinationOffset`, into the values from there on.
+Result<void> copyProjectedFrame(const platform::ml::MultiArray& projection, std::int64_t frame,
+                                platform::ml::MultiArray& destination,
+                                std::int64_t destinationOffset = 0, std::int64_t width = -1);
+
+// The encoder's mel input: a [1, melFeatures, totalMelFrames] Float32 array of zeros with the mel
+// cache's frames at the front and the chunk's first frames from `preEncodeCache` on. Written into
+// `reusable` when nobody else holds it.
+Result<std::shared_ptr<platform::ml::MultiArray>> encoderMelInput(
+    const platform::ml::MultiArray& mel, const platform::ml::MultiArray* melCache,
+    std::int64_t totalMelFrames, std::int64_t melFeatures, std::int64_t preEncodeCache,
+    std::shared_ptr<platform::ml::MultiArray>& reusable);
+
+// The next mel cache: the last min(frames, preEncodeCache) frames of `mel`, [1, melFeatures, n].
+// Written into `spare` when nobody else holds it.
+Result<std::shared_ptr<platform::ml::MultiArray>> melCacheTail(
+    const platform::ml::MultiArray& mel, std::int64_t preEncodeCache,
+    std::shared_ptr<platform::ml::MultiArray>& spare);
+
+}  // namespace korvane::speech::internal
