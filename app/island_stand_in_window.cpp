@@ -3,9 +3,9 @@
 #include <QQmlEngine>
 
 #include "app/view_loader.h"
-#include "island/island_metrics.h"
+#include "island/presentation/island_metrics.h"
 #include "island/island_services.h"
-#include "island/island_stand_in_ridud.h"
+#include "island/presentation/island_stand_in_ridud.h"
 #include "island/views/island_view_loader.h"
 #include "platform/linux/island_panel_window_qt.h"
 

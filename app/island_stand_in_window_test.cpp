@@ -14,8 +14,8 @@
 // Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
 #undef forever
 
-#include "island/island_display.h"
-#include "island/island_metrics.h"
+#include "island/presentation/island_display.h"
+#include "island/presentation/island_metrics.h"
 #include "island/testing/island_controller_harness.h"
 #include "platform/island_panel_window.h"
 #include "platform/testing/gui_application.h"

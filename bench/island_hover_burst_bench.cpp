@@ -14,7 +14,7 @@
 
 #include "core/manual_scheduler.h"
 #include "island/island_model.h"
-#include "island/island_presentation_engine.h"
+#include "island/presentation/island_presentation_engine.h"
 #include "settings/testing/settings_fixture.h"
 
 // clang-format off

@@ -12,7 +12,7 @@
 #include "bench/allocation_counter.h"
 #include "core/manual_scheduler.h"
 #include "island/island_model.h"
-#include "island/island_presentation_engine.h"
+#include "island/presentation/island_presentation_engine.h"
 #include "platform/screens.h"
 #include "settings/testing/settings_fixture.h"
 

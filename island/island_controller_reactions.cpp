@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "island/island_alert_service.h"
+#include "island/notices/island_alert_service.h"
 #include "island/island_controller.h"
 #include "island/island_controller_parts.h"
-#include "island/island_presentation_engine.h"
+#include "island/presentation/island_presentation_engine.h"
 #include "island/island_widget_context.h"
 #include "meetings/meeting_soon_service.h"
 #include "settings/app_settings.h"

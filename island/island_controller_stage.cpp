@@ -2,8 +2,8 @@
 
 #include "island/island_controller.h"
 #include "island/island_controller_parts.h"
-#include "island/island_escape_watch.h"
-#include "island/island_presentation_engine.h"
+#include "island/notices/island_escape_watch.h"
+#include "island/presentation/island_presentation_engine.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

@@ -6,14 +6,14 @@
 // them over the controller's presentation engine, its model and its other components, so each
 // step has one meaning wherever it is asked. Owned by the controller; main thread only.
 
-#include "island/island_action_stage.h"
-#include "island/island_capture_stage.h"
-#include "island/island_companion_stage.h"
-#include "island/island_meeting_stage.h"
-#include "island/island_model_notice_stage.h"
-#include "island/island_move_stage.h"
-#include "island/island_strip_stage.h"
-#include "island/island_tool_stage.h"
+#include "island/actions/island_action_stage.h"
+#include "island/capture/island_capture_stage.h"
+#include "island/pages/island_companion_stage.h"
+#include "island/meetings/island_meeting_stage.h"
+#include "island/notices/island_model_notice_stage.h"
+#include "island/presentation/island_move_stage.h"
+#include "island/strip/island_strip_stage.h"
+#include "island/tools/island_tool_stage.h"
 
 namespace korvane {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "island/island_presentation_engine.h"
+#include "island/presentation/island_presentation_engine.h"
 #include "island/testing/island_controller_harness.h"
 
 namespace korvane {

@@ -6,7 +6,7 @@
 
 #include "island/island_controller.h"
 #include "island/island_controller_parts.h"
-#include "island/island_presentation_engine.h"
+#include "island/presentation/island_presentation_engine.h"
 #include "island/island_widget_context.h"
 #include "island/testing/island_controller_harness.h"
 #include "island/testing/island_test_screens.h"

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "dictation/translation/translation_result.h"
-#include "island/island_shortcut.h"
+#include "island/actions/island_shortcut.h"
 #include "island/island_tab.h"
 #include "tools/reminders/reminders_service.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "island/island_capture_stage.h"
+#include "island/capture/island_capture_stage.h"
 
 namespace korvane::testing {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "island/island_free_anchor.h"
-#include "island/island_metrics.h"
+#include "island/presentation/island_free_anchor.h"
+#include "island/presentation/island_metrics.h"
 #include "island/island_model.h"
-#include "island/island_move_stage.h"
+#include "island/presentation/island_move_stage.h"
 #include "settings/app_settings.h"
 
 namespace korvane::testing {

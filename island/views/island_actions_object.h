@@ -13,7 +13,7 @@
 #include <QObject>
 #include <QString>
 
-#include "island/island_actions.h"
+#include "island/actions/island_actions.h"
 
 namespace korvane {
 

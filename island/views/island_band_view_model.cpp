@@ -6,10 +6,10 @@
 #include <QVariantMap>
 #include <cmath>
 
-#include "island/island_actions.h"
+#include "island/actions/island_actions.h"
 #include "island/island_model.h"
-#include "island/island_spring.h"
-#include "island/percent_text.h"
+#include "island/presentation/island_spring.h"
+#include "island/tools/percent_text.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/island_chrome_button_model.h"
 #include "tools/battery_service.h"

@@ -16,10 +16,10 @@
 
 #include "core/manual_scheduler.h"
 #include "island/island_controller.h"
-#include "island/island_display.h"
+#include "island/presentation/island_display.h"
 #include "island/island_model.h"
-#include "island/island_presentation_engine.h"
-#include "island/island_settings_link.h"
+#include "island/presentation/island_presentation_engine.h"
+#include "island/actions/island_settings_link.h"
 #include "island/testing/island_controller_harness.h"
 #include "island/testing/island_test_screens.h"
 #include "island/views/island_actions_object.h"

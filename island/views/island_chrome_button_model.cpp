@@ -1,6 +1,6 @@
 #include "island/views/island_chrome_button_model.h"
 
-#include "island/island_actions.h"
+#include "island/actions/island_actions.h"
 #include "island/island_model.h"
 
 namespace korvane {

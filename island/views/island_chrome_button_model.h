@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/island_chrome_buttons.h"
+#include "island/layout/island_chrome_buttons.h"
 #include "settings/setting.h"
 #include "settings/settings_destination.h"
 

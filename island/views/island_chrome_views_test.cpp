@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "core/manual_scheduler.h"
-#include "island/island_actions.h"
-#include "island/island_display.h"
+#include "island/actions/island_actions.h"
+#include "island/presentation/island_display.h"
 #include "island/island_model.h"
 #include "island/views/island_chrome_button_model.h"
 #include "island/views/island_inline_notice_view_model.h"
