@@ -32,7 +32,6 @@
 #include "tools/music/unavailable_now_playing_service.h"
 #include "tools/reminders/unavailable_reminders_service.h"
 #include "tools/screen_cleaning/unavailable_screen_cleaning_controller.h"
-#include "tools/shazam/unavailable_shazam_service.h"
 #include "tools/stopwatch/unavailable_stopwatch_service.h"
 #include "tools/system/unavailable_keep_awake_service.h"
 #include "tools/system/unavailable_keyboard_lock_service.h"
@@ -63,7 +62,6 @@ struct ProgramIslandServices {
     UnavailableKeyboardLockService keyboardLock;
     UnavailableStopwatchService stopwatch;
     UnavailableTimerService timer;
-    UnavailableShazamService shazam;
     UnavailableFocusService focus;
     UnavailableBatteryService battery;
     UnavailableSystemMonitorService systemMonitor;

@@ -43,8 +43,9 @@
 #include "dictation/views/recording_hud_panel.h"
 #include "dictation/views/translation_result_controller.h"
 #include "dictation/vocabulary/vocabulary_store.h"
+#include "island/island_components.h"
 #include "island/island_controller.h"
-#include "island/island_controller_parts.h"
+#include "island/island_model.h"
 #include "island/views/island_translation_card.h"
 #include "island/views/island_view_loader.h"
 #include "meetings/meeting_nudge_service.h"
@@ -77,23 +78,24 @@ void installIslandShortcutTargets(ShortcutTargets& targets) {
     targets.openIsland = [](IslandTab tab) { IslandController::shared().open(tab); };
     targets.foldIsland = [] { IslandController::shared().fold(true); };
     targets.islandShortcut = [](IslandShortcut shortcut) {
-        IslandController::shared().parts().shortcuts.handle(shortcut);
+        IslandController::shared().components().shortcuts.handle(shortcut);
     };
     targets.toggleMeetingRecording = [] {
-        IslandController::shared().parts().meetingOpenings.toggleMeetingRecording();
+        IslandController::shared().components().meetingOpenings.toggleMeetingRecording();
     };
     targets.toggleScreenRecording = [] {
-        IslandController::shared().parts().tools.pressScreenRecording();
+        IslandController::shared().components().tools.pressScreenRecording();
     };
-    targets.toggleColorPicker = [] { IslandController::shared().parts().tools.pickColor(); };
+    targets.toggleColorPicker = [] { IslandController::shared().components().tools.pickColor(); };
     targets.toggleCameraMirror = [] {
-        IslandController::shared().parts().tools.toggleCameraMirror();
+        IslandController::shared().components().tools.toggleCameraMirror();
     };
     targets.toggleMicrophoneMute = [] {
-        IslandController::shared().parts().shortcuts.toggleMicrophoneMute();
+        IslandController::shared().components().shortcuts.toggleMicrophoneMute();
     };
     targets.showReminderReceipt = [](const ReminderItem& reminder) {
-        return IslandController::shared().parts().reminderNotices.confirmAddedReminder(reminder);
+        return IslandController::shared().components().reminderNotices.confirmAddedReminder(
+            reminder);
     };
 }
 
@@ -319,10 +321,8 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
             .dictationControl =
                 {
                     .dictationState = [&dictation] { return dictation.state.get(); },
-                    .beginDictation =
-                        [&dictation](bool translate) {
-                            dictation.beginTranslatedDictation(translate);
-                        },
+                    .beginPlainDictation =
+                        [&dictation] { dictation.beginTranslatedDictation(false); },
                     .stopDictation = [&dictation](bool finish) { dictation.stopRecording(finish); },
                     .currentLocale = [] { return currentLocaleIdentifier(); },
                     .currentTimeZone = {},

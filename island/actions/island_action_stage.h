@@ -3,11 +3,11 @@
 // IslandActionStage: what the island's page and shortcut actions ask of the island around them:
 // besides the common steps of IslandFoldStage (started, the presentation on show, fold), opening
 // a page, the Quick Controls and the Chat page, and the drag-out flag that keeps the island in
-// place while something is dragged out of it. The island controller implements it over its
-// presentation engine; tests implement it in memory. Main thread only.
+// place while something is dragged out of it. The island stage (island_stage.h) implements it over
+// its presentation engine; tests implement it in memory. Main thread only.
 
-#include "island/presentation/island_fold_stage.h"
 #include "island/island_tab.h"
+#include "island/presentation/island_fold_stage.h"
 
 namespace korvane {
 

@@ -28,8 +28,7 @@ void IslandAssistantActions::foldOpenUnlessPinned() {
 }
 
 RecordingCoordinator::State IslandAssistantActions::dictationState() const {
-    return effects_.dictationState ? effects_.dictationState()
-                                   : RecordingCoordinator::State::idle;
+    return effects_.dictationState ? effects_.dictationState() : RecordingCoordinator::State::idle;
 }
 
 void IslandAssistantActions::dictation(IslandDictationAction action) {
@@ -41,8 +40,8 @@ void IslandAssistantActions::dictation(IslandDictationAction action) {
     switch (action) {
         case IslandDictationAction::toggle:
             if (dictationState() == State::idle) {
-                if (effects_.beginDictation)
-                    effects_.beginDictation(false);
+                if (effects_.beginPlainDictation)
+                    effects_.beginPlainDictation();
                 return;
             }
             return stop(true);  // nothing while the text is being made

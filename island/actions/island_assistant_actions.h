@@ -43,7 +43,7 @@ struct IslandAssistantServices {
 struct IslandAssistantEffects {
     // The dictation coordinator's state, and its start and stop (as in IslandToolEffects).
     std::function<RecordingCoordinator::State()> dictationState;
-    std::function<void(bool translate)> beginDictation;
+    std::function<void()> beginPlainDictation;
     std::function<void(bool finish)> stopDictation;
     // Opens the Meetings page pointed at the focus (IslandMeetingOpenings::openMeetings).
     std::function<void(const std::optional<IslandMeetingFocus>& focus, bool preferActiveDisplay)>

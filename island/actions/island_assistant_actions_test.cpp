@@ -29,9 +29,7 @@ struct AssistantActionsHarness {
     IslandAssistantEffects effects() {
         IslandAssistantEffects made;
         made.dictationState = [this] { return dictation; };
-        made.beginDictation = [this](bool translate) {
-            outside.push_back(translate ? "begin translated" : "begin");
-        };
+        made.beginPlainDictation = [this] { outside.push_back("begin plain"); };
         made.stopDictation = [this](bool finish) {
             outside.push_back(finish ? "stop finish" : "stop throw away");
         };
@@ -62,11 +60,10 @@ struct AssistantActionsHarness {
     testing::MicrophoneServiceSim microphone;
     RecordingCoordinatorState dictation = RecordingCoordinatorState::idle;
     Log outside;
-    IslandAssistantActions actions{
-        model, stage, settings,
-        IslandAssistantServices{panel, panelCoordinator, chatCoordinator, meetingsCoordinator,
-                                glance, microphone},
-        effects()};
+    IslandAssistantActions actions{model, stage, settings,
+                                   IslandAssistantServices{panel, panelCoordinator, chatCoordinator,
+                                                           meetingsCoordinator, glance, microphone},
+                                   effects()};
 };
 
 TEST(IslandAssistantActionsTest, DictationActionsFollowTheCoordinatorsState) {
@@ -80,7 +77,7 @@ TEST(IslandAssistantActionsTest, DictationActionsFollowTheCoordinatorsState) {
         {IslandDictationAction::toggle,
          RecordingCoordinatorState::idle,
          Presentation::peek,
-         {"begin"},
+         {"begin plain"},
          {}},
         {IslandDictationAction::toggle,
          RecordingCoordinatorState::recording,
@@ -257,8 +254,7 @@ TEST(IslandAssistantActionsTest, ToggleMicrophoneFlipsTheMuteOfTheLeadingModesCo
         coordinators[c.flipped]->isMicMuted.set(true);
         test.actions.assistant({AssistantKind::toggleMicrophone});
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(coordinators[i]->calls,
-                      i == c.flipped ? Log{"setMicMuted false"} : Log{});
+            EXPECT_EQ(coordinators[i]->calls, i == c.flipped ? Log{"setMicMuted false"} : Log{});
     }
 }
 

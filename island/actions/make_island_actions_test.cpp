@@ -8,30 +8,30 @@
 #include <vector>
 
 #include "assistant/assistant_session_store.h"
-#include "core/testing/temp_folder.h"
 #include "core/manual_scheduler.h"
+#include "core/testing/temp_folder.h"
 #include "island/actions/island_assistant_actions.h"
-#include "island/capture/island_capture_actions.h"
-#include "island/capture/island_capture_hand_back.h"
 #include "island/actions/island_clip_actions.h"
 #include "island/actions/island_display_actions.h"
 #include "island/actions/island_download_actions.h"
 #include "island/actions/island_drag_out.h"
-#include "island/meetings/island_meeting_actions.h"
+#include "island/actions/island_settings_links.h"
+#include "island/actions/island_wallpaper_commands.h"
+#include "island/capture/island_capture_actions.h"
+#include "island/capture/island_capture_hand_back.h"
 #include "island/island_model.h"
+#include "island/meetings/island_meeting_actions.h"
 #include "island/notices/island_notice_queue.h"
 #include "island/notices/island_reminder_notices.h"
 #include "island/pages/island_reminders_page_actions.h"
-#include "island/actions/island_settings_links.h"
 #include "island/strip/island_strip_actions.h"
-#include "island/tools/island_tool_actions.h"
-#include "island/actions/island_wallpaper_commands.h"
 #include "island/testing/island_action_stage_fake.h"
 #include "island/testing/island_capture_stage_fake.h"
 #include "island/testing/island_notice_stage_fake.h"
 #include "island/testing/island_service_sims.h"
 #include "island/testing/island_strip_stage_fake.h"
 #include "island/testing/island_tool_stage_fake.h"
+#include "island/tools/island_tool_actions.h"
 #include "platform/sim/file_chooser_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/screen_lock_sim.h"
@@ -122,8 +122,8 @@ struct ActionsRig {
     IslandToolActions tools{
         model, settings,
         IslandToolServices{sims.keepAwake, sims.keyboardLock, sims.focus, sims.stopwatch,
-                           sims.timer, sims.microphone, sims.shazam, sims.cameraMirror,
-                           sims.screenshot, sims.recorder, sims.recordingSelector, sims.colorPicker,
+                           sims.timer, sims.microphone, sims.cameraMirror, sims.screenshot,
+                           sims.recorder, sims.recordingSelector, sims.colorPicker,
                            sims.assistantPanel, sims.calculator, sims.emoji, sims.apps, screenLock,
                            screens},
         toolStage, IslandToolEffects{}};
@@ -168,7 +168,7 @@ struct ActionsRig {
                                 sims.meetingsCoordinator, sims.assistant, sims.microphone},
         [this] {
             IslandAssistantEffects effects;
-            effects.beginDictation = [this](bool) { outside.push_back("beginDictation"); };
+            effects.beginPlainDictation = [this] { outside.push_back("beginPlainDictation"); };
             return effects;
         }()};
     IslandMeetingActions meetingActions{
@@ -372,7 +372,7 @@ std::vector<Row> everyField() {
          [](R& r) { return std::to_string(r.sims.colorPicker.preview.get().has_value()); }, "0"},
         {"colorPicker.showPage", [](auto& a) { a.colorPicker.showPage(); }, page, "colors"},
         {"dictation", [](auto& a) { a.dictation(IslandDictationAction::toggle); }, outside,
-         "beginDictation"},
+         "beginPlainDictation"},
         {"assistant", [](auto& a) { a.assistant({IslandAssistantAction::Kind::togglePanel}); },
          [](R& r) { return std::to_string(r.sims.assistantPanel.shows); }, "1"},
         {"microphone", [](auto& a) { a.microphone({IslandMicrophoneAction::Kind::toggleMute}); },

@@ -55,8 +55,7 @@ void IslandCaptureActions::capture(ScreenshotMode mode, std::optional<Screenshot
 }
 
 void IslandCaptureActions::showScreenshotGone() {
-    model_.showToast(
-        localized("IslandCaptureActions", "This screenshot can't be used any more"));
+    model_.showToast(localized("IslandCaptureActions", "This screenshot can't be used any more"));
 }
 
 void IslandCaptureActions::openPicture(const Uuid& id,
@@ -210,7 +209,8 @@ void IslandCaptureActions::showColorsPage() {
         model_.animate(kIslandSpringC, [this] { model_.show(IslandTab::colors); });
     } else if (const std::optional<IslandDisplay> display = stage_.activeDisplay()) {
         model_.show(IslandTab::colors);
-        stage_.show(IslandPresentation::expanded, *display, /*entered=*/false, /*animated=*/true);
+        stage_.showIsland(IslandPresentation::expanded, *display, /*entered=*/false,
+                          /*animated=*/true);
     }
     services_.colorPicker.clearPreview();
 }

@@ -40,9 +40,9 @@ IslandCaptureHandBack::IslandCaptureHandBack(IslandModel& model, const AppSettin
 
 void IslandCaptureHandBack::installHooks() {
     ScreenshotService& screenshots = services_.screenshots;
-    screenshots.willCapture = whileAlive(alive_, this, [](IslandCaptureHandBack& self, ScreenshotMode) {
-        self.screenshotWillCapture();
-    });
+    screenshots.willCapture = whileAlive(
+        alive_, this,
+        [](IslandCaptureHandBack& self, ScreenshotMode) { self.screenshotWillCapture(); });
     screenshots.didCapture =
         whileAlive(alive_, this, [](IslandCaptureHandBack& self) { self.screenshotCaptured(); });
     screenshots.didEndWithoutPicture = whileAlive(alive_, this, [](IslandCaptureHandBack& self) {
@@ -91,7 +91,7 @@ void IslandCaptureHandBack::captureStarting(IslandCaptureKind kind) {
 }
 
 void IslandCaptureHandBack::returnTo(const IslandDisplay& display) {
-    stage_.show(IslandPresentation::expanded, display, /*entered=*/false, /*animated=*/true);
+    stage_.showIsland(IslandPresentation::expanded, display, /*entered=*/false, /*animated=*/true);
     model_.isPinned.set(true);
 }
 
@@ -113,7 +113,7 @@ bool IslandCaptureHandBack::mayAppearOn(const IslandDisplay& display) const {
 }
 
 void IslandCaptureHandBack::peek(const IslandDisplay& display, double lingerSeconds) {
-    stage_.show(IslandPresentation::peek, display, /*entered=*/false, /*animated=*/true);
+    stage_.showIsland(IslandPresentation::peek, display, /*entered=*/false, /*animated=*/true);
     stage_.linger(lingerSeconds);
 }
 

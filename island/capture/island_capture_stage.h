@@ -4,7 +4,7 @@
 // them: besides the common steps of IslandFoldStage (started, the presentation on show, fold), the
 // displays and the one the island is on, the full-screen test, the pointer, showing a presentation
 // on a display, the fold without animation, the linger of a capture preview, the end of the pages'
-// keyboard captures and the notice post. The island controller implements it over its
+// keyboard captures and the notice post. The island stage (island_stage.h) implements it over its
 // presentation engine, its notice queue and its services; tests implement it in memory. Main
 // thread only.
 
@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "core/geometry.h"
+#include "island/notices/island_notice.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_fold_stage.h"
-#include "island/notices/island_notice.h"
 
 namespace korvane {
 
@@ -32,9 +32,10 @@ public:
     // Every display the island knows, in the screens' order.
     virtual std::vector<IslandDisplay> displays() const = 0;
 
-    // Shows `presentation` on `display`; `entered` counts the pointer as already inside.
-    virtual void show(IslandPresentation presentation, const IslandDisplay& display, bool entered,
-                      bool animated) = 0;
+    // Shows the island in `presentation` on `display` (expanded: opens it, peek: peeks);
+    // `entered` counts the pointer as already inside.
+    virtual void showIsland(IslandPresentation presentation, const IslandDisplay& display,
+                            bool entered, bool animated) = 0;
     // Folds the island to rest at once.
     virtual void foldWithoutAnimation() = 0;
     // Keeps a capture preview's peek for `seconds`, then folds it unless the pointer is on it.

@@ -13,8 +13,6 @@ IslandRootView islandStripView(IslandStripContent content) {
             return {strip, "record.circle"};
         case IslandStripContent::screenshot:
             return {strip, "camera.viewfinder"};
-        case IslandStripContent::shazam:
-            return {strip, islandToolSymbol(IslandTool::recognizeSong)};
         case IslandStripContent::keyboardLock:
             return {strip, islandToolSymbol(IslandTool::keyboardLock)};
         case IslandStripContent::assistant:
@@ -85,8 +83,6 @@ std::string_view islandStripContentName(IslandStripContent content) {
             return "recording";
         case IslandStripContent::screenshot:
             return "screenshot";
-        case IslandStripContent::shazam:
-            return "shazam";
         case IslandStripContent::keyboardLock:
             return "keyboardLock";
         case IslandStripContent::assistant:

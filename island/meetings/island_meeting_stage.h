@@ -3,12 +3,12 @@
 // IslandMeetingStage: what the island's meeting parts (prompt, alerts, openings) ask of the island
 // beyond its notice stage (island_notice_stage.h, which they take too): the peek that carries the
 // meeting prompt, a fold without animation, the screen-sharing update, opening a page and marking
-// the next opening as one made for a meeting. The
-// island controller implements it over its presentation engine; tests implement it in memory.
+// the next opening as one made for a meeting. The island
+// stage (island_stage.h) implements it over its presentation engine; tests implement it in memory.
 // Main thread only.
 
-#include "island/presentation/island_display.h"
 #include "island/island_tab.h"
+#include "island/presentation/island_display.h"
 
 namespace korvane {
 

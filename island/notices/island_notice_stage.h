@@ -4,17 +4,17 @@
 // of IslandFoldStage (started, the presentation on show, fold), the model's notice fields, the
 // displays to drop a notice on, the pointer, and the few island steps a notice starts (show the
 // notice presentation, re-check the hover, hide from screen sharing, watch the Escape key). The
-// island controller implements it over its model and presentation engine; tests implement it in
-// memory. Main thread only.
+// island stage (island_stage.h) implements it over its model and presentation engine; tests
+// implement it in memory. Main thread only.
 
 #include <functional>
 #include <optional>
 
 #include "core/geometry.h"
 #include "core/observable.h"
+#include "island/notices/island_notice.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_fold_stage.h"
-#include "island/notices/island_notice.h"
 #include "island/presentation/island_presentation.h"
 
 namespace korvane {

@@ -3,14 +3,14 @@
 // IslandCompanionStage: what the companion windows of the Chat, Meetings and Reminders pages ask
 // of the island around them: besides the common steps of IslandFoldStage (started, the
 // presentation on show, fold), whether the island panel they attach to exists, and opening a
-// page. The island controller implements it over its presentation engine; tests implement it in
-// memory. Main thread only.
+// page. The island stage (island_stage.h) implements it over its presentation engine; tests
+// implement it in memory. Main thread only.
 
 #include <optional>
 
 #include "core/geometry.h"
-#include "island/presentation/island_fold_stage.h"
 #include "island/island_tab.h"
+#include "island/presentation/island_fold_stage.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 // IslandMoveStage: what settling a moved island and the capture preview's linger ask of the island
 // beyond its notice stage (island_notice_stage.h): the presentation generation and hover record,
 // whether an item is dragged out, the panel's frame, the displays, and the steps that place the
-// island at a free position. The island controller implements it
+// island at a free position. The island stage (island_stage.h) implements it
 // over its presentation engine and panel; tests implement it in memory. Main thread only.
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 #include "core/geometry.h"
 #include "island/presentation/island_display.h"
-#include "island/presentation/island_hover.h"
+#include "island/presentation/island_pointer_history.h"
 
 namespace korvane {
 
@@ -23,7 +23,7 @@ public:
     // Increased by every presentation change.
     virtual std::uint64_t generation() const = 0;
     // The pointer's history over the open island.
-    virtual const IslandHover& hover() const = 0;
+    virtual const IslandPointerHistory& hover() const = 0;
     // Forgets it: no dwell start, no leave start, not entered.
     virtual void resetHover() = 0;
     // An item is being dragged out of the island (the open island then does not fold by itself).

@@ -80,7 +80,7 @@ TEST_F(IslandMoverTest, SettlesOnTheDisplayUnderTheIslandInsideItsLimits) {
         ASSERT_TRUE(h.moveStage.activeDisplay) << c.name;
         EXPECT_EQ(h.moveStage.activeDisplay->frame.minX(), c.displayMinX) << c.name;
         EXPECT_EQ(h.stored(), c.anchor) << c.name;
-        EXPECT_EQ(h.moveStage.islandHover, IslandHover{}) << c.name;
+        EXPECT_EQ(h.moveStage.islandHover, IslandPointerHistory{}) << c.name;
         EXPECT_EQ(h.moveStage.steps,
                   (Steps{"placeFreeIsland", "resetHover", "updateAttachedWindows"}))
             << c.name;

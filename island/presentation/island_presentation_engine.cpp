@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "island/island_model.h"
+#include "island/layout/island_home_height.h"
 #include "island/presentation/internal/presentation_engine_support.h"
 #include "island/presentation/island_free_anchor.h"
-#include "island/layout/island_home_height.h"
-#include "island/island_model.h"
 #include "island/strip/island_peek_choice.h"
 #include "island/strip/island_peek_height.h"
 #include "island/strip/island_strip_choice.h"
@@ -15,7 +15,6 @@
 namespace korvane {
 namespace {
 
-using internal::callHook;
 using internal::grown;
 using internal::kHoverMargin;
 using internal::placedAtEdge;
@@ -35,8 +34,8 @@ std::optional<Point> storedFreeAnchor(const AppSettings& settings) {
 }  // namespace
 
 IslandPresentationEngine::IslandPresentationEngine(IslandModel& model, AppSettings& settings,
-                                                   Scheduler& mainQueue, Hooks hooks)
-    : model_(model), settings_(settings), mainQueue_(mainQueue), hooks_(std::move(hooks)) {}
+                                                   Scheduler& mainQueue, Hooks& hooks)
+    : model_(model), settings_(settings), mainQueue_(mainQueue), hooks_(hooks) {}
 
 IslandPresentationEngine::~IslandPresentationEngine() {
     *alive_ = false;
@@ -48,13 +47,13 @@ void IslandPresentationEngine::start() {
     if (started_) {
         return;
     }
-    displays_ = callHook(hooks_.detectDisplays);
-    callHook(hooks_.rebuildRidudWindows);
-    callHook(hooks_.updateRidudCarries);
-    started_ = callHook(hooks_.installMonitors);
+    displays_ = hooks_.detectDisplays();
+    hooks_.rebuildRidudWindows();
+    hooks_.updateRidudCarries();
+    started_ = hooks_.installMonitors();
     // Now that the island counts as started, the drawn housings show what they carry.
-    callHook(hooks_.rebuildRidudWindows);
-    callHook(hooks_.applyServiceActivity);
+    hooks_.rebuildRidudWindows();
+    hooks_.applyServiceActivity();
     fold(false);
 }
 
@@ -62,7 +61,7 @@ void IslandPresentationEngine::fold(bool animated) {
     if (model_.meetingPromptActive.get()) {
         auto target = activeDisplay_;
         if (!target) {
-            target = IslandDisplay::matching(callHook(hooks_.activeScreenFrame), displays_);
+            target = IslandDisplay::matching(hooks_.activeScreenFrame(), displays_);
         }
         if (target) {
             if (state_ != IslandPresentation::peek) {
@@ -72,7 +71,7 @@ void IslandPresentationEngine::fold(bool animated) {
         }
     }
     isDraggingOut_ = false;
-    callHook(hooks_.endCapturePreviews);
+    hooks_.endCapturePreviews();
 
     // At the bottom edge the island folds on the display it is on.
     std::optional<IslandDisplay> fallback;
@@ -97,7 +96,7 @@ void IslandPresentationEngine::fold(bool animated) {
     } else {
         hide(animated);
     }
-    callHook(hooks_.updateSharingVisibility);
+    hooks_.updateSharingVisibility();
 }
 
 void IslandPresentationEngine::hide(bool animated) {
@@ -108,7 +107,7 @@ void IslandPresentationEngine::hide(bool animated) {
     pollTimer_.reset();
     isMovingIsland_ = false;
     hover_ = {};
-    callHook(hooks_.setNowPlayingPollRate, NowPlayingPollRate::none);
+    hooks_.setNowPlayingPollRate(NowPlayingPollRate::none);
     if (model_.presentation.get() != IslandPresentation::hidden) {
         animatePresentation(IslandPresentation::hidden, animated);
         if (animated) {
@@ -121,13 +120,13 @@ void IslandPresentationEngine::hide(bool animated) {
 }
 
 void IslandPresentationEngine::closeIsland() {
-    callHook(hooks_.closeCompanionWindows);
-    callHook(hooks_.orderPanelOut);
+    hooks_.closeCompanionWindows();
+    hooks_.orderPanelOut();
     activeDisplay_.reset();
     panelInputArea_.reset();
     model_.isPinned.set(false);
-    callHook(hooks_.updateRidudWindowVisibility);
-    callHook(hooks_.islandTornDown);
+    hooks_.updateRidudWindowVisibility();
+    hooks_.islandTornDown();
 }
 
 // --- presentations ---------------------------------------------------------------------------
@@ -194,23 +193,23 @@ void IslandPresentationEngine::show(IslandPresentation presentation, const Islan
             pollTimer_.reset();
             hover_ = {};
             model_.isPinned.set(false);
-            callHook(hooks_.setNowPlayingPollRate, NowPlayingPollRate::strip);
+            hooks_.setNowPlayingPollRate(NowPlayingPollRate::strip);
             break;
     }
     if (isOpen(presentation)) {
-        callHook(hooks_.cancelNoticeExpiry);
-        callHook(hooks_.dropPendingNotices);
+        hooks_.cancelNoticeExpiry();
+        hooks_.dropPendingNotices();
         if (presentation == IslandPresentation::expanded) {
-            callHook(hooks_.refreshBattery);
+            hooks_.refreshBattery();
         }
         hover_ = {std::nullopt, std::nullopt, entered};
         startPollTimer();
-        callHook(hooks_.setNowPlayingPollRate, NowPlayingPollRate::open);
+        hooks_.setNowPlayingPollRate(NowPlayingPollRate::open);
     }
 
-    callHook(hooks_.preparePanel);
+    hooks_.preparePanel();
     // The panel's frame covers every presentation: an island on show changes shape in place.
-    if (model_.presentation.get() != IslandPresentation::hidden && callHook(hooks_.panelVisible)) {
+    if (model_.presentation.get() != IslandPresentation::hidden && hooks_.panelVisible()) {
         animatePresentation(presentation, animated);
     } else {
         appear(presentation, display, animated);
@@ -222,19 +221,18 @@ void IslandPresentationEngine::appear(IslandPresentation presentation, const Isl
                                       bool animated) {
     // A peek for an activity the strip shows grows out of the strip, everything else out of the
     // ridud.
-    const bool fromStrip =
-        presentation == IslandPresentation::peek &&
-        islandStripAnswersWithPeek(stripContent(), callHook(hooks_.activity).timer);
+    const bool fromStrip = presentation == IslandPresentation::peek &&
+                           islandStripAnswersWithPeek(stripContent(), hooks_.activity().timer);
     const IslandPresentation start =
         fromStrip ? IslandPresentation::compact : IslandPresentation::hidden;
     activeDisplay_ = display;
-    callHook(hooks_.updateRidudWindowVisibility);
+    hooks_.updateRidudWindowVisibility();
     model_.animate(std::nullopt, [&] { model_.presentation.set(start); });
     model_.metrics.set(metricsFor(display));
     updateHomeHeight();
     keepFreeIslandOnScreen();
-    callHook(hooks_.setPanelFrame, model_.metrics.get().windowFrame);
-    callHook(hooks_.orderPanelFront);
+    hooks_.setPanelFrame(model_.metrics.get().windowFrame);
+    hooks_.orderPanelFront();
     if (!animated) {
         animatePresentation(presentation, false);
         return;
@@ -256,7 +254,7 @@ void IslandPresentationEngine::animatePresentation(IslandPresentation presentati
     }
     model_.animate(animation, [&] { setPresentation(presentation); });
     keepFreeIslandOnScreen();
-    callHook(hooks_.updateCompanionWindows, animated);
+    hooks_.updateCompanionWindows(animated);
 }
 
 void IslandPresentationEngine::setPresentation(IslandPresentation presentation) {
@@ -277,7 +275,7 @@ void IslandPresentationEngine::setState(IslandPresentation state) {
     if (previous == IslandPresentation::expanded) {
         lastFolded_ = mainQueue_.clock().monotonicNow();
     }
-    callHook(hooks_.presentationChanged, previous);
+    hooks_.presentationChanged(previous);
 }
 
 IslandShapeStyle IslandPresentationEngine::shapeStyle() const {
@@ -297,12 +295,11 @@ std::optional<IslandStripContent> IslandPresentationEngine::stripContent() const
     if (!started_ || settings_.islandPosition.get() == IslandPosition::free) {
         return std::nullopt;
     }
-    return islandStripContentFor(callHook(hooks_.activity));
+    return islandStripContentFor(hooks_.activity());
 }
 
 IslandPeek IslandPresentationEngine::currentPeek() const {
-    return islandPeekFor(model_.meetingPromptActive.get(), callHook(hooks_.activity),
-                         stripContent());
+    return islandPeekFor(model_.meetingPromptActive.get(), hooks_.activity(), stripContent());
 }
 
 // --- displays --------------------------------------------------------------------------------
@@ -311,13 +308,13 @@ bool IslandPresentationEngine::refreshDisplays() {
     if (!started_) {
         return false;
     }
-    auto detected = callHook(hooks_.detectDisplays);
+    auto detected = hooks_.detectDisplays();
     if (detected == displays_) {
         return false;
     }
     displays_ = std::move(detected);
-    callHook(hooks_.rebuildRidudWindows);
-    callHook(hooks_.updateRidudCarries);
+    hooks_.rebuildRidudWindows();
+    hooks_.updateRidudCarries();
     return true;
 }
 
@@ -334,7 +331,7 @@ std::optional<IslandDisplay> IslandPresentationEngine::freeAnchorDisplay() const
 // --- frame upkeep ----------------------------------------------------------------------------
 
 Size IslandPresentationEngine::stripSize(const IslandMetrics& metrics) const {
-    const IslandActivity activity = callHook(hooks_.activity);
+    const IslandActivity activity = hooks_.activity();
     const bool wide =
         activity.dictationNeedsRoom && stripContent() == IslandStripContent::dictation;
     return wide ? metrics.wideStripSize() : metrics.compactSize;
@@ -396,7 +393,7 @@ Rect IslandPresentationEngine::onScreenRect() const {
     rect = grown(rect, kHoverMargin);
     // A freely placed island being dragged: follow the panel.
     if (m.movable) {
-        if (const auto panel = callHook(hooks_.panelFrame)) {
+        if (const auto panel = hooks_.panelFrame()) {
             rect.x += panel->minX() - m.windowFrame.minX();
             rect.y += panel->maxY() - m.windowFrame.maxY();
         }
@@ -419,17 +416,17 @@ void IslandPresentationEngine::keepFreeIslandOnScreen() {
         moved.homeHeight = current.homeHeight;
         model_.metrics.set(moved);
     }
-    if (callHook(hooks_.panelVisible)) {
+    if (hooks_.panelVisible()) {
         const Rect frame = model_.metrics.get().windowFrame;
-        if (callHook(hooks_.panelFrame) != frame) {
-            callHook(hooks_.setPanelFrame, frame);
+        if (hooks_.panelFrame() != frame) {
+            hooks_.setPanelFrame(frame);
             updatePanelInputArea();
         }
     }
 }
 
 void IslandPresentationEngine::relayout() {
-    if (state_ == IslandPresentation::hidden || !activeDisplay_ || !callHook(hooks_.panelFrame)) {
+    if (state_ == IslandPresentation::hidden || !activeDisplay_ || !hooks_.panelFrame()) {
         return;
     }
     auto same = std::ranges::find(displays_, activeDisplay_->frame, &IslandDisplay::frame);
@@ -439,9 +436,9 @@ void IslandPresentationEngine::relayout() {
     model_.metrics.set(metricsFor(*activeDisplay_));
     updateHomeHeight();
     keepFreeIslandOnScreen();
-    callHook(hooks_.setPanelFrame, model_.metrics.get().windowFrame);
+    hooks_.setPanelFrame(model_.metrics.get().windowFrame);
     updatePanelInputArea();
-    callHook(hooks_.updateAttachedWindows);
+    hooks_.updateAttachedWindows();
 }
 
 void IslandPresentationEngine::updatePanelInputArea() {
@@ -451,7 +448,7 @@ void IslandPresentationEngine::updatePanelInputArea() {
     const Rect area = onScreenRect();
     if (panelInputArea_ != area) {
         panelInputArea_ = area;
-        callHook(hooks_.setPanelInputArea, area);
+        hooks_.setPanelInputArea(area);
     }
 }
 

@@ -27,11 +27,11 @@
 #include "core/observable.h"
 #include "core/scheduler.h"
 #include "island/presentation/island_display.h"
-#include "island/presentation/island_hover.h"
 #include "island/presentation/island_metrics.h"
-#include "island/strip/island_peek.h"
+#include "island/presentation/island_pointer_history.h"
 #include "island/presentation/island_presentation.h"
 #include "island/presentation/island_presentation_hooks.h"
+#include "island/strip/island_peek.h"
 #include "island/strip/island_strip_content.h"
 
 namespace korvane {
@@ -62,10 +62,11 @@ public:
 
     using Hooks = IslandPresentationHooks;
 
-    // `model`, `settings` and `mainQueue` outlive the engine. The scheduler's monotonic clock is
-    // the system uptime the hover timing uses.
+    // `model`, `settings`, `mainQueue` and `hooks` outlive the engine; the engine calls no hook
+    // while it is being made. The scheduler's monotonic clock is the system uptime the hover
+    // timing uses.
     IslandPresentationEngine(IslandModel& model, AppSettings& settings, Scheduler& mainQueue,
-                             Hooks hooks);
+                             Hooks& hooks);
     ~IslandPresentationEngine();
     IslandPresentationEngine(const IslandPresentationEngine&) = delete;
     IslandPresentationEngine& operator=(const IslandPresentationEngine&) = delete;
@@ -137,7 +138,7 @@ public:
     // --- state
     IslandPresentation state() const { return state_; }
     std::uint64_t generation() const { return generation_; }
-    const IslandHover& hover() const { return hover_; }
+    const IslandPointerHistory& hover() const { return hover_; }
     void resetHover() { hover_ = {}; }
     const std::vector<IslandDisplay>& displays() const { return displays_; }
     const std::optional<IslandDisplay>& activeDisplay() const { return activeDisplay_; }
@@ -177,12 +178,12 @@ private:
     IslandModel& model_;
     AppSettings& settings_;
     Scheduler& mainQueue_;
-    Hooks hooks_;
+    Hooks& hooks_;
 
     bool started_ = false;
     IslandPresentation state_ = IslandPresentation::hidden;
     std::uint64_t generation_ = 0;
-    IslandHover hover_;
+    IslandPointerHistory hover_;
     std::vector<IslandDisplay> displays_;
     std::optional<IslandDisplay> activeDisplay_;
     // The input area last given to the panel; none once the island closed.

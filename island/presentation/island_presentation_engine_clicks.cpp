@@ -1,14 +1,13 @@
 // The presentation engine's answers to mouse-downs: a click opens the hidden island at its zone,
 // and a click elsewhere folds the open island or ends a sticky notice.
 
-#include "island/presentation/internal/presentation_engine_support.h"
 #include "island/island_model.h"
+#include "island/presentation/internal/presentation_engine_support.h"
 #include "island/presentation/island_presentation_engine.h"
 #include "settings/app_settings.h"
 
 namespace korvane {
 
-using internal::callHook;
 using internal::grown;
 using internal::holdsWithEdges;
 using internal::kHoverMargin;
@@ -35,16 +34,16 @@ const IslandDisplay* IslandPresentationEngine::clickHit(Point pointer) const {
 }
 
 void IslandPresentationEngine::clickedElsewhere() {
-    callHook(hooks_.endKeyboardCaptures);
-    const Point pointer = callHook(hooks_.pointerLocation);
+    hooks_.endKeyboardCaptures();
+    const Point pointer = hooks_.pointerLocation();
     switch (state_) {
         case IslandPresentation::hidden:
             // Hover opens the island already; a colour pick's click is the pick's own.
-            if (settings_.islandHoverToOpen.get() || callHook(hooks_.colorPickRunning)) {
+            if (settings_.islandHoverToOpen.get() || hooks_.colorPickRunning()) {
                 return;
             }
             if (const IslandDisplay* hit = clickHit(pointer)) {
-                callHook(hooks_.openFromStrip, *hit);
+                hooks_.openFromStrip(*hit);
             }
             return;
         case IslandPresentation::peek:
@@ -54,14 +53,14 @@ void IslandPresentationEngine::clickedElsewhere() {
                 return;
             }
             if (!onScreenRect().contains(pointer)) {
-                callHook(hooks_.stopRinging);
+                hooks_.stopRinging();
                 fold(true);
             }
             return;
         case IslandPresentation::compact:
         case IslandPresentation::notice:
             if (stickyNoticeOnShow() && !onScreenRect().contains(pointer)) {
-                callHook(hooks_.endStickyNotice);
+                hooks_.endStickyNotice();
             }
             return;
     }
@@ -81,9 +80,9 @@ bool IslandPresentationEngine::shouldPassClick(const IslandClick& click) {
         return true;
     }
     // Another window of the program.
-    callHook(hooks_.endKeyboardCaptures);
+    hooks_.endKeyboardCaptures();
     if (stickyNoticeOnShow()) {
-        callHook(hooks_.endStickyNotice);
+        hooks_.endStickyNotice();
     }
     const bool open = state_ == IslandPresentation::peek || state_ == IslandPresentation::expanded;
     const bool promptPeek = model_.meetingPromptActive.get() && state_ == IslandPresentation::peek;

@@ -1,15 +1,14 @@
 // The presentation engine's pointer watchers: the dwell that opens the hidden or compact island,
 // and the poll that folds the open one once the pointer has left it.
 
-#include "island/presentation/internal/presentation_engine_support.h"
 #include "island/island_model.h"
 #include "island/notices/island_notice_groups.h"
+#include "island/presentation/internal/presentation_engine_support.h"
 #include "island/presentation/island_presentation_engine.h"
 #include "settings/app_settings.h"
 
 namespace korvane {
 
-using internal::callHook;
 using internal::grown;
 using internal::holdsWithEdges;
 using internal::kHoverMargin;
@@ -64,7 +63,7 @@ void IslandPresentationEngine::evaluateHover() {
         dwellTimer_.reset();
         return;
     }
-    const IslandDisplay* hit = hoverHit(callHook(hooks_.pointerLocation));
+    const IslandDisplay* hit = hoverHit(hooks_.pointerLocation());
     if (!hit) {
         hover_.dwellStart.reset();
         dwellTimer_.reset();
@@ -81,7 +80,7 @@ void IslandPresentationEngine::evaluateHover() {
     if (elapsed + kTimingSlack >= delay) {
         hover_.dwellStart.reset();
         dwellTimer_.reset();
-        callHook(hooks_.openFromStrip, *hit);
+        hooks_.openFromStrip(*hit);
         return;
     }
     // A running dwell timer stays: moving within the zone never postpones the opening.
@@ -104,7 +103,7 @@ void IslandPresentationEngine::evaluateCompactHover() {
     }
     if (state_ == IslandPresentation::compact) {
         const Rect rect = compactHoverRect();
-        if (rect.contains(callHook(hooks_.pointerLocation))) {
+        if (rect.contains(hooks_.pointerLocation())) {
             if (settings_.islandHoverToOpen.get() && activeDisplay_) {
                 armStripDwell(*activeDisplay_, rect);
             }
@@ -124,8 +123,8 @@ void IslandPresentationEngine::armStripDwell(const IslandDisplay& display, Rect 
 }
 
 void IslandPresentationEngine::dwellCompleted(const IslandDisplay& display, Rect rect) {
-    if (state_ == IslandPresentation::compact && rect.contains(callHook(hooks_.pointerLocation))) {
-        callHook(hooks_.openFromStrip, display);
+    if (state_ == IslandPresentation::compact && rect.contains(hooks_.pointerLocation())) {
+        hooks_.openFromStrip(display);
     }
 }
 
@@ -157,21 +156,20 @@ void IslandPresentationEngine::pollTick() {
     }
     if (isMovingIsland_) {
         // No folding while the user drags the island; its new place is settled once let go.
-        if (callHook(hooks_.leftButtonHeld)) {
+        if (hooks_.leftButtonHeld()) {
             return;
         }
         isMovingIsland_ = false;
-        settleStep_ =
-            mainQueue_.after(kSettleDelay, [this] { callHook(hooks_.settleFreePosition); });
+        settleStep_ = mainQueue_.after(kSettleDelay, [this] { hooks_.settleFreePosition(); });
         return;
     }
-    const bool inside = onScreenRect().contains(callHook(hooks_.pointerLocation));
+    const bool inside = onScreenRect().contains(hooks_.pointerLocation());
     if (inside) {
         hover_.leaveStart.reset();
         hover_.hasEntered = true;
         return;
     }
-    const bool held = model_.isPinned.get() || callHook(hooks_.companionWindowIsKey);
+    const bool held = model_.isPinned.get() || hooks_.companionWindowIsKey();
     if (!settings_.islandAutoCollapse.get() || held || !hover_.hasEntered) {
         hover_.leaveStart.reset();
         return;
@@ -182,7 +180,7 @@ void IslandPresentationEngine::pollTick() {
     }
     if (now - *hover_.leaveStart + kTimingSlack >= kLeaveBeforeFold) {
         hover_.leaveStart.reset();
-        callHook(hooks_.stopRinging);
+        hooks_.stopRinging();
         fold(true);
     }
 }

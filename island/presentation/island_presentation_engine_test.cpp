@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "island/island_model.h"
+#include "island/testing/island_presentation_hooks_fake.h"
 #include "platform/screens.h"
 #include "settings/testing/settings_fixture.h"
 
@@ -40,7 +41,7 @@ constexpr Point kFarAway{200, 400};
 struct EngineRig {
     explicit EngineRig(IslandPosition position = IslandPosition::top) {
         settings.islandPosition.set(position);
-        IslandPresentationEngine::Hooks hooks;
+        testing::IslandPresentationHooksFake::Steps& hooks = world.steps;
         hooks.pointerLocation = [this] { return pointer; };
         hooks.leftButtonHeld = [this] { return leftHeld; };
         hooks.activity = [this] { return activity; };
@@ -73,7 +74,7 @@ struct EngineRig {
             ++monitorInstalls;
             return true;
         };
-        engine = std::make_unique<IslandPresentationEngine>(model, settings, queue, hooks);
+        engine = std::make_unique<IslandPresentationEngine>(model, settings, queue, world);
     }
 
     void start() {
@@ -110,6 +111,7 @@ struct EngineRig {
     int stoppedRinging = 0;
     int endedStickyNotices = 0;
     std::vector<IslandDisplay> openedOn;
+    testing::IslandPresentationHooksFake world;
     std::unique_ptr<IslandPresentationEngine> engine;
 };
 
@@ -175,7 +177,7 @@ TEST(IslandPresentationEngineTest, MovingWithinTheZoneKeepsTheDwellAndLeavingItC
     EXPECT_FALSE(leaving.engine->dwellTimerRunning());
     leaving.advance(1);
     EXPECT_TRUE(leaving.openedOn.empty());
-    EXPECT_EQ(leaving.engine->hover(), IslandHover{});
+    EXPECT_EQ(leaving.engine->hover(), IslandPointerHistory{});
 }
 
 TEST(IslandPresentationEngineTest, HoverNeverOpensWithHoverToOpenOff) {

@@ -2,87 +2,90 @@
 
 // IslandPresentationHooks: what the presentation engine needs from outside the island's model and
 // settings: the pointer, the services' activity, the displays, the panel window, the companion
-// windows and the rest of the island. The controller fills it. An empty member does nothing; a
-// question it leaves unset answers false, none or an empty value. Main thread.
+// windows and the rest of the island. The island's components (IslandComponents) implement it,
+// each step in one line that names the component which carries it out; tests implement it in
+// memory (testing/island_presentation_hooks_fake.h). Main thread.
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "core/geometry.h"
-#include "island/strip/island_activity.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_presentation.h"
+#include "island/strip/island_activity.h"
 #include "tools/music/now_playing_poll.h"
 
 namespace korvane {
 
-struct IslandPresentationHooks {
+class IslandPresentationHooks {
+public:
+    virtual ~IslandPresentationHooks() = default;
+
     // --- the pointer, in the island's coordinates
-    std::function<Point()> pointerLocation;
-    std::function<bool()> leftButtonHeld;
+    virtual Point pointerLocation() const = 0;
+    virtual bool leftButtonHeld() const = 0;
 
     // --- the services, as the strip and the peek see them
-    std::function<IslandActivity()> activity;
+    virtual IslandActivity activity() const = 0;
 
     // --- the displays
-    std::function<std::vector<IslandDisplay>()> detectDisplays;
+    virtual std::vector<IslandDisplay> detectDisplays() const = 0;
     // The frame of the screen the user works on (focused window, else pointer), if any.
-    std::function<std::optional<Rect>()> activeScreenFrame;
-    std::function<void()> rebuildRidudWindows;
-    std::function<void()> updateRidudWindowVisibility;
+    virtual std::optional<Rect> activeScreenFrame() const = 0;
+    virtual void rebuildRidudWindows() = 0;
+    virtual void updateRidudWindowVisibility() = 0;
     // Tells the dictation indicator whether the ridud carries the dictation.
-    std::function<void()> updateRidudCarries;
+    virtual void updateRidudCarries() = 0;
 
     // --- the panel
     // Creates the panel when there is none; a panel that holds private content is left out
     // of screen sharing.
-    std::function<void()> preparePanel;
-    std::function<bool()> panelVisible;
+    virtual void preparePanel() = 0;
+    virtual bool panelVisible() const = 0;
     // The panel's frame, none while there is no panel.
-    std::function<std::optional<Rect>()> panelFrame;
+    virtual std::optional<Rect> panelFrame() const = 0;
     // Sets the frame and lays the content out at once.
-    std::function<void(Rect)> setPanelFrame;
+    virtual void setPanelFrame(Rect frame) = 0;
     // The panel takes presses only inside this rectangle (the island on screen); the rest of its
     // window lets them through to the windows below.
-    std::function<void(Rect)> setPanelInputArea;
-    std::function<void()> orderPanelFront;
+    virtual void setPanelInputArea(Rect area) = 0;
+    virtual void orderPanelFront() = 0;
     // Orders the panel out, and lets it go when it no longer needs to stay out of sharing.
-    std::function<void()> orderPanelOut;
-    std::function<void()> updateSharingVisibility;
+    virtual void orderPanelOut() = 0;
+    virtual void updateSharingVisibility() = 0;
     // The island was closed: a panel kept out of sharing is dropped once it holds nothing private.
-    std::function<void()> islandTornDown;
+    virtual void islandTornDown() = 0;
 
     // --- the companion windows of the Chat, Meetings and Reminders pages
-    std::function<void(bool animated)> updateCompanionWindows;
+    virtual void updateCompanionWindows(bool animated) = 0;
     // After a re-layout: the ask bar and the Meetings window follow the island at once.
-    std::function<void()> updateAttachedWindows;
-    std::function<void()> closeCompanionWindows;
+    virtual void updateAttachedWindows() = 0;
+    virtual void closeCompanionWindows() = 0;
     // The ask bar, the Meetings or the Reminders window is the key window.
-    std::function<bool()> companionWindowIsKey;
+    virtual bool companionWindowIsKey() const = 0;
 
     // --- the rest of the island
-    std::function<void(const IslandDisplay&)> openFromStrip;
-    std::function<void()> cancelNoticeExpiry;
-    std::function<void()> dropPendingNotices;
-    std::function<void()> refreshBattery;
-    std::function<void(NowPlayingPollRate)> setNowPlayingPollRate;
-    std::function<void()> stopRinging;
+    virtual void openFromStrip(const IslandDisplay& display) = 0;
+    virtual void cancelNoticeExpiry() = 0;
+    virtual void dropPendingNotices() = 0;
+    virtual void refreshBattery() = 0;
+    virtual void setNowPlayingPollRate(NowPlayingPollRate rate) = 0;
+    virtual void stopRinging() = 0;
     // Cancels the pending end of a capture preview's linger and dismisses every preview.
-    std::function<void()> endCapturePreviews;
-    std::function<void()> settleFreePosition;
+    virtual void endCapturePreviews() = 0;
+    virtual void settleFreePosition() = 0;
     // Applies the services' activity to the island at start.
-    std::function<void()> applyServiceActivity;
+    virtual void applyServiceActivity() = 0;
     // Ends the keyboard captures of the calculator, emoji and app-launcher pages.
-    std::function<void()> endKeyboardCaptures;
+    virtual void endKeyboardCaptures() = 0;
     // A colour pick runs (the hidden island then opens on no click).
-    std::function<bool()> colorPickRunning;
+    virtual bool colorPickRunning() const = 0;
     // Ends the sticky notice on show, as Escape does.
-    std::function<void()> endStickyNotice;
+    virtual void endStickyNotice() = 0;
     // Installs the pointer monitors; answers whether at least one was made.
-    std::function<bool()> installMonitors;
+    virtual bool installMonitors() = 0;
     // Runs after every change of the applied presentation, with the one it left.
-    std::function<void(IslandPresentation previous)> presentationChanged;
+    virtual void presentationChanged(IslandPresentation previous) = 0;
 };
 
 }  // namespace korvane

@@ -27,8 +27,6 @@ struct IslandActivity {
     bool screenshotStrip = false;
     bool screenshotPreview = false;
     bool colorPreview = false;
-    // Song recognition listens or shows its match.
-    bool shazamStrip = false;
     // The island assistant setting, and whether the assistant listens in at least one mode.
     bool assistantEnabled = false;
     bool assistantListening = false;

@@ -11,7 +11,6 @@
 #include "tools/color_picker/color_picker_service.h"
 #include "tools/downloads/downloads_service.h"
 #include "tools/music/now_playing_service.h"
-#include "tools/shazam/shazam_service.h"
 #include "tools/stopwatch/stopwatch_service.h"
 #include "tools/system/keyboard_lock_service.h"
 #include "tools/system/microphone_service.h"
@@ -35,7 +34,6 @@ IslandActivity readIslandActivity(const IslandActivitySources& s) {
         .screenshotStrip = s.screenshot.stripState.get().has_value(),
         .screenshotPreview = s.screenshot.preview.get().has_value(),
         .colorPreview = s.colorPicker.preview.get().has_value(),
-        .shazamStrip = s.shazam.stripState.get().has_value(),
         .assistantEnabled = s.settings.islandAssistantEnabled.get(),
         .assistantListening = !s.assistant.modes.get().empty(),
         .microphoneMuted = s.microphone.isMuted.get(),
@@ -50,9 +48,9 @@ IslandActivity readIslandActivity(const IslandActivitySources& s) {
 }
 
 IslandActivitySources islandActivitySourcesOf(const IslandServices& s) {
-    return {s.settings,    s.dictation,  s.recorder, s.keyboardLock, s.timer,
-            s.screenshot,  s.colorPicker, s.shazam,  s.assistant,    s.microphone,
-            s.stopwatch,   s.meetings,    s.nowPlaying, s.downloads};
+    return {s.settings,   s.dictation,   s.recorder,  s.keyboardLock, s.timer,
+            s.screenshot, s.colorPicker, s.assistant, s.microphone,   s.stopwatch,
+            s.meetings,   s.nowPlaying,  s.downloads};
 }
 
 std::vector<Subscription> watchIslandActivity(const IslandServices& s,
@@ -75,7 +73,6 @@ std::vector<Subscription> watchIslandActivity(const IslandServices& s,
     watch(s.screenshot.stripState);
     watch(s.screenshot.preview);
     watch(s.colorPicker.preview);
-    watch(s.shazam.stripState);
     watch(s.assistant.modes);
     watch(s.microphone.isMuted);
     watch(s.stopwatch.stopwatch);

@@ -24,7 +24,6 @@ class MicrophoneService;
 class NowPlayingService;
 class ScreenRecordingService;
 class ScreenshotService;
-class ShazamService;
 class StopwatchService;
 class TimerService;
 struct IslandServices;
@@ -38,7 +37,6 @@ struct IslandActivitySources {
     const TimerService& timer;
     const ScreenshotService& screenshot;
     const ColorPickerService& colorPicker;
-    const ShazamService& shazam;
     const IslandAssistantGlance& assistant;
     const MicrophoneService& microphone;
     const StopwatchService& stopwatch;

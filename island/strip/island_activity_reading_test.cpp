@@ -14,7 +14,6 @@
 #include "tools/color_picker/testing/color_picker_service_sim.h"
 #include "tools/downloads/testing/downloads_service_sim.h"
 #include "tools/music/testing/now_playing_service_sim.h"
-#include "tools/shazam/testing/shazam_service_sim.h"
 #include "tools/stopwatch/testing/stopwatch_service_sim.h"
 #include "tools/system/testing/keyboard_lock_service_sim.h"
 #include "tools/system/testing/microphone_service_sim.h"
@@ -37,8 +36,8 @@ struct ActivityHarness {
 
     IslandActivity read() const {
         return readIslandActivity({settings, dictation, recorder, keyboardLock, timer, screenshot,
-                                   colorPicker, shazam, assistant, microphone, stopwatch,
-                                   meetingSoon, nowPlaying, downloads});
+                                   colorPicker, assistant, microphone, stopwatch, meetingSoon,
+                                   nowPlaying, downloads});
     }
 
     ManualScheduler scheduler;
@@ -50,7 +49,6 @@ struct ActivityHarness {
     testing::TimerServiceSim timer;
     testing::ScreenshotServiceSim screenshot;
     testing::ColorPickerServiceSim colorPicker;
-    testing::ShazamServiceSim shazam;
     testing::IslandAssistantGlanceSim assistant;
     testing::MicrophoneServiceSim microphone;
     testing::StopwatchServiceSim stopwatch;
@@ -162,9 +160,6 @@ TEST(IslandActivityReadingTest, EachServiceStateReadsAsItsOwnActivity) {
              h.colorPicker.preview.set(PickedColor{Uuid::random(), now});
          },
          [](IslandActivity& a) { a.colorPreview = true; }},
-        {"song recognition listens",
-         [](ActivityHarness& h) { h.shazam.stripState.set(ShazamStripState::listening); },
-         [](IslandActivity& a) { a.shazamStrip = true; }},
         {"assistant setting on, nothing listening",
          [](ActivityHarness& h) { h.settings.islandAssistantEnabled.set(true); },
          [](IslandActivity& a) { a.assistantEnabled = true; }},

@@ -14,20 +14,20 @@
 namespace korvane {
 
 IslandStripActions::IslandStripActions(IslandModel& model, const IslandSettings& settings,
-                                       IslandStripServices services, IslandCaptureStage& capture,
+                                       IslandStripServices services, IslandCaptureStage& island,
                                        IslandActionStage& actions, IslandStripStage& strip)
     : model_(model),
       settings_(settings),
       services_(services),
-      capture_(capture),
+      island_(island),
       actions_(actions),
       strip_(strip) {}
 
 std::optional<IslandDisplay> IslandStripActions::compactDisplay() const {
-    if (capture_.presentation() != IslandPresentation::compact) {
+    if (island_.presentation() != IslandPresentation::compact) {
         return std::nullopt;
     }
-    return capture_.activeDisplay();
+    return island_.activeDisplay();
 }
 
 void IslandStripActions::stripClicked() {
@@ -51,16 +51,16 @@ void IslandStripActions::openFromStrip(const IslandDisplay& display) {
     const auto content = strip_.stripContent();
     // The activity's own peek is not an opening of the island: no full-screen window holds it.
     if (islandStripAnswersWithPeek(content, services_.timer.standing())) {
-        capture_.show(IslandPresentation::peek, display, true, true);
+        island_.showIsland(IslandPresentation::peek, display, true, true);
         return;
     }
-    if (!settings_.islandShowOverFullScreen.get() && capture_.isFullScreen(display)) {
+    if (!settings_.islandShowOverFullScreen.get() && island_.isFullScreen(display)) {
         return;
     }
     if (content == IslandStripContent::download) {
         model_.show(IslandTab::downloads);
     }
-    capture_.show(IslandPresentation::expanded, display, true, true);
+    island_.showIsland(IslandPresentation::expanded, display, true, true);
 }
 
 void IslandStripActions::stripHovered() {
@@ -73,9 +73,9 @@ void IslandStripActions::stripHovered() {
 }
 
 void IslandStripActions::expandIsland() {
-    if (const auto display = capture_.activeDisplay()) {
+    if (const auto display = island_.activeDisplay()) {
         model_.show(IslandTab::home);
-        capture_.show(IslandPresentation::expanded, *display, false, true);
+        island_.showIsland(IslandPresentation::expanded, *display, false, true);
     }
 }
 

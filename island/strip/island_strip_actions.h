@@ -38,10 +38,11 @@ struct IslandStripServices {
 
 class IslandStripActions {
 public:
-    // Everything passed outlives the actions. `capture` answers the presentation, the display,
-    // the full-screen test and shows; `actions` takes the drag-out flag.
+    // Everything passed outlives the actions. `island` is the island as the strip opens it: its
+    // presentation, its display, the full-screen test, and showing the island expanded (opening
+    // it) or peeking; `actions` takes the drag-out flag.
     IslandStripActions(IslandModel& model, const IslandSettings& settings,
-                       IslandStripServices services, IslandCaptureStage& capture,
+                       IslandStripServices services, IslandCaptureStage& island,
                        IslandActionStage& actions, IslandStripStage& strip);
 
     // A click on the compact strip: opens from the strip on the island's display.
@@ -65,7 +66,8 @@ private:
     IslandModel& model_;
     const IslandSettings& settings_;
     IslandStripServices services_;
-    IslandCaptureStage& capture_;
+    // The island the strip opens.
+    IslandCaptureStage& island_;
     IslandActionStage& actions_;
     IslandStripStage& strip_;
 };

@@ -53,8 +53,8 @@ public:
         if (standing != TimerStanding::off)
             timer.countdown.set(countdownIn(standing));
     }
-    const IslandDisplay& laptop() const { return capture.knownDisplays[0]; }
-    const IslandDisplay& external() const { return capture.knownDisplays[1]; }
+    const IslandDisplay& laptop() const { return island.knownDisplays[0]; }
+    const IslandDisplay& external() const { return island.knownDisplays[1]; }
 
     ManualScheduler scheduler;
     testing::SettingsHarness settingsHarness;
@@ -64,11 +64,11 @@ public:
     testing::ScreenshotServiceSim screenshots;
     testing::ColorPickerServiceSim colorPicker;
     testing::TimerServiceSim timer;
-    testing::IslandCaptureStageFake capture;
+    testing::IslandCaptureStageFake island;
     testing::IslandActionStageFake actionStage;
     testing::IslandStripStageFake stripStage;
-    IslandStripActions actions{model,   settings,    {selector, screenshots, colorPicker, timer},
-                               capture, actionStage, stripStage};
+    IslandStripActions actions{model,  settings,    {selector, screenshots, colorPicker, timer},
+                               island, actionStage, stripStage};
 };
 
 TEST_F(IslandStripActionsTest, AClickOnTheStripAnswersWithItsPeekOrOpensTheIsland) {
@@ -93,7 +93,6 @@ TEST_F(IslandStripActionsTest, AClickOnTheStripAnswersWithItsPeekOrOpensTheIslan
         {"paused timer", C::timer, TimerStanding::paused, open, IslandTab::timer},
         {"stopwatch keeps the current page", C::stopwatch, TimerStanding::off, open,
          IslandTab::timer},
-        {"song recognition", C::shazam, TimerStanding::off, open, IslandTab::timer},
         {"keyboard lock", C::keyboardLock, TimerStanding::off, open, IslandTab::timer},
         {"screenshot countdown", C::screenshot, TimerStanding::off, open, IslandTab::timer},
         {"download opens the Downloads page", C::download, TimerStanding::off, open,
@@ -106,12 +105,12 @@ TEST_F(IslandStripActionsTest, AClickOnTheStripAnswersWithItsPeekOrOpensTheIslan
         timer.countdown.set(std::nullopt);
         setTimer(c.timer);
         stripStage.content = c.strip;
-        capture.shownPresentation = P::compact;
-        capture.log.clear();
+        island.shownPresentation = P::compact;
+        island.log.clear();
 
         actions.stripClicked();
 
-        EXPECT_EQ(capture.log, c.shows);
+        EXPECT_EQ(island.log, c.shows);
         EXPECT_EQ(model.tab.get(), c.page);
     }
 }
@@ -131,11 +130,11 @@ TEST_F(IslandStripActionsTest, AClickOpensOnlyTheCompactIslandOnItsDisplay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        capture.shownPresentation = c.presentation;
-        capture.islandDisplay = c.hasDisplay ? std::optional(external()) : std::nullopt;
-        capture.log.clear();
+        island.shownPresentation = c.presentation;
+        island.islandDisplay = c.hasDisplay ? std::optional(external()) : std::nullopt;
+        island.log.clear();
         actions.stripClicked();
-        EXPECT_EQ(capture.log, c.shows);
+        EXPECT_EQ(island.log, c.shows);
     }
 }
 
@@ -161,7 +160,7 @@ TEST_F(IslandStripActionsTest, CapturesBeingSetUpAndColourPicksHoldTheStripBack)
         selector.selecting = false;
         screenshots.status.set({});
         colorPicker.isPicking.set(false);
-        capture.log.clear();
+        island.log.clear();
         c.set(*this);
         // A peeking strip is held back as well.
         stripStage.content = C::dictation;
@@ -169,7 +168,7 @@ TEST_F(IslandStripActionsTest, CapturesBeingSetUpAndColourPicksHoldTheStripBack)
         stripStage.content = C::stopwatch;
         actions.openFromStrip(laptop());
         const Log opened = {"show peek 0 entered animated", "show expanded 0 entered animated"};
-        EXPECT_EQ(capture.log, c.opens ? opened : Log{});
+        EXPECT_EQ(island.log, c.opens ? opened : Log{});
     }
 }
 
@@ -200,24 +199,24 @@ TEST_F(IslandStripActionsTest, AFullScreenWindowKeepsTheIslandClosedButNotTheAct
          TimerStanding::off,
          {"show expanded 0 entered animated"}},
     };
-    capture.fullScreenDisplays = {laptop()};
+    island.fullScreenDisplays = {laptop()};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         settings.islandShowOverFullScreen.set(c.showOverFullScreen);
         timer.countdown.set(std::nullopt);
         setTimer(c.timer);
         stripStage.content = c.strip;
-        capture.log.clear();
+        island.log.clear();
         actions.openFromStrip(laptop());
-        EXPECT_EQ(capture.log, c.shows);
+        EXPECT_EQ(island.log, c.shows);
         EXPECT_EQ(model.tab.get(), IslandTab::timer);
     }
     // The full-screen window on the laptop does not hold the island back on the external display.
     settings.islandShowOverFullScreen.set(false);
     stripStage.content = C::stopwatch;
-    capture.log.clear();
+    island.log.clear();
     actions.openFromStrip(external());
-    EXPECT_EQ(capture.log, Log{"show expanded 1 entered animated"});
+    EXPECT_EQ(island.log, Log{"show expanded 1 entered animated"});
 }
 
 TEST_F(IslandStripActionsTest, HoverArmsTheDwellOverTheStripAsDrawnWhenHoverOpens) {
@@ -229,7 +228,7 @@ TEST_F(IslandStripActionsTest, HoverArmsTheDwellOverTheStripAsDrawnWhenHoverOpen
         bool hasDisplay;
         std::vector<Dwell> dwells;
     } cases[] = {
-        {"compact", true, P::compact, true, {{capture.knownDisplays[0], stripStage.frame}}},
+        {"compact", true, P::compact, true, {{island.knownDisplays[0], stripStage.frame}}},
         {"hover to open off", false, P::compact, true, {}},
         {"hidden", true, P::hidden, true, {}},
         {"no display", true, P::compact, false, {}},
@@ -237,8 +236,8 @@ TEST_F(IslandStripActionsTest, HoverArmsTheDwellOverTheStripAsDrawnWhenHoverOpen
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         settings.islandHoverToOpen.set(c.hoverToOpen);
-        capture.shownPresentation = c.presentation;
-        capture.islandDisplay = c.hasDisplay ? std::optional(laptop()) : std::nullopt;
+        island.shownPresentation = c.presentation;
+        island.islandDisplay = c.hasDisplay ? std::optional(laptop()) : std::nullopt;
         stripStage.dwells.clear();
         actions.stripHovered();
         EXPECT_EQ(stripStage.dwells, c.dwells);
@@ -246,17 +245,17 @@ TEST_F(IslandStripActionsTest, HoverArmsTheDwellOverTheStripAsDrawnWhenHoverOpen
 }
 
 TEST_F(IslandStripActionsTest, ExpandOpensHomeOnTheIslandsDisplay) {
-    capture.shownPresentation = P::compact;
-    capture.islandDisplay = external();
+    island.shownPresentation = P::compact;
+    island.islandDisplay = external();
     actions.expandIsland();
-    EXPECT_EQ(capture.log, Log{"show expanded 1 animated"});
+    EXPECT_EQ(island.log, Log{"show expanded 1 animated"});
     EXPECT_EQ(model.tab.get(), IslandTab::home);
 
     model.show(IslandTab::timer);
-    capture.islandDisplay.reset();
-    capture.log.clear();
+    island.islandDisplay.reset();
+    island.log.clear();
     actions.expandIsland();
-    EXPECT_EQ(capture.log, Log{});
+    EXPECT_EQ(island.log, Log{});
     EXPECT_EQ(model.tab.get(), IslandTab::timer);
 }
 

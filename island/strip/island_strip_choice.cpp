@@ -19,7 +19,6 @@ std::optional<IslandStripContent> islandStripContentFor(const IslandActivity& a)
         {a.keyboardLocked, C::keyboardLock},
         {a.timer == TimerStanding::finished, C::timer},
         {a.screenshotStrip, C::screenshot},
-        {a.shazamStrip, C::shazam},
         {a.assistantEnabled && a.assistantListening, C::assistant},
         {a.microphoneMuted, C::microphoneMuted},
         {a.stopwatchRunning, C::stopwatch},

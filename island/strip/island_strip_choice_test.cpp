@@ -40,7 +40,6 @@ std::vector<Activity> activitiesInOrder() {
          C::timer},
         {"screenshot countdown", "screenshot", [](IslandActivity& a) { a.screenshotStrip = true; },
          C::screenshot},
-        {"song recognition", "shazam", [](IslandActivity& a) { a.shazamStrip = true; }, C::shazam},
         {"assistant", "assistant",
          [](IslandActivity& a) {
              a.assistantEnabled = true;

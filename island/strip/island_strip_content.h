@@ -2,7 +2,7 @@
 
 // IslandStripContent: what the island's compact strip shows while an activity runs, one case per
 // kind of strip. The strip views read each activity's own state (the dictation phase, the
-// recorder's or the screenshot tool's countdown, the song-recognition state) from its service.
+// recorder's or the screenshot tool's countdown, the timer's countdown) from its service.
 // Plain value, any thread.
 
 #include <optional>
@@ -15,7 +15,6 @@ enum class IslandStripContent {
     dictation,
     recording,
     screenshot,
-    shazam,
     keyboardLock,
     assistant,
     microphoneMuted,

@@ -3,7 +3,7 @@
 // IslandStripStage: what the compact strip's click and hover and the move flag ask of the island
 // beyond its capture and action stages (island_capture_stage.h, island_action_stage.h): the strip
 // content chosen now, the strip's frame as drawn, arming the dwell over that frame, and marking
-// the island as being moved by the user. The island controller implements it over its
+// the island as being moved by the user. The island stage (island_stage.h) implements it over its
 // presentation engine; tests implement it in memory. Main thread only.
 
 #include <optional>

@@ -5,8 +5,8 @@
 
 #include "assistant/assistant_panel_controller.h"
 #include "core/overloaded.h"
-#include "island/island_model.h"
 #include "island/actions/island_page_actions.h"
+#include "island/island_model.h"
 #include "island/tools/island_tool_messages.h"
 #include "island/tools/island_tool_stage.h"
 #include "platform/screen_lock.h"
@@ -15,7 +15,6 @@
 #include "tools/calculator/calculator_service.h"
 #include "tools/emoji/emoji_service.h"
 #include "tools/focus_service.h"
-#include "tools/shazam/shazam_service.h"
 #include "tools/stopwatch/stopwatch_service.h"
 #include "tools/system/keep_awake_service.h"
 #include "tools/system/keyboard_lock_service.h"
@@ -44,10 +43,7 @@ void IslandToolActions::press(IslandTool tool) {
         case IslandTool::microphone:
             return services_.microphone.toggleMute();
         case IslandTool::recognizeSong:
-            if (services_.shazam.status.get() == ShazamService::Status::listening)
-                services_.shazam.stop();
-            else
-                services_.shazam.listen();
+            // Not offered: this desktop has no song recognition, so no tool row lists it.
             return;
         case IslandTool::stopwatch:
             return services_.stopwatch.toggle();
@@ -80,8 +76,8 @@ void IslandToolActions::pressDictate() {
         return;
     switch (effects_.dictationState()) {
         case RecordingCoordinator::State::idle:
-            if (effects_.beginDictation)
-                effects_.beginDictation(false);
+            if (effects_.beginPlainDictation)
+                effects_.beginPlainDictation();
             return;
         case RecordingCoordinator::State::recording:
             if (effects_.stopDictation)

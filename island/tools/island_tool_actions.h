@@ -38,7 +38,6 @@ class MicrophoneService;
 class ScreenRecordingSelector;
 class ScreenRecordingService;
 class ScreenshotService;
-class ShazamService;
 class StopwatchService;
 class TimerService;
 struct IslandSettings;
@@ -57,7 +56,6 @@ struct IslandToolServices {
     StopwatchService& stopwatch;
     TimerService& timer;
     MicrophoneService& microphone;
-    ShazamService& shazam;
     CameraMirrorController& cameraMirror;
     ScreenshotService& screenshots;
     ScreenRecordingService& recorder;
@@ -75,9 +73,10 @@ struct IslandToolServices {
 
 // The steps outside the island. An empty field does nothing (a question answers idle or "").
 struct IslandToolEffects {
-    // The dictation coordinator's state, and its start and stop.
+    // The dictation coordinator's state, and its start and stop. The island starts only plain
+    // dictations (its text as spoken, not translated).
     std::function<RecordingCoordinator::State()> dictationState;
-    std::function<void(bool translate)> beginDictation;
+    std::function<void()> beginPlainDictation;
     std::function<void(bool finish)> stopDictation;
     // The interface locale (an ICU locale id or BCP 47 tag) and the time zone (an IANA id; empty:
     // the process's) that lengths and times in messages are written for.

@@ -10,8 +10,8 @@
 #include "capture/recording/testing/screen_recording_service_sim.h"
 #include "capture/screenshots/testing/screenshot_service_sim.h"
 #include "core/manual_scheduler.h"
-#include "island/island_model.h"
 #include "island/actions/island_page_actions.h"
+#include "island/island_model.h"
 #include "island/testing/island_tool_stage_fake.h"
 #include "platform/sim/screen_lock_sim.h"
 #include "platform/sim/screens_sim.h"
@@ -21,7 +21,6 @@
 #include "tools/camera_mirror/testing/camera_mirror_controller_sim.h"
 #include "tools/color_picker/testing/color_picker_service_sim.h"
 #include "tools/emoji/testing/emoji_service_sim.h"
-#include "tools/shazam/testing/shazam_service_sim.h"
 #include "tools/stopwatch/testing/stopwatch_service_sim.h"
 #include "tools/system/testing/keep_awake_service_sim.h"
 #include "tools/system/testing/keyboard_lock_service_sim.h"
@@ -74,9 +73,7 @@ protected:
     IslandToolActions makeActions(platform::ScreenLock& lock) {
         IslandToolEffects effects;
         effects.dictationState = [this] { return dictation; };
-        effects.beginDictation = [this](bool translate) {
-            dictationCalls.push_back(translate ? "begin translated" : "begin");
-        };
+        effects.beginPlainDictation = [this] { dictationCalls.push_back("begin plain"); };
         effects.stopDictation = [this](bool finish) {
             dictationCalls.push_back(finish ? "stop finishing" : "stop");
         };
@@ -84,8 +81,8 @@ protected:
         effects.currentTimeZone = [] { return std::string("UTC"); };
         return IslandToolActions(
             model, settings,
-            IslandToolServices{keepAwake, keyboardLock, focus, stopwatch, timer, microphone, shazam,
-                               mirror, screenshots, recorder, selector, colorPicker, assistantPanel,
+            IslandToolServices{keepAwake, keyboardLock, focus, stopwatch, timer, microphone, mirror,
+                               screenshots, recorder, selector, colorPicker, assistantPanel,
                                calculator, emoji, apps, lock, screens},
             stage, std::move(effects));
     }
@@ -114,7 +111,6 @@ protected:
     testing::StopwatchServiceSim stopwatch;
     testing::TimerServiceSim timer;
     testing::MicrophoneServiceSim microphone;
-    testing::ShazamServiceSim shazam;
     testing::CameraMirrorControllerSim mirror;
     testing::ScreenshotServiceSim screenshots;
     testing::ScreenRecordingServiceSim recorder;
@@ -378,10 +374,12 @@ TEST_F(IslandToolActionsTest, SoundToolsAndPinToggle) {
     actions.press(IslandTool::microphone);
     EXPECT_EQ(microphone.calls, (std::vector<std::string>{"mute", "unmute"}));
 
+    // Song recognition is not offered here: its tool, never listed, does nothing when pressed.
+    const auto toastBefore = toast();
+    const auto foldsBefore = stage.folds;
     actions.press(IslandTool::recognizeSong);
-    actions.press(IslandTool::recognizeSong);
-    EXPECT_EQ(shazam.listens, 1);
-    EXPECT_EQ(shazam.stops, 1);
+    EXPECT_EQ(toast(), toastBefore);
+    EXPECT_EQ(stage.folds, foldsBefore);
 
     actions.press(IslandTool::pin);
     EXPECT_TRUE(model.isPinned.get());
@@ -394,7 +392,7 @@ TEST_F(IslandToolActionsTest, SoundToolsAndPinToggle) {
         dictation = state;
         actions.press(IslandTool::dictate);
     }
-    EXPECT_EQ(dictationCalls, (std::vector<std::string>{"begin", "stop finishing"}));
+    EXPECT_EQ(dictationCalls, (std::vector<std::string>{"begin plain", "stop finishing"}));
 }
 
 TEST_F(IslandToolActionsTest, AssistantToolTogglesThePanelAndFoldsAnOpenUnpinnedIsland) {

@@ -2,11 +2,11 @@
 
 // IslandToolStage: what the island's tool actions ask of the island around them: besides the
 // common steps of IslandFoldStage (started, the presentation on show, fold), its displays and the
-// pointer (named and meant as in IslandNoticeStage, so the controller answers both with one
+// pointer (named and meant as in IslandNoticeStage, so the island stage answers both with one
 // method each), folding at once, the Focus message and the two capture steps whose island side
 // lives elsewhere (where the island comes back after a colour pick, and the recording start).
-// The island controller implements it over its model and presentation engine; tests implement it
-// in memory. Main thread only.
+// The island stage (island_stage.h) implements it over its model and presentation engine; tests
+// implement it in memory. Main thread only.
 
 #include <optional>
 #include <vector>

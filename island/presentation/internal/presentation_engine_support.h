@@ -4,8 +4,6 @@
 // interface.
 
 #include <algorithm>
-#include <type_traits>
-#include <utility>
 
 #include "core/geometry.h"
 #include "island/presentation/island_metrics.h"
@@ -20,19 +18,6 @@ inline constexpr double kTimingSlack = 1e-6;
 inline constexpr double kHoverMargin = 6;
 // ... and this far beside a housing.
 inline constexpr double kRidudSideMargin = 8;
-
-// Calls an optional hook; an empty one does nothing and answers the empty value.
-template <class Hook, class... Args>
-auto callHook(const Hook& hook, Args&&... args) {
-    using Result = decltype(hook(std::forward<Args>(args)...));
-    if constexpr (std::is_void_v<Result>) {
-        if (hook) {
-            hook(std::forward<Args>(args)...);
-        }
-    } else {
-        return hook ? hook(std::forward<Args>(args)...) : Result{};
-    }
-}
 
 inline Rect grown(Rect rect, double by) {
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
