@@ -362,8 +362,8 @@ public:
         addIslandView("Tab, selected",
                       IslandChromeButtonModel::bandTab(selectedModel_, IslandTab::music));
         addIslandView("Tab", IslandChromeButtonModel::bandTab(selectedModel_, IslandTab::timer));
-        addIslandView("Pinned", IslandChromeButtonModel::pin(pinnedModel_, IslandActions{}));
-        addIslandView("Pin", IslandChromeButtonModel::pin(selectedModel_, IslandActions{}));
+        addIslandView("Pinned", IslandChromeButtonModel::pin(pinnedModel_, {}));
+        addIslandView("Pin", IslandChromeButtonModel::pin(selectedModel_, {}));
         addIslandView("Hidden", IslandChromeButtonModel::screenSharing(hidden_, reach));
         addIslandView("Shared", IslandChromeButtonModel::screenSharing(visible_, reach));
         addIslandView("Settings", IslandChromeButtonModel::settings(

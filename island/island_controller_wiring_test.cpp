@@ -116,8 +116,8 @@ TEST_F(IslandControllerWiringTest, DueRemindersWaitForADictationAndItsPeekFoldsA
     dictation.phase.set(Phase::recording(harness.mainQueue.now()));
     harness.mainQueue.runPending();
     ASSERT_EQ(controller->presentationEngine().stripContent(), IslandStripContent::dictation);
-    ASSERT_TRUE(panelActions.stripClicked);
-    panelActions.stripClicked();
+    ASSERT_NE(panelActions.strip(), nullptr);
+    panelActions.strip()->stripClicked();
     harness.mainQueue.runPending();
     ASSERT_EQ(presentation(), IslandPresentation::peek);
     ASSERT_TRUE(controller->presentationEngine().peekIsDictations());
@@ -350,20 +350,20 @@ TEST_F(IslandControllerWiringTest, TheRootViewActsThroughTheControllersActions) 
     stopwatch.toggle();
     harness.mainQueue.runPending();
     ASSERT_EQ(presentation(), IslandPresentation::compact);
-    ASSERT_TRUE(panelActions.stripClicked) << "the panel was made with the page actions";
-    panelActions.stripClicked();
+    ASSERT_NE(panelActions.strip(), nullptr) << "the panel was made with the page actions";
+    panelActions.strip()->stripClicked();
     harness.mainQueue.runPending();
     EXPECT_EQ(presentation(), IslandPresentation::expanded)
         << "the stopwatch strip opens the island";
 
     settings.islandPosition.set(IslandPosition::free);
-    panelActions.moveIsland();
+    panelActions.strip()->moveIsland();
     EXPECT_TRUE(controller->presentationEngine().isMovingIsland());
 
     IslandActions kept = panelActions;
     controller.reset();
-    kept.stripClicked();
-    kept.moveIsland();
+    EXPECT_EQ(kept.strip(), nullptr) << "a record kept by an old view reaches nothing";
+    EXPECT_EQ(kept.tools(), nullptr);
 }
 
 }  // namespace

@@ -1,157 +1,84 @@
 #pragma once
 
-// IslandActions: the record of callbacks handed to every island page, peek, strip and card; the
-// island controller fills every field when it builds the island's root view, and each callback
-// does nothing once the controller is gone. Grouped as the pages use them.
-// Main thread.
+// IslandActions: what every island page, peek, strip and card acts through, made by the island
+// controller when it builds the island's root view (makeIslandActions). Each accessor answers
+// the component that carries the page's requests out, through the narrow interface the page
+// needs: a view calls `actions.tools()->press(tool)`, and "go to definition" on `press` leads to
+// IslandToolRequests, which IslandToolActions implements. The record holds the controller's
+// lifeline weakly: once the controller is gone, and in a record made without it, every accessor
+// answers none. Cheap to copy. Main thread.
 
 #include <cstdint>
-#include <functional>
-#include <optional>
-#include <string>
+#include <memory>
 
-#include "capture/recording/screen_recording_values.h"
-#include "capture/screenshots/screenshot_service.h"
-#include "core/uuid.h"
-#include "island/actions/island_page_actions.h"
-#include "island/pages/island_reminder_answer.h"
-#include "island/tools/island_tool.h"
-#include "settings/settings_destination.h"
-#include "settings/wallpaper_placement.h"
-#include "tools/clipboard/clipboard_service.h"
-#include "tools/downloads/download_item.h"
-#include "tools/focus_mode.h"
-#include "tools/island_notice_action.h"
-#include "tools/system/keep_awake_duration.h"
-#include "tools/system/keyboard_lock_duration.h"
-#include "tools/wallpaper/wallpaper_collection.h"
-#include "tools/wallpaper/wallpaper_item.h"
+#include "island/actions/island_assistant_requests.h"
+#include "island/actions/island_clip_requests.h"
+#include "island/actions/island_display_requests.h"
+#include "island/actions/island_download_requests.h"
+#include "island/actions/island_drag_requests.h"
+#include "island/actions/island_settings_requests.h"
+#include "island/actions/island_wallpaper_requests.h"
+#include "island/capture/island_capture_requests.h"
+#include "island/meetings/island_meeting_requests.h"
+#include "island/notices/island_notice_requests.h"
+#include "island/notices/island_reminder_answer_requests.h"
+#include "island/pages/island_reminders_page_requests.h"
+#include "island/strip/island_strip_requests.h"
+#include "island/tools/island_tool_requests.h"
 
 namespace korvane {
 
 // A display as the display controls name it.
 using IslandDisplayID = std::uint32_t;
 
-struct IslandTimerActions {
-    std::function<void(double seconds)> start;
-    std::function<void(const IslandTimerAnswer&)> answer;
-    std::function<void()> showPage;
-};
-
-struct IslandClipboardActions {
-    std::function<void(const Uuid& clip, ClipUse)> use;
-    std::function<void(const Uuid& clip)> copyText;
-    std::function<void(const Uuid& clip)> open;
-    std::function<void()> dragBegan;
-    // Whether the drag ended in a drop.
-    std::function<void(bool dropped)> dragEnded;
-    std::function<void()> dragUnavailable;
-};
-
-struct IslandDownloadsActions {
-    // With `leaveIslandAsIs`, the island neither folds nor changes.
-    std::function<void(const DownloadItem&, bool leaveIslandAsIs)> open;
-    std::function<void(const DownloadItem&)> reveal;
-    std::function<void(const DownloadItem&)> copy;
-    std::function<void(const DownloadItem&)> copyLink;
-    std::function<void(const DownloadItem&)> trash;
-    std::function<void(const std::string& folderUrl)> openFolder;
-    std::function<void()> dragBegan;
-    std::function<void(bool dropped)> dragEnded;
-    std::function<void()> dragUnavailable;
-    std::function<void()> openSettings;
-    std::function<void()> openPrivacySettings;
-};
-
-struct IslandDisplaysActions {
-    std::function<void(IslandDisplayID, double brightness)> setBrightness;
-    std::function<void(IslandDisplayID)> turnOff;
-    std::function<void(IslandDisplayID)> turnOn;
-    std::function<void(IslandDisplayID)> keepOff;
-    std::function<void()> sleepDisplays;
-    std::function<void(bool on)> setNightShift;
-    std::function<void(bool on)> setTrueTone;
-    std::function<void()> openDisplaySettings;
-};
-
-struct IslandWallpaperActions {
-    std::function<void(const WallpaperItem&, const WallpaperTarget&)> use;
-    std::function<void(const WallpaperCollection&, const WallpaperTarget&)> shuffle;
-    std::function<void()> undo;
-    std::function<void(WallpaperPlacement, const WallpaperTarget&)> setPlacement;
-    std::function<void()> add;
-    std::function<void(const std::string& folderUrl)> removeFolder;
-    std::function<void(const std::string& folderUrl)> openFolder;
-    std::function<void()> openSystemSettings;
-    std::function<void()> openPrivacySettings;
-};
-
-struct IslandScreenshotActions {
-    std::function<void(ScreenshotMode, std::optional<ScreenshotDelay>)> capture;
-    std::function<void(const Uuid& screenshot, ScreenshotUse)> use;
-    std::function<void()> dismiss;
-    std::function<void()> dragBegan;
-    std::function<void(bool dropped)> dragEnded;
-    std::function<void()> showPage;
-    std::function<void()> openPrivacySettings;
-};
-
-struct IslandRecordingActions {
-    std::function<void(ScreenRecordingMode)> start;
-    std::function<void()> stop;
-    std::function<void()> togglePause;
-    std::function<void()> discard;
-    std::function<void(const std::string& fileUrl, IslandRecordingUse)> use;
-    std::function<void()> dismiss;
-    std::function<void()> dragBegan;
-    std::function<void(bool dropped)> dragEnded;
-    // The privacy page that fits the failure the recording preview shows.
-    std::function<void(const ScreenRecordingFailure&)> openPrivacySettings;
-};
-
-struct IslandColorPickerActions {
-    std::function<void()> pick;
-    std::function<void()> dismiss;
-    std::function<void()> showPage;
-};
-
-struct IslandRemindersActions {
-    std::function<void()> connect;
-    std::function<void()> openPrivacySettings;
-    std::function<void()> openRemindersApp;
-    std::function<void()> dictate;
-    std::function<void(const IslandReminderAnswer&)> answer;
+// The components that carry the pages' requests out.
+struct IslandActionHandlers {
+    IslandSettingsRequests* settings = nullptr;
+    IslandToolRequests* tools = nullptr;
+    // The compact strip, the expand button, the apps page's drag and the move handle.
+    IslandStripRequests* strip = nullptr;
+    IslandClipRequests* clips = nullptr;
+    IslandDownloadRequests* downloads = nullptr;
+    IslandDisplayRequests* displays = nullptr;
+    IslandWallpaperRequests* wallpaper = nullptr;
+    // Screenshots, recordings and the colour card.
+    IslandCaptureRequests* captures = nullptr;
+    // One drag for every item the island lets out.
+    IslandDragRequests* drag = nullptr;
+    // Dictation, assistant and microphone.
+    IslandAssistantRequests* assistant = nullptr;
+    IslandMeetingRequests* meetings = nullptr;
+    IslandRemindersPageRequests* remindersPage = nullptr;
+    IslandReminderAnswerRequests* reminderAnswers = nullptr;
+    IslandNoticeRequests* notices = nullptr;
 };
 
 struct IslandActions {
-    std::function<void()> openSettings;
-    std::function<void(const SettingsDestination&)> openSettingsAt;
-    std::function<void(IslandTool)> press;
-    std::function<void(KeepAwakeDuration)> keepAwake;
-    std::function<void(bool)> stayActive;
-    std::function<void(KeyboardLockDuration)> keyboardLock;
-    std::function<void()> cleanScreen;
-    std::function<void(FocusMode)> focus;
-    std::function<void()> resetStopwatch;
-    IslandTimerActions timer;
-    std::function<void()> stripClicked;
-    std::function<void()> stripHovered;
-    std::function<void()> expandIsland;
-    IslandClipboardActions clipboard;
-    IslandDownloadsActions downloads;
-    IslandDisplaysActions displays;
-    IslandWallpaperActions wallpaper;
-    IslandScreenshotActions screenshot;
-    IslandRecordingActions recording;
-    IslandColorPickerActions colorPicker;
-    std::function<void(IslandDictationAction)> dictation;
-    std::function<void(const IslandAssistantAction&)> assistant;
-    std::function<void(const IslandMicrophoneAction&)> microphone;
-    std::function<void(const IslandMeetingAction&)> meeting;
-    IslandRemindersActions reminders;
-    std::function<void(const IslandNoticeAction&)> notice;
-    std::function<void(bool dragging)> appsDragging;
-    std::function<void()> moveIsland;
+    // Each handler while the controller that made the record lives; none after.
+    IslandSettingsRequests* settings() const { return live(handlers.settings); }
+    IslandToolRequests* tools() const { return live(handlers.tools); }
+    IslandStripRequests* strip() const { return live(handlers.strip); }
+    IslandClipRequests* clips() const { return live(handlers.clips); }
+    IslandDownloadRequests* downloads() const { return live(handlers.downloads); }
+    IslandDisplayRequests* displays() const { return live(handlers.displays); }
+    IslandWallpaperRequests* wallpaper() const { return live(handlers.wallpaper); }
+    IslandCaptureRequests* captures() const { return live(handlers.captures); }
+    IslandDragRequests* drag() const { return live(handlers.drag); }
+    IslandAssistantRequests* assistant() const { return live(handlers.assistant); }
+    IslandMeetingRequests* meetings() const { return live(handlers.meetings); }
+    IslandRemindersPageRequests* remindersPage() const { return live(handlers.remindersPage); }
+    IslandReminderAnswerRequests* reminderAnswers() const { return live(handlers.reminderAnswers); }
+    IslandNoticeRequests* notices() const { return live(handlers.notices); }
+
+    IslandActionHandlers handlers;
+    // The controller's lifeline.
+    std::weak_ptr<void> alive;
+
+private:
+    template <class Handler>
+    Handler* live(Handler* handler) const {
+        return alive.expired() ? nullptr : handler;
+    }
 };
 
 }  // namespace korvane

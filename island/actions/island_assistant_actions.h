@@ -10,13 +10,14 @@
 // chat's, meeting notes by the meetings'; listening in live answers or chat happens in the panel.
 //
 // The island controller owns one over its model, its action stage, the settings, the assistant's
-// panel, coordinators and glance, the microphone service and the outside steps, and hands its
-// methods to the page-actions record. Main thread only.
+// panel, coordinators and glance, the microphone service and the outside steps; the views reach
+// it as IslandAssistantRequests through IslandActions::assistant(). Main thread only.
 
 #include <functional>
 #include <optional>
 
 #include "dictation/coordinator/recording_coordinator.h"
+#include "island/actions/island_assistant_requests.h"
 #include "island/actions/island_page_actions.h"
 
 namespace korvane {
@@ -52,7 +53,7 @@ struct IslandAssistantEffects {
     std::function<void()> startMeetingNotes;
 };
 
-class IslandAssistantActions {
+class IslandAssistantActions final : public IslandAssistantRequests {
 public:
     IslandAssistantActions(IslandModel& model, IslandActionStage& stage,
                            DictationSettings& settings, IslandAssistantServices services,
@@ -60,10 +61,10 @@ public:
     IslandAssistantActions(const IslandAssistantActions&) = delete;
     IslandAssistantActions& operator=(const IslandAssistantActions&) = delete;
 
-    void dictation(IslandDictationAction action);
+    void dictation(IslandDictationAction action) override;
     // Open, listen and stop do nothing without a mode.
-    void assistant(const IslandAssistantAction& action);
-    void microphone(const IslandMicrophoneAction& action);
+    void assistant(const IslandAssistantAction& action) override;
+    void microphone(const IslandMicrophoneAction& action) override;
 
 private:
     AssistantCoordinatorControls& coordinatorFor(AssistantMode mode);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/uuid.h"
+#include "island/actions/island_clip_requests.h"
 #include "tools/clipboard/clipboard_service.h"
 
 namespace korvane {
@@ -17,17 +18,17 @@ namespace korvane {
 class IslandFoldStage;
 class IslandModel;
 
-class IslandClipActions {
+class IslandClipActions final : public IslandClipRequests {
 public:
     // Everything passed outlives the actions.
     IslandClipActions(IslandModel& model, IslandFoldStage& stage, ClipboardService& clipboard);
 
-    void use(const Uuid& clip, ClipUse how);
+    void use(const Uuid& clip, ClipUse how) override;
     // Nothing while that clip's text is already being read.
-    void copyText(const Uuid& clip);
+    void copyText(const Uuid& clip) override;
     // Opens a link clip or shows a files clip, then folds unless pinned.
-    void open(const Uuid& clip);
-    void dragUnavailable();
+    void open(const Uuid& clip) override;
+    void dragUnavailable() override;
 
 private:
     IslandModel& model_;

@@ -7,13 +7,15 @@
 // could not be turned off gets a message.
 //
 // The island controller owns one over its model, its stage, the display service and the main
-// queue, and hands its methods to the page-actions record (keepOff also answers the display
-// notice's "keep off"). Main thread only. Destroying it cancels a pending sleep.
+// queue; the pages reach it as IslandDisplayRequests through IslandActions::displays() (keepOff
+// also answers the display notice's "keep off"). Main thread only. Destroying it cancels a pending
+// sleep.
 
 #include <chrono>
 #include <cstdint>
 
 #include "core/observable.h"
+#include "island/actions/island_display_requests.h"
 
 namespace korvane {
 
@@ -22,7 +24,7 @@ class IslandModel;
 class IslandToolStage;
 class Scheduler;
 
-class IslandDisplayActions {
+class IslandDisplayActions final : public IslandDisplayRequests {
 public:
     static constexpr std::chrono::milliseconds kSleepDelay{250};
 
@@ -32,15 +34,15 @@ public:
     IslandDisplayActions(const IslandDisplayActions&) = delete;
     IslandDisplayActions& operator=(const IslandDisplayActions&) = delete;
 
-    void setBrightness(std::uint32_t displayID, double brightness);
-    void turnOff(std::uint32_t displayID);
-    void turnOn(std::uint32_t displayID);
+    void setBrightness(std::uint32_t displayID, double brightness) override;
+    void turnOff(std::uint32_t displayID) override;
+    void turnOn(std::uint32_t displayID) override;
     // Ends the service's keep-off question with "keep off" when it is about this display;
     // nothing otherwise.
-    void keepOff(std::uint32_t displayID);
-    void sleepDisplays();
-    void setNightShift(bool on);
-    void setTrueTone(bool on);
+    void keepOff(std::uint32_t displayID) override;
+    void sleepDisplays() override;
+    void setNightShift(bool on) override;
+    void setTrueTone(bool on) override;
 
 private:
     IslandModel& model_;

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "island/actions/island_download_requests.h"
+
 namespace korvane {
 
 class DownloadsService;
@@ -23,7 +25,7 @@ class Pasteboard;
 class Workspace;
 }  // namespace platform
 
-class IslandDownloadActions {
+class IslandDownloadActions final : public IslandDownloadRequests {
 public:
     // Everything passed outlives the actions.
     IslandDownloadActions(IslandModel& model, IslandFoldStage& stage, DownloadsService& downloads,
@@ -31,15 +33,15 @@ public:
 
     // Opens a finished download whose file is there; folds unless pinned, or leaves the island
     // as it is when asked.
-    void open(const DownloadItem& item, bool leaveIslandAsIs);
-    void reveal(const DownloadItem& item);
-    void copy(const DownloadItem& item);
+    void open(const DownloadItem& item, bool leaveIslandAsIs) override;
+    void reveal(const DownloadItem& item) override;
+    void copy(const DownloadItem& item) override;
     // Puts the address the file came from on the clipboard; nothing without one.
-    void copyLink(const DownloadItem& item);
-    void trash(const DownloadItem& item);
+    void copyLink(const DownloadItem& item) override;
+    void trash(const DownloadItem& item) override;
     // Opens a folder (a file URL) and folds unless pinned; the wallpaper page's folders too.
-    void openFolder(const std::string& folderUrl);
-    void dragUnavailable();
+    void openFolder(const std::string& folderUrl) override;
+    void dragUnavailable() override;
 
 private:
     IslandModel& model_;

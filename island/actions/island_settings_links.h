@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "island/actions/island_settings_requests.h"
 #include "settings/settings_destination.h"
 
 namespace korvane {
@@ -35,7 +36,7 @@ struct IslandSettingsLinkEffects {
     std::function<void()> openRemindersApp;
 };
 
-class IslandSettingsLinks {
+class IslandSettingsLinks final : public IslandSettingsRequests {
 public:
     // Everything passed outlives the links.
     IslandSettingsLinks(IslandModel& model, IslandFoldStage& stage, platform::Workspace& workspace,
@@ -44,23 +45,23 @@ public:
 
     // The settings of the page on show (taken before the fold), after folding even a pinned
     // island.
-    void openSettings();
+    void openSettings() override;
     // The settings window at `destination`; the island folds first while it runs.
-    void openSettingsAt(const SettingsDestination& destination);
+    void openSettingsAt(const SettingsDestination& destination) override;
     // The calendar settings, as openSettingsAt.
     void openCalendarSettings();
 
     // The privacy page for files and folders (downloads and wallpaper pages).
-    void openFilesPrivacy();
-    void openDisplaySettings();
-    void openWallpaperSettings();
+    void openFilesPrivacy() override;
+    void openDisplaySettings() override;
+    void openWallpaperSettings() override;
     // The screen-capture privacy page; the screenshot failure preview goes.
-    void openScreenshotPrivacy();
+    void openScreenshotPrivacy() override;
     // The privacy page that fits the failure: files and folders when the folder may not be
     // written, screen capture otherwise; the recording preview goes.
-    void openRecordingPrivacy(const ScreenRecordingFailure& failure);
-    void openRemindersPrivacy();
-    void openRemindersApp();
+    void openRecordingPrivacy(const ScreenRecordingFailure& failure) override;
+    void openRemindersPrivacy() override;
+    void openRemindersApp() override;
 
 private:
     IslandModel& model_;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "island/actions/island_wallpaper_requests.h"
 #include "settings/wallpaper_placement.h"
 
 namespace korvane {
@@ -32,24 +33,24 @@ class FileChooser;
 class Paths;
 }  // namespace platform
 
-class IslandWallpaperCommands {
+class IslandWallpaperCommands final : public IslandWallpaperRequests {
 public:
     // Everything passed outlives the actions.
     IslandWallpaperCommands(IslandModel& model, IslandActionStage& stage,
-                           WallpaperService& wallpapers, ToolSettings& settings,
-                           platform::FileChooser& chooser, const platform::Paths& paths);
+                            WallpaperService& wallpapers, ToolSettings& settings,
+                            platform::FileChooser& chooser, const platform::Paths& paths);
 
     // Sets it and records the change for undo.
-    void use(const WallpaperItem& item, const WallpaperTarget& target);
+    void use(const WallpaperItem& item, const WallpaperTarget& target) override;
     // An empty collection fails without a message.
-    void shuffle(const WallpaperCollection& collection, const WallpaperTarget& target);
-    void undo();
-    void setPlacement(WallpaperPlacement placement, const WallpaperTarget& target);
+    void shuffle(const WallpaperCollection& collection, const WallpaperTarget& target) override;
+    void undo() override;
+    void setPlacement(WallpaperPlacement placement, const WallpaperTarget& target) override;
     // Forgets the folder (a file URL or a path) among the wallpaper folders; stores the setting
     // even when it was not there.
-    void removeFolder(const std::string& folderUrl);
+    void removeFolder(const std::string& folderUrl) override;
     // Folds the open island, then lets the user pick pictures and folders of them.
-    void add();
+    void add() override;
     // Adds picked pictures and folders (absolute paths, in the order picked).
     void addWallpapers(const std::vector<std::filesystem::path>& picked);
 

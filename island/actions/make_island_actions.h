@@ -1,12 +1,9 @@
 #pragma once
 
-// makeIslandActions: fills the page-actions record every island page, peek, strip and card acts
-// through, pointing each callback at the island component that carries it out. Every callback
-// holds `alive` weakly (the controller's lifeline) and does nothing once it has expired, so a
-// record kept by an old view stays harmless. Shared callbacks are one and the same: the drag pair
-// of clips, downloads, screenshots and recordings; the folder and files-privacy links of
-// downloads and wallpapers; the settings link of the record and of downloads.
-// Main thread only.
+// makeIslandActions: the page-actions record every island page, peek, strip and card acts
+// through, its handlers the island's components. The record holds `alive` (the controller's
+// lifeline) weakly and answers no handler once it has expired, so a record kept by an old view
+// stays harmless. Main thread only.
 
 #include <memory>
 
@@ -29,7 +26,7 @@ class IslandStripActions;
 class IslandToolActions;
 class IslandWallpaperCommands;
 
-// The components the record's callbacks reach; all outlive every record made from them.
+// The components the record's handlers are; all outlive every record made from them.
 struct IslandActionSources {
     IslandSettingsLinks& links;
     IslandToolActions& tools;
@@ -51,8 +48,5 @@ struct IslandActionSources {
 };
 
 IslandActions makeIslandActions(const IslandActionSources& sources, std::weak_ptr<void> alive);
-// The reminders group alone, as the record holds it.
-IslandRemindersActions makeIslandRemindersActions(const IslandActionSources& sources,
-                                                  std::weak_ptr<void> alive);
 
 }  // namespace korvane

@@ -193,6 +193,16 @@ struct ActionsRig {
                                 .meetings = meetingActions};
 };
 
+// Asks `request` of the record's handler `which`, as a view does: nothing when the record answers
+// none.
+template <class Which, class Request>
+std::function<void(const IslandActions&)> ask(Which which, Request request) {
+    return [which, request](const IslandActions& actions) {
+        if (auto* handler = (actions.*which)())
+            request(*handler);
+    };
+}
+
 struct Row {
     const char* field;
     std::function<void(const IslandActions&)> call;
@@ -201,7 +211,7 @@ struct Row {
     std::string expected;
 };
 
-std::vector<Row> everyField() {
+std::vector<Row> everyRequest() {
     using R = ActionsRig;
     const DownloadItem missing{"file:///nowhere/report.pdf",
                                DownloadSource{"https://example.org/report.pdf", std::nullopt},
@@ -226,188 +236,235 @@ std::vector<Row> everyField() {
         return locks.empty() ? "" : std::to_string(static_cast<int>(locks.back().first));
     };
     return {
-        {"openSettings", [](auto& a) { a.openSettings(); }, settingsWindow, "1"},
-        {"openSettingsAt",
-         [](auto& a) {
-             a.openSettingsAt({SettingsPane::calendar, std::nullopt});
-         },
+        {"settings().openSettings",
+         ask(&IslandActions::settings, [](auto& h) { h.openSettings(); }), settingsWindow, "1"},
+        {"settings().openSettingsAt",
+         ask(&IslandActions::settings,
+             [](auto& h) {
+                 h.openSettingsAt({SettingsPane::calendar, std::nullopt});
+             }),
          settingsWindow, "1"},
-        {"press", [](auto& a) { a.press(IslandTool::stopwatch); },
+        {"tools().press",
+         ask(&IslandActions::tools, [](auto& h) { h.press(IslandTool::stopwatch); }),
          [](R& r) {
              return std::string(r.sims.stopwatch.stopwatch.get().startedAt ? "running" : "");
          },
          "running"},
-        {"keepAwake", [](auto& a) { a.keepAwake(KeepAwakeDuration::untilStopped); },
+        {"tools().keepAwake",
+         ask(&IslandActions::tools, [](auto& h) { h.keepAwake(KeepAwakeDuration::untilStopped); }),
          [](R& r) { return count(r.sims.keepAwake.started); }, "1"},
-        {"stayActive", [](auto& a) { a.stayActive(true); },
+        {"tools().stayActive", ask(&IslandActions::tools, [](auto& h) { h.stayActive(true); }),
          [](R& r) { return std::to_string(r.settings.keepAwakeStaysActive.get()); }, "1"},
-        {"keyboardLock", [](auto& a) { a.keyboardLock(KeyboardLockDuration::oneMinute); },
+        {"tools().keyboardLock",
+         ask(&IslandActions::tools,
+             [](auto& h) { h.keyboardLock(KeyboardLockDuration::oneMinute); }),
          lockedFor, "1"},
-        {"cleanScreen", [](auto& a) { a.cleanScreen(); }, lockedFor, "4"},
-        {"focus", [](auto& a) { a.focus(FocusMode{}); },
+        {"tools().cleanScreen", ask(&IslandActions::tools, [](auto& h) { h.cleanScreen(); }),
+         lockedFor, "4"},
+        {"tools().focus", ask(&IslandActions::tools, [](auto& h) { h.focus(FocusMode{}); }),
          [](R& r) { return count(r.sims.focus.requested); }, "1"},
-        {"resetStopwatch", [](auto& a) { a.resetStopwatch(); },
+        {"tools().resetStopwatch", ask(&IslandActions::tools, [](auto& h) { h.resetStopwatch(); }),
          [](R& r) { return std::to_string(r.sims.stopwatch.stopwatch.get().banked); }, "0.000000"},
-        {"timer.start", [](auto& a) { a.timer.start(60); },
+        {"tools().startTimer", ask(&IslandActions::tools, [](auto& h) { h.startTimer(60); }),
          [](R& r) { return lastCall(r.sims.timer.calls); }, "start"},
-        {"timer.answer", [](auto& a) { a.timer.answer({IslandTimerAnswer::Add{60}}); },
+        {"tools().answerTimer",
+         ask(&IslandActions::tools, [](auto& h) { h.answerTimer({IslandTimerAnswer::Add{60}}); }),
          [](R& r) { return lastCall(r.sims.timer.calls); }, "add"},
-        {"timer.showPage", [](auto& a) { a.timer.showPage(); },
+        {"tools().showTimerPage", ask(&IslandActions::tools, [](auto& h) { h.showTimerPage(); }),
          [](R& r) { return std::string(islandTabRawValue(r.model.tab.get())); }, "timer"},
-        {"stripClicked", [](auto& a) { a.stripClicked(); },
+        {"strip().stripClicked", ask(&IslandActions::strip, [](auto& h) { h.stripClicked(); }),
          [](R& r) { return count(r.captureStage.log); }, "1"},
-        {"stripHovered", [](auto& a) { a.stripHovered(); },
+        {"strip().stripHovered", ask(&IslandActions::strip, [](auto& h) { h.stripHovered(); }),
          [](R& r) { return count(r.stripStage.dwells); }, "1"},
-        {"expandIsland", [](auto& a) { a.expandIsland(); },
+        {"strip().expandIsland", ask(&IslandActions::strip, [](auto& h) { h.expandIsland(); }),
          [](R& r) { return std::string(islandTabRawValue(r.model.tab.get())); }, "home"},
-        {"clipboard.use", [](auto& a) { a.clipboard.use(Uuid{}, ClipUse::copy); },
+        {"clips().use", ask(&IslandActions::clips, [](auto& h) { h.use(Uuid{}, ClipUse::copy); }),
          [](R& r) { return lastCall(r.sims.clipboard.calls); }, "use"},
-        {"clipboard.copyText", [](auto& a) { a.clipboard.copyText(Uuid{}); },
+        {"clips().copyText", ask(&IslandActions::clips, [](auto& h) { h.copyText(Uuid{}); }),
          [](R& r) { return lastCall(r.sims.clipboard.calls); }, "copyText"},
-        {"clipboard.open", [](auto& a) { a.clipboard.open(Uuid{}); },
+        {"clips().open", ask(&IslandActions::clips, [](auto& h) { h.open(Uuid{}); }),
          [](R& r) { return lastCall(r.sims.clipboard.calls); }, "open"},
-        {"clipboard.dragBegan", [](auto& a) { a.clipboard.dragBegan(); }, drag, "dragging on"},
-        {"clipboard.dragEnded", [](auto& a) { a.clipboard.dragEnded(false); }, drag,
+        {"drag().began", ask(&IslandActions::drag, [](auto& h) { h.began(); }), drag,
+         "dragging on"},
+        {"drag().ended", ask(&IslandActions::drag, [](auto& h) { h.ended(false); }), drag,
          "dragging off"},
-        {"clipboard.dragUnavailable", [](auto& a) { a.clipboard.dragUnavailable(); }, toast,
+        {"clips().dragUnavailable",
+         ask(&IslandActions::clips, [](auto& h) { h.dragUnavailable(); }), toast,
          "This clip can't be used any more"},
-        {"downloads.open", [missing](auto& a) { a.downloads.open(missing, false); }, toast,
+        {"downloads().open",
+         ask(&IslandActions::downloads, [missing](auto& h) { h.open(missing, false); }), toast,
          "This file isn't there any more"},
-        {"downloads.reveal", [missing](auto& a) { a.downloads.reveal(missing); },
+        {"downloads().reveal",
+         ask(&IslandActions::downloads, [missing](auto& h) { h.reveal(missing); }),
          [](R& r) { return count(r.sims.downloads.revealed); }, "1"},
-        {"downloads.copy", [missing](auto& a) { a.downloads.copy(missing); },
+        {"downloads().copy",
+         ask(&IslandActions::downloads, [missing](auto& h) { h.copy(missing); }),
          [](R& r) { return count(r.sims.downloads.copied); }, "1"},
-        {"downloads.copyLink", [missing](auto& a) { a.downloads.copyLink(missing); },
+        {"downloads().copyLink",
+         ask(&IslandActions::downloads, [missing](auto& h) { h.copyLink(missing); }),
          [](R& r) { return r.pasteboard.text().value_or(""); }, "https://example.org/report.pdf"},
-        {"downloads.trash", [missing](auto& a) { a.downloads.trash(missing); },
+        {"downloads().trash",
+         ask(&IslandActions::downloads, [missing](auto& h) { h.trash(missing); }),
          [](R& r) { return count(r.sims.downloads.trashed); }, "1"},
-        {"downloads.openFolder",
-         [](auto& a) { a.downloads.openFolder("file:///home/u/Downloads"); },
+        {"downloads().openFolder",
+         ask(&IslandActions::downloads, [](auto& h) { h.openFolder("file:///home/u/Downloads"); }),
          [](R& r) { return count(r.workspace.opened()); }, "1"},
-        {"downloads.dragBegan", [](auto& a) { a.downloads.dragBegan(); }, drag, "dragging on"},
-        {"downloads.dragEnded", [](auto& a) { a.downloads.dragEnded(false); }, drag,
-         "dragging off"},
-        {"downloads.dragUnavailable", [](auto& a) { a.downloads.dragUnavailable(); }, toast,
+        {"downloads().dragUnavailable",
+         ask(&IslandActions::downloads, [](auto& h) { h.dragUnavailable(); }), toast,
          "This file is still on its way"},
-        {"downloads.openSettings", [](auto& a) { a.downloads.openSettings(); }, settingsWindow,
-         "1"},
-        {"downloads.openPrivacySettings", [](auto& a) { a.downloads.openPrivacySettings(); }, pane,
+        {"settings().openFilesPrivacy",
+         ask(&IslandActions::settings, [](auto& h) { h.openFilesPrivacy(); }), pane,
          R::pane(SystemSettingsPane::filesPrivacy)},
-        {"displays.setBrightness", [](auto& a) { a.displays.setBrightness(1, 0.5); },
+        {"displays().setBrightness",
+         ask(&IslandActions::displays, [](auto& h) { h.setBrightness(1, 0.5); }),
          [](R& r) { return count(r.sims.displays.brightnessSet); }, "1"},
-        {"displays.turnOff", [](auto& a) { a.displays.turnOff(1); },
+        {"displays().turnOff", ask(&IslandActions::displays, [](auto& h) { h.turnOff(1); }),
          [](R& r) { return count(r.sims.displays.turnedOff); }, "1"},
-        {"displays.turnOn", [](auto& a) { a.displays.turnOn(1); },
+        {"displays().turnOn", ask(&IslandActions::displays, [](auto& h) { h.turnOn(1); }),
          [](R& r) { return count(r.sims.displays.turnedOn); }, "1"},
-        {"displays.keepOff", [](auto& a) { a.displays.keepOff(1); }, outside, "keepOffEnded"},
-        {"displays.sleepDisplays", [](auto& a) { a.displays.sleepDisplays(); },
+        {"displays().keepOff", ask(&IslandActions::displays, [](auto& h) { h.keepOff(1); }),
+         outside, "keepOffEnded"},
+        {"displays().sleepDisplays",
+         ask(&IslandActions::displays, [](auto& h) { h.sleepDisplays(); }),
          [](R& r) {
              r.scheduler.advanceBy(IslandDisplayActions::kSleepDelay);
              return std::to_string(r.sims.displays.sleeps);
          },
          "1"},
-        {"displays.setNightShift", [](auto& a) { a.displays.setNightShift(true); },
+        {"displays().setNightShift",
+         ask(&IslandActions::displays, [](auto& h) { h.setNightShift(true); }),
          [](R& r) { return r.sims.displays.calls.empty() ? "" : r.sims.displays.calls.front(); },
          "nightShift on"},
-        {"displays.setTrueTone", [](auto& a) { a.displays.setTrueTone(true); },
+        {"displays().setTrueTone",
+         ask(&IslandActions::displays, [](auto& h) { h.setTrueTone(true); }),
          [](R& r) { return r.sims.displays.calls.empty() ? "" : r.sims.displays.calls.front(); },
          "trueTone on"},
-        {"displays.openDisplaySettings", [](auto& a) { a.displays.openDisplaySettings(); }, pane,
+        {"settings().openDisplaySettings",
+         ask(&IslandActions::settings, [](auto& h) { h.openDisplaySettings(); }), pane,
          R::pane(SystemSettingsPane::displays)},
-        {"wallpaper.use", [sea](auto& a) { a.wallpaper.use(sea, WallpaperTarget::all()); },
+        {"wallpaper().use",
+         ask(&IslandActions::wallpaper, [sea](auto& h) { h.use(sea, WallpaperTarget::all()); }),
          [](R& r) { return count(r.sims.wallpaper.used); }, "1"},
-        {"wallpaper.shuffle",
-         [](auto& a) { a.wallpaper.shuffle(WallpaperCollection::added(), WallpaperTarget::all()); },
+        {"wallpaper().shuffle",
+         ask(&IslandActions::wallpaper,
+             [](auto& h) { h.shuffle(WallpaperCollection::added(), WallpaperTarget::all()); }),
          [](R& r) { return count(r.sims.wallpaper.shuffled); }, "1"},
-        {"wallpaper.undo", [](auto& a) { a.wallpaper.undo(); },
+        {"wallpaper().undo", ask(&IslandActions::wallpaper, [](auto& h) { h.undo(); }),
          [](R& r) { return std::to_string(r.sims.wallpaper.undos); }, "1"},
-        {"wallpaper.setPlacement",
-         [](auto& a) { a.wallpaper.setPlacement(WallpaperPlacement{}, WallpaperTarget::all()); },
+        {"wallpaper().setPlacement",
+         ask(&IslandActions::wallpaper,
+             [](auto& h) { h.setPlacement(WallpaperPlacement{}, WallpaperTarget::all()); }),
          [](R& r) { return count(r.sims.wallpaper.placements); }, "1"},
-        {"wallpaper.add", [](auto& a) { a.wallpaper.add(); },
+        {"wallpaper().add", ask(&IslandActions::wallpaper, [](auto& h) { h.add(); }),
          [](R& r) { return count(r.chooser.requests); }, "1"},
-        {"wallpaper.removeFolder", [](auto& a) { a.wallpaper.removeFolder("/home/u/Art"); },
+        {"wallpaper().removeFolder",
+         ask(&IslandActions::wallpaper, [](auto& h) { h.removeFolder("/home/u/Art"); }),
          [](R& r) { return count(r.settings.wallpaperFolders.get()); }, "0"},
-        {"wallpaper.openFolder", [](auto& a) { a.wallpaper.openFolder("file:///home/u/Art"); },
-         [](R& r) { return count(r.workspace.opened()); }, "1"},
-        {"wallpaper.openSystemSettings", [](auto& a) { a.wallpaper.openSystemSettings(); }, pane,
+        {"settings().openWallpaperSettings",
+         ask(&IslandActions::settings, [](auto& h) { h.openWallpaperSettings(); }), pane,
          R::pane(SystemSettingsPane::wallpaper)},
-        {"wallpaper.openPrivacySettings", [](auto& a) { a.wallpaper.openPrivacySettings(); }, pane,
-         R::pane(SystemSettingsPane::filesPrivacy)},
-        {"screenshot.capture",
-         [](auto& a) { a.screenshot.capture(ScreenshotMode::screen, std::nullopt); },
+        {"captures().capture",
+         ask(&IslandActions::captures,
+             [](auto& h) { h.capture(ScreenshotMode::screen, std::nullopt); }),
          screenshotCall, "take"},
-        {"screenshot.use", [](auto& a) { a.screenshot.use(Uuid{}, ScreenshotUse::copy); },
+        {"captures().useScreenshot",
+         ask(&IslandActions::captures,
+             [](auto& h) { h.useScreenshot(Uuid{}, ScreenshotUse::copy); }),
          screenshotCall, "copy"},
-        {"screenshot.dismiss", [](auto& a) { a.screenshot.dismiss(); },
+        {"captures().dismissScreenshot",
+         ask(&IslandActions::captures, [](auto& h) { h.dismissScreenshot(); }),
          [](R& r) { return std::to_string(r.sims.screenshot.preview.get().has_value()); }, "0"},
-        {"screenshot.showPage", [](auto& a) { a.screenshot.showPage(); }, page, "screenshots"},
-        {"screenshot.dragBegan", [](auto& a) { a.screenshot.dragBegan(); }, drag, "dragging on"},
-        {"screenshot.dragEnded", [](auto& a) { a.screenshot.dragEnded(false); }, drag,
-         "dragging off"},
-        {"screenshot.openPrivacySettings", [](auto& a) { a.screenshot.openPrivacySettings(); },
-         pane, R::pane(SystemSettingsPane::screenCapturePrivacy)},
-        {"recording.start", [](auto& a) { a.recording.start(ScreenRecordingMode::screen); },
+        {"captures().showScreenshotsPage",
+         ask(&IslandActions::captures, [](auto& h) { h.showScreenshotsPage(); }), page,
+         "screenshots"},
+        {"settings().openScreenshotPrivacy",
+         ask(&IslandActions::settings, [](auto& h) { h.openScreenshotPrivacy(); }), pane,
+         R::pane(SystemSettingsPane::screenCapturePrivacy)},
+        {"captures().startRecording",
+         ask(&IslandActions::captures,
+             [](auto& h) { h.startRecording(ScreenRecordingMode::screen); }),
          recorderCall, "start"},
-        {"recording.stop", [](auto& a) { a.recording.stop(); }, recorderCall, "stop"},
-        {"recording.togglePause", [](auto& a) { a.recording.togglePause(); }, recorderCall,
-         "togglePause"},
-        {"recording.discard", [](auto& a) { a.recording.discard(); }, recorderCall, "discard"},
-        {"recording.use",
-         [](auto& a) { a.recording.use("file:///tmp/a.mp4", IslandRecordingUse::copy); },
+        {"captures().stopRecording",
+         ask(&IslandActions::captures, [](auto& h) { h.stopRecording(); }), recorderCall, "stop"},
+        {"captures().togglePause", ask(&IslandActions::captures, [](auto& h) { h.togglePause(); }),
+         recorderCall, "togglePause"},
+        {"captures().discardRecording",
+         ask(&IslandActions::captures, [](auto& h) { h.discardRecording(); }), recorderCall,
+         "discard"},
+        {"captures().useRecording",
+         ask(&IslandActions::captures,
+             [](auto& h) { h.useRecording("file:///tmp/a.mp4", IslandRecordingUse::copy); }),
          recorderCall, "copy"},
-        {"recording.dismiss", [](auto& a) { a.recording.dismiss(); },
+        {"captures().dismissRecording",
+         ask(&IslandActions::captures, [](auto& h) { h.dismissRecording(); }),
          [](R& r) { return std::to_string(r.sims.recorder.preview.get().has_value()); }, "0"},
-        {"recording.dragBegan", [](auto& a) { a.recording.dragBegan(); }, drag, "dragging on"},
-        {"recording.dragEnded", [](auto& a) { a.recording.dragEnded(false); }, drag,
-         "dragging off"},
-        {"recording.openPrivacySettings",
-         [](auto& a) {
-             a.recording.openPrivacySettings({ScreenRecordingFailure::Kind::folder, "/srv"});
-         },
+        {"settings().openRecordingPrivacy",
+         ask(&IslandActions::settings,
+             [](auto& h) {
+                 h.openRecordingPrivacy({ScreenRecordingFailure::Kind::folder, "/srv"});
+             }),
          pane, R::pane(SystemSettingsPane::filesPrivacy)},
-        {"colorPicker.pick", [](auto& a) { a.colorPicker.pick(); },
+        {"tools().pickColor", ask(&IslandActions::tools, [](auto& h) { h.pickColor(); }),
          [](R& r) { return std::to_string(r.sims.colorPicker.picks); }, "1"},
-        {"colorPicker.dismiss", [](auto& a) { a.colorPicker.dismiss(); },
+        {"captures().dismissColor",
+         ask(&IslandActions::captures, [](auto& h) { h.dismissColor(); }),
          [](R& r) { return std::to_string(r.sims.colorPicker.preview.get().has_value()); }, "0"},
-        {"colorPicker.showPage", [](auto& a) { a.colorPicker.showPage(); }, page, "colors"},
-        {"dictation", [](auto& a) { a.dictation(IslandDictationAction::toggle); }, outside,
-         "beginPlainDictation"},
-        {"assistant", [](auto& a) { a.assistant({IslandAssistantAction::Kind::togglePanel}); },
+        {"captures().showColorsPage",
+         ask(&IslandActions::captures, [](auto& h) { h.showColorsPage(); }), page, "colors"},
+        {"assistant().dictation",
+         ask(&IslandActions::assistant,
+             [](auto& h) { h.dictation(IslandDictationAction::toggle); }),
+         outside, "beginPlainDictation"},
+        {"assistant().assistant",
+         ask(&IslandActions::assistant,
+             [](auto& h) { h.assistant({IslandAssistantAction::Kind::togglePanel}); }),
          [](R& r) { return std::to_string(r.sims.assistantPanel.shows); }, "1"},
-        {"microphone", [](auto& a) { a.microphone({IslandMicrophoneAction::Kind::toggleMute}); },
+        {"assistant().microphone",
+         ask(&IslandActions::assistant,
+             [](auto& h) { h.microphone({IslandMicrophoneAction::Kind::toggleMute}); }),
          [](R& r) { return lastCall(r.sims.microphone.calls); }, "mute"},
-        {"meeting", [](auto& a) { a.meeting({IslandMeetingAction::Kind::dismissSoon}); },
+        {"meetings().meeting",
+         ask(&IslandActions::meetings,
+             [](auto& h) { h.meeting({IslandMeetingAction::Kind::dismissSoon}); }),
          [](R& r) { return std::to_string(r.sims.meetingSoon.dismissals); }, "1"},
-        {"reminders.connect", [](auto& a) { a.reminders.connect(); },
+        {"remindersPage().connect",
+         ask(&IslandActions::remindersPage, [](auto& h) { h.connect(); }),
          [](R& r) {
              r.scheduler.runPending();
              return std::to_string(r.sims.reminders.connects);
          },
          "1"},
-        {"reminders.openPrivacySettings", [](auto& a) { a.reminders.openPrivacySettings(); }, pane,
+        {"settings().openRemindersPrivacy",
+         ask(&IslandActions::settings, [](auto& h) { h.openRemindersPrivacy(); }), pane,
          R::pane(SystemSettingsPane::remindersPrivacy)},
-        {"reminders.openRemindersApp", [](auto& a) { a.reminders.openRemindersApp(); },
+        {"settings().openRemindersApp",
+         ask(&IslandActions::settings, [](auto& h) { h.openRemindersApp(); }),
          [](R& r) { return count(r.remindersApp); }, "1"},
-        {"reminders.dictate", [](auto& a) { a.reminders.dictate(); },
+        {"remindersPage().dictate",
+         ask(&IslandActions::remindersPage, [](auto& h) { h.dictate(); }),
          [](R& r) {
              r.scheduler.advanceBy(IslandRemindersPageActions::kDictateDelay);
              return std::to_string(r.model.reminders().focusRequest.get()) + " " +
                     std::to_string(r.dictationToggles);
          },
          "1 1"},
-        {"reminders.answer", [](auto& a) { a.reminders.answer({IslandReminderAnswer::Dismiss{}}); },
+        {"reminderAnswers().answerReminder",
+         ask(&IslandActions::reminderAnswers,
+             [](auto& h) { h.answerReminder({IslandReminderAnswer::Dismiss{}}); }),
          [](R& r) { return count(r.sims.reminders.alerting.get()); }, "0"},
-        {"notice", [](auto& a) { a.notice({IslandNoticeAction::TurnDisplayOn{2}}); },
+        {"notices().handle",
+         ask(&IslandActions::notices,
+             [](auto& h) { h.handle({IslandNoticeAction::TurnDisplayOn{2}}); }),
          [](R& r) { return lastCall(r.notified); }, "turnDisplayOn"},
-        {"appsDragging", [](auto& a) { a.appsDragging(true); }, drag, "dragging on"},
-        {"moveIsland", [](auto& a) { a.moveIsland(); },
+        {"strip().appsDragging", ask(&IslandActions::strip, [](auto& h) { h.appsDragging(true); }),
+         drag, "dragging on"},
+        {"strip().moveIsland", ask(&IslandActions::strip, [](auto& h) { h.moveIsland(); }),
          [](R& r) { return std::to_string(r.stripStage.isMovingIsland); }, "1"},
     };
 }
 
-TEST(MakeIslandActionsTest, EveryFieldReachesItsComponent) {
-    for (const Row& row : everyField()) {
+TEST(MakeIslandActionsTest, EveryRequestReachesItsComponent) {
+    for (const Row& row : everyRequest()) {
         SCOPED_TRACE(row.field);
         ActionsRig rig;
         const IslandActions actions = makeIslandActions(rig.sources, rig.alive);
@@ -416,8 +473,8 @@ TEST(MakeIslandActionsTest, EveryFieldReachesItsComponent) {
     }
 }
 
-TEST(MakeIslandActionsTest, NoFieldActsOnceTheControllerIsGone) {
-    for (const Row& row : everyField()) {
+TEST(MakeIslandActionsTest, NoRequestActsOnceTheControllerIsGone) {
+    for (const Row& row : everyRequest()) {
         SCOPED_TRACE(row.field);
         ActionsRig rig;
         const IslandActions actions = makeIslandActions(rig.sources, rig.alive);
@@ -426,6 +483,45 @@ TEST(MakeIslandActionsTest, NoFieldActsOnceTheControllerIsGone) {
         row.call(actions);
         EXPECT_EQ(row.probe(rig), before);
     }
+}
+
+TEST(MakeIslandActionsTest, HandlersAreTheComponentsWhileTheControllerLives) {
+    ActionsRig rig;
+    const IslandActions actions = makeIslandActions(rig.sources, rig.alive);
+    EXPECT_EQ(actions.settings(), &rig.links);
+    EXPECT_EQ(actions.tools(), &rig.tools);
+    EXPECT_EQ(actions.strip(), &rig.strip);
+    EXPECT_EQ(actions.assistant(), &rig.assistantActions);
+    EXPECT_EQ(actions.clips(), &rig.clips);
+    EXPECT_EQ(actions.downloads(), &rig.downloadActions);
+    EXPECT_EQ(actions.displays(), &rig.displayActions);
+    EXPECT_EQ(actions.wallpaper(), &rig.wallpaperActions);
+    EXPECT_EQ(actions.captures(), &rig.captures);
+    EXPECT_EQ(actions.drag(), &rig.dragOut);
+    EXPECT_EQ(actions.meetings(), &rig.meetingActions);
+    EXPECT_EQ(actions.remindersPage(), &rig.remindersPage);
+    EXPECT_EQ(actions.reminderAnswers(), &rig.reminderNotices);
+    EXPECT_EQ(actions.notices(), &rig.notices);
+    const IslandActions kept = actions;
+    rig.alive.reset();
+    for (const IslandActions* record : {&actions, &kept}) {
+        EXPECT_EQ(record->settings(), nullptr);
+        EXPECT_EQ(record->tools(), nullptr);
+        EXPECT_EQ(record->strip(), nullptr);
+        EXPECT_EQ(record->assistant(), nullptr);
+        EXPECT_EQ(record->clips(), nullptr);
+        EXPECT_EQ(record->downloads(), nullptr);
+        EXPECT_EQ(record->displays(), nullptr);
+        EXPECT_EQ(record->wallpaper(), nullptr);
+        EXPECT_EQ(record->captures(), nullptr);
+        EXPECT_EQ(record->drag(), nullptr);
+        EXPECT_EQ(record->meetings(), nullptr);
+        EXPECT_EQ(record->remindersPage(), nullptr);
+        EXPECT_EQ(record->reminderAnswers(), nullptr);
+        EXPECT_EQ(record->notices(), nullptr);
+    }
+    // A record made without a controller has no handlers.
+    EXPECT_EQ(IslandActions{}.tools(), nullptr);
 }
 
 }  // namespace

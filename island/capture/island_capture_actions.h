@@ -9,7 +9,8 @@
 //
 // The island controller owns one over its model, its capture stage, the capture services, the
 // capture hand-back (which keeps the display the island returns to), the workspace and the
-// outside steps, and hands its methods to the page-actions record. Main thread only. Answers that
+// outside steps; the cards and pages reach it as IslandCaptureRequests through
+// IslandActions::captures(). Main thread only. Answers that
 // come after it is gone do nothing.
 
 #include <functional>
@@ -19,6 +20,7 @@
 
 #include "core/uuid.h"
 #include "island/actions/island_page_actions.h"
+#include "island/capture/island_capture_requests.h"
 
 namespace korvane {
 
@@ -56,7 +58,7 @@ struct IslandCaptureActionEffects {
     std::function<void(const ScreenshotPicture&)> pinPicture;
 };
 
-class IslandCaptureActions {
+class IslandCaptureActions final : public IslandCaptureRequests {
 public:
     IslandCaptureActions(IslandModel& model, IslandCaptureStage& stage,
                          IslandCaptureActionServices services, IslandCaptureHandBack& handBack,
@@ -64,27 +66,27 @@ public:
     IslandCaptureActions(const IslandCaptureActions&) = delete;
     IslandCaptureActions& operator=(const IslandCaptureActions&) = delete;
 
-    // --- screenshots (IslandScreenshotActions)
+    // --- screenshots
     // While the island runs: closes the menus and takes the screenshot.
-    void capture(ScreenshotMode mode, std::optional<ScreenshotDelay> delay);
-    void useScreenshot(const Uuid& id, ScreenshotUse how);
-    void dismissScreenshot();
-    void showScreenshotsPage();
+    void capture(ScreenshotMode mode, std::optional<ScreenshotDelay> delay) override;
+    void useScreenshot(const Uuid& id, ScreenshotUse how) override;
+    void dismissScreenshot() override;
+    void showScreenshotsPage() override;
 
-    // --- screen recording (IslandRecordingActions; IslandToolStage::startRecording)
+    // --- screen recording (also IslandToolStage::startRecording)
     // While the island runs and no recording is under way: steps aside and records the area or
     // window the user selects, or the screen under the pointer.
-    void startRecording(ScreenRecordingMode mode);
-    void stopRecording();
-    void togglePause();
-    void discardRecording();
+    void startRecording(ScreenRecordingMode mode) override;
+    void stopRecording() override;
+    void togglePause() override;
+    void discardRecording() override;
     // `fileUrl`: the recording's file URL (or its path).
-    void useRecording(const std::string& fileUrl, IslandRecordingUse how);
-    void dismissRecording();
+    void useRecording(const std::string& fileUrl, IslandRecordingUse how) override;
+    void dismissRecording() override;
 
-    // --- colour picker (IslandColorPickerActions; `pick` is the tool press)
-    void dismissColor();
-    void showColorsPage();
+    // --- colour picker (the pick is the tool press)
+    void dismissColor() override;
+    void showColorsPage() override;
 
 private:
     void openPicture(const Uuid& id, std::function<void(const ScreenshotPicture&)> open);

@@ -7,14 +7,15 @@
 // Afterwards the island folds as each action asks.
 //
 // The island controller owns one over its model, its action stage, the meeting services, the
-// workspace and the outside steps, and hands meeting() to the page-actions record. Main thread
-// only.
+// workspace and the outside steps; the pages reach it as IslandMeetingRequests through
+// IslandActions::meetings(). Main thread only.
 
 #include <functional>
 #include <optional>
 
 #include "core/clock.h"
 #include "island/actions/island_page_actions.h"
+#include "island/meetings/island_meeting_requests.h"
 
 namespace korvane {
 
@@ -58,7 +59,7 @@ struct IslandMeetingActionEffects {
 // meeting by hand at `capturedAt`.
 CalendarEventSnapshot manualSnapshot(const CalendarEvent& event, WallTime capturedAt);
 
-class IslandMeetingActions {
+class IslandMeetingActions final : public IslandMeetingRequests {
 public:
     IslandMeetingActions(IslandModel& model, IslandActionStage& stage,
                          IslandMeetingActionServices services, IslandMeetingActionEffects effects);
@@ -67,7 +68,7 @@ public:
 
     // An action missing the value its kind needs (a link, an event, a session, an answer) does
     // nothing.
-    void meeting(const IslandMeetingAction& action);
+    void meeting(const IslandMeetingAction& action) override;
 
 private:
     // From peek or expanded, fold unless pinned.

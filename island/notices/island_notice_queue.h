@@ -17,9 +17,10 @@
 
 #include "core/geometry.h"
 #include "core/observable.h"
-#include "island/presentation/island_display.h"
 #include "island/notices/island_notice.h"
 #include "island/notices/island_notice_effects.h"
+#include "island/notices/island_notice_requests.h"
+#include "island/presentation/island_display.h"
 #include "island/presentation/island_presentation.h"
 #include "tools/island_notice_action.h"
 
@@ -43,7 +44,7 @@ constexpr bool taken(IslandNoticePosting posting) {
     return posting != IslandNoticePosting::refused;
 }
 
-class IslandNoticeQueue {
+class IslandNoticeQueue final : public IslandNoticeRequests {
 public:
     static constexpr std::size_t kMaxPending = 3;
     // Time on show left after the pointer leaves a notice, when shorter than its own.
@@ -70,7 +71,7 @@ public:
     // `keepReminderAlerts`, ending the reminders notice silences the alerting reminders.
     void showNextNotice(bool keepReminderAlerts = false);
     // Answers a user action on the notice on show.
-    void handle(const IslandNoticeAction& action);
+    void handle(const IslandNoticeAction& action) override;
     // The click on the notice on show.
     void noticeTapped();
     // Empties the queue, handing mirrored banners back to the desktop.

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "core/observable.h"
+#include "island/notices/island_reminder_answer_requests.h"
 #include "tools/reminders/island_reminder_receipt.h"
 #include "tools/reminders/reminder_change.h"
 
@@ -37,7 +38,7 @@ struct IslandReminderNoticesHooks {
     std::function<void()> openRemindersPage;
 };
 
-class IslandReminderNotices {
+class IslandReminderNotices final : public IslandReminderAnswerRequests {
 public:
     IslandReminderNotices(IslandNoticeQueue& queue, IslandNoticeStage& stage,
                           RemindersService& reminders, IslandRemindersNavigation& navigation,
@@ -53,7 +54,7 @@ public:
     // Brings the reminders notice on show to `count`, ending it below 1.
     void updateRemindersNotice(int count);
     // Carries out a reminder answer and confirms it with a receipt where one is due.
-    void answerReminder(const IslandReminderAnswer& answer);
+    void answerReminder(const IslandReminderAnswer& answer) override;
     // Confirms a reminder added by voice (marked on the open Reminders page); whether the island
     // took the receipt.
     bool confirmAddedReminder(const ReminderItem& reminder);

@@ -6,7 +6,8 @@
 // take the keyboard, and 0.1 s later toggles the dictation as the dictation button does (idle
 // starts one, recording stops and finishes it), so the spoken reminder lands in that field.
 //
-// The island controller owns one and hands its operations to the page through IslandActions.
+// The island controller owns one; the page reaches it as IslandRemindersPageRequests through
+// IslandActions::remindersPage().
 // Main thread only. Steps still waiting when the actions go are dropped.
 
 #include <deque>
@@ -15,6 +16,7 @@
 
 #include "core/observable.h"
 #include "core/scheduler.h"
+#include "island/pages/island_reminders_page_requests.h"
 
 namespace korvane {
 
@@ -22,7 +24,7 @@ class IslandRemindersNavigation;
 class IslandRemindersWindowController;
 class RemindersService;
 
-class IslandRemindersPageActions {
+class IslandRemindersPageActions final : public IslandRemindersPageRequests {
 public:
     static constexpr Duration kDictateDelay = std::chrono::milliseconds(100);
 
@@ -34,8 +36,8 @@ public:
     IslandRemindersPageActions(const IslandRemindersPageActions&) = delete;
     IslandRemindersPageActions& operator=(const IslandRemindersPageActions&) = delete;
 
-    void connect();
-    void dictate();
+    void connect() override;
+    void dictate() override;
 
 private:
     RemindersService& reminders_;

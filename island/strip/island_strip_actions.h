@@ -8,13 +8,14 @@
 // peek; otherwise the island opens expanded, on the Downloads page for the download strip, unless
 // the setting keeps it off a display showing a full-screen window.
 //
-// The island controller owns one and hands its operations to the pages through IslandActions; it
-// also opens from the strip through openFromStrip when the pointer clicks or dwells on the island.
-// Main thread only.
+// The island controller owns one; the pages reach it as IslandStripRequests through
+// IslandActions::strip(). It also opens from the strip through openFromStrip when the pointer
+// clicks or dwells on the island. Main thread only.
 
 #include <optional>
 
 #include "island/presentation/island_display.h"
+#include "island/strip/island_strip_requests.h"
 
 namespace korvane {
 
@@ -36,7 +37,7 @@ struct IslandStripServices {
     TimerService& timer;
 };
 
-class IslandStripActions {
+class IslandStripActions final : public IslandStripRequests {
 public:
     // Everything passed outlives the actions. `island` is the island as the strip opens it: its
     // presentation, its display, the full-screen test, and showing the island expanded (opening
@@ -46,17 +47,17 @@ public:
                        IslandActionStage& actions, IslandStripStage& strip);
 
     // A click on the compact strip: opens from the strip on the island's display.
-    void stripClicked();
+    void stripClicked() override;
     void openFromStrip(const IslandDisplay& display);
     // The pointer rests on the compact strip: with hover-to-open on, the dwell is armed over the
     // strip's frame as drawn now.
-    void stripHovered();
+    void stripHovered() override;
     // Opens the island on Home on the display it is on.
-    void expandIsland();
+    void expandIsland() override;
     // The apps page drags an application out of the island.
-    void appsDragging(bool on);
+    void appsDragging(bool on) override;
     // The user starts moving the island; only a freely placed island moves.
-    void moveIsland();
+    void moveIsland() override;
 
 private:
     bool captureBeingSetUp() const;

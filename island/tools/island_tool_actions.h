@@ -6,9 +6,9 @@
 // it is, and reports its outcome as the island's toast in the interface language.
 //
 // The island controller owns one over its model, the island settings, the tools' services, its
-// stage and the outside steps, and hands its methods to the pages through IslandActions (each
-// callback doing nothing once the controller is gone). Main thread only. Answers that come later
-// (Focus, the screen lock) are dropped once the actions are destroyed.
+// stage and the outside steps; the pages reach it as IslandToolRequests through
+// IslandActions::tools() (none once the controller is gone). Main thread only. Answers that come
+// later (Focus, the screen lock) are dropped once the actions are destroyed.
 
 #include <functional>
 #include <memory>
@@ -17,6 +17,7 @@
 
 #include "dictation/coordinator/recording_coordinator.h"
 #include "island/tools/island_tool.h"
+#include "island/tools/island_tool_requests.h"
 #include "tools/focus_mode.h"
 #include "tools/system/keep_awake_duration.h"
 #include "tools/system/keyboard_lock_duration.h"
@@ -84,7 +85,7 @@ struct IslandToolEffects {
     std::function<std::string()> currentTimeZone;
 };
 
-class IslandToolActions {
+class IslandToolActions final : public IslandToolRequests {
 public:
     IslandToolActions(IslandModel& model, IslandSettings& settings, IslandToolServices services,
                       IslandToolStage& stage, IslandToolEffects effects);
@@ -93,28 +94,28 @@ public:
     IslandToolActions& operator=(const IslandToolActions&) = delete;
 
     // A tool of the tool row (or a home widget) pressed.
-    void press(IslandTool tool);
+    void press(IslandTool tool) override;
 
-    void keepAwake(KeepAwakeDuration duration);
+    void keepAwake(KeepAwakeDuration duration) override;
     // The user's choice to be shown as active while kept awake.
-    void stayActive(bool on);
-    void keyboardLock(KeyboardLockDuration duration);
+    void stayActive(bool on) override;
+    void keyboardLock(KeyboardLockDuration duration) override;
     // Locks the keyboard until unlocked while the screen-cleaning panels show.
-    void cleanScreen();
-    void focus(FocusMode mode);
-    void resetStopwatch();
+    void cleanScreen() override;
+    void focus(FocusMode mode) override;
+    void resetStopwatch() override;
 
-    void startTimer(double seconds);
+    void startTimer(double seconds) override;
     // An answer of the timer's alert card; a peeking island folds afterwards.
-    void answerTimer(const IslandTimerAnswer& answer);
+    void answerTimer(const IslandTimerAnswer& answer) override;
     // Opens the Timer page.
-    void showTimerPage();
+    void showTimerPage() override;
     // "Timer set for ..." for a running countdown, unless the Timer page is shown.
     void showTimerSetMessage();
 
     void toggleCameraMirror();
     void pressScreenRecording();
-    void pickColor();
+    void pickColor() override;
 
 private:
     void pressTimer();
