@@ -5,7 +5,6 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "app/island_stand_in_window.h"
 #include "assistant/assistant_panel_window_controller.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
@@ -20,7 +19,8 @@
 
 namespace korvane::app {
 
-AssistantPanelController& sharedAssistantPanelController(const platform::PlatformPorts& ports) {
+AssistantPanelController& sharedAssistantPanelController(const platform::PlatformPorts& ports,
+                                                         QQmlEngine& engine) {
     static AssistantPanelWindowController* controller = nullptr;
     if (controller)
         return *controller;
@@ -30,14 +30,14 @@ AssistantPanelController& sharedAssistantPanelController(const platform::Platfor
         .screens = ports.screens,
         .notifications = NotificationCenter::defaultCenter(),
         .makeWindow =
-            [&ports](Size size, std::function<void()> onClose,
-                     std::function<std::optional<std::uint32_t>()> displayID) {
+            [&ports, &engine](Size size, std::function<void()> onClose,
+                              std::function<std::optional<std::uint32_t>()> displayID) {
                 return std::make_unique<platform::AssistantPanelWindowQt>(
-                    size, [&ports, onClose = std::move(onClose),
+                    size, [&ports, &engine, onClose = std::move(onClose),
                            displayID = std::move(displayID)](QQuickWindow& window) {
                         AssistantCoordinator& coordinator = AssistantCoordinator::panel();
                         loadAssistantPanelView(
-                            islandWindowsEngine(), window,
+                            engine, window,
                             {.coordinator = coordinator,
                              .settings = AppSettings::shared(),
                              .onClose = onClose,

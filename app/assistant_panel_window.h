@@ -4,6 +4,8 @@
 // shared settings and session store, the desktop's screens and a Qt Quick window per show.
 // Main thread.
 
+class QQmlEngine;
+
 namespace korvane {
 class AssistantPanelController;
 }  // namespace korvane
@@ -14,7 +16,9 @@ struct PlatformPorts;
 
 namespace korvane::app {
 
-// Made on first use over `ports`, which outlive it; kept for the life of the process.
-AssistantPanelController& sharedAssistantPanelController(const platform::PlatformPorts& ports);
+// Made on first use over `ports`, whose panel windows load their views in `engine`; both outlive
+// it. Kept for the life of the process.
+AssistantPanelController& sharedAssistantPanelController(const platform::PlatformPorts& ports,
+                                                         QQmlEngine& engine);
 
 }  // namespace korvane::app

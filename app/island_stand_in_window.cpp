@@ -1,8 +1,5 @@
 #include "app/island_stand_in_window.h"
 
-#include <QQmlEngine>
-
-#include "app/view_loader.h"
 #include "island/presentation/island_metrics.h"
 #include "island/island_services.h"
 #include "island/presentation/island_stand_in_ridud.h"
@@ -10,15 +7,6 @@
 #include "platform/linux/island_panel_window_qt.h"
 
 namespace korvane::app {
-
-QQmlEngine& islandWindowsEngine() {
-    static QQmlEngine* const engine = [] {
-        auto* made = new QQmlEngine();
-        configureQmlEngine(*made);
-        return made;
-    }();
-    return *engine;
-}
 
 std::unique_ptr<platform::IslandPanelWindow> makeIslandStandInWindow(const IslandMetrics& metrics,
                                                                      const IslandServices& services,

@@ -17,10 +17,6 @@ class IslandPanelWindow;
 
 namespace korvane::app {
 
-// The engine the island's windows load their views in, configured as every view's engine: made
-// on first use and kept for the process, as the windows are.
-QQmlEngine& islandWindowsEngine();
-
 // A drawn-ridud window, not yet shown: an island panel window that lets every click through to
 // the windows below, at the drawn ridud's frame for `metrics` (large enough for the resting
 // island and every compact strip, on the island's centre line at its attached edge), drawing the

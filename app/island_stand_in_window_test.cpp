@@ -14,6 +14,7 @@
 // Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
 #undef forever
 
+#include "app/program_qml_engines.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"
 #include "island/testing/island_controller_harness.h"
@@ -45,7 +46,8 @@ TEST(IslandStandInWindowTest, DrawsTheRestingIslandAtItsPlaceOnTheDisplay) {
     ASSERT_TRUE(problem.empty()) << problem;
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
-    QQmlEngine& engine = islandWindowsEngine();
+    ProgramQmlEngines engines;
+    QQmlEngine& engine = engines.islandWindows();
 
     testing::IslandControllerHarness island;
     const IslandServices services = island.services(island.settings, island.dictation,

@@ -69,11 +69,17 @@ protected:
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
             environment.remove(QString::fromLatin1(name));
         }
-        // Qt keeps caches for the life of the process; the same suppressions as for the tests.
-        if (!environment.contains(QStringLiteral("LSAN_OPTIONS"))) {
-            environment.insert(QStringLiteral("LSAN_OPTIONS"),
-                               QStringLiteral("suppressions=" KORVANE_LSAN_SUPPRESSIONS));
-        }
+        // The program frees its own objects at exit: only the libraries' process-lifetime caches
+        // are suppressed.
+        environment.insert(
+            QStringLiteral("LSAN_OPTIONS"),
+            QStringLiteral("suppressions=" KORVANE_LSAN_SUPPRESSIONS ":print_suppressions=0"));
+        // Qt's libraries keep no frame pointers: only the slow unwinder names the library frames
+        // of an allocation, which the suppressions of their caches match.
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                               QStringLiteral("fast_unwind_on_malloc=0"));
         environment.insert(QStringLiteral("KORVANE_LOG_LEVEL"), QStringLiteral("info"));
         // The program's windows draw in software: the GL driver that xcb would load is unloaded
         // again at exit, on some processors with allocations the leak checker cannot place.
@@ -343,8 +349,8 @@ TEST_F(KorvaneProgramTest, OpensAboutAndAcknowledgementsFromTheTrayMenu) {
         return program->state() == QProcess::NotRunning;
     };
     // The event loop runs while waiting: the program asks the tray host before it goes on.
-    ASSERT_TRUE(tray.waitFor([&] { return readErrors() || !tray.items().isEmpty(); },
-                             kStartLimitMs))
+    ASSERT_TRUE(
+        tray.waitFor([&] { return readErrors() || !tray.items().isEmpty(); }, kStartLimitMs))
         << errors.toStdString();
     ASSERT_EQ(tray.items().size(), 1) << errors.toStdString();
     EXPECT_FALSE(errors.contains("No system tray is running")) << errors.toStdString();
@@ -353,7 +359,10 @@ TEST_F(KorvaneProgramTest, OpensAboutAndAcknowledgementsFromTheTrayMenu) {
     ASSERT_FALSE(clicked) << clicked->toStdString();
     const auto shown = [&](const char* title) {
         return tray.waitFor(
-            [&] { return readErrors() || contains(testing::shownWindowTitles(desktop.display()), title); },
+            [&] {
+                return readErrors() ||
+                       contains(testing::shownWindowTitles(desktop.display()), title);
+            },
             kStartLimitMs);
     };
     ASSERT_TRUE(shown("About Korvane")) << errors.toStdString();
@@ -362,7 +371,9 @@ TEST_F(KorvaneProgramTest, OpensAboutAndAcknowledgementsFromTheTrayMenu) {
 
     std::optional<testing::ScreenPoint> link;
     ASSERT_TRUE(tray.waitFor(
-        [&] { return (link = testing::accessibleCentre("Korvane", "Acknowledgements")).has_value(); },
+        [&] {
+            return (link = testing::accessibleCentre("Korvane", "Acknowledgements")).has_value();
+        },
         kStartLimitMs))
         << "the About window shows no Acknowledgements link";
     testing::clickAt(desktop.display(), *link);

@@ -19,6 +19,7 @@
 #include "app/process_setup.h"
 #include "app/program_launch_services.h"
 #include "app/program_platform.h"
+#include "app/program_qml_engines.h"
 #include "assistant/mermaid_renderer.h"
 #include "assistant/views/assistant_diagram_view_model.h"
 #include "assistant/views/diagram_viewer_controller.h"
@@ -52,7 +53,10 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvane/app_icon.svg")));
 
     korvane::platform::QtMainScheduler mainQueue;
-    const auto platform = korvane::app::ProgramPlatform::makeLinux(mainQueue);
+    // Made after the application and before everything that draws with them, they go before it.
+    korvane::app::ProgramQmlEngines engines;
+    const auto platform =
+        korvane::app::ProgramPlatform::makeLinux(mainQueue, engines.fileChooser());
     const auto& ports = platform->ports();
     // Every text, in QML and in C++, is read from the catalogue of this language.
     const std::string language = korvane::app::launchLanguage(arguments, ports.defaults.standard())
@@ -69,7 +73,7 @@ int main(int argc, char* argv[]) {
     korvane::app::installSharedTextEngines(ports);
     korvane::app::installSharedPolishModels(ports);
     korvane::app::installSharedTextInsertion();
-    korvane::app::installSharedIsland(ports);
+    korvane::app::installSharedIsland(ports, engines);
     // The speech package works in the program's folders, reads this machine's facts and keeps its
     // shared services (model registry, hub session, array pool) for the life of the program.
     const korvane::speech::SpeechServices speechServices(ports.paths, ports.hostInfo);
@@ -82,7 +86,7 @@ int main(int argc, char* argv[]) {
          }});
     korvane::AssistantDiagrams::installProgram(&diagrams);
 
-    korvane::app::AppDelegate delegate(ports, korvane::app::programLaunchServices(ports),
+    korvane::app::AppDelegate delegate(ports, korvane::app::programLaunchServices(ports, engines),
                                        [](int code) { QApplication::exit(code); });
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();

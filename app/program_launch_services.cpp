@@ -16,8 +16,8 @@
 #include "app/menu_bar_controller.h"
 #include "app/onboarding_window_controller.h"
 #include "app/program_island_services.h"
+#include "app/program_qml_engines.h"
 #include "app/program_windows.h"
-#include "app/view_loader.h"
 #include "assistant/ask_bar.h"
 #include "assistant/assistant_panel_controller.h"
 #include "assistant/assistant_session_store.h"
@@ -63,8 +63,9 @@ namespace korvane::app {
 namespace {
 
 // The assistant panel that the island and the global shortcuts show and hide.
-AssistantPanelController& assistantPanel(const platform::PlatformPorts& ports) {
-    return sharedAssistantPanelController(ports);
+AssistantPanelController& assistantPanel(const platform::PlatformPorts& ports,
+                                         ProgramQmlEngines& engines) {
+    return sharedAssistantPanelController(ports, engines.islandWindows());
 }
 
 // The global shortcuts of the island and its tools, answered by the shared island.
@@ -101,7 +102,8 @@ void installIslandShortcutTargets(ShortcutTargets& targets) {
 
 }  // namespace
 
-LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
+LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
+                                     ProgramQmlEngines& engines) {
     LaunchServices services;
     // The windows that open on request, for the menu bar and the dictation coordinator alike.
     auto windows = std::make_shared<ProgramWindows>(ports);
@@ -109,7 +111,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
     // A tray utility: no taskbar entry of its own, and closing a window never ends it; only the
     // quit does.
     services.makeAccessory = [] { QApplication::setQuitOnLastWindowClosed(false); };
-    services.startDictation = [&ports, windows] {
+    services.startDictation = [&ports, &engines, windows] {
         // The coordinator's targets outlive the windows, which go with the application delegate.
         std::weak_ptr<ProgramWindows> shownOn = windows;
         ShortcutTargets targets;
@@ -118,20 +120,15 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports) {
                 windows->translationResult().show(card);
         };
         installIslandShortcutTargets(targets);
-        installAssistantShortcutTargets(targets, assistantPanel(ports),
+        installAssistantShortcutTargets(targets, assistantPanel(ports, engines),
                                         AssistantCoordinator::panel());
         RecordingCoordinator::installSharedShortcutTargets(std::move(targets));
         RecordingCoordinator::installSharedHudPanel(
-            [&ports](Observable<RecordingHUDMode>& mode,
-                     Observable<HUDStyle>& style) -> std::unique_ptr<HudPanel> {
-                // The panel lives as long as the coordinator, that is until the process ends.
-                static QQmlEngine* const engine = [] {
-                    auto* made = new QQmlEngine();
-                    configureQmlEngine(*made);
-                    return made;
-                }();
-                return std::make_unique<RecordingHUDPanel>(
-                    *engine, mode, style, AudioRecorder::shared().level, ports.mainQueue);
+            [&ports, &engines](Observable<RecordingHUDMode>& mode,
+                               Observable<HUDStyle>& style) -> std::unique_ptr<HudPanel> {
+                return std::make_unique<RecordingHUDPanel>(engines.recordingHud(), mode, style,
+                                                           AudioRecorder::shared().level,
+                                                           ports.mainQueue);
             });
         // Made with the coordinator: it reads the disk and identifies files found there.
         auto& polishModels = PolishModelManager::shared();
@@ -252,23 +249,24 @@ QPointer<QQuickWindow>& islandPanelWindow() {
 // services.
 std::unique_ptr<platform::IslandPanelWindow> makeIslandPanel(IslandModel& model,
                                                              IslandActions actions,
-                                                             const IslandServices& services) {
+                                                             const IslandServices& services,
+                                                             QQmlEngine& engine) {
     return std::make_unique<platform::IslandPanelWindowQt>(
         model.metrics.get().windowFrame,
-        [&model, actions = std::move(actions), services](QQuickWindow& window) {
+        [&model, actions = std::move(actions), services, &engine](QQuickWindow& window) {
             islandPanelWindow() = &window;
-            loadIslandView(islandWindowsEngine(), window, model, actions, services);
+            loadIslandView(engine, window, model, actions, services);
         });
 }
 
 // The island's ask bar, made once and never destroyed: its window must not outlive the
 // application, which ends first.
-AskBar& islandAskBar(const platform::PlatformPorts& ports) {
+AskBar& islandAskBar(const platform::PlatformPorts& ports, QQmlEngine& engine) {
     static AskBar* const bar =
         makeIslandAskBar(ports, {.screenshots = ScreenshotCaptureService::shared(),
                                  .settings = AppSettings::shared(),
                                  .chat = AssistantCoordinator::chat(),
-                                 .engine = islandWindowsEngine(),
+                                 .engine = engine,
                                  .islandWindow = [] { return islandPanelWindow().data(); },
                                  .downloadOnDeviceModel =
                                      [] {
@@ -281,8 +279,8 @@ AskBar& islandAskBar(const platform::PlatformPorts& ports) {
 
 }  // namespace
 
-void installSharedIsland(const platform::PlatformPorts& ports) {
-    IslandController::installShared([&ports] {
+void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines& engines) {
+    IslandController::installShared([&ports, &engines] {
         // The services whose desktop side is not built yet take part through their product
         // forms, which answer "not available"; they live as long as the controller.
         static ProgramIslandServices products(ports);
@@ -291,8 +289,8 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
             products.services(AppSettings::shared(), DictationIndicator::shared(),
                               AppNotificationService::shared(), AssistantSessionStore::shared(),
                               {
-                                  .askBar = islandAskBar(ports),
-                                  .assistantPanel = assistantPanel(ports),
+                                  .askBar = islandAskBar(ports, engines.islandWindows()),
+                                  .assistantPanel = assistantPanel(ports, engines),
                                   .meetingsCoordinator = AssistantCoordinator::meetings(),
                                   .panelCoordinator = AssistantCoordinator::panel(),
                                   .chatCoordinator = AssistantCoordinator::chat(),
@@ -311,12 +309,13 @@ void installSharedIsland(const platform::PlatformPorts& ports) {
             .notifications = NotificationCenter::defaultCenter(),
             .observeDictation = [] { DictationIndicator::shared().observe(); },
             .makePanel =
-                [services](IslandModel& model, IslandActions actions) {
-                    return makeIslandPanel(model, std::move(actions), services);
+                [services, &engines](IslandModel& model, IslandActions actions) {
+                    return makeIslandPanel(model, std::move(actions), services,
+                                           engines.islandWindows());
                 },
             .makeStandIn =
-                [services](const IslandDisplay&, const IslandMetrics& metrics) {
-                    return makeIslandStandInWindow(metrics, services, islandWindowsEngine());
+                [services, &engines](const IslandDisplay&, const IslandMetrics& metrics) {
+                    return makeIslandStandInWindow(metrics, services, engines.islandWindows());
                 },
             .dictationControl =
                 {

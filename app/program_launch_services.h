@@ -12,7 +12,11 @@ struct PlatformPorts;
 
 namespace korvane::app {
 
-LaunchServices programLaunchServices(const platform::PlatformPorts& ports);
+class ProgramQmlEngines;
+
+// `engines` draw the windows the steps open and outlive the services.
+LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
+                                     ProgramQmlEngines& engines);
 
 // Installs the shared settings over `ports`, with what they need of higher subsystems: the
 // speech- and polish-model catalogues, whether a polish model is installed, and the local polish
@@ -35,8 +39,8 @@ void installSharedPolishModels(const platform::PlatformPorts& ports);
 void installSharedTextInsertion();
 
 // Installs how the shared island controller is made: over the main queue, the screens and the
-// shared services (the in-memory forms of those whose desktop side is not built yet). Call after
-// installSharedSettings(), before the first launch step.
-void installSharedIsland(const platform::PlatformPorts& ports);
+// shared services (the in-memory forms of those whose desktop side is not built yet), its windows
+// drawing with `engines`. Call after installSharedSettings(), before the first launch step.
+void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines& engines);
 
 }  // namespace korvane::app

@@ -1,8 +1,5 @@
 #include "app/program_platform.h"
 
-#include <QQmlEngine>
-
-#include "app/view_loader.h"
 #include "platform/linux/accessibility_atspi.h"
 #include "platform/linux/audio_system_pulse.h"
 #include "platform/linux/continuous_timers_timerfd.h"
@@ -136,7 +133,8 @@ bool ProgramPlatform::install() const {
     return true;
 }
 
-std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue) {
+std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue,
+                                                            QQmlEngine& fileChooserEngine) {
     auto adapters = std::make_unique<Adapters>();
     adapters->continuousTimers = std::make_unique<platform::ContinuousTimersTimerfd>(mainQueue);
     adapters->paths =
@@ -172,13 +170,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     adapters->desktopWindows = std::make_unique<platform::DesktopWindowsX11>("");
     adapters->screenLock =
         std::make_unique<platform::ScreenLockLogind>(platform::ScreenLockLogind::Options{});
-    // The chooser's windows draw with an engine of their own, which lives until the process ends.
-    static QQmlEngine* const chooserEngine = [] {
-        auto* made = new QQmlEngine();
-        configureQmlEngine(*made);
-        return made;
-    }();
-    adapters->fileChooser = std::make_unique<platform::FileChooserQml>(*chooserEngine);
+    adapters->fileChooser = std::make_unique<platform::FileChooserQml>(fileChooserEngine);
     adapters->pictureCodec = std::make_unique<platform::PictureCodecQt>();
     adapters->screenGrabber = std::make_unique<platform::ScreenGrabberX11>("");
     adapters->mermaidDrawer = std::make_unique<platform::MermaidDrawerModule>(mainQueue);

@@ -19,13 +19,17 @@
 
 #include "platform/platform_ports.h"
 
+class QQmlEngine;
+
 namespace korvane::app {
 
 class ProgramPlatform {
 public:
     // Needs a QGuiApplication (the clipboard adapter, the file chooser's windows) and the
     // Korvane.Platform and Korvane.Ui QML modules imported.
-    static std::unique_ptr<ProgramPlatform> makeLinux(Scheduler& mainQueue);
+    // `fileChooserEngine` draws the chooser's windows and outlives the platform.
+    static std::unique_ptr<ProgramPlatform> makeLinux(Scheduler& mainQueue,
+                                                      QQmlEngine& fileChooserEngine);
     static std::unique_ptr<ProgramPlatform> makeSim(Scheduler& mainQueue,
                                                     std::filesystem::path root);
     ~ProgramPlatform();

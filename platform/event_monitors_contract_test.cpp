@@ -286,6 +286,27 @@ TEST(EventMonitorsX11Test, ABurstOfMotionIsGatheredIntoFewDeliveries) {
     EXPECT_EQ(static_cast<std::size_t>(backend.adapter().motionDeliveriesForTest()), heard.size());
 }
 
+// Reading the pointer is a round trip to the server that takes in the input sent meanwhile: that
+// input still reaches the monitors, though the connection's socket has nothing more to show.
+TEST(EventMonitorsX11Test, MotionTakenInByAPointerReadIsStillHeard) {
+    X11Backend backend;
+    ASSERT_EQ(backend.problem(), "");
+    std::vector<ScreenPoint> heard;
+    auto monitor = backend.port().addGlobalMonitor(
+        maskOf(Type::mouseMoved),
+        [&](const MonitoredEvent& event) { heard.push_back(event.location); });
+    ASSERT_TRUE(monitor);
+    backend.settle();
+    heard.clear();
+    backend.input().moveTo(41, 42);
+    EXPECT_EQ(backend.port().pressedMouseButtons(), 0u);
+    EXPECT_TRUE(testing::processEventsUntil(
+        [&] {
+            return !heard.empty() && heard.back() == ScreenPoint{41, 42};
+        },
+        1000));
+}
+
 // Without an X server's input connection no global monitor can be made, and the caller is told.
 TEST(EventMonitorsX11Test, WithoutAnInputConnectionNoGlobalMonitorIsMade) {
     EventMonitorsX11 monitors(nullptr);

@@ -123,11 +123,16 @@ private:
     static std::uint64_t modifierFlagsOf(const QKeyEvent& key) {
         const Qt::KeyboardModifiers held = key.modifiers();
         std::uint64_t flags = 0;
-        if (held & Qt::ShiftModifier) flags |= modifier_flag::shift;
-        if (held & Qt::ControlModifier) flags |= modifier_flag::command;
-        if (held & Qt::MetaModifier) flags |= modifier_flag::control;
-        if (held & Qt::AltModifier) flags |= modifier_flag::option;
-        if (key.nativeModifiers() & LockMask) flags |= modifier_flag::capsLock;
+        if (held & Qt::ShiftModifier)
+            flags |= modifier_flag::shift;
+        if (held & Qt::ControlModifier)
+            flags |= modifier_flag::command;
+        if (held & Qt::MetaModifier)
+            flags |= modifier_flag::control;
+        if (held & Qt::AltModifier)
+            flags |= modifier_flag::option;
+        if (key.nativeModifiers() & LockMask)
+            flags |= modifier_flag::capsLock;
         return flags;
     }
 
@@ -135,7 +140,8 @@ private:
     // none.
     static std::string charactersIgnoringModifiers(const QKeyEvent& key) {
         const int name = key.key();
-        if (name < Qt::Key_Space || name > Qt::Key_ydiaeresis) return {};
+        if (name < Qt::Key_Space || name > Qt::Key_ydiaeresis)
+            return {};
         return QString(QChar(name)).toLower().toStdString();
     }
 
@@ -258,6 +264,10 @@ private:
             }
             current = child;
         }
+        // The round trips read whatever input the server sent meanwhile into Xlib's queue, where
+        // the connection's socket no longer shows it: without this, the last motion of a sweep
+        // could wait there until the next input, and the pointer's resting place go unheard.
+        rawInput_->dispatchPendingLater();
         return state;
     }
 

@@ -56,8 +56,8 @@ std::vector<std::string> Journey::programEnvironment() const {
              "QT_QUICK_BACKEND=software",
              // The diagram drawer's WebEngine page: Chromium's sandbox refuses to start as root.
              "QTWEBENGINE_DISABLE_SANDBOX=1",
-             // Qt keeps caches for the life of the process: the tests' suppressions, leak
-             // checking on.
+             // Leak checking on: the program frees its own objects at exit, and only the
+             // libraries' process-lifetime caches are suppressed.
              "LSAN_OPTIONS=suppressions=" KORVANE_LSAN_SUPPRESSIONS ":print_suppressions=0",
          })
         environment.emplace_back(variable);
