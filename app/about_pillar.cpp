@@ -5,7 +5,7 @@
 #include "core/localized.h"
 #include "dictation/quick_control.h"
 #include "island/island_tab.h"
-#include "island/island_tool.h"
+#include "island/tools/island_tool.h"
 
 namespace korvane::app {
 

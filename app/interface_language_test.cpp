@@ -16,7 +16,7 @@
 #include "app/sim_program_platform.h"
 #include "app/view_loader.h"
 #include "core/localized.h"
-#include "island/island_tool.h"
+#include "island/tools/island_tool.h"
 #include "ui/qt_localizer.h"
 #include "ui/testing/test_application.h"
 

@@ -1,7 +1,7 @@
 #include "app/island_shortcut_routes.h"
 
 #include "island/island_controller.h"
-#include "island/island_controller_parts.h"
+#include "island/island_components.h"
 #include "island/island_model.h"
 #include "settings/shortcut_settings.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 // The island's own action for a shortcut that belongs to it.
 std::function<void()> islandShortcutAction(FindIsland island, IslandShortcut shortcut) {
-    return [island = std::move(island), shortcut] { island().parts().shortcuts.handle(shortcut); };
+    return [island = std::move(island), shortcut] { island().components().shortcuts.handle(shortcut); };
 }
 
 void toggleQuickControls(IslandController& island) {
@@ -31,7 +31,7 @@ std::vector<ShortcutRoute> islandPageShortcutRoutes(FindIsland island) {
     using S = ShortcutSettings;
     return {
         {"meetingRecord", &S::meetingRecordShortcut,
-         [island] { island().parts().meetingOpenings.toggleMeetingRecording(); }},
+         [island] { island().components().meetingOpenings.toggleMeetingRecording(); }},
         {"askBar", &S::askBarShortcut, islandShortcutAction(island, IslandShortcut::askBar)},
         {"quickPanel", &S::quickPanelShortcut, [island] { toggleQuickControls(island()); }},
         {"island", &S::islandShortcut, islandShortcutAction(island, IslandShortcut::island)},
@@ -46,12 +46,12 @@ std::vector<ShortcutRoute> islandToolShortcutRoutes(FindIsland island) {
         {"screenshotText", &S::screenshotTextShortcut,
          islandShortcutAction(island, IslandShortcut::screenshotText)},
         {"screenRecording", &S::screenRecordingShortcut,
-         [island] { island().parts().tools.pressScreenRecording(); }},
-        {"colorPicker", &S::colorPickerShortcut, [island] { island().parts().tools.pickColor(); }},
+         [island] { island().components().tools.pressScreenRecording(); }},
+        {"colorPicker", &S::colorPickerShortcut, [island] { island().components().tools.pickColor(); }},
         {"cameraMirror", &S::cameraMirrorShortcut,
-         [island] { island().parts().tools.toggleCameraMirror(); }},
+         [island] { island().components().tools.toggleCameraMirror(); }},
         {"microphoneMute", &S::microphoneMuteShortcut,
-         [island] { island().parts().shortcuts.toggleMicrophoneMute(); }},
+         [island] { island().components().shortcuts.toggleMicrophoneMute(); }},
     };
 }
 

@@ -1,8 +1,8 @@
 #include "app/island_stand_in_window.h"
 
-#include "island/island_metrics.h"
+#include "island/presentation/island_metrics.h"
 #include "island/island_services.h"
-#include "island/island_stand_in_ridud.h"
+#include "island/presentation/island_stand_in_ridud.h"
 #include "island/views/island_view_loader.h"
 #include "platform/linux/island_panel_window_qt.h"
 

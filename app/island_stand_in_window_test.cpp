@@ -15,8 +15,8 @@
 #undef forever
 
 #include "app/program_qml_engines.h"
-#include "island/island_display.h"
-#include "island/island_metrics.h"
+#include "island/presentation/island_display.h"
+#include "island/presentation/island_metrics.h"
 #include "island/testing/island_controller_harness.h"
 #include "platform/island_panel_window.h"
 #include "platform/testing/gui_application.h"

@@ -11,10 +11,10 @@
 #include "core/executor.h"
 #include "core/iso8601.h"
 #include "core/logger.h"
-#include "island/island_actions.h"
-#include "island/island_display.h"
+#include "island/actions/island_actions.h"
+#include "island/presentation/island_display.h"
 #include "island/island_model.h"
-#include "island/island_peek_height.h"
+#include "island/strip/island_peek_height.h"
 #include "island/views/assistant_search_snippet_view_model.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/island_band_view_model.h"
@@ -362,8 +362,8 @@ public:
         addIslandView("Tab, selected",
                       IslandChromeButtonModel::bandTab(selectedModel_, IslandTab::music));
         addIslandView("Tab", IslandChromeButtonModel::bandTab(selectedModel_, IslandTab::timer));
-        addIslandView("Pinned", IslandChromeButtonModel::pin(pinnedModel_, IslandActions{}));
-        addIslandView("Pin", IslandChromeButtonModel::pin(selectedModel_, IslandActions{}));
+        addIslandView("Pinned", IslandChromeButtonModel::pin(pinnedModel_, {}));
+        addIslandView("Pin", IslandChromeButtonModel::pin(selectedModel_, {}));
         addIslandView("Hidden", IslandChromeButtonModel::screenSharing(hidden_, reach));
         addIslandView("Shared", IslandChromeButtonModel::screenSharing(visible_, reach));
         addIslandView("Settings", IslandChromeButtonModel::settings(

@@ -19,7 +19,6 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
         .keyboardLock = keyboardLock,
         .stopwatch = stopwatch,
         .timer = timer,
-        .shazam = shazam,
         .focus = focus,
         .battery = battery,
         .systemMonitor = systemMonitor,

@@ -14,9 +14,9 @@
 #include "capture/recording/unavailable_screen_recording_service.h"
 #include "capture/screenshots/screenshot_shelf_service.h"
 #include "island/island_services.h"
-#include "island/unavailable_island_alert_service.h"
-#include "island/unavailable_island_lock_screen_controller.h"
-#include "island/unavailable_island_reminders_window_controller.h"
+#include "island/notices/unavailable_island_alert_service.h"
+#include "island/pages/unavailable_island_lock_screen_controller.h"
+#include "island/pages/unavailable_island_reminders_window_controller.h"
 #include "meetings/unavailable_island_meetings_window_controller.h"
 #include "meetings/unavailable_meeting_countdown_controller.h"
 #include "meetings/unavailable_meeting_soon_service.h"
@@ -32,7 +32,6 @@
 #include "tools/music/unavailable_now_playing_service.h"
 #include "tools/reminders/unavailable_reminders_service.h"
 #include "tools/screen_cleaning/unavailable_screen_cleaning_controller.h"
-#include "tools/shazam/unavailable_shazam_service.h"
 #include "tools/stopwatch/unavailable_stopwatch_service.h"
 #include "tools/system/unavailable_keep_awake_service.h"
 #include "tools/system/unavailable_keyboard_lock_service.h"
@@ -63,7 +62,6 @@ struct ProgramIslandServices {
     UnavailableKeyboardLockService keyboardLock;
     UnavailableStopwatchService stopwatch;
     UnavailableTimerService timer;
-    UnavailableShazamService shazam;
     UnavailableFocusService focus;
     UnavailableBatteryService battery;
     UnavailableSystemMonitorService systemMonitor;

@@ -46,8 +46,9 @@
 #include "dictation/views/recording_hud_panel.h"
 #include "dictation/views/translation_result_controller.h"
 #include "dictation/vocabulary/vocabulary_store.h"
+#include "island/island_components.h"
 #include "island/island_controller.h"
-#include "island/island_controller_parts.h"
+#include "island/island_model.h"
 #include "island/views/island_translation_card.h"
 #include "island/views/island_view_loader.h"
 #include "meetings/meeting_nudge_service.h"
@@ -74,7 +75,8 @@ AssistantPanelController& assistantPanel(const platform::PlatformPorts& ports,
 // reminders page a reminder shortcut without access opens.
 void installIslandReminderTargets(ShortcutTargets& targets) {
     targets.showReminderReceipt = [](const ReminderItem& reminder) {
-        return IslandController::shared().parts().reminderNotices.confirmAddedReminder(reminder);
+        return IslandController::shared().components().reminderNotices.confirmAddedReminder(
+            reminder);
     };
     targets.showRemindersPage = [] {
         IslandController& island = IslandController::shared();
@@ -305,10 +307,8 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines
             .dictationControl =
                 {
                     .dictationState = [&dictation] { return dictation.state.get(); },
-                    .beginDictation =
-                        [&dictation](bool translate) {
-                            dictation.beginTranslatedDictation(translate);
-                        },
+                    .beginPlainDictation =
+                        [&dictation] { dictation.beginTranslatedDictation(false); },
                     .stopDictation = [&dictation](bool finish) { dictation.stopRecording(finish); },
                     .currentLocale = [] { return currentLocaleIdentifier(); },
                     .currentTimeZone = {},

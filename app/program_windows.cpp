@@ -7,6 +7,7 @@
 #include "app/view_loader.h"
 #include "dictation/views/translation_result_controller.h"
 #include "island/island_controller.h"
+#include "island/island_model.h"
 #include "platform/platform_ports.h"
 
 namespace korvane::app {

@@ -14,7 +14,8 @@
 
 #include "core/manual_scheduler.h"
 #include "island/island_model.h"
-#include "island/island_presentation_engine.h"
+#include "island/presentation/island_presentation_engine.h"
+#include "island/testing/island_presentation_hooks_fake.h"
 #include "settings/testing/settings_fixture.h"
 
 // clang-format off
@@ -50,7 +51,8 @@ int main() {
     ManualScheduler queue;
     IslandModel model{IslandMetrics{}, queue};
     long evaluations = 0;
-    IslandPresentationEngine::Hooks hooks;
+    korvane::testing::IslandPresentationHooksFake world;
+    korvane::testing::IslandPresentationHooksFake::Steps& hooks = world.steps;
     // Every hover evaluation reads the pointer once.
     hooks.pointerLocation = [&] {
         ++evaluations;
@@ -61,7 +63,7 @@ int main() {
         return islandDisplays(screens, 24, IslandPosition::top, IslandShapeStyle::ridud);
     };
     hooks.installMonitors = [] { return true; };
-    IslandPresentationEngine engine(model, settings, queue, hooks);
+    IslandPresentationEngine engine(model, settings, queue, world);
     engine.start();
 
     long deliveries = 0;

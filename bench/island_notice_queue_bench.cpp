@@ -11,8 +11,8 @@
 
 #include "bench/allocation_counter.h"
 #include "core/manual_scheduler.h"
-#include "island/island_notice_queue.h"
-#include "island/island_notice_stage.h"
+#include "island/notices/island_notice_queue.h"
+#include "island/notices/island_notice_stage.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {

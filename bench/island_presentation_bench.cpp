@@ -12,7 +12,8 @@
 #include "bench/allocation_counter.h"
 #include "core/manual_scheduler.h"
 #include "island/island_model.h"
-#include "island/island_presentation_engine.h"
+#include "island/presentation/island_presentation_engine.h"
+#include "island/testing/island_presentation_hooks_fake.h"
 #include "platform/screens.h"
 #include "settings/testing/settings_fixture.h"
 
@@ -51,7 +52,7 @@ platform::Screen builtInScreen() {
 
 struct Rig {
     Rig() {
-        IslandPresentationEngine::Hooks hooks;
+        testing::IslandPresentationHooksFake::Steps& hooks = world.steps;
         hooks.pointerLocation = [this] { return pointer; };
         hooks.activity = [this] { return activity; };
         hooks.detectDisplays = [] {
@@ -63,7 +64,7 @@ struct Rig {
         hooks.orderPanelFront = [this] { panelVisible = true; };
         hooks.orderPanelOut = [this] { panelVisible = false; };
         hooks.installMonitors = [] { return true; };
-        engine = std::make_unique<IslandPresentationEngine>(model, settings, scheduler, hooks);
+        engine = std::make_unique<IslandPresentationEngine>(model, settings, scheduler, world);
         engine->start();
         scheduler.queue.runPending();
     }
@@ -75,6 +76,7 @@ struct Rig {
     Point pointer{200, 400};
     IslandActivity activity;
     bool panelVisible = false;
+    testing::IslandPresentationHooksFake world;
     std::unique_ptr<IslandPresentationEngine> engine;
 };
 

@@ -1,5 +1,5 @@
 // The island controller's launch pass: what it connects, hooks and starts, in its order. What the
-// reactions do is in island_controller_reactions.cpp.
+// reactions do is in island_reactions.cpp.
 
 #include <chrono>
 #include <set>
@@ -12,14 +12,14 @@
 #include "capture/screenshots/screenshot_service.h"
 #include "core/scheduler.h"
 #include "core/uuid.h"
-#include "island/island_alert_service.h"
+#include "island/island_components.h"
 #include "island/island_controller.h"
-#include "island/island_controller_parts.h"
-#include "island/island_lock_screen_controller.h"
-#include "island/island_presentation_engine.h"
-#include "island/island_reminders_window_controller.h"
-#include "island/soonest_meeting.h"
 #include "island/island_widget_context.h"
+#include "island/meetings/soonest_meeting.h"
+#include "island/notices/island_alert_service.h"
+#include "island/pages/island_lock_screen_controller.h"
+#include "island/pages/island_reminders_window_controller.h"
+#include "island/presentation/island_presentation_engine.h"
 #include "meetings/calendar_event.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "meetings/meeting_soon_service.h"
@@ -36,7 +36,6 @@
 #include "tools/music/now_playing_service.h"
 #include "tools/reminders/reminders_service.h"
 #include "tools/screen_cleaning/screen_cleaning_controller.h"
-#include "tools/shazam/shazam_service.h"
 #include "tools/stopwatch/stopwatch_service.h"
 #include "tools/system/keep_awake_service.h"
 #include "tools/system/keyboard_lock_service.h"
@@ -54,7 +53,8 @@ Subscription followChanges(Source& source, Map map, React react) {
     auto last = std::make_shared<decltype(map(source.get()))>(map(source.get()));
     return source.subscribe([last, map, react](const auto& value) {
         auto mapped = map(value);
-        if (mapped == *last) return;
+        if (mapped == *last)
+            return;
         *last = mapped;
         react(*last);
     });
@@ -63,7 +63,8 @@ Subscription followChanges(Source& source, Map map, React react) {
 // The same for a value followed as it is.
 template <class Source, class React>
 Subscription followChanges(Source& source, React react) {
-    return followChanges(source, [](const auto& value) { return value; }, std::move(react));
+    return followChanges(
+        source, [](const auto& value) { return value; }, std::move(react));
 }
 
 // Every value after the one current when following starts, even a repeated one.
@@ -75,24 +76,26 @@ Subscription followAfterFirst(Source& source, React react) {
 }  // namespace
 
 void IslandController::setUp() {
-    if (isSetUp()) return;
+    if (isSetUp())
+        return;
     // Keeps the controller set up even when a step below subscribes nothing.
     cancellables_.emplace_back();
 
     services_.screenCleaning.start();
     connectCompanionWindows();
     followPageAndFeatures();
-    engine_->start();
+    components_->engine.start();
     followSettingsAndTools();
     hookCaptures();
     startToolServices();
     cancellables_.push_back(followChanges(model_->presentation, [this](IslandPresentation p) {
-        if (p != IslandPresentation::expanded) presentationLeftExpanded();
+        if (p != IslandPresentation::expanded)
+            components_->reactions.presentationLeftExpanded();
     }));
-    cancellables_.push_back(
-        followChanges(model_->tab, [this](IslandTab tab) { pageChanged(tab); }));
+    cancellables_.push_back(followChanges(
+        model_->tab, [this](IslandTab tab) { components_->reactions.pageChanged(tab); }));
     followDictationAndAssistant();
-    services_.meetingCountdown.surface = &parts_->meetingPrompt;
+    services_.meetingCountdown.surface = &components_->meetingPrompt;
     hookNoticeSources();
     registerSystemObservers();
 }
@@ -109,7 +112,8 @@ void IslandController::connectCompanionWindows() {
         return self && *self && (*self)->model_->meetings().handleEscape();
     };
     services_.meetingsWindow.onHide = [weak] {
-        if (auto self = weak.lock(); self && *self) (*self)->model_->meetings().editor.commit();
+        if (auto self = weak.lock(); self && *self)
+            (*self)->model_->meetings().editor.commit();
     };
     services_.remindersWindow.floating = &model_->floating();
     services_.remindersWindow.escapeHandler = [weak] {
@@ -120,13 +124,10 @@ void IslandController::connectCompanionWindows() {
 
 void IslandController::followPageAndFeatures() {
     cancellables_.push_back(followChanges(model_->tab, [this](IslandTab) {
-        engine_->keepFreeIslandOnScreen();
-        updateCompanionWindows(true);
+        components_->engine.keepFreeIslandOnScreen();
+        components_->companions.updateCompanionWindows(true);
     }));
     updateFeatures();
-    cancellables_.push_back(followChanges(services_.shazam.isOffered, [this](bool) {
-        model_->animate(kIslandSpringC, [&] { updateFeatures(); });
-    }));
 }
 
 void IslandController::followSettingsAndTools() {
@@ -135,38 +136,40 @@ void IslandController::followSettingsAndTools() {
     cancellables_.push_back(settings.keepAwakeStaysActive.subscribe(
         [this](bool staysActive) {
             KeepAwakeService& keepAwake = services_.keepAwake;
-            if (keepAwake.staysActive.get() == staysActive) return;
+            if (keepAwake.staysActive.get() == staysActive)
+                return;
             keepAwake.staysActive.set(staysActive);
             keepAwake.update();
         },
         true));
     cancellables_.push_back(followChanges(settings.islandShape, [this](IslandShapeStyle) {
-        if (engine_->refreshDisplays()) {
-            parts_->screenSharing.rebuildRidudWindows();
-            updateRidudCarries();
+        if (components_->engine.refreshDisplays()) {
+            components_->screenSharing.rebuildRidudWindows();
+            components_->reactions.updateRidudCarries();
         }
-        engine_->relayout();
+        components_->engine.relayout();
     }));
     cancellables_.push_back(followChanges(settings.islandPosition, [this](IslandPosition) {
-        engine_->refreshDisplays();
-        parts_->screenSharing.rebuildRidudWindows();
-        updateRidudCarries();
-        engine_->hide(false);
-        engine_->fold(false);
-        applyServiceActivity();
+        components_->engine.refreshDisplays();
+        components_->screenSharing.rebuildRidudWindows();
+        components_->reactions.updateRidudCarries();
+        components_->engine.hide(false);
+        components_->engine.fold(false);
+        components_->reactions.applyServiceActivity();
     }));
     cancellables_.push_back(followChanges(settings.hideFromScreenSharing, [this](bool) {
-        parts_->screenSharing.hideFromScreenSharingChanged();
+        components_->screenSharing.hideFromScreenSharingChanged();
     }));
     auto homeHeight = [this] {
-        model_->animate(kIslandSpringC, [&] { engine_->updateHomeHeight(); });
-        engine_->keepFreeIslandOnScreen();
+        model_->animate(kIslandSpringC, [&] { components_->engine.updateHomeHeight(); });
+        components_->engine.keepFreeIslandOnScreen();
     };
     cancellables_.push_back(followAfterFirst(settings.islandHomeWidgets, homeHeight));
     cancellables_.push_back(followAfterFirst(model_->isEditingHome, homeHeight));
     cancellables_.push_back(followAfterFirst(settings.islandWeatherEnabled, homeHeight));
     cancellables_.push_back(followChanges(settings.islandWeatherEnabled, [this](bool enabled) {
-        if (enabled || model_->tab.get() != IslandTab::weather) return;
+        if (enabled || model_->tab.get() != IslandTab::weather)
+            return;
         model_->animate(kIslandSpringC, [&] { model_->show(IslandTab::home); });
     }));
     auto appNotificationsOff = [this](bool) {
@@ -174,13 +177,16 @@ void IslandController::followSettingsAndTools() {
         if (current.islandAppNotificationsEnabled.get() &&
             current.islandAppNotificationsKeepList.get())
             return;
-        if (model_->tab.get() != IslandTab::notifications) return;
+        if (model_->tab.get() != IslandTab::notifications)
+            return;
         model_->animate(kIslandSpringC, [&] { model_->show(IslandTab::home); });
     };
-    cancellables_.push_back(followChanges(settings.islandAppNotificationsEnabled, appNotificationsOff));
-    cancellables_.push_back(followChanges(settings.islandAppNotificationsKeepList, appNotificationsOff));
+    cancellables_.push_back(
+        followChanges(settings.islandAppNotificationsEnabled, appNotificationsOff));
+    cancellables_.push_back(
+        followChanges(settings.islandAppNotificationsKeepList, appNotificationsOff));
 
-    auto strip = [this](const auto&) { refreshStrip(); };
+    auto strip = [this](const auto&) { components_->reactions.refreshStrip(); };
     cancellables_.push_back(followChanges(services_.nowPlaying.isLive, strip));
     cancellables_.push_back(followChanges(settings.islandNowPlayingEnabled, strip));
     cancellables_.push_back(followChanges(
@@ -192,10 +198,8 @@ void IslandController::followSettingsAndTools() {
     std::weak_ptr<IslandController*> weak = self_;
     services_.timer.onFinished = [weak](bool stale) {
         auto self = weak.lock();
-        return self && *self && (*self)->parts_->timerPeek.timerFinished(stale);
+        return self && *self && (*self)->components_->timerPeek.timerFinished(stale);
     };
-    cancellables_.push_back(followChanges(
-        services_.shazam.stripState, [](const auto& state) { return state.has_value(); }, strip));
 }
 
 void IslandController::hookCaptures() {
@@ -212,18 +216,19 @@ void IslandController::hookCaptures() {
     std::weak_ptr<IslandController*> weak = self_;
     screenshot.windowsToLeaveOut = [weak] {
         auto self = weak.lock();
-        return self && *self ? (*self)->parts_->screenSharing.windowsToLeaveOut()
+        return self && *self ? (*self)->components_->screenSharing.windowsToLeaveOut()
                              : std::vector<std::uint32_t>{};
     };
     services_.recorder.windowsToLeaveOut = [weak] {
         auto self = weak.lock();
-        return self && *self ? (*self)->parts_->screenSharing.recordingWindowsToLeaveOut()
+        return self && *self ? (*self)->components_->screenSharing.recordingWindowsToLeaveOut()
                              : std::vector<std::uint32_t>{};
     };
-    parts_->handBack.installHooks();
-    parts_->reports.installHooks({services_.screenshot, services_.recorder, services_.calculator,
-                                  services_.emoji, services_.apps, services_.focus});
-    auto strip = [this](const auto&) { refreshStrip(); };
+    components_->handBack.installHooks();
+    components_->reports.installHooks({services_.screenshot, services_.recorder,
+                                       services_.calculator, services_.emoji, services_.apps,
+                                       services_.focus});
+    auto strip = [this](const auto&) { components_->reactions.refreshStrip(); };
     cancellables_.push_back(followChanges(
         screenshot.stripState, [](const auto& state) { return state.has_value(); }, strip));
     cancellables_.push_back(followChanges(
@@ -231,8 +236,8 @@ void IslandController::hookCaptures() {
         [](const ScreenRecordingService::Status& status) { return status.kind; },
         [this](ScreenRecordingService::Status::Kind kind) {
             if (kind == ScreenRecordingService::Status::Kind::recording)
-                parts_->handBack.recordingBecameActive();
-            refreshStrip();
+                components_->handBack.recordingBecameActive();
+            components_->reactions.refreshStrip();
         }));
 }
 
@@ -243,45 +248,48 @@ void IslandController::startToolServices() {
     services_.apps.startObserving();
     std::weak_ptr<IslandController*> weak = self_;
     services_.downloads.post = [weak](const IslandNotice& notice) {
-        if (auto self = weak.lock(); self && *self) (*self)->post(notice);
+        if (auto self = weak.lock(); self && *self)
+            (*self)->post(notice);
     };
     services_.downloads.start();
-    cancellables_.push_back(
-        followChanges(services_.downloads.glance.isOnRidud, [this](bool) { refreshStrip(); }));
+    cancellables_.push_back(followChanges(services_.downloads.glance.isOnRidud,
+                                          [this](bool) { components_->reactions.refreshStrip(); }));
 }
 
 void IslandController::followDictationAndAssistant() {
-    if (environment_.observeDictation) environment_.observeDictation();
+    if (environment_.observeDictation)
+        environment_.observeDictation();
     std::weak_ptr<IslandController*> weak = self_;
     DictationIndicator& dictation = services_.dictation;
     dictation.postMessage = [weak](const std::string& text, IslandNoticeTint tint) {
         auto self = weak.lock();
-        return self && *self &&
-               (*self)->post({Uuid::random(), IslandNotice::Message{text, tint}});
+        return self && *self && (*self)->post({Uuid::random(), IslandNotice::Message{text, tint}});
     };
     dictation.postTranslation = [weak](const TranslationResult& result) {
         auto self = weak.lock();
-        if (!self || !*self) return false;
+        if (!self || !*self)
+            return false;
         IslandController& controller = **self;
         const auto& measure = controller.environment_.translationCard;
-        IslandTranslation card = measure ? measure(result)
-                                         : IslandTranslation{result.original, result.translation,
-                                                             {result.languageCode}};
+        IslandTranslation card =
+            measure ? measure(result)
+                    : IslandTranslation{result.original, result.translation, {result.languageCode}};
         return controller.post({Uuid::random(), std::move(card)});
     };
-    cancellables_.push_back(followChanges(
-        dictation.phase,
-        [this](const DictationIndicator::Phase& phase) { dictationPhaseChanged(phase); }));
+    cancellables_.push_back(
+        followChanges(dictation.phase, [this](const DictationIndicator::Phase& phase) {
+            components_->reactions.dictationPhaseChanged(phase);
+        }));
 
     services_.assistant.start();
     services_.microphone.startListening();
     cancellables_.push_back(followChanges(
         services_.assistant.modes, [](const auto& modes) { return !modes.empty(); },
         [this](bool) {
-            parts_->screenSharing.updateSharing();
-            refreshStrip();
+            components_->screenSharing.updateSharing();
+            components_->reactions.refreshStrip();
         }));
-    auto strip = [this](const auto&) { refreshStrip(); };
+    auto strip = [this](const auto&) { components_->reactions.refreshStrip(); };
     cancellables_.push_back(followChanges(services_.microphone.isMuted, strip));
     cancellables_.push_back(followChanges(
         services_.meetings.event,
@@ -293,9 +301,9 @@ void IslandController::followDictationAndAssistant() {
     // The feature switches: the services follow them, a prompt turned off ends.
     AppSettings& settings = services_.settings;
     auto switched = [this] {
-        applyServiceActivity();
-        parts_->meetingPrompt.releaseMeetingPrompt();
-        refreshStrip();
+        components_->reactions.applyServiceActivity();
+        components_->meetingPrompt.releaseMeetingPrompt();
+        components_->reactions.refreshStrip();
     };
     cancellables_.push_back(followAfterFirst(settings.islandDictationEnabled, switched));
     cancellables_.push_back(followAfterFirst(settings.islandAssistantEnabled, switched));
@@ -304,7 +312,8 @@ void IslandController::followDictationAndAssistant() {
     cancellables_.push_back(followAfterFirst(settings.hideFromScreenSharing, switched));
     if (environment_.shortcutReady) {
         cancellables_.push_back(followChanges(*environment_.shortcutReady, [this](bool ready) {
-            if (ready) applyServiceActivity();
+            if (ready)
+                components_->reactions.applyServiceActivity();
         }));
     }
 }
@@ -325,15 +334,15 @@ void IslandController::hookNoticeSources() {
     // The question shows a moment after the display went dark.
     displays.askToKeepOff = withSelf([](IslandController& self, const IslandDisplayAlert& alert) {
         const std::uint64_t key = ++self.delayedNoticeCount_;
-        self.delayedNotices_[key] = self.environment_.mainQueue.after(
-            std::chrono::milliseconds(600), [&self, alert, key] {
+        self.delayedNotices_[key] =
+            self.environment_.mainQueue.after(std::chrono::milliseconds(600), [&self, alert, key] {
                 self.post({Uuid::random(), alert});
                 self.delayedNotices_.erase(key);
             });
         return true;
     });
     displays.keepOffEnded = withSelf([](IslandController& self, std::uint32_t displayID) {
-        self.parts_->notices.withdrawDisplayNotices(displayID);
+        self.components_->notices.withdrawDisplayNotices(displayID);
         return true;
     });
     displays.start();
@@ -341,36 +350,41 @@ void IslandController::hookNoticeSources() {
         [](IslandController& self, const IslandNotice& notice) { return self.post(notice); });
     services_.alerts.start();
 
-    services_.reminders.onDue = withSelf(
-        [](IslandController& self) { return self.parts_->reminderNotices.showRemindersAlert(); });
+    services_.reminders.onDue = withSelf([](IslandController& self) {
+        return self.components_->reminderNotices.showRemindersAlert();
+    });
     services_.reminders.start();
 
     AppNotificationService& notifications = services_.notifications;
-    notifications.post = withSelf([](IslandController& self,
-                                     const IslandAppNotification& notification) {
-        return self.mayShowAppNotification() && self.post({Uuid::random(), notification});
-    });
+    notifications.post =
+        withSelf([](IslandController& self, const IslandAppNotification& notification) {
+            return self.components_->reactions.mayShowAppNotification() &&
+                   self.post({Uuid::random(), notification});
+        });
     notifications.openedFromPage = withSelf([](IslandController& self) {
-        if (self.engine_->state() == IslandPresentation::expanded && !self.model_->isPinned.get())
-            self.engine_->fold(true);
+        if (self.components_->engine.state() == IslandPresentation::expanded &&
+            !self.model_->isPinned.get())
+            self.components_->engine.fold(true);
         return true;
     });
     notifications.start();
 }
 
 void IslandController::registerSystemObservers() {
-    parts_->systemObservers.registerObservers();
+    components_->systemObservers.registerObservers();
     std::weak_ptr<IslandController*> weak = self_;
     services_.lockScreen.start(
         [weak]() -> std::optional<IslandWidgetContext> {
             auto self = weak.lock();
-            if (!self || !*self) return std::nullopt;
-            return (*self)->lockScreenContext();
+            if (!self || !*self)
+                return std::nullopt;
+            return (*self)->components_->reactions.lockScreenContext();
         },
         [weak](IslandTab tab) {
-            if (auto self = weak.lock(); self && *self) (*self)->open(tab);
+            if (auto self = weak.lock(); self && *self)
+                (*self)->open(tab);
         });
-    parts_->systemObservers.registerMenuTracking();
+    components_->systemObservers.registerMenuTracking();
 }
 
 }  // namespace korvane

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "island/island_presentation_engine.h"
+#include "island/presentation/island_presentation_engine.h"
 #include "island/testing/island_controller_harness.h"
 
 namespace korvane {
@@ -59,7 +59,8 @@ TEST_F(IslandControllerTest, SetUpStartsEveryServiceOnceAndASecondCallDoesNothin
     EXPECT_EQ(alerts.calls, std::vector<std::string>{"start"});
     EXPECT_EQ(reminders.starts, 1);
     EXPECT_TRUE(appNotifications.watching());
-    for (IslandFloatingLayer* layer : {askBar.floating, meetingsWindow.floating, remindersWindow.floating})
+    for (IslandFloatingLayer* layer :
+         {askBar.floating, meetingsWindow.floating, remindersWindow.floating})
         EXPECT_EQ(layer, &controller->model().floating());
 }
 
@@ -102,18 +103,12 @@ TEST_F(IslandControllerTest, KeepAwakeFollowsItsSettingFromSetUpOn) {
     EXPECT_EQ(keepAwake.updates, 2);
 }
 
-TEST_F(IslandControllerTest, FeaturesFollowSongRecognitionInSpringC) {
-    shazam.isOffered.set(false);
+TEST_F(IslandControllerTest, FeaturesOfferWeatherButNeverSongRecognition) {
     auto controller = makeController();
     IslandModel& model = controller->model();
     EXPECT_EQ(model.features.get(), (IslandFeatures{true, false}));
     controller->setUp();
     EXPECT_EQ(model.features.get(), (IslandFeatures{true, false}));
-    IslandAnimation seen;
-    Subscription watch = model.features.subscribe([&](const IslandFeatures&) { seen = model.animation(); });
-    shazam.isOffered.set(true);
-    EXPECT_EQ(model.features.get(), (IslandFeatures{true, true}));
-    EXPECT_EQ(seen, kIslandSpringC);
 }
 
 TEST_F(IslandControllerTest, PagesWhoseFeatureIsSwitchedOffGiveWayToHome) {
@@ -167,33 +162,41 @@ TEST_F(IslandControllerTest, CompanionWindowsAreAnsweredByThePagesNavigation) {
 }
 
 TEST_F(IslandControllerTest, OpeningChoosesTheDisplayAndOnAnOpenIslandOnlySwitchesThePage) {
-    screens.setScreens({{{0, 0, 1280, 800}, {0, 0, 1280, 800}},
-                        {{1280, 0, 1920, 1080}, {1280, 0, 1920, 1080}}});
+    screens.setScreens(
+        {{{0, 0, 1280, 800}, {0, 0, 1280, 800}}, {{1280, 0, 1920, 1080}, {1280, 0, 1920, 1080}}});
     auto controller = makeController();
-    std::vector<std::pair<double, bool>> shown;  // display's x, entered
-    controller->presenter.showExpanded = [&](const IslandDisplay& display, bool entered) {
-        shown.emplace_back(display.frame.x, entered);
+    controller->setUp();
+    const IslandPresentationEngine& engine = controller->presentationEngine();
+    // The display the open island shows on (its x), and whether the pointer counts as on it.
+    auto shown = [&] {
+        harness.mainQueue.runPending();
+        EXPECT_EQ(controller->model().presentation.get(), IslandPresentation::expanded);
+        return std::pair<double, bool>(
+            engine.activeDisplay() ? engine.activeDisplay()->frame.x : -1,
+            engine.hover().hasEntered);
     };
     screens.setPointerLocation(platform::ScreenPoint{1500, 500});
     controller->openIsland();
+    EXPECT_EQ(shown(), (std::pair<double, bool>{1280, false}));
+    controller->fold(false);
     screens.setFocusedWindowFrame(platform::ScreenRect{100, 100, 400, 300});
     controller->open(IslandTab::timer);
     EXPECT_EQ(controller->model().tab.get(), IslandTab::timer);
-    EXPECT_EQ(shown, (std::vector<std::pair<double, bool>>{{1280, false}, {0, false}}));
+    EXPECT_EQ(shown(), (std::pair<double, bool>{0, false}));
 
-    controller->model().presentation.set(IslandPresentation::expanded);
     IslandAnimation seen;
     Subscription watch = controller->model().tab.subscribe(
         [&](IslandTab) { seen = controller->model().animation(); });
+    screens.setFocusedWindowFrame(platform::ScreenRect{1400, 100, 400, 300});
     controller->open(IslandTab::clipboard, true);
     EXPECT_EQ(controller->model().tab.get(), IslandTab::clipboard);
     EXPECT_EQ(seen, kIslandSpringC);
-    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown(), (std::pair<double, bool>{0, false}));
 }
 
 TEST_F(IslandControllerTest, SetUpStartsTheIslandWhichThenOpensFromOutside) {
-    screens.setScreens({{{0, 0, 1280, 800}, {0, 0, 1280, 800}},
-                        {{1280, 0, 1920, 1080}, {1280, 0, 1920, 1080}}});
+    screens.setScreens(
+        {{{0, 0, 1280, 800}, {0, 0, 1280, 800}}, {{1280, 0, 1920, 1080}, {1280, 0, 1920, 1080}}});
     screens.setPointerLocation(platform::ScreenPoint{1500, 500});
     auto controller = makeController();
     int posted = 0;

@@ -4,10 +4,10 @@
 
 #include <chrono>
 
+#include "island/island_components.h"
 #include "island/island_controller.h"
-#include "island/island_controller_parts.h"
-#include "island/island_presentation_engine.h"
 #include "island/island_widget_context.h"
+#include "island/presentation/island_presentation_engine.h"
 #include "island/testing/island_controller_harness.h"
 #include "island/testing/island_test_screens.h"
 
@@ -51,14 +51,14 @@ TEST_F(IslandControllerWiringTest, EveryNoticeSourceReachesTheQueueOnceTheIsland
     EXPECT_EQ(presentation(), IslandPresentation::notice);
 
     EXPECT_TRUE(dictation.postMessage("Copied", IslandNoticeTint::plain));
-    ASSERT_TRUE(controller->parts().notices.pendingNotices().size() <= 1);
+    ASSERT_TRUE(controller->components().notices.pendingNotices().size() <= 1);
 
     IslandNotice drive{Uuid::random(), IslandNotice::Message{"from the alerts", {}}};
     ASSERT_TRUE(alerts.post);
     alerts.post(drive);
     ASSERT_TRUE(downloads.post);
     downloads.post(IslandNotice{Uuid::random(), IslandNotice::Message{"downloaded", {}}});
-    EXPECT_FALSE(controller->parts().notices.pendingNotices().empty());
+    EXPECT_FALSE(controller->components().notices.pendingNotices().empty());
 
     // Once the controller is gone, the hooks it left answer false and do nothing.
     controller.reset();
@@ -116,8 +116,8 @@ TEST_F(IslandControllerWiringTest, DueRemindersWaitForADictationAndItsPeekFoldsA
     dictation.phase.set(Phase::recording(harness.mainQueue.now()));
     harness.mainQueue.runPending();
     ASSERT_EQ(controller->presentationEngine().stripContent(), IslandStripContent::dictation);
-    ASSERT_TRUE(panelActions.stripClicked);
-    panelActions.stripClicked();
+    ASSERT_NE(panelActions.strip(), nullptr);
+    panelActions.strip()->stripClicked();
     harness.mainQueue.runPending();
     ASSERT_EQ(presentation(), IslandPresentation::peek);
     ASSERT_TRUE(controller->presentationEngine().peekIsDictations());
@@ -272,7 +272,7 @@ TEST_F(IslandControllerWiringTest, AFinishedTimerPeeksUnlessStaleOrFree) {
 
 TEST_F(IslandControllerWiringTest, TheLockScreenAndTheMeetingCountdownReachTheIsland) {
     setUpController();
-    EXPECT_EQ(meetingCountdown.surface, &controller->parts().meetingPrompt);
+    EXPECT_EQ(meetingCountdown.surface, &controller->components().meetingPrompt);
     ASSERT_TRUE(lockScreen.makeContext);
     const auto context = lockScreen.makeContext();
     ASSERT_TRUE(context);
@@ -350,19 +350,20 @@ TEST_F(IslandControllerWiringTest, TheRootViewActsThroughTheControllersActions) 
     stopwatch.toggle();
     harness.mainQueue.runPending();
     ASSERT_EQ(presentation(), IslandPresentation::compact);
-    ASSERT_TRUE(panelActions.stripClicked) << "the panel was made with the page actions";
-    panelActions.stripClicked();
+    ASSERT_NE(panelActions.strip(), nullptr) << "the panel was made with the page actions";
+    panelActions.strip()->stripClicked();
     harness.mainQueue.runPending();
-    EXPECT_EQ(presentation(), IslandPresentation::expanded) << "the stopwatch strip opens the island";
+    EXPECT_EQ(presentation(), IslandPresentation::expanded)
+        << "the stopwatch strip opens the island";
 
     settings.islandPosition.set(IslandPosition::free);
-    panelActions.moveIsland();
+    panelActions.strip()->moveIsland();
     EXPECT_TRUE(controller->presentationEngine().isMovingIsland());
 
     IslandActions kept = panelActions;
     controller.reset();
-    kept.stripClicked();
-    kept.moveIsland();
+    EXPECT_EQ(kept.strip(), nullptr) << "a record kept by an old view reaches nothing";
+    EXPECT_EQ(kept.tools(), nullptr);
 }
 
 }  // namespace

@@ -44,7 +44,6 @@ class RemindersService;
 class ScreenCleaningController;
 class ScreenRecordingService;
 class ScreenshotService;
-class ShazamService;
 class StopwatchService;
 class SystemMonitorService;
 class TimerService;
@@ -67,7 +66,6 @@ struct IslandServices {
     KeyboardLockService& keyboardLock;
     StopwatchService& stopwatch;
     TimerService& timer;
-    ShazamService& shazam;
     FocusService& focus;
     BatteryService& battery;
     SystemMonitorService& systemMonitor;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "island/island_tool.h"
-#include "island/shazam_availability.h"
+#include "island/tools/island_tool.h"
+#include "island/tools/shazam_availability.h"
 #include "platform/sim/defaults_store_sim.h"
 
 namespace korvane {

@@ -24,7 +24,6 @@ class MicrophoneService;
 class NowPlayingService;
 class ScreenRecordingService;
 class ScreenshotService;
-class ShazamService;
 class StopwatchService;
 class SystemMonitorService;
 class TimerService;
@@ -40,7 +39,6 @@ struct IslandWidgetContext {
     KeyboardLockService* keyboardLock = nullptr;
     StopwatchService* stopwatch = nullptr;
     TimerService* timer = nullptr;
-    ShazamService* shazam = nullptr;
     ScreenshotService* screenshot = nullptr;
     ScreenRecordingService* recorder = nullptr;
     ColorPickerService* colorPicker = nullptr;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "island/island_notice.h"
+#include "island/notices/island_notice.h"
 #include "tools/apps/testing/app_launcher_service_sim.h"
 #include "tools/camera_mirror/testing/camera_mirror_controller_sim.h"
 #include "tools/displays/testing/displays_service_sim.h"

@@ -24,7 +24,7 @@
 #include "core/scheduler.h"
 #include "dictation/indicator/hud_style.h"
 #include "dictation/translation/translation_result.h"
-#include "island/island_notice_tint.h"
+#include "island/notices/island_notice_tint.h"
 
 namespace korvane {
 

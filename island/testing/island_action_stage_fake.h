@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "island/island_action_stage.h"
+#include "island/actions/island_action_stage.h"
 
 namespace korvane::testing {
 

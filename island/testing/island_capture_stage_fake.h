@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "island/island_capture_stage.h"
+#include "island/capture/island_capture_stage.h"
 
 namespace korvane::testing {
 
@@ -31,8 +31,8 @@ public:
     Point pointerLocation() const override { return pointer; }
 
     std::vector<IslandDisplay> displays() const override { return knownDisplays; }
-    void show(IslandPresentation presentation, const IslandDisplay& display, bool entered,
-              bool animated) override {
+    void showIsland(IslandPresentation presentation, const IslandDisplay& display, bool entered,
+                    bool animated) override {
         log.push_back("show " + name(presentation) + " " + std::to_string(indexOf(display)) +
                       (entered ? " entered" : "") + (animated ? " animated" : ""));
         shownPresentation = presentation;
@@ -42,7 +42,9 @@ public:
         log.push_back("fold at once");
         shownPresentation = IslandPresentation::compact;
     }
-    void linger(double seconds) override { log.push_back("linger " + std::to_string(int(seconds))); }
+    void linger(double seconds) override {
+        log.push_back("linger " + std::to_string(int(seconds)));
+    }
     void endKeyboardCaptures() override { log.push_back("end keyboard captures"); }
     bool post(const IslandNotice& notice) override {
         log.push_back("post");

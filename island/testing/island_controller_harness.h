@@ -8,10 +8,11 @@
 #include <memory>
 
 #include "assistant/assistant_session_store.h"
-#include "core/testing/temp_folder.h"
 #include "core/notification_center.h"
+#include "core/testing/temp_folder.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_controller.h"
+#include "island/island_model.h"
 #include "island/testing/island_service_sims.h"
 #include "platform/sim/desktop_windows_sim.h"
 #include "platform/sim/event_monitors_sim.h"

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "island/island_lock_screen_controller.h"
+#include "island/pages/island_lock_screen_controller.h"
 
 namespace korvane::testing {
 

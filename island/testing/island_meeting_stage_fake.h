@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "island/island_meeting_stage.h"
+#include "island/meetings/island_meeting_stage.h"
 #include "island/island_model.h"
-#include "island/island_model_notice_stage.h"
-#include "island/island_notice_queue.h"
+#include "island/notices/island_model_notice_stage.h"
+#include "island/notices/island_notice_queue.h"
 
 namespace korvane::testing {
 

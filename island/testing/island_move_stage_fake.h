@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "island/island_free_anchor.h"
-#include "island/island_metrics.h"
 #include "island/island_model.h"
-#include "island/island_move_stage.h"
+#include "island/presentation/island_free_anchor.h"
+#include "island/presentation/island_metrics.h"
+#include "island/presentation/island_move_stage.h"
 #include "settings/app_settings.h"
 
 namespace korvane::testing {
@@ -21,7 +21,7 @@ public:
         : model_(model), settings_(settings) {}
 
     std::uint64_t generation() const override { return presentationGeneration; }
-    const IslandHover& hover() const override { return islandHover; }
+    const IslandPointerHistory& hover() const override { return islandHover; }
     void resetHover() override {
         islandHover = {};
         steps.push_back("resetHover");
@@ -42,7 +42,7 @@ public:
     void updateAttachedWindows() override { steps.push_back("updateAttachedWindows"); }
 
     std::uint64_t presentationGeneration = 0;
-    IslandHover islandHover;
+    IslandPointerHistory islandHover;
     bool draggingOut = false;
     std::optional<Rect> panel;
     std::vector<IslandDisplay> islandDisplays;

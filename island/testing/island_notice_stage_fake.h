@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "island/island_notice_queue.h"
-#include "island/island_notice_stage.h"
+#include "island/notices/island_notice_queue.h"
+#include "island/notices/island_notice_stage.h"
 
 namespace korvane::testing {
 

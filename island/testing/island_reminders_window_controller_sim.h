@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "island/island_reminders_window_controller.h"
+#include "island/pages/island_reminders_window_controller.h"
 
 namespace korvane::testing {
 

@@ -33,7 +33,6 @@
 #include "tools/music/testing/now_playing_service_sim.h"
 #include "tools/reminders/testing/reminders_service_sim.h"
 #include "tools/screen_cleaning/testing/screen_cleaning_controller_sim.h"
-#include "tools/shazam/testing/shazam_service_sim.h"
 #include "tools/stopwatch/testing/stopwatch_service_sim.h"
 #include "tools/system/testing/keep_awake_service_sim.h"
 #include "tools/system/testing/keyboard_lock_service_sim.h"
@@ -68,7 +67,6 @@ struct IslandServiceSims {
             .keyboardLock = keyboardLock,
             .stopwatch = stopwatch,
             .timer = timer,
-            .shazam = shazam,
             .focus = focus,
             .battery = battery,
             .systemMonitor = systemMonitor,
@@ -114,7 +112,6 @@ struct IslandServiceSims {
     KeyboardLockServiceSim keyboardLock;
     StopwatchServiceSim stopwatch;
     TimerServiceSim timer;
-    ShazamServiceSim shazam;
     FocusServiceSim focus;
     BatteryServiceSim battery;
     SystemMonitorServiceSim systemMonitor;

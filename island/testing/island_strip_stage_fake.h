@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "island/island_strip_stage.h"
+#include "island/strip/island_strip_stage.h"
 
 namespace korvane::testing {
 

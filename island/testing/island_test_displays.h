@@ -3,7 +3,7 @@
 // Island displays the island's tests place a free island on, in the island's coordinates
 // (points, origin bottom left, y up). Test code only.
 
-#include "island/island_display.h"
+#include "island/presentation/island_display.h"
 
 namespace korvane::testing {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "capture/recording/screen_recording_values.h"
-#include "island/island_tool_stage.h"
+#include "island/tools/island_tool_stage.h"
 #include "tools/focus_outcome.h"
 
 namespace korvane::testing {

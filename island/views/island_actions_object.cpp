@@ -4,16 +4,10 @@
 #include <optional>
 #include <utility>
 
-#include "island/island_settings_link.h"
+#include "island/actions/island_settings_link.h"
 
 namespace korvane {
 namespace {
-
-// Calls `callback` with `args` when the record fills it.
-template <class Callback, class... Args>
-void call(const Callback& callback, Args&&... args) {
-    if (callback) callback(std::forward<Args>(args)...);
-}
 
 std::optional<IslandDictationAction> dictationAction(const QString& name) {
     constexpr std::array<std::pair<const char*, IslandDictationAction>, 4> actions = {{
@@ -23,7 +17,8 @@ std::optional<IslandDictationAction> dictationAction(const QString& name) {
         {"quickControls", IslandDictationAction::quickControls},
     }};
     for (const auto& [text, action] : actions) {
-        if (name == QLatin1String(text)) return action;
+        if (name == QLatin1String(text))
+            return action;
     }
     return std::nullopt;
 }
@@ -34,59 +29,73 @@ IslandActionsObject::IslandActionsObject(IslandActions actions, QObject* parent)
     : QObject(parent), actions_(std::move(actions)) {}
 
 void IslandActionsObject::openSettings() const {
-    call(actions_.openSettings);
+    if (auto* settings = actions_.settings())
+        settings->openSettings();
 }
 
 void IslandActionsObject::openSettingsForPage(const QString& tab) const {
     if (const auto page = islandTabFromRawValue(tab.toStdString())) {
-        call(actions_.openSettingsAt, IslandSettingsLink::forPage(*page).destination);
+        if (auto* settings = actions_.settings())
+            settings->openSettingsAt(IslandSettingsLink::forPage(*page).destination);
     }
 }
 
 void IslandActionsObject::press(const QString& tool) const {
     if (const auto pressed = islandToolFromRawValue(tool.toStdString())) {
-        call(actions_.press, *pressed);
+        if (auto* tools = actions_.tools())
+            tools->press(*pressed);
     }
 }
 
 void IslandActionsObject::stayActive(bool on) const {
-    call(actions_.stayActive, on);
+    if (auto* tools = actions_.tools())
+        tools->stayActive(on);
 }
 
 void IslandActionsObject::cleanScreen() const {
-    call(actions_.cleanScreen);
+    if (auto* tools = actions_.tools())
+        tools->cleanScreen();
 }
 
 void IslandActionsObject::resetStopwatch() const {
-    call(actions_.resetStopwatch);
+    if (auto* tools = actions_.tools())
+        tools->resetStopwatch();
 }
 
 void IslandActionsObject::startTimer(double seconds) const {
-    call(actions_.timer.start, seconds);
+    if (auto* tools = actions_.tools())
+        tools->startTimer(seconds);
 }
 
 void IslandActionsObject::stripClicked() const {
-    call(actions_.stripClicked);
+    if (auto* strip = actions_.strip())
+        strip->stripClicked();
 }
 
 void IslandActionsObject::stripHovered() const {
-    call(actions_.stripHovered);
+    if (auto* strip = actions_.strip())
+        strip->stripHovered();
 }
 
 void IslandActionsObject::expandIsland() const {
-    call(actions_.expandIsland);
+    if (auto* strip = actions_.strip())
+        strip->expandIsland();
 }
 
 void IslandActionsObject::dictation(const QString& action) const {
-    if (const auto requested = dictationAction(action)) call(actions_.dictation, *requested);
+    const auto requested = dictationAction(action);
+    if (auto* assistant = actions_.assistant(); assistant && requested)
+        assistant->dictation(*requested);
 }
 
 void IslandActionsObject::appsDragging(bool dragging) const {
-    call(actions_.appsDragging, dragging);
+    if (auto* strip = actions_.strip())
+        strip->appsDragging(dragging);
 }
 
 void IslandActionsObject::moveIsland() const {
-    call(actions_.moveIsland);
+    if (auto* strip = actions_.strip())
+        strip->moveIsland();
 }
 
 }  // namespace korvane

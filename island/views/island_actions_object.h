@@ -1,19 +1,19 @@
 #pragma once
 
 // IslandActionsObject: the island's actions record (IslandActions) as QML sees it. Island views
-// call its methods from their event handlers; each method calls the record's callback for it and
-// returns at once, the effect arriving later through the model or a service. Stored names
-// (IslandTab, IslandTool raw values) stand for the island's enumerations; an unknown name, or a
-// callback the record does not fill, does nothing. The record's callbacks hold the controller
-// weakly, so a call after the controller is gone does nothing either. C++ view models hand the
-// nested records on through record(). Main thread.
+// call its methods from their event handlers; each method calls the record's handler for it (the
+// settings links, the tools, the strip, the assistant actions) and returns at once, the effect
+// arriving later through the model or a service. Stored names (IslandTab, IslandTool raw values)
+// stand for the island's enumerations; an unknown name, or a handler the record does not have,
+// does nothing. The record holds the controller weakly, so a call after the controller is gone
+// does nothing either. C++ view models hand the record on through record(). Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
 #include <QString>
 
-#include "island/island_actions.h"
+#include "island/actions/island_actions.h"
 
 namespace korvane {
 

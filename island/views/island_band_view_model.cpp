@@ -6,10 +6,10 @@
 #include <QVariantMap>
 #include <cmath>
 
-#include "island/island_actions.h"
+#include "island/actions/island_actions.h"
 #include "island/island_model.h"
-#include "island/island_spring.h"
-#include "island/percent_text.h"
+#include "island/presentation/island_spring.h"
+#include "island/tools/percent_text.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/island_chrome_button_model.h"
 #include "tools/battery_service.h"
@@ -56,23 +56,22 @@ IslandBandViewModel::IslandBandViewModel(IslandModel& model, const BatteryServic
       hideFromScreenSharing_(hideFromScreenSharing) {
     // The chrome calls the actions record the island holds at the time of the click, so that a
     // record handed over later (a replaced panel) is the one used.
-    IslandActions forwarding;
-    forwarding.press = [&actions](IslandTool tool) {
-        if (const auto& press = actions.record().press) press(tool);
-    };
-    pin_ = IslandChromeButtonModel::pin(model_, forwarding).release();
+    pin_ = IslandChromeButtonModel::pin(model_, [&actions] {
+               return actions.record().tools();
+           }).release();
     pin_->setParent(this);
     settings_ = IslandChromeButtonModel::settingsOfPage(
                     model_,
                     [&actions](const SettingsDestination& destination) {
-                        if (const auto& open = actions.record().openSettingsAt) open(destination);
+                        if (auto* settings = actions.record().settings())
+                            settings->openSettingsAt(destination);
                     })
                     .release();
     settings_->setParent(this);
     if (hideFromScreenSharing_) {
         const IslandMetrics& metrics = model_.metrics.get();
-        screenSharing_ = IslandChromeButtonModel::screenSharing(*hideFromScreenSharing_,
-                                                                metrics.edgeInset - metrics.bandInset)
+        screenSharing_ = IslandChromeButtonModel::screenSharing(
+                             *hideFromScreenSharing_, metrics.edgeInset - metrics.bandInset)
                              .release();
         screenSharing_->setParent(this);
     }
@@ -100,7 +99,8 @@ QVariantList IslandBandViewModel::groups() const {
     QVariantList groups;
     for (const auto& group : layout_.groups) {
         QVariantList items;
-        for (const auto& entry : group) items.append(shownItem(entry, model_.tab.get()));
+        for (const auto& entry : group)
+            items.append(shownItem(entry, model_.tab.get()));
         groups.append(QVariant(items));
     }
     return groups;
@@ -125,7 +125,8 @@ void IslandBandViewModel::setOffer(Offer offer) {
 
 IslandChromeButtonModel* IslandBandViewModel::tabButton(const QString& tab) {
     const auto page = islandTabFromRawValue(tab.toStdString());
-    if (!page) return nullptr;
+    if (!page)
+        return nullptr;
     auto& button = tabButtons_[*page];
     if (!button) {
         button = IslandChromeButtonModel::bandTab(model_, *page).release();

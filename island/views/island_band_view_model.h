@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/island_band_layout.h"
+#include "island/layout/island_band_layout.h"
 #include "island/island_tab.h"
 #include "settings/setting.h"
 

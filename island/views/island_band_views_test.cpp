@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QJSValue>
-#include <functional>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,12 +15,13 @@
 #undef forever
 
 #include "core/manual_scheduler.h"
+#include "island/actions/island_settings_link.h"
 #include "island/island_controller.h"
-#include "island/island_display.h"
 #include "island/island_model.h"
-#include "island/island_presentation_engine.h"
-#include "island/island_settings_link.h"
+#include "island/presentation/island_display.h"
+#include "island/presentation/island_presentation_engine.h"
 #include "island/testing/island_controller_harness.h"
+#include "island/testing/island_requests_fake.h"
 #include "island/testing/island_test_screens.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/island_band_view_model.h"
@@ -33,8 +34,7 @@
 namespace korvane {
 namespace {
 
-class IslandActionsObjectTest : public ::testing::Test,
-                                protected testing::IslandControllerHarness {
+class IslandActionsObjectTest : public ::testing::Test, protected testing::IslandControllerHarness {
 protected:
     static void SetUpTestSuite() { ui::testing::testApplication(); }
 
@@ -47,7 +47,9 @@ protected:
         // A running stopwatch shows the island's strip, for which the panel is made.
         stopwatch.toggle();
         harness.mainQueue.runPending();
-        controller->onOpenSettings = [this](const SettingsDestination& at) { opened.push_back(at); };
+        controller->onOpenSettings = [this](const SettingsDestination& at) {
+            opened.push_back(at);
+        };
     }
 
     std::unique_ptr<IslandController> controller;
@@ -55,7 +57,7 @@ protected:
 };
 
 TEST_F(IslandActionsObjectTest, QmlCallsReachTheControllerUntilItIsGone) {
-    ASSERT_TRUE(panelActions.press) << "the panel was made with the controller's actions";
+    ASSERT_NE(panelActions.tools(), nullptr) << "the panel was made with the controller's actions";
     IslandActionsObject actions(panelActions);
     IslandModel& model = controller->model();
 
@@ -106,7 +108,8 @@ struct ModelRig {
         display.ridud = Rect{663.5, 950, 185, 32};
         display.menuBarHeight = 37;
         IslandMetrics metrics = IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
-        if (openWidth > 0) metrics.openWidth = openWidth;
+        if (openWidth > 0)
+            metrics.openWidth = openWidth;
         return metrics;
     }
 
@@ -115,20 +118,14 @@ struct ModelRig {
     testing::BatteryServiceSim battery;
     platform::DefaultsStoreSim store;
     Setting<bool> hide{store.standard(), "hideFromScreenSharing", false};
-    std::vector<std::string> calls;
-    IslandActionsObject actions{[this] {
-        IslandActions record;
-        record.press = [this](IslandTool tool) {
-            calls.push_back("press " + std::string(islandToolRawValue(tool)));
-        };
-        record.moveIsland = [this] { calls.push_back("moveIsland"); };
-        return record;
-    }()};
+    testing::IslandRequestsFake requests;
+    IslandActionsObject actions{requests.record()};
 };
 
 QStringList ids(const QVariantList& items) {
     QStringList out;
-    for (const QVariant& item : items) out << item.toMap().value(QStringLiteral("id")).toString();
+    for (const QVariant& item : items)
+        out << item.toMap().value(QStringLiteral("id")).toString();
     return out;
 }
 
@@ -186,7 +183,8 @@ TEST_F(IslandBandViewModelTest, MeasuresTheBatteryReadingOnlyWhenThereIsABattery
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     const double side = 240;
     ModelRig rig(2 * (side + 12) + 36 + ModelRig::metrics(0).housingWidth);
-    IslandBandViewModel withBattery(rig.model, rig.battery, rig.actions, {true, true, true}, &rig.hide);
+    IslandBandViewModel withBattery(rig.model, rig.battery, rig.actions, {true, true, true},
+                                    &rig.hide);
     EXPECT_DOUBLE_EQ(withBattery.sideWidth(), side);
     EXPECT_EQ(withBattery.trailingButtonSize(), 24);
     rig.battery.hasBattery = false;
@@ -202,7 +200,8 @@ protected:
     // A map property of `item` as C++ reads it (QML hands its objects over as JS values).
     static QVariantMap mapOf(const QQuickItem* item, const char* property) {
         QVariant value = item->property(property);
-        if (value.canConvert<QJSValue>()) value = value.value<QJSValue>().toVariant();
+        if (value.canConvert<QJSValue>())
+            value = value.value<QJSValue>().toVariant();
         return value.toMap();
     }
 };
@@ -233,24 +232,26 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
 
     // Goes before the view models its view reads.
     testing::QmlScene scene;
-    const auto problem = scene.load(
-        "import Korvane.Island\nIslandToolRow {}\n", {200, 40},
-        {{"group", groups[1]}, {"actions", QVariant::fromValue(&rig.actions)}});
+    const auto problem =
+        scene.load("import Korvane.Island\nIslandToolRow {}\n", {200, 40},
+                   {{"group", groups[1]}, {"actions", QVariant::fromValue(&rig.actions)}});
     ASSERT_TRUE(problem.empty()) << problem;
     scene.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
     EXPECT_DOUBLE_EQ(scene.root->height(), 34) << "28-point buttons inset by 3";
     QQuickItem* second = nullptr;
     std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
-        if (mapOf(item, "tool").value("id") == "timer") second = item;
-        for (QQuickItem* child : item->childItems()) look(child);
+        if (mapOf(item, "tool").value("id") == "timer")
+            second = item;
+        for (QQuickItem* child : item->childItems())
+            look(child);
     };
     look(scene.root.get());
     ASSERT_NE(second, nullptr);
     // The button's own click; the pointer is left out, since the button's hover animation
     // crashes Qt 6.4's animation driver after the earlier tests of this binary.
     QMetaObject::invokeMethod(second, "clicked");
-    EXPECT_EQ(rig.calls, std::vector<std::string>{"press timer"});
+    EXPECT_EQ(rig.requests.calls, std::vector<std::string>{"press timer"});
 }
 
 TEST_F(IslandContentViewsTest, ThePageSlotShowsThePlaceholderOfAPageNotBuilt) {
@@ -266,7 +267,8 @@ TEST_F(IslandContentViewsTest, ThePageSlotShowsThePlaceholderOfAPageNotBuilt) {
     auto shownTitle = [&] {
         for (QQuickItem* item : scene.root->findChildren<QQuickItem*>()) {
             const QVariant text = item->property("text");
-            if (text.isValid() && !text.toString().isEmpty()) return text.toString();
+            if (text.isValid() && !text.toString().isEmpty())
+                return text.toString();
         }
         return QString();
     };
@@ -304,8 +306,7 @@ Item {
     QTest::mouseClick(&scene.window, Qt::LeftButton, {}, {60, 20});
     EXPECT_EQ(scene.root->property("log").toStringList(), QStringList({"began", "below"}));
     QTest::mouseClick(&scene.window, Qt::LeftButton, {}, {60, 20});
-    EXPECT_EQ(scene.root->property("log").toStringList().count("began"), 2)
-        << "once per press";
+    EXPECT_EQ(scene.root->property("log").toStringList().count("began"), 2) << "once per press";
 }
 
 }  // namespace

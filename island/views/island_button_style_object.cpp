@@ -3,7 +3,7 @@
 #include <QPointF>
 #include <cmath>
 
-#include "island/island_spring_motion.h"
+#include "island/presentation/island_spring_motion.h"
 
 namespace korvane {
 

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <memory>
 
-#include "island/island_spring_motion.h"
+#include "island/presentation/island_spring_motion.h"
 #include "island/views/island_accessibility.h"
 #include "island/views/island_button_style_object.h"
 #include "island/views/testing/qml_scene.h"

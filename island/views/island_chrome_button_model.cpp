@@ -1,7 +1,7 @@
 #include "island/views/island_chrome_button_model.h"
 
-#include "island/island_actions.h"
 #include "island/island_model.h"
+#include "island/tools/island_tool_requests.h"
 
 namespace korvane {
 namespace {
@@ -49,7 +49,7 @@ std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::bandTab(Island
 }
 
 std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::pin(
-    IslandModel& model, const IslandActions& actions) {
+    IslandModel& model, std::function<IslandToolRequests*()> tools) {
     std::unique_ptr<IslandChromeButtonModel> button(new IslandChromeButtonModel);
     auto* self = button.get();
     const auto refresh = [self, &model] {
@@ -59,9 +59,9 @@ std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::pin(
     self->watches_.push_back(model.isPinned.subscribe([refresh](bool) { refresh(); }));
     self->watches_.push_back(
         model.metrics.subscribe([refresh](const IslandMetrics&) { refresh(); }));
-    self->click_ = [press = actions.press] {
-        if (press)
-            press(IslandTool::pin);
+    self->click_ = [tools = std::move(tools)] {
+        if (IslandToolRequests* found = tools ? tools() : nullptr)
+            found->press(IslandTool::pin);
     };
     return button;
 }

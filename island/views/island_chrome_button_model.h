@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/island_chrome_buttons.h"
+#include "island/layout/island_chrome_buttons.h"
 #include "settings/setting.h"
 #include "settings/settings_destination.h"
 
 namespace korvane {
 
 class IslandModel;
-struct IslandActions;
+class IslandToolRequests;
 
 class IslandChromeButtonModel : public QObject {
     Q_OBJECT
@@ -48,9 +48,10 @@ public:
     // The tab of `tab`: selected while the model shows it; a click shows it in the island's
     // content spring (again, when it already shows: the tool menus close). `model` outlives it.
     static std::unique_ptr<IslandChromeButtonModel> bandTab(IslandModel& model, IslandTab tab);
-    // The pin: follows the model's pin; a click presses the pin tool through `actions`.
+    // The pin: follows the model's pin; a click presses the pin tool of the tools `tools` finds
+    // then (none: the click does nothing).
     static std::unique_ptr<IslandChromeButtonModel> pin(IslandModel& model,
-                                                        const IslandActions& actions);
+                                                        std::function<IslandToolRequests*()> tools);
     // The eye: follows the setting; a click turns it over. `setting` outlives it.
     static std::unique_ptr<IslandChromeButtonModel> screenSharing(Setting<bool>& setting,
                                                                   double reach);

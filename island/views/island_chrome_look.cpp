@@ -1,6 +1,6 @@
 #include "island/views/island_chrome_look.h"
 
-#include "island/island_chrome_buttons.h"
+#include "island/layout/island_chrome_buttons.h"
 
 namespace korvane {
 

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "core/manual_scheduler.h"
-#include "island/island_actions.h"
-#include "island/island_display.h"
 #include "island/island_model.h"
+#include "island/presentation/island_display.h"
+#include "island/testing/island_requests_fake.h"
 #include "island/views/island_chrome_button_model.h"
 #include "island/views/island_inline_notice_view_model.h"
 #include "island/views/island_shadow.h"
@@ -60,22 +60,28 @@ TEST_F(IslandChromeViewsTest, ATabFollowsThePageAndClickingItShowsItInTheContent
 }
 
 TEST_F(IslandChromeViewsTest, ThePinPressesThePinToolAndFollowsThePin) {
-    std::vector<IslandTool> pressed;
-    IslandActions actions;
-    actions.press = [&](IslandTool tool) {
-        pressed.push_back(tool);
-        model.isPinned.set(!model.isPinned.get());
+    // The pin tool turns the model's pin over, as the tool actions do.
+    struct PinTool : testing::IslandToolRequestsFake {
+        PinTool(std::vector<std::string>& calls, IslandModel& model)
+            : IslandToolRequestsFake(calls), model(model) {}
+        void press(IslandTool tool) override {
+            IslandToolRequestsFake::press(tool);
+            model.isPinned.set(!model.isPinned.get());
+        }
+        IslandModel& model;
     };
-    auto pin = IslandChromeButtonModel::pin(model, actions);
+    std::vector<std::string> pressed;
+    PinTool tools(pressed, model);
+    auto pin = IslandChromeButtonModel::pin(model, [&tools] { return &tools; });
     EXPECT_EQ(pin->symbol(), "pin");
     pin->click();
-    EXPECT_EQ(pressed, std::vector<IslandTool>{IslandTool::pin});
+    EXPECT_EQ(pressed, std::vector<std::string>{"press pin"});
     EXPECT_EQ(pin->symbol(), "pin.fill");
     EXPECT_EQ(pin->tooltip(), "Unpin");
     EXPECT_EQ(pin->restingColor(), QColor(Qt::black));
 
-    // A record without the callback (its controller gone) does nothing.
-    auto orphan = IslandChromeButtonModel::pin(model, IslandActions{});
+    // Without tools (their controller gone) the click does nothing.
+    auto orphan = IslandChromeButtonModel::pin(model, [] { return nullptr; });
     orphan->click();
     EXPECT_EQ(pressed.size(), 1u);
 }

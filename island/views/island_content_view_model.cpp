@@ -4,8 +4,8 @@
 #include <array>
 
 #include "island/island_model.h"
-#include "island/island_page_route.h"
-#include "island/island_tool.h"
+#include "island/pages/island_page_route.h"
+#include "island/tools/island_tool.h"
 #include "island/views/island_module_view.h"
 
 namespace korvane {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/island_content_layout.h"
+#include "island/layout/island_content_layout.h"
 
 namespace korvane {
 

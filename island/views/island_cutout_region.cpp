@@ -3,7 +3,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 
-#include "island/island_cutout_path.h"
+#include "island/presentation/island_cutout_path.h"
 
 namespace korvane {
 

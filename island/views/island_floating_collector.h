@@ -13,7 +13,7 @@
 #include <QQuickItem>
 #include <optional>
 
-#include "island/island_floating_layer.h"
+#include "island/presentation/island_floating_layer.h"
 #include "island/views/island_floating_layer_object.h"
 
 namespace korvane {

@@ -1,6 +1,6 @@
 #include "island/views/island_floating_layer_object.h"
 
-#include "island/island_floating_layer.h"
+#include "island/presentation/island_floating_layer.h"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/manual_scheduler.h"
-#include "island/island_floating_layer.h"
+#include "island/presentation/island_floating_layer.h"
 #include "island/views/island_floating_collector.h"
 #include "island/views/island_floating_layer_object.h"
 #include "island/views/testing/qml_scene.h"

@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "core/observable.h"
-#include "island/island_inline_notice_text.h"
-#include "island/island_notice.h"
+#include "island/notices/island_inline_notice_text.h"
+#include "island/notices/island_notice.h"
 
 namespace korvane {
 

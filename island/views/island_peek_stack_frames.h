@@ -8,7 +8,7 @@
 
 #include <QObject>
 
-#include "island/island_peek_stack.h"
+#include "island/strip/island_peek_stack.h"
 
 namespace korvane {
 

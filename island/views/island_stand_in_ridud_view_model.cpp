@@ -1,8 +1,8 @@
 #include "island/views/island_stand_in_ridud_view_model.h"
 
-#include "island/island_root_views.h"
-#include "island/island_spring.h"
-#include "island/island_spring_motion.h"
+#include "island/layout/island_root_views.h"
+#include "island/presentation/island_spring.h"
+#include "island/presentation/island_spring_motion.h"
 #include "island/views/island_button_style_object.h"
 
 namespace korvane {

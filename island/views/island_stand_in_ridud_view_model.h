@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/island_activity.h"
-#include "island/island_metrics.h"
-#include "island/island_stand_in_ridud.h"
+#include "island/strip/island_activity.h"
+#include "island/presentation/island_metrics.h"
+#include "island/presentation/island_stand_in_ridud.h"
 
 namespace korvane {
 

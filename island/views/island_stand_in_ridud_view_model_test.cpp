@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "island/island_activity.h"
-#include "island/island_display.h"
-#include "island/island_metrics.h"
+#include "island/strip/island_activity.h"
+#include "island/presentation/island_display.h"
+#include "island/presentation/island_metrics.h"
 
 namespace korvane {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "island/island_root_views.h"
-#include "island/island_strip_content.h"
+#include "island/layout/island_root_views.h"
+#include "island/strip/island_strip_content.h"
 #include "island/island_tab.h"
-#include "island/island_tool.h"
+#include "island/tools/island_tool.h"
 #include "ui/symbol_map.h"
 
 namespace korvane {

@@ -6,8 +6,8 @@
 // Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
 #undef forever
 
-#include "island/island_actions.h"
-#include "island/island_activity_reading.h"
+#include "island/actions/island_actions.h"
+#include "island/strip/island_activity_reading.h"
 #include "island/island_services.h"
 #include "island/views/island_stand_in_ridud_view_model.h"
 #include "island/views/island_view_model.h"

@@ -6,8 +6,8 @@
 #undef forever
 
 #include "island/island_model.h"
-#include "island/island_root_views.h"
-#include "island/island_spring_motion.h"
+#include "island/layout/island_root_views.h"
+#include "island/presentation/island_spring_motion.h"
 #include "island/views/island_band_view_model.h"
 #include "island/views/island_button_style_object.h"
 #include "island/views/island_content_view_model.h"

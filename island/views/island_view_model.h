@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/island_root_layout.h"
+#include "island/layout/island_root_layout.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/island_floating_layer_object.h"
 

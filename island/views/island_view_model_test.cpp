@@ -8,7 +8,7 @@
 #undef forever
 
 #include "core/manual_scheduler.h"
-#include "island/island_display.h"
+#include "island/presentation/island_display.h"
 #include "island/island_model.h"
 #include "island/views/island_band_view_model.h"
 #include "island/views/island_content_view_model.h"

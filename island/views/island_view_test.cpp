@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "core/manual_scheduler.h"
-#include "island/island_display.h"
+#include "island/presentation/island_display.h"
 #include "island/island_model.h"
-#include "island/island_outline_frame.h"
+#include "island/presentation/island_outline_frame.h"
 #include "island/views/island_floating_collector.h"
 #include "island/views/island_view_model.h"
 #include "island/views/testing/qml_scene.h"

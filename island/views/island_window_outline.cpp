@@ -2,7 +2,7 @@
 
 #include <QQuickWindow>
 
-#include "island/island_outline_bands.h"
+#include "island/presentation/island_outline_bands.h"
 #include "platform/window_drawn_shape.h"
 
 namespace korvane {

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "island/island_level.h"
+#include "island/notices/island_level.h"
 
 namespace korvane {
 

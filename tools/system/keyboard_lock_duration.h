@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "island/island_timed_session.h"
+#include "island/tools/island_timed_session.h"
 
 namespace korvane {
 

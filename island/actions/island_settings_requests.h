@@ -1,0 +1,37 @@
+#pragma once
+
+// IslandSettingsRequests: the settings places the island's pages link to: the settings of the page
+// on show or of a given place, the desktop's privacy and settings pages for files, displays,
+// wallpaper, screen capture, recordings and reminders, and the reminders application.
+// IslandSettingsLinks carries them out; the views reach it through IslandActions::settings().
+// Main thread only.
+
+#include "settings/settings_destination.h"
+
+namespace korvane {
+
+struct ScreenRecordingFailure;
+
+class IslandSettingsRequests {
+public:
+    virtual ~IslandSettingsRequests() = default;
+
+    // The settings of the page on show (taken before the fold), after folding even a pinned
+    // island.
+    virtual void openSettings() = 0;
+    // The settings window at `destination`; the island folds first while it runs.
+    virtual void openSettingsAt(const SettingsDestination& destination) = 0;
+    // The privacy page for files and folders (downloads and wallpaper pages).
+    virtual void openFilesPrivacy() = 0;
+    virtual void openDisplaySettings() = 0;
+    virtual void openWallpaperSettings() = 0;
+    // The screen-capture privacy page; the screenshot failure preview goes.
+    virtual void openScreenshotPrivacy() = 0;
+    // The privacy page that fits the failure: files and folders when the folder may not be
+    // written, screen capture otherwise; the recording preview goes.
+    virtual void openRecordingPrivacy(const ScreenRecordingFailure& failure) = 0;
+    virtual void openRemindersPrivacy() = 0;
+    virtual void openRemindersApp() = 0;
+};
+
+}  // namespace korvane

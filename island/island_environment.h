@@ -1,0 +1,71 @@
+#pragma once
+
+// IslandEnvironment: the platform side of the island: the main queue, the desktop's ports, the
+// notification centre, and the makers of the island's windows and cards that the program supplies.
+// Everything it names outlives the island controller and its components. Main thread.
+
+#include <functional>
+#include <memory>
+
+#include "core/observable.h"
+#include "dictation/translation/island_translation.h"
+#include "island/actions/island_actions.h"
+#include "island/tools/island_tool_actions.h"
+
+namespace korvane {
+
+class IslandModel;
+class NotificationCenter;
+class Scheduler;
+struct IslandDisplay;
+struct IslandMetrics;
+struct TranslationResult;
+
+namespace platform {
+class DesktopWindows;
+class EventMonitors;
+class FileChooser;
+class IslandPanelWindow;
+class Pasteboard;
+class Paths;
+class ScreenLock;
+class Screens;
+class SystemEvents;
+class Workspace;
+}  // namespace platform
+
+struct IslandEnvironment {
+    Scheduler& mainQueue;
+    platform::Screens& screens;
+    platform::EventMonitors& eventMonitors;
+    platform::SystemEvents& systemEvents;
+    platform::DesktopWindows& desktopWindows;
+    platform::Workspace& workspace;
+    platform::Pasteboard& pasteboard;
+    const platform::Paths& paths;
+    platform::FileChooser& fileChooser;
+    platform::ScreenLock& screenLock;
+    // Where "korvane.quickControlsDidShow" is posted.
+    NotificationCenter& notifications;
+    // Starts the dictation indicator following the dictation coordinator (once per process).
+    std::function<void()> observeDictation;
+    // Makes the island's window around its root view over `model` and the page actions, at the
+    // model's window frame, not yet shown; empty where the island is never shown.
+    std::function<std::unique_ptr<platform::IslandPanelWindow>(IslandModel& model,
+                                                               IslandActions actions)>
+        makePanel;
+    // Makes a drawn-ridud window for a display, its view over `metrics`, not yet shown; empty
+    // where none is ever shown.
+    std::function<std::unique_ptr<platform::IslandPanelWindow>(const IslandDisplay& display,
+                                                               const IslandMetrics& metrics)>
+        makeStandIn;
+    // The dictation as the tool row drives it, and the locale and time zone of its messages.
+    IslandToolEffects dictationControl;
+    // Whether the dictation shortcut is ready to be used; none where there is no dictation.
+    Observable<bool>* shortcutReady = nullptr;
+    // Builds the island's card for a translated selection, its texts measured as the card shows
+    // them; empty: the card is built unmeasured.
+    std::function<IslandTranslation(const TranslationResult&)> translationCard;
+};
+
+}  // namespace korvane

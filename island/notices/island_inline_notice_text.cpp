@@ -1,0 +1,336 @@
+#include "island/notices/island_inline_notice_text.h"
+
+#include <fmt/format.h>
+#include <unicode/datefmt.h>
+#include <unicode/dtptngen.h>
+#include <unicode/gregocal.h>
+#include <unicode/locid.h>
+#include <unicode/reldatefmt.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+#include "core/clock_time_text.h"
+#include "core/localized.h"
+#include "core/overloaded.h"
+#include "island/notices/island_level.h"
+#include "island/tools/percent_text.h"
+#include "tools/reminders/reminder_days.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::string_view kSeparator = " \u00B7 ";
+
+std::string joined(std::string_view first, std::string_view second) {
+    return fmt::format("{}{}{}", first, kSeparator, second);
+}
+
+icu::TimeZone* zoneFor(std::string_view timeZone) {
+    if (timeZone.empty())
+        return icu::TimeZone::createDefault();
+    return icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(
+        icu::StringPiece(timeZone.data(), static_cast<int32_t>(timeZone.size()))));
+}
+
+UDate udate(WallTime moment) {
+    return static_cast<UDate>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count());
+}
+
+std::string utf8(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+// The year of `moment` in the time zone; 0 when ICU cannot tell.
+int yearOf(WallTime moment, std::string_view timeZone) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::GregorianCalendar calendar(zoneFor(timeZone), status);
+    calendar.setTime(udate(moment), status);
+    const int year = calendar.get(UCAL_EXTENDED_YEAR, status);
+    return U_FAILURE(status) ? 0 : year;
+}
+
+std::string powerText(const IslandPowerEvent& event, const std::string& locale) {
+    return std::visit(
+        Overloaded{
+            [&](const IslandPowerEvent::PluggedIn& plugged) {
+                return joined((plugged.charging ? localized("IslandInlineNotice", "Charging")
+                                                : localized("IslandInlineNotice", "Not Charging")),
+                              formatPercent(plugged.percent, locale));
+            },
+            [&](const IslandPowerEvent::Unplugged& unplugged) {
+                return joined(localized("IslandInlineNotice", "On Battery"),
+                              formatPercent(unplugged.percent, locale));
+            },
+            [&](const IslandPowerEvent::FullyCharged& full) {
+                return joined(localized("IslandInlineNotice", "Fully Charged"),
+                              formatPercent(full.percent, locale));
+            },
+            [&](const IslandPowerEvent::Low& low) {
+                return joined(localized("IslandInlineNotice", "Low Battery"),
+                              formatPercent(low.percent, locale));
+            },
+        },
+        event.value);
+}
+
+std::string driveText(const IslandDriveAlert& drive) {
+    switch (drive.state) {
+        case IslandDriveAlert::State::mounted:
+            return joined(drive.name, localized("IslandInlineNotice", "Connected"));
+        case IslandDriveAlert::State::ejected:
+            return localized("IslandInlineNotice", "Safe to Disconnect");
+        case IslandDriveAlert::State::ejectFailed:
+            return localized("IslandInlineNotice", "Couldn't Eject");
+    }
+    return {};
+}
+
+// The last path component of a URL or path, trailing slashes ignored.
+std::string fileNameOf(std::string_view url) {
+    while (url.size() > 1 && url.back() == '/')
+        url.remove_suffix(1);
+    const auto slash = url.rfind('/');
+    return std::string(slash == std::string_view::npos ? url : url.substr(slash + 1));
+}
+
+std::string meetingLine(const IslandMeetingAlert::Kind& kind) {
+    if (const auto* written = std::get_if<IslandMeetingAlert::WrittenUp>(&kind)) {
+        switch (written->output) {
+            case AssistantMeetingOutput::notes:
+                return localized("IslandInlineNotice", "Your notes are ready");
+            case AssistantMeetingOutput::minutes:
+                return localized("IslandInlineNotice", "The minutes are ready");
+            case AssistantMeetingOutput::transcript:
+                return localized("IslandInlineNotice", "The transcript is ready");
+            case AssistantMeetingOutput::chapters:
+                return localized("IslandInlineNotice", "The chapters are ready");
+        }
+        return {};
+    }
+    if (std::get<IslandMeetingAlert::StoppedUnwatched>(kind).reason == "meetingEnded")
+        return localized("IslandInlineNotice", "Stopped when the meeting ended");
+    return localized("IslandInlineNotice", "Stopped after a long recording");
+}
+
+std::string appNotificationText(const IslandAppNotification& notification) {
+    const std::string& headline =
+        notification.title.empty() ? notification.body : notification.title;
+    if (notification.appName.empty())
+        return headline;
+    if (headline.empty())
+        return notification.appName;
+    return joined(notification.appName, headline);
+}
+
+std::string meetingSymbol(const IslandMeetingAlert::Kind& kind) {
+    if (const auto* written = std::get_if<IslandMeetingAlert::WrittenUp>(&kind)) {
+        switch (written->output) {
+            case AssistantMeetingOutput::notes:
+                return "list.clipboard";
+            case AssistantMeetingOutput::minutes:
+                return "doc.text";
+            case AssistantMeetingOutput::transcript:
+                return "text.quote";
+            case AssistantMeetingOutput::chapters:
+                return "list.bullet.indent";
+        }
+    }
+    return "stop.fill";
+}
+
+std::string receiptSymbol(IslandReminderReceipt::Kind kind) {
+    switch (kind) {
+        case IslandReminderReceipt::Kind::added:
+            return "checklist";
+        case IslandReminderReceipt::Kind::completed:
+            return "checkmark.circle.fill";
+        case IslandReminderReceipt::Kind::snoozed:
+            return "clock.arrow.circlepath";
+    }
+    return "checklist";
+}
+
+// A date-time glue pattern ("{1}, {0}", "{1} 'at' {0}") without its quoting: quoted literals
+// lose their quotes, a doubled quote stands for one.
+std::string unquoted(const std::string& pattern) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '\'') {
+            out += pattern[i];
+        } else if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
+            out += '\'';
+            ++i;
+        }
+    }
+    return out;
+}
+
+// The glue's "{0}" (the time) and "{1}" (the date) as fmt's positional fields; other braces are
+// escaped so that the format cannot fail on them.
+std::string placeholders(const std::string& glue) {
+    std::string out;
+    for (std::size_t i = 0; i < glue.size(); ++i) {
+        if (glue.compare(i, 3, "{0}") == 0 || glue.compare(i, 3, "{1}") == 0) {
+            out += glue.substr(i, 3);
+            i += 2;
+        } else if (glue[i] == '{' || glue[i] == '}') {
+            out += std::string(2, glue[i]);
+        } else {
+            out += glue[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+int islandLevelLitSegments(double value) {
+    if (!std::isfinite(value))
+        return 0;
+    // Clamped before rounding, so that a huge level cannot overflow the whole number.
+    const double lit = std::round(std::clamp(value, 0.0, 1.0) * kIslandLevelSegments);
+    return std::clamp(static_cast<int>(lit), 0, kIslandLevelSegments);
+}
+
+std::string islandInlineNoticeSymbol(const IslandNotice& notice) {
+    return std::visit(
+        Overloaded{
+            [](const IslandLevel& level) {
+                return levelSymbol(level.kind, level.isMuted, level.value);
+            },
+            [](const IslandNotice::CapsLock& caps) {
+                return std::string(caps.on ? "capslock.fill" : "capslock");
+            },
+            [](const IslandNotice::Microphone& mic) {
+                return std::string(mic.muted ? "mic.slash.fill" : "mic.fill");
+            },
+            [](const IslandPowerEvent& event) {
+                return std::string(std::holds_alternative<IslandPowerEvent::Low>(event.value)
+                                       ? "battery.25percent"
+                                       : "bolt.fill");
+            },
+            [](const VadoveZuvezeoryAlert& accessory) { return outputSymbol(accessory.output); },
+            [](const IslandDriveAlert&) { return std::string("externaldrive.fill"); },
+            [](const IslandDownloadAlert&) { return std::string("arrow.down.circle.fill"); },
+            [](const IslandNotice::Message&) { return std::string("info.circle.fill"); },
+            [](const IslandMeetingAlert& alert) { return meetingSymbol(alert.kind); },
+            [](const IslandTranslation&) { return std::string("globe"); },
+            [](const IslandAppNotification&) { return std::string("app.badge.fill"); },
+            [](const IslandDisplayAlert& display) {
+                return std::string(display.kind == DisplayKind::builtIn ? "laptopcomputer"
+                                                                        : "display");
+            },
+            [](const IslandNotice::Reminders&) { return std::string("bell.fill"); },
+            [](const IslandReminderReceipt& receipt) { return receiptSymbol(receipt.kind); },
+        },
+        notice.content);
+}
+
+std::string islandInlineNoticeText(const IslandNotice& notice,
+                                   const IslandNoticeTextContext& context) {
+    return std::visit(
+        Overloaded{
+            [](const IslandLevel&) { return std::string(); },
+            [](const IslandNotice::CapsLock& caps) {
+                return (caps.on ? localized("IslandInlineNotice", "Caps Lock On")
+                                : localized("IslandInlineNotice", "Caps Lock Off"));
+            },
+            [](const IslandNotice::Microphone& mic) {
+                return (mic.muted ? localized("IslandInlineNotice", "Microphone Muted")
+                                  : localized("IslandInlineNotice", "Microphone On"));
+            },
+            [&](const IslandPowerEvent& event) { return powerText(event, context.locale); },
+            [](const VadoveZuvezeoryAlert& accessory) {
+                return joined(accessory.name, localized("IslandInlineNotice", "Connected"));
+            },
+            [](const IslandDriveAlert& drive) { return driveText(drive); },
+            [](const IslandDownloadAlert& download) {
+                return joined(localized("IslandInlineNotice", "Downloaded"),
+                              fileNameOf(download.url));
+            },
+            [](const IslandNotice::Message& message) { return message.text; },
+            [](const IslandMeetingAlert& alert) {
+                return joined(alert.title, meetingLine(alert.kind));
+            },
+            [](const IslandTranslation& translation) { return translation.translation; },
+            [](const IslandAppNotification& notification) {
+                return appNotificationText(notification);
+            },
+            [](const IslandDisplayAlert& display) {
+                return joined(display.name, localized("IslandInlineNotice", "Off"));
+            },
+            [](const IslandNotice::Reminders& reminders) {
+                if (reminders.count == 1)
+                    return localized("IslandInlineNotice", "Reminder");
+                return fmt::format(fmt::runtime(localized("IslandInlineNotice", "{} Reminders")),
+                                   reminders.count);
+            },
+            [&](const IslandReminderReceipt& receipt) {
+                const ReminderDraft& draft = receipt.item.draft;
+                if (!draft.due)
+                    return draft.title;
+                return joined(draft.title, reminderDueText(*draft.due, draft.dueHasTime, context));
+            },
+        },
+        notice.content);
+}
+
+std::string reminderDueText(WallTime due, bool hasTime, const IslandNoticeTextContext& context) {
+    const icu::Locale locale(context.locale.c_str());
+    const int days = daysBetween(due, context.now, context.timeZone);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (U_FAILURE(status))
+        return {};
+    if (days >= -1 && days <= 1) {
+        // The day is counted from `now`, not from the clock ICU's relative date format reads:
+        // the word comes from the relative formatter, joined to the time as the locale joins a
+        // date and a time.
+        icu::RelativeDateTimeFormatter relative(locale, nullptr, UDAT_STYLE_LONG,
+                                                UDISPCTX_CAPITALIZATION_FOR_BEGINNING_OF_SENTENCE,
+                                                status);
+        if (U_FAILURE(status))
+            return {};
+        const UDateDirection direction = days < 0    ? UDAT_DIRECTION_LAST
+                                         : days == 0 ? UDAT_DIRECTION_THIS
+                                                     : UDAT_DIRECTION_NEXT;
+        icu::UnicodeString day;
+        relative.format(direction, UDAT_ABSOLUTE_DAY, day, status);
+        if (U_FAILURE(status))
+            return {};
+        if (!hasTime)
+            return utf8(day);
+        const std::string joined = unquoted(utf8(generator->getDateTimeFormat()));
+        return fmt::format(fmt::runtime(placeholders(joined)),
+                           shortTimeText(due, context.locale, context.timeZone), utf8(day));
+    }
+    std::string skeleton = days >= 2 && days <= 6 ? "EEEE"
+                           : yearOf(due, context.timeZone) == yearOf(context.now, context.timeZone)
+                               ? "dMMM"
+                               : "dMMMy";
+    if (hasTime)
+        skeleton += "jmm";
+    const icu::UnicodeString pattern =
+        generator->getBestPattern(icu::UnicodeString::fromUTF8(skeleton), status);
+    if (U_FAILURE(status))
+        return {};
+    icu::SimpleDateFormat format(pattern, locale, status);
+    if (U_FAILURE(status))
+        return {};
+    format.adoptTimeZone(zoneFor(context.timeZone));
+    icu::UnicodeString text;
+    format.format(udate(due), text);
+    return utf8(text);
+}
+
+}  // namespace korvane

@@ -1,0 +1,188 @@
+// The presentation engine's pointer watchers: the dwell that opens the hidden or compact island,
+// and the poll that folds the open one once the pointer has left it.
+
+#include "island/island_model.h"
+#include "island/notices/island_notice_groups.h"
+#include "island/presentation/internal/presentation_engine_support.h"
+#include "island/presentation/island_presentation_engine.h"
+#include "settings/app_settings.h"
+
+namespace korvane {
+
+using internal::grown;
+using internal::holdsWithEdges;
+using internal::kHoverMargin;
+using internal::kTimingSlack;
+using internal::placedAtEdge;
+using internal::widened;
+
+void IslandPresentationEngine::pointerMoved() {
+    if (state_ == IslandPresentation::peek || state_ == IslandPresentation::expanded) {
+        return;  // the poll watches the open island
+    }
+    if (stickyNoticeOnShow()) {
+        dwellTimer_.reset();
+        return;
+    }
+    evaluateHover();
+}
+
+bool IslandPresentationEngine::stickyNoticeOnShow() const {
+    const auto& notice = model_.notice.get();
+    return notice && island_notice_groups::isSticky(*notice);
+}
+
+double IslandPresentationEngine::dwellDelay(const IslandDisplay& display) const {
+    return display.ridud && display.edge == IslandEdge::top ? kTopRidudDwell : kDrawnRidudDwell;
+}
+
+Rect IslandPresentationEngine::compactRectOn(const IslandDisplay& display) const {
+    const IslandMetrics metrics = IslandMetrics::make(display, shapeStyle(), 0, 0, true);
+    return placedAtEdge(metrics, stripSize(metrics));
+}
+
+const IslandDisplay* IslandPresentationEngine::hoverHit(Point pointer) const {
+    for (const IslandDisplay& display : displays_) {
+        if (const auto zone = display.hoverZone(); zone && holdsWithEdges(*zone, pointer)) {
+            return &display;
+        }
+        if (display.standInRidud && holdsWithEdges(widened(*display.standInRidud), pointer)) {
+            return &display;
+        }
+        // At the bottom edge the compact island itself opens on hover.
+        if (display.edge == IslandEdge::bottom && display.frame.contains(pointer) &&
+            hasStripContent() && grown(compactRectOn(display), kHoverMargin).contains(pointer)) {
+            return &display;
+        }
+    }
+    return nullptr;
+}
+
+void IslandPresentationEngine::evaluateHover() {
+    if (!settings_.islandHoverToOpen.get()) {
+        dwellTimer_.reset();
+        return;
+    }
+    const IslandDisplay* hit = hoverHit(hooks_.pointerLocation());
+    if (!hit) {
+        hover_.dwellStart.reset();
+        dwellTimer_.reset();
+        return;
+    }
+    const double delay = dwellDelay(*hit);
+    const double now = uptime();
+    if (!hover_.dwellStart) {
+        hover_.dwellStart = now;
+        startDwellTimer(delay, [this] { evaluateHover(); });
+        return;
+    }
+    const double elapsed = now - *hover_.dwellStart;
+    if (elapsed + kTimingSlack >= delay) {
+        hover_.dwellStart.reset();
+        dwellTimer_.reset();
+        hooks_.openFromStrip(*hit);
+        return;
+    }
+    // A running dwell timer stays: moving within the zone never postpones the opening.
+    startDwellTimer(delay - elapsed, [this] { evaluateHover(); });
+}
+
+Rect IslandPresentationEngine::stripFrame() const {
+    const IslandMetrics& metrics = model_.metrics.get();
+    return placedAtEdge(metrics, stripSize(metrics));
+}
+
+Rect IslandPresentationEngine::compactHoverRect() const {
+    return grown(stripFrame(), kHoverMargin);
+}
+
+void IslandPresentationEngine::evaluateCompactHover() {
+    if (state_ == IslandPresentation::peek || state_ == IslandPresentation::expanded ||
+        stickyNoticeOnShow()) {
+        return;
+    }
+    if (state_ == IslandPresentation::compact) {
+        const Rect rect = compactHoverRect();
+        if (rect.contains(hooks_.pointerLocation())) {
+            if (settings_.islandHoverToOpen.get() && activeDisplay_) {
+                armStripDwell(*activeDisplay_, rect);
+            }
+            return;
+        }
+    }
+    evaluateHover();
+}
+
+void IslandPresentationEngine::evaluateCompactHoverAfter(double delay) {
+    startDwellTimer(delay, [this] { evaluateCompactHover(); });
+}
+
+void IslandPresentationEngine::armStripDwell(const IslandDisplay& display, Rect frame) {
+    startDwellTimer(dwellDelay(display),
+                    [this, display, frame] { dwellCompleted(display, frame); });
+}
+
+void IslandPresentationEngine::dwellCompleted(const IslandDisplay& display, Rect rect) {
+    if (state_ == IslandPresentation::compact && rect.contains(hooks_.pointerLocation())) {
+        hooks_.openFromStrip(display);
+    }
+}
+
+void IslandPresentationEngine::startDwellTimer(double delay, std::function<void()> action) {
+    if (dwellTimer_.active()) {
+        return;
+    }
+    dwellTimer_ = mainQueue_.after(seconds(delay), [this, action = std::move(action)] {
+        dwellTimer_.reset();
+        action();
+    });
+}
+
+void IslandPresentationEngine::startPollTimer() {
+    pollTimer_ = mainQueue_.every(kPollInterval, [this] { pollTick(); });
+}
+
+void IslandPresentationEngine::pollTick() {
+    if (state_ != IslandPresentation::peek && state_ != IslandPresentation::expanded) {
+        return;
+    }
+    // A peek's card or the page may have grown since the last tick.
+    updatePanelInputArea();
+    if (isDraggingOut_) {
+        return;
+    }
+    if (state_ == IslandPresentation::peek && model_.meetingPromptActive.get()) {
+        return;
+    }
+    if (isMovingIsland_) {
+        // No folding while the user drags the island; its new place is settled once let go.
+        if (hooks_.leftButtonHeld()) {
+            return;
+        }
+        isMovingIsland_ = false;
+        settleStep_ = mainQueue_.after(kSettleDelay, [this] { hooks_.settleFreePosition(); });
+        return;
+    }
+    const bool inside = onScreenRect().contains(hooks_.pointerLocation());
+    if (inside) {
+        hover_.leaveStart.reset();
+        hover_.hasEntered = true;
+        return;
+    }
+    const bool held = model_.isPinned.get() || hooks_.companionWindowIsKey();
+    if (!settings_.islandAutoCollapse.get() || held || !hover_.hasEntered) {
+        hover_.leaveStart.reset();
+        return;
+    }
+    const double now = uptime();
+    if (!hover_.leaveStart) {
+        hover_.leaveStart = now;
+    }
+    if (now - *hover_.leaveStart + kTimingSlack >= kLeaveBeforeFold) {
+        hover_.leaveStart.reset();
+        hooks_.stopRinging();
+        fold(true);
+    }
+}
+
+}  // namespace korvane

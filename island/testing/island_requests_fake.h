@@ -1,0 +1,73 @@
+#pragma once
+
+// IslandToolRequestsFake and IslandStripRequestsFake: the tools and the island's strip as the
+// views ask them, in memory: each request is written into `calls` ("press timer", "moveIsland").
+// A record over them (record()) stands for a live controller. Test code only; main thread.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "island/actions/island_actions.h"
+#include "island/actions/island_page_actions.h"
+
+namespace korvane::testing {
+
+class IslandToolRequestsFake : public IslandToolRequests {
+public:
+    explicit IslandToolRequestsFake(std::vector<std::string>& calls) : calls_(calls) {}
+
+    void press(IslandTool tool) override {
+        calls_.push_back("press " + std::string(islandToolRawValue(tool)));
+    }
+    void keepAwake(KeepAwakeDuration) override { calls_.push_back("keepAwake"); }
+    void stayActive(bool on) override { calls_.push_back(on ? "stayActive on" : "stayActive off"); }
+    void keyboardLock(KeyboardLockDuration) override { calls_.push_back("keyboardLock"); }
+    void cleanScreen() override { calls_.push_back("cleanScreen"); }
+    void focus(FocusMode) override { calls_.push_back("focus"); }
+    void resetStopwatch() override { calls_.push_back("resetStopwatch"); }
+    void startTimer(double seconds) override {
+        calls_.push_back("startTimer " + std::to_string(static_cast<int>(seconds)));
+    }
+    void answerTimer(const IslandTimerAnswer&) override { calls_.push_back("answerTimer"); }
+    void showTimerPage() override { calls_.push_back("showTimerPage"); }
+    void pickColor() override { calls_.push_back("pickColor"); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+class IslandStripRequestsFake final : public IslandStripRequests {
+public:
+    explicit IslandStripRequestsFake(std::vector<std::string>& calls) : calls_(calls) {}
+
+    void stripClicked() override { calls_.push_back("stripClicked"); }
+    void stripHovered() override { calls_.push_back("stripHovered"); }
+    void expandIsland() override { calls_.push_back("expandIsland"); }
+    void appsDragging(bool on) override {
+        calls_.push_back(on ? "appsDragging on" : "appsDragging off");
+    }
+    void moveIsland() override { calls_.push_back("moveIsland"); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+// Both fakes writing into one list, and a record whose tools and strip they are.
+struct IslandRequestsFake {
+    IslandActions record() {
+        IslandActions actions;
+        actions.handlers.tools = &tools;
+        actions.handlers.strip = &strip;
+        actions.alive = alive;
+        return actions;
+    }
+
+    std::vector<std::string> calls;
+    IslandToolRequestsFake tools{calls};
+    IslandStripRequestsFake strip{calls};
+    // Reset it to stand for a controller that is gone.
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+};
+
+}  // namespace korvane::testing

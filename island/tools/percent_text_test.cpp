@@ -1,0 +1,19 @@
+#include "island/tools/percent_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace korvane {
+namespace {
+
+TEST(PercentTextTest, WritesTheWholePercentageAsTheLocaleDoes) {
+    EXPECT_EQ(formatPercent(100, "en_US"), "100%");
+    EXPECT_EQ(formatPercent(42, "en_US"), "42%");
+    EXPECT_EQ(formatPercent(100, "de_DE"), "100\u00a0%");
+    EXPECT_EQ(formatPercent(140, "en_US"), "100%");
+    EXPECT_EQ(formatPercent(-3, "en_US"), "0%");
+}
+
+}  // namespace
+}  // namespace korvane
