@@ -430,8 +430,9 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
     }
     ASSERT_TRUE(openedOnAbout()) << "no menu item was heard";
 
+    // The program checks its leaks with the slow unwinder, which makes it slower to answer.
     heard = testing::focusedWhile([&] { testing::tapKey(desktop.display(), "Down"); },
-                                  std::chrono::milliseconds(700));
+                                  std::chrono::milliseconds(2000));
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back().role, "menu item");
     EXPECT_EQ(heard.back().name, "Quit Korvane");

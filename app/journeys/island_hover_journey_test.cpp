@@ -6,9 +6,13 @@
 namespace korvane::journeys {
 namespace {
 
-using UserJourney = Journey;
+class IslandHoverJourney : public Journey {
+protected:
+    // The island logs its hover decisions at the debug level: a failure shows where they stopped.
+    std::string logLevel() const override { return "debug"; }
+};
 
-TEST_F(UserJourney, IslandOpensOnHoverAndFoldsWhenLeftThirtyTimes) {
+TEST_F(IslandHoverJourney, OpensOnHoverAndFoldsWhenLeftThirtyTimes) {
     constexpr int kHovers = 30;
     for (int hover = 1; hover <= kHovers; ++hover) {
         SCOPED_TRACE("hover " + std::to_string(hover));

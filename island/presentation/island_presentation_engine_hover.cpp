@@ -1,6 +1,7 @@
 // The presentation engine's pointer watchers: the dwell that opens the hidden or compact island,
 // and the poll that folds the open one once the pointer has left it.
 
+#include "core/logger.h"
 #include "island/island_model.h"
 #include "island/notices/island_notice_groups.h"
 #include "island/presentation/internal/presentation_engine_support.h"
@@ -72,6 +73,8 @@ void IslandPresentationEngine::evaluateHover() {
     const double delay = dwellDelay(*hit);
     const double now = uptime();
     if (!hover_.dwellStart) {
+        Logger("app.korvane", "Island")
+            .debug("The pointer rests on the island: it opens in {} s", delay);
         hover_.dwellStart = now;
         startDwellTimer(delay, [this] { evaluateHover(); });
         return;
@@ -80,6 +83,7 @@ void IslandPresentationEngine::evaluateHover() {
     if (elapsed + kTimingSlack >= delay) {
         hover_.dwellStart.reset();
         dwellTimer_.reset();
+        Logger("app.korvane", "Island").debug("Opening under the pointer");
         hooks_.openFromStrip(*hit);
         return;
     }

@@ -21,7 +21,8 @@ constexpr const char* kNoSpeech = "No speech detected.";
 // What the program logs when a question needs the on-device model it has not downloaded, and what
 // the ask bar then shows where the question was asked.
 constexpr const char* kModelMissing = "Download the on-device model first.";
-constexpr const char* kModelMissingShown = "Not answered: the on-device model isn't downloaded yet.";
+constexpr const char* kModelMissingShown =
+    "Not answered: the on-device model isn't downloaded yet.";
 // The program's name on the accessibility bus.
 constexpr const char* kProgramName = "Korvane";
 
@@ -52,7 +53,15 @@ bool Journey::hoverIslandOpen() {
         return false;
     }
     input().glideTo(island->centreX(), island->centreY());
-    return waitFor([&] { return islandOpen(); }, 10s, "the island opens under the pointer");
+    if (waitFor([&] { return islandOpen(); }, 10s, "the island opens under the pointer"))
+        return true;
+    // Whether the island's window is up but draws nothing, or never came.
+    for (const ShownWindow& window : programWindows())
+        note("the program shows \"" + window.title + "\" at " + std::to_string(window.frame.x) +
+             "," + std::to_string(window.frame.y) + " " + std::to_string(window.frame.width) + "x" +
+             std::to_string(window.frame.height) +
+             (window.overrideRedirect ? " (override-redirect)" : ""));
+    return false;
 }
 
 bool Journey::leaveIslandFolded() {
