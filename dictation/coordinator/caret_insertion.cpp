@@ -23,30 +23,6 @@ std::size_t seamWindowLength(const std::string& text) {
     return graphemeClusters(text).size();
 }
 
-std::string_view separatorName(InsertionSeam::Separator separator) {
-    switch (separator) {
-        case InsertionSeam::Separator::none:
-            return "none";
-        case InsertionSeam::Separator::space:
-            return "space";
-        case InsertionSeam::Separator::narrowNoBreakSpace:
-            return "narrowNoBreakSpace";
-    }
-    return "none";
-}
-
-std::string_view letterCaseName(InsertionSeam::LetterCase letterCase) {
-    switch (letterCase) {
-        case InsertionSeam::LetterCase::keep:
-            return "keep";
-        case InsertionSeam::LetterCase::upper:
-            return "upper";
-        case InsertionSeam::LetterCase::lower:
-            return "lower";
-    }
-    return "keep";
-}
-
 std::string windowDescription(const std::optional<std::string>& window) {
     if (!window)
         return "unavailable";

@@ -371,6 +371,34 @@ std::string_view rawValue(InsertionSeam::Decision decision) {
     return "leading";
 }
 
+std::string_view separatorName(InsertionSeam::Separator separator) {
+    switch (separator) {
+        case InsertionSeam::Separator::none:
+            return "none";
+        case InsertionSeam::Separator::space:
+            return "space";
+        case InsertionSeam::Separator::narrowNoBreakSpace:
+            return "narrowNoBreakSpace";
+    }
+    return "none";
+}
+
+std::string_view letterCaseName(InsertionSeam::LetterCase letterCase) {
+    switch (letterCase) {
+        case InsertionSeam::LetterCase::keep:
+            return "keep";
+        case InsertionSeam::LetterCase::upper:
+            return "upper";
+        case InsertionSeam::LetterCase::lower:
+            return "lower";
+    }
+    return "keep";
+}
+
+std::string_view terminatorName(InsertionSeam::TerminatorAction action) {
+    return action == InsertionSeam::TerminatorAction::drop ? "drop" : "keep";
+}
+
 std::optional<InsertionSeam::Decision> seamDecisionFromRawValue(std::string_view text) {
     for (auto decision : {InsertionSeam::Decision::leading, InsertionSeam::Decision::firstLetter,
                           InsertionSeam::Decision::terminator}) {

@@ -56,6 +56,11 @@ public:
 };
 
 std::string_view rawValue(InsertionSeam::Decision decision);
+// The cases' names as logs write them: "none", "space", "narrowNoBreakSpace"; "keep", "upper",
+// "lower"; "keep", "drop".
+std::string_view separatorName(InsertionSeam::Separator separator);
+std::string_view letterCaseName(InsertionSeam::LetterCase letterCase);
+std::string_view terminatorName(InsertionSeam::TerminatorAction action);
 std::optional<InsertionSeam::Decision> seamDecisionFromRawValue(std::string_view text);
 
 }  // namespace korvane

@@ -51,34 +51,6 @@ std::string shortenedFragment(std::string_view fragment) {
            joined(clusters, clusters.size() - 40, clusters.size());
 }
 
-std::string_view seamSeparatorName(InsertionSeam::Separator separator) {
-    switch (separator) {
-        case InsertionSeam::Separator::none:
-            return "none";
-        case InsertionSeam::Separator::space:
-            return "space";
-        case InsertionSeam::Separator::narrowNoBreakSpace:
-            return "narrowNoBreakSpace";
-    }
-    return "none";
-}
-
-std::string_view caseName(InsertionSeam::LetterCase letterCase) {
-    switch (letterCase) {
-        case InsertionSeam::LetterCase::keep:
-            return "keep";
-        case InsertionSeam::LetterCase::upper:
-            return "upper";
-        case InsertionSeam::LetterCase::lower:
-            return "lower";
-    }
-    return "keep";
-}
-
-std::string_view terminatorName(InsertionSeam::TerminatorAction action) {
-    return action == InsertionSeam::TerminatorAction::drop ? "drop" : "keep";
-}
-
 template <class T, class Name>
 std::string nameOr(const std::optional<T>& value, Name name) {
     return value ? std::string(name(*value)) : "\u2014";
@@ -158,14 +130,14 @@ SeamAnswer parseSeamAnswer(std::string_view answer) {
 }
 
 std::string describeSeamPlan(const Plan& plan) {
-    return "sep=" + std::string(seamSeparatorName(plan.separator)) +
-           " case=" + std::string(caseName(plan.letterCase)) +
+    return "sep=" + std::string(separatorName(plan.separator)) +
+           " case=" + std::string(letterCaseName(plan.letterCase)) +
            " end=" + std::string(terminatorName(plan.terminator));
 }
 
 std::string describeSeamAnswer(const SeamAnswer& answer) {
-    return "sep=" + nameOr(answer.separator, seamSeparatorName) +
-           " case=" + nameOr(answer.letterCase, caseName) +
+    return "sep=" + nameOr(answer.separator, separatorName) +
+           " case=" + nameOr(answer.letterCase, letterCaseName) +
            " end=" + nameOr(answer.terminator, terminatorName);
 }
 
