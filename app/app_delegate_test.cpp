@@ -188,6 +188,7 @@ protected:
                 sim.pictureCodec,
                 sim.screenGrabber,
                 sim.mermaidDrawer,
+                sim.childProcesses,
                 nullptr};
     }
 

@@ -22,6 +22,7 @@
 #include "assistant/ask_bar.h"
 #include "assistant/assistant_panel_controller.h"
 #include "assistant/assistant_session_store.h"
+#include "assistant/claude/claude_code_engine.h"
 #include "assistant/connector_discovery.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "capture/screenshots/screenshot_capture_service.h"
@@ -55,6 +56,7 @@
 #include "meetings/meeting_stop_service.h"
 #include "platform/defaults_store.h"
 #include "platform/linux/island_panel_window_qt.h"
+#include "platform/paths.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "settings/weekly_report_service.h"
@@ -199,7 +201,19 @@ void installSharedTextEngines(const platform::PlatformPorts& ports) {
     services.worker = &worker;
     services.mainQueue = &ports.mainQueue;
     services.secrets = &ports.secrets;
-    environment.makeRemoteEngine = openAICompatibleEngineMaker(services);
+    static ClaudeCodeServices claudeServices;
+    claudeServices.processes = &ports.childProcesses;
+    claudeServices.home = ports.paths.home();
+    claudeServices.temporaryFolder = [&paths = ports.paths] {
+        return paths.temporaryContentFolder();
+    };
+    claudeServices.mainQueue = &ports.mainQueue;
+    environment.makeRemoteEngine = [openAI = openAICompatibleEngineMaker(services),
+                                    claude = claudeCodeEngineMaker(claudeServices)](
+                                       const RemoteModel& model, Duration timeout) {
+        return model.kind == RemoteModelKind::claudeCode ? claude(model, timeout)
+                                                         : openAI(model, timeout);
+    };
     PolishEngineFactory::installShared(std::move(environment));
 }
 

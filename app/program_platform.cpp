@@ -1,6 +1,7 @@
 #include "app/program_platform.h"
 
 #include "platform/linux/accessibility_atspi.h"
+#include "platform/linux/child_process_posix.h"
 #include "platform/linux/audio_system_pulse.h"
 #include "platform/linux/continuous_timers_timerfd.h"
 #include "platform/linux/defaults_store_json.h"
@@ -30,6 +31,7 @@
 #include "platform/ml/model_backend.h"
 #include "platform/ml/runtime/mil_runtime_backend.h"
 #include "platform/sim/accessibility_sim.h"
+#include "platform/sim/child_process_sim.h"
 #include "platform/sim/audio_system_sim.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/desktop_appearance_sim.h"
@@ -90,6 +92,7 @@ struct ProgramPlatform::Adapters {
     std::unique_ptr<platform::PictureCodec> pictureCodec;
     std::unique_ptr<platform::ScreenGrabber> screenGrabber;
     std::unique_ptr<platform::MermaidDrawer> mermaidDrawer;
+    std::unique_ptr<platform::ChildProcesses> childProcesses;
 };
 
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
@@ -122,6 +125,7 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->pictureCodec,
              *adapters_->screenGrabber,
              *adapters_->mermaidDrawer,
+             *adapters_->childProcesses,
              std::move(modelBackendFactory)} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
@@ -174,6 +178,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     adapters->pictureCodec = std::make_unique<platform::PictureCodecQt>();
     adapters->screenGrabber = std::make_unique<platform::ScreenGrabberX11>("");
     adapters->mermaidDrawer = std::make_unique<platform::MermaidDrawerModule>(mainQueue);
+    adapters->childProcesses = std::make_unique<platform::ChildProcessesPosix>();
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
@@ -212,6 +217,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->pictureCodec = std::make_unique<platform::PictureCodecSim>();
     adapters->screenGrabber = std::make_unique<platform::ScreenGrabberSim>();
     adapters->mermaidDrawer = std::make_unique<platform::MermaidDrawerSim>(mainQueue);
+    adapters->childProcesses = std::make_unique<platform::ChildProcessesSim>();
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }

@@ -16,6 +16,7 @@
 namespace korvane::platform {
 
 class Accessibility;
+class ChildProcesses;
 class AudioSystem;
 class DefaultsStore;
 class DesktopAppearance;
@@ -73,6 +74,8 @@ struct PlatformPorts {
     const PictureCodec& pictureCodec;
     ScreenGrabber& screenGrabber;
     MermaidDrawer& mermaidDrawer;
+    // Outside command-line tools run as child processes.
+    ChildProcesses& childProcesses;
     // Makes what runs a speech model's program (platform/ml); empty: no model runtime, so models
     // fail to load as runtimeUnavailable.
     ml::ModelBackendFactory modelBackendFactory;

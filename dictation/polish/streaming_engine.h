@@ -25,6 +25,7 @@ struct EngineActivityEvent {
         activity,  // what the engine is doing now ("Reading notes.md")
         text,      // the answer text so far
         retry,     // a notice that the engine is retrying
+        retryCleared,  // the retry notice is over (no text)
         other,     // a report without text (a turn started or ended)
     };
     Kind kind = Kind::other;

@@ -180,6 +180,11 @@ void AnswerEngineRunner::updateLiveProgress(const EngineActivityEvent& event, As
         case EngineActivityEvent::Kind::retry:
             entry.retry = event.text;
             break;
+        case EngineActivityEvent::Kind::retryCleared:
+            if (!entry.retry)
+                return;
+            entry.retry.reset();
+            break;
         case EngineActivityEvent::Kind::other:
             return;
     }

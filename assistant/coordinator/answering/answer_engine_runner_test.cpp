@@ -100,6 +100,10 @@ TEST_F(AnswerEngineRunnerTest, ProgressFollowsEachKindOfEventWhileTheConversatio
         << "an activity clears a shown retry notice and keeps the text";
     chat->updateLiveProgress({EventKind::other, ""}, AssistantMode::chat, token);
     EXPECT_EQ(progress(), (AssistantLiveProgress{"Reading notes.md", "Hel", std::nullopt}));
+    chat->updateLiveProgress({EventKind::retry, "Retrying (3/3)"}, AssistantMode::chat, token);
+    chat->updateLiveProgress({EventKind::retryCleared, ""}, AssistantMode::chat, token);
+    EXPECT_EQ(progress(), (AssistantLiveProgress{"Reading notes.md", "Hel", std::nullopt}))
+        << "the tool answering again ends the retry notice and keeps the rest";
 
     // A conversation that is gone shows nothing.
     chat->updateLiveProgress({EventKind::text, "late"}, AssistantMode::chat, Uuid::random());
