@@ -156,7 +156,8 @@ protected:
 
 constexpr std::string_view kPartPass = "This session is long, so it is being read in";
 constexpr std::string_view kMergePass = "Merge them into one set of notes";
-constexpr std::string_view kScreenshotNote = "A screenshot of the user's screen is attached";
+constexpr std::string_view kWriteUpsScreenshotNote =
+    "A screenshot of the user's screen is attached";
 
 TEST_F(MeetingWriteUpsTest, NotesOfAShortMeetingAreOnePassAndCoverTheLinesTheyStartedWith) {
     const auto meetings = make(Kind::meetings);
@@ -367,7 +368,8 @@ TEST_F(MeetingWriteUpsTest, TheOnDeviceEngineGetsNeitherThePictureNorTheNoteAbou
 
         ASSERT_EQ(calls().size(), 1u);
         EXPECT_EQ(calls()[0].images, example.images) << example.remote;
-        EXPECT_EQ(calls()[0].system.find(kScreenshotNote) != std::string::npos, example.remote);
+        EXPECT_EQ(calls()[0].system.find(kWriteUpsScreenshotNote) != std::string::npos,
+                  example.remote);
         EXPECT_EQ(meetings->answers.get().size(), 1u) << "the notes are written either way";
     }
 }
