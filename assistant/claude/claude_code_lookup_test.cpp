@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "core/testing/temp_folder.h"
 #include "platform/linux/child_process_posix.h"
 #include "platform/sim/child_process_sim.h"
 
@@ -15,16 +16,14 @@ namespace fs = std::filesystem;
 class ClaudeCodeLookupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        home = fs::path(::testing::TempDir()) / "claude-lookup-home";
-        fs::remove_all(home);
-        fs::create_directories(home);
+        // A home of each test's own: the tests run side by side.
+        home = folder.path();
         shell.answerWith([this](const platform::ChildProcessRequest& request,
                                 const auto&) -> Result<platform::ChildProcessOutput> {
             shellArguments = request.arguments;
             return platform::ChildProcessOutput{shellAnswer, "", 0};
         });
     }
-    void TearDown() override { fs::remove_all(home); }
 
     fs::path tool(const fs::path& path, bool executable = true) {
         fs::create_directories(path.parent_path());
@@ -33,6 +32,7 @@ protected:
         return path;
     }
 
+    testing::TempFolder folder;
     fs::path home;
     platform::ChildProcessesSim shell;
     std::string shellAnswer;
