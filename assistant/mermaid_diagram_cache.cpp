@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "assistant/assistant_markdown.h"
 #include "settings/assistant_label.h"
 
 namespace korvane {
@@ -127,9 +128,9 @@ std::vector<MermaidDiagramCache::Segment> MermaidDiagramCache::segments(std::str
 
 std::vector<std::string> MermaidDiagramCache::mermaidBlocks(std::string_view text) {
     std::vector<std::string> blocks;
-    for (Segment& segment : segments(text))
-        if (segment.diagram)
-            blocks.push_back(std::move(segment.text));
+    for (AssistantMarkdown::Block& block : AssistantMarkdown::parse(text))
+        if (block.kind == AssistantMarkdown::Block::Kind::diagram)
+            blocks.push_back(std::move(block.text));
     return blocks;
 }
 
