@@ -38,16 +38,6 @@ public:
     // The sources of the diagram blocks of one text, in order.
     static std::vector<std::string> mermaidBlocks(std::string_view text);
 
-    // A text cut at its Mermaid blocks: the lines between them (other fenced blocks included, as
-    // written) and each block's source, in order. The answer view shows a diagram card per block.
-    struct Segment {
-        bool diagram = false;
-        std::string text;
-
-        bool operator==(const Segment&) const = default;
-    };
-    static std::vector<Segment> segments(std::string_view text);
-
     // Deletes every ".plist" entry whose source key is not the key of one of `sources`, or that
     // was written more than kMaxAge before `now` (an entry whose date cannot be read counts as
     // older). A folder that cannot be listed holds nothing.
