@@ -58,6 +58,7 @@ Item {
 
             width: column.width
             text: block.richText
+            Accessible.name: getText(0, length)
             font.weight: block.kind === "heading" ? Font.DemiBold : Font.Normal
         }
     }
@@ -92,6 +93,7 @@ Item {
                     AnswerText {
                         width: parent.width - marker.width - parent.spacing
                         text: parent.modelData.richText
+                        Accessible.name: getText(0, length)
                     }
                 }
             }
