@@ -494,7 +494,7 @@ std::unique_ptr<QObject> answersPreview(const platform::PlatformPorts& ports, An
 constexpr QSize kPickerAtCapSize{298, 330};
 // The answer's diagram card takes its height once its picture is fitted, after the picture's
 // size is taken.
-constexpr QSize kAnswerWithDiagramSize{460, 300};
+constexpr QSize kAnswerWithDiagramSize{460, 600};
 constexpr QSize kPickerCreateSize{298, 220};
 constexpr QSize kPanelFullSize{1038, 560};
 constexpr QSize kPanelCompactSize{460, 320};

@@ -130,9 +130,11 @@ TEST_F(SessionStoreTest,
     }
     std::vector<std::string> names;
     for (const std::string& name : entries())
-        if (name.starts_with("assistant-session")) names.push_back(name);
+        if (name.starts_with("assistant-session"))
+            names.push_back(name);
     ASSERT_EQ(names.size(), 3u) << "the two set aside and the archive";
-    EXPECT_TRUE(names[0].starts_with("assistant-session-unreadable-kind.json.corrupt-")) << names[0];
+    EXPECT_TRUE(names[0].starts_with("assistant-session-unreadable-kind.json.corrupt-"))
+        << names[0];
     EXPECT_TRUE(names[1].starts_with("assistant-session-unreadable-notes.txt.corrupt-"))
         << names[1];
     EXPECT_EQ(readText(folder / names[0]), unknownKind);
@@ -263,11 +265,13 @@ TEST_F(SessionStoreTest, AnAttachedMeetingGivesWayOnlyToAStrongerOrManualBinding
 TEST_F(SessionStoreTest, LaunchSweepsDiagramsThatNoAnswerRefersToOrThatAreOld) {
     AssistantSessionRecord session = record("2026-05-01T09:00:00Z");
     session.answers[0].text = "See:\n```Mermaid\ngraph TD\n  A-->B\n```\n";
-    session.answers[0].originalText = "~~~mermaid\nsequenceDiagram\n";
+    // The diagram of the answer as first written; an unclosed fence shows as code, so it keeps
+    // no drawing.
+    session.answers[0].originalText = "~~~mermaid\nsequenceDiagram\n~~~\n```mermaid\npie\n";
     writeArchive({session});
     const fs::path diagrams = folder / "assistant-diagrams";
     const std::string graph = MermaidDiagramCache::sourceKey("graph TD\n  A-->B");
-    const std::string sequence = MermaidDiagramCache::sourceKey("sequenceDiagram\n");
+    const std::string sequence = MermaidDiagramCache::sourceKey("sequenceDiagram");
     const std::string gone = MermaidDiagramCache::sourceKey("pie");
     for (const std::string& name :
          {graph + "-dark.plist", sequence + "-light.plist", gone + "-dark.plist",

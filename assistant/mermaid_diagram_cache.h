@@ -31,25 +31,12 @@ public:
     // The key an entry of this diagram source starts with: 16 lower-case hexadecimal digits.
     static std::string sourceKey(std::string_view source);
 
-    // The sources of the Mermaid blocks in every answer's text and original text: fenced code
-    // blocks ("```" or "~~~", at most three spaces in) whose info string's first word is
-    // "mermaid" in any letter case; the source is the lines between the fences joined by line
-    // feeds (an unclosed block runs to the end of the text). Texts without "mermaid" in any
-    // letter case are not parsed.
+    // The sources of the diagram blocks (AssistantMarkdown) in every answer's text and original
+    // text. Texts without "mermaid" in any letter case are not parsed.
     static std::set<std::string> referencedSources(
         const std::vector<AssistantSessionRecord>& records);
-    // The sources of the Mermaid blocks in one text, in order.
+    // The sources of the diagram blocks of one text, in order.
     static std::vector<std::string> mermaidBlocks(std::string_view text);
-
-    // A text cut at its Mermaid blocks: the lines between them (other fenced blocks included, as
-    // written) and each block's source, in order. The answer view shows a diagram card per block.
-    struct Segment {
-        bool diagram = false;
-        std::string text;
-
-        bool operator==(const Segment&) const = default;
-    };
-    static std::vector<Segment> segments(std::string_view text);
 
     // Deletes every ".plist" entry whose source key is not the key of one of `sources`, or that
     // was written more than kMaxAge before `now` (an entry whose date cannot be read counts as

@@ -1,6 +1,8 @@
-// An answer of the assistant: its text with its inline markup (bold, italics, code) as its view
-// model styles it, everything else escaped, in the answer text size, wrapping at the view's
-// width, with a diagram card in place of each Mermaid block.
+// An answer of the assistant as formatted text: its blocks stacked 8 points apart, each as its
+// view model reads it: paragraphs and headings (semibold) with their inline markup, bullet and
+// numbered lists, code blocks with a copy button, tables laid out to the width, and a diagram
+// card in place of each Mermaid block. The search term is marked in every text; text can be
+// selected and copied with the pointer.
 import QtQuick
 import Korvane.Assistant
 import Korvane.Ui
@@ -12,12 +14,15 @@ Item {
     property string text
     // The point size of body text.
     property real textSize: Theme.fontBody
-    // The search term marked in diagram code; empty marks nothing.
+    // The search term marked in every text; empty marks nothing.
     property string highlightTerm
     // The panel's colour scheme.
     property bool dark: true
-    // What the diagram cards draw with; the program's own when not set.
+    // What the diagram cards draw and code blocks copy with; the program's own when not set.
     property AssistantDiagrams diagrams: null
+
+    readonly property color primary: dark ? Theme.islandText : Theme.textPrimary
+    readonly property color secondary: Theme.withAlpha(primary, 0.6)
 
     implicitWidth: 320
     implicitHeight: column.implicitHeight
@@ -33,6 +38,105 @@ Item {
         monospaceFamily: Theme.monospaceFamily
     }
 
+    component AnswerText: TextEdit {
+        readOnly: true
+        selectByMouse: true
+        textFormat: TextEdit.RichText
+        wrapMode: TextEdit.Wrap
+        font.pixelSize: root.textSize
+        color: root.primary
+        selectionColor: Theme.withAlpha(root.primary, 0.3)
+        selectedTextColor: root.primary
+    }
+
+    Component {
+        id: textBlock
+
+        AnswerText {
+            // The block of the Loader that shows it.
+            readonly property var block: parent.modelData
+
+            width: column.width
+            text: block.richText
+            Accessible.name: getText(0, length)
+            font.weight: block.kind === "heading" ? Font.DemiBold : Font.Normal
+        }
+    }
+    Component {
+        id: listBlock
+
+        Column {
+            // The block of the Loader that shows it.
+            readonly property var block: parent.modelData
+
+            width: column.width
+            spacing: Theme.spacingXs
+
+            Repeater {
+                model: block.items
+
+                delegate: Row {
+                    required property var modelData
+
+                    x: modelData.indent
+                    width: column.width - modelData.indent
+                    spacing: Theme.spacingS
+
+                    Text {
+                        id: marker
+
+                        text: parent.modelData.marker
+                        textFormat: Text.PlainText
+                        font.pixelSize: root.textSize
+                        color: root.secondary
+                    }
+                    AnswerText {
+                        width: parent.width - marker.width - parent.spacing
+                        text: parent.modelData.richText
+                        Accessible.name: getText(0, length)
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: codeBlock
+
+        AssistantCodeBlockView {
+            // The block of the Loader that shows it.
+            readonly property var block: parent.modelData
+
+            width: column.width
+            viewModel: block.code
+            textSize: root.textSize
+            dark: root.dark
+        }
+    }
+    Component {
+        id: tableBlock
+
+        AssistantTableView {
+            // The block of the Loader that shows it.
+            readonly property var block: parent.modelData
+
+            availableWidth: column.width
+            viewModel: block.table
+            dark: root.dark
+        }
+    }
+    Component {
+        id: diagramBlock
+
+        Loader {
+            // The block of the Loader that shows it.
+            readonly property var block: parent.modelData
+
+            width: column.width
+            height: item ? item.implicitHeight : 0
+            Component.onCompleted: setSource("AssistantDiagramView.qml", {viewModel: block.card})
+        }
+    }
+
     Column {
         id: column
 
@@ -42,36 +146,15 @@ Item {
         Repeater {
             model: answer.blocks
 
-            delegate: Item {
-                id: block
-
+            delegate: Loader {
                 required property var modelData
 
                 width: column.width
-                implicitHeight: modelData.diagram ? card.height : body.implicitHeight
-                height: implicitHeight
-
-                Text {
-                    id: body
-
-                    visible: !block.modelData.diagram
-                    width: parent.width
-                    text: block.modelData.diagram ? "" : block.modelData.richText
-                    textFormat: Text.RichText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: root.textSize
-                    color: root.dark ? Theme.islandText : Theme.textPrimary
-                }
-                Loader {
-                    id: card
-
-                    width: parent.width
-                    height: item ? item.implicitHeight : 0
-                    Component.onCompleted: {
-                        if (block.modelData.diagram)
-                            setSource("AssistantDiagramView.qml", {viewModel: block.modelData.card})
-                    }
-                }
+                sourceComponent: modelData.kind === "code" ? codeBlock
+                               : modelData.kind === "table" ? tableBlock
+                               : modelData.kind === "diagram" ? diagramBlock
+                               : modelData.kind === "bullets" || modelData.kind === "numbered" ? listBlock
+                               : textBlock
             }
         }
     }

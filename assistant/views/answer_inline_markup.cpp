@@ -6,10 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include "assistant/assistant_search_match.h"
+
 namespace korvane {
 namespace {
 
-enum class Style { bold, italic, code };
+enum class Style { bold, italic, code, strike };
 
 struct Token {
     enum class Kind { text, opening, closing, delimiter, lineBreak, codeSpan };
@@ -118,6 +120,13 @@ std::vector<Token> tokensOf(std::string_view text) {
                 addText("<");
                 ++i;
             }
+        } else if (c == '~' && i + 1 < text.size() && text[i + 1] == '~' &&
+                   (i + 2 >= text.size() || text[i + 2] != '~') && (i == 0 || text[i - 1] != '~')) {
+            Token mark = tokenOf(Token::Kind::delimiter, "~~", "~~", Style::strike);
+            mark.opens = i + 2 < text.size() && !isSpace(text[i + 2]);
+            mark.closes = i > 0 && !isSpace(text[i - 1]);
+            tokens.push_back(std::move(mark));
+            i += 2;
         } else if (c == '*' || c == '_') {
             std::size_t run = 1;
             while (i + run < text.size() && text[i + run] == c)
@@ -213,23 +222,31 @@ std::string escaped(std::string_view text) {
 }  // namespace
 
 std::string answerRichText(std::string_view text, std::string_view monospaceFamily) {
+    return answerRichText(text, monospaceFamily, {}, {});
+}
+
+std::string answerRichText(std::string_view text, std::string_view monospaceFamily,
+                           std::string_view highlightTerm, std::string_view markOpening) {
     std::vector<Token> tokens = tokensOf(text);
     matchPairs(tokens);
     const std::string codeOpening =
         "<span style=\"font-family:'" + escaped(monospaceFamily) + "'\">";
-    std::string out;
-    // Rich text folds runs of spaces into one; the answer's own (an indented line, two spaces
-    // after a full stop) are kept as no-break spaces.
-    bool afterSpace = true;
+
+    // The shown text as pieces: the view's own tags, and the answer's characters (`plain`) that
+    // a search can mark.
+    struct Piece {
+        std::string tag;
+        std::string plain;
+    };
+    std::vector<Piece> pieces;
+    std::string plain;
+    const auto addTag = [&](std::string tag, std::string_view shown = {}) {
+        pieces.push_back({std::move(tag), std::string(shown)});
+        plain += shown;
+    };
     const auto addText = [&](std::string_view fragment) {
-        for (const char c : fragment) {
-            if (c == ' ' && afterSpace) {
-                out += "&nbsp;";
-                continue;
-            }
-            afterSpace = c == ' ';
-            out += escaped(std::string_view(&c, 1));
-        }
+        pieces.push_back({{}, std::string(fragment)});
+        plain += fragment;
     };
     for (const Token& token : tokens) {
         switch (token.kind) {
@@ -237,13 +254,12 @@ std::string answerRichText(std::string_view text, std::string_view monospaceFami
                 addText(token.source);
                 continue;
             case Token::Kind::lineBreak:
-                out += "<br>";
-                afterSpace = true;
+                addTag("<br>", "\n");
                 continue;
             case Token::Kind::codeSpan:
-                out += codeOpening;
+                addTag(codeOpening);
                 addText(token.source);
-                out += "</span>";
+                addTag("</span>");
                 continue;
             case Token::Kind::opening:
             case Token::Kind::closing:
@@ -256,16 +272,70 @@ std::string answerRichText(std::string_view text, std::string_view monospaceFami
         }
         switch (token.style) {
             case Style::bold:
-                out += token.opensPair ? "<b>" : "</b>";
+                addTag(token.opensPair ? "<b>" : "</b>");
                 break;
             case Style::italic:
-                out += token.opensPair ? "<i>" : "</i>";
+                addTag(token.opensPair ? "<i>" : "</i>");
+                break;
+            case Style::strike:
+                addTag(token.opensPair ? "<s>" : "</s>");
                 break;
             case Style::code:
-                out += token.opensPair ? codeOpening : "</span>";
+                addTag(token.opensPair ? codeOpening : "</span>");
                 break;
         }
     }
+
+    const std::vector<TextRange> marks = highlightTerm.empty() || markOpening.empty()
+                                             ? std::vector<TextRange>{}
+                                             : searchMatchRanges(plain, highlightTerm);
+    std::string out;
+    // Rich text folds runs of spaces into one; the answer's own (an indented line, two spaces
+    // after a full stop) are kept as no-break spaces.
+    bool afterSpace = true;
+    bool marking = false;
+    std::size_t offset = 0;
+    auto nextMark = marks.begin();
+    for (const Piece& piece : pieces) {
+        if (marking && offset == nextMark->end()) {
+            out += "</span>";
+            marking = false;
+            ++nextMark;
+        }
+        if (!piece.tag.empty()) {
+            // A mark never straddles the view's own tags: it closes before one and opens again
+            // after it, so that the tags still nest.
+            if (marking)
+                out += "</span>";
+            out += piece.tag;
+            if (marking)
+                out += markOpening;
+            if (piece.tag == "<br>")
+                afterSpace = true;
+        }
+        for (std::size_t i = 0; i < piece.plain.size(); ++i, ++offset) {
+            if (marking && offset == nextMark->end()) {
+                out += "</span>";
+                marking = false;
+                ++nextMark;
+            }
+            if (!marking && nextMark != marks.end() && offset == nextMark->offset) {
+                out += markOpening;
+                marking = true;
+            }
+            if (!piece.tag.empty())
+                continue;
+            const char c = piece.plain[i];
+            if (c == ' ' && afterSpace) {
+                out += "&nbsp;";
+                continue;
+            }
+            afterSpace = c == ' ';
+            out += escaped(std::string_view(&c, 1));
+        }
+    }
+    if (marking)
+        out += "</span>";
     return out;
 }
 

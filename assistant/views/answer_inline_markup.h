@@ -6,6 +6,7 @@
 // - **bold**, __bold__, <b>…</b> and <strong>…</strong> in bold;
 // - *italic*, _italic_ (not inside a word), <i>…</i> and <em>…</em> in italics;
 // - `code` and <code>…</code> in the monospaced family;
+// - ~~struck~~ struck through;
 // - <br> and line feeds as line breaks; runs of spaces as written.
 // A mark only counts with its partner: an unmatched "**" or "<b>" stays as written. Every other
 // character of the answer is escaped, so that the only tags the view reads are the ones written
@@ -19,5 +20,9 @@ namespace korvane {
 
 // `monospaceFamily` is the family code is drawn in (Theme.monospaceFamily).
 std::string answerRichText(std::string_view text, std::string_view monospaceFamily);
+// The same with the matches of `highlightTerm` in the shown characters (markup marks not
+// counted, at most 48) wrapped in `markOpening` and "</span>"; an empty term marks nothing.
+std::string answerRichText(std::string_view text, std::string_view monospaceFamily,
+                           std::string_view highlightTerm, std::string_view markOpening);
 
 }  // namespace korvane

@@ -74,5 +74,38 @@ TEST(AnswerInlineMarkupTest, OnlyItsOwnTagsReachTheView) {
     }
 }
 
+TEST(AnswerInlineMarkupTest, StrikesThroughAndMarksTheSearchTermInTheShownText) {
+    constexpr const char* kMark = "<span class=\"m\">";
+    const struct {
+        const char* name;
+        const char* answer;
+        const char* term;
+        const char* rich;
+    } cases[] = {
+        {"strikethrough", "was ~~Monday~~ now", "", "was <s>Monday</s> now"},
+        {"a lone or tripled tilde stays", "~~~x and ~~ y", "", "~~~x and ~~ y"},
+        {"no term marks nothing", "plan the plan", "", "plan the plan"},
+        {"every match, whatever the case", "Plan the PLAN", "plan",
+         "<span class=\"m\">Plan</span> the <span class=\"m\">PLAN</span>"},
+        {"markup marks do not count and the mark does not straddle a tag", "re**view** it",
+         "review", "<span class=\"m\">re</span><b><span class=\"m\">view</span></b> it"},
+        {"across a line break", "one\ntwo", "e\nt",
+         "on<span class=\"m\">e</span><br><span class=\"m\">t</span>wo"},
+        {"escaped characters are marked whole", "a<b & c", "<b &",
+         "a<span class=\"m\">&lt;b &amp;</span> c"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(answerRichText(c.answer, kMono, c.term, kMark), c.rich) << c.name;
+
+    std::string many;
+    for (int i = 0; i < 60; ++i)
+        many += "x ";
+    const std::string rich = answerRichText(many, kMono, "x", kMark);
+    std::size_t marks = 0;
+    for (std::size_t at = rich.find(kMark); at != std::string::npos; at = rich.find(kMark, at + 1))
+        ++marks;
+    EXPECT_EQ(marks, 48u);
+}
+
 }  // namespace
 }  // namespace korvane

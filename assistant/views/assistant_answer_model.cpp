@@ -1,19 +1,45 @@
 #include "assistant/views/assistant_answer_model.h"
 
-#include "assistant/mermaid_diagram_cache.h"
+#include "assistant/assistant_markdown.h"
 #include "assistant/views/answer_inline_markup.h"
+#include "assistant/views/assistant_code_block_model.h"
 #include "assistant/views/assistant_diagram_view_model.h"
+#include "assistant/views/assistant_table_model.h"
+#include "island/views/assistant_search_highlight.h"
 
 namespace korvane {
 namespace {
 
-QString trimmedLines(const std::string& text) {
-    QString shown = QString::fromStdString(text);
-    while (shown.startsWith(QLatin1Char('\n')))
-        shown.remove(0, 1);
-    while (shown.endsWith(QLatin1Char('\n')))
-        shown.chop(1);
-    return shown;
+// How far a bullet item sits in per level.
+constexpr int kBulletIndentPerLevel = 14;
+
+const std::string& answerMarkOpening() {
+    static const std::string opening =
+        QStringLiteral("<span style=\"background-color:%1;color:%2;\">")
+            .arg(searchHighlightBackground().name(), searchHighlightForeground().name())
+            .toStdString();
+    return opening;
+}
+
+QString answerKindName(AssistantMarkdown::Block::Kind kind) {
+    using Kind = AssistantMarkdown::Block::Kind;
+    switch (kind) {
+        case Kind::paragraph:
+            return QStringLiteral("paragraph");
+        case Kind::heading:
+            return QStringLiteral("heading");
+        case Kind::bullets:
+            return QStringLiteral("bullets");
+        case Kind::numbered:
+            return QStringLiteral("numbered");
+        case Kind::code:
+            return QStringLiteral("code");
+        case Kind::diagram:
+            return QStringLiteral("diagram");
+        case Kind::table:
+            break;
+    }
+    return QStringLiteral("table");
 }
 
 }  // namespace
@@ -41,6 +67,8 @@ void AssistantAnswerModel::setTextSize(double size) {
     for (auto& [source, card] : cards_)
         card->setTextSize(size);
     emit textSizeChanged();
+    // Table columns are measured in the text size.
+    rebuild();
 }
 
 void AssistantAnswerModel::setHighlightTerm(const QString& term) {
@@ -50,6 +78,7 @@ void AssistantAnswerModel::setHighlightTerm(const QString& term) {
     for (auto& [source, card] : cards_)
         card->setHighlightTerm(term);
     emit highlightTermChanged();
+    rebuild();
 }
 
 void AssistantAnswerModel::setDark(bool dark) {
@@ -67,6 +96,10 @@ void AssistantAnswerModel::setDiagrams(AssistantDiagrams* diagrams) {
     diagrams_ = diagrams;
     for (auto& [source, card] : std::exchange(cards_, {}))
         card->deleteLater();
+    // Code blocks copy with the diagrams' pasteboard.
+    for (AssistantCodeBlockModel* code : std::exchange(codeBlocks_, {}))
+        if (code)
+            code->deleteLater();
     rebuild();
 }
 
@@ -76,41 +109,103 @@ AssistantDiagrams* AssistantAnswerModel::drawing() const {
 
 void AssistantAnswerModel::rebuild() {
     AssistantDiagrams* const diagrams = drawing();
+    const std::string mono = monospaceFamily_.toStdString();
+    const std::string term = highlightTerm_.toStdString();
+    const auto rich = [&](const std::string& text) {
+        return QString::fromStdString(answerRichText(text, mono, term, answerMarkOpening()));
+    };
     std::multimap<std::string, AssistantDiagramViewModel*> kept;
+    std::vector<AssistantCodeBlockModel*> codeBlocks;
+    std::vector<QObject*> tables;
     QVariantList blocks;
-    for (MermaidDiagramCache::Segment& segment :
-         MermaidDiagramCache::segments(text_.toStdString())) {
-        if (!segment.diagram || !diagrams) {
-            const QString shown = trimmedLines(segment.text);
-            if (!shown.isEmpty()) {
-                const std::string rich =
-                    answerRichText(shown.toStdString(), monospaceFamily_.toStdString());
-                blocks.append(
-                    QVariantMap{{QStringLiteral("diagram"), false},
-                                {QStringLiteral("text"), shown},
-                                {QStringLiteral("richText"), QString::fromStdString(rich)},
-                                {QStringLiteral("card"), QVariant()}});
+    const std::vector<AssistantMarkdown::Block> parsed =
+        AssistantMarkdown::parse(text_.toStdString());
+    for (std::size_t position = 0; position < parsed.size(); ++position) {
+        const AssistantMarkdown::Block& block = parsed[position];
+        using Kind = AssistantMarkdown::Block::Kind;
+        const bool drawn = block.kind == Kind::diagram && diagrams;
+        QVariantMap shown{{QStringLiteral("kind"), answerKindName(block.kind)},
+                          {QStringLiteral("diagram"), drawn},
+                          {QStringLiteral("text"), QString::fromStdString(block.text)}};
+        codeBlocks.push_back(nullptr);
+        switch (block.kind) {
+            case Kind::paragraph:
+            case Kind::heading:
+                shown.insert(QStringLiteral("richText"), rich(block.text));
+                break;
+            case Kind::bullets:
+            case Kind::numbered: {
+                QVariantList items;
+                for (const auto& item : block.bullets)
+                    items.append(
+                        QVariantMap{{QStringLiteral("marker"), QStringLiteral("\u2022")},
+                                    {QStringLiteral("indent"), item.level * kBulletIndentPerLevel},
+                                    {QStringLiteral("richText"), rich(item.text)}});
+                // Whatever followed the number in the answer, "." shows after it.
+                for (const auto& item : block.numbered)
+                    items.append(
+                        QVariantMap{{QStringLiteral("marker"),
+                                     QString::fromStdString(item.number) + QLatin1Char('.')},
+                                    {QStringLiteral("indent"), 0},
+                                    {QStringLiteral("richText"), rich(item.text)}});
+                shown.insert(QStringLiteral("items"), items);
+                break;
             }
-            continue;
+            case Kind::table: {
+                auto* table = new AssistantTableModel(
+                    block.table, {textSize_, mono, term, answerMarkOpening()}, this);
+                tables.push_back(table);
+                shown.insert(QStringLiteral("table"), QVariant::fromValue(table));
+                break;
+            }
+            case Kind::diagram:
+                if (drawn) {
+                    AssistantDiagramViewModel* card = nullptr;
+                    if (auto found = cards_.find(block.text); found != cards_.end()) {
+                        card = found->second;
+                        cards_.erase(found);
+                    } else {
+                        card = new AssistantDiagramViewModel(diagrams->environment(), block.text,
+                                                             textSize_, this);
+                        card->setDark(dark_);
+                        card->setHighlightTerm(highlightTerm_);
+                    }
+                    kept.emplace(block.text, card);
+                    shown.insert(QStringLiteral("card"), QVariant::fromValue(card));
+                    break;
+                }
+                [[fallthrough]];
+            case Kind::code: {
+                AssistantCodeBlockModel* code = position < codeBlocks_.size()
+                                                    ? std::exchange(codeBlocks_[position], nullptr)
+                                                    : nullptr;
+                if (!code)
+                    code = diagrams
+                               ? new AssistantCodeBlockModel(&diagrams->environment().pasteboard,
+                                                             &diagrams->environment().timers, this)
+                               : new AssistantCodeBlockModel(nullptr, nullptr, this);
+                code->setContent(block.text,
+                                 block.kind == Kind::diagram ? std::optional<std::string>("mermaid")
+                                                             : block.language,
+                                 term);
+                codeBlocks.back() = code;
+                shown.insert(QStringLiteral("kind"), QStringLiteral("code"));
+                shown.insert(QStringLiteral("code"), QVariant::fromValue(code));
+                break;
+            }
         }
-        AssistantDiagramViewModel* card = nullptr;
-        if (auto found = cards_.find(segment.text); found != cards_.end()) {
-            card = found->second;
-            cards_.erase(found);
-        } else {
-            card = new AssistantDiagramViewModel(diagrams->environment(), segment.text, textSize_,
-                                                 this);
-            card->setDark(dark_);
-            card->setHighlightTerm(highlightTerm_);
-        }
-        kept.emplace(segment.text, card);
-        blocks.append(QVariantMap{{QStringLiteral("diagram"), true},
-                                  {QStringLiteral("text"), QString::fromStdString(segment.text)},
-                                  {QStringLiteral("card"), QVariant::fromValue(card)}});
+        blocks.append(shown);
     }
     for (auto& [source, card] : cards_)
         card->deleteLater();
+    for (AssistantCodeBlockModel* code : codeBlocks_)
+        if (code)
+            code->deleteLater();
+    for (QObject* table : tables_)
+        table->deleteLater();
     cards_ = std::move(kept);
+    codeBlocks_ = std::move(codeBlocks);
+    tables_ = std::move(tables);
     blocks_ = std::move(blocks);
     emit blocksChanged();
 }

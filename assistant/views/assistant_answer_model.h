@@ -1,11 +1,12 @@
 #pragma once
 
-// AssistantAnswerModel: an answer's text cut into the blocks its view shows: text with its inline
-// markup as rich text (answer_inline_markup.h), and a diagram card per Mermaid block with its
-// own view model. Cards keep their identity while their
-// source stays in the answer (so a streaming answer does not redraw them). Without diagrams to
-// draw with (AssistantDiagrams, the program's by default) Mermaid blocks show as their text.
-// Main thread.
+// AssistantAnswerModel: an answer's text read into blocks (AssistantMarkdown) as its view shows
+// them: paragraphs, headings and list items with their inline markup as rich text
+// (answer_inline_markup.h) and the search term marked, code blocks with a copy button, tables,
+// and a diagram card per Mermaid block. Diagram cards keep their identity while their source
+// stays in the answer (so a streaming answer does not redraw them); a code block's state (its
+// "Copied" look) stays with its position in the answer. Without diagrams to draw with
+// (AssistantDiagrams, the program's by default) Mermaid blocks show as code. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -15,10 +16,13 @@
 #include <QVariantList>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "assistant/views/assistant_diagram_view_model.h"
 
 namespace korvane {
+
+class AssistantCodeBlockModel;
 
 class AssistantAnswerModel : public QObject {
     Q_OBJECT
@@ -32,8 +36,11 @@ class AssistantAnswerModel : public QObject {
     // The family code spans are drawn in.
     Q_PROPERTY(
         QString monospaceFamily READ monospaceFamily WRITE setMonospaceFamily NOTIFY blocksChanged)
-    // Each block: {diagram: bool, text: string, richText: string (text blocks: the text as
-    // Text.RichText, escaped but for its own tags), card: AssistantDiagramViewModel or null}.
+    // Each block: {kind: "paragraph" | "heading" | "bullets" | "numbered" | "code" | "diagram" |
+    // "table", diagram: bool, text: string, and by kind: richText (paragraph, heading: the text
+    // as Text.RichText, escaped but for its own tags), items (lists: [{marker, indent,
+    // richText}]), code (AssistantCodeBlockModel), card (AssistantDiagramViewModel), table
+    // (AssistantTableModel)}.
     Q_PROPERTY(QVariantList blocks READ blocks NOTIFY blocksChanged)
 
 public:
@@ -71,6 +78,9 @@ private:
     QString monospaceFamily_ = QStringLiteral("monospace");
     QVariantList blocks_;
     std::multimap<std::string, AssistantDiagramViewModel*> cards_;
+    // By block position; null where the block is no code block.
+    std::vector<AssistantCodeBlockModel*> codeBlocks_;
+    std::vector<QObject*> tables_;
 };
 
 }  // namespace korvane

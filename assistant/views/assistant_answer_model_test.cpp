@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "assistant/mermaid_renderer.h"
+#include "assistant/views/assistant_code_block_model.h"
+#include "assistant/views/assistant_table_model.h"
+#include "core/clock.h"
 #include "core/manual_scheduler.h"
 #include "platform/sim/mermaid_drawer_sim.h"
 #include "platform/sim/pasteboard_sim.h"
@@ -74,6 +77,70 @@ TEST_F(AssistantAnswerModelTest, WithoutDiagramsToDrawWithMermaidBlocksShowAsTex
     ASSERT_EQ(model.blocks().size(), 1);
     EXPECT_FALSE(model.blocks()[0].toMap().value("diagram").toBool());
     EXPECT_EQ(model.blocks()[0].toMap().value("text").toString(), "pie");
+    EXPECT_EQ(model.blocks()[0].toMap().value("kind").toString(), "code");
+}
+
+TEST_F(AssistantAnswerModelTest, EveryBlockKindReachesItsView) {
+    AssistantAnswerModel model;
+    model.setDiagrams(&diagrams);
+    model.setText(
+        "# Plan\nFirst **this**.\n\n- a\n  * b\n\t\t\t+ c\n3) x\n02. y\n"
+        "```JSON\n{}\n```\n| A | B |\n|---|:-:|\n| 1 | 2 |\n```mermaid\npie\n```");
+    QStringList kinds;
+    for (const QVariant& block : model.blocks())
+        kinds << block.toMap().value("kind").toString();
+    EXPECT_EQ(kinds, (QStringList{"heading", "paragraph", "bullets", "numbered", "code", "table",
+                                  "diagram"}));
+    const auto items = [&](int block) {
+        QStringList shown;
+        for (const QVariant& item : model.blocks()[block].toMap().value("items").toList())
+            shown << item.toMap().value("marker").toString() + "|" +
+                         item.toMap().value("indent").toString() + "|" +
+                         item.toMap().value("richText").toString();
+        return shown;
+    };
+    EXPECT_EQ(items(2), (QStringList{"\u2022|0|a", "\u2022|14|b", "\u2022|42|c"}));
+    EXPECT_EQ(items(3), (QStringList{"3.|0|x", "02.|0|y"}));
+    auto* code = model.blocks()[4].toMap().value("code").value<AssistantCodeBlockModel*>();
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->language(), "JSON") << "the language word as written";
+    EXPECT_EQ(code->code(), "{}");
+    auto* table = model.blocks()[5].toMap().value("table").value<AssistantTableModel*>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->columns(), 2);
+}
+
+TEST_F(AssistantAnswerModelTest, CopyingCodePutsExactlyTheCodeOnThePasteboard) {
+    AssistantAnswerModel model;
+    model.setDiagrams(&diagrams);
+    model.setText("Run:\n  ```sh\n    make test\n  ```\n");
+    auto* code = model.blocks()[1].toMap().value("code").value<AssistantCodeBlockModel*>();
+    ASSERT_NE(code, nullptr);
+    ASSERT_TRUE(code->canCopy());
+    code->copyCode();
+    EXPECT_EQ(pasteboard.text(), "  make test") << "no fences, the fence's indent removed";
+    EXPECT_TRUE(code->copied());
+
+    mainQueue.advanceBy(seconds(1.0));
+    code->copyCode();
+    // The state stays with the block's place while the answer grows.
+    model.setText("Run:\n  ```sh\n    make test\n  ```\nThen wait.");
+    EXPECT_EQ(model.blocks()[1].toMap().value("code").value<AssistantCodeBlockModel*>(), code);
+    mainQueue.advanceBy(seconds(0.6));
+    EXPECT_FALSE(code->copied()) << "the first press ends the look 1.5 s after it";
+}
+
+TEST_F(AssistantAnswerModelTest, TheSearchTermIsMarkedInTextAndCode) {
+    AssistantAnswerModel model;
+    model.setDiagrams(&diagrams);
+    model.setText("The plan.\n```\nplan()\n```");
+    model.setHighlightTerm("PLAN");
+    const QString paragraph = model.blocks()[0].toMap().value("richText").toString();
+    EXPECT_TRUE(paragraph.contains(">plan</span>")) << paragraph.toStdString();
+    auto* code = model.blocks()[1].toMap().value("code").value<AssistantCodeBlockModel*>();
+    ASSERT_NE(code, nullptr);
+    EXPECT_TRUE(code->richCode().contains(">plan</span>")) << code->richCode().toStdString();
+    EXPECT_EQ(code->code(), "plan()");
 }
 
 }  // namespace

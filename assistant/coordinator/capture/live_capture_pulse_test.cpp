@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/coordinator/capture/live_audio_pipeline.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "core/testing/log_capture.h"
 #include "platform/linux/audio_system_pulse.h"

@@ -1,0 +1,129 @@
+// A code block of an answer: the code in the monospaced family two points below the answer's
+// text (at least 10), wrapping and never cut; with a language, a header row above it holds the
+// language word as written and the copy button; without one, the copy button sits at the end of
+// the first line. The block fills its width, inset 8 points, on a faint rounded tint.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: root
+
+    property AssistantCodeBlockModel viewModel: null
+    property real textSize: Theme.fontBody
+    property bool dark: true
+
+    readonly property color primary: dark ? Theme.islandText : Theme.textPrimary
+    readonly property color secondary: Theme.withAlpha(primary, 0.6)
+    readonly property real inset: Theme.spacingM
+    readonly property real codeSize: Math.max(textSize - 2, 10)
+
+    implicitWidth: 320
+    implicitHeight: content.implicitHeight + 2 * inset
+    radius: Theme.assistantDiagramRadius
+    color: Theme.withAlpha(primary, 0.28 * 0.35)
+
+    component CopyButton: IslandButton {
+        visible: root.viewModel && root.viewModel.canCopy
+        kind: IslandButtonStyle.Text
+        ToolTip.visible: hovered
+        ToolTip.text: qsTr("Copy code")
+        Accessible.name: qsTr("Copy code")
+        onClicked: root.viewModel.copyCode()
+        contentItem: Row {
+            spacing: Theme.spacingXs
+
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: root.viewModel && root.viewModel.copied ? "checkmark" : "doc.on.doc"
+                size: Theme.assistantNoteFont
+                color: tint.color
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.viewModel && root.viewModel.copied ? qsTr("Copied") : qsTr("Copy")
+                font.pixelSize: Theme.assistantNoteFont
+                font.weight: Font.Medium
+                color: tint.color
+                maximumLineCount: 1
+            }
+            IslandHoverColor {
+                id: tint
+
+                resting: root.secondary
+                hovered: root.primary
+            }
+        }
+    }
+
+    Column {
+        id: content
+
+        x: root.inset
+        y: root.inset
+        width: root.width - 2 * root.inset
+        spacing: Theme.spacingS
+
+        Row {
+            id: header
+
+            visible: root.viewModel && root.viewModel.hasLanguage
+            width: parent.width
+            spacing: Theme.spacingM
+
+            Text {
+                id: language
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, header.width - headerCopy.width - 2 * header.spacing)
+                text: root.viewModel ? root.viewModel.language : ""
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.assistantNoteFont
+                font.weight: Font.Medium
+                font.family: Theme.monospaceFamily
+                color: root.secondary
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            Item {
+                width: Math.max(header.width - language.width - headerCopy.width - 2 * header.spacing, Theme.spacingM)
+                height: 1
+            }
+            CopyButton {
+                id: headerCopy
+
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        Item {
+            width: parent.width
+            implicitHeight: Math.max(code.implicitHeight, lineCopy.visible ? lineCopy.implicitHeight : 0)
+
+            TextEdit {
+                id: code
+
+                width: parent.width - (lineCopy.visible ? lineCopy.width + Theme.spacingM : 0)
+                readOnly: true
+                selectByMouse: true
+                text: root.viewModel ? root.viewModel.richCode : ""
+                textFormat: TextEdit.RichText
+                wrapMode: TextEdit.Wrap
+                font.pixelSize: root.codeSize
+                font.family: Theme.monospaceFamily
+                color: root.primary
+                selectionColor: Theme.withAlpha(root.primary, 0.3)
+                selectedTextColor: root.primary
+            }
+            CopyButton {
+                id: lineCopy
+
+                visible: root.viewModel && root.viewModel.canCopy && !root.viewModel.hasLanguage
+                anchors.right: parent.right
+                // On the first line of code.
+                y: Math.max((code.font.pixelSize * 1.3 - implicitHeight) / 2, 0)
+            }
+        }
+    }
+}

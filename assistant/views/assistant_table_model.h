@@ -1,0 +1,74 @@
+#pragma once
+
+// AssistantTableModel: a table block of an answer as its grid shows it: the cells' rich text
+// (inline markup rendered, the search term marked), the alignment of each column, the tint and
+// rule of each row, and each column's minimum width (its longest word in the cell font, see
+// AnswerTableLayout). The grid measures the natural widths of its cells and asks columnWidths()
+// how to share its width. Main thread (measures with Qt's fonts).
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <string>
+#include <vector>
+
+#include "assistant/assistant_markdown.h"
+
+class QFont;
+
+namespace korvane {
+
+class AssistantTableModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by AssistantAnswerModel")
+    Q_PROPERTY(int columns READ columns CONSTANT)
+    // Each row, the header first: {fill: opacity of its tint, rule: opacity of the rule under
+    // it (0: none), header: bool, cells: [rich text]}.
+    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+    // Per column, a Qt horizontal alignment flag.
+    Q_PROPERTY(QVariantList alignments READ alignments CONSTANT)
+    Q_PROPERTY(QVariantList minimumWidths READ minimumWidths CONSTANT)
+    // The cells' font size in pixels: one below the answer's, at least 10.
+    Q_PROPERTY(double fontSize READ fontSize CONSTANT)
+
+public:
+    struct Look {
+        double textSize = 13;
+        std::string monospaceFamily;
+        std::string highlightTerm;
+        // The opening tag of a marked match.
+        std::string markOpening;
+    };
+
+    AssistantTableModel(const AssistantMarkdown::Table& table, const Look& look,
+                        QObject* parent = nullptr);
+
+    int columns() const { return static_cast<int>(table_.header.size()); }
+    QVariantList rows() const { return rows_; }
+    QVariantList alignments() const { return alignments_; }
+    QVariantList minimumWidths() const { return minimumWidths_; }
+    double fontSize() const { return fontSize_; }
+
+    // The width of each column given the cells' natural widths per column (insets included)
+    // and the width offered (0 or less: none).
+    Q_INVOKABLE QVariantList columnWidths(const QVariantList& natural, double width) const;
+    // The width of one device pixel in points at this device pixel ratio.
+    Q_INVOKABLE static double hairline(double devicePixelRatio);
+
+    // The widest word of `text` once its inline markup is rendered, drawn alone in `font`,
+    // raised to the next whole point; 0 without words.
+    static double longestWordWidth(const std::string& text, const QFont& font);
+
+private:
+    AssistantMarkdown::Table table_;
+    double fontSize_;
+    QVariantList rows_;
+    QVariantList alignments_;
+    QVariantList minimumWidths_;
+    std::vector<double> minimums_;
+};
+
+}  // namespace korvane
