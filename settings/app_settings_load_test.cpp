@@ -360,7 +360,10 @@ TEST(AppSettingsLoad, StructuredValuesFailAsAWhole) {
          {"assistantLabelColors", bytesForTest("not json")},
          {"islandWeatherPlace", bytesForTest(R"({"name":"Nowhere"})")}});
     AppSettings& s = harness.load();
-    EXPECT_TRUE(s.remoteModels.get().empty());
+    // Remote engines are read one by one (remote_model_list_setting_test.cpp): the readable one
+    // loads.
+    ASSERT_EQ(s.remoteModels.get().size(), 1u);
+    EXPECT_EQ(s.remoteModels.get()[0].name, "A");
     EXPECT_TRUE(s.assistantTemplates.get().empty());
     EXPECT_TRUE(s.calendarSeriesPreferences.get().empty());
     EXPECT_TRUE(s.assistantLabelColors.get().empty());

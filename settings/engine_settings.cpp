@@ -46,7 +46,7 @@ EngineSettings::EngineSettings(const SettingsLoad& load)
           assistantModeEngineOf(load.read, "assistantMeetingEngineID"))),
       assistantChatEngineID(load.with<Setting<std::string>>(
           "assistantChatEngineID", assistantModeEngineOf(load.read, "assistantChatEngineID"))),
-      remoteModels(load.json<std::vector<RemoteModel>>("remoteModels")),
+      remoteModels(RemoteModelListSetting::load(load.defaults, "remoteModels")),
       translationTargetLanguage(load.text("translationTargetLanguage", "en")),
       selectionTranslationTargetLanguage(load.text("selectionTranslationTargetLanguage", "en")) {}
 

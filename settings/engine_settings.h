@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "settings/polish_model_setting.h"
-#include "settings/remote_model.h"
+#include "settings/remote_model_list_setting.h"
 #include "settings/setting.h"
 
 namespace korvane {
@@ -32,7 +32,7 @@ struct EngineSettings {
     Setting<std::string> assistantEngineID;         // live answers
     Setting<std::string> assistantMeetingEngineID;  // meeting notes
     Setting<std::string> assistantChatEngineID;     // chat
-    JsonSetting<std::vector<RemoteModel>> remoteModels;
+    RemoteModelListSetting remoteModels;
     Setting<std::string> translationTargetLanguage;           // dictation translates into this
     Setting<std::string> selectionTranslationTargetLanguage;  // selections translate into this
 

@@ -39,7 +39,7 @@ public:
     // Whether a stored value is still waiting to be kept aside before the next write.
     bool holdsUnreadValue() const { return unread_.has_value(); }
 
-private:
+protected:
     void keepAside() {
         if (!unread_)
             return;
@@ -54,6 +54,7 @@ private:
                       this->key(), sideKey);
     }
 
+private:
     platform::DefaultsDomain& defaults_;
     std::optional<platform::PlistValue> unread_;
 };

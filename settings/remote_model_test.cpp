@@ -6,6 +6,7 @@
 
 #include "core/json.h"
 #include "settings/remote_model_context_window.h"
+#include "settings/remote_model_template.h"
 #include "settings/testing/parsed_json.h"
 
 namespace korvane {
@@ -95,6 +96,41 @@ TEST(RemoteModelContextWindowLabel, ShowsTheNumberThenWholeThousandsThenWholeMil
         model.contextWindow = window;
         EXPECT_EQ(contextWindowLabel(model), label) << window.value_or(-1);
     }
+}
+
+TEST(RemoteModelTemplate, PresetsComeInThreeFixedGroupsAndAreFoundByExactName) {
+    ASSERT_EQ(RemoteModelTemplate::localAgents().size(), 1u);
+    EXPECT_EQ(RemoteModelTemplate::localAgents()[0],
+              (RemoteModelTemplate{"Claude Code CLI", "", 0, "Claude Code CLI", false,
+                                   RemoteModelKind::claudeCode}));
+    std::vector<std::pair<std::string, std::int64_t>> servers;
+    for (const auto& preset : RemoteModelTemplate::localServers()) {
+        servers.emplace_back(preset.name, preset.port);
+        EXPECT_EQ(preset.host, "http://localhost");
+        EXPECT_FALSE(preset.requiresAPIKey);
+    }
+    EXPECT_EQ(servers,
+              (std::vector<std::pair<std::string, std::int64_t>>{{"Ollama", 11434},
+                                                                 {"LM Studio", 1234},
+                                                                 {"llama.cpp server", 8080},
+                                                                 {"Jan", 1337},
+                                                                 {"vLLM", 8000},
+                                                                 {"LocalAI", 8080}}));
+    std::vector<std::string> clouds;
+    for (const auto& preset : RemoteModelTemplate::cloudProviders()) {
+        clouds.push_back(preset.name);
+        EXPECT_TRUE(preset.host.starts_with("https://")) << preset.name;
+        EXPECT_FALSE(preset.host.ends_with("/") || preset.host.ends_with("/v1")) << preset.name;
+        EXPECT_EQ(preset.port, 443);
+        EXPECT_TRUE(preset.requiresAPIKey);
+        EXPECT_FALSE(preset.exampleModel.empty());
+    }
+    EXPECT_EQ(clouds, (std::vector<std::string>{"OpenAI", "OpenRouter", "Groq", "Mistral",
+                                                "DeepSeek", "Together AI", "xAI"}));
+    EXPECT_EQ(RemoteModelTemplate::named("Ollama")->exampleModel, "llama3.1");
+    EXPECT_EQ(RemoteModelTemplate::named("ollama"), std::nullopt);
+    EXPECT_EQ(RemoteModelTemplate::named("Claude Code CLI")->kind, RemoteModelKind::claudeCode);
+    EXPECT_EQ(RemoteModelTemplate::named("OpenRouter")->host, "https://openrouter.ai/api");
 }
 
 }  // namespace

@@ -20,18 +20,10 @@ const Logger& engineLog() {
 }
 
 std::optional<std::string> apiKey(const OpenAICompatibleServices& services,
-                                  const std::optional<std::string>& account) {
-    if (!services.secrets || !account)
+                                  const std::optional<Uuid>& owner) {
+    if (!services.secrets || !owner)
         return std::nullopt;
-    auto key = services.secrets->read(kRemoteModelKeyService, *account);
-    if (!key) {
-        engineLog().warning("The LLM server's API key could not be read; sending without one: {}",
-                            key.error().message);
-        return std::nullopt;
-    }
-    if (!*key || (*key)->empty())
-        return std::nullopt;
-    return std::move(**key);
+    return RemoteEndpoint::apiKey(*owner, *services.secrets);
 }
 
 }  // namespace
@@ -102,10 +94,10 @@ void OpenAICompatibleEngine::send(ChatMessages messages, std::vector<EngineImage
          replyBudget(configuration_.contextWindow, promptTokens, userCharacters)});
 
     services_.worker->post([&services = services_, request = std::move(request),
-                            account = configuration_.keyAccount, cancellation = cancellation_,
+                            owner = configuration_.keyOwner, cancellation = cancellation_,
                             done = std::move(done)]() mutable {
         const std::string host = endpointHost(request.url).value_or("");
-        if (auto key = apiKey(services, account)) {
+        if (auto key = apiKey(services, owner)) {
             if (urlParts(request.url)->scheme == "http" &&
                 !RemoteEndpoint::isLoopback(request.url) && !isLocalNetworkHost(host)) {
                 engineLog().warning("The API key goes unencrypted over plain http to {}",
@@ -131,7 +123,7 @@ openAICompatibleEngineMaker(const OpenAICompatibleServices& services) {
         OpenAICompatibleEngine::Configuration configuration;
         configuration.endpoint.rawBaseURL = rawBaseURL(model.host, model.port);
         configuration.modelName = model.name;
-        configuration.keyAccount = model.id.toString();
+        configuration.keyOwner = model.id;
         configuration.timeout = timeout;
         configuration.contextWindow = model.contextWindow;
         return std::make_shared<OpenAICompatibleEngine>(std::move(configuration), services);

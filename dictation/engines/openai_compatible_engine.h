@@ -30,6 +30,7 @@
 #include "core/executor.h"
 #include "core/http_request.h"
 #include "core/result.h"
+#include "core/uuid.h"
 #include "dictation/engines/remote_endpoint.h"
 #include "dictation/polish/text_polish_engine.h"
 
@@ -55,8 +56,8 @@ public:
     struct Configuration {
         RemoteEndpoint endpoint;
         std::string modelName;
-        // The secret-store account of the model's API key (its id's canonical text).
-        std::optional<std::string> keyAccount;
+        // The remote engine whose API key is sent (RemoteEndpoint::apiKey); none: no key.
+        std::optional<Uuid> keyOwner;
         Duration timeout = std::chrono::seconds(30);
         std::optional<std::int64_t> contextWindow;
     };

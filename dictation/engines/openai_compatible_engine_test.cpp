@@ -119,7 +119,7 @@ TEST_F(OpenAICompatibleEngineTest, ApiKeyComesFromTheSecretStoreAndNeverReachesT
     answerWith(200, reply("Fine."));
     testing::LogCapture log;
     OpenAICompatibleEngine::Configuration configuration;
-    configuration.keyAccount = account;
+    configuration.keyOwner = Uuid::parse(account);
     auto withKey = engine(configuration);
     ASSERT_TRUE(run([&](auto done) { withKey.correct("fine", done); }));
     EXPECT_EQ(lastAuthorization_, "Bearer sk-secret-1234");
@@ -279,7 +279,7 @@ TEST_F(OpenAICompatibleEngineTest, AKeyForAPublicHostOverPlainHttpIsSentWithAWar
     injected_ = Error{"connection", "refused"};
     testing::LogCapture log;
     OpenAICompatibleEngine::Configuration configuration;
-    configuration.keyAccount = account;
+    configuration.keyOwner = Uuid::parse(account);
     configuration.endpoint.rawBaseURL = rawBaseURL("api.example.com", 80);
     auto remote = engine(configuration);
     EXPECT_FALSE(run([&](auto done) { remote.polish("hi", done); }));

@@ -37,11 +37,13 @@ std::string rawBaseURL(std::string_view host, std::int64_t port) {
     std::string text = withoutTrailingSlashes(trimmedWhitespace(host));
     if (text.empty())
         return {};
+    const std::string portText = std::to_string(port);
+    // A text that is no address keeps the form it was typed in, without the assumed scheme.
+    const std::string unparsable = text + ":" + portText;
     text = withScheme(std::move(text));
     const auto parts = urlParts(text);
-    const std::string portText = std::to_string(port);
     if (!parts)
-        return text + ":" + portText;
+        return unparsable;
     if (parts->port || port < 1 || port > 65535)
         return text;
     // The port goes right after the authority, before any path, query or fragment.
@@ -62,6 +64,27 @@ std::optional<std::string> RemoteEndpoint::baseURL() const {
     if (!parts->path.ends_with("/v1") && parts->path.find("/v1/") == std::string::npos)
         text += "/v1";
     return text;
+}
+
+bool RemoteEndpoint::usesHTTPS() const {
+    const auto base = baseURL();
+    const auto parts = base ? urlParts(*base) : std::nullopt;
+    return parts && parts->scheme == "https";
+}
+
+bool RemoteEndpoint::isUnencryptedRemote() const {
+    return !isLoopback(rawBaseURL) && !usesHTTPS();
+}
+
+std::optional<std::string> RemoteEndpoint::serverRoot() const {
+    auto root = baseURL();
+    if (!root)
+        return std::nullopt;
+    if (root->ends_with("/v1"))
+        root->resize(root->size() - 2);
+    if (!root->ends_with("/"))
+        *root += "/";
+    return root;
 }
 
 bool RemoteEndpoint::isLoopback(std::string_view rawBaseURL) {

@@ -1,14 +1,13 @@
 #include "dictation/polish_models/gguf_downloader.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <optional>
-
-#include <fmt/format.h>
 
 #include "core/disk_usage.h"
 #include "core/http_client.h"
@@ -64,16 +63,24 @@ private:
 
 }  // namespace
 
-std::optional<std::int64_t> contentRangeStart(std::string_view value) {
-    const auto blank = value.find_last_of(' ');
-    if (blank != std::string_view::npos)
+bool contentRangeMatches(int status, const std::optional<std::string>& header,
+                         std::int64_t offset) {
+    if (status != 206 || !header)
+        return false;
+    std::string_view value(*header);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+        value.remove_suffix(1);
+    if (const auto blank = value.find_last_of(" \t"); blank != std::string_view::npos)
         value.remove_prefix(blank + 1);
+    while (!value.empty() && value.front() == '-')
+        value.remove_prefix(1);
     value = value.substr(0, value.find('-'));
+    if (value.starts_with('+'))
+        value.remove_prefix(1);
     std::int64_t start = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), start);
-    if (error != std::errc() || end != value.data() + value.size() || value.empty())
-        return std::nullopt;
-    return start;
+    return !value.empty() && error == std::errc() && end == value.data() + value.size() &&
+           start == offset;
 }
 
 GGUFDownloader::GGUFDownloader(const HttpClient& client, std::chrono::milliseconds idleTimeout)
@@ -122,11 +129,8 @@ Result<void> GGUFDownloader::download(const std::string& url, const std::filesys
             }
             return;
         }
-        if (head.status == 206) {
-            const auto range = head.headers.value("Content-Range");
-            if (range && contentRangeStart(*range) == baseOffset)
-                return;
-        }
+        if (contentRangeMatches(head.status, head.headers.value("Content-Range"), baseOffset))
+            return;
         refusal = PolishDownloadError::serverError(head.status).toError();
     };
     request.onData = [&](std::span<const std::byte> chunk) {
@@ -144,7 +148,8 @@ Result<void> GGUFDownloader::download(const std::string& url, const std::filesys
         return true;
     };
 
-    report(static_cast<double>(baseOffset) / static_cast<double>(std::max<std::int64_t>(expectedBytes, 1)));
+    report(static_cast<double>(baseOffset) /
+           static_cast<double>(std::max<std::int64_t>(expectedBytes, 1)));
     const auto result = client_.perform(request, token);
     file.flush();
     if (refusal)

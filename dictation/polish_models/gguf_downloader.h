@@ -51,8 +51,9 @@ private:
     std::chrono::milliseconds idleTimeout_;
 };
 
-// The first-byte position of a Content-Range value ("bytes 100-199/200" gives 100): the text
-// after its last blank, up to the first hyphen, as a decimal number; none when it does not read.
-std::optional<std::int64_t> contentRangeStart(std::string_view value);
+// Whether a reply resumes at `offset`: a 206 with a Content-Range whose last blank-separated
+// piece ("bytes 100-199/200" gives "100-199/200") starts, before its first "-", with the decimal
+// number `offset` (an optional leading "+" is accepted). Anything else is no match.
+bool contentRangeMatches(int status, const std::optional<std::string>& header, std::int64_t offset);
 
 }  // namespace korvane

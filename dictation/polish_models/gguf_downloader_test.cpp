@@ -43,9 +43,8 @@ public:
         server.Get("/ignores-range", [this](const auto& request, auto& response) {
             serve(request, response, 0, std::nullopt);
         });
-        server.Get("/wrong-range", [this](const auto& request, auto& response) {
-            serve(request, response, 0, 0);
-        });
+        server.Get("/wrong-range",
+                   [this](const auto& request, auto& response) { serve(request, response, 0, 0); });
         server.Get("/missing", [this](const auto& request, auto& response) {
             remember(request);
             response.status = 404;
@@ -116,8 +115,8 @@ private:
         response.set_chunked_content_provider(
             "application/octet-stream", [this, from](size_t, httplib::DataSink& sink) {
                 for (std::size_t at = from; at < bytes.size(); at += 16 * 1024) {
-                    if (!sink.write(bytes.data() + at, std::min<std::size_t>(16 * 1024,
-                                                                             bytes.size() - at)))
+                    if (!sink.write(bytes.data() + at,
+                                    std::min<std::size_t>(16 * 1024, bytes.size() - at)))
                         return false;
                 }
                 sink.done();
@@ -136,8 +135,9 @@ protected:
                           std::chrono::milliseconds idle = 5s) {
         progress.clear();
         return GGUFDownloader(client, idle)
-            .download(server.url(path), partial, expected,
-                      [this](double fraction) { progress.push_back(fraction); }, token);
+            .download(
+                server.url(path), partial, expected,
+                [this](double fraction) { progress.push_back(fraction); }, token);
     }
     std::int64_t fullSize() const { return static_cast<std::int64_t>(server.bytes.size()); }
 
@@ -274,16 +274,31 @@ TEST_F(GGUFDownloaderTest, AFullDiskEndsTheTransferWithTheWriteError) {
     EXPECT_EQ(readFile(partial), server.bytes.substr(0, 64 * 1024));
 }
 
-TEST(ContentRangeTest, TheStartIsTheNumberAfterTheLastBlank) {
+TEST(ContentRangeTest, AResumedReplyMustBeA206StartingAtTheOffset) {
     const struct {
-        const char* value;
-        std::optional<std::int64_t> start;
+        int status;
+        std::optional<std::string> header;
+        std::int64_t offset;
+        bool matches;
     } cases[] = {
-        {"bytes 100-199/200", 100}, {"bytes 0-9/*", 0}, {"100-199/200", 100},
-        {"bytes */200", std::nullopt}, {"bytes x-1/2", std::nullopt}, {"", std::nullopt},
+        {206, "bytes 100-199/200", 100, true},
+        {206, "bytes 0-9/*", 0, true},
+        {206, "100-199/200", 100, true},
+        {206, "bytes  +1000-1999/2000 ", 1000, true},
+        {206, "bytes 999-1999/2000", 1000, false},
+        {206, "bytes 100-199/200", 0, false},
+        {206, "bytes */200", 0, false},
+        {206, "bytes x-1/2", 0, false},
+        {206, "bytes 1e3-1999/2000", 1000, false},
+        {206, "", 0, false},
+        {206, std::nullopt, 0, false},
+        {200, "bytes 100-199/200", 100, false},
+        {416, "bytes */200", 0, false},
     };
-    for (const auto& testCase : cases)
-        EXPECT_EQ(contentRangeStart(testCase.value), testCase.start) << testCase.value;
+    for (const auto& c : cases) {
+        EXPECT_EQ(contentRangeMatches(c.status, c.header, c.offset), c.matches)
+            << c.status << " " << c.header.value_or("(none)") << " at " << c.offset;
+    }
 }
 
 }  // namespace

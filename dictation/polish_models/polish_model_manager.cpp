@@ -206,8 +206,9 @@ void PolishModelManager::identifyNext(std::vector<PolishModel> candidates) {
         return;
     }
     std::weak_ptr<PolishModelManager*> alive = alive_;
-    digestWorker_->post([alive, &mainQueue = environment_.mainQueue, token = identifyCancel_.token(),
-                         model, file = *file, candidates = std::move(candidates)]() mutable {
+    digestWorker_->post([alive, &mainQueue = environment_.mainQueue,
+                         token = identifyCancel_.token(), model, file = *file,
+                         candidates = std::move(candidates)]() mutable {
         auto digest = sha256Hex(file, token);
         mainQueue.post([alive, token, model = std::move(model), file = std::move(file),
                         digest = std::move(digest), candidates = std::move(candidates)]() mutable {
@@ -215,7 +216,7 @@ void PolishModelManager::identifyNext(std::vector<PolishModel> candidates) {
             if (!self)
                 return;
             if (!token.cancelled())
-                (*self)->identify(model, digest, file);
+                (*self)->identifyAdoptedModel(model, digest, file);
             (*self)->identifyNext(std::move(candidates));
         });
     });
@@ -277,16 +278,17 @@ void PolishModelManager::performDownload(const PolishModel& model, bool isUpdate
     std::error_code error;
     fs::create_directories(modelDirectory(model), error);
     if (error) {
-        downloadFailed(model, generation,
-                       Error{"io", fmt::format(fmt::runtime(localized(
-                                                   "PolishModelManager",
-                                                   "The model folder could not be made ({}).")),
-                                               error.message())});
+        downloadFailed(
+            model, generation,
+            Error{"io",
+                  fmt::format(fmt::runtime(localized("PolishModelManager",
+                                                     "The model folder could not be made ({}).")),
+                              error.message())});
         return;
     }
     const std::int64_t onDisk = fileSize(partial).value_or(0);
-    const std::int64_t needed = std::max<std::int64_t>(model.sizeBytes - onDisk, 0) +
-                                kFreeSpaceMargin;
+    const std::int64_t needed =
+        std::max<std::int64_t>(model.sizeBytes - onDisk, 0) + kFreeSpaceMargin;
     const auto available = environment_.availableDiskCapacity
                                ? environment_.availableDiskCapacity()
                                : availableDiskCapacity(environment_.applicationSupport);
@@ -309,11 +311,11 @@ void PolishModelManager::performDownload(const PolishModel& model, bool isUpdate
                               idle = environment_.downloadIdleTimeout, url = downloadURL(model),
                               partial, model, isUpdate, generation, token, progress,
                               expected = expectedDigest(model)] {
-        Outcome outcome{GGUFDownloader(client, idle).download(url, partial, model.sizeBytes,
-                                                              progress, token),
-                        std::nullopt};
+        Outcome outcome{
+            GGUFDownloader(client, idle).download(url, partial, model.sizeBytes, progress, token),
+            std::nullopt};
         if (outcome.transfer.ok() && !token.cancelled())
-            outcome.verification = verifyDownloadedFile(partial, model, expected);
+            outcome.verification = verifyDownload(partial, model, expected);
         mainQueue.post([alive, model, isUpdate, generation, outcome = std::move(outcome)] {
             if (auto self = alive.lock())
                 (*self)->transferFinished(model, isUpdate, generation, outcome);
@@ -321,8 +323,9 @@ void PolishModelManager::performDownload(const PolishModel& model, bool isUpdate
     });
 }
 
-Result<std::string> PolishModelManager::verifyDownloadedFile(
-    const fs::path& file, const PolishModel& model, const std::optional<std::string>& expected) {
+Result<std::string> PolishModelManager::verifyDownload(const fs::path& file,
+                                                       const PolishModel& model,
+                                                       const std::optional<std::string>& expected) {
     const std::int64_t size = fileSize(file).value_or(0);
     if (size != model.sizeBytes)
         return fail(PolishDownloadError::sizeMismatch(model.sizeBytes, size).toError());
@@ -357,26 +360,50 @@ void PolishModelManager::transferFinished(const PolishModel& model, bool isUpdat
         downloadFailed(model, generation, outcome.verification->error());
         return;
     }
-    install(model, isUpdate, generation, outcome.verification->value(), kDictationWaits);
+    install(model, isUpdate, generation, outcome.verification->value());
 }
 
 void PolishModelManager::install(const PolishModel& model, bool isUpdate, std::uint64_t generation,
-                                 const std::string& digest, int waitsLeft) {
+                                 const std::string& digest) {
     const auto task = downloadTasks_.find(model.id);
     if (!isCurrent(model.id, generation) || task == downloadTasks_.end() ||
         task->second->cancel.cancelled()) {
         downloadCancelled(model, generation);
         return;
     }
+    if (!isUpdate || model.id != selectedModel().id) {
+        moveIntoPlace(model, isUpdate, generation, digest);
+        return;
+    }
     // An update of the model in use waits (up to a minute) for a dictation to finish with it.
-    if (isUpdate && waitsLeft > 0 && model.id == selectedModel().id &&
-        environment_.dictationIdle && !environment_.dictationIdle()) {
-        std::weak_ptr<PolishModelManager*> alive = alive_;
-        task->second->dictationWait = environment_.mainQueue.after(
-            std::chrono::seconds(1), [alive, model, isUpdate, generation, digest, waitsLeft] {
-                if (auto self = alive.lock())
-                    (*self)->install(model, isUpdate, generation, digest, waitsLeft - 1);
-            });
+    std::weak_ptr<PolishModelManager*> alive = alive_;
+    waitForDictationIdle(kDictationWaits, task->second->dictationWait,
+                         [alive, model, isUpdate, generation, digest] {
+                             if (auto self = alive.lock())
+                                 (*self)->moveIntoPlace(model, isUpdate, generation, digest);
+                         });
+}
+
+void PolishModelManager::waitForDictationIdle(int seconds, Subscription& wait,
+                                              std::function<void()> then) {
+    if (seconds <= 0 || !environment_.dictationIdle || environment_.dictationIdle()) {
+        then();
+        return;
+    }
+    std::weak_ptr<PolishModelManager*> alive = alive_;
+    wait = environment_.mainQueue.after(
+        std::chrono::seconds(1), [alive, seconds, &wait, then = std::move(then)]() mutable {
+            if (auto self = alive.lock())
+                (*self)->waitForDictationIdle(seconds - 1, wait, std::move(then));
+        });
+}
+
+void PolishModelManager::moveIntoPlace(const PolishModel& model, bool isUpdate,
+                                       std::uint64_t generation, const std::string& digest) {
+    const auto task = downloadTasks_.find(model.id);
+    if (!isCurrent(model.id, generation) || task == downloadTasks_.end() ||
+        task->second->cancel.cancelled()) {
+        downloadCancelled(model, generation);
         return;
     }
     const auto partial = partialFileURL(model);
@@ -386,11 +413,12 @@ void PolishModelManager::install(const PolishModel& model, bool isUpdate, std::u
     std::error_code error;
     fs::rename(partial, finalFile, error);
     if (error) {
-        downloadFailed(model, generation,
-                       Error{"io", fmt::format(fmt::runtime(localized(
-                                                   "PolishModelManager",
-                                                   "The model could not be moved into place ({}).")),
-                                               error.message())});
+        downloadFailed(
+            model, generation,
+            Error{"io", fmt::format(fmt::runtime(
+                                        localized("PolishModelManager",
+                                                  "The model could not be moved into place ({}).")),
+                                    error.message())});
         return;
     }
     removeSupersededFiles(model, finalFile);

@@ -125,9 +125,9 @@ public:
     // Checks a finished partial file: its size, then its digest against `expectedDigest` (when
     // known). The file's digest, or sizeMismatch, unreadable or checksumMismatch
     // (PolishDownloadError). Blocks: run on a worker.
-    static Result<std::string> verifyDownloadedFile(const std::filesystem::path& file,
-                                                    const PolishModel& model,
-                                                    const std::optional<std::string>& expectedDigest);
+    static Result<std::string> verifyDownload(const std::filesystem::path& file,
+                                              const PolishModel& model,
+                                              const std::optional<std::string>& expectedDigest);
 
     const std::vector<PolishModel>& catalogue() const { return environment_.catalogue; }
     // The catalogue entry with exactly this id, else the first (default) one.
@@ -173,8 +173,8 @@ public:
     bool needsIdentification(const PolishModel& model) const;
     // Rewrites an adopted record from the file's digest (none: unreadable): the catalogue
     // revision when the digest is the one expected of it, else "unknown".
-    void identify(const PolishModel& model, const std::optional<std::string>& digest,
-                  const std::filesystem::path& file);
+    void identifyAdoptedModel(const PolishModel& model, const std::optional<std::string>& digest,
+                              const std::filesystem::path& file);
     // The digest a download of the model must have: the catalogue's, else the one recorded when
     // the current revision was first installed; none when neither is known.
     std::optional<std::string> expectedDigest(const PolishModel& model) const;
@@ -211,7 +211,14 @@ private:
     void transferFinished(const PolishModel& model, bool isUpdate, std::uint64_t generation,
                           Outcome outcome);
     void install(const PolishModel& model, bool isUpdate, std::uint64_t generation,
-                 const std::string& digest, int waitsLeft);
+                 const std::string& digest);
+    // Calls `then` once no dictation runs, looking once a second, and after `seconds` looks
+    // whether or not one still runs. The pending look lives in `wait`: dropping it (a cancelled
+    // download) ends the wait without calling `then`.
+    void waitForDictationIdle(int seconds, Subscription& wait, std::function<void()> then);
+    // Moves a verified partial file into place, records it and adopts the model.
+    void moveIntoPlace(const PolishModel& model, bool isUpdate, std::uint64_t generation,
+                       const std::string& digest);
     void downloadFailed(const PolishModel& model, std::uint64_t generation, const Error& error);
     void downloadCancelled(const PolishModel& model, std::uint64_t generation);
     void finishDownload(const std::string& id, std::uint64_t generation);

@@ -12,9 +12,9 @@
 
 #include "core/disk_usage.h"
 #include "core/sha256.h"
-#include "dictation/polish_models/polish_download_error.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/loopback_http_server.h"
+#include "dictation/polish_models/polish_download_error.h"
 #include "dictation/polish_models/testing/polish_model_fixture.h"
 #include "platform/sim/network_path_sim.h"
 
@@ -44,53 +44,53 @@ std::string bytesOf(std::size_t size, char seed) {
 class ModelHub {
 public:
     ModelHub() {
-        loopback.server().Get(R"(/(.*))", [this](const httplib::Request& request,
-                                                   httplib::Response& response) {
-            std::string body;
-            std::size_t holdAfter = 0;
-            {
-                std::lock_guard lock(mutex_);
-                requests_.push_back({request.path, request.get_header_value("Range")});
-                const auto found = files_.find(request.path);
-                if (found == files_.end()) {
-                    response.status = 404;
-                    response.set_chunked_content_provider("text/html", [](size_t, auto& sink) {
+        loopback.server().Get(
+            R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
+                std::string body;
+                std::size_t holdAfter = 0;
+                {
+                    std::lock_guard lock(mutex_);
+                    requests_.push_back({request.path, request.get_header_value("Range")});
+                    const auto found = files_.find(request.path);
+                    if (found == files_.end()) {
+                        response.status = 404;
+                        response.set_chunked_content_provider("text/html", [](size_t, auto& sink) {
+                            sink.done();
+                            return true;
+                        });
+                        return;
+                    }
+                    body = found->second;
+                    holdAfter = holdAfter_;
+                }
+                std::size_t from = 0;
+                response.status = 200;
+                const auto range = request.get_header_value("Range");
+                if (range.rfind("bytes=", 0) == 0) {
+                    from = std::stoul(range.substr(6));
+                    response.status = 206;
+                    response.set_header("Content-Range", fmt::format("bytes {}-{}/{}", from,
+                                                                     body.size() - 1, body.size()));
+                }
+                response.set_chunked_content_provider(
+                    "application/octet-stream",
+                    [this, body, from, holdAfter](size_t, httplib::DataSink& sink) {
+                        std::size_t at = from;
+                        if (holdAfter > 0 && at < holdAfter) {
+                            if (!sink.write(body.data() + at, holdAfter - at))
+                                return false;
+                            at = holdAfter;
+                            std::unique_lock lock(mutex_);
+                            held_ = true;
+                            changed_.notify_all();
+                            changed_.wait_for(lock, 10s, [this] { return !held_; });
+                        }
+                        if (at < body.size() && !sink.write(body.data() + at, body.size() - at))
+                            return false;
                         sink.done();
                         return true;
                     });
-                    return;
-                }
-                body = found->second;
-                holdAfter = holdAfter_;
-            }
-            std::size_t from = 0;
-            response.status = 200;
-            const auto range = request.get_header_value("Range");
-            if (range.rfind("bytes=", 0) == 0) {
-                from = std::stoul(range.substr(6));
-                response.status = 206;
-                response.set_header("Content-Range",
-                                    fmt::format("bytes {}-{}/{}", from, body.size() - 1, body.size()));
-            }
-            response.set_chunked_content_provider(
-                "application/octet-stream",
-                [this, body, from, holdAfter](size_t, httplib::DataSink& sink) {
-                    std::size_t at = from;
-                    if (holdAfter > 0 && at < holdAfter) {
-                        if (!sink.write(body.data() + at, holdAfter - at))
-                            return false;
-                        at = holdAfter;
-                        std::unique_lock lock(mutex_);
-                        held_ = true;
-                        changed_.notify_all();
-                        changed_.wait_for(lock, 10s, [this] { return !held_; });
-                    }
-                    if (at < body.size() && !sink.write(body.data() + at, body.size() - at))
-                        return false;
-                    sink.done();
-                    return true;
-                });
-        });
+            });
     }
     ~ModelHub() { releaseHeld(); }
 
@@ -238,9 +238,9 @@ TEST_F(PolishModelManagerTest, AFirstDownloadInstallsTheFileRecordsItAndSelectsT
     EXPECT_DOUBLE_EQ(fractions.back(), 1.0);
     EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
     const auto messages = log.messages();
-    EXPECT_NE(std::find(messages.begin(), messages.end(),
-                        std::string("Installed beta at ") + kRevisionB),
-              messages.end());
+    EXPECT_NE(
+        std::find(messages.begin(), messages.end(), std::string("Installed beta at ") + kRevisionB),
+        messages.end());
     EXPECT_EQ(hub.requests().back().path,
               "/owner/beta/resolve/" + std::string(kRevisionB) + "/beta-Q4.gguf");
 
@@ -464,6 +464,24 @@ TEST_F(PolishModelManagerTest, AnUpdateOfTheModelInUseWaitsForTheDictationToEnd)
     EXPECT_EQ(manager().installedRecord("alpha")->revision, kRevisionA);
 }
 
+TEST_F(PolishModelManagerTest, ACancelDuringTheDictationWaitLeavesTheInstalledModel) {
+    install(alpha());
+    auto records = manager().installedModelRecords();
+    records["alpha"].revision = kOldRevision;
+    manager().saveInstalledModelRecords(records);
+    dictationIdle = false;
+    manager().download(alpha(), true);
+    ASSERT_TRUE(runUntil([&] { return mainQueue().pendingTimerCount() > 0; }));
+    mainQueue().advanceBy(5s);
+    manager().cancelDownload(alpha());
+    dictationIdle = true;
+    mainQueue().advanceBy(61s);
+    mainQueue().runPending();
+    EXPECT_EQ(manager().installedRecord("alpha")->revision, kOldRevision);
+    EXPECT_EQ(manager().state(alpha()).kind, ModelDownloadStateKind::downloaded);
+    EXPECT_TRUE(manager().updatingIDs.get().empty());
+}
+
 TEST_F(PolishModelManagerTest, StartUpReadsTheDiskIdentifiesAdoptedFilesAndWarmsUp) {
     // alpha lies on disk without a record; beta is neither there nor recorded.
     writeFile(manager().modelDirectory(alpha()) / "found.gguf", alphaBytes);
@@ -501,20 +519,19 @@ TEST(PolishModelVerificationTest, AnUnreadableFileIsReportedAsUnreadableNotAsAMi
     writeFile(file, "abcdef");
     const auto pinned = testing::standInPolishModel(
         "m", kRevisionA, 6, "bef57ec7f53a6d40beb640a780a639c83bc29ac8a9816f1fc6c5c6dcd93c4721");
-    EXPECT_EQ(PolishModelManager::verifyDownloadedFile(file, pinned, pinned.sha256).value(),
+    EXPECT_EQ(PolishModelManager::verifyDownload(file, pinned, pinned.sha256).value(),
               pinned.sha256);
-    EXPECT_EQ(PolishModelManager::verifyDownloadedFile(file, pinned, std::string(64, '0')).error(),
+    EXPECT_EQ(PolishModelManager::verifyDownload(file, pinned, std::string(64, '0')).error(),
               PolishDownloadError::checksumMismatch().toError());
     auto other = pinned;
     other.sizeBytes = 7;
-    EXPECT_EQ(PolishModelManager::verifyDownloadedFile(file, other, std::nullopt).error(),
+    EXPECT_EQ(PolishModelManager::verifyDownload(file, other, std::nullopt).error(),
               PolishDownloadError::sizeMismatch(7, 6).toError());
     // A folder of the expected size opens but cannot be read.
-    other.sizeBytes = static_cast<std::int64_t>(fs::status(folder.path()).type() ==
-                                                        fs::file_type::directory
-                                                    ? *fileSize(folder.path())
-                                                    : 0);
-    EXPECT_EQ(PolishModelManager::verifyDownloadedFile(folder.path(), other, pinned.sha256).error(),
+    other.sizeBytes = static_cast<std::int64_t>(
+        fs::status(folder.path()).type() == fs::file_type::directory ? *fileSize(folder.path())
+                                                                     : 0);
+    EXPECT_EQ(PolishModelManager::verifyDownload(folder.path(), other, pinned.sha256).error(),
               PolishDownloadError::unreadable().toError());
 }
 

@@ -141,12 +141,9 @@ void PolishModelManager::reconcileInstalledRecords() {
         }
         const std::string name = file->filename().string();
         if (record == records.end()) {
-            records[model.id] = InstalledModelRecord{std::string(kAdoptedRevision),
-                                                     "",
-                                                     name,
-                                                     fileSize(*file).value_or(0),
-                                                     environment_.mainQueue.clock().now(),
-                                                     false};
+            records[model.id] = InstalledModelRecord{
+                std::string(kAdoptedRevision),        "",   name, fileSize(*file).value_or(0),
+                environment_.mainQueue.clock().now(), false};
             changed = true;
         } else if (record->second.fileName != name) {
             record->second.fileName = name;
@@ -256,8 +253,9 @@ std::optional<std::string> PolishModelManager::expectedDigest(const PolishModel&
     return std::nullopt;
 }
 
-void PolishModelManager::identify(const PolishModel& model, const std::optional<std::string>& digest,
-                                  const fs::path& file) {
+void PolishModelManager::identifyAdoptedModel(const PolishModel& model,
+                                              const std::optional<std::string>& digest,
+                                              const fs::path& file) {
     auto records = installedModelRecords();
     const auto record = records.find(model.id);
     // A download or a deletion got there first.

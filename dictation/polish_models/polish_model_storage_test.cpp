@@ -39,8 +39,8 @@ protected:
     void record(const PolishModel& model, std::string revision, std::string fileName,
                 std::string sha256 = {}) {
         auto records = manager.installedModelRecords();
-        records[model.id] = {std::move(revision), std::move(sha256), std::move(fileName), 6,
-                             mainQueue.now(), false};
+        records[model.id] = {
+            std::move(revision), std::move(sha256), std::move(fileName), 6, mainQueue.now(), false};
         manager.saveInstalledModelRecords(records);
     }
 };
@@ -122,27 +122,28 @@ TEST_F(PolishModelStorageTest, IdentificationRecordsTheRevisionOnlyForTheExpecte
     for (const auto& testCase : cases) {
         record(alpha, "adopted", "found.gguf");
         log.clear();
-        manager.identify(alpha, testCase.digest, file);
+        manager.identifyAdoptedModel(alpha, testCase.digest, file);
         const auto identified = manager.installedRecord("alpha");
         ASSERT_TRUE(identified.has_value());
         EXPECT_EQ(identified->revision, testCase.revision);
         EXPECT_EQ(identified->sha256, testCase.digest.value_or(""));
         EXPECT_EQ(identified->verified, testCase.verified);
         EXPECT_EQ(identified->sizeBytes, 6);
-        EXPECT_EQ(log.messages(), std::vector<std::string>{std::string("Identified alpha as ") +
-                                                            testCase.outcome});
+        EXPECT_EQ(log.messages(),
+                  std::vector<std::string>{std::string("Identified alpha as ") + testCase.outcome});
         EXPECT_EQ(manager.updatesAvailable.get().count("alpha"), testCase.verified ? 0u : 1u);
     }
     // A record that is no longer adopted (a download came first) stays as it is.
     record(alpha, kStoredRevisionA, "found.gguf", "feed");
-    manager.identify(alpha, std::string(64, '0'), file);
+    manager.identifyAdoptedModel(alpha, std::string(64, '0'), file);
     EXPECT_EQ(manager.installedRecord("alpha")->revision, kStoredRevisionA);
     EXPECT_EQ(manager.installedRecord("alpha")->sha256, "feed");
 
     // An unpinned model's adopted file cannot be told current, whatever its digest.
     writeFile(folderOf(beta) / beta.fileName, "abcdef");
     record(beta, "adopted", beta.fileName);
-    manager.identify(beta, std::string(kDigestOfAbcdef), folderOf(beta) / beta.fileName);
+    manager.identifyAdoptedModel(beta, std::string(kDigestOfAbcdef),
+                                 folderOf(beta) / beta.fileName);
     EXPECT_EQ(manager.installedRecord("beta")->revision, "unknown");
 }
 
@@ -174,14 +175,13 @@ TEST_F(PolishModelStorageTest, StalePartialFilesGoAndAFreshCurrentOneStaysForRes
         writeFile(manager.partialFileURL(beta), "x");
         fs::last_write_time(manager.partialFileURL(beta), now - testCase.age);
         manager.reconcileInstalledRecords();
-        EXPECT_EQ(fs::exists(manager.partialFileURL(beta)), testCase.kept)
-            << testCase.age.count();
+        EXPECT_EQ(fs::exists(manager.partialFileURL(beta)), testCase.kept) << testCase.age.count();
     }
     EXPECT_FALSE(fs::exists(olderRevision));
     EXPECT_EQ(log.messages(),
-              (std::vector<std::string>{"Removed stale download " + olderRevision.filename().string(),
-                                        "Removed stale download " +
-                                            manager.partialFileURL(beta).filename().string()}));
+              (std::vector<std::string>{
+                  "Removed stale download " + olderRevision.filename().string(),
+                  "Removed stale download " + manager.partialFileURL(beta).filename().string()}));
 }
 
 TEST_F(PolishModelStorageTest, StrayFoldersAreListedLargestFirstAndRemovedOnlyByTheirOwnName) {
@@ -268,8 +268,7 @@ TEST_F(PolishModelStorageTest, RecordsAreOneJsonObjectWithDatesSinceTwoThousandO
     EXPECT_EQ(manager.installedModelRecords(), records);
 
     for (const std::string damaged : {"not json", "{\"alpha\":{\"revision\":1}}", "[]"}) {
-        defaults.set("installedPolishModels",
-                     platform::PlistData(damaged.begin(), damaged.end()));
+        defaults.set("installedPolishModels", platform::PlistData(damaged.begin(), damaged.end()));
         EXPECT_TRUE(manager.installedModelRecords().empty()) << damaged;
     }
     defaults.set("installedPolishModels", std::string("text, not data"));

@@ -9,7 +9,9 @@
 
 #include "core/atomic_file.h"
 #include "dictation/polish/testing/engine_fixture.h"
+#include "dictation/polish_models/polish_model.h"
 #include "dictation/speech_models/asr_model.h"
+#include "dictation/views/engine_picker_model.h"
 #include "dictation/views/recording_hud_view_model.h"
 #include "dictation/views/translation_result_view_model.h"
 #include "dictation/views/translation_settings_view_model.h"
@@ -156,6 +158,20 @@ TEST_F(DictationViewModelsTest, TranslationPagePicksTheLanguageAndListsEveryEngi
     page.enginePicker()->choose(2);
     EXPECT_EQ(settings.translationEngineID.get(), "remote:" + claude.id.toString());
     EXPECT_EQ(page.enginePicker()->selectedIndex(), 2);
+
+    // The on-device option bears the name of the selected polish model, and follows it.
+    const auto& catalogue = PolishModel::all();
+    ASSERT_GE(catalogue.size(), 2u);
+    int optionChanges = 0;
+    QObject::connect(page.enginePicker(), &EnginePickerModel::optionsChanged,
+                     [&] { ++optionChanges; });
+    settings.polishModelID.set(catalogue[1].id);
+    EXPECT_EQ(optionChanges, 1);
+    EXPECT_EQ(page.enginePicker()->options()[0].toMap()["label"].toString(),
+              QString::fromStdString(catalogue[1].name));
+    settings.polishModelID.set("no-such-model");
+    EXPECT_EQ(page.enginePicker()->options()[0].toMap()["label"].toString(),
+              QString::fromStdString(catalogue[0].name));
 }
 
 // Switching translation off keeps the user's shortcut; switching on brings it back.
@@ -237,10 +253,10 @@ TEST(DictationViewSymbolsTest, EverySymbolOfTheseViewsHasAnInstalledIcon) {
     const auto map = ui::SymbolMap::parse(text.str());
     ASSERT_TRUE(map) << map.error().message;
     const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
-    std::vector<std::string> symbols{"globe", "xmark.circle.fill", "doc.on.doc", "checkmark",
-                                     "arrow.right", "character.book.closed", "plus", "trash",
-                                     "network.slash", "arrow.down.circle", "archivebox",
-                                     "exclamationmark.triangle.fill"};
+    std::vector<std::string> symbols{
+        "globe",         "xmark.circle.fill",     "doc.on.doc", "checkmark",
+        "arrow.right",   "character.book.closed", "plus",       "trash",
+        "network.slash", "arrow.down.circle",     "archivebox", "exclamationmark.triangle.fill"};
     // The speech-model page draws each model's own symbol.
     for (const ASRModel& model : ASRModel::all())
         symbols.push_back(model.symbol);

@@ -1,6 +1,7 @@
 #include "dictation/views/engine_picker_model.h"
 
 #include "core/localized.h"
+#include "dictation/polish_models/polish_model.h"
 #include "settings/engine_settings.h"
 #include "settings/polish_engine_choice.h"
 
@@ -14,13 +15,15 @@ EnginePickerModel::EnginePickerModel(EngineSettings& settings, Setting<std::stri
         emit selectionChanged();
     });
     choiceChanges_ = engineID_.subscribe([this](const std::string&) { emit selectionChanged(); });
+    // The on-device option is named by the selected polish model.
+    polishModelChanges_ =
+        settings_.polishModelID.subscribe([this](const std::string&) { emit optionsChanged(); });
 }
 
 std::vector<std::pair<QString, std::string>> EnginePickerModel::entries() const {
-    // The polish-model catalogue that names the on-device model is not part of this build; the
-    // option says what it is instead.
+    // The catalogue gives its default model for an id it does not list.
     std::vector<std::pair<QString, std::string>> list{
-        {QString::fromStdString(localized("EnginePickerSection", "On-device model")),
+        {QString::fromStdString(PolishModel::model(settings_.polishModelID.get()).name),
          std::string(PolishEngineChoice::kBuiltinID)}};
     for (const auto& model : settings_.remoteModels.get()) {
         QString label = QString::fromStdString(model.name);

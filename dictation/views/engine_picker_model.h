@@ -2,10 +2,10 @@
 
 // EnginePickerModel: the picker of a settings page that chooses which text engine serves one
 // feature (the translation page's "Translation Engine"; the clean-up page's). Its options are the
-// on-device model ("builtin") and every remote model of the settings, in list order ("remote:"
-// and the model's id), a Claude Code model marked as slow; choosing one writes its value into the
-// feature's engine setting. A remote model that is not set up is still listed: the page's setup
-// hint tells what is missing. Main thread.
+// on-device model ("builtin", named by the selected polish model) and every remote model of the
+// settings, in list order ("remote:" and the model's id), a Claude Code model marked as slow;
+// choosing one writes its value into the feature's engine setting. A remote model that is not set
+// up is still listed: the page's setup hint tells what is missing. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -51,6 +51,7 @@ private:
     Setting<std::string>& engineID_;
     Subscription modelsChanges_;
     Subscription choiceChanges_;
+    Subscription polishModelChanges_;
 };
 
 }  // namespace korvane
