@@ -166,3 +166,40 @@ function(korvane_check_product_sources)
     add_dependencies(${target} korvane_product_sources_check)
   endforeach()
 endfunction()
+
+# korvane_check_include_layers(BEFORE <target>...): every build checks the includes of every
+# source of the tree, product and test (bench/ and fuzz/ too), against the table of which folder
+# may include which (cmake/korvane_include_layers.cmake), again whenever a source changes; the
+# given targets wait for the check. The link check above cannot see an include: every library has
+# the checkout on its include path, so a header of a higher folder compiles anywhere.
+function(korvane_check_include_layers)
+  cmake_parse_arguments(ARG "" "" "BEFORE" ${ARGN})
+  set(sources)
+  foreach(folder core platform speech settings dictation island assistant meetings capture tools ui
+          app bench fuzz)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
+         ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  set(source_list ${CMAKE_BINARY_DIR}/korvane_include_sources.txt)
+  string(JOIN "\n" text ${sources})
+  file(CONFIGURE OUTPUT ${source_list} CONTENT "${text}\n")
+  set(script ${PROJECT_SOURCE_DIR}/cmake/korvane_include_layers.cmake)
+  set(stamp ${CMAKE_BINARY_DIR}/korvane_include_layers.checked)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_ROOT=${PROJECT_SOURCE_DIR} -DSOURCE_LIST=${source_list}
+            -DSTAMP=${stamp} -P ${script}
+    DEPENDS ${sources} ${source_list} ${script}
+    COMMENT "Checking that every include keeps to the layers"
+    VERBATIM)
+  add_custom_target(korvane_include_layers_check DEPENDS ${stamp})
+  foreach(target IN LISTS ARG_BEFORE)
+    add_dependencies(${target} korvane_include_layers_check)
+  endforeach()
+  # The check itself, over a small tree with a known breach and one without.
+  add_test(NAME include_layers_check
+           COMMAND ${CMAKE_COMMAND} -DCHECKER=${script}
+                   -DWORK=${CMAKE_BINARY_DIR}/include_layers_check_test
+                   -P ${PROJECT_SOURCE_DIR}/cmake/korvane_include_layers_test.cmake)
+endfunction()

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "island/notices/island_notice.h"
 #include "tools/apps/testing/app_launcher_service_sim.h"
 #include "tools/camera_mirror/testing/camera_mirror_controller_sim.h"
 #include "tools/displays/testing/displays_service_sim.h"
@@ -86,12 +85,9 @@ TEST(ToolsServiceSims, RemindersSimChangesTheAlertingListLikeAStore) {
 }
 
 TEST(ToolsServiceSims, HooksCarryWhatTheServicesPost) {
+    // The downloads' post hook carries an island notice: its case is in the island's download
+    // actions test, where the notice is defined.
     testing::DownloadsServiceSim downloads;
-    std::vector<IslandNotice> posted;
-    downloads.post = [&](const IslandNotice& notice) { posted.push_back(notice); };
-    downloads.post(
-        IslandNotice{Uuid::random(), IslandDownloadAlert{"file:///home/ann/Downloads/a.pdf"}});
-    EXPECT_EQ(posted.size(), 1u);
     bool trashed = false;
     downloads.moveToTrashAnswer = false;
     downloads.moveToTrash(DownloadItem{"file:///a", std::nullopt, DownloadStatus::finished},

@@ -10,8 +10,8 @@
 #include "assistant/views/assistant_answers_pane_model.h"
 #include "assistant/views/assistant_label_picker_model.h"
 #include "assistant/views/assistant_panel_view_model.h"
-#include "island/views/testing/qml_scene.h"
 #include "ui/symbol_image_provider.h"
+#include "ui/testing/qml_scene.h"
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever

@@ -1,6 +1,6 @@
 #include "assistant/views/assistant_diagram_view_model.h"
 
-#include "island/views/assistant_search_highlight.h"
+#include "assistant/views/assistant_search_highlight.h"
 
 namespace korvane {
 namespace {

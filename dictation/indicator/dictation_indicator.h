@@ -23,8 +23,8 @@
 #include "core/observable.h"
 #include "core/scheduler.h"
 #include "dictation/indicator/hud_style.h"
+#include "dictation/indicator/island_notice_tint.h"
 #include "dictation/translation/translation_result.h"
-#include "island/notices/island_notice_tint.h"
 
 namespace korvane {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "island/notices/island_notice_tint.h"
+#include "dictation/indicator/island_notice_tint.h"
 
 namespace korvane {
 

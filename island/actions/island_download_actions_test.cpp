@@ -10,6 +10,7 @@
 #include "core/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "island/island_model.h"
+#include "island/notices/island_notice.h"
 #include "island/testing/island_action_stage_fake.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/workspace_sim.h"
@@ -35,6 +36,15 @@ protected:
     platform::PasteboardSim pasteboard;
     IslandDownloadActions actions{model, stage, downloads, workspace, pasteboard};
 };
+
+TEST(IslandDownloadsServiceSimTest, PostHookCarriesTheNotice) {
+    testing::DownloadsServiceSim downloads;
+    std::vector<IslandNotice> posted;
+    downloads.post = [&](const IslandNotice& notice) { posted.push_back(notice); };
+    downloads.post(
+        IslandNotice{Uuid::random(), IslandDownloadAlert{"file:///home/ann/Downloads/a.pdf"}});
+    EXPECT_EQ(posted.size(), 1u);
+}
 
 TEST_F(IslandDownloadActionsTest, OpensOnlyAFinishedDownloadWhoseFileIsThere) {
     struct Case {

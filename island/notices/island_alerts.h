@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "island/notices/island_level.h"
+#include "tools/island_level.h"
 
 namespace korvane {
 

@@ -18,8 +18,8 @@
 #include "core/clock_time_text.h"
 #include "core/localized.h"
 #include "core/overloaded.h"
-#include "island/notices/island_level.h"
 #include "island/tools/percent_text.h"
+#include "tools/island_level.h"
 #include "tools/reminders/reminder_days.h"
 
 namespace korvane {

@@ -10,14 +10,14 @@
 
 #include "core/clock.h"
 #include "core/uuid.h"
+#include "dictation/indicator/island_notice_tint.h"
 #include "dictation/translation/island_translation.h"
 #include "island/notices/island_alerts.h"
-#include "island/notices/island_level.h"
-#include "island/notices/island_notice_tint.h"
 #include "island/notices/island_power_watch.h"
 #include "meetings/island_meeting_alert.h"
 #include "tools/island_app_notification.h"
 #include "tools/island_display_alert.h"
+#include "tools/island_level.h"
 #include "tools/reminders/island_reminder_receipt.h"
 
 namespace korvane {

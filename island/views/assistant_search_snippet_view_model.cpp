@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "assistant/views/assistant_search_highlight.h"
 #include "core/localized.h"
-#include "island/views/assistant_search_highlight.h"
 
 namespace korvane {
 namespace {
@@ -21,8 +21,7 @@ std::string accessibilityLabel(const AssistantSearchSnippet& snippet) {
             format = localizable("AssistantSearchSnippetView", "Found in the template: {}");
             break;
     }
-    return fmt::format(fmt::runtime(localized("AssistantSearchSnippetView", format)),
-                       snippet.text);
+    return fmt::format(fmt::runtime(localized("AssistantSearchSnippetView", format)), snippet.text);
 }
 
 }  // namespace

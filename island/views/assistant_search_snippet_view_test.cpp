@@ -3,9 +3,9 @@
 #include <QImage>
 #include <QQuickItem>
 
-#include "island/views/assistant_search_highlight.h"
+#include "assistant/views/assistant_search_highlight.h"
 #include "island/views/assistant_search_snippet_view_model.h"
-#include "island/views/testing/qml_scene.h"
+#include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -48,16 +48,25 @@ TEST(SearchHighlightTest, RangesCountUtf16CodeUnits) {
     };
     const Case cases[] = {
         // Three emoji outside the basic plane (two units each) joined by two joiners.
-        {"after a family emoji", "\U0001F469\u200D\U0001F469\u200D\U0001F467 Caf\u00E9 cafe",
-         "cafe", {{9, 4}, {14, 4}}},
+        {"after a family emoji",
+         "\U0001F469\u200D\U0001F469\u200D\U0001F467 Caf\u00E9 cafe",
+         "cafe",
+         {{9, 4}, {14, 4}}},
         {"a decomposed accent", "cafe\u0301!", "caf\u00E9", {{0, 5}}},
         {"full-width letters", "\uFF43\uFF41\uFF46\uFF45", "cafe", {{0, 4}}},
-        {"after an invalid byte", "\xFF" "cafe", "cafe", {{1, 4}}},
+        {"after an invalid byte",
+         "\xFF"
+         "cafe",
+         "cafe",
+         {{1, 4}}},
         {"an empty term", "cafe", "", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(utf16SearchMatchRanges(c.text, c.term), c.expected) << c.what;
-    EXPECT_EQ(searchableQString("\xFF" "cafe"), QStringLiteral("\uFFFD" "cafe"));
+    EXPECT_EQ(searchableQString("\xFF"
+                                "cafe"),
+              QStringLiteral("\uFFFD"
+                             "cafe"));
 }
 
 TEST(SearchHighlightTest, MarksTheFirst48Of60Matches) {

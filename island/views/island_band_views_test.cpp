@@ -26,9 +26,9 @@
 #include "island/views/island_actions_object.h"
 #include "island/views/island_band_view_model.h"
 #include "island/views/island_content_view_model.h"
-#include "island/views/testing/qml_scene.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "tools/testing/battery_service_sim.h"
+#include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

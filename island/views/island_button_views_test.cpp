@@ -11,7 +11,7 @@
 #include "island/presentation/island_spring_motion.h"
 #include "island/views/island_accessibility.h"
 #include "island/views/island_button_style_object.h"
-#include "island/views/testing/qml_scene.h"
+#include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

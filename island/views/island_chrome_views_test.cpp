@@ -13,9 +13,9 @@
 #include "island/views/island_chrome_button_model.h"
 #include "island/views/island_inline_notice_view_model.h"
 #include "island/views/island_shadow.h"
-#include "island/views/testing/qml_scene.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "ui/symbol_map.h"
+#include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

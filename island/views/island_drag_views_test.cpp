@@ -12,7 +12,7 @@
 
 #include "island/views/island_drag_offer.h"
 #include "island/views/island_drag_source_item.h"
-#include "island/views/testing/qml_scene.h"
+#include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -83,25 +83,21 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         for (auto* source : {scripted(), withMenu()}) {
-            source->setDragSessionForTest([this](QMimeData* data, const IslandDragPicture& picture,
-                                                 Qt::DropActions) {
-                std::unique_ptr<QMimeData> owned(data);
-                ++session.runs;
-                session.formats = data->formats();
-                session.urls = data->urls();
-                session.pictureSize = picture.image.size();
-                session.hotSpot = picture.hotSpot;
-                return session.answer;
-            });
+            source->setDragSessionForTest(
+                [this](QMimeData* data, const IslandDragPicture& picture, Qt::DropActions) {
+                    std::unique_ptr<QMimeData> owned(data);
+                    ++session.runs;
+                    session.formats = data->formats();
+                    session.urls = data->urls();
+                    session.pictureSize = picture.image.size();
+                    session.hotSpot = picture.hotSpot;
+                    return session.answer;
+                });
         }
     }
 
-    IslandDragSourceItem* scripted() const {
-        return scene.item<IslandDragSourceItem>("scripted");
-    }
-    IslandDragSourceItem* withMenu() const {
-        return scene.item<IslandDragSourceItem>("withMenu");
-    }
+    IslandDragSourceItem* scripted() const { return scene.item<IslandDragSourceItem>("scripted"); }
+    IslandDragSourceItem* withMenu() const { return scene.item<IslandDragSourceItem>("withMenu"); }
 
     FileOffers offers;
     testing::QmlScene scene;
@@ -184,8 +180,7 @@ TEST(IslandDragOfferTest, DragDataCarriesEveryFileAndTheFirstPicture) {
     EXPECT_EQ(single.image.size(), QSize(160, 80));
 
     // A file offer whose file is gone offers nothing; a zero-width picture has no frame.
-    EXPECT_EQ(IslandDragOffer::fileOffer([] { return std::optional<QUrl>(); }, picture, {})
-                  .kind(),
+    EXPECT_EQ(IslandDragOffer::fileOffer([] { return std::optional<QUrl>(); }, picture, {}).kind(),
               IslandDragOfferKind::unavailable);
     EXPECT_EQ(IslandDragOffer::draggingItem({}, picture, QImage(), {160, 120}, {5, 7}).frame,
               QRectF(5, 7, 0, 0));

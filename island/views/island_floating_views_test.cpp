@@ -10,7 +10,7 @@
 #include "island/presentation/island_floating_layer.h"
 #include "island/views/island_floating_collector.h"
 #include "island/views/island_floating_layer_object.h"
-#include "island/views/testing/qml_scene.h"
+#include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -63,8 +63,8 @@ protected:
     static void SetUpTestSuite() { ui::testing::testApplication(); }
 
     void SetUp() override {
-        const auto problem = scene.load(
-            kScene, {400, 300}, {{"floatingLayer", QVariant::fromValue(&layerObject)}});
+        const auto problem =
+            scene.load(kScene, {400, 300}, {{"floatingLayer", QVariant::fromValue(&layerObject)}});
         ASSERT_TRUE(problem.empty()) << problem;
         collector = scene.item<IslandFloatingCollector>("collector");
         ASSERT_NE(collector, nullptr);

@@ -6,12 +6,12 @@
 #include <QTest>
 
 #include "core/manual_scheduler.h"
-#include "island/presentation/island_display.h"
 #include "island/island_model.h"
+#include "island/presentation/island_display.h"
 #include "island/presentation/island_outline_frame.h"
 #include "island/views/island_floating_collector.h"
 #include "island/views/island_view_model.h"
-#include "island/views/testing/qml_scene.h"
+#include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -59,21 +59,24 @@ TEST_P(IslandViewTest, HandsTheModelsLayerTheOpenPagesBoundsOnlyWhileExpanded) {
     for (const IslandPresentation shown :
          {IslandPresentation::expanded, IslandPresentation::compact, IslandPresentation::hidden}) {
         model.presentation.set(shown);
-        const auto frame = IslandOutlineFrame::make(model.metrics.get(), shown, IslandTab::timer, {});
-        const QRectF expected = frame.page ? QRectF(frame.page->x, frame.page->y,
-                                                    frame.page->width, frame.page->height)
-                                           : QRectF();
+        const auto frame =
+            IslandOutlineFrame::make(model.metrics.get(), shown, IslandTab::timer, {});
+        const QRectF expected =
+            frame.page ? QRectF(frame.page->x, frame.page->y, frame.page->width, frame.page->height)
+                       : QRectF();
         // The open content comes in and goes with its transitions.
         const auto pageBounds = [&] {
             const auto values = collector->collect();
-            if (values.empty()) return QRectF();
-            if (values[0].kind != IslandFloating::Kind::page) return QRectF(-1, -1, 0, 0);
+            if (values.empty())
+                return QRectF();
+            if (values[0].kind != IslandFloating::Kind::page)
+                return QRectF(-1, -1, 0, 0);
             const auto* marker = static_cast<const QQuickItem*>(values[0].anchor);
             return marker->mapRectToItem(scene.root.get(), marker->boundingRect());
         };
         EXPECT_TRUE(QTest::qWaitFor([&] { return pageBounds() == expected; }, 3000))
-            << static_cast<int>(shown) << ": " << pageBounds().x() << "," << pageBounds().y()
-            << " " << pageBounds().width() << "x" << pageBounds().height();
+            << static_cast<int>(shown) << ": " << pageBounds().x() << "," << pageBounds().y() << " "
+            << pageBounds().width() << "x" << pageBounds().height();
     }
 }
 
@@ -85,7 +88,8 @@ TEST_P(IslandViewTest, TheInlineNoticeStandsOnTheSideAwayFromTheEdge) {
     // The page, then the inline notice's capsule.
     const auto capsule = [&] {
         const auto values = collector->collect();
-        if (values.size() != 2 || values[1].kind != IslandFloating::Kind::outline) return QRectF();
+        if (values.size() != 2 || values[1].kind != IslandFloating::Kind::outline)
+            return QRectF();
         const auto* marker = static_cast<const QQuickItem*>(values[1].anchor);
         return marker->mapRectToItem(scene.root.get(), marker->boundingRect());
     };
@@ -93,7 +97,8 @@ TEST_P(IslandViewTest, TheInlineNoticeStandsOnTheSideAwayFromTheEdge) {
     const double bodyBottom = viewModel.islandY() + viewModel.islandHeight();
     const auto inPlace = [&] {
         const QRectF shown = capsule();
-        if (shown.isEmpty()) return false;
+        if (shown.isEmpty())
+            return false;
         return GetParam() == IslandEdge::top ? shown.bottom() == bodyBottom - 8
                                              : shown.top() == bodyTop + 8;
     };

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "island/tools/island_timed_session.h"
+#include "tools/system/island_timed_session.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "island/tools/island_timed_session.h"
+#include "tools/system/island_timed_session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "island/notices/island_level.h"
+#include "tools/island_level.h"
 
 #include <algorithm>
 #include <cmath>

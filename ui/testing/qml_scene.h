@@ -1,6 +1,6 @@
 #pragma once
 
-// QmlScene: a test's QML scene over the island's QML module, in an offscreen window of its own.
+// QmlScene: a test's QML scene over the views' QML modules, in an offscreen window of its own.
 // load() makes the scene's root item from QML text and puts it in the window at `size`; it
 // answers the component's errors, empty when the scene was made. Test code only; main thread.
 
@@ -20,7 +20,8 @@ struct QmlScene {
     std::string load(const char* qml, QSize size, const QVariantMap& initialProperties = {}) {
         QQmlComponent component(&engine);
         component.setData(qml, QUrl());
-        root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(initialProperties)));
+        root.reset(
+            qobject_cast<QQuickItem*>(component.createWithInitialProperties(initialProperties)));
         if (!root)
             return component.errorString().toStdString();
         root->setParentItem(window.contentItem());

@@ -1,4 +1,4 @@
-#include "island/views/assistant_search_highlight.h"
+#include "assistant/views/assistant_search_highlight.h"
 
 #include <unicode/utf8.h>
 
