@@ -11,6 +11,10 @@
 #include "core/localized.h"
 #include "settings/raw_value.h"
 
+// Qt's `forever` keyword macro, from any Qt header included before this one (in a source of its
+// own or of the same build batch), would rewrite the case below.
+#undef forever
+
 namespace korvane {
 
 enum class AssistantSessionRetention { month, quarter, year, forever };

@@ -4,8 +4,8 @@
 #include "assistant/views/answer_inline_markup.h"
 #include "assistant/views/assistant_code_block_model.h"
 #include "assistant/views/assistant_diagram_view_model.h"
+#include "assistant/views/assistant_search_highlight.h"
 #include "assistant/views/assistant_table_model.h"
-#include "island/views/assistant_search_highlight.h"
 
 namespace korvane {
 namespace {

@@ -1,8 +1,8 @@
 #include "assistant/views/assistant_code_block_model.h"
 
+#include "assistant/views/assistant_search_highlight.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
-#include "island/views/assistant_search_highlight.h"
 #include "platform/pasteboard.h"
 
 namespace korvane {
