@@ -91,4 +91,32 @@ inline void writeCompiledModelFolder(const std::filesystem::path& folder,
     writeBytes(folder / "model.mil", programText(offsets));
 }
 
+// A model package at `package`: its manifest, a two-byte model specification, one 32-byte
+// weight blob and the overlay metadata naming the registered test program `program`.
+inline void writeModelPackage(const std::filesystem::path& package, const std::string& program) {
+    const std::filesystem::path data = package / "Data" / "com.apple.CoreML";
+    const nlohmann::json manifest = {{"fileFormatVersion", "1.0.0"},
+                                     {"rootModelIdentifier", "A-1"},
+                                     {"itemInfoEntries",
+                                      {{"A-1",
+                                        {{"author", "com.apple.CoreML"},
+                                         {"description", "CoreML Model Specification"},
+                                         {"name", "model.mlmodel"},
+                                         {"path", "com.apple.CoreML/model.mlmodel"}}},
+                                       {"A-2",
+                                        {{"author", "com.apple.CoreML"},
+                                         {"description", "CoreML Model Weights"},
+                                         {"name", "weights"},
+                                         {"path", "com.apple.CoreML/weights"}}},
+                                       {"A-3",
+                                        {{"author", "com.apple.CoreML"},
+                                         {"description", "External Metadata Overlay"},
+                                         {"name", "Metadata.json"},
+                                         {"path", "com.apple.CoreML/Metadata.json"}}}}}};
+    writeBytes(package / "Manifest.json", manifest.dump());
+    writeBytes(data / "model.mlmodel", std::string("\x08\x09", 2));
+    writeBytes(data / "weights" / "weight.bin", weightFileBytes({32}));
+    writeBytes(data / "Metadata.json", metadataFor(program).dump());
+}
+
 }  // namespace korvane::platform::testing

@@ -93,34 +93,6 @@ void registerPrograms() {
         });
 }
 
-// A model package whose overlay metadata names `program`.
-void writePackage(const fs::path& package, const std::string& program) {
-    using platform::testing::writeBytes;
-    const fs::path data = package / "Data" / "com.apple.CoreML";
-    const nlohmann::json manifest = {{"fileFormatVersion", "1.0.0"},
-                                     {"rootModelIdentifier", "A-1"},
-                                     {"itemInfoEntries",
-                                      {{"A-1",
-                                        {{"author", "com.apple.CoreML"},
-                                         {"description", "CoreML Model Specification"},
-                                         {"name", "model.mlmodel"},
-                                         {"path", "com.apple.CoreML/model.mlmodel"}}},
-                                       {"A-2",
-                                        {{"author", "com.apple.CoreML"},
-                                         {"description", "CoreML Model Weights"},
-                                         {"name", "weights"},
-                                         {"path", "com.apple.CoreML/weights"}}},
-                                       {"A-3",
-                                        {{"author", "com.apple.CoreML"},
-                                         {"description", "External Metadata Overlay"},
-                                         {"name", "Metadata.json"},
-                                         {"path", "com.apple.CoreML/Metadata.json"}}}}}};
-    writeBytes(package / "Manifest.json", manifest.dump());
-    writeBytes(data / "model.mlmodel", std::string("\x08\x09", 2));
-    writeBytes(data / "weights" / "weight.bin", platform::testing::weightFileBytes({32}));
-    writeBytes(data / "Metadata.json", platform::testing::metadataFor(program).dump());
-}
-
 class CampPlusTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -229,8 +201,8 @@ TEST_F(CampPlusTest, SimilaritySumsOverTheShorterList) {
 
 TEST_F(CampPlusTest, PackagesAreCompiledWhenNoCompiledModelIsThere) {
     const fs::path folder = folder_.path() / "campplus";
-    writePackage(folder / "CamPlusPreprocessor.mlpackage", kPreProgram);
-    writePackage(folder / "CamPlusPlus.mlpackage", kPlusProgram);
+    platform::testing::writeModelPackage(folder / "CamPlusPreprocessor.mlpackage", kPreProgram);
+    platform::testing::writeModelPackage(folder / "CamPlusPlus.mlpackage", kPlusProgram);
     EXPECT_FALSE(CampPlusModels::modelsExist(folder));
     auto models = CampPlusModels::load(folder);
     ASSERT_TRUE(models) << models.error().message;

@@ -598,30 +598,7 @@ nlohmann::json tinyNemotronVocabulary(const TinyNemotronDims& dims) {
 }
 
 void writeTinyNemotronPackage(const fs::path& package, const std::string& program) {
-    using platform::testing::writeBytes;
-    const fs::path data = package / "Data" / "com.apple.CoreML";
-    const nlohmann::json manifest = {{"fileFormatVersion", "1.0.0"},
-                                     {"rootModelIdentifier", "A-1"},
-                                     {"itemInfoEntries",
-                                      {{"A-1",
-                                        {{"author", "com.apple.CoreML"},
-                                         {"description", "CoreML Model Specification"},
-                                         {"name", "model.mlmodel"},
-                                         {"path", "com.apple.CoreML/model.mlmodel"}}},
-                                       {"A-2",
-                                        {{"author", "com.apple.CoreML"},
-                                         {"description", "CoreML Model Weights"},
-                                         {"name", "weights"},
-                                         {"path", "com.apple.CoreML/weights"}}},
-                                       {"A-3",
-                                        {{"author", "com.apple.CoreML"},
-                                         {"description", "External Metadata Overlay"},
-                                         {"name", "Metadata.json"},
-                                         {"path", "com.apple.CoreML/Metadata.json"}}}}}};
-    writeBytes(package / "Manifest.json", manifest.dump());
-    writeBytes(data / "model.mlmodel", std::string("\x08\x09", 2));
-    writeBytes(data / "weights" / "weight.bin", platform::testing::weightFileBytes({32}));
-    writeBytes(data / "Metadata.json", platform::testing::metadataFor(program).dump());
+    platform::testing::writeModelPackage(package, program);
 }
 
 void writeTinyNemotronFolder(const fs::path& folder, const TinyNemotronFolderOptions& options) {
