@@ -12,14 +12,19 @@
 
 namespace korvane::platform {
 
-// Escape typed into the window, and the window's losing the keyboard, reach the bar's callbacks.
+// Escape typed into the window, and the window's losing the keyboard, reach the bar's callbacks. A
+// click into the window gives it the keyboard: no window manager focuses the unmanaged window, and
+// the user clicks into the bar to type in it.
 class AskPanelQt::KeyWatch : public QObject {
 public:
     explicit KeyWatch(AskPanelQt& panel) : panel_(panel) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != panel_.window_.get()) return false;
+        if (watched != panel_.window_.get())
+            return false;
+        if (event->type() == QEvent::MouseButtonPress && !panel_.window_->isActive())
+            panel_.window_->requestActivate();
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
@@ -28,7 +33,8 @@ protected:
                 return true;
             }
         }
-        if (event->type() == QEvent::FocusOut && panel_.onResignKey) panel_.onResignKey();
+        if (event->type() == QEvent::FocusOut && panel_.onResignKey)
+            panel_.onResignKey();
         return false;
     }
 
@@ -39,8 +45,8 @@ private:
 AskPanelQt::AskPanelQt(QWindow& parent, const Rect& frame, const LoadContent& loadContent)
     : window_(std::make_unique<QQuickWindow>()), frame_(frame) {
     // The panel's flags, but the bar takes the keyboard: a tooltip-type window would not.
-    Qt::WindowFlags flags = parent.flags() & ~(Qt::WindowDoesNotAcceptFocus |
-                                               Qt::WindowTransparentForInput);
+    Qt::WindowFlags flags =
+        parent.flags() & ~(Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
     if ((flags & Qt::WindowType_Mask) == Qt::ToolTip)
         flags = (flags & ~Qt::WindowType_Mask) | Qt::Tool;
     window_->setFlags(flags);
@@ -50,7 +56,8 @@ AskPanelQt::AskPanelQt(QWindow& parent, const Rect& frame, const LoadContent& lo
     window_->setFormat(format);
     window_->setColor(Qt::transparent);
     window_->setGeometry(desktopRectOfIslandFrame(frame_));
-    if (loadContent) loadContent(*window_);
+    if (loadContent)
+        loadContent(*window_);
     keyWatch_ = std::make_unique<KeyWatch>(*this);
     window_->installEventFilter(keyWatch_.get());
 }
@@ -101,7 +108,8 @@ void AskPanelQt::fadeIn(double seconds) {
 
 std::optional<ScreenRect> AskPanelQt::screenFrame() const {
     const QScreen* screen = window_->screen();
-    if (!screen) return std::nullopt;
+    if (!screen)
+        return std::nullopt;
     const QRect geometry = screen->geometry();
     return ScreenRect{geometry.x(), geometry.y(), geometry.width(), geometry.height()};
 }

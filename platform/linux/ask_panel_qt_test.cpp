@@ -41,7 +41,8 @@ protected:
     void TearDown() override {
         bar.reset();
         island.reset();
-        if (display) XCloseDisplay(display);
+        if (display)
+            XCloseDisplay(display);
     }
 
     Window barWindow() const { return static_cast<Window>(bar->windowForTest().winId()); }
@@ -61,8 +62,8 @@ TEST_F(AskPanelQtTest, IsATransientChildOfTheIslandWithItsFlagsAndPlace) {
     XWindowAttributes barAttributes{};
     XWindowAttributes islandAttributes{};
     ASSERT_TRUE(XGetWindowAttributes(display, barWindow(), &barAttributes));
-    ASSERT_TRUE(XGetWindowAttributes(display, static_cast<Window>(island->windowId()),
-                                     &islandAttributes));
+    ASSERT_TRUE(
+        XGetWindowAttributes(display, static_cast<Window>(island->windowId()), &islandAttributes));
     EXPECT_EQ(barAttributes.override_redirect, islandAttributes.override_redirect);
     EXPECT_TRUE(bar->windowForTest().flags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(bar->windowForTest().flags() & Qt::WindowDoesNotAcceptFocus);
@@ -112,8 +113,8 @@ TEST_F(AskPanelQtTest, TakesTheKeyboardReportsEscapeAndLosingIt) {
     EXPECT_EQ(resigns, 0);
 
     // Another client takes the keyboard.
-    const Window other = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 50, 50,
-                                             0, 0, 0);
+    const Window other =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 50, 50, 0, 0, 0);
     XMapWindow(display, other);
     XSync(display, False);
     ASSERT_TRUE(testing::processEventsUntil([&] {
@@ -124,6 +125,19 @@ TEST_F(AskPanelQtTest, TakesTheKeyboardReportsEscapeAndLosingIt) {
     EXPECT_FALSE(bar->isKey());
     XDestroyWindow(display, other);
     XSync(display, False);
+}
+
+TEST_F(AskPanelQtTest, AClickIntoTheBarGivesItTheKeyboard) {
+    bar->orderFront();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return bar->isVisible(); }));
+    ASSERT_FALSE(bar->isKey());
+    testing::X11TestInput input(testing::processDisplay().name(),
+                                testing::X11TestInput::Source::program);
+    // The bar's middle, 250 + 48 points above the screen's bottom edge.
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    input.moveTo(300, screenHeight - 298);
+    input.click(1);
+    EXPECT_TRUE(testing::processEventsUntil([&] { return bar->isKey(); }));
 }
 
 TEST_F(AskPanelQtTest, FadesInFromTransparent) {
