@@ -33,8 +33,17 @@ protected:
                 return true;
             }
         }
+        // Told after Qt has delivered the focus change: the bar may close its window in answer,
+        // and Qt goes on to deliver the event to that window.
         if (event->type() == QEvent::FocusOut && panel_.onResignKey)
-            panel_.onResignKey();
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    // A copy: the bar may be destroyed while it runs.
+                    if (const auto resign = panel_.onResignKey)
+                        resign();
+                },
+                Qt::QueuedConnection);
         return false;
     }
 

@@ -127,6 +127,24 @@ TEST_F(AskPanelQtTest, TakesTheKeyboardReportsEscapeAndLosingIt) {
     XSync(display, False);
 }
 
+// The island closes the bar when it loses the keyboard, while Qt is still telling its window.
+TEST_F(AskPanelQtTest, TheBarMayCloseWhenItLosesTheKeyboard) {
+    bar->onResignKey = [&] { bar.reset(); };
+    bar->makeKeyAndOrderFront();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return bar->isKey(); }));
+    const Window other =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 50, 50, 0, 0, 0);
+    XMapWindow(display, other);
+    XSync(display, False);
+    EXPECT_TRUE(testing::processEventsUntil([&] {
+        XSetInputFocus(display, other, RevertToParent, CurrentTime);
+        XSync(display, False);
+        return !bar.has_value();
+    }));
+    XDestroyWindow(display, other);
+    XSync(display, False);
+}
+
 TEST_F(AskPanelQtTest, AClickIntoTheBarGivesItTheKeyboard) {
     bar->orderFront();
     ASSERT_TRUE(testing::processEventsUntil([&] { return bar->isVisible(); }));
