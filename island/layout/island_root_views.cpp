@@ -59,22 +59,6 @@ IslandRootView islandPeekView(IslandPeek peek) {
     return {};
 }
 
-std::string_view islandPresentationName(IslandPresentation presentation) {
-    switch (presentation) {
-        case IslandPresentation::hidden:
-            return "hidden";
-        case IslandPresentation::compact:
-            return "compact";
-        case IslandPresentation::peek:
-            return "peek";
-        case IslandPresentation::expanded:
-            return "expanded";
-        case IslandPresentation::notice:
-            return "notice";
-    }
-    return "";
-}
-
 std::string_view islandStripContentName(IslandStripContent content) {
     switch (content) {
         case IslandStripContent::dictation:

@@ -10,7 +10,6 @@
 
 #include "island/notices/island_notice.h"
 #include "island/strip/island_peek.h"
-#include "island/presentation/island_presentation.h"
 #include "island/strip/island_strip_content.h"
 
 namespace korvane {
@@ -29,7 +28,6 @@ IslandRootView islandStripView(IslandStripContent content);
 // The card of each peek kind (IslandDictationPeek, IslandPeekCard for the song, ...).
 IslandRootView islandPeekView(IslandPeek peek);
 
-std::string_view islandPresentationName(IslandPresentation presentation);
 std::string_view islandStripContentName(IslandStripContent content);
 std::string_view islandPeekName(IslandPeek peek);
 std::string_view islandNoticeLayoutName(IslandNoticeSize::Kind kind);

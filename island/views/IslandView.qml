@@ -245,7 +245,7 @@ Item {
 
                     width: body.width
                     height: body.height
-                    shown: root.viewModel.presentation === "peek"
+                    shown: root.viewModel.presentation === IslandViewModel.Peek
                            && root.viewModel.peek === modelData.name
 
                     ViewSlot {
@@ -285,7 +285,7 @@ Item {
 
                 width: body.width
                 height: body.height
-                shown: root.viewModel.presentation === "expanded"
+                shown: root.viewModel.presentation === IslandViewModel.Expanded
 
                 Loader {
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -136,8 +136,9 @@ double IslandViewModel::windowEdgeInset() const {
     return model_.metrics.get().windowEdgeInset;
 }
 
-QString IslandViewModel::presentation() const {
-    return text(islandPresentationName(model_.presentation.get()));
+IslandViewModel::Presentation IslandViewModel::presentation() const {
+    static_assert(int(IslandPresentation::notice) == IslandViewModel::Notice);
+    return static_cast<Presentation>(model_.presentation.get());
 }
 
 bool IslandViewModel::stripShown() const {

@@ -54,6 +54,13 @@ class IslandViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the island panel")
+public:
+    // The presentation on show, as QML compares it (IslandViewModel.Peek, ...): the cases of
+    // IslandPresentation in their order.
+    enum Presentation { Hidden, Compact, Peek, Expanded, Notice };
+    Q_ENUM(Presentation)
+
+private:
     Q_MOC_INCLUDE("island/views/island_band_view_model.h")
     Q_MOC_INCLUDE("island/views/island_content_view_model.h")
     Q_MOC_INCLUDE("island/views/island_inline_notice_view_model.h")
@@ -61,8 +68,7 @@ class IslandViewModel : public QObject {
     Q_PROPERTY(double windowHeight READ windowHeight NOTIFY layoutChanged)
     // The gap between the window's bottom and a bottom island.
     Q_PROPERTY(double windowEdgeInset READ windowEdgeInset NOTIFY layoutChanged)
-    // "hidden", "compact", "peek", "expanded" or "notice".
-    Q_PROPERTY(QString presentation READ presentation NOTIFY layoutChanged)
+    Q_PROPERTY(Presentation presentation READ presentation NOTIFY layoutChanged)
     // The body of the island in the window (the ears stand `ear` beyond it on either side).
     Q_PROPERTY(double islandX READ islandX NOTIFY layoutChanged)
     Q_PROPERTY(double islandY READ islandY NOTIFY layoutChanged)
@@ -156,7 +162,7 @@ public:
     double windowWidth() const;
     double windowHeight() const;
     double windowEdgeInset() const;
-    QString presentation() const;
+    Presentation presentation() const;
     double islandX() const { return frame_.x + layout_.outline.ear; }
     double islandY() const { return frame_.y; }
     double islandWidth() const { return layout_.island.width; }
