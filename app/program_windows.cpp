@@ -37,11 +37,20 @@ AboutEnvironment ProgramWindows::islandAboutEnvironment() const {
     environment.openIsland = [] { IslandController::shared().openIsland(); };
     // Each reading builds the report afresh, so the card shows the set-up of that moment.
     const platform::PlatformPorts& ports = ports_;
+    environment.locale = [] { return QLocale().name().toStdString(); };
+    environment.privacyReport = [&ports] { return PrivacyReport(currentPrivacyInputs(ports)); };
     environment.privacySummary = [&ports] {
         return PrivacyReport(currentPrivacyInputs(ports)).summary(QLocale().name().toStdString());
     };
     environment.engineUses = [&ports] {
         return supportEngineUses(PrivacyReport(currentPrivacyInputs(ports)));
+    };
+    environment.privacyFacts = [] {
+        PrivacyDetailsFacts facts;
+        // Without an updater the program asks no update server at all.
+        facts.songRecognitionOffered =
+            IslandController::shared().model().features.get().recognizeSong;
+        return facts;
     };
     return environment;
 }
