@@ -295,4 +295,31 @@ Rectangle {
             }
         }
     }
+
+    // The Privacy Details: a sheet of its own over the window, like the Acknowledgements.
+    Loader {
+        active: root.viewModel.privacyDetails !== null
+
+        sourceComponent: Window {
+            transientParent: root.Window.window
+            modality: Qt.WindowModal
+            flags: Qt.Dialog
+            title: qsTr("Privacy Details")
+            width: 460
+            height: 560
+            minimumWidth: 460
+            maximumWidth: 460
+            minimumHeight: 560
+            maximumHeight: 560
+            visible: true
+            onClosing: privacySheet.viewModel.done()
+
+            PrivacyDetailsSheet {
+                id: privacySheet
+
+                anchors.fill: parent
+                viewModel: root.viewModel.privacyDetails
+            }
+        }
+    }
 }

@@ -13,6 +13,7 @@
 
 #include "app/acknowledgements.h"
 #include "app/bundle_info.h"
+#include "app/privacy_details.h"
 #include "app/support_details.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
@@ -46,13 +47,16 @@ struct AboutEnvironment {
     };
     std::function<void()> checkForUpdates = [] {};
 
-    // The privacy report: one sentence on where text goes, the engine of each slot, and whether
-    // its details sheet can be shown.
+    // The privacy report: one sentence on where text goes, the engine of each slot, and the
+    // report of this moment for the details sheet, with what the platform offers and the locale
+    // that joins its lists.
     std::function<std::string()> privacySummary = [] { return std::string(); };
     std::function<std::vector<SupportEngineUse>()> engineUses = [] {
         return std::vector<SupportEngineUse>();
     };
-    std::function<void()> showPrivacyDetails;  // unset: no details to show
+    std::function<PrivacyReport()> privacyReport;  // unset: no details to show
+    std::function<PrivacyDetailsFacts()> privacyFacts = [] { return PrivacyDetailsFacts{}; };
+    std::function<std::string()> locale = [] { return std::string("en"); };
 
     // The selected speech model's display name and the interface language code.
     std::function<std::string()> speechModelName = [] { return std::string(); };

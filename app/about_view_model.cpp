@@ -68,8 +68,8 @@ void AboutViewModel::refresh() {
         aboutUpdateStatus(environment_.availableVersion(), environment_.lastUpdateCheckDate()),
         environment_.mainQueue.clock().now());
     privacySummary_ = qt(environment_.privacySummary());
-    pillars_ = pillarList(IslandFeatures{IslandFeatures::weatherEntitled(),
-                                         environment_.songRecognitionOffered()});
+    pillars_ = pillarList(
+        IslandFeatures{IslandFeatures::weatherEntitled(), environment_.songRecognitionOffered()});
     supportMailUrl_ =
         qt(app::supportMailUrl(AboutProduct::kSupportAddress, bundle, supportDetails()));
     Q_EMIT cardChanged();
@@ -90,49 +90,82 @@ QString AboutViewModel::copyTooltip() const {
                       : localized("AboutViewModel", "Copy version and system details for support"));
 }
 
-QString AboutViewModel::productName() const { return qt(AboutProduct::kName); }
-QUrl AboutViewModel::iconSource() const { return QUrl(QStringLiteral("qrc:/korvane/app_icon.svg")); }
-QString AboutViewModel::supportAddress() const { return qt(AboutProduct::kSupportAddress); }
-QString AboutViewModel::webDomain() const { return qt(AboutProduct::kWebDomain); }
-QString AboutViewModel::tagline() const { return qt(AboutProduct::tagline()); }
-QString AboutViewModel::localSpeechText() const { return qt(AboutProduct::localSpeech()); }
-QString AboutViewModel::legalNotice() const { return qt(AboutProduct::legalNotice()); }
+QString AboutViewModel::productName() const {
+    return qt(AboutProduct::kName);
+}
+QUrl AboutViewModel::iconSource() const {
+    return QUrl(QStringLiteral("qrc:/korvane/app_icon.svg"));
+}
+QString AboutViewModel::supportAddress() const {
+    return qt(AboutProduct::kSupportAddress);
+}
+QString AboutViewModel::webDomain() const {
+    return qt(AboutProduct::kWebDomain);
+}
+QString AboutViewModel::tagline() const {
+    return qt(AboutProduct::tagline());
+}
+QString AboutViewModel::localSpeechText() const {
+    return qt(AboutProduct::localSpeech());
+}
+QString AboutViewModel::legalNotice() const {
+    return qt(AboutProduct::legalNotice());
+}
 
 void AboutViewModel::copyDiagnostics() {
     environment_.pasteboard.clear();
     environment_.pasteboard.writeText(supportDetails());
     setCopied(true);
     // Earlier waits keep running: each copy starts its own, and the first to end clears the mark.
-    copyResets_.push_back(environment_.mainQueue.after(seconds(kCopiedMarkSeconds), [this] {
-        setCopied(false);
-    }));
+    copyResets_.push_back(
+        environment_.mainQueue.after(seconds(kCopiedMarkSeconds), [this] { setCopied(false); }));
 }
 
 void AboutViewModel::setCopied(bool copied) {
-    if (copied_ == copied) return;
+    if (copied_ == copied)
+        return;
     copied_ = copied;
     Q_EMIT copiedChanged();
 }
 
 void AboutViewModel::checkForUpdates() {
-    if (!environment_.updatesSupported()) return;
+    if (!environment_.updatesSupported())
+        return;
     environment_.checkForUpdates();
 }
 
 void AboutViewModel::open(const QString& pillar) {
     const auto which = aboutPillarFromRawValue(pillar.toStdString());
-    if (!which) return;
+    if (!which)
+        return;
     switch (*which) {
         case AboutPillar::voice:
-            if (environment_.islandRunning()) environment_.openQuickControls();
+            if (environment_.islandRunning())
+                environment_.openQuickControls();
             break;
-        case AboutPillar::ai: environment_.showAssistantPanel(); break;
-        case AboutPillar::island: environment_.openIsland(); break;
+        case AboutPillar::ai:
+            environment_.showAssistantPanel();
+            break;
+        case AboutPillar::island:
+            environment_.openIsland();
+            break;
     }
 }
 
 void AboutViewModel::showPrivacyDetails() {
-    if (environment_.showPrivacyDetails) environment_.showPrivacyDetails();
+    if (!environment_.privacyReport)
+        return;
+    privacyDetails_ = std::make_unique<PrivacyDetailsViewModel>(
+        environment_.privacyReport(), environment_.privacyFacts(), environment_.locale(),
+        [this] { dismissPrivacyDetails(); }, this);
+    Q_EMIT sheetChanged();
+}
+
+void AboutViewModel::dismissPrivacyDetails() {
+    // The sheet's own button calls this; delete it once the call has returned to QML.
+    if (auto* sheet = privacyDetails_.release())
+        sheet->deleteLater();
+    Q_EMIT sheetChanged();
 }
 
 void AboutViewModel::showAcknowledgements() {
@@ -144,17 +177,27 @@ void AboutViewModel::showAcknowledgements() {
 
 void AboutViewModel::dismissAcknowledgements() {
     // The sheet's own button calls this; delete it once the call has returned to QML.
-    if (auto* sheet = acknowledgements_.release()) sheet->deleteLater();
+    if (auto* sheet = acknowledgements_.release())
+        sheet->deleteLater();
     Q_EMIT sheetChanged();
 }
 
-void AboutViewModel::openWebSite() { openLink(qt(AboutProduct::kWebSite)); }
-void AboutViewModel::mailSupport() { openLink(supportMailUrl_); }
-void AboutViewModel::openPrivacyPolicy() { openLink(qt(AboutProduct::kPrivacyPage)); }
-void AboutViewModel::openTerms() { openLink(qt(AboutProduct::kTermsPage)); }
+void AboutViewModel::openWebSite() {
+    openLink(qt(AboutProduct::kWebSite));
+}
+void AboutViewModel::mailSupport() {
+    openLink(supportMailUrl_);
+}
+void AboutViewModel::openPrivacyPolicy() {
+    openLink(qt(AboutProduct::kPrivacyPage));
+}
+void AboutViewModel::openTerms() {
+    openLink(qt(AboutProduct::kTermsPage));
+}
 
 void AboutViewModel::openLink(const QString& url) {
-    if (!isCardLink(url)) return;
+    if (!isCardLink(url))
+        return;
     if (auto opened = environment_.workspace.open(url.toStdString()); !opened) {
         aboutViewModelLogger().warning("Could not open a link: {}", opened.error().message);
     }

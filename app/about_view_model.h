@@ -6,11 +6,12 @@
 // mails the support details. The Acknowledgements open as a sheet over it. Every value is read
 // again on refresh(), which the window calls each time it is shown. Main thread.
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "app/about_environment.h"
 #include "app/about_pillar.h"
 #include "app/acknowledgements_view_model.h"
+#include "app/privacy_details_view_model.h"
 #include "core/observable.h"
 
 namespace korvane::app {
@@ -48,6 +50,8 @@ class AboutViewModel : public QObject {
     Q_PROPERTY(QString legalNotice READ legalNotice CONSTANT)
     // The open Acknowledgements sheet; null while it is closed.
     Q_PROPERTY(QObject* acknowledgements READ acknowledgements NOTIFY sheetChanged)
+    // The open Privacy Details sheet; null while it is closed.
+    Q_PROPERTY(QObject* privacyDetails READ privacyDetails NOTIFY sheetChanged)
 
 public:
     explicit AboutViewModel(AboutEnvironment environment, QObject* parent = nullptr);
@@ -60,7 +64,7 @@ public:
     QString updateText() const { return QString::fromStdString(updateLine_.text); }
     QString updateButtonText() const { return QString::fromStdString(updateLine_.buttonText); }
     QString privacySummary() const { return privacySummary_; }
-    bool privacyDetailsAvailable() const { return static_cast<bool>(environment_.showPrivacyDetails); }
+    bool privacyDetailsAvailable() const { return static_cast<bool>(environment_.privacyReport); }
     QVariantList pillars() const { return pillars_; }
     bool copied() const { return copied_; }
     QString copySymbol() const;
@@ -72,6 +76,7 @@ public:
     QString localSpeechText() const;
     QString legalNotice() const;
     QObject* acknowledgements() const { return acknowledgements_.get(); }
+    QObject* privacyDetails() const { return privacyDetails_.get(); }
 
     // The support details of the running program and machine, as support reads them.
     std::string supportDetails() const;
@@ -83,6 +88,7 @@ public:
     Q_INVOKABLE void checkForUpdates();
     // Runs a pillar row: `pillar` is its raw text ("voice", "ai", "island").
     Q_INVOKABLE void open(const QString& pillar);
+    // Opens the Privacy Details sheet over a report built for this opening.
     Q_INVOKABLE void showPrivacyDetails();
     Q_INVOKABLE void showAcknowledgements();
     // The footer's links, opened with the desktop's handler.
@@ -101,6 +107,7 @@ Q_SIGNALS:
 private:
     void setCopied(bool copied);
     void dismissAcknowledgements();
+    void dismissPrivacyDetails();
 
     AboutEnvironment environment_;
     QString versionText_;
@@ -112,6 +119,7 @@ private:
     // One wait per copy; the first to end clears the mark.
     std::vector<Subscription> copyResets_;
     std::unique_ptr<AcknowledgementsViewModel> acknowledgements_;
+    std::unique_ptr<PrivacyDetailsViewModel> privacyDetails_;
 };
 
 }  // namespace korvane::app

@@ -9,7 +9,7 @@
 namespace korvane::app {
 
 AboutEnvironment aboutEnvironment(const platform::PlatformPorts& ports);
-// Adds "AboutWindow" and "AcknowledgementsSheet".
+// Adds "AboutWindow", "AcknowledgementsSheet" and "PrivacyDetailsSheet".
 void registerAboutViews(ViewRegistry& registry);
 
 }  // namespace korvane::app

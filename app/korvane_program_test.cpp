@@ -385,6 +385,57 @@ TEST_F(KorvaneProgramTest, OpensAboutAndAcknowledgementsFromTheTrayMenu) {
     EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
 }
 
+// The About window's "Privacy Details…" link opens the Privacy Details sheet over it, in the
+// real program over its real settings and environment.
+TEST_F(KorvaneProgramTest, OpensPrivacyDetailsFromTheAboutWindow) {
+    auto& desktop = platform::testing::AccessibilityDesktop::shared();
+    ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
+    platform::testing::StatusNotifierHost tray(QString::fromStdString(desktop.busAddress()));
+    ASSERT_TRUE(tray.ready());
+
+    start(environmentWithoutDisplay(
+        {{"DISPLAY", QString::fromStdString(desktop.display())},
+         {"DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(desktop.busAddress())},
+         {"QT_QPA_PLATFORM", "xcb"},
+         {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}));
+    const auto readErrors = [this] {
+        errors += QString::fromUtf8(program->readAllStandardError());
+        return program->state() == QProcess::NotRunning;
+    };
+    ASSERT_TRUE(
+        tray.waitFor([&] { return readErrors() || !tray.items().isEmpty(); }, kStartLimitMs))
+        << errors.toStdString();
+    ASSERT_EQ(tray.items().size(), 1) << errors.toStdString();
+
+    const auto clicked = tray.clickMenuItem(tray.items().front(), "About Korvane");
+    ASSERT_FALSE(clicked) << clicked->toStdString();
+    const auto shown = [&](const char* title) {
+        return tray.waitFor(
+            [&] {
+                return readErrors() ||
+                       contains(testing::shownWindowTitles(desktop.display()), title);
+            },
+            kStartLimitMs);
+    };
+    ASSERT_TRUE(shown("About Korvane")) << errors.toStdString();
+
+    std::optional<testing::ScreenPoint> link;
+    ASSERT_TRUE(tray.waitFor(
+        [&] {
+            return (link = testing::accessibleCentre("Korvane", "Privacy Details\u2026"))
+                .has_value();
+        },
+        kStartLimitMs))
+        << "the About window shows no Privacy Details link";
+    testing::clickAt(desktop.display(), *link);
+    ASSERT_TRUE(shown("Privacy Details")) << errors.toStdString();
+    EXPECT_TRUE(contains(testing::shownWindowTitles(desktop.display()), "Privacy Details"))
+        << errors.toStdString();
+    EXPECT_FALSE(errors.contains("did not load")) << errors.toStdString();
+
+    EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
+}
+
 // The program in an XEmbed tray (trayer), whose menu Qt draws itself, on a desktop with the
 // accessibility bus: a screen reader hears each item of the tray menu as the keyboard moves
 // through it, by its name and role, and the user quits from it.

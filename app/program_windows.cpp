@@ -1,10 +1,13 @@
 #include "app/program_windows.h"
 
+#include <QLocale>
 #include <QQmlEngine>
 
 #include "app/about_views.h"
 #include "app/about_window_controller.h"
+#include "app/program_privacy.h"
 #include "app/view_loader.h"
+#include "assistant/privacy/privacy_report.h"
 #include "dictation/views/translation_result_controller.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"
@@ -32,6 +35,23 @@ AboutEnvironment ProgramWindows::islandAboutEnvironment() const {
     environment.islandRunning = [] { return IslandController::shared().hasStarted(); };
     environment.openQuickControls = [] { IslandController::shared().openQuickControls(); };
     environment.openIsland = [] { IslandController::shared().openIsland(); };
+    // Each reading builds the report afresh, so the card shows the set-up of that moment.
+    const platform::PlatformPorts& ports = ports_;
+    environment.locale = [] { return QLocale().name().toStdString(); };
+    environment.privacyReport = [&ports] { return PrivacyReport(currentPrivacyInputs(ports)); };
+    environment.privacySummary = [&ports] {
+        return PrivacyReport(currentPrivacyInputs(ports)).summary(QLocale().name().toStdString());
+    };
+    environment.engineUses = [&ports] {
+        return supportEngineUses(PrivacyReport(currentPrivacyInputs(ports)));
+    };
+    environment.privacyFacts = [] {
+        PrivacyDetailsFacts facts;
+        // Without an updater the program asks no update server at all.
+        facts.songRecognitionOffered =
+            IslandController::shared().model().features.get().recognizeSong;
+        return facts;
+    };
     return environment;
 }
 

@@ -17,7 +17,7 @@ namespace korvane::app {
 struct SupportEngineUse {
     std::string slotName;          // "Cleanup", "Translation", "Assist", "Meeting Notes", "Chat"
     std::string engineName;        // the display name of the slot's engine
-    std::string destinationLabel;  // "this Mac", "Anthropic", a provider's name, "remote server"
+    std::string destinationLabel;  // "this computer", "Anthropic", a provider, "remote server"
 
     bool operator==(const SupportEngineUse&) const = default;
 };

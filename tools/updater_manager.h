@@ -19,6 +19,8 @@ public:
 
     // Whether this platform can check for and install updates at all: never on Linux.
     bool available() const { return false; }
+    // Whether the updater looks for a newer version by itself: never without an updater.
+    bool automaticallyChecksForUpdates() const { return false; }
     // The display version of an update found; always empty here.
     Observable<std::optional<std::string>> availableVersion;
 

@@ -43,6 +43,8 @@ QtObject {
     // A failure's message and symbol, and a refusal's (a warning the user can act on).
     readonly property color failure: "#d70015"
     readonly property color warning: "#c93400"
+    // Where text leaves this computer (the privacy details' "Sent to" status): orange.
+    readonly property color leavesComputer: "#c45f00"
     // The accent of translation: its symbols and marks.
     readonly property color translationAccent: "#af52de"
     // A floating card's drop shadow.
@@ -72,6 +74,9 @@ QtObject {
     readonly property int spacingXl: 12
     readonly property int spacingXxl: 16
     readonly property int spacingXxxl: 20
+    // A sheet's symbol column, and the room between the parts of a long sheet.
+    readonly property int sheetSymbolColumn: 22
+    readonly property int sheetSectionSpacing: 22
 
     // The recording HUD, drawn in white and its dictation's tint over whatever is below it.
     readonly property color hudText: "#ffffff"

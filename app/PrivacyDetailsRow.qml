@@ -1,0 +1,74 @@
+// One row of the privacy details: a symbol in its column, the title over its explanation (and an
+// engine's detail lines), and the status at the trailing edge, all on the first text line.
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Ui
+
+RowLayout {
+    id: entry
+
+    // {symbol, title, text, detail: [text], status, statusTone}
+    required property var row
+
+    spacing: Theme.spacingXl
+
+    SymbolIcon {
+        Layout.preferredWidth: Theme.sheetSymbolColumn
+        Layout.alignment: Qt.AlignTop
+        symbol: entry.row.symbol
+        size: 14
+        color: Theme.textSecondary
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignTop
+        spacing: Theme.spacingXxs
+
+        Text {
+            Layout.fillWidth: true
+            text: entry.row.title
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.Medium
+            color: Theme.textPrimary
+        }
+        Text {
+            Layout.fillWidth: true
+            text: entry.row.text
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.fontCaption
+            color: Theme.textSecondary
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            visible: entry.row.detail.length > 0
+            spacing: Theme.spacingHairline
+
+            Repeater {
+                model: entry.row.detail
+
+                Text {
+                    required property string modelData
+
+                    Layout.fillWidth: true
+                    text: modelData
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: Theme.fontCaption
+                    color: Theme.textSecondary
+                }
+            }
+        }
+    }
+    Text {
+        Layout.alignment: Qt.AlignTop
+        visible: text !== ""
+        text: entry.row.status
+        textFormat: Text.PlainText
+        font.pixelSize: Theme.fontCaption
+        color: entry.row.statusTone === "leaves" ? Theme.leavesComputer
+             : entry.row.statusTone === "stays" ? Theme.success : Theme.textSecondary
+    }
+}

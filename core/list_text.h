@@ -1,0 +1,17 @@
+#pragma once
+
+// Lists of items as a locale writes them in running text, joined with its word for "and" at the
+// standard width ("Cleanup and Chat", "Cleanup, Assist and Chat" in British English). Pure; any
+// thread.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+// `locale` is an ICU or POSIX locale name; an unknown one reads as the root locale. No items give
+// empty text, one item itself. Should ICU fail, the items are joined with ", ".
+std::string conjunctionList(const std::vector<std::string>& items, std::string_view locale);
+
+}  // namespace korvane

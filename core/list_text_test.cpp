@@ -1,0 +1,28 @@
+#include "core/list_text.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+TEST(ConjunctionListTest, JoinsItemsWithTheLocalesWordForAnd) {
+    struct Case {
+        std::vector<std::string> items;
+        const char* locale;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{}, "en", ""},
+        {{"Cleanup"}, "en", "Cleanup"},
+        {{"Cleanup", "Chat"}, "en", "Cleanup and Chat"},
+        {{"Cleanup", "Assist", "Chat"}, "en_GB", "Cleanup, Assist and Chat"},
+        {{"Cleanup", "Assist", "Chat"}, "en_US", "Cleanup, Assist, and Chat"},
+        {{"Aufräumen", "Chat"}, "de_DE", "Aufräumen und Chat"},
+        {{"Amazon Bedrock", "OpenAI"}, "fr", "Amazon Bedrock et OpenAI"},
+    };
+    for (const auto& item : cases)
+        EXPECT_EQ(conjunctionList(item.items, item.locale), item.expected) << item.locale;
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,28 @@
+#pragma once
+
+// WeatherStore: the shared weather store, as far as other subsystems read it: the settings it
+// works with (where a fixed place is kept) and whether the program may use the current location.
+// Until the location side is built the authorization stays notDetermined, so the current location
+// is never taken for granted; a place the user typed is read through the settings. Main thread;
+// never released.
+
+#include "core/observable.h"
+
+namespace korvane {
+
+class AppSettings;
+
+enum class WeatherAuthorization { notDetermined, granted, denied, restricted };
+
+class WeatherStore {
+public:
+    // Created on first use over AppSettings::shared(), on the main thread.
+    static WeatherStore& shared();
+
+    explicit WeatherStore(AppSettings& settings) : settings(settings) {}
+
+    AppSettings& settings;
+    Observable<WeatherAuthorization> authorization{WeatherAuthorization::notDetermined};
+};
+
+}  // namespace korvane
