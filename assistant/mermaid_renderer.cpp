@@ -53,15 +53,16 @@ void MermaidRenderer::render(const MermaidRequest& request,
     if (!isNew)
         return;
     ++drawingsStarted_;
-    drawer_.draw(drawingOf(request), [this, alive = alive_,
-                                      request](Result<platform::MermaidDrawn, std::string> drawn) {
-        if (!*alive)
-            return;
-        if (drawn)
-            finish(request, MermaidPicture{std::move(drawn->png), drawn->size});
-        else
-            finish(request, MermaidFailure{std::move(drawn.error())});
-    });
+    drawer_.draw(drawingOf(request),
+                 [this, alive = alive_,
+                  request](Result<platform::MermaidDrawn, platform::MermaidDrawFailure> drawn) {
+                     if (!*alive)
+                         return;
+                     if (drawn)
+                         finish(request, MermaidPicture{std::move(drawn->png), drawn->size});
+                     else
+                         finish(request, MermaidFailure{drawn.error().message});
+                 });
 }
 
 void MermaidRenderer::finish(const MermaidRequest& request, MermaidOutcome outcome) {

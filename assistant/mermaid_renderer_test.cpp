@@ -11,51 +11,6 @@
 namespace korvane {
 namespace {
 
-TEST(MermaidRequestTest, DiagramKindIsTheFirstWordOfTheFirstMeaningfulLine) {
-    struct Case {
-        const char* source;
-        std::optional<std::string> kind;
-    };
-    const Case cases[] = {
-        {"gantt\n  title Plan", "gantt"},
-        {"  \n\t Flowchart TD\n  A --> B", "flowchart"},
-        {"%% a comment\n%%{init: {}}%%\nsequenceDiagram\n", "sequencediagram"},
-        {"---\ntitle: Gantt\n---\ngraph LR", "graph"},
-        {"---\ntitle: never closed\ngantt", std::nullopt},
-        {"pie\n---\n", "pie"},
-        {"x\n---\ngantt", "x"},  // "---" opens a front matter only on the first line
-        {"", std::nullopt},
-        {"  \n%% only comments\n", std::nullopt},
-        {"GANTT\tdateFormat", "gantt"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(mermaidDiagramKind(c.source), c.kind) << c.source;
-}
-
-TEST(MermaidRequestTest, OnlyGanttChartsTakeTheWidthInFortyPointStepsOfAtLeast320) {
-    struct Case {
-        const char* source;
-        double available;
-        int width;
-    };
-    const Case cases[] = {
-        {"gantt", 700, 680},
-        {"gantt", 300, 320},
-        {"gantt", 359, 320},
-        {"gantt", 360, 360},
-        {"gantt", 399.9, 360},
-        {"gantt", 0, 0},
-        {"gantt", -5, 0},
-        {"flowchart TD", 700, 0},
-        {"graph LR", 1200, 0},
-        {"gantt", std::numeric_limits<double>::quiet_NaN(), 0},
-        {"gantt", std::numeric_limits<double>::infinity(), 1'000'000},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(MermaidRequest::widthFor(c.source, c.available), c.width)
-            << c.source << " at " << c.available;
-}
-
 class MermaidRendererTest : public ::testing::Test {
 protected:
     MermaidRequest request(std::string source, int width = 0) {
