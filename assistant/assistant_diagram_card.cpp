@@ -172,7 +172,7 @@ void AssistantDiagramCard::load() {
     if (drawn_ && drawn_->request == request)
         return;
     loading_ = request;
-    environment_.renderer.render(
+    environment_.renderer.outcome(
         request, [this, alive = alive_, run, request](const MermaidOutcome& outcome) {
             if (!*alive || run != loadRun_)
                 return;
