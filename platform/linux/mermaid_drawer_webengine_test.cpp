@@ -8,7 +8,9 @@
 #include <signal.h>
 
 #include <QFile>
+#include <QImage>
 #include <atomic>
+#include <cstdlib>
 #include <optional>
 
 #include "core/sha256.h"
@@ -130,6 +132,28 @@ TEST_F(MermaidDrawerWebEngineTest, APageThatNeverAnswersIsReplacedAfterItsTimeLi
     const Drawn drawn = draw(kFlowchart);
     EXPECT_TRUE(drawn) << drawn.error().message;
     EXPECT_EQ(drawer->pagesStartedForTest(), 2u);
+}
+
+// The drawing fills its PDF's page, edge to edge, over the background of its appearance: no white
+// margin where print's pixels and the page's points part.
+TEST_F(MermaidDrawerWebEngineTest, ThePdfIsTheDrawingEdgeToEdgeOverItsBackground) {
+    const Drawn drawn = draw(kFlowchart);
+    ASSERT_TRUE(drawn) << drawn.error().message;
+    const auto png = drawer->pngFromPdf(drawn->pdf, 2);
+    ASSERT_TRUE(png);
+    QImage page;
+    ASSERT_TRUE(page.loadFromData(QByteArray::fromStdString(*png), "PNG"));
+    const QColor background(0x16, 0x16, 0x18);
+    for (const QPoint corner :
+         {QPoint(1, 1), QPoint(page.width() - 2, 1), QPoint(1, page.height() - 2),
+          QPoint(page.width() - 2, page.height() - 2)}) {
+        const QColor pixel = page.pixelColor(corner);
+        EXPECT_LE(std::abs(pixel.red() - background.red()) +
+                      std::abs(pixel.green() - background.green()) +
+                      std::abs(pixel.blue() - background.blue()),
+                  12)
+            << corner.x() << "," << corner.y() << " is " << pixel.name().toStdString();
+    }
 }
 
 TEST_F(MermaidDrawerWebEngineTest, TheFingerprintIsThatOfTheScriptsTheModuleCarries) {

@@ -21,6 +21,12 @@
     blocked += 1;
   });
 
+  // Print lays out 96 CSS pixels to the inch and the PDF's page is in points, 72 to the inch: the
+  // staged drawing is enlarged to fill a page of its size in points exactly.
+  const printStyle = document.createElement('style');
+  printStyle.textContent = '@media print { #stage { zoom: ' + (96 / 72) + ' } }';
+  document.head.appendChild(printStyle);
+
   function messageOf(error) {
     if (error && typeof error.message === 'string' && error.message.length > 0)
       return error.message;
