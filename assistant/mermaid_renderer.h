@@ -61,7 +61,7 @@ public:
     MermaidRenderer(platform::MermaidDrawer& drawer, Executor& mainQueue, Limits limits)
         : MermaidRenderer(drawer, mainQueue, limits, std::nullopt) {}
     MermaidRenderer(platform::MermaidDrawer& drawer, Executor& mainQueue)
-        : MermaidRenderer(drawer, mainQueue, Limits{}, std::nullopt) {};
+        : MermaidRenderer(drawer, mainQueue, Limits{}, std::nullopt){};
     ~MermaidRenderer();
     MermaidRenderer(const MermaidRenderer&) = delete;
     MermaidRenderer& operator=(const MermaidRenderer&) = delete;
