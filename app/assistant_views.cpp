@@ -358,7 +358,7 @@ MermaidRenderer& realDiagrams() {
 // Draws `request` before the view is shown, so that its picture is the first thing it shows.
 void drawBeforehand(MermaidRenderer& renderer, const MermaidRequest& request) {
     bool done = false;
-    renderer.render(request, [&done](const MermaidOutcome&) { done = true; });
+    renderer.outcome(request, [&done](const MermaidOutcome&) { done = true; });
     const QDeadlineTimer deadline(60'000);
     while (!done && !deadline.hasExpired())
         QEventLoop().processEvents(QEventLoop::AllEvents, 20);

@@ -5,6 +5,7 @@
 
 #include "assistant/assistant_search_match.h"
 #include "assistant/mermaid_renderer.h"
+#include "assistant/mermaid_source_rules.h"
 #include "core/scheduler.h"
 #include "platform/pasteboard.h"
 #include "settings/assistant_answer_text_size.h"
@@ -77,7 +78,7 @@ MermaidRequest AssistantDiagramCard::currentRequest() const {
     // within the answer sizes.
     const double size = drawnAssistantAnswerTextSize(textSize_);
     return {source_, appearance_, static_cast<int>(std::lround(size)),
-            MermaidRequest::widthFor(source_, availableWidth_)};
+            ganttWidth(source_, availableWidth_)};
 }
 
 std::optional<AssistantDiagramCard::Displayed> AssistantDiagramCard::displayed() const {
@@ -171,7 +172,7 @@ void AssistantDiagramCard::load() {
     if (drawn_ && drawn_->request == request)
         return;
     loading_ = request;
-    environment_.renderer.render(
+    environment_.renderer.outcome(
         request, [this, alive = alive_, run, request](const MermaidOutcome& outcome) {
             if (!*alive || run != loadRun_)
                 return;

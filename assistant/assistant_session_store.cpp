@@ -450,8 +450,8 @@ void AssistantSessionStore::pruneOrphans() {
         if (!unused.empty())
             environment_.screenshots->remove(unused);
     }
-    std::set<std::string> sources = MermaidDiagramCache::referencedSources(sessions.get());
-    sources.merge(MermaidDiagramCache::referencedSources(pending));
+    std::set<std::string> sources = MermaidDiagramCache::diagramSources(sessions.get());
+    sources.merge(MermaidDiagramCache::diagramSources(pending));
     MermaidDiagramCache(folder_ / kDiagramsFolder).prune(sources, mainQueue_.clock().now());
 }
 

@@ -26,11 +26,6 @@ struct MermaidRequest {
     int width = 0;
 
     bool operator==(const MermaidRequest&) const = default;
-
-    // The width to request for a diagram in `availableWidth` points: a Gantt chart takes the
-    // available width rounded down to a multiple of 40, at least 320; every other diagram, and
-    // any diagram before its width is known (0 or less), takes 0.
-    static int widthFor(std::string_view source, double availableWidth);
 };
 
 struct MermaidPicture {
@@ -50,11 +45,6 @@ struct MermaidFailure {
 };
 
 using MermaidOutcome = std::variant<MermaidPicture, MermaidFailure>;
-
-// The diagram's kind word: the first word, lower-cased, of the first line that is not empty after
-// trimming spaces, is not a "%%" comment and is not inside a front-matter block (opened by "---"
-// on the first line and closed by the next "---" line); none when there is no such line.
-std::optional<std::string> mermaidDiagramKind(std::string_view source);
 
 // The request's hash, for the renderer's caches.
 struct MermaidRequestHash {

@@ -50,7 +50,28 @@ ssize_t readChunk(int fd, std::vector<unsigned char>& buffer) {
     return static_cast<ssize_t>(filled);
 }
 
+std::string hexOf(const unsigned char* digest, unsigned int length) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(length * 2);
+    for (unsigned int index = 0; index < length; ++index) {
+        text += kHex[digest[index] >> 4];
+        text += kHex[digest[index] & 0x0f];
+    }
+    return text;
+}
+
 }  // namespace
+
+std::string sha256HexOf(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    // One-shot digests of memory cannot fail short of memory exhaustion, which OpenSSL reports as
+    // a failed call: the digest is then empty and matches nothing.
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+        return {};
+    return hexOf(digest, length);
+}
 
 std::optional<std::string> sha256Hex(const std::filesystem::path& path,
                                      const CancellationToken& token) {
@@ -80,14 +101,7 @@ std::optional<std::string> sha256Hex(const std::filesystem::path& path,
     unsigned int length = 0;
     if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
         return std::nullopt;
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(length * 2);
-    for (unsigned int index = 0; index < length; ++index) {
-        text += kHex[digest[index] >> 4];
-        text += kHex[digest[index] & 0x0f];
-    }
-    return text;
+    return hexOf(digest, length);
 }
 
 }  // namespace korvane

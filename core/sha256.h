@@ -4,10 +4,13 @@
 // chunks through OpenSSL. None when the file cannot be opened, when a read fails part-way (an
 // unreadable file is never mistaken for one with other content) or when `token` fires between
 // chunks. Blocks: run it on a worker. Safe from any thread.
+//
+// sha256HexOf: the same digest of bytes held in memory. Safe from any thread.
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/cancellation.h"
 
@@ -15,5 +18,7 @@ namespace korvane {
 
 std::optional<std::string> sha256Hex(const std::filesystem::path& path,
                                      const CancellationToken& token = {});
+
+std::string sha256HexOf(std::string_view bytes);
 
 }  // namespace korvane

@@ -29,6 +29,7 @@ TEST(Sha256Test, DigestsMatchKnownValuesAcrossChunkBoundaries) {
         const auto digest = sha256Hex(path);
         ASSERT_TRUE(digest.has_value()) << testCase.content.size();
         EXPECT_EQ(*digest, testCase.digest) << testCase.content.size();
+        EXPECT_EQ(sha256HexOf(testCase.content), testCase.digest) << testCase.content.size();
     }
 }
 

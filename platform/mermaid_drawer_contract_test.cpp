@@ -21,7 +21,7 @@ namespace korvane::platform {
 // namespace of its own.
 namespace mermaid_drawer_contract {
 
-using Drawn = Result<MermaidDrawn, std::string>;
+using Drawn = Result<MermaidDrawn, MermaidDrawFailure>;
 
 constexpr const char* kFlowchart =
     "flowchart LR\n  A[Question] --> B{Known?}\n  B -->|yes| C[Answer]\n";
@@ -31,6 +31,7 @@ constexpr const char* kGantt =
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
+    static constexpr std::string_view kPdfStart = "sim-pdf ";
     MermaidDrawer& port() { return drawer; }
     std::optional<Drawn> draw(MermaidDrawing drawing) {
         std::optional<Drawn> answer;
@@ -50,6 +51,7 @@ struct SimBackend {
 
 struct WebEngineBackend {
     static constexpr const char* kName = "WebEngine";
+    static constexpr std::string_view kPdfStart = "%PDF-";
     WebEngineBackend() : problem_(testing::guiApplicationOnPrivateDisplay()) {}
     std::string problem() const { return problem_; }
     MermaidDrawer& port() { return *drawer; }
@@ -92,7 +94,7 @@ TYPED_TEST(MermaidDrawerContractTest, DrawsDiagramsAsPngsOfTheirSizeAndGanttChar
     for (const Case& c : cases) {
         const auto drawn = this->backend().draw(c.drawing);
         ASSERT_TRUE(drawn) << c.what << ": no answer";
-        ASSERT_TRUE(*drawn) << c.what << ": " << drawn->error();
+        ASSERT_TRUE(*drawn) << c.what << ": " << drawn->error().message;
         const MermaidDrawn& picture = drawn->value();
         EXPECT_GT(picture.size.width, 0) << c.what;
         EXPECT_GT(picture.size.height, 0) << c.what;
@@ -111,11 +113,44 @@ TYPED_TEST(MermaidDrawerContractTest,
     const auto failed = this->backend().draw({"this is not a diagram\n  A --> B", true, 13, 0});
     ASSERT_TRUE(failed);
     ASSERT_FALSE(*failed);
-    EXPECT_FALSE(failed->error().empty());
+    EXPECT_FALSE(failed->error().message.empty());
+    EXPECT_TRUE(failed->error().lasting) << "the source itself cannot be drawn";
 
     const auto drawn = this->backend().draw({kFlowchart, true, 13, 0});
     ASSERT_TRUE(drawn);
-    EXPECT_TRUE(*drawn) << drawn->error();
+    EXPECT_TRUE(*drawn) << drawn->error().message;
+}
+
+// The PDF is one page of the diagram's size, which draws back to a PNG at any scale; a PDF-only
+// drawing carries no picture.
+TYPED_TEST(MermaidDrawerContractTest, DrawingsComeWithAPdfOfTheirSizeThatDrawsBackToAPng) {
+    const auto drawn = this->backend().draw({kFlowchart, false, 13, 0});
+    ASSERT_TRUE(drawn && *drawn);
+    const MermaidDrawn& picture = drawn->value();
+    ASSERT_FALSE(picture.pdf.empty());
+    EXPECT_TRUE(picture.pdf.starts_with(TypeParam::kPdfStart));
+    const auto png = this->backend().port().pngFromPdf(picture.pdf, 3);
+    ASSERT_TRUE(png);
+    const auto pixels = TypeParam::pixelSize(*png);
+    ASSERT_TRUE(pixels);
+    EXPECT_NEAR(pixels->width, picture.size.width * 3, 4);
+    EXPECT_NEAR(pixels->height, picture.size.height * 3, 4);
+
+    MermaidDrawing pdfOnly{kGantt, true, 13, 680, MermaidOutput::pdf};
+    const auto pdf = this->backend().draw(pdfOnly);
+    ASSERT_TRUE(pdf && *pdf);
+    EXPECT_TRUE(pdf->value().png.empty());
+    EXPECT_TRUE(pdf->value().pdf.starts_with(TypeParam::kPdfStart));
+    EXPECT_NEAR(pdf->value().size.width, 680, 1);
+
+    for (const std::string_view notAPdf : {std::string_view(), std::string_view("%PDF-1.4 torn")})
+        EXPECT_FALSE(this->backend().port().pngFromPdf(notAPdf, 3)) << notAPdf;
+}
+
+TYPED_TEST(MermaidDrawerContractTest, TheScriptFingerprintIsSixteenHexadecimalDigits) {
+    const std::string fingerprint = this->backend().port().scriptFingerprint();
+    EXPECT_EQ(fingerprint.size(), 16u);
+    EXPECT_EQ(fingerprint.find_first_not_of("0123456789abcdef"), std::string::npos) << fingerprint;
 }
 
 }  // namespace mermaid_drawer_contract

@@ -52,8 +52,19 @@ void MermaidDrawerModule::draw(MermaidDrawing drawing, Done done) {
         drawer_->draw(std::move(drawing), std::move(done));
         return;
     }
-    mainQueue_.post(
-        [done = std::move(done), failure = failure_]() mutable { done(korvane::fail(failure)); });
+    mainQueue_.post([done = std::move(done), failure = failure_]() mutable {
+        done(korvane::fail(MermaidDrawFailure{failure, false}));
+    });
+}
+
+std::string MermaidDrawerModule::scriptFingerprint() const {
+    return KORVANE_MERMAID_SCRIPT_FINGERPRINT;
+}
+
+std::optional<std::string> MermaidDrawerModule::pngFromPdf(std::string_view pdf, double scale) {
+    if (!tried_)
+        failure_ = load();
+    return drawer_ ? drawer_->pngFromPdf(pdf, scale) : std::nullopt;
 }
 
 std::string MermaidDrawerModule::load() {

@@ -29,6 +29,9 @@ public:
     MermaidDrawerModule& operator=(const MermaidDrawerModule&) = delete;
 
     void draw(MermaidDrawing drawing, Done done) override;
+    // The fingerprint the build computed over the scripts the module carries; loads nothing.
+    std::string scriptFingerprint() const override;
+    std::optional<std::string> pngFromPdf(std::string_view pdf, double scale) override;
 
 private:
     // Loads the module and makes its drawer, once; the failure's text when it could not.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 namespace korvane::platform {
@@ -36,33 +37,60 @@ std::string firstWordLowered(std::string_view source) {
 
 }  // namespace
 
-Result<MermaidDrawn, std::string> MermaidDrawerSim::drawn(const MermaidDrawing& drawing) {
+Result<MermaidDrawn, MermaidDrawFailure> MermaidDrawerSim::drawn(const MermaidDrawing& drawing) {
     const std::string word = firstWordLowered(drawing.source);
     if (std::find(kDiagramTypes.begin(), kDiagramTypes.end(), word) == kDiagramTypes.end())
-        return fail(fmt::format("Parse error on line 1:\nUnknown diagram type \"{}\"", word));
+        return fail(MermaidDrawFailure{
+            fmt::format("Parse error on line 1:\nUnknown diagram type \"{}\"", word), true});
     const auto lines = std::count(drawing.source.begin(), drawing.source.end(), '\n');
     const Size size{drawing.width > 0 ? double(drawing.width) : 240.0,
                     40.0 + 24.0 * static_cast<double>(lines)};
-    return MermaidDrawn{fmt::format("sim-png {}x{}", std::lround(size.width * kPixelRatio),
-                                    std::lround(size.height * kPixelRatio)),
-                        size};
+    MermaidDrawn drawn{{}, size, fmt::format("sim-pdf {}x{}", size.width, size.height)};
+    if (drawing.output == MermaidOutput::picture)
+        drawn.png = fmt::format("sim-png {}x{}", std::lround(size.width * kPixelRatio),
+                                std::lround(size.height * kPixelRatio));
+    return drawn;
+}
+
+Result<MermaidDrawn, MermaidDrawFailure> MermaidDrawerSim::answerFor(
+    const MermaidDrawing& drawing) {
+    if (!failures.empty()) {
+        MermaidDrawFailure failure = std::move(failures.front());
+        failures.pop_front();
+        return fail(std::move(failure));
+    }
+    auto answer = drawn(drawing);
+    if (answer && !makesPdfs)
+        answer->pdf.clear();
+    return answer;
 }
 
 void MermaidDrawerSim::draw(MermaidDrawing drawing, Done done) {
     ++draws_;
     drawings_.push_back(drawing);
+    auto answer = answerFor(drawing);
     if (holding) {
-        held_.emplace_back(std::move(drawing), std::move(done));
+        held_.emplace_back(std::move(answer), std::move(done));
         return;
     }
-    mainQueue_.post(
-        [drawing = std::move(drawing), done = std::move(done)] { done(drawn(drawing)); });
+    mainQueue_.post([answer = std::move(answer), done = std::move(done)] { done(answer); });
+}
+
+std::optional<std::string> MermaidDrawerSim::pngFromPdf(std::string_view pdf, double scale) {
+    double width = 0;
+    double height = 0;
+    if (std::sscanf(std::string(pdf).c_str(), "sim-pdf %lfx%lf", &width, &height) != 2)
+        return std::nullopt;
+    const auto pixelWidth = static_cast<long>(std::ceil(width * scale));
+    const auto pixelHeight = static_cast<long>(std::ceil(height * scale));
+    if (pixelWidth <= 0 || pixelHeight <= 0)
+        return std::nullopt;
+    return fmt::format("sim-png {}x{}", pixelWidth, pixelHeight);
 }
 
 void MermaidDrawerSim::releaseHeld() {
-    for (auto& [drawing, done] : std::exchange(held_, {}))
-        mainQueue_.post(
-            [drawing = std::move(drawing), done = std::move(done)] { done(drawn(drawing)); });
+    for (auto& [answer, done] : std::exchange(held_, {}))
+        mainQueue_.post([answer = std::move(answer), done = std::move(done)] { done(answer); });
 }
 
 }  // namespace korvane::platform

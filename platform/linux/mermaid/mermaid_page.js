@@ -1,12 +1,31 @@
-// The page side of the diagram drawer: draws one Mermaid source into a PNG with the mermaid
-// library injected before it. korvaneDraw(id, source, options) starts a drawing; its result is
-// taken once with korvaneTake(id): null while it runs, then {ok, png (base64), width, height}
-// or {ok: false, message}.
+// The page side of the diagram drawer, the global korvaneMermaid, over the mermaid library
+// injected before it:
+// - render(source, options) draws one diagram. It resolves to {error} when the source cannot be
+//   drawn, else to {width, height (points), png (base64, when made), staged, blocked}. A staged
+//   drawing stays at the page's top-left corner, width x height points, until clear(), so that
+//   the drawer can print it to PDF. "blocked" counts the requests the page's content policy
+//   turned away during the call. Options: dark, background, fontSize, width (0: natural), scale
+//   (pixels a point of the PNG) and output ("both": PNG and staged drawing, "pdf": staged only).
+// - clear() removes what render() left staged.
+// - begin(id, source, options) and take(id): render() for a caller that cannot await a promise;
+//   take() answers null while the drawing runs, then its reply once. A render() that throws
+//   replies {thrown: message}.
 (function () {
   'use strict';
 
-  const results = new Map();
+  const replies = new Map();
   let serial = 0;
+  let blocked = 0;
+
+  document.addEventListener('securitypolicyviolation', () => {
+    blocked += 1;
+  });
+
+  // Print lays out 96 CSS pixels to the inch and the PDF's page is in points, 72 to the inch: the
+  // staged drawing is enlarged to fill a page of its size in points exactly.
+  const printStyle = document.createElement('style');
+  printStyle.textContent = '@media print { #stage { zoom: ' + (96 / 72) + ' } }';
+  document.head.appendChild(printStyle);
 
   function messageOf(error) {
     if (error && typeof error.message === 'string' && error.message.length > 0)
@@ -14,16 +33,26 @@
     return String(error);
   }
 
-  // The SVG as a picture the size of its view box, on a canvas at `scale` pixels a point.
-  async function rasterize(svg, scale) {
+  function element(id) {
+    return document.getElementById(id);
+  }
+
+  function clear() {
+    element('host').replaceChildren();
+    element('stage').replaceChildren();
+    element('stage').removeAttribute('style');
+  }
+
+  // The SVG's size in points: its view box, else its laid-out box.
+  function sizeOf(svg) {
     const box = svg.viewBox.baseVal;
-    const width = box && box.width > 0 ? box.width : svg.getBoundingClientRect().width;
-    const height = box && box.height > 0 ? box.height : svg.getBoundingClientRect().height;
-    if (!(width > 0 && height > 0))
-      throw new Error('The diagram came out empty.');
-    svg.setAttribute('width', String(width));
-    svg.setAttribute('height', String(height));
-    svg.style.maxWidth = '';
+    if (box && box.width > 0 && box.height > 0)
+      return {width: box.width, height: box.height};
+    const rect = svg.getBoundingClientRect();
+    return {width: rect.width, height: rect.height};
+  }
+
+  async function rasterize(svg, width, height, scale) {
     const xml = new XMLSerializer().serializeToString(svg);
     const image = new Image();
     image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(xml);
@@ -35,10 +64,12 @@
     context.scale(scale, scale);
     context.drawImage(image, 0, 0, width, height);
     const url = canvas.toDataURL('image/png');
-    return {png: url.slice(url.indexOf(',') + 1), width: width, height: height};
+    return url.slice(url.indexOf(',') + 1);
   }
 
-  async function draw(source, options) {
+  async function render(source, options) {
+    clear();
+    blocked = 0;
     const fontSize = options.fontSize;
     const config = {
       startOnLoad: false,
@@ -53,32 +84,52 @@
     if (options.width > 0)
       config.gantt.useWidth = options.width;
     mermaid.initialize(config);
-    const rendered = await mermaid.render('korvane-diagram-' + (++serial), source);
-    const holder = document.createElement('div');
-    holder.innerHTML = rendered.svg;
-    document.body.appendChild(holder);
+    let rendered;
     try {
-      const svg = holder.querySelector('svg');
-      if (!svg)
-        throw new Error('The diagram came out empty.');
-      return Object.assign({ok: true}, await rasterize(svg, options.scale));
-    } finally {
-      holder.remove();
+      rendered = await mermaid.render('korvane-diagram-' + (++serial), source, element('host'));
+    } catch (error) {
+      return {error: messageOf(error), blocked: blocked};
     }
+    const stage = element('stage');
+    stage.innerHTML = rendered.svg;
+    element('host').replaceChildren();
+    const svg = stage.querySelector('svg');
+    if (!svg)
+      return {error: 'The diagram came out empty.', blocked: blocked};
+    const size = sizeOf(svg);
+    if (!(size.width > 0 && size.height > 0))
+      return {error: 'The diagram came out empty.', blocked: blocked};
+    svg.setAttribute('width', String(size.width));
+    svg.setAttribute('height', String(size.height));
+    svg.style.maxWidth = '';
+    svg.style.display = 'block';
+    stage.style.width = size.width + 'px';
+    stage.style.height = size.height + 'px';
+    stage.style.background = options.background;
+    stage.style.printColorAdjust = 'exact';
+    stage.style.webkitPrintColorAdjust = 'exact';
+    const reply = {width: size.width, height: size.height, staged: true};
+    if (options.output !== 'pdf')
+      reply.png = await rasterize(svg, size.width, size.height, options.scale);
+    reply.blocked = blocked;
+    return reply;
   }
 
-  window.korvaneDraw = function (id, source, options) {
-    draw(source, options).then(
-        (result) => results.set(id, result),
-        (error) => results.set(id, {ok: false, message: messageOf(error)}));
-    return true;
-  };
-
-  window.korvaneTake = function (id) {
-    if (!results.has(id))
-      return null;
-    const result = results.get(id);
-    results.delete(id);
-    return result;
-  };
+  window.korvaneMermaid = Object.freeze({
+    render: render,
+    clear: clear,
+    begin: function (id, source, options) {
+      render(source, options).then(
+          (reply) => replies.set(id, reply),
+          (error) => replies.set(id, {thrown: messageOf(error)}));
+      return true;
+    },
+    take: function (id) {
+      if (!replies.has(id))
+        return null;
+      const reply = replies.get(id);
+      replies.delete(id);
+      return reply;
+    },
+  });
 })();
