@@ -60,6 +60,8 @@ QtObject {
     readonly property int fontCallout: 12
     readonly property int fontSubheadline: 11
     readonly property int fontCaption: 10
+    // Small badges on a row (“In Use”, “Update available”).
+    readonly property int fontCaption2: 9
     readonly property string monospaceFamily: "JetBrains Mono"
 
     // The spacing scale, in pixels.
@@ -232,6 +234,8 @@ QtObject {
 
     // Corner radii.
     readonly property int radiusSmall: 7
+    // A model's symbol tile on a settings row.
+    readonly property int radiusTile: 9
     readonly property int radiusMedium: 10
     readonly property int radiusLarge: 16
 }
