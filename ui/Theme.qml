@@ -99,6 +99,14 @@ QtObject {
     readonly property real hudBarGap: 3.5
     readonly property real hudDotGap: 9
 
+    // The screen-cleaning panels: black over every display, the cleaning guide in white on them.
+    readonly property color cleaningFill: "#000000"
+    readonly property color cleaningText: "#ffffff"
+    readonly property color cleaningTextSecondary: Qt.rgba(1, 1, 1, 0.65)
+    readonly property int cleaningSymbolSize: 40
+    // How long the guide takes to fade out or back in.
+    readonly property int cleaningGuideFadeMs: 400
+
     // The island: a black shape at the top of the screen, white text and symbols on it, cards a
     // step lighter, the desktop around it in the pictures of its views.
     readonly property color islandFill: "#000000"
