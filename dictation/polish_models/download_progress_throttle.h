@@ -26,8 +26,9 @@ class ThrottledProgress {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // 50 ms: at most 20 reports a second, more than the eye follows in a progress bar.
-    static constexpr std::chrono::milliseconds kDefaultInterval{50};
+    // 60 ms: about 17 reports a second, so that with the first report and the end of the file a
+    // transfer stays within 20 a second; more than the eye follows in a progress bar.
+    static constexpr std::chrono::milliseconds kDefaultInterval{60};
 
     // `mainQueue` outlives the object. `now` reads the time (the steady clock when empty); with
     // `ticker` false no thread runs and tick() is the caller's (tests).
