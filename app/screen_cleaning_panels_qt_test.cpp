@@ -70,9 +70,8 @@ TEST(ScreenCleaningPanelsQtTest, APanelCoversItsDisplayInBlackFadesAndCloses) {
     ASSERT_NE(XGetWindowAttributes(display, static_cast<Window>(window->winId()), &attributes), 0);
     EXPECT_TRUE(attributes.override_redirect);
     // Black at its corner, away from the guide in its middle.
-    ASSERT_TRUE(processEventsUntil([&] {
-        return pixelAt(display, static_cast<Window>(window->winId()), 8, 8) == 0;
-    }));
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return pixelAt(display, static_cast<Window>(window->winId()), 8, 8) == 0; }));
 
     panel->setOpacity(0);
     bool faded = false;
