@@ -5,6 +5,7 @@
 #include "app/dictation_views.h"
 #include "app/island_views.h"
 #include "app/platform_views.h"
+#include "app/screen_cleaning_views.h"
 
 namespace korvane::app {
 
@@ -16,6 +17,7 @@ ViewRegistry allViews() {
     registerDictationViews(registry);
     registerIslandViews(registry);
     registerPlatformViews(registry);
+    registerScreenCleaningViews(registry);
     return registry;
 }
 

@@ -10,8 +10,10 @@
 #include "core/observable.h"
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "dictation/polish/polish_engine_factory.h"
+#include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/model_manager.h"
 #include "dictation/views/model_settings_view_model.h"
+#include "dictation/views/polish_model_rows_view_model.h"
 #include "dictation/views/recording_hud_view_model.h"
 #include "dictation/views/translation_result_view_model.h"
 #include "dictation/views/translation_settings_view_model.h"
@@ -19,6 +21,7 @@
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "platform/defaults_store.h"
 #include "platform/platform_ports.h"
+#include "platform/sim/defaults_store_sim.h"
 #include "settings/app_settings.h"
 #include "settings/settings_router.h"
 
@@ -114,6 +117,120 @@ std::unique_ptr<QObject> modelSettingsPage(const platform::PlatformPorts& ports,
     return viewModel;
 }
 
+// The polish-model manager of one polish-model row, over a store of its own (the row's install
+// record) and a catalogue of the one model shown. It reads no disk and downloads nothing: the
+// states are the ones the view sets. Owned by the view model it serves.
+class PolishRowEnvironment : public QObject {
+public:
+    PolishRowEnvironment(const platform::PlatformPorts& ports, const PolishModel& model)
+        : settings(store.standard(), AppSettingsPlatform{store, ports.paths, ports.mainQueue}),
+          manager(PolishModelManagerEnvironment{
+              .mainQueue = ports.mainQueue,
+              .defaults = store.standard(),
+              .settings = settings,
+              .applicationSupport = ports.paths.dataHome(),
+              .catalogue = {model},
+              // Never asked: nothing here starts a download.
+              .hubBaseURL = "http://127.0.0.1:9/",
+          }) {}
+
+    void installed(const std::string& revision) {
+        const PolishModel& model = manager.catalogue().front();
+        manager.saveInstalledModelRecords(
+            {{model.id, InstalledModelRecord{revision, model.sha256, model.fileName,
+                                             model.sizeBytes, WallTime{}, true}}});
+        manager.states.set({{model.id, ModelDownloadState::downloaded()}});
+    }
+
+    platform::DefaultsStoreSim store;
+    AppSettings settings;
+    PolishModelManager manager;
+};
+
+// The row of `model` in the state `arrange` gives it.
+template <typename Arrange>
+std::unique_ptr<QObject> polishModelRow(const platform::PlatformPorts& ports,
+                                        const PolishModel& model, Arrange arrange) {
+    auto environment = std::make_unique<PolishRowEnvironment>(ports, model);
+    environment->settings.polishModelID.set(PolishModel::all().back().id);
+    arrange(*environment);
+    auto viewModel = std::make_unique<PolishModelRowsViewModel>(environment->manager,
+                                                                environment->settings, true);
+    environment.release()->setParent(viewModel.get());
+    return viewModel;
+}
+
+template <typename Arrange>
+void addPolishModelRow(ViewRegistry& registry, std::string name, Arrange arrange,
+                       const PolishModel& model = PolishModel::defaultModel()) {
+    addDictationView(registry, {std::move(name),
+                                dictationView("PolishModelRowsView.qml"),
+                                [arrange, model](const platform::PlatformPorts& ports) {
+                                    return polishModelRow(ports, model, arrange);
+                                },
+                                {}});
+}
+
+// The default model as a newer revision of it would be offered, with its release note.
+PolishModel withReleaseNote() {
+    PolishModel model = PolishModel::defaultModel();
+    model.releaseNote = "Cleaner punctuation in long dictations, and fewer words dropped.";
+    return model;
+}
+
+// The polish-model row in each of its states.
+void registerPolishModelRows(ViewRegistry& registry) {
+    addPolishModelRow(registry, "PolishModelRowNotDownloaded", [](PolishRowEnvironment&) {});
+    addPolishModelRow(registry, "PolishModelRowDownloading", [](PolishRowEnvironment& row) {
+        row.manager.states.set(
+            {{PolishModel::defaultModel().id, ModelDownloadState::downloading(0.427)}});
+    });
+    addPolishModelRow(registry, "PolishModelRowFailed", [](PolishRowEnvironment& row) {
+        row.manager.states.set(
+            {{PolishModel::defaultModel().id,
+              ModelDownloadState::failed(
+                  "Not enough disk space. Needs 2.9 GB free; 1.2 GB available.")}});
+    });
+    // Installed from a file found on disk, and in use.
+    addPolishModelRow(registry, "PolishModelRowInUse", [](PolishRowEnvironment& row) {
+        row.installed("adopted");
+        row.settings.polishModelID.set(PolishModel::defaultModel().id);
+    });
+    // Installed at an older revision, not in use: Update, Use and delete.
+    addPolishModelRow(registry, "PolishModelRowInstalled", [](PolishRowEnvironment& row) {
+        row.installed("5f3c9a0d1e2b4c6d8e0f1a2b3c4d5e6f7a8b9c0d");
+    });
+    // The model in use with an update offered, on a metered connection.
+    addPolishModelRow(
+        registry, "PolishModelRowUpdateOffered",
+        [](PolishRowEnvironment& row) {
+            const std::string& id = PolishModel::defaultModel().id;
+            row.installed("5f3c9a0d1e2b4c6d8e0f1a2b3c4d5e6f7a8b9c0d");
+            row.settings.polishModelID.set(id);
+            row.manager.updatesAvailable.set({id});
+            row.manager.isNetworkExpensive.set(true);
+        },
+        withReleaseNote());
+    addPolishModelRow(registry, "PolishModelRowUpdating", [](PolishRowEnvironment& row) {
+        const std::string& id = PolishModel::defaultModel().id;
+        row.installed("5f3c9a0d1e2b4c6d8e0f1a2b3c4d5e6f7a8b9c0d");
+        row.settings.polishModelID.set(id);
+        row.manager.updatesAvailable.set({id});
+        row.manager.updatingIDs.set({id});
+        row.manager.states.set({{id, ModelDownloadState::downloading(0.73)}});
+    });
+    addPolishModelRow(registry, "PolishModelRowUpdateFailed", [](PolishRowEnvironment& row) {
+        const std::string& id = PolishModel::defaultModel().id;
+        row.installed("5f3c9a0d1e2b4c6d8e0f1a2b3c4d5e6f7a8b9c0d");
+        row.settings.polishModelID.set(id);
+        row.manager.updatesAvailable.set({id});
+        row.manager.updateErrors.set(
+            {{id,
+              "Couldn't update: The model server returned an error (503). Your current "
+              "model is untouched."}});
+    });
+}
+
 // The rules a user might keep, one of them still blank.
 std::vector<VocabularyRule> sampleRules() {
     return {{Uuid::random(), "git hub", "GitHub"},
@@ -190,6 +307,7 @@ void registerRecordingHUDViews(ViewRegistry& registry) {
 
 void registerDictationViews(ViewRegistry& registry) {
     registerRecordingHUDViews(registry);
+    registerPolishModelRows(registry);
     addDictationView(
         registry, {"TranslationResultView", dictationView("TranslationResultView.qml"),
                    [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {

@@ -5,8 +5,16 @@
 
 namespace korvane::app {
 
-ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& ports)
-    : screenshot(ScreenshotCaptureService::shared(), ports.screens, ports.mainQueue) {}
+ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& ports,
+                                             QQmlEngine& windows)
+    : screenshot(ScreenshotCaptureService::shared(), ports.screens, ports.mainQueue),
+      cleaningPanels(windows),
+      screenCleaning(ScreenCleaningEnvironment{
+          .keyboardLock = keyboardLock,
+          .mainQueue = ports.mainQueue,
+          .screens = ports.screens,
+          .panels = cleaningPanels,
+      }) {}
 
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,
                                                AppNotificationService& notifications,

@@ -2,12 +2,13 @@
 
 // ProgramIslandServices: the island's services in the program. Where a service's desktop side is
 // built it is that service (the screenshot shelf over the screen capture service, the calendar
-// store); every other one is the product form in its own folder, which answers "not available"
-// or empty and records nothing. The services with a shared instance of their own (settings, the
-// dictation indicator, the app notifications, the saved sessions and the assistant's side) are
-// passed in. Made once at start-up, over the installed platform ports, and kept as long as the
-// island controller. Main thread.
+// store, screen cleaning over the keyboard lock); every other one is the product form in its own
+// folder, which answers "not available" or empty and records nothing. The services with a shared
+// instance of their own (settings, the dictation indicator, the app notifications, the saved
+// sessions and the assistant's side) are passed in. Made once at start-up, over the installed
+// platform ports, and kept as long as the island controller. Main thread.
 
+#include "app/screen_cleaning_panels_qt.h"
 #include "assistant/unavailable_island_assistant_glance.h"
 #include "capture/recording/unavailable_screen_recording_frame.h"
 #include "capture/recording/unavailable_screen_recording_selector.h"
@@ -31,7 +32,7 @@
 #include "tools/music/unavailable_media_key_service.h"
 #include "tools/music/unavailable_now_playing_service.h"
 #include "tools/reminders/unavailable_reminders_service.h"
-#include "tools/screen_cleaning/unavailable_screen_cleaning_controller.h"
+#include "tools/screen_cleaning/screen_cleaning_panel_controller.h"
 #include "tools/stopwatch/unavailable_stopwatch_service.h"
 #include "tools/system/unavailable_keep_awake_service.h"
 #include "tools/system/unavailable_keyboard_lock_service.h"
@@ -50,7 +51,8 @@ struct PlatformPorts;
 namespace korvane::app {
 
 struct ProgramIslandServices {
-    explicit ProgramIslandServices(const platform::PlatformPorts& ports);
+    // `windows` draws the screen-cleaning panels.
+    ProgramIslandServices(const platform::PlatformPorts& ports, QQmlEngine& windows);
 
     IslandServices services(AppSettings& settings, DictationIndicator& dictation,
                             AppNotificationService& notifications, AssistantSessionStore& sessions,
@@ -80,7 +82,8 @@ struct ProgramIslandServices {
     UnavailableRemindersService reminders;
     UnavailableMediaKeyService mediaKeys;
     UnavailableDisplaysService displays;
-    UnavailableScreenCleaningController screenCleaning;
+    ScreenCleaningPanelsQt cleaningPanels;
+    ScreenCleaningPanelController screenCleaning;
     UnavailableIslandMeetingsWindowController meetingsWindow;
     UnavailableIslandRemindersWindowController remindersWindow;
     UnavailableIslandLockScreenController lockScreen;

@@ -1,8 +1,9 @@
 // Polish-model files: SHA-256 of a 512 MiB file by the project (OpenSSL, 4 MiB reads) against
 // `sha256sum` on the same file, and a 256 MiB model file fetched over loopback by the project's
 // resumable downloader against the curl command line from the same server, pair by pair, each
-// with the throughput ratio (goals: at least 0.9x for the digest, 0.8x for the download). The files
-// live in /dev/shm where there is one, so that the disk limits neither side.
+// with the throughput ratio (goals: at least 0.9x for the digest, 0.8x for the download); and how
+// many progress reports of that download reach the main queue per second (goal: at most 20). The
+// files live in /dev/shm where there is one, so that the disk limits neither side.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -18,9 +19,11 @@
 #include <string>
 
 #include "bench/peer_process.h"
+#include "core/executor.h"
 #include "core/http_client.h"
 #include "core/sha256.h"
 #include "core/testing/loopback_http_server.h"
+#include "dictation/polish_models/download_progress_throttle.h"
 #include "dictation/polish_models/gguf_downloader.h"
 
 namespace {
@@ -157,6 +160,60 @@ void BM_ModelDownload256MiB(benchmark::State& state) {
     fs::remove(partial);
 }
 BENCHMARK(BM_ModelDownload256MiB)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// ---- progress posts -----------------------------------------------------------------------------
+
+// The main queue of the settings row, counting what the transfer posts to it.
+class CountingQueue final : public Executor {
+public:
+    void post(std::function<void()> task) override {
+        ++posts;
+        task();
+    }
+    std::atomic<std::int64_t> posts{0};
+};
+
+// The 256 MiB download with the progress the polish-model manager gives its transfers: how many
+// reports the transfer makes per second, and how many of them reach the main queue (goal: at most
+// 20 a second, and one more for the end of the file).
+void BM_DownloadProgressPosts(benchmark::State& state) {
+    ModelServer server;
+    const auto partial = benchFolder() / "progress.part";
+    double reports = 0, posts = 0, seconds = 0;
+    for (auto _ : state) {
+        fs::remove(partial);
+        CountingQueue mainQueue;
+        std::int64_t calls = 0;
+        HttpClient client;
+        const auto start = std::chrono::steady_clock::now();
+        bool ok = false;
+        {
+            ThrottledProgress throttled(mainQueue, [](double) {});
+            ok = GGUFDownloader(client)
+                     .download(server.url(), partial, static_cast<std::int64_t>(kDownloadBytes),
+                               [&](double fraction) {
+                                   ++calls;
+                                   throttled.report(fraction);
+                               })
+                     .ok();
+        }
+        const double elapsed = secondsSince(start);
+        if (!ok) {
+            state.SkipWithError("download failed");
+            break;
+        }
+        state.SetIterationTime(elapsed);
+        reports += static_cast<double>(calls);
+        posts += static_cast<double>(mainQueue.posts.load());
+        seconds += elapsed;
+    }
+    state.counters["reports_per_s"] = seconds > 0 ? reports / seconds : 0;
+    state.counters["posts_per_s"] = seconds > 0 ? posts / seconds : 0;
+    state.counters["posts_per_download"] =
+        state.iterations() > 0 ? posts / static_cast<double>(state.iterations()) : 0;
+    fs::remove(partial);
+}
+BENCHMARK(BM_DownloadProgressPosts)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // ---- against the peers --------------------------------------------------------------------------
 

@@ -4,13 +4,16 @@
 // displays (the primary one first), where the pointer is, and the frame of the focused window.
 // Coordinates are the desktop's own: pixels from the top-left corner of the whole desktop, y
 // growing downwards. activeScreen() is the program-wide rule for the display the user works on,
-// which the floating panels (the recording HUD, the island, result cards) are placed on.
-// Main thread.
+// which the floating panels (the recording HUD, the island, result cards) are placed on. A change
+// notice tells when a display is added, removed, rearranged or resized, or its visible part
+// changes. Main thread.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "core/geometry.h"
+#include "core/observable.h"
 
 namespace korvane::platform {
 
@@ -64,6 +67,10 @@ public:
     virtual std::optional<ScreenRect> focusedWindowFrame() = 0;
     // Height of the desktop's top status bar, for a display whose visible part reaches its top.
     virtual int statusBarThickness() = 0;
+    // Calls `handler` on the main thread after each change of the displays (one added or removed,
+    // a frame or visible frame changed, another made primary), until the token is destroyed. A
+    // change may be told more than once; screens() then reads the new set.
+    [[nodiscard]] virtual Subscription onScreensChanged(std::function<void()> handler) = 0;
 };
 
 // The display the user works on: the first one holding the centre of the focused window; else

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/linux/screens_x11.h"
 #include "platform/screens.h"
@@ -28,6 +32,14 @@ struct SimBackend {
     ScreenRect desktop() const { return {0, 0, 1440, 900}; }
     void movePointer(ScreenPoint point) { screens.setPointerLocation(point); }
     void focusWindow(std::optional<ScreenRect> frame) { screens.setFocusedWindowFrame(frame); }
+    // As a desktop panel appearing does: the primary display's visible part changes; none gives
+    // it back whole.
+    void setWorkArea(std::optional<ScreenRect> area) {
+        auto all = screens.screens();
+        all.front().visibleFrame = area.value_or(all.front().frame);
+        screens.setScreens(all);
+    }
+    bool waitUntil(const std::function<bool()>& condition) { return condition(); }
 
     ScreensSim screens;
 };
@@ -76,6 +88,30 @@ struct X11Backend {
                             reinterpret_cast<const unsigned char*>(&id), 1);
         }
         XSync(display_, False);
+    }
+
+    // As a window manager does when a panel appears: publishes the work area on the root window;
+    // none removes it (the whole display is left to windows again).
+    void setWorkArea(std::optional<ScreenRect> area) {
+        const Window root = DefaultRootWindow(display_);
+        const Atom workArea = XInternAtom(display_, "_NET_WORKAREA", False);
+        if (!area) {
+            XDeleteProperty(display_, root, workArea);
+        } else {
+            const long values[] = {area->x, area->y, area->width, area->height};
+            XChangeProperty(display_, root, workArea, XA_CARDINAL, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(values), 4);
+        }
+        XSync(display_, False);
+    }
+    // Lets Qt read the X server's events until `condition` holds (at most 5 seconds).
+    bool waitUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return condition();
     }
 
 private:
@@ -128,6 +164,23 @@ TYPED_TEST(ScreensContractTest, TheFocusedWindowFrameFollowsTheFocus) {
 
     this->backend().focusWindow(std::nullopt);
     EXPECT_EQ(this->port().focusedWindowFrame(), std::nullopt);
+}
+
+TYPED_TEST(ScreensContractTest, AChangeOfTheDisplaysIsToldUntilTheTokenGoes) {
+    int told = 0;
+    auto token = this->port().onScreensChanged([&told] { ++told; });
+    const ScreenRect desktop = this->backend().desktop();
+    const ScreenRect belowPanel{desktop.x, desktop.y, desktop.width, desktop.height - 40};
+    this->backend().setWorkArea(belowPanel);
+    ASSERT_TRUE(this->backend().waitUntil([&] { return told > 0; })) << "no change was told";
+    EXPECT_EQ(this->port().screens().front().visibleFrame, belowPanel);
+
+    token = Subscription();
+    const int before = told;
+    this->backend().setWorkArea(std::nullopt);
+    ASSERT_TRUE(this->backend().waitUntil(
+        [&] { return this->port().screens().front().visibleFrame == desktop; }));
+    EXPECT_EQ(told, before) << "told after the token went";
 }
 
 // Two displays side by side, the primary one on the left.

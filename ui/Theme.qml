@@ -62,6 +62,8 @@ QtObject {
     readonly property int fontCallout: 12
     readonly property int fontSubheadline: 11
     readonly property int fontCaption: 10
+    // Small badges on a row (“In Use”, “Update available”).
+    readonly property int fontCaption2: 9
     readonly property string monospaceFamily: "JetBrains Mono"
 
     // The spacing scale, in pixels.
@@ -101,6 +103,14 @@ QtObject {
     readonly property real hudInstructionInsetH: 11
     readonly property real hudBarGap: 3.5
     readonly property real hudDotGap: 9
+
+    // The screen-cleaning panels: black over every display, the cleaning guide in white on them.
+    readonly property color cleaningFill: "#000000"
+    readonly property color cleaningText: "#ffffff"
+    readonly property color cleaningTextSecondary: Qt.rgba(1, 1, 1, 0.65)
+    readonly property int cleaningSymbolSize: 40
+    // How long the guide takes to fade out or back in.
+    readonly property int cleaningGuideFadeMs: 400
 
     // The island: a black shape at the top of the screen, white text and symbols on it, cards a
     // step lighter, the desktop around it in the pictures of its views.
@@ -237,6 +247,8 @@ QtObject {
 
     // Corner radii.
     readonly property int radiusSmall: 7
+    // A model's symbol tile on a settings row.
+    readonly property int radiusTile: 9
     readonly property int radiusMedium: 10
     readonly property int radiusLarge: 16
 }

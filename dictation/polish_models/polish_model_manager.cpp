@@ -14,6 +14,7 @@
 #include "core/serial_queue.h"
 #include "core/sha256.h"
 #include "dictation/polish/polish_engine_factory.h"
+#include "dictation/polish_models/download_progress_throttle.h"
 #include "dictation/polish_models/gguf_downloader.h"
 #include "dictation/polish_models/polish_download_error.h"
 #include "platform/defaults_store.h"
@@ -301,19 +302,24 @@ void PolishModelManager::performDownload(const PolishModel& model, bool isUpdate
     const auto token = task->second->cancel.token();
     std::weak_ptr<PolishModelManager*> alive = alive_;
     auto& mainQueue = environment_.mainQueue;
-    const auto progress = [alive, &mainQueue, id = model.id, generation](double fraction) {
-        mainQueue.post([alive, id, generation, fraction] {
-            if (auto self = alive.lock())
-                (*self)->reportProgress(id, generation, fraction);
-        });
+    const auto progress = [alive, id = model.id, generation](double fraction) {
+        if (auto self = alive.lock())
+            (*self)->reportProgress(id, generation, fraction);
     };
     workerFor(model.id).post([alive, &mainQueue, &client = *downloadClient_,
                               idle = environment_.downloadIdleTimeout, url = downloadURL(model),
                               partial, model, isUpdate, generation, token, progress,
                               expected = expectedDigest(model)] {
-        Outcome outcome{
-            GGUFDownloader(client, idle).download(url, partial, model.sizeBytes, progress, token),
-            std::nullopt};
+        Outcome outcome;
+        {
+            // Gone before the outcome is posted: its last report arrives first.
+            ThrottledProgress throttled(mainQueue, progress);
+            outcome.transfer =
+                GGUFDownloader(client, idle)
+                    .download(
+                        url, partial, model.sizeBytes,
+                        [&throttled](double fraction) { throttled.report(fraction); }, token);
+        }
         if (outcome.transfer.ok() && !token.cancelled())
             outcome.verification = verifyDownload(partial, model, expected);
         mainQueue.post([alive, model, isUpdate, generation, outcome = std::move(outcome)] {

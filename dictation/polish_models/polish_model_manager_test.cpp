@@ -535,5 +535,42 @@ TEST(PolishModelVerificationTest, AnUnreadableFileIsReportedAsUnreadableNotAsAMi
               PolishDownloadError::unreadable().toError());
 }
 
+// A large file over loopback arrives in thousands of chunks; the main queue hears of its progress
+// at most 20 times a second (plus the end of the file), not once per chunk.
+TEST(PolishModelProgressTest, ADownloadPostsAtMostTwentyProgressReportsASecond) {
+    constexpr std::size_t kLargeModel = 24u << 20;
+    const std::string bytes = bytesOf(kLargeModel, 'l');
+    ModelHub hub;
+    testing::PolishModelManagerHarness harness(
+        {testing::standInPolishModel("large", kRevisionA, kLargeModel)});
+    harness.environment().hubBaseURL = hub.baseURL();
+    harness.environment().availableDiskCapacity = [] {
+        return std::optional<std::int64_t>(std::int64_t{1} << 40);
+    };
+    hub.put(harness.environment().catalogue[0], bytes);
+    auto& manager = harness.make();
+    std::size_t reports = 0;
+    auto watch = manager.states.subscribe([&](const auto& states) {
+        const auto found = states.find("large");
+        if (found != states.end() && found->second.kind == ModelDownloadStateKind::downloading)
+            ++reports;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    manager.download(manager.catalogue()[0]);
+    const auto deadline = start + 60s;
+    while (manager.state(manager.catalogue()[0]).kind == ModelDownloadStateKind::downloading &&
+           std::chrono::steady_clock::now() < deadline) {
+        harness.settings.mainQueue.runPending();
+        std::this_thread::sleep_for(1ms);
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(manager.state(manager.catalogue()[0]), ModelDownloadState::downloaded());
+    // The download() call's own state, then one report per 50 ms and the end of the file.
+    EXPECT_LE(static_cast<double>(reports), 3 + seconds * 20)
+        << reports << " in " << seconds << " s";
+    EXPECT_GE(reports, 2u);
+}
+
 }  // namespace
 }  // namespace korvane

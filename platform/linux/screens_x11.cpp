@@ -19,9 +19,56 @@ ScreenRect rectOf(const QRect& rect) {
 
 }  // namespace
 
+// Qt's screen signals, each screen's own ones included (connected again for a screen added
+// later), into one observable that every change bumps.
+class ScreensX11::ChangeWatch {
+public:
+    ChangeWatch() {
+        auto* application = qGuiApp;
+        if (application == nullptr)
+            return;
+        connections_.push_back(
+            QObject::connect(application, &QGuiApplication::screenAdded, [this](QScreen* screen) {
+                watch(screen);
+                changed();
+            }));
+        connections_.push_back(QObject::connect(application, &QGuiApplication::screenRemoved,
+                                                [this](QScreen*) { changed(); }));
+        connections_.push_back(QObject::connect(application, &QGuiApplication::primaryScreenChanged,
+                                                [this](QScreen*) { changed(); }));
+        for (QScreen* screen : QGuiApplication::screens())
+            watch(screen);
+    }
+    ~ChangeWatch() {
+        for (const auto& connection : connections_)
+            QObject::disconnect(connection);
+    }
+    ChangeWatch(const ChangeWatch&) = delete;
+    ChangeWatch& operator=(const ChangeWatch&) = delete;
+
+    Observable<int> changes{0};
+
+private:
+    void watch(QScreen* screen) {
+        connections_.push_back(QObject::connect(screen, &QScreen::geometryChanged,
+                                                [this](const QRect&) { changed(); }));
+        connections_.push_back(QObject::connect(screen, &QScreen::availableGeometryChanged,
+                                                [this](const QRect&) { changed(); }));
+    }
+    void changed() { changes.assign(changes.get() + 1); }
+
+    std::vector<QMetaObject::Connection> connections_;
+};
+
 ScreensX11::ScreensX11(std::string display) : connection_(std::move(display)) {}
 
 ScreensX11::~ScreensX11() = default;
+
+Subscription ScreensX11::onScreensChanged(std::function<void()> handler) {
+    if (!changes_)
+        changes_ = std::make_unique<ChangeWatch>();
+    return changes_->changes.subscribe([handler = std::move(handler)](const int&) { handler(); });
+}
 
 std::vector<Screen> ScreensX11::screens() {
     std::vector<Screen> list;

@@ -4,8 +4,11 @@
 // one first; the visible frame leaves out the desktop's panels as the window manager publishes
 // them), the pointer as Qt reads it, and the focused window from the window manager's
 // _NET_ACTIVE_WINDOW (else the X input focus), read over a connection of its own to the display.
-// Needs a QGuiApplication on the xcb platform; main thread.
+// Changes are Qt's screen signals (a screen added or removed, the primary one changed, a
+// geometry or available geometry changed). Needs a QGuiApplication on the xcb platform; main
+// thread.
 
+#include <memory>
 #include <string>
 
 #include "platform/linux/x_display_connection.h"
@@ -25,9 +28,15 @@ public:
     // X11 desktops publish no status-bar height; a work area that leaves no room at the top of a
     // display counts as a 24-pixel bar.
     int statusBarThickness() override { return 24; }
+    Subscription onScreensChanged(std::function<void()> handler) override;
 
 private:
+    class ChangeWatch;
+
     XDisplayConnection connection_;
+    // Made on the first subscription, so that a Screens made before the application connects
+    // nothing.
+    std::unique_ptr<ChangeWatch> changes_;
 };
 
 }  // namespace korvane::platform

@@ -7,6 +7,7 @@
 //
 // Main thread.
 
+#include <cstdint>
 #include <optional>
 
 #include "core/observable.h"
@@ -20,13 +21,20 @@ public:
 
     // The running lock; none while the keyboard is free.
     Observable<std::optional<KeyboardLockSession>> session;
+    // Since when Escape is held down while the keyboard is locked (auto-repeats aside); none once
+    // it comes up before the hold completes, and after unlock().
+    Observable<std::optional<WallTime>> escapeHeldSince;
+    // Announced once for every key press the lock swallows other than Escape and auto-repeats
+    // (media keys included), synchronously in the main thread; the value counts them.
+    Observable<std::uint64_t> keyPresses{0};
 
     bool isLocked() const { return session.get().has_value(); }
 
     // Blocks the keyboard (which needs the accessibility permission) and starts a lock of
     // `duration`; false, with the keyboard free, when the block cannot be installed.
     virtual bool lock(KeyboardLockDuration duration, bool cleansScreen) = 0;
-    // Ends the lock: the end timer, the keyboard block and the session go.
+    // Ends the lock: the end timer, the keyboard block, then the session and after it the Escape
+    // hold go.
     virtual void unlock() = 0;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // KeyboardLockServiceSim: a KeyboardLockService for tests. `lock` answers `lockAnswer` and, when
-// true, publishes a session begun at `now`. Records every call.
+// true, publishes a session begun at `now`; the test presses keys and holds Escape as a user
+// would. Records every call.
 
 #include <utility>
 #include <vector>
@@ -24,7 +25,14 @@ public:
     void unlock() override {
         ++unlocks;
         session.set(std::nullopt);
+        escapeHeldSince.set(std::nullopt);
     }
+
+    // A key the lock swallows.
+    void pressKey() { keyPresses.assign(keyPresses.get() + 1); }
+    void holdEscape(WallTime since) { escapeHeldSince.set(since); }
+    // Escape comes up before the hold completes.
+    void releaseEscape() { escapeHeldSince.set(std::nullopt); }
 
     std::vector<std::pair<KeyboardLockDuration, bool>> locks;
     int unlocks = 0;

@@ -1,0 +1,298 @@
+// One on-device polish model on the engine-models page: its tile, name (with the "In Use" and
+// update badges), detail, maker line and installed version, the controls its download state
+// allows, the download's progress, the messages of a failed download or update and the release
+// note of an offered update. Update and delete ask first. Everything it shows comes from one row
+// map of the view model.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Dictation
+import Korvane.Ui
+
+Item {
+    id: polishRow
+
+    required property var row
+    required property PolishModelRowsViewModel viewModel
+
+    implicitHeight: content.implicitHeight + 2 * Theme.spacingXs
+
+    ColumnLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.topMargin: Theme.spacingXs
+        anchors.bottomMargin: Theme.spacingXs
+        spacing: Theme.spacingL
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacingXl
+
+            Rectangle {
+                id: tile
+
+                Layout.alignment: Qt.AlignVCenter
+                implicitWidth: 36
+                implicitHeight: 36
+                radius: Theme.radiusTile
+                color: Theme.withAlpha(Theme.textQuaternary, 0.4 * Theme.textQuaternary.a)
+
+                SymbolIcon {
+                    anchors.centerIn: parent
+                    symbol: polishRow.row.symbol
+                    size: 17
+                    weight: Font.Medium
+                    color: polishRow.row.iconAccent ? Theme.activeFill : Theme.textSecondary
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spacingXxs
+
+                RowLayout {
+                    spacing: Theme.spacingS
+
+                    Text {
+                        text: polishRow.row.name
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.fontBody
+                        font.weight: Font.Medium
+                        color: Theme.textPrimary
+                    }
+                    Rectangle {
+                        visible: polishRow.row.inUse
+                        implicitWidth: inUse.implicitWidth + 2 * Theme.spacingS
+                        implicitHeight: inUse.implicitHeight + 2 * Theme.spacingHairline
+                        radius: height / 2
+                        color: Theme.withAlpha(Theme.activeFill, 0.15)
+
+                        Text {
+                            id: inUse
+
+                            anchors.centerIn: parent
+                            text: qsTr("In Use")
+                            font.pixelSize: Theme.fontCaption2
+                            font.weight: Font.DemiBold
+                            font.capitalization: Font.AllUppercase
+                            color: Theme.activeFill
+                        }
+                    }
+                    UpdateBadge {
+                        visible: polishRow.row.updateOffered
+                    }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: polishRow.row.detail
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: Theme.fontCaption
+                    color: Theme.textSecondary
+                }
+                Text {
+                    Layout.fillWidth: true
+                    Layout.topMargin: Theme.spacingHairline
+                    text: polishRow.row.metaLine
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.fontCaption
+                    color: Theme.textTertiary
+                }
+                Text {
+                    visible: polishRow.row.versionText !== ""
+                    text: polishRow.row.versionText
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.fontCaption
+                    color: Theme.textTertiary
+                }
+            }
+            Item {
+                implicitWidth: Theme.spacingM
+            }
+            // The controls of the model's state.
+            RowLayout {
+                Layout.alignment: Qt.AlignVCenter
+                spacing: Theme.spacingM
+
+                PushButton {
+                    visible: polishRow.row.showCancel
+                    text: qsTr("Cancel")
+                    font.pixelSize: Theme.fontCallout
+                    onClicked: polishRow.viewModel.cancelDownload(polishRow.row.id)
+                }
+                PushButton {
+                    visible: polishRow.row.showRetry
+                    text: qsTr("Retry")
+                    font.pixelSize: Theme.fontCallout
+                    onClicked: polishRow.viewModel.download(polishRow.row.id)
+                }
+                PushButton {
+                    visible: polishRow.row.showDownload
+                    text: qsTr("Download")
+                    font.pixelSize: Theme.fontCallout
+                    onClicked: polishRow.viewModel.download(polishRow.row.id)
+                }
+                PushButton {
+                    visible: polishRow.row.showUpdate
+                    text: qsTr("Update")
+                    font.pixelSize: Theme.fontCallout
+                    onClicked: updateConfirmation.open()
+                }
+                PushButton {
+                    visible: polishRow.row.showUse
+                    text: qsTr("Use")
+                    font.pixelSize: Theme.fontCallout
+                    onClicked: polishRow.viewModel.use(polishRow.row.id)
+                }
+                ToolButton {
+                    visible: polishRow.row.showDelete
+                    flat: true
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Delete downloaded model")
+                    Accessible.name: qsTr("Delete downloaded model")
+                    Accessible.onPressAction: deleteConfirmation.open()
+                    onClicked: deleteConfirmation.open()
+
+                    contentItem: SymbolIcon {
+                        symbol: "trash"
+                        size: Theme.fontCaption + Theme.spacingXxs
+                        color: Theme.failure
+                    }
+                }
+            }
+        }
+        // The download's progress, under the name block.
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: tile.width + Theme.spacingXl
+            visible: polishRow.row.downloading
+            spacing: Theme.spacingXs
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Downloading…")
+                    font.pixelSize: Theme.fontCaption
+                    color: Theme.textPrimary
+                }
+                Text {
+                    text: polishRow.row.percent
+                    font.pixelSize: Theme.fontCaption
+                    font.family: Theme.monospaceFamily
+                    color: Theme.textSecondary
+                }
+            }
+            ProgressBar {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Theme.spacingS
+                from: 0
+                to: 1
+                value: polishRow.row.progress
+            }
+        }
+        MessageLabel {
+            Layout.fillWidth: true
+            visible: polishRow.row.failure !== ""
+            message: polishRow.row.failure
+            tint: Theme.failure
+        }
+        MessageLabel {
+            Layout.fillWidth: true
+            visible: polishRow.row.updateError !== ""
+            message: polishRow.row.updateError
+            tint: Theme.warning
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            visible: polishRow.row.releaseNote !== ""
+            spacing: Theme.spacingXs
+
+            SymbolIcon {
+                Layout.alignment: Qt.AlignTop
+                symbol: "arrow.triangle.2.circlepath"
+                size: Theme.fontCaption + Theme.spacingXxs
+                color: Theme.textSecondary
+            }
+            Text {
+                Layout.fillWidth: true
+                text: polishRow.row.releaseNote
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: Theme.fontCaption
+                color: Theme.textSecondary
+            }
+        }
+    }
+
+    Dialog {
+        id: deleteConfirmation
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: polishRow.row.deleteTitle
+
+        Label {
+            text: polishRow.row.deleteMessage
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            PushButton {
+                text: qsTr("Delete Model")
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: {
+                    deleteConfirmation.close()
+                    polishRow.viewModel.deleteModel(polishRow.row.id)
+                }
+            }
+            PushButton {
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: deleteConfirmation.close()
+            }
+        }
+    }
+    Dialog {
+        id: updateConfirmation
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: polishRow.row.updateTitle
+
+        ColumnLayout {
+            spacing: Theme.spacingS
+
+            Label {
+                text: polishRow.row.updateMessage
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+            }
+            Label {
+                visible: polishRow.row.meteredNote !== ""
+                text: polishRow.row.meteredNote
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+            }
+        }
+        footer: DialogButtonBox {
+            PushButton {
+                text: qsTr("Update Model")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                onClicked: {
+                    updateConfirmation.close()
+                    polishRow.viewModel.update(polishRow.row.id)
+                }
+            }
+            PushButton {
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: updateConfirmation.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+// The on-device polish models of the engine-models page: one row per catalogue model.
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Dictation
+import Korvane.Ui
+
+Rectangle {
+    id: page
+
+    required property PolishModelRowsViewModel viewModel
+
+    implicitWidth: 560
+    implicitHeight: rows.implicitHeight + 2 * Theme.spacingXxxl
+    color: Theme.windowBackground
+
+    SettingsSection {
+        id: rows
+
+        x: Theme.spacingXxxl
+        y: Theme.spacingXxxl
+        width: page.width - 2 * Theme.spacingXxxl
+
+        Repeater {
+            model: page.viewModel.rows
+
+            PolishModelRow {
+                required property var modelData
+
+                Layout.fillWidth: true
+                row: modelData
+                viewModel: page.viewModel
+            }
+        }
+    }
+}
