@@ -87,6 +87,20 @@ void installIslandReminderTargets(ShortcutTargets& targets) {
     };
 }
 
+// What the `claude` tool's runs need: the child processes, the home its install places are under,
+// the private folder for run pictures and the main queue results come back to.
+const ClaudeCodeServices& claudeCodeServices(const platform::PlatformPorts& ports) {
+    static const ClaudeCodeServices services = [&ports] {
+        ClaudeCodeServices made;
+        made.processes = &ports.childProcesses;
+        made.home = ports.paths.home();
+        made.temporaryFolder = [&paths = ports.paths] { return paths.temporaryContentFolder(); };
+        made.mainQueue = &ports.mainQueue;
+        return made;
+    }();
+    return services;
+}
+
 }  // namespace
 
 LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
@@ -137,8 +151,8 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
     services.startMeetingNudge = [] { MeetingNudgeService::shared().start(); };
     services.startMeetingStop = [] { MeetingStopService::shared().start(); };
     services.startSessionRetention = [] { AssistantSessionStore::shared().startRetention(); };
-    services.refreshConnectorDiscovery = [] {
-        refreshConnectorDiscoveryIfStale(AppSettings::shared());
+    services.refreshConnectorDiscovery = [&ports] {
+        refreshConnectorDiscoveryIfStale(AppSettings::shared(), claudeCodeServices(ports));
     };
     services.showOnboardingAtStartup = [] {
         return AppSettings::shared().showOnboardingAtStartup.get();
@@ -201,15 +215,8 @@ void installSharedTextEngines(const platform::PlatformPorts& ports) {
     services.worker = &worker;
     services.mainQueue = &ports.mainQueue;
     services.secrets = &ports.secrets;
-    static ClaudeCodeServices claudeServices;
-    claudeServices.processes = &ports.childProcesses;
-    claudeServices.home = ports.paths.home();
-    claudeServices.temporaryFolder = [&paths = ports.paths] {
-        return paths.temporaryContentFolder();
-    };
-    claudeServices.mainQueue = &ports.mainQueue;
     environment.makeRemoteEngine = [openAI = openAICompatibleEngineMaker(services),
-                                    claude = claudeCodeEngineMaker(claudeServices)](
+                                    claude = claudeCodeEngineMaker(claudeCodeServices(ports))](
                                        const RemoteModel& model, Duration timeout) {
         return model.kind == RemoteModelKind::claudeCode ? claude(model, timeout)
                                                          : openAI(model, timeout);

@@ -12,6 +12,7 @@
 //   when <arg>     the commands up to the next "when" are played only when the first argument
 //                  is <arg>; a run that plays such a section also logs to <its path>.<arg>.log, so
 //                  a test of several runs reads each one
+// Every run also adds its first argument as a line to <its path>.runs.
 // Reaching the end of the scenario ends with status 0.
 
 #include <signal.h>
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     const std::string input{std::istreambuf_iterator<char>(std::cin),
                             std::istreambuf_iterator<char>()};
     writeLog(self + ".log", argc, argv, input);
+    std::ofstream(self + ".runs", std::ios::app) << first << "\n";
 
     std::ifstream scenario(self + ".scenario");
     std::string line;
