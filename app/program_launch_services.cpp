@@ -18,6 +18,7 @@
 #include "app/program_qml_engines.h"
 #include "app/program_shortcut_routes.h"
 #include "app/program_windows.h"
+#include "app/remote_model_edit_window.h"
 #include "app/shortcut_router.h"
 #include "assistant/ask_bar.h"
 #include "assistant/assistant_panel_controller.h"
@@ -59,6 +60,8 @@
 #include "platform/paths.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
+#include "settings/remote_model.h"
+#include "settings/settings_destination.h"
 #include "settings/weekly_report_service.h"
 #include "tools/app_notification_service.h"
 #include "tools/updater_manager.h"
@@ -101,6 +104,19 @@ const ClaudeCodeServices& claudeCodeServices(const platform::PlatformPorts& port
     return services;
 }
 
+// The Claude Code engine the assistant's engine settings open: the first one the assistant's modes
+// use, else the first one of the remote models; none without one.
+std::optional<RemoteModel> claudeCodeEngineToEdit(const AppSettings& settings) {
+    const auto used = assistantClaudeCodeModels(settings);
+    if (!used.empty())
+        return used.front();
+    for (const RemoteModel& model : settings.remoteModels.get()) {
+        if (model.kind == RemoteModelKind::claudeCode)
+            return model;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
@@ -141,6 +157,17 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
             [](const auto&) { RecordingCoordinator::shared().refreshEngineReadiness(); });
     };
     services.makeMenuBar = [&ports, windows](std::function<void()> quit) {
+        // Until the settings window exists, the assistant's way to its engine models opens the
+        // edit sheet of its Claude Code engine, the one engine set up inside the program.
+        // The coordinator outlives the windows, which go with the application delegate.
+        std::weak_ptr<ProgramWindows> shownOn = windows;
+        AssistantCoordinator::panel().onOpenSettings = [shownOn](SettingsDestination at) {
+            auto windows = shownOn.lock();
+            if (!windows || at.pane != SettingsPane::engineModels)
+                return;
+            if (auto engine = claudeCodeEngineToEdit(AppSettings::shared()))
+                windows->remoteModelEdit().show(*engine);
+        };
         return std::make_unique<MenuBarController>([windows] { windows->about().show(); },
                                                    std::move(quit), ports.desktopAppearance,
                                                    RecordingCoordinator::shared().state);
