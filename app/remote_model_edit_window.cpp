@@ -27,13 +27,16 @@ void RemoteModelEditWindow::show(const RemoteModel& model) {
     claude.home = ports_.paths.home();
     claude.temporaryFolder = [&paths = ports_.paths] { return paths.temporaryContentFolder(); };
     claude.mainQueue = &ports_.mainQueue;
-    // Save and Cancel are clicked inside the view, so the window goes once the click is done.
+    // Save and Cancel are clicked inside the view, so the window goes once the click is done,
+    // unless another engine's sheet has been shown by then.
+    auto closeSoon = [this, shown = ++shown_] {
+        QTimer::singleShot(0, &closings_, [this, shown] {
+            if (shown == shown_)
+                close();
+        });
+    };
     RemoteModelEditViewModel::Services services{
-        claude,
-        ports_.fileChooser,
-        ports_.pasteboard,
-        [this] { QTimer::singleShot(0, [this] { close(); }); },
-        {}};
+        claude, ports_.fileChooser, ports_.pasteboard, std::move(closeSoon), {}};
     viewModel_ = std::make_unique<RemoteModelEditViewModel>(model, settings_, std::move(services));
     window_ = std::make_unique<QQuickView>(&engine_, nullptr);
     window_->setTitle(QString::fromStdString(localized("RemoteModelEditWindow", "Claude Code")));

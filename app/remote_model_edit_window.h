@@ -4,6 +4,7 @@
 // opens it for an engine, replacing the sheet of another engine shown before; Save or Cancel
 // closes it, and closing the window cancels. Main thread.
 
+#include <QObject>
 #include <memory>
 
 class QQmlEngine;
@@ -42,6 +43,9 @@ private:
     AppSettings& settings_;
     std::unique_ptr<RemoteModelEditViewModel> viewModel_;
     std::unique_ptr<QQuickView> window_;
+    // Which sheet a pending close belongs to, and the context that drops it with the window.
+    int shown_ = 0;
+    QObject closings_;
 };
 
 }  // namespace korvane::app

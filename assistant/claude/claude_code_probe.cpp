@@ -142,11 +142,12 @@ Result<ClaudeCodeHealth> ClaudeCodeProbe::probe(const ClaudeCodeConfig& config, 
 }
 
 void ClaudeCodeProbe::start(ClaudeCodeConfig config, Duration timeout,
-                            std::function<void(Result<ClaudeCodeHealth>)> done) const {
+                            std::function<void(Result<ClaudeCodeHealth>)> done,
+                            CancellationToken cancellation) const {
     // The probe object may be gone before the run ends, so the thread keeps its own copy.
-    std::thread([probe = *this, config = std::move(config), timeout,
-                 done = std::move(done)]() mutable {
-        auto health = probe.probe(config, timeout);
+    std::thread([probe = *this, config = std::move(config), timeout, done = std::move(done),
+                 cancellation = std::move(cancellation)]() mutable {
+        auto health = probe.probe(config, timeout, cancellation);
         probe.services_.mainQueue->post(
             [done = std::move(done), health = std::move(health)]() mutable {
                 done(std::move(health));

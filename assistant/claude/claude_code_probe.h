@@ -54,8 +54,10 @@ public:
 
     Result<ClaudeCodeHealth> probe(const ClaudeCodeConfig& config, Duration timeout,
                                    const CancellationToken& cancellation = {}) const;
+    // `done` runs also after a cancellation, with the runner's cancellation error.
     void start(ClaudeCodeConfig config, Duration timeout,
-               std::function<void(Result<ClaudeCodeHealth>)> done) const;
+               std::function<void(Result<ClaudeCodeHealth>)> done,
+               CancellationToken cancellation = {}) const;
 
     // The servers of "mcp list" run in `folder`; empty when the run fails in any way.
     std::vector<ConnectorServer> listServers(const std::filesystem::path& binary,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 #include "core/testing/temp_folder.h"
 #include "dictation/polish/polish_engine_error.h"
@@ -179,6 +180,26 @@ TEST_F(ClaudeCodeProbeTest, ABadFolderOrAMissingToolFailsBeforeAnyRun) {
     if (fs::exists("/usr/local/bin/claude"))
         GTEST_SKIP() << "a system-wide claude would be found";
     EXPECT_EQ(polishEngineErrorCase(probe().error()), PolishEngineError::claudeCodeMissing);
+}
+
+TEST_F(ClaudeCodeProbeTest, ACancelledProbeStopsTheRunningTool) {
+    scenario("when --version\nout 2.3.4\nwhen -p\nsleep 30000\n");
+    CancellationSource cancel;
+    std::thread canceller([&cancel, this] {
+        // Once the listing run has started.
+        while (!fs::exists(tool.string() + ".-p.log"))
+            std::this_thread::sleep_for(10ms);
+        cancel.cancel();
+    });
+    ClaudeCodeServices services;
+    services.processes = &processes;
+    services.home = root.path() / "home";
+    const auto started = std::chrono::steady_clock::now();
+    const auto health = ClaudeCodeProbe(services).probe(config, 60s, cancel.token());
+    canceller.join();
+    ASSERT_FALSE(health);
+    EXPECT_EQ(health.error().code, kClaudeRunCancelled);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
 }
 
 TEST(ClaudeCodeProbeReadingTest, ServerLines) {

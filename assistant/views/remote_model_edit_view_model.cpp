@@ -27,6 +27,7 @@ RemoteModelEditViewModel::RemoteModelEditViewModel(RemoteModel model, AppSetting
 
 RemoteModelEditViewModel::~RemoteModelEditViewModel() {
     *alive_ = false;
+    checks_.cancel();
 }
 
 QString RemoteModelEditViewModel::title() const {
@@ -78,42 +79,43 @@ void RemoteModelEditViewModel::runHealthCheck() {
              ui::qtString(localized("RemoteModelEditView", "Checking Claude Code…")));
     const int run = checkRun_;
     ClaudeCodeProbe(services_.claude)
-        .start(config(), ClaudeCodeProbe::kCheckLimit,
-               [alive = alive_, run, this](Result<ClaudeCodeHealth> health) {
-                   if (!*alive || run != checkRun_)
-                       return;
-                   if (!health) {
-                       if (polishEngineErrorCase(health.error()) ==
-                           PolishEngineError::claudeCodeMissing)
-                           setInstalled(Installed::No);
-                       setCheck(Check::Failed, ui::qtString(health.error().message));
-                       return;
-                   }
-                   setInstalled(Installed::Yes);
-                   ClaudeCodeConfig found = config();
-                   found.discoveredConnectorTools = health->connectorTools;
-                   found.discoveredConnectorServers = health->connectedServers;
-                   const Clock& clock =
-                       services_.claude.clock ? *services_.claude.clock : systemClock();
-                   found.discoveredAt = clock.now();
-                   setConfig(found);
-                   setup_.refresh();
+        .start(
+            config(), ClaudeCodeProbe::kCheckLimit,
+            [alive = alive_, run, this](Result<ClaudeCodeHealth> health) {
+                if (!*alive || run != checkRun_)
+                    return;
+                if (!health) {
+                    if (polishEngineErrorCase(health.error()) ==
+                        PolishEngineError::claudeCodeMissing)
+                        setInstalled(Installed::No);
+                    setCheck(Check::Failed, ui::qtString(health.error().message));
+                    return;
+                }
+                setInstalled(Installed::Yes);
+                ClaudeCodeConfig found = config();
+                found.discoveredConnectorTools = health->connectorTools;
+                found.discoveredConnectorServers = health->connectedServers;
+                const Clock& clock =
+                    services_.claude.clock ? *services_.claude.clock : systemClock();
+                found.discoveredAt = clock.now();
+                setConfig(found);
+                setup_.refresh();
 
-                   std::string text =
-                       health->version.empty()
-                           ? localized("RemoteModelEditView", "Claude Code works")
-                           : fmt::format(fmt::runtime(localized("RemoteModelEditView",
-                                                                "Claude Code {} works")),
-                                         health->version);
-                   if (const std::size_t servers = health->connectorServerCount(); servers > 0)
-                       text += fmt::format(
-                           fmt::runtime(localized("RemoteModelEditView", " · {} connectors")),
-                           servers);
-                   text +=
-                       fmt::format(fmt::runtime(localized("RemoteModelEditView", " · {:.1f} s")),
-                                   std::chrono::duration<double>(health->latency).count());
-                   setCheck(Check::Passed, ui::qtString(text));
-               });
+                std::string text =
+                    health->version.empty()
+                        ? localized("RemoteModelEditView", "Claude Code works")
+                        : fmt::format(fmt::runtime(
+                                          localized("RemoteModelEditView", "Claude Code {} works")),
+                                      health->version);
+                if (const std::size_t servers = health->connectorServerCount(); servers > 0)
+                    text += fmt::format(
+                        fmt::runtime(localized("RemoteModelEditView", " · {} connectors")),
+                        servers);
+                text += fmt::format(fmt::runtime(localized("RemoteModelEditView", " · {:.1f} s")),
+                                    std::chrono::duration<double>(health->latency).count());
+                setCheck(Check::Passed, ui::qtString(text));
+            },
+            checks_.token());
 }
 
 void RemoteModelEditViewModel::save() {

@@ -8,7 +8,7 @@
 // folder hides the last check's result, which no longer fits the configuration.
 //
 // Main thread. Background work reports through the services' main queue and is dropped when the
-// sheet is gone by then.
+// sheet is gone by then; a health check still running then is cancelled, which stops its tool.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -20,6 +20,7 @@
 
 #include "assistant/claude/claude_code_engine.h"
 #include "assistant/views/claude_code_setup_model.h"
+#include "core/cancellation.h"
 #include "settings/remote_model.h"
 
 namespace korvane {
@@ -91,6 +92,8 @@ private:
     // Results that arrive once the sheet is gone, or for a check since superseded, are dropped.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int checkRun_ = 0;
+    // Stops the tool run of a check still going when the sheet goes.
+    CancellationSource checks_;
 };
 
 }  // namespace korvane
