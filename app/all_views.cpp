@@ -2,6 +2,7 @@
 
 #include "app/about_views.h"
 #include "app/assistant_views.h"
+#include "app/claude_code_views.h"
 #include "app/dictation_views.h"
 #include "app/island_views.h"
 #include "app/platform_views.h"
@@ -14,6 +15,7 @@ ViewRegistry allViews() {
     // One call per folder with views, e.g. registerIslandViews(registry), joins here.
     registerAboutViews(registry);
     registerAssistantViews(registry);
+    registerClaudeCodeViews(registry);
     registerDictationViews(registry);
     registerIslandViews(registry);
     registerPlatformViews(registry);

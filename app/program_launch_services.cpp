@@ -18,6 +18,7 @@
 #include "app/program_qml_engines.h"
 #include "app/program_shortcut_routes.h"
 #include "app/program_windows.h"
+#include "app/remote_model_edit_window.h"
 #include "app/shortcut_router.h"
 #include "assistant/ask_bar.h"
 #include "assistant/assistant_panel_controller.h"
@@ -59,6 +60,8 @@
 #include "platform/paths.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
+#include "settings/remote_model.h"
+#include "settings/settings_destination.h"
 #include "settings/weekly_report_service.h"
 #include "tools/app_notification_service.h"
 #include "tools/updater_manager.h"
@@ -85,6 +88,33 @@ void installIslandReminderTargets(ShortcutTargets& targets) {
         if (island.hasStarted())
             island.open(IslandTab::reminders);
     };
+}
+
+// What the `claude` tool's runs need: the child processes, the home its install places are under,
+// the private folder for run pictures and the main queue results come back to.
+const ClaudeCodeServices& claudeCodeServices(const platform::PlatformPorts& ports) {
+    static const ClaudeCodeServices services = [&ports] {
+        ClaudeCodeServices made;
+        made.processes = &ports.childProcesses;
+        made.home = ports.paths.home();
+        made.temporaryFolder = [&paths = ports.paths] { return paths.temporaryContentFolder(); };
+        made.mainQueue = &ports.mainQueue;
+        return made;
+    }();
+    return services;
+}
+
+// The Claude Code engine the assistant's engine settings open: the first one the assistant's modes
+// use, else the first one of the remote models; none without one.
+std::optional<RemoteModel> claudeCodeEngineToEdit(const AppSettings& settings) {
+    const auto used = assistantClaudeCodeModels(settings);
+    if (!used.empty())
+        return used.front();
+    for (const RemoteModel& model : settings.remoteModels.get()) {
+        if (model.kind == RemoteModelKind::claudeCode)
+            return model;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -127,6 +157,17 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
             [](const auto&) { RecordingCoordinator::shared().refreshEngineReadiness(); });
     };
     services.makeMenuBar = [&ports, windows](std::function<void()> quit) {
+        // Until the settings window exists, the assistant's way to its engine models opens the
+        // edit sheet of its Claude Code engine, the one engine set up inside the program.
+        // The coordinator outlives the windows, which go with the application delegate.
+        std::weak_ptr<ProgramWindows> shownOn = windows;
+        AssistantCoordinator::panel().onOpenSettings = [shownOn](SettingsDestination at) {
+            auto windows = shownOn.lock();
+            if (!windows || at.pane != SettingsPane::engineModels)
+                return;
+            if (auto engine = claudeCodeEngineToEdit(AppSettings::shared()))
+                windows->remoteModelEdit().show(*engine);
+        };
         return std::make_unique<MenuBarController>([windows] { windows->about().show(); },
                                                    std::move(quit), ports.desktopAppearance,
                                                    RecordingCoordinator::shared().state);
@@ -137,8 +178,8 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
     services.startMeetingNudge = [] { MeetingNudgeService::shared().start(); };
     services.startMeetingStop = [] { MeetingStopService::shared().start(); };
     services.startSessionRetention = [] { AssistantSessionStore::shared().startRetention(); };
-    services.refreshConnectorDiscovery = [] {
-        refreshConnectorDiscoveryIfStale(AppSettings::shared());
+    services.refreshConnectorDiscovery = [&ports] {
+        refreshConnectorDiscoveryIfStale(AppSettings::shared(), claudeCodeServices(ports));
     };
     services.showOnboardingAtStartup = [] {
         return AppSettings::shared().showOnboardingAtStartup.get();
@@ -201,15 +242,8 @@ void installSharedTextEngines(const platform::PlatformPorts& ports) {
     services.worker = &worker;
     services.mainQueue = &ports.mainQueue;
     services.secrets = &ports.secrets;
-    static ClaudeCodeServices claudeServices;
-    claudeServices.processes = &ports.childProcesses;
-    claudeServices.home = ports.paths.home();
-    claudeServices.temporaryFolder = [&paths = ports.paths] {
-        return paths.temporaryContentFolder();
-    };
-    claudeServices.mainQueue = &ports.mainQueue;
     environment.makeRemoteEngine = [openAI = openAICompatibleEngineMaker(services),
-                                    claude = claudeCodeEngineMaker(claudeServices)](
+                                    claude = claudeCodeEngineMaker(claudeCodeServices(ports))](
                                        const RemoteModel& model, Duration timeout) {
         return model.kind == RemoteModelKind::claudeCode ? claude(model, timeout)
                                                          : openAI(model, timeout);

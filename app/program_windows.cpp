@@ -6,12 +6,14 @@
 #include "app/about_views.h"
 #include "app/about_window_controller.h"
 #include "app/program_privacy.h"
+#include "app/remote_model_edit_window.h"
 #include "app/view_loader.h"
 #include "assistant/privacy/privacy_report.h"
 #include "dictation/views/translation_result_controller.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"
 #include "platform/platform_ports.h"
+#include "settings/app_settings.h"
 
 namespace korvane::app {
 
@@ -66,6 +68,13 @@ TranslationResultController& ProgramWindows::translationResult() {
         translationResult_ = std::make_unique<TranslationResultController>(
             engine(), ports_.pasteboard, ports_.mainQueue);
     return *translationResult_;
+}
+
+RemoteModelEditWindow& ProgramWindows::remoteModelEdit() {
+    if (!remoteModelEdit_)
+        remoteModelEdit_ =
+            std::make_unique<RemoteModelEditWindow>(engine(), ports_, AppSettings::shared());
+    return *remoteModelEdit_;
 }
 
 }  // namespace korvane::app

@@ -1,10 +1,10 @@
 #pragma once
 
 // ProgramWindows: the program's windows that open on request (the About window, and through it
-// the Acknowledgements; the card of a translated selection), each made on first use over the
-// program's ports, with one QML engine for all of them. Owned by what opens them (the menu bar's
-// actions, the dictation coordinator's translation card); it and its windows go before the
-// QApplication. Main thread.
+// the Acknowledgements; the card of a translated selection; the edit sheet of a Claude Code
+// engine), each made on first use over the program's ports, with one QML engine for all of them.
+// Owned by what opens them (the menu bar's actions, the dictation coordinator's translation card);
+// it and its windows go before the QApplication. Main thread.
 
 #include <memory>
 
@@ -21,6 +21,7 @@ class TranslationResultController;
 namespace korvane::app {
 
 class AboutWindowController;
+class RemoteModelEditWindow;
 struct AboutEnvironment;
 
 class ProgramWindows {
@@ -33,6 +34,7 @@ public:
 
     AboutWindowController& about();
     TranslationResultController& translationResult();
+    RemoteModelEditWindow& remoteModelEdit();
 
 private:
     // The About window's environment with its island entries.
@@ -44,6 +46,7 @@ private:
     // After engine_: their windows use the engine.
     std::unique_ptr<AboutWindowController> about_;
     std::unique_ptr<TranslationResultController> translationResult_;
+    std::unique_ptr<RemoteModelEditWindow> remoteModelEdit_;
 };
 
 }  // namespace korvane::app

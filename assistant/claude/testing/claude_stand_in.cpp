@@ -9,6 +9,10 @@
 //   sleep <ms>     waits
 //   exit <n>       ends with that status
 //   crash          ends by SIGABRT, printing nothing
+//   when <arg>     the commands up to the next "when" are played only when the first argument
+//                  is <arg>; a run that plays such a section also logs to <its path>.<arg>.log, so
+//                  a test of several runs reads each one
+// Every run also adds its first argument as a line to <its path>.runs.
 // Reaching the end of the scenario ends with status 0.
 
 #include <signal.h>
@@ -26,26 +30,44 @@
 
 extern char** environ;
 
-int main(int argc, char** argv) {
-    const std::string self = argv[0];
-    std::ofstream log(self + ".log", std::ios::trunc);
+namespace {
+
+void writeLog(const std::string& path, int argc, char** argv, const std::string& input) {
+    std::ofstream log(path, std::ios::trunc);
     for (int i = 1; i < argc; ++i)
         log << "arg:" << argv[i] << "\n";
     char cwd[4096] = {};
     log << "cwd:" << (::getcwd(cwd, sizeof cwd) ? cwd : "?") << "\n";
     for (char** entry = environ; *entry; ++entry)
         log << "env:" << *entry << "\n";
+    log << "stdin:" << input;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string self = argv[0];
+    const std::string first = argc > 1 ? argv[1] : "";
     const std::string input{std::istreambuf_iterator<char>(std::cin),
                             std::istreambuf_iterator<char>()};
-    log << "stdin:" << input;
-    log.close();
+    writeLog(self + ".log", argc, argv, input);
+    std::ofstream(self + ".runs", std::ios::app) << first << "\n";
 
     std::ifstream scenario(self + ".scenario");
     std::string line;
+    bool playing = true;
     while (std::getline(scenario, line)) {
         const auto space = line.find(' ');
         const std::string command = line.substr(0, space);
         const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+        if (command == "when") {
+            playing = rest == first;
+            if (playing)
+                writeLog(self + "." + rest + ".log", argc, argv, input);
+            continue;
+        }
+        if (!playing)
+            continue;
         if (command == "out") {
             std::cout << rest << "\n" << std::flush;
         } else if (command == "err") {

@@ -1,0 +1,93 @@
+// One command the user can copy into a terminal: its label, the command in the monospaced caption
+// font (selectable, one line, shortened in the middle) and a copy button that shows a checkmark
+// for 2 seconds after each copy.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Ui
+
+Item {
+    id: row
+
+    property string label
+    property string command
+    property bool copied: false
+
+    signal copyRequested(string command)
+
+    implicitHeight: line.implicitHeight + 2 * Theme.spacingXs
+    implicitWidth: line.implicitWidth + 2 * Theme.spacingM
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+        color: Theme.textQuaternary
+        opacity: 0.3
+    }
+    RowLayout {
+        id: line
+
+        anchors.fill: parent
+        anchors.leftMargin: Theme.spacingM
+        anchors.rightMargin: Theme.spacingM
+        spacing: Theme.spacingM
+
+        Text {
+            Layout.preferredWidth: Theme.spacingXxxl * 3 + Theme.spacingXs
+            text: row.label
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontCaption
+            font.weight: Font.Medium
+            color: Theme.textSecondary
+        }
+        TextEdit {
+            id: commandText
+
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            text: metrics.elidedText
+            textFormat: TextEdit.PlainText
+            readOnly: true
+            selectByMouse: true
+            font.family: Theme.monospaceFamily
+            font.pixelSize: Theme.fontCaption
+            color: Theme.textPrimary
+            clip: true
+
+            TextMetrics {
+                id: metrics
+
+                font.family: Theme.monospaceFamily
+                font.pixelSize: Theme.fontCaption
+                text: row.command
+                elide: Text.ElideMiddle
+                elideWidth: Math.max(0, commandText.width - Theme.spacingXs)
+            }
+        }
+        ToolButton {
+            id: copyButton
+
+            flat: true
+            Accessible.name: qsTr("Copy command")
+            Accessible.onPressAction: copyButton.clicked()
+            ToolTip.text: qsTr("Copy")
+            ToolTip.visible: hovered
+            contentItem: SymbolIcon {
+                symbol: row.copied ? "checkmark" : "doc.on.doc"
+                size: Theme.fontBody
+                color: Theme.textSecondary
+            }
+            onClicked: {
+                row.copyRequested(row.command)
+                row.copied = true
+                reset.restart()
+            }
+        }
+    }
+    Timer {
+        id: reset
+
+        interval: 2000
+        onTriggered: row.copied = false
+    }
+}

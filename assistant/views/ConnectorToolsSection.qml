@@ -1,0 +1,228 @@
+// The "Connectors" section of a Claude Code engine: how connector tools are allowed, then either
+// the servers with their tools, the servers that still wait for a sign-in, the connected servers
+// whose tools a background run does not see, or a note that nothing was found yet.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Assistant
+import Korvane.Dictation
+import Korvane.Ui
+
+SettingsSection {
+    id: section
+
+    required property ClaudeCodeSetupModel model
+
+    header: qsTr("Connectors")
+    footer: section.model.accessFooter + "\n" + qsTr("Tools marked with a pencil can change things — create or edit an issue, post a comment. The assistant answers from what it hears on a call, so allow those only if you're comfortable with something said out loud leading to one.")
+
+    RowLayout {
+        Layout.fillWidth: true
+
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("How connectors are allowed")
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontBody
+            color: Theme.textPrimary
+        }
+        ComboBox {
+            Layout.preferredWidth: 220
+            Accessible.name: qsTr("How connectors are allowed")
+            model: section.model.accessOptions
+            currentIndex: section.model.accessIndex
+            font.pixelSize: Theme.fontBody
+            onActivated: index => section.model.accessIndex = index
+        }
+    }
+    Repeater {
+        model: section.model.connectors === ClaudeCodeSetupModel.Tools ? section.model.servers : []
+
+        ColumnLayout {
+            id: server
+
+            required property var modelData
+            property bool expanded: false
+
+            Layout.fillWidth: true
+            spacing: Theme.spacingXs
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spacingS
+
+                CheckBox {
+                    id: serverSwitch
+
+                    visible: section.model.readOnlyAccess
+                    checked: server.modelData.enabled
+                    Accessible.name: server.modelData.name
+                    Accessible.onPressAction: {
+                        serverSwitch.toggle()
+                        serverSwitch.toggled()
+                    }
+                    onToggled: section.model.setServerEnabled(server.modelData.name, checked)
+                }
+                ToolButton {
+                    id: disclosure
+
+                    visible: !section.model.readOnlyAccess
+                    flat: true
+                    Accessible.name: server.modelData.name
+                    Accessible.onPressAction: disclosure.clicked()
+                    contentItem: SymbolIcon {
+                        symbol: server.expanded ? "chevron.down" : "chevron.right"
+                        size: Theme.fontCaption
+                        color: Theme.textSecondary
+                    }
+                    onClicked: server.expanded = !server.expanded
+                }
+                Text {
+                    text: server.modelData.name
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.fontBody
+                    font.weight: Font.Medium
+                    color: Theme.textPrimary
+                }
+                Text {
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: server.modelData.countText
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.fontCaption
+                    color: Theme.textSecondary
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.spacingXxxl
+                visible: !section.model.readOnlyAccess && server.expanded
+                spacing: Theme.spacingXxs
+
+                Repeater {
+                    model: server.modelData.tools
+
+                    RowLayout {
+                        id: tool
+
+                        required property var modelData
+
+                        spacing: Theme.spacingXs
+
+                        CheckBox {
+                            id: toolSwitch
+
+                            checked: tool.modelData.allowed
+                            Accessible.name: tool.modelData.action
+                            Accessible.onPressAction: {
+                                toolSwitch.toggle()
+                                toolSwitch.toggled()
+                            }
+                            onToggled: section.model.setTool(tool.modelData.id, checked)
+                        }
+                        SymbolIcon {
+                            visible: tool.modelData.mayWrite
+                            symbol: "pencil.circle.fill"
+                            size: Theme.fontBody
+                            color: Theme.warning
+                            ToolTip.text: qsTr("This tool can change things, not just read them.")
+                            ToolTip.visible: pencilHover.hovered
+
+                            HoverHandler {
+                                id: pencilHover
+                            }
+                        }
+                        Text {
+                            text: tool.modelData.action
+                            textFormat: Text.PlainText
+                            font.pixelSize: Theme.fontBody
+                            color: Theme.textPrimary
+                        }
+                    }
+                }
+                LinkText {
+                    text: qsTr("Allow all read-only")
+                    font.pixelSize: Theme.fontCaption
+                    onActivated: section.model.allowAllReadOnly(server.modelData.name)
+                }
+            }
+        }
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        visible: section.model.connectors === ClaudeCodeSetupModel.WaitingForSignIn
+        spacing: Theme.spacingM
+
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("Registered on this computer, but not signed in yet — adding a connector doesn't authorize it. Run “claude” in a terminal, open /mcp, authorize it there, then run Health Check again.")
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.fontCaption
+            color: Theme.textSecondary
+        }
+        Repeater {
+            model: section.model.waitingServers
+
+            ConnectorServerLabel {
+                required property string modelData
+
+                name: modelData
+            }
+        }
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        visible: section.model.connectors === ClaudeCodeSetupModel.ConnectedWithoutTools
+        spacing: Theme.spacingM
+
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("Connected, but its tools don't reach a background run: a connector configured through claude.ai is still attaching at the moment Claude fixes the tool list for a run.")
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.fontCaption
+            color: Theme.textSecondary
+        }
+        Repeater {
+            model: section.model.connectedServers
+
+            ColumnLayout {
+                id: connected
+
+                required property var modelData
+
+                Layout.fillWidth: true
+                spacing: Theme.spacingXs
+
+                ConnectorServerLabel {
+                    name: connected.modelData.name
+                }
+                ClaudeCodeCommandRow {
+                    Layout.fillWidth: true
+                    visible: connected.modelData.command !== ""
+                    label: qsTr("claude")
+                    command: connected.modelData.command
+                    onCopyRequested: command => section.model.copyCommand(command)
+                }
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("Run that in a terminal, then run “claude” once and sign in with /mcp. Health Check will find its tools afterwards.")
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.fontCaption
+            color: Theme.textSecondary
+        }
+    }
+    Text {
+        Layout.fillWidth: true
+        visible: section.model.connectors === ClaudeCodeSetupModel.NoneFound
+        text: qsTr("No connectors found yet. Run a Health Check to see what this folder can reach.")
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        font.pixelSize: Theme.fontCaption
+        color: Theme.textSecondary
+    }
+}
