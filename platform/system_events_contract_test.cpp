@@ -188,12 +188,14 @@ TEST(SystemEventsLinuxTest, TheOtherDirectionIsNoEvent) {
     backend.login().setSessionActive(false);
     backend.login().screenSaverActive(true);
     backend.login().screenSaverActive(false);
-    // Markers: each source's own later event, which arrives after those before it.
+    // Markers: each source's own later event, which arrives after those before it (the screen
+    // saver's end is its own source's marker: the sources do not keep order among each other).
     backend.switchDesktop(3);
     backend.login().prepareForSleep(false);
     ASSERT_TRUE(testing::processEventsUntil([&] {
         return heard[SystemEvent::screensDidWake] == 1 &&
-               heard[SystemEvent::activeSpaceChanged] > 0;
+               heard[SystemEvent::activeSpaceChanged] > 0 &&
+               heard[SystemEvent::screenUnlocked] > 0;
     }));
     EXPECT_EQ(heard, (std::map<SystemEvent, int>{{SystemEvent::activeSpaceChanged, 1},
                                                  {SystemEvent::screensDidWake, 1},
