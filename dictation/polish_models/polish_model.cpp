@@ -23,8 +23,8 @@ std::vector<PolishModel> makeCatalogue() {
         .vendor = "Google",
         .detail = localizable(kPolishModelContext,
                               "On-device text polish that removes fillers and fixes punctuation "
-                              "across 140+ languages, including those Apple Intelligence doesn't "
-                              "cover."),
+                              "across 140+ languages, including those other on-device models "
+                              "don't cover."),
         .languages = localizable(kPolishModelContext, "140+ languages"),
         .sizeDescription = "\u2248 2.6 GB",
         .symbol = "sparkles",
