@@ -11,6 +11,19 @@
 
 namespace korvane::app {
 
+namespace {
+
+// Places `window`, of `size`, in the middle of its screen's free area.
+void centreOnItsScreen(QWindow& window, QSize size) {
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    window.setPosition(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
+}
+
+}  // namespace
+
 AboutWindowController::AboutWindowController(QQmlEngine& engine, AboutEnvironment environment)
     : engine_(engine), environment_(std::move(environment)) {}
 
@@ -24,27 +37,29 @@ void AboutWindowController::show() {
     if (!window_) {
         viewModel_ = std::make_unique<AboutViewModel>(environment_);
         window_ = std::make_unique<QQuickView>(&engine_, nullptr);
-        window_->setTitle(QString::fromStdString(localized("AboutWindowController", "About Korvane")));
+        window_->setTitle(
+            QString::fromStdString(localized("AboutWindowController", "About Korvane")));
         window_->setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         // The card is as tall as what it shows; the window takes its size and keeps it.
         window_->setResizeMode(QQuickView::SizeViewToRootObject);
-        window_->setInitialProperties({{QStringLiteral("viewModel"),
-                                        QVariant::fromValue<QObject*>(viewModel_.get())}});
+        window_->setInitialProperties(
+            {{QStringLiteral("viewModel"), QVariant::fromValue<QObject*>(viewModel_.get())}});
         window_->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/AboutWindow.qml")));
         if (window_->status() == QQuickView::Error) {
             Logger("app", "AboutWindow").error("The About window did not load");
         }
         if (QQuickItem* card = window_->rootObject()) {
             QQuickView* window = window_.get();
-            // The card settles its height as it is first laid out; the window keeps its centre.
+            // The card settles its height as it is first laid out, and again when what it says
+            // changes; the window stays centred on its screen. Not on its own last centre: just
+            // after mapping, Qt can still report the window's place inside the window manager's
+            // frame, and keeping that centre threw the window off the top-left corner.
             const auto fit = [window, card] {
                 const QSize size = QSizeF(card->width(), card->height()).toSize();
-                const QPoint centre = window->geometry().center();
                 window->setMinimumSize(size);
                 window->setMaximumSize(size);
                 if (window->isVisible())
-                    window->setPosition(centre.x() - size.width() / 2,
-                                        centre.y() - size.height() / 2);
+                    centreOnItsScreen(*window, size);
             };
             fit();
             QObject::connect(card, &QQuickItem::heightChanged, window, fit);
@@ -53,7 +68,8 @@ void AboutWindowController::show() {
         AboutViewModel* model = viewModel_.get();
         refresh_ = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, model,
                                     [model](QWindow* window) {
-                                        if (window) model->refresh();
+                                        if (window)
+                                            model->refresh();
                                     });
     }
     viewModel_->refresh();
@@ -61,12 +77,7 @@ void AboutWindowController::show() {
     window_->raise();
     window_->requestActivate();
 
-    QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        window_->setPosition(area.center().x() - window_->width() / 2,
-                             area.center().y() - window_->height() / 2);
-    }
+    centreOnItsScreen(*window_, window_->size());
 }
 
 }  // namespace korvane::app

@@ -51,6 +51,14 @@ TEST(AboutWindowControllerTest, ShowMakesOneWindowAndCentresItEachTime) {
     EXPECT_LE(std::abs(window->geometry().center().y() - area.center().y()), 2)
         << "centred on its screen at its settled height";
 
+    // What the card says changes its height: the window stays centred on its screen, whatever
+    // place it was last told of (under a window manager, at first its place inside the frame).
+    window->setPosition(1, 22);
+    card->setHeight(contentHeight + 40);
+    EXPECT_EQ(window->position(),
+              QPoint(area.center().x() - 200, area.center().y() - (contentHeight + 40) / 2));
+    card->setHeight(contentHeight);
+
     window->close();
     window->setPosition(0, 0);
     controller.show();
