@@ -124,6 +124,61 @@ protected:
         return program->exitStatus() == QProcess::NormalExit ? program->exitCode() : -1;
     }
 
+    // Reads what the program wrote to its standard error so far; true once it has ended.
+    bool readErrorsAndSeeItEnded() {
+        errors += QString::fromUtf8(program->readAllStandardError());
+        return program->state() == QProcess::NotRunning;
+    }
+
+    // Whether a window titled `title` shows on `desktop` in time (the event loop runs meanwhile).
+    bool shownOnTheDesktop(const platform::testing::AccessibilityDesktop& desktop,
+                           platform::testing::StatusNotifierHost& tray, const char* title) {
+        tray.waitFor(
+            [&] {
+                return readErrorsAndSeeItEnded() ||
+                       contains(testing::shownWindowTitles(desktop.display()), title);
+            },
+            kStartLimitMs);
+        return contains(testing::shownWindowTitles(desktop.display()), title);
+    }
+
+    // Starts the program on `desktop` (its X server, its session bus with `tray` as the tray host
+    // and the accessibility bus) and picks "About Korvane" in its tray menu, as a user does; the
+    // About window is shown.
+    void openAboutFromTheTray(const platform::testing::AccessibilityDesktop& desktop,
+                              platform::testing::StatusNotifierHost& tray) {
+        start(environmentWithoutDisplay(
+            {{"DISPLAY", QString::fromStdString(desktop.display())},
+             {"DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(desktop.busAddress())},
+             {"QT_QPA_PLATFORM", "xcb"},
+             {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}));
+        // The event loop runs while waiting: the program asks the tray host before it goes on.
+        ASSERT_TRUE(tray.waitFor(
+            [&] { return readErrorsAndSeeItEnded() || !tray.items().isEmpty(); }, kStartLimitMs))
+            << errors.toStdString();
+        ASSERT_EQ(tray.items().size(), 1) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("No system tray is running")) << errors.toStdString();
+
+        const auto clicked = tray.clickMenuItem(tray.items().front(), "About Korvane");
+        ASSERT_FALSE(clicked) << clicked->toStdString();
+        ASSERT_TRUE(shownOnTheDesktop(desktop, tray, "About Korvane")) << errors.toStdString();
+    }
+
+    // Clicks the About window's link named `name`, found through the accessibility bus, and
+    // checks that it opens the window titled `title`.
+    void followAboutLink(const platform::testing::AccessibilityDesktop& desktop,
+                         platform::testing::StatusNotifierHost& tray, const std::string& name,
+                         const char* title) {
+        std::optional<testing::ScreenPoint> link;
+        ASSERT_TRUE(tray.waitFor(
+            [&] { return (link = testing::accessibleCentre("Korvane", name)).has_value(); },
+            kStartLimitMs))
+            << "the About window shows no link " << name;
+        testing::clickAt(desktop.display(), *link);
+        EXPECT_TRUE(shownOnTheDesktop(desktop, tray, title)) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("did not load")) << errors.toStdString();
+    }
+
     QTemporaryDir folder;
     platform::testing::PrivateSessionBus sessionBus;
     std::unique_ptr<QProcess> program;
@@ -339,48 +394,8 @@ TEST_F(KorvaneProgramTest, OpensAboutAndAcknowledgementsFromTheTrayMenu) {
     platform::testing::StatusNotifierHost tray(QString::fromStdString(desktop.busAddress()));
     ASSERT_TRUE(tray.ready());
 
-    start(environmentWithoutDisplay(
-        {{"DISPLAY", QString::fromStdString(desktop.display())},
-         {"DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(desktop.busAddress())},
-         {"QT_QPA_PLATFORM", "xcb"},
-         {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}));
-    const auto readErrors = [this] {
-        errors += QString::fromUtf8(program->readAllStandardError());
-        return program->state() == QProcess::NotRunning;
-    };
-    // The event loop runs while waiting: the program asks the tray host before it goes on.
-    ASSERT_TRUE(
-        tray.waitFor([&] { return readErrors() || !tray.items().isEmpty(); }, kStartLimitMs))
-        << errors.toStdString();
-    ASSERT_EQ(tray.items().size(), 1) << errors.toStdString();
-    EXPECT_FALSE(errors.contains("No system tray is running")) << errors.toStdString();
-
-    const auto clicked = tray.clickMenuItem(tray.items().front(), "About Korvane");
-    ASSERT_FALSE(clicked) << clicked->toStdString();
-    const auto shown = [&](const char* title) {
-        return tray.waitFor(
-            [&] {
-                return readErrors() ||
-                       contains(testing::shownWindowTitles(desktop.display()), title);
-            },
-            kStartLimitMs);
-    };
-    ASSERT_TRUE(shown("About Korvane")) << errors.toStdString();
-    ASSERT_TRUE(contains(testing::shownWindowTitles(desktop.display()), "About Korvane"))
-        << errors.toStdString();
-
-    std::optional<testing::ScreenPoint> link;
-    ASSERT_TRUE(tray.waitFor(
-        [&] {
-            return (link = testing::accessibleCentre("Korvane", "Acknowledgements")).has_value();
-        },
-        kStartLimitMs))
-        << "the About window shows no Acknowledgements link";
-    testing::clickAt(desktop.display(), *link);
-    ASSERT_TRUE(shown("Acknowledgements")) << errors.toStdString();
-    EXPECT_TRUE(contains(testing::shownWindowTitles(desktop.display()), "Acknowledgements"))
-        << errors.toStdString();
-    EXPECT_FALSE(errors.contains("did not load")) << errors.toStdString();
+    ASSERT_NO_FATAL_FAILURE(openAboutFromTheTray(desktop, tray));
+    followAboutLink(desktop, tray, "Acknowledgements", "Acknowledgements");
 
     EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
 }
@@ -393,45 +408,8 @@ TEST_F(KorvaneProgramTest, OpensPrivacyDetailsFromTheAboutWindow) {
     platform::testing::StatusNotifierHost tray(QString::fromStdString(desktop.busAddress()));
     ASSERT_TRUE(tray.ready());
 
-    start(environmentWithoutDisplay(
-        {{"DISPLAY", QString::fromStdString(desktop.display())},
-         {"DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(desktop.busAddress())},
-         {"QT_QPA_PLATFORM", "xcb"},
-         {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}));
-    const auto readErrors = [this] {
-        errors += QString::fromUtf8(program->readAllStandardError());
-        return program->state() == QProcess::NotRunning;
-    };
-    ASSERT_TRUE(
-        tray.waitFor([&] { return readErrors() || !tray.items().isEmpty(); }, kStartLimitMs))
-        << errors.toStdString();
-    ASSERT_EQ(tray.items().size(), 1) << errors.toStdString();
-
-    const auto clicked = tray.clickMenuItem(tray.items().front(), "About Korvane");
-    ASSERT_FALSE(clicked) << clicked->toStdString();
-    const auto shown = [&](const char* title) {
-        return tray.waitFor(
-            [&] {
-                return readErrors() ||
-                       contains(testing::shownWindowTitles(desktop.display()), title);
-            },
-            kStartLimitMs);
-    };
-    ASSERT_TRUE(shown("About Korvane")) << errors.toStdString();
-
-    std::optional<testing::ScreenPoint> link;
-    ASSERT_TRUE(tray.waitFor(
-        [&] {
-            return (link = testing::accessibleCentre("Korvane", "Privacy Details\u2026"))
-                .has_value();
-        },
-        kStartLimitMs))
-        << "the About window shows no Privacy Details link";
-    testing::clickAt(desktop.display(), *link);
-    ASSERT_TRUE(shown("Privacy Details")) << errors.toStdString();
-    EXPECT_TRUE(contains(testing::shownWindowTitles(desktop.display()), "Privacy Details"))
-        << errors.toStdString();
-    EXPECT_FALSE(errors.contains("did not load")) << errors.toStdString();
+    ASSERT_NO_FATAL_FAILURE(openAboutFromTheTray(desktop, tray));
+    followAboutLink(desktop, tray, "Privacy Details\u2026", "Privacy Details");
 
     EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
 }

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "assistant/claude/claude_code_probe.h"
+#include "assistant/claude/testing/claude_stand_in_home.h"
 #include "core/testing/log_capture.h"
-#include "core/testing/temp_folder.h"
 #include "platform/linux/child_process_posix.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/testing/settings_fixture.h"
@@ -42,10 +42,7 @@ out linear: https://mcp.linear.app/mcp (HTTP) - ✓ Connected
 class ConnectorDiscoveryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::create_directories(root.path() / "home/.local/bin");
-        fs::create_directories(root.path() / "project");
-        tool = root.path() / "home/.local/bin/claude";
-        fs::copy_file(KORVANE_CLAUDE_STAND_IN, tool);
+        tool = root.tool();
         scenario(kToolWithTwoConnectors);
         services.processes = &processes;
         services.home = root.path() / "home";
@@ -53,7 +50,7 @@ protected:
         services.clock = &harness.mainQueue;
     }
 
-    void scenario(const std::string& text) { std::ofstream(tool.string() + ".scenario") << text; }
+    void scenario(const std::string& text) { root.scenario(text); }
 
     ClaudeCodeConfig projectConfig() const {
         ClaudeCodeConfig config;
@@ -113,7 +110,7 @@ protected:
 
     testing::SettingsHarness harness;
     AppSettings& settings = harness.load();
-    testing::TempFolder root;
+    testing::ClaudeStandInHome root;
     fs::path tool;
     platform::ChildProcessesPosix processes{{.terminationGrace = 300ms, .drainGrace = 300ms}};
     ClaudeCodeServices services;

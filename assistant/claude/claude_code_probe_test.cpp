@@ -8,7 +8,7 @@
 #include <fstream>
 #include <thread>
 
-#include "core/testing/temp_folder.h"
+#include "assistant/claude/testing/claude_stand_in_home.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "platform/linux/child_process_posix.h"
 
@@ -23,14 +23,11 @@ using Transport = ConnectorServer::Transport;
 class ClaudeCodeProbeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::create_directories(root.path() / "home/.local/bin");
-        fs::create_directories(root.path() / "project");
-        tool = root.path() / "home/.local/bin/claude";
-        fs::copy_file(KORVANE_CLAUDE_STAND_IN, tool);
+        tool = root.tool();
         config.folder = (root.path() / "project").string();
     }
 
-    void scenario(const std::string& text) { std::ofstream(tool.string() + ".scenario") << text; }
+    void scenario(const std::string& text) { root.scenario(text); }
 
     // The lines of one run's log that start with `prefix`, without it.
     std::vector<std::string> logged(const std::string& run, const std::string& prefix) const {
@@ -50,7 +47,7 @@ protected:
         return ClaudeCodeProbe(services).probe(config, 20s);
     }
 
-    testing::TempFolder root;
+    testing::ClaudeStandInHome root;
     fs::path tool;
     ClaudeCodeConfig config;
     platform::ChildProcessesPosix processes{{.terminationGrace = 300ms, .drainGrace = 300ms}};

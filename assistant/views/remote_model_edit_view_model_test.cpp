@@ -8,7 +8,7 @@
 #include <fstream>
 #include <thread>
 
-#include "core/testing/temp_folder.h"
+#include "assistant/claude/testing/claude_stand_in_home.h"
 #include "platform/linux/child_process_posix.h"
 #include "platform/sim/file_chooser_sim.h"
 #include "platform/sim/pasteboard_sim.h"
@@ -28,10 +28,7 @@ const Uuid kEngine = *Uuid::parse("5B0E6C1A-2F3D-4A8B-9C7E-1D2F3A4B5C6D");
 class RemoteModelEditViewModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::create_directories(root.path() / "home/.local/bin");
-        fs::create_directories(root.path() / "project");
-        tool = root.path() / "home/.local/bin/claude";
-        fs::copy_file(KORVANE_CLAUDE_STAND_IN, tool);
+        tool = root.tool();
         std::ofstream(tool.string() + ".scenario") << R"(when --version
 out 2.3.4
 when -p
@@ -73,7 +70,7 @@ out linear: https://mcp.linear.app/mcp - ✓ Connected
 
     testing::SettingsHarness harness;
     AppSettings& settings = harness.load();
-    testing::TempFolder root;
+    testing::ClaudeStandInHome root;
     fs::path tool;
     RemoteModel engine;
     platform::ChildProcessesPosix processes{{.terminationGrace = 300ms, .drainGrace = 300ms}};
