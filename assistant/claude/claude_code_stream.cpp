@@ -17,7 +17,7 @@ ClaudeCodeStream::ClaudeCodeStream(const Clock& clock, OnEvent onEvent)
 void ClaudeCodeStream::handleLine(const std::string& line) {
     ClaudeCodeEvent event = ClaudeCodeEvent::parse(line);
     bool retryWasPending = false;
-    std::optional<std::string> wholeText;
+    bool textGrew = false;
     {
         std::lock_guard guard(lock_);
         lastLine_ = clock_.monotonicNow();
@@ -34,7 +34,7 @@ void ClaudeCodeStream::handleLine(const std::string& line) {
             session_ = session->id;
         else if (auto* delta = std::get_if<ClaudeCodeEvent::TextDelta>(&event.value)) {
             text_ += delta->text;
-            wholeText = text_;
+            textGrew = true;
         } else if (auto* result = std::get_if<ClaudeCodeResult>(&event.value))
             result_ = *result;
     }
@@ -43,8 +43,16 @@ void ClaudeCodeStream::handleLine(const std::string& line) {
         if (onEvent_)
             onEvent_(EngineActivityEvent{kind, std::move(text)});
     };
-    if (wholeText) {
-        report(EngineActivityEvent::Kind::text, std::move(*wholeText));
+    if (textGrew) {
+        // The event carries the whole answer so far: the stream lends its own text for the call
+        // instead of copying it for every delta (the listener copies what it keeps, and the
+        // assistant's pacing keeps at most ten a second), so the lock is held across the call.
+        std::lock_guard guard(lock_);
+        if (onEvent_) {
+            EngineActivityEvent lent{EngineActivityEvent::Kind::text, std::move(text_)};
+            onEvent_(lent);
+            text_ = std::move(lent.text);
+        }
     } else if (auto* tool = std::get_if<ClaudeCodeEvent::Tool>(&event.value)) {
         report(EngineActivityEvent::Kind::activity, tool->status);
     } else if (auto* retry = std::get_if<ClaudeCodeRetry>(&event.value)) {
