@@ -316,8 +316,15 @@ std::optional<AssistantMarkdown::NumberedItem> AssistantMarkdown::numberedItem(
 }
 
 std::vector<Block> AssistantMarkdown::parse(std::string_view input) {
-    const std::vector<std::string_view> lines = text::linesOf(input);
     std::vector<Block> blocks;
+    std::vector<RestartPoint> restarts;
+    parseFrom(input, 0, blocks, restarts);
+    return blocks;
+}
+
+void AssistantMarkdown::parseFrom(std::string_view input, std::size_t offset,
+                                  std::vector<Block>& blocks, std::vector<RestartPoint>& restarts) {
+    const std::vector<std::string_view> lines = text::linesOf(input.substr(offset));
     std::vector<std::string_view> paragraph;
     std::optional<Fence> open;
     std::vector<std::string_view> fenced;
@@ -343,6 +350,12 @@ std::vector<Block> AssistantMarkdown::parse(std::string_view input) {
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
+        if (!open && paragraph.empty() &&
+            (blocks.empty() || (blocks.back().kind != Block::Kind::bullets &&
+                                blocks.back().kind != Block::Kind::numbered))) {
+            restarts.push_back(
+                {static_cast<std::size_t>(line.data() - input.data()), blocks.size()});
+        }
         if (open) {
             if (isClosingFence(line, open->marker, open->length))
                 closeFence();
@@ -396,7 +409,6 @@ std::vector<Block> AssistantMarkdown::parse(std::string_view input) {
     if (open && !fenced.empty())
         blocks.push_back(Block::code(text::joined(fenced), open->language));
     flushParagraph();
-    return blocks;
 }
 
 }  // namespace korvane

@@ -87,6 +87,19 @@ public:
     // The whole reader.
     static std::vector<Block> parse(std::string_view text);
 
+    // A line of a text where reading may start again: every block before it is final whatever
+    // follows (no fence or paragraph open, no list that a later item would join), and `blocks`
+    // blocks were read by then. `offset` is where the line starts in the text.
+    struct RestartPoint {
+        std::size_t offset = 0;
+        std::size_t blocks = 0;
+    };
+    // parse() of `text` from the line that starts at `offset` on, given `blocks`, the blocks of
+    // the text before it (read up to a restart point there); the restart points met are added to
+    // `restarts`.
+    static void parseFrom(std::string_view text, std::size_t offset, std::vector<Block>& blocks,
+                          std::vector<RestartPoint>& restarts);
+
     // Recognisers of single lines, used by parse().
     static std::optional<Fence> fence(std::string_view line);
     static bool isClosingFence(std::string_view line, char marker, std::size_t length);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "assistant/assistant_markdown.h"
+#include "assistant/assistant_markdown_stream.h"
 
 namespace korvane {
 namespace {
@@ -47,6 +48,20 @@ void BM_ParseStreamedPrefixes(benchmark::State& state) {
                 std::string_view(text).substr(0, text.size() * i / kPrefixes)));
 }
 BENCHMARK(BM_ParseStreamedPrefixes)->Unit(benchmark::kMillisecond);
+
+// The same prefixes as the answer view reads them, each from the last blocks of the one before
+// (goal: the whole stream at most 4x one parse of the whole answer).
+void BM_ReadStreamedPrefixes(benchmark::State& state) {
+    constexpr std::size_t kPrefixes = 2000;
+    const std::string text = answerOfSize(20 << 10);
+    for (auto _ : state) {
+        AssistantMarkdownStream stream;
+        for (std::size_t i = 1; i <= kPrefixes; ++i)
+            benchmark::DoNotOptimize(
+                stream.read(std::string_view(text).substr(0, text.size() * i / kPrefixes)));
+    }
+}
+BENCHMARK(BM_ReadStreamedPrefixes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #include "assistant/views/assistant_answer_model.h"
 
 #include "assistant/assistant_markdown.h"
+#include "assistant/assistant_markdown_stream.h"
 #include "assistant/views/answer_inline_markup.h"
 #include "assistant/views/assistant_code_block_model.h"
 #include "assistant/views/assistant_diagram_view_model.h"
@@ -44,7 +45,10 @@ QString answerKindName(AssistantMarkdown::Block::Kind kind) {
 
 }  // namespace
 
-AssistantAnswerModel::AssistantAnswerModel(QObject* parent) : QObject(parent) {}
+AssistantAnswerModel::AssistantAnswerModel(QObject* parent)
+    : QObject(parent), markdown_(std::make_unique<AssistantMarkdownStream>()) {}
+
+AssistantAnswerModel::~AssistantAnswerModel() = default;
 
 void AssistantAnswerModel::setText(const QString& text) {
     if (text == text_)
@@ -118,8 +122,7 @@ void AssistantAnswerModel::rebuild() {
     std::vector<AssistantCodeBlockModel*> codeBlocks;
     std::vector<QObject*> tables;
     QVariantList blocks;
-    const std::vector<AssistantMarkdown::Block> parsed =
-        AssistantMarkdown::parse(text_.toStdString());
+    const std::vector<AssistantMarkdown::Block> parsed = markdown_->read(text_.toStdString());
     for (std::size_t position = 0; position < parsed.size(); ++position) {
         const AssistantMarkdown::Block& block = parsed[position];
         using Kind = AssistantMarkdown::Block::Kind;

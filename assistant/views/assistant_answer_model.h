@@ -15,6 +15,7 @@
 #include <QString>
 #include <QVariantList>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 namespace korvane {
 
 class AssistantCodeBlockModel;
+class AssistantMarkdownStream;
 
 class AssistantAnswerModel : public QObject {
     Q_OBJECT
@@ -45,6 +47,7 @@ class AssistantAnswerModel : public QObject {
 
 public:
     explicit AssistantAnswerModel(QObject* parent = nullptr);
+    ~AssistantAnswerModel() override;
 
     QString text() const { return text_; }
     void setText(const QString& text);
@@ -77,6 +80,8 @@ private:
     QPointer<AssistantDiagrams> diagrams_;
     QString monospaceFamily_ = QStringLiteral("monospace");
     QVariantList blocks_;
+    // The text as it grew: a streamed answer is read again only from its last blocks.
+    std::unique_ptr<AssistantMarkdownStream> markdown_;
     std::multimap<std::string, AssistantDiagramViewModel*> cards_;
     // By block position; null where the block is no code block.
     std::vector<AssistantCodeBlockModel*> codeBlocks_;
