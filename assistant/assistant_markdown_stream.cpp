@@ -22,7 +22,10 @@ const std::vector<AssistantMarkdown::Block>& AssistantMarkdownStream::read(std::
         restarts_.clear();
     }
     blocks_.resize(kept);
-    text_.assign(text);
+    if (from > 0)
+        text_.append(text.substr(text_.size()));  // only what was added
+    else
+        text_.assign(text);
     AssistantMarkdown::parseFrom(text_, from, blocks_, restarts_);
     return blocks_;
 }
