@@ -194,6 +194,8 @@ private:
     bool isDraggingOut_ = false;
     bool isMovingIsland_ = false;
     Subscription dwellTimer_;
+    // Reads the pointer once more after it stopped moving (see pointerMoved).
+    Subscription restCheck_;
     Subscription pollTimer_;
     Subscription settleStep_;
     std::vector<Subscription> delayedSteps_;

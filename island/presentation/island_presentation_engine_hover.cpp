@@ -17,6 +17,13 @@ using internal::kTimingSlack;
 using internal::placedAtEdge;
 using internal::widened;
 
+namespace {
+
+// How long after the last reported motion the pointer counts as resting.
+constexpr double kPointerRestCheckSeconds = 0.15;
+
+}  // namespace
+
 void IslandPresentationEngine::pointerMoved() {
     if (state_ == IslandPresentation::peek || state_ == IslandPresentation::expanded) {
         return;  // the poll watches the open island
@@ -26,6 +33,15 @@ void IslandPresentationEngine::pointerMoved() {
         return;
     }
     evaluateHover();
+    // Once the pointer stops, where it rests is read once more: the report of a motion can be
+    // taken before the pointer got there (the last reports of a sweep come late and together),
+    // and none comes while it rests.
+    restCheck_ = mainQueue_.after(seconds(kPointerRestCheckSeconds), [this] {
+        restCheck_.reset();
+        if (state_ != IslandPresentation::peek && state_ != IslandPresentation::expanded &&
+            !stickyNoticeOnShow())
+            evaluateHover();
+    });
 }
 
 bool IslandPresentationEngine::stickyNoticeOnShow() const {

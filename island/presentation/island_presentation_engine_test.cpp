@@ -180,6 +180,27 @@ TEST(IslandPresentationEngineTest, MovingWithinTheZoneKeepsTheDwellAndLeavingItC
     EXPECT_EQ(leaving.engine->hover(), IslandPointerHistory{});
 }
 
+// A motion's report can be read before the pointer got where it stops, and no report comes while
+// it rests there: its resting place is read once more.
+TEST(IslandPresentationEngineTest, WhereThePointerCameToRestIsReadOnceMore) {
+    EngineRig rig;
+    rig.start();
+    rig.movePointer(kFarAway);
+    rig.pointer = kOnTheHousing;  // got there, without a report of its own
+    rig.advance(0.14);
+    EXPECT_TRUE(rig.openedOn.empty());
+    rig.advance(0.01 + 0.1);  // read again, then the housing's dwell
+    ASSERT_EQ(rig.openedOn.size(), 1u);
+    EXPECT_EQ(rig.engine->state(), P::expanded);
+
+    EngineRig away;
+    away.start();
+    away.movePointer(kFarAway);
+    away.advance(1);
+    EXPECT_TRUE(away.openedOn.empty());
+    EXPECT_EQ(away.queue.pendingTimerCount(), 0u) << "nothing waits once it was read at rest";
+}
+
 TEST(IslandPresentationEngineTest, HoverNeverOpensWithHoverToOpenOff) {
     EngineRig rig;
     rig.settings.islandHoverToOpen.set(false);
