@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/utf8_sequence.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "platform/child_process.h"
 
@@ -12,59 +13,18 @@ namespace {
 constexpr std::string_view kFirstByteTimeoutVariable = "CLAUDE_STREAM_FIRST_BYTE_TIMEOUT_MS";
 constexpr std::string_view kFirstByteTimeoutMilliseconds = "60000";
 
-// The length of the valid UTF-8 sequence at the start of `bytes`, or 0; `invalidLength` is then
-// the length of the broken sequence there (its lead and the continuation bytes that still fit),
-// which reads as one U+FFFD.
-std::size_t validSequenceLength(std::string_view bytes, std::size_t& invalidLength) {
-    invalidLength = 1;
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        if (lead == 0xED)
-            high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F;
-    } else
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (i >= bytes.size())
-            return 0;
-        const unsigned char next = byte(i);
-        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF))
-            return 0;
-        invalidLength = i + 1;
-    }
-    return length;
-}
-
 }  // namespace
 
 std::string repairedUtf8(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
     while (!bytes.empty()) {
-        std::size_t invalidLength = 1;
-        const std::size_t length = validSequenceLength(bytes, invalidLength);
-        if (length == 0) {
-            text += "\xEF\xBF\xBD";
-            bytes.remove_prefix(invalidLength);
-        } else {
+        const auto [length, valid] = utf8SequenceAt(bytes, 0);
+        if (valid)
             text.append(bytes.substr(0, length));
-            bytes.remove_prefix(length);
-        }
+        else
+            text += "\xEF\xBF\xBD";
+        bytes.remove_prefix(length);
     }
     return text;
 }

@@ -2,47 +2,12 @@
 
 #include <utility>
 
+#include "core/utf8_sequence.h"
+
 namespace korvane::internal {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-// The UTF-8 sequence that starts at `i`: its length and whether it is valid. An invalid one (a
-// stray continuation byte, an overlong form, a surrogate, past U+10FFFF, cut short) spans the
-// longest start of a valid sequence, at least one byte, and becomes one U+FFFD, as the JSON
-// library replaces it.
-std::pair<std::size_t, bool> sequenceAt(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        if (lead == 0xED)
-            high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F;
-    } else {
-        return {1, false};
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        if (i + k >= text.size())
-            return {k, false};
-        const unsigned char b = byte(i + k);
-        const bool fits = k == 1 ? (b >= low && b <= high) : (b >= 0x80 && b <= 0xBF);
-        if (!fits)
-            return {k, false};
-    }
-    return {length, true};
-}
 
 }  // namespace
 
@@ -59,7 +24,7 @@ void appendJsonString(std::string& out, std::string_view text) {
             continue;
         }
         if (c >= 0x80) {
-            const auto [length, valid] = sequenceAt(text, i);
+            const auto [length, valid] = utf8SequenceAt(text, i);
             if (valid) {
                 i += length;
                 continue;
