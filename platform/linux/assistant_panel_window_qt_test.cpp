@@ -93,16 +93,23 @@ TEST_F(AssistantPanelWindowQtTest, ShowsAboveOnEveryDesktopAtItsFrameWithTheKeyb
     const Window window = static_cast<Window>(panel.windowForTest().winId());
     // Openbox keeps a window on every desktop through _NET_WM_DESKTOP; it has no sticky state.
     const std::vector<unsigned long> allDesktops{0xFFFFFFFFul};
+    // Openbox names the active window only once it has seen the focus arrive itself, which can
+    // be after the panel has been told it holds the keyboard: the name is waited for too.
+    const auto activeIsThePanel = [&] {
+        return property(DefaultRootWindow(display), "_NET_ACTIVE_WINDOW") ==
+               std::vector<unsigned long>{window};
+    };
     ASSERT_TRUE(testing::processEventsUntil([&] {
         XSync(display, False);
         return hasState(window, "_NET_WM_STATE_ABOVE") &&
-               property(window, "_NET_WM_DESKTOP") == allDesktops && panel.isKey();
+               property(window, "_NET_WM_DESKTOP") == allDesktops && panel.isKey() &&
+               activeIsThePanel();
     })) << "the window manager did not put the panel above ("
-        << hasState(window, "_NET_WM_STATE_ABOVE")
-        << "), on every desktop and give it the keyboard (" << panel.isKey() << ")";
+        << hasState(window, "_NET_WM_STATE_ABOVE") << "), on every desktop ("
+        << (property(window, "_NET_WM_DESKTOP") == allDesktops)
+        << ") and give it the keyboard (" << panel.isKey() << ", active " << activeIsThePanel()
+        << ")";
 
-    EXPECT_EQ(property(DefaultRootWindow(display), "_NET_ACTIVE_WINDOW"),
-              std::vector<unsigned long>{window});
     EXPECT_EQ(
         property(window, "_NET_WM_WINDOW_OPACITY"),
         std::vector<unsigned long>{static_cast<unsigned long>(std::lround(0.75 * 0xFFFFFFFF))});
@@ -120,7 +127,8 @@ TEST_F(AssistantPanelWindowQtTest, ShowsAboveOnEveryDesktopAtItsFrameWithTheKeyb
     ASSERT_TRUE(testing::processEventsUntil([&] {
         const XRectangle at = placed(window);
         return at.x == 620 && at.y == 65 && at.width == 780 && at.height == 492;
-    }));
+    })) << "placed at " << placed(window).x << "," << placed(window).y << " "
+        << placed(window).width << "x" << placed(window).height;
     EXPECT_EQ(panel.frame(), (Rect{620, 343, 780, 492}));
     EXPECT_FALSE(panel.canHideFromCapture());
 }
