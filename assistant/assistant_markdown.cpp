@@ -318,16 +318,18 @@ std::optional<AssistantMarkdown::NumberedItem> AssistantMarkdown::numberedItem(
 std::vector<Block> AssistantMarkdown::parse(std::string_view input) {
     std::vector<Block> blocks;
     std::vector<RestartPoint> restarts;
-    parseFrom(input, 0, blocks, restarts);
+    parseFrom(input, RestartPoint{}, blocks, restarts);
     return blocks;
 }
 
-void AssistantMarkdown::parseFrom(std::string_view input, std::size_t offset,
+void AssistantMarkdown::parseFrom(std::string_view input, const RestartPoint& from,
                                   std::vector<Block>& blocks, std::vector<RestartPoint>& restarts) {
-    const std::vector<std::string_view> lines = text::linesOf(input.substr(offset));
+    const std::vector<std::string_view> lines = text::linesOf(input.substr(from.offset));
     std::vector<std::string_view> paragraph;
     std::optional<Fence> open;
     std::vector<std::string_view> fenced;
+    // The last block is a table that a line with a pipe adds a row to.
+    bool inTable = from.inTable;
 
     const auto flushParagraph = [&] {
         if (paragraph.empty())
@@ -350,11 +352,23 @@ void AssistantMarkdown::parseFrom(std::string_view input, std::size_t offset,
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
-        if (!open && paragraph.empty() &&
-            (blocks.empty() || (blocks.back().kind != Block::Kind::bullets &&
-                                blocks.back().kind != Block::Kind::numbered))) {
-            restarts.push_back(
-                {static_cast<std::size_t>(line.data() - input.data()), blocks.size()});
+        if (!open && paragraph.empty()) {
+            const std::size_t lastItems = blocks.empty() ? 0
+                                                         : blocks.back().bullets.size() +
+                                                               blocks.back().numbered.size() +
+                                                               blocks.back().table.rows.size();
+            restarts.push_back({static_cast<std::size_t>(line.data() - input.data()), blocks.size(),
+                                lastItems, inTable});
+        }
+        if (inTable) {
+            if (line.find('|') != std::string_view::npos) {
+                Table& table = blocks.back().table;
+                std::vector<std::string> cells = tableCells(line);
+                cells.resize(table.header.size());
+                table.rows.push_back(std::move(cells));
+                continue;
+            }
+            inTable = false;
         }
         if (open) {
             if (isClosingFence(line, open->marker, open->length))
@@ -376,15 +390,9 @@ void AssistantMarkdown::parseFrom(std::string_view input, std::size_t offset,
         if (i + 1 < lines.size()) {
             if (std::optional<Table> table = tableHead(trimmedLine, lines[i + 1])) {
                 flushParagraph();
-                std::size_t row = i + 2;
-                for (; row < lines.size() && lines[row].find('|') != std::string_view::npos;
-                     ++row) {
-                    std::vector<std::string> cells = tableCells(lines[row]);
-                    cells.resize(table->header.size());
-                    table->rows.push_back(std::move(cells));
-                }
                 blocks.push_back(Block::tableBlock(std::move(*table)));
-                i = row - 1;
+                inTable = true;
+                ++i;  // the separator line
                 continue;
             }
         }

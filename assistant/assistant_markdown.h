@@ -87,18 +87,21 @@ public:
     // The whole reader.
     static std::vector<Block> parse(std::string_view text);
 
-    // A line of a text where reading may start again: every block before it is final whatever
-    // follows (no fence or paragraph open, no list that a later item would join), and `blocks`
-    // blocks were read by then. `offset` is where the line starts in the text.
+    // A line of a text where reading may start again: no fence or paragraph is open there, and
+    // `blocks` blocks were read by then. Every block before it is final whatever follows, but
+    // for a list or table as the last block, which later items or rows still join: it had
+    // `lastItems` of them then, and `inTable` says whether the line may still be a row of it.
+    // `offset` is where the line starts in the text.
     struct RestartPoint {
         std::size_t offset = 0;
         std::size_t blocks = 0;
+        std::size_t lastItems = 0;
+        bool inTable = false;
     };
-    // parse() of `text` from the line that starts at `offset` on, given `blocks`, the blocks of
-    // the text before it (read up to a restart point there); the restart points met are added to
-    // `restarts`.
-    static void parseFrom(std::string_view text, std::size_t offset, std::vector<Block>& blocks,
-                          std::vector<RestartPoint>& restarts);
+    // parse() of `text` from the restart point `from` on, given `blocks`, the blocks of the text
+    // before it as they were there; the restart points met are added to `restarts`.
+    static void parseFrom(std::string_view text, const RestartPoint& from,
+                          std::vector<Block>& blocks, std::vector<RestartPoint>& restarts);
 
     // Recognisers of single lines, used by parse().
     static std::optional<Fence> fence(std::string_view line);

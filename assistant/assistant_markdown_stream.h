@@ -1,8 +1,9 @@
 #pragma once
 
 // AssistantMarkdownStream: reads an answer as it grows. A text that begins with the text read
-// before is read again only from the last line before which every block was final and whose next
-// line was complete (a later line can still turn a paragraph's last line into a table's head), so
+// before is read again only from the last line before which every block was final (a list as the
+// last block is cut back to the items it had there) and whose next line was complete (a later
+// line can still turn a paragraph's last line into a table's head), so
 // a streamed answer costs about one reading of the whole instead of one per prefix. Any other text
 // is read whole. The blocks are always parse()'s of the text. Not thread-safe.
 

@@ -10,8 +10,9 @@ namespace {
 
 // Answers whose later lines change how earlier ones read: a paragraph line that the next line
 // makes a table's head, rows that extend a table, list items that join a list across a blank
-// line, fences that turn everything after them into code until they close, line ends with
-// carriage returns, and a line that grows a pipe only at its end.
+// line (and a list that a later line's table takes back), fences that turn everything after them
+// into code until they close, line ends with carriage returns, and a line that grows a pipe only at
+// its end.
 constexpr std::string_view kAnswers[] = {
     "# Plan\n\nFirst a paragraph\nthat goes on.\n\n- one\n- two\n\n- three after a gap\n"
     "1. first\n2) second\n\nName | Role\n:--- | ---:\nAda | lead\nBob | dev\nafter the table\n",
@@ -19,6 +20,7 @@ constexpr std::string_view kAnswers[] = {
     "```\nunclosed code\n\nstill code\n",
     "Line one\r\nLine two\r\n\r\n| a | b |\r\n|---|---|\r\n| 1 | 2 |\r\n\r\n## End\r\n",
     "plain words then a pipe | at the end\n--- | ---\nx | y\n\n* star item\n  - nested\n",
+    "- a | b\n|--|--|\n| 1 | 2 |\n- c\n\n- d\n  - d.1\n1. x\n\n2. y\n   continued\n- e\n# h\n- f\n",
     "",
 };
 

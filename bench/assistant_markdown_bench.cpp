@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "assistant/assistant_markdown.h"
@@ -51,15 +52,26 @@ BENCHMARK(BM_ParseStreamedPrefixes)->Unit(benchmark::kMillisecond);
 
 // The same prefixes as the answer view reads them, each from the last blocks of the one before
 // (goal: the whole stream at most 4x one parse of the whole answer).
+// Reported as `whole_parses`: the stream's time over one parse of the whole answer, each timed
+// alternately in the same iteration so that a busy machine slows both alike.
 void BM_ReadStreamedPrefixes(benchmark::State& state) {
     constexpr std::size_t kPrefixes = 2000;
     const std::string text = answerOfSize(20 << 10);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration streamed{}, whole{};
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         AssistantMarkdownStream stream;
         for (std::size_t i = 1; i <= kPrefixes; ++i)
             benchmark::DoNotOptimize(
                 stream.read(std::string_view(text).substr(0, text.size() * i / kPrefixes)));
+        const Clock::time_point middle = Clock::now();
+        benchmark::DoNotOptimize(AssistantMarkdown::parse(text));
+        streamed += middle - start;
+        whole += Clock::now() - middle;
     }
+    state.counters["whole_parses"] =
+        std::chrono::duration<double>(streamed) / std::chrono::duration<double>(whole);
 }
 BENCHMARK(BM_ReadStreamedPrefixes)->Unit(benchmark::kMillisecond);
 
