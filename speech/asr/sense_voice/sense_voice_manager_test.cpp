@@ -9,8 +9,10 @@
 
 #include "core/testing/log_capture.h"
 #include "platform/ml/multi_array.h"
+#include "platform/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/sense_voice/testing/tiny_sense_voice_models.h"
+#include "speech/audio/audio_wav.h"
 #include "speech/testing/sim_speech_environment.h"
 
 namespace korvane::speech {
@@ -63,6 +65,25 @@ TEST_F(SenseVoiceManagerTest, RecognisesTextLanguageAndMarkers) {
     EXPECT_EQ(calls[0].speechLength, 9);
     EXPECT_EQ(calls[0].language, 0);
     EXPECT_EQ(calls[0].textNorm, 15);
+}
+
+TEST_F(SenseVoiceManagerTest, TranscribesAnAudioFileAndPassesOnAFileItCannotRead) {
+    auto recogniser = manager();
+    // A quarter step above each value, so that the file's 16-bit samples keep the token ids.
+    auto samples = testing::tinySenseVoiceSamples({1, 5, 0, 6});
+    for (float& sample : samples)
+        sample += 0.25f / 32768.0f;
+    const auto wav = AudioWAV::data(samples, 16000, false);
+    ASSERT_TRUE(wav);
+    const fs::path file = folder_.path() / "speech.wav";
+    platform::testing::writeBytes(file, std::string(wav->begin(), wav->end()));
+    auto text = recogniser->transcribe(file);
+    ASSERT_TRUE(text) << text.error().message;
+    EXPECT_EQ(*text, "hello world");
+
+    auto missing = recogniser->transcribe(folder_.path() / "missing.wav");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().code, "audio-conversion");
 }
 
 TEST_F(SenseVoiceManagerTest, PassesItsIdsThrough) {

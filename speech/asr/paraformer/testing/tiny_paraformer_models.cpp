@@ -131,9 +131,10 @@ std::string tinyParaformerPreprocessor(const TinyParaformerOptions& options) {
                 float* data = (*features)->dataAs<float>();
                 const float* samples = waveform->dataAs<float>();
                 for (std::int64_t frame = 0; frame < frames; ++frame) {
-                    data[frame * kTinyParaformerFeatures] = samples[frame * kTinyParaformerHop];
+                    data[frame * kTinyParaformerFeatures] =
+                        samples[frame * kTinyParaformerHop + kTinyParaformerHop / 4];
                     data[frame * kTinyParaformerFeatures + 1] =
-                        samples[frame * kTinyParaformerHop + 1];
+                        samples[frame * kTinyParaformerHop + 3 * kTinyParaformerHop / 4];
                 }
                 return TinyParaformerFeatures{
                     {"features", ml::FeatureValue::fromMultiArray(std::move(*features))}};
@@ -291,9 +292,10 @@ std::string tinyParaformerDecoder(const TinyParaformerOptions& options) {
 
 std::vector<float> tinyParaformerSamples(const std::vector<std::pair<float, float>>& frames) {
     std::vector<float> samples(frames.size() * kTinyParaformerHop, 0.f);
-    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
-        samples[frame * kTinyParaformerHop] = frames[frame].first / 32768.0f;
-        samples[frame * kTinyParaformerHop + 1] = frames[frame].second / 32768.0f;
+    for (std::size_t sample = 0; sample < samples.size(); ++sample) {
+        const auto& [value, weight] = frames[sample / kTinyParaformerHop];
+        samples[sample] =
+            (sample % kTinyParaformerHop < kTinyParaformerHop / 2 ? value : weight) / 32768.0f;
     }
     return samples;
 }

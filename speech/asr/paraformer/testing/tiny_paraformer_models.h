@@ -5,7 +5,8 @@
 // programs (platform/ml/testing/test_model_backend.h) with the engine's tensor names, types and
 // shapes:
 // - the preprocessor takes "waveform" [1, N] and gives "features" [1, N / 160, 560], frame t's
-//   values 0 and 1 being waveform[160 t] and waveform[160 t + 1] (tinyParaformerSamples());
+//   values 0 and 1 being waveform[160 t + 40] and waveform[160 t + 120], the middles of its two
+//   halves (tinyParaformerSamples());
 // - the encoder takes "speech" [1, P, 560] and "speech_lengths" and gives "enc_out" [1, P, 512]
 //   whose row t starts with the frame's first 512 values;
 // - the weight model takes "enc_out" and gives "alphas" [1, P]: value 1 of each row;
@@ -52,7 +53,7 @@ struct TinyParaformerDecoderCall {
     std::vector<std::pair<float, float>> embeddingValues;
 };
 
-// 160 samples per frame: frame t's first sample values[t].first / 32768, its second
+// 160 samples per frame: the first half of frame t values[t].first / 32768, the second half
 // values[t].second / 32768 (the frame's weight).
 std::vector<float> tinyParaformerSamples(const std::vector<std::pair<float, float>>& frames);
 void setTinyParaformerTokens(std::vector<std::int32_t> tokens);

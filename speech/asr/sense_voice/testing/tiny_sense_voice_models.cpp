@@ -100,8 +100,9 @@ void registerTinySenseVoicePreprocessor(const TinySenseVoiceOptions& options,
             if (!features)
                 return fail(features.error());
             for (std::int64_t frame = 0; frame < frames; ++frame) {
-                (*features)->setValueAtOffset(frame * kTinySenseVoiceWidth,
-                                              waveform->valueAtOffset(frame * kTinySenseVoiceHop));
+                (*features)->setValueAtOffset(
+                    frame * kTinySenseVoiceWidth,
+                    waveform->valueAtOffset(frame * kTinySenseVoiceHop + kTinySenseVoiceHop / 2));
             }
             return ml::DictionaryFeatureProvider::Features{
                 {"features", ml::FeatureValue::fromMultiArray(std::move(*features))}};
@@ -207,8 +208,9 @@ std::string tinySenseVoiceEncoderProgram(const TinySenseVoiceOptions& options) {
 
 std::vector<float> tinySenseVoiceSamples(const std::vector<std::int32_t>& frameTokens) {
     std::vector<float> samples(frameTokens.size() * kTinySenseVoiceHop, 0.f);
-    for (std::size_t frame = 0; frame < frameTokens.size(); ++frame)
-        samples[frame * kTinySenseVoiceHop] = static_cast<float>(frameTokens[frame]) / 32768.0f;
+    for (std::size_t sample = 0; sample < samples.size(); ++sample) {
+        samples[sample] = static_cast<float>(frameTokens[sample / kTinySenseVoiceHop]) / 32768.0f;
+    }
     return samples;
 }
 

@@ -5,7 +5,8 @@
 // (platform/ml/testing/test_model_backend.h) with the engine's tensor names, types and shapes,
 // whose tokens follow the input by position:
 // - the preprocessor takes "waveform" [1, N] and gives "features" [1, N / 160, 560], frame t's
-//   first value being waveform[160 t] (so tinySenseVoiceSamples() puts a token id there);
+//   first value being waveform[160 t + 80], the frame's middle (tinySenseVoiceSamples() fills
+//   the frame with a token id, so that a resampler's smoothing at its edges does not reach it);
 // - the encoder takes "speech" [1, B, 560], "speech_lengths", "language" and "textnorm" (int32
 //   [1]) and gives "ctc_logits" [1, B + 4, V]: frame t below the length scores token
 //   round(speech[0, t, 0]) 5 and every other token 0; frames from the length on score the tail
@@ -51,7 +52,7 @@ struct TinySenseVoiceEncoderCall {
 std::string tinySenseVoicePreprocessorProgram(const TinySenseVoiceOptions& options);
 std::string tinySenseVoiceEncoderProgram(const TinySenseVoiceOptions& options);
 
-// 160 samples per frame, frame t's first sample token t / 32768.
+// 160 samples per frame, each of frame t being token t / 32768.
 std::vector<float> tinySenseVoiceSamples(const std::vector<std::int32_t>& frameTokens);
 // Tokens scored at frames length, length + 1, ...; empty: blanks.
 void setTinySenseVoiceTailTokens(std::vector<std::int32_t> tokens);
