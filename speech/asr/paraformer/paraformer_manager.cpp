@@ -132,6 +132,46 @@ Result<std::string> ParaformerManager::transcribe(std::span<const float> samples
     return textLocked(**logits, pass->tokenCount);
 }
 
+Result<std::vector<TimestampedSegment>> ParaformerManager::transcribeWithTimestamps(
+    const std::filesystem::path& url) {
+    const AudioConverter converter;
+    auto samples = converter.resampleAudioFile(url);
+    if (!samples)
+        return fail(samples.error().toError());
+    return transcribeWithTimestamps(*samples);
+}
+
+Result<std::vector<TimestampedSegment>> ParaformerManager::transcribeWithTimestamps(
+    std::span<const float> samples) {
+    std::lock_guard lock(executor_);
+    auto pass = encodeLocked(samples);
+    if (!pass)
+        return fail(pass.error());
+    if (pass->tokenCount == 0)
+        return std::vector<TimestampedSegment>{};
+    auto logits = decodeLocked(pass->rows, pass->frames, pass->embeddings, pass->tokenCount);
+    if (!logits)
+        return fail(logits.error());
+    return segmentsLocked(**logits, pass->tokenCount, pass->alphas, samples);
+}
+
+std::vector<TimestampedSegment> ParaformerManager::buildSegments(const ml::MultiArray& logits,
+                                                                 std::int64_t tokenCount,
+                                                                 std::span<const float> alphas,
+                                                                 std::span<const float> samples) {
+    std::lock_guard lock(executor_);
+    return segmentsLocked(logits, tokenCount, alphas, samples);
+}
+
+std::vector<TimestampedSegment> ParaformerManager::segmentsLocked(const ml::MultiArray& logits,
+                                                                  std::int64_t tokenCount,
+                                                                  std::span<const float> alphas,
+                                                                  std::span<const float> samples) {
+    if (!argmaxTokenIdsInto(logits, tokenCount, ids_, scratch_))
+        return {};
+    return ParaformerTimestamps::buildSegments(ids_, models_.vocabulary, alphas, samples);
+}
+
 Result<std::shared_ptr<ml::MultiArray>> ParaformerManager::runPreprocessor(
     std::span<const float> samples) {
     std::lock_guard lock(executor_);

@@ -5,7 +5,8 @@
 // cut with a warning), the encoder makes one row of 512 values per frame (its input padded to
 // 128, 256 or 512 frames), the weight model one integrate-and-fire weight per frame, the manager
 // integrates the rows into one acoustic embedding per token (at most 128) and the decoder scores
-// every token position at once.
+// every token position at once. transcribeWithTimestamps() also times each piece
+// (paraformer_timestamps.h).
 //
 // Arrays are read by their element type and through their strides; an output of another rank or
 // shorter than the frames or tokens it must hold is ASRError::processingFailed, never a read past
@@ -26,6 +27,7 @@
 
 #include "core/result.h"
 #include "speech/asr/paraformer/paraformer_models.h"
+#include "speech/asr/paraformer/paraformer_timestamps.h"
 
 namespace korvane::platform::ml {
 class DictionaryFeatureProvider;
@@ -47,6 +49,18 @@ public:
     // The audio file converted to 16 kHz mono float samples, then transcribe(samples).
     Result<std::string> transcribe(const std::filesystem::path& url);
     Result<std::string> transcribe(std::span<const float> samples);
+    // The pass of transcribe(), then buildSegments() with all the samples (also when the
+    // features were cut). Nothing fired: no segments.
+    Result<std::vector<TimestampedSegment>> transcribeWithTimestamps(
+        const std::filesystem::path& url);
+    Result<std::vector<TimestampedSegment>> transcribeWithTimestamps(
+        std::span<const float> samples);
+    // The timed pieces of the first `tokenCount` ids of the scores (none when the scores cannot
+    // be read), given the frame weights and the input samples.
+    std::vector<TimestampedSegment> buildSegments(const platform::ml::MultiArray& logits,
+                                                  std::int64_t tokenCount,
+                                                  std::span<const float> alphas,
+                                                  std::span<const float> samples);
 
     // The steps of a pass, callable one by one.
     Result<std::shared_ptr<platform::ml::MultiArray>> runPreprocessor(
@@ -84,6 +98,10 @@ private:
     Result<std::shared_ptr<platform::ml::MultiArray>> decodeLocked(
         std::span<const float> encoderRows, std::int64_t frames,
         std::span<const float> acousticEmbeddings, std::int64_t tokenCount);
+    std::vector<TimestampedSegment> segmentsLocked(const platform::ml::MultiArray& logits,
+                                                   std::int64_t tokenCount,
+                                                   std::span<const float> alphas,
+                                                   std::span<const float> samples);
     Result<std::string> textLocked(const platform::ml::MultiArray& logits, std::int64_t tokenCount);
 
     const ParaformerModels models_;

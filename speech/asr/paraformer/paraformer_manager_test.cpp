@@ -125,6 +125,33 @@ TEST_F(ParaformerManagerTest, TranscribesAnAudioFile) {
     EXPECT_FALSE(recogniser->transcribe(folder_.path() / "missing.wav"));
 }
 
+TEST_F(ParaformerManagerTest, TimesThePiecesOfAPass) {
+    auto recogniser = manager();
+    testing::setTinyParaformerTokens({3, 4});
+    // Six frames of weight a third: two embeddings; a second of audio in all.
+    auto samples = testing::tinyParaformerSamples(Frames(6, {1.f, 1.f / 3.f}));
+    samples.resize(16000, 0.f);
+    auto segments = recogniser->transcribeWithTimestamps(samples);
+    ASSERT_TRUE(segments) << segments.error().message;
+    ASSERT_EQ(segments->size(), 2u);
+    EXPECT_EQ((*segments)[0].text, "你");
+    EXPECT_EQ((*segments)[1].text, "好");
+    EXPECT_GE((*segments)[0].startTime, 0.0);
+    EXPECT_LE((*segments)[0].endTime, (*segments)[1].startTime);
+    EXPECT_LE((*segments)[1].endTime, 1.0);
+    // The same segments from the pieces the decoder gave.
+    auto logits = ml::MultiArray::create({1, 2, 16}, ml::MultiArrayDataType::Float32).value();
+    logits->setValueAtOffset(3, 1.0);
+    logits->setValueAtOffset(16 + 4, 1.0);
+    const std::vector<float> alphas(6, 1.f / 3.f);
+    EXPECT_EQ(recogniser->buildSegments(*logits, 2, alphas, samples), *segments);
+    EXPECT_TRUE(recogniser->buildSegments(*logits, 3, alphas, samples).empty());
+
+    auto silence = recogniser->transcribeWithTimestamps(std::vector<float>(1600, 0.f));
+    ASSERT_TRUE(silence);
+    EXPECT_TRUE(silence->empty());
+}
+
 TEST_F(ParaformerManagerTest, NothingFiredIsTheEmptyTextWithoutADecoderCall) {
     auto recogniser = manager();
     auto text = recogniser->transcribe(testing::tinyParaformerSamples({{1.f, 0.3f}, {1.f, 0.2f}}));
