@@ -7,26 +7,13 @@
 #include "platform/ml/float16.h"
 #include "platform/ml/multi_array.h"
 #include "speech/asr/asr_error.h"
+#include "speech/asr/internal/row_argmax.h"
 
 namespace korvane::speech {
 
 namespace ml = platform::ml;
 
 namespace {
-
-// The first index of the largest value; NaN never wins over a number.
-template <class T>
-std::int32_t argmaxOfContiguousRow(const T* row, std::int64_t width) {
-    std::int64_t best = 0;
-    T bestValue = row[0];
-    for (std::int64_t index = 1; index < width; ++index) {
-        if (row[index] > bestValue || (bestValue != bestValue && row[index] == row[index])) {
-            bestValue = row[index];
-            best = index;
-        }
-    }
-    return static_cast<std::int32_t>(best);
-}
 
 std::int32_t argmaxOfStridedRow(const ml::MultiArray& logits, std::int64_t rowOffset,
                                 std::int64_t width, std::int64_t columnStride) {
@@ -69,13 +56,14 @@ Result<void> argmaxTokenIdsInto(const ml::MultiArray& logits, std::int64_t frame
         const std::int64_t offset = frame * rowStride;
         std::int32_t id = 0;
         if (contiguousRows && logits.dataType() == ml::MultiArrayDataType::Float32) {
-            id = argmaxOfContiguousRow(logits.dataAs<float>() + offset, width);
+            id = static_cast<std::int32_t>(
+                internal::rowArgmax(logits.dataAs<float>() + offset, width));
         } else if (contiguousRows && logits.dataType() == ml::MultiArrayDataType::Float16) {
             scratch.resize(static_cast<std::size_t>(width));
             ml::convertToFloat32(
                 std::span(logits.dataAs<ml::Float16>() + offset, static_cast<std::size_t>(width)),
                 scratch);
-            id = argmaxOfContiguousRow(scratch.data(), width);
+            id = static_cast<std::int32_t>(internal::rowArgmax(scratch.data(), width));
         } else {
             id = argmaxOfStridedRow(logits, offset, width, columnStride);
         }

@@ -6,7 +6,7 @@
 // in place, float16 converted a row at a time, float64 and int32 element by element. Rows and
 // columns follow the array's strides. A score array of another rank, an empty vocabulary or more
 // frames asked for than the array holds is ASRError::processingFailed, never a read past the
-// array. Stateless; safe from any thread.
+// array. A float row holding NaN gives some id inside the row. Stateless; safe from any thread.
 
 #include <cstdint>
 #include <vector>

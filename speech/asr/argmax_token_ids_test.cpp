@@ -75,6 +75,18 @@ TEST(ArgmaxTokenIdsTest, TiesGoToTheLowestIndex) {
     }
 }
 
+TEST(ArgmaxTokenIdsTest, TiesAcrossLongRowsGoToTheLowestIndex) {
+    // Rows long enough to be scanned in several blocks, the maximum at either end of them.
+    const std::vector<std::int64_t> best{10, 70, 199, 0, 128};
+    const std::vector<std::int64_t> tied{150, 130, 199, 64, 190};
+    for (const auto type : {ml::MultiArrayDataType::Float32, ml::MultiArrayDataType::Float16}) {
+        const auto scores = argmaxScores(type, best, 200, 0, false, tied);
+        auto ids = argmaxTokenIds(*scores, 5);
+        ASSERT_TRUE(ids);
+        EXPECT_THAT(*ids, ::testing::ElementsAre(10, 70, 199, 0, 128));
+    }
+}
+
 TEST(ArgmaxTokenIdsTest, RefusesShapesItCannotReadWhole) {
     const auto scores = argmaxScores(ml::MultiArrayDataType::Float32, {1, 2}, 4);
     auto tooMany = argmaxTokenIds(*scores, 3);

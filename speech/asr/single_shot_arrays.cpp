@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/ml/feature_provider.h"
@@ -82,12 +83,15 @@ Result<std::shared_ptr<ml::MultiArray>> paddedFeatureArray(const ml::MultiArray&
                                                            std::int64_t frames,
                                                            std::int64_t paddedFrames,
                                                            std::int64_t width) {
-    auto array = ml::MultiArray::create({1, paddedFrames, width}, ml::MultiArrayDataType::Float32);
+    // Rows past the features are zeroed; the rest are written once.
+    auto array = ml::MultiArray::create({1, paddedFrames, width}, ml::MultiArrayDataType::Float32,
+                                        std::nullopt, ml::InitialContents::Uninitialized);
     if (!array)
         return fail(array.error());
-    copyRowsAsFloat32(
-        features, frames, width,
-        std::span((*array)->dataAs<float>(), static_cast<std::size_t>(paddedFrames * width)));
+    float* data = (*array)->dataAs<float>();
+    copyRowsAsFloat32(features, frames, width,
+                      std::span(data, static_cast<std::size_t>(paddedFrames * width)));
+    std::fill(data + frames * width, data + paddedFrames * width, 0.f);
     return array;
 }
 

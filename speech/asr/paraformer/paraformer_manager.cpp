@@ -50,10 +50,12 @@ struct ParaformerManager::DecoderInputs {
     std::shared_ptr<ml::MultiArray> ac;
     std::shared_ptr<ml::MultiArray> tn;
     std::unique_ptr<ml::DictionaryFeatureProvider> provider;
+    // The decoder's "logits" written in place, when the model states their fixed shape and type.
+    ml::PredictionOptions backing;
     std::int64_t writtenFrames = 0;
     std::int64_t writtenTokens = 0;
 
-    static Result<std::unique_ptr<DecoderInputs>> make() {
+    static Result<std::unique_ptr<DecoderInputs>> make(const ml::Model& decoder) {
         auto inputs = std::make_unique<DecoderInputs>();
         constexpr auto width = ParaformerConfig::encoderDim;
         auto enc = ml::MultiArray::create({1, ParaformerConfig::maxFrames, width},
@@ -77,6 +79,15 @@ struct ParaformerManager::DecoderInputs {
                 {"ac", ml::FeatureValue::fromMultiArray(inputs->ac)},
                 {"tn", ml::FeatureValue::fromMultiArray(inputs->tn)},
             });
+        const auto& outputs = decoder.modelDescription().outputs;
+        const ml::FeatureDescription* logits = decoder.modelDescription().output("logits");
+        if (logits && outputs.size() == 1 && logits->dataType && !logits->shape.empty() &&
+            !logits->hasShapeFlexibility()) {
+            auto array = ml::MultiArray::create(logits->shape, *logits->dataType);
+            if (!array)
+                return fail(array.error());
+            inputs->backing.outputBackings.emplace("logits", std::move(*array));
+        }
         return inputs;
     }
 
@@ -86,8 +97,11 @@ struct ParaformerManager::DecoderInputs {
         constexpr auto width = ParaformerConfig::encoderDim;
         float* encData = enc->dataAs<float>();
         float* acData = ac->dataAs<float>();
-        std::fill(encData, encData + writtenFrames * width, 0.f);
-        std::fill(acData, acData + writtenTokens * width, 0.f);
+        // Rows this call writes are overwritten; only those past them are cleared.
+        if (writtenFrames > frames)
+            std::fill(encData + frames * width, encData + writtenFrames * width, 0.f);
+        if (writtenTokens > tokens)
+            std::fill(acData + tokens * width, acData + writtenTokens * width, 0.f);
         std::copy_n(rows.data(), frames * width, encData);
         std::copy_n(embeddings.data(), tokens * width, acData);
         elen->dataAs<std::int32_t>()[0] = static_cast<std::int32_t>(frames);
@@ -342,12 +356,19 @@ Result<std::shared_ptr<ml::MultiArray>> ParaformerManager::decodeLocked(
                         tokenCount)));
     }
     if (!decoderInputs_) {
-        auto made = DecoderInputs::make();
+        auto made = DecoderInputs::make(*models_.decoder);
         if (!made)
             return fail(made.error());
         decoderInputs_ = std::move(*made);
     }
     decoderInputs_->fill(encoderRows, frames, acousticEmbeddings, tokenCount);
+    if (!decoderInputs_->backing.outputBackings.empty()) {
+        auto written =
+            models_.decoder->predictInto(*decoderInputs_->provider, decoderInputs_->backing);
+        if (!written)
+            return fail(written.error());
+        return decoderInputs_->backing.outputBackings.begin()->second;
+    }
     auto output = models_.decoder->prediction(*decoderInputs_->provider);
     if (!output)
         return fail(output.error());
@@ -362,15 +383,25 @@ Result<std::string> ParaformerManager::textLocked(const ml::MultiArray& logits,
     auto read = argmaxTokenIdsInto(logits, tokenCount, ids_, scratch_);
     if (!read)
         return fail(read.error());
-    std::string joined;
-    for (const std::int32_t id : ids_) {
+    // The pieces are looked up twice so that the text is allocated once.
+    const auto piece = [&](std::int32_t id) -> const std::string* {
         if (id == ParaformerConfig::blankId || id == ParaformerConfig::sosId ||
             id == ParaformerConfig::eosId) {
-            continue;
+            return nullptr;
         }
         const auto found = models_.vocabulary.find(id);
-        if (found != models_.vocabulary.end())
-            joined += found->second;
+        return found == models_.vocabulary.end() ? nullptr : &found->second;
+    };
+    std::size_t length = 0;
+    for (const std::int32_t id : ids_) {
+        if (const std::string* text = piece(id))
+            length += text->size();
+    }
+    std::string joined;
+    joined.reserve(length);
+    for (const std::int32_t id : ids_) {
+        if (const std::string* text = piece(id))
+            joined += *text;
     }
     return trimmedHorizontalWhitespace(withWordMarksAsSpaces(joined));
 }

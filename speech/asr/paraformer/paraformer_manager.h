@@ -15,7 +15,9 @@
 //
 // A manager is a serial executor: calls from several threads run one at a time. Besides its
 // bundle it keeps only the decoder's input arrays, reused from call to call (the rows a call
-// wrote are zeroed again before the next), so no call leaves a result behind.
+// wrote are zeroed again before the next), and, when the decoder states the fixed shape of its
+// scores, the array it writes them into; the scores runDecoder() returns are then that array,
+// valid until the next call. No call leaves a result behind.
 
 #include <cstdint>
 #include <filesystem>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -39,11 +40,16 @@ TinyParaformerRegistry& tinyParaformerRegistry() {
     return registry;
 }
 
+thread_local bool tinyParaformerProgramRunning = false;
+
 class TinyParaformerCallTimer {
 public:
     explicit TinyParaformerCallTimer(std::int64_t busyMicros)
-        : start_(std::chrono::steady_clock::now()), busyMicros_(busyMicros) {}
+        : start_(std::chrono::steady_clock::now()), busyMicros_(busyMicros) {
+        tinyParaformerProgramRunning = true;
+    }
     ~TinyParaformerCallTimer() {
+        tinyParaformerProgramRunning = false;
         while (std::chrono::steady_clock::now() - start_ < std::chrono::microseconds(busyMicros_)) {
         }
         const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -241,10 +247,10 @@ std::string tinyParaformerDecoder(const TinyParaformerOptions& options) {
             description.outputs = {
                 tinyParaformerFeature("logits", options.logitsType, {1, 128, options.vocabSize})};
         }
-        ml::registerTestModelForTest(
+        ml::registerTestModelIntoForTest(
             name, description,
-            [options, gives](const ml::FeatureProvider& input,
-                             ml::ModelState::Buffers&) -> Result<TinyParaformerFeatures> {
+            [options, gives](const ml::FeatureProvider& input, ml::ModelState::Buffers&,
+                             ml::TestProgramOutputs& outputs) -> Result<void> {
                 const TinyParaformerCallTimer timer(options.busyMicros);
                 const auto enc = tinyParaformerInput(input, "enc");
                 const auto ac = tinyParaformerInput(input, "ac");
@@ -267,11 +273,16 @@ std::string tinyParaformerDecoder(const TinyParaformerOptions& options) {
                     tokens = registry.tokens;
                 }
                 if (!gives)
-                    return TinyParaformerFeatures{};
-                auto logits = tinyParaformerRows(128, options.vocabSize, options.logitsType,
-                                                 options.rowPadding);
+                    return {};
+                // The caller's backing when it has one (dense), else rows as the options lay out.
+                const std::vector<std::int64_t> shape{1, 128, options.vocabSize};
+                const bool backed = outputs.options().outputBackings.count("logits") > 0;
+                auto logits = backed ? outputs.array("logits", shape, options.logitsType)
+                                     : tinyParaformerRows(128, options.vocabSize,
+                                                          options.logitsType, options.rowPadding);
                 if (!logits)
                     return fail(logits.error());
+                std::memset((*logits)->data(), 0, (*logits)->storageByteCount());
                 const std::int64_t stride = (*logits)->strides()[1];
                 for (std::int64_t position = 0; position < call.tokenCount; ++position) {
                     const std::int64_t token =
@@ -281,8 +292,9 @@ std::string tinyParaformerDecoder(const TinyParaformerOptions& options) {
                             : 0;
                     (*logits)->setValueAtOffset(position * stride + token, 5.0);
                 }
-                return TinyParaformerFeatures{
-                    {"logits", ml::FeatureValue::fromMultiArray(std::move(*logits))}};
+                if (!backed)
+                    outputs.set("logits", ml::FeatureValue::fromMultiArray(std::move(*logits)));
+                return {};
             });
     });
     return name;
@@ -324,6 +336,10 @@ void clearTinyParaformerCalls() {
     registry.encoderCalls.clear();
     registry.decoderCalls.clear();
     registry.modelNanos = 0;
+}
+
+bool insideTinyParaformerProgram() {
+    return tinyParaformerProgramRunning;
 }
 
 std::int64_t tinyParaformerModelNanos() {

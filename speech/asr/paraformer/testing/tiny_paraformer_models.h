@@ -11,7 +11,8 @@
 //   whose row t starts with the frame's first 512 values;
 // - the weight model takes "enc_out" and gives "alphas" [1, P]: value 1 of each row;
 // - the decoder takes "enc", "elen", "ac", "tn" and gives "logits" [1, 128, V] scoring, at token
-//   position k below "tn", the k-th scripted token 5 (setTinyParaformerTokens) and the rest 0.
+//   position k below "tn", the k-th scripted token 5 (setTinyParaformerTokens) and the rest 0,
+//   into the caller's backing when it gives one.
 // Every encoder and decoder call is recorded. The registry is process-wide. Test code only.
 
 #include <cstdint>
@@ -62,6 +63,8 @@ std::vector<TinyParaformerDecoderCall> tinyParaformerDecoderCalls();
 void clearTinyParaformerCalls();
 // Nanoseconds spent inside the programs since the calls were last cleared (all threads).
 std::int64_t tinyParaformerModelNanos();
+// True while the calling thread runs one of the programs.
+bool insideTinyParaformerProgram();
 
 // ["<blank>", "<s>", "</s>", "你", "好", "▁hello", "▁world", "syl@@", "▁la@@", "ble", "▁", ...]
 // up to `vocabSize` pieces.
