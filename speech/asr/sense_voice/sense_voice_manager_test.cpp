@@ -219,6 +219,33 @@ TEST_F(SenseVoiceManagerTest, MissingOutputsAndOddShapesFailClearly) {
     }
 }
 
+TEST_F(SenseVoiceManagerTest, CopiesStridedFeaturesRowByRow) {
+    auto recogniser = manager();
+    // Rows 600 values apart, of which the first 560 are the frame's.
+    const std::vector<std::int32_t> tokens{5, 0, 6};
+    for (const auto type : {ml::MultiArrayDataType::Float32, ml::MultiArrayDataType::Float16}) {
+        auto features =
+            ml::MultiArray::create({1, 3, 560}, type, std::vector<std::int64_t>{1800, 600, 1})
+                .value();
+        for (std::int64_t frame = 0; frame < 3; ++frame) {
+            features->setValueAtOffset(frame * 600, tokens[static_cast<std::size_t>(frame)]);
+            features->setValueAtOffset(frame * 600 + 560, 9.0);
+        }
+        testing::clearTinySenseVoiceCalls();
+        auto scores = recogniser->runEncoder(*features);
+        ASSERT_TRUE(scores) << scores.error().message;
+        const auto calls = testing::tinySenseVoiceEncoderCalls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].speechLength, 3);
+        EXPECT_THAT(
+            std::vector<float>(calls[0].firstValues.begin(), calls[0].firstValues.begin() + 4),
+            ElementsAre(5.f, 0.f, 6.f, 0.f));
+        auto text = recogniser->ctcGreedyDecode(*scores);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(*text, "hello world");
+    }
+}
+
 TEST_F(SenseVoiceManagerTest, ReadsNoMoreFramesThanTheScoresHold) {
     auto recogniser = manager();
     auto logits = ml::MultiArray::create({1, 3, 16}, ml::MultiArrayDataType::Float32).value();
