@@ -5,6 +5,7 @@
 #include "dictation/speech_windows.h"
 #include "dictation/transcription/transcript_text.h"
 #include "dictation/transcription/transcription_error.h"
+#include "speech/asr/sense_voice/sense_voice_manager.h"
 #include "speech/ml/ml_model_configuration_utils.h"
 
 namespace korvane {
@@ -14,6 +15,39 @@ namespace {
 // A window shorter than this (0.2 s) is extended with silence up to it.
 constexpr std::size_t kShortestWindow = 3200;
 constexpr double kSampleRate = 16000.0;
+
+// The package's SenseVoice manager as the transcriber's recogniser.
+class SenseVoiceManagerRecognizer final : public SenseVoiceRecognizer {
+public:
+    explicit SenseVoiceManagerRecognizer(std::unique_ptr<speech::SenseVoiceManager> manager)
+        : manager_(std::move(manager)) {}
+    Result<std::string> transcribe(std::span<const float> samples) override {
+        return manager_->transcribe(samples);
+    }
+
+private:
+    std::unique_ptr<speech::SenseVoiceManager> manager_;
+};
+
+// The int8 bundle with its preprocessor loaded a second time on CPU and GPU in place of the
+// bundle's CPU-only one, in a manager with language 0 and text normalisation 15.
+Result<std::unique_ptr<SenseVoiceRecognizer>> loadSenseVoiceRecognizer(
+    const std::filesystem::path& folder) {
+    auto models = speech::SenseVoiceModels::load(folder, speech::SenseVoiceEncoderPrecision::int8);
+    if (!models)
+        return fail(models.error());
+    auto preprocessor =
+        speech::SenseVoiceModels::loadModel(speech::SenseVoiceModels::preprocessorName, folder,
+                                            speech::MLModelConfigurationUtils::defaultConfiguration(
+                                                platform::ml::ComputeUnits::cpuAndGPU));
+    if (!preprocessor)
+        return fail(preprocessor.error());
+    models->preprocessor = std::move(*preprocessor);
+    return std::unique_ptr<SenseVoiceRecognizer>(
+        std::make_unique<SenseVoiceManagerRecognizer>(std::make_unique<speech::SenseVoiceManager>(
+            std::move(*models), speech::SenseVoiceConfig::defaultLanguage,
+            speech::SenseVoiceConfig::defaultTextNorm)));
+}
 
 }  // namespace
 
@@ -28,11 +62,7 @@ SenseVoiceEnvironment SenseVoiceEnvironment::standard(
                std::filesystem::exists(folder / "SenseVoiceSmall_int8.mlmodelc", error) &&
                std::filesystem::exists(folder / "vocab.json", error);
     };
-    environment.load =
-        [](const std::filesystem::path&) -> Result<std::unique_ptr<SenseVoiceRecognizer>> {
-        return fail("speech.engineUnavailable",
-                    "The SenseVoice recogniser isn't available in this version of Korvane.");
-    };
+    environment.load = loadSenseVoiceRecognizer;
     return environment;
 }
 

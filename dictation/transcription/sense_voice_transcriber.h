@@ -37,9 +37,9 @@ struct SenseVoiceEnvironment {
     // Loads the int8 bundle (its preprocessor a second time on CPU and GPU) into a recogniser.
     std::function<Result<std::unique_ptr<SenseVoiceRecognizer>>(const std::filesystem::path&)> load;
 
-    // The program's: the bundle's folder under `applicationSupport` and its three files
-    // (preprocessor, int8 encoder, vocabulary) as the presence check. This build has no SenseVoice
-    // recogniser: loading a present bundle fails with a message saying so.
+    // The program's: the bundle's folder under `applicationSupport`, its three files
+    // (preprocessor, int8 encoder, vocabulary) as the presence check, and the package's
+    // SenseVoiceManager over the int8 bundle as the recogniser.
     static SenseVoiceEnvironment standard(const std::filesystem::path& applicationSupport);
 };
 

@@ -5,6 +5,7 @@
 #include "core/testing/log_capture.h"
 #include "dictation/transcription/transcription_error.h"
 #include "platform/testing/temp_folder.h"
+#include "speech/asr/sense_voice/testing/tiny_sense_voice_models.h"
 
 namespace korvane {
 namespace {
@@ -53,6 +54,24 @@ TEST_F(SenseVoiceTranscriberTest, WithoutTheBundleEveryUseFailsAsNotDownloaded) 
     ASSERT_FALSE(text);
     EXPECT_TRUE(isModelNotDownloaded(text.error()));
     EXPECT_TRUE(isModelNotDownloaded(transcriber.prewarm().error()));
+}
+
+TEST_F(SenseVoiceTranscriberTest, WithTheBundleTheProgramsRecogniserTranscribes) {
+    const auto bundle = temp_.path() / "Tamberlune" / "Models" / "sensevoice-small";
+    speech::testing::writeTinySenseVoiceFolder(bundle, "SenseVoiceSmall_int8");
+    SenseVoiceTranscriber transcriber(SenseVoiceEnvironment::standard(temp_.path()));
+    ASSERT_TRUE(transcriber.prewarm());
+    speech::testing::clearTinySenseVoiceCalls();
+    // Frames of "<|en|>", "▁hello", a blank, "▁world": the markers never reach dictation.
+    auto text = transcriber.transcribe(speech::testing::tinySenseVoiceSamples({1, 5, 0, 6}), "de");
+    ASSERT_TRUE(text) << text.error().message;
+    EXPECT_EQ(*text, "hello world");
+    const auto calls = speech::testing::tinySenseVoiceEncoderCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    // The short window was padded with silence to 0.2 s (20 frames).
+    EXPECT_EQ(calls[0].speechLength, 20);
+    EXPECT_EQ(calls[0].language, 0);
+    EXPECT_EQ(calls[0].textNorm, 15);
 }
 
 TEST_F(SenseVoiceTranscriberTest, ThirtySecondsIsOneWindowAndLogsNothing) {

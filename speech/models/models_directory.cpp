@@ -13,7 +13,13 @@ std::filesystem::path defaultModelsDirectory(const std::filesystem::path& applic
 }
 
 std::filesystem::path defaultModelsRootDirectory(const platform::Paths& paths) {
-    return defaultModelsDirectory(paths.dataHome());
+    const std::filesystem::path applicationSupport = paths.dataHome();
+    if (!applicationSupport.empty() && applicationSupport.is_absolute())
+        return defaultModelsDirectory(applicationSupport);
+    auto temporary = paths.temporaryContentFolder();
+    if (!temporary)
+        return {};
+    return defaultModelsDirectory(*temporary);
 }
 
 }  // namespace korvane::speech

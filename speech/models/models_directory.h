@@ -20,7 +20,11 @@ std::filesystem::path defaultModelsDirectory(const std::filesystem::path& applic
                                              std::optional<Repo> repo = std::nullopt);
 
 // The speech package's models root: defaultModelsDirectory() of the platform's Application
-// Support folder.
+// Support folder. Where the platform gives none (an empty or relative folder), the root lies in
+// the private per-user folder for temporary content (Paths::temporaryContentFolder(), mode 0700),
+// never in a shared temporary folder that another user could plant or read; when not even that
+// folder can be had, the result is empty and callers have nowhere to keep models. Looks nothing
+// up but that folder, which the platform creates when asked for it.
 std::filesystem::path defaultModelsRootDirectory(const platform::Paths& paths);
 
 }  // namespace korvane::speech

@@ -4,6 +4,8 @@
 
 #include <unordered_set>
 
+#include "platform/sim/paths_sim.h"
+#include "platform/testing/temp_folder.h"
 #include "speech/models/models_directory.h"
 
 namespace korvane::speech {
@@ -174,6 +176,64 @@ TEST(ModelsDirectoryTest, NestsTheRepositoryFolderUnderTheModelsFolder) {
     const auto nested = defaultModelsDirectory(base, Repo::kokoroAne);
     EXPECT_EQ(nested.filename(), "ANE");
     EXPECT_EQ(nested.parent_path().filename(), "kokoro-82m-coreml");
+}
+
+// Paths whose Application Support folder is `applicationSupport` and whose other folders are the
+// sim's.
+class ModelsRootPaths final : public platform::Paths {
+public:
+    ModelsRootPaths(std::filesystem::path root, std::filesystem::path applicationSupport)
+        : sim_(std::move(root)), applicationSupport_(std::move(applicationSupport)) {}
+    std::filesystem::path home() const override { return sim_.home(); }
+    std::filesystem::path configHome() const override { return sim_.configHome(); }
+    std::filesystem::path dataHome() const override { return applicationSupport_; }
+    std::filesystem::path cacheHome() const override { return sim_.cacheHome(); }
+    Result<std::filesystem::path> runtimeDirectory() const override {
+        return sim_.runtimeDirectory();
+    }
+    std::filesystem::path userDirectory(platform::UserDirectory directory) const override {
+        return sim_.userDirectory(directory);
+    }
+    Result<std::filesystem::path> temporaryContentFolder() const override {
+        return sim_.temporaryContentFolder();
+    }
+
+private:
+    platform::PathsSim sim_;
+    std::filesystem::path applicationSupport_;
+};
+
+TEST(ModelsRootDirectoryTest, LiesInApplicationSupportOrElseInThePrivateTemporaryFolder) {
+    const platform::testing::TempFolder folder;
+    const auto privateFolder = platform::PathsSim(folder.path()).temporaryContentFolder();
+    ASSERT_TRUE(privateFolder);
+    struct Case {
+        std::filesystem::path applicationSupport;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {folder.path() / "data", folder.path() / "data" / "Tamberlune" / "Models"},
+        {"", *privateFolder / "Tamberlune" / "Models"},
+        {"relative/share", *privateFolder / "Tamberlune" / "Models"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.applicationSupport.string());
+        const ModelsRootPaths paths(folder.path(), c.applicationSupport);
+        const auto root = defaultModelsRootDirectory(paths);
+        EXPECT_EQ(root, c.expected);
+        EXPECT_EQ(defaultModelsRootDirectory(paths), root);
+        EXPECT_FALSE(std::filesystem::exists(root));
+    }
+}
+
+TEST(ModelsRootDirectoryTest, IsEmptyWhenNoPrivateFolderCanBeHad) {
+    const platform::testing::TempFolder folder;
+    // A runtime folder that others may enter is refused, and so is the folder inside it.
+    std::filesystem::create_directories(folder.path() / "runtime");
+    std::filesystem::permissions(folder.path() / "runtime", std::filesystem::perms::all);
+    const ModelsRootPaths paths(folder.path(), "");
+    ASSERT_FALSE(paths.temporaryContentFolder());
+    EXPECT_TRUE(defaultModelsRootDirectory(paths).empty());
 }
 
 }  // namespace
