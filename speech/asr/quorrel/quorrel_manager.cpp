@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/uuid.h"
+#include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model.h"
 #include "platform/ml/model_compiler.h"
 #include "platform/paths.h"
@@ -156,6 +157,55 @@ HubResult<std::shared_ptr<QuorrelManager>> QuorrelManager::downloadAndLoad(
     if (!manager)
         return fail(HubError(manager.error()));
     return std::move(manager).value();
+}
+
+Result<QuorrelResult> QuorrelManager::classify(std::string_view context,
+                                               const std::vector<std::string>& options,
+                                               const CancellationToken& cancellation) const {
+    if (cancellation.cancelled())
+        return fail("cancelled", "The classification was cancelled.");
+    auto encoded = encode(context, options);
+    if (!encoded)
+        return fail(encoded.error());
+
+    std::lock_guard serial(serial_);
+    auto contextIds = makeInt32Array(encoded->contextIds, {1, contextLength});
+    if (!contextIds)
+        return fail(contextIds.error());
+    auto optionIds = makeInt32Array(encoded->optionIds, {1, maxOptions, optionLength});
+    if (!optionIds)
+        return fail(optionIds.error());
+    auto optionMask = makeInt32Array(encoded->optionMask, {1, maxOptions});
+    if (!optionMask)
+        return fail(optionMask.error());
+    const ml::DictionaryFeatureProvider input({
+        {"context_ids", ml::FeatureValue::fromMultiArray(std::move(contextIds).value())},
+        {"option_ids", ml::FeatureValue::fromMultiArray(std::move(optionIds).value())},
+        {"option_mask", ml::FeatureValue::fromMultiArray(std::move(optionMask).value())},
+    });
+    auto outputs = model_->prediction(input);
+    if (!outputs)
+        return fail(outputs.error());
+    auto logits = readScores("logits", **outputs);
+    if (!logits)
+        return fail(logits.error());
+    auto probabilities = readScores("probabilities", **outputs);
+    if (!probabilities)
+        return fail(probabilities.error());
+    auto selection =
+        selectOption(*logits, *probabilities, static_cast<std::int64_t>(options.size()));
+    if (!selection)
+        return fail(selection.error());
+
+    QuorrelResult result;
+    result.selectedIndex = selection->selectedIndex;
+    result.selectedOption = options[static_cast<std::size_t>(selection->selectedIndex)];
+    result.probabilities = std::move(selection->probabilities);
+    result.rawProbabilities = std::move(selection->rawProbabilities);
+    result.logits = std::move(selection->logits);
+    result.contextWasTruncated = encoded->contextWasTruncated;
+    result.truncatedOptionIndices = std::move(encoded->truncatedOptionIndices);
+    return result;
 }
 
 }  // namespace korvane::speech
