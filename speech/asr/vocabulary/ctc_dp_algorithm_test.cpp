@@ -103,5 +103,19 @@ TEST(CtcDPAlgorithmTest, SeparatePeaksStaySeparateWhenMerged) {
               std::vector<CtcAlignment>{apart[0]});
 }
 
+TEST(CtcDPAlgorithmTest, OverlappingPeaksMergeUnderTheBetterScore) {
+    // Tokens 0, 1: said in frames 0 and 1 (score -1), then, after two costly blanks, token 1
+    // again in frame 3 so well that the longer path scores higher: two peaks over frames [0, 2)
+    // and [0, 4).
+    const LogProbMatrix frames =
+        ctcRows({{0, -100, -100}, {-100, -1, -2}, {-100, -100, -2}, {-100, 4, -100}});
+    const auto separate = CtcDPAlgorithm::findKeywordAlignments(frames, {0, 1}, false, 2, -10.0f);
+    ASSERT_EQ(separate.size(), 2u);
+    EXPECT_EQ(separate[0], (CtcAlignment{-0.5f, 0, 2}));
+    EXPECT_EQ(separate[1], (CtcAlignment{0.0f, 0, 4}));
+    const auto merged = CtcDPAlgorithm::findKeywordAlignments(frames, {0, 1}, true, 2, -10.0f);
+    EXPECT_EQ(merged, std::vector<CtcAlignment>{(CtcAlignment{0.0f, 0, 4})});
+}
+
 }  // namespace
 }  // namespace korvane::speech

@@ -132,6 +132,17 @@ TEST_F(CtcKeywordSpotterTest, LongAudioRunsInOverlappingWindowsJoinedByTheirShar
     EXPECT_EQ(joined->logProbs[188], second->logProbs[25]);
 }
 
+TEST_F(CtcKeywordSpotterTest, AnOverlapAsLongAsTheWindowStillEnds) {
+    // Windows that would never advance: the plan stops after the first instead of looping.
+    CtcKeywordSpotter stuck = spotter();
+    stuck.chunkOverlapSamples = stuck.maxModelSamples;
+    testing::clearTinyCtcCalls();
+    auto result = stuck.computeLogProbsChunked(testing::tinyCtcAudio({}, 300000));
+    ASSERT_TRUE(result) << result.error().message;
+    EXPECT_EQ(testing::tinyCtcMelCalls(), 1);
+    EXPECT_EQ(result->totalFrames, 188);
+}
+
 TEST_F(CtcKeywordSpotterTest, LogSoftmaxHonoursTemperatureAndBlankBias) {
     const CtcDPAlgorithm::LogProbMatrix rows{{0.0f, 2.0f}, {}};
     const auto plain = CtcKeywordSpotter::logSoftmaxRows(rows, 1, 1.0f, 0.0f);
