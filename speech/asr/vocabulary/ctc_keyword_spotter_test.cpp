@@ -161,7 +161,8 @@ TEST_F(CtcKeywordSpotterTest, LogSoftmaxHonoursTemperatureAndBlankBias) {
 
 TEST_F(CtcKeywordSpotterTest, MalformedModelOutputsAreProcessingFailures) {
     // An encoder giving `output` of `shape` (zeros), loaded from a folder of its own.
-    auto encoderGiving = [&](const std::string& output, std::vector<std::int64_t> shape) {
+    auto encoderGiving = [&](const std::string& output, std::vector<std::int64_t> shape,
+                             ml::MultiArrayDataType type = ml::MultiArrayDataType::Float32) {
         const std::string program = "tiny_ctc_encoder_" + output;
         ml::FeatureDescription features;
         features.name = "melspectrogram_features";
@@ -169,16 +170,25 @@ TEST_F(CtcKeywordSpotterTest, MalformedModelOutputsAreProcessingFailures) {
         features.shape = {1, 1, testing::kTinyCtcFrames};
         ml::FeatureDescription given;
         given.name = output;
-        given.dataType = ml::MultiArrayDataType::Float32;
+        given.dataType = type;
         given.shape = shape;
         ml::ModelDescription description;
         description.inputs = {features};
         description.outputs = {given};
         ml::registerTestModelForTest(
             program, description,
-            [output, shape](const ml::FeatureProvider&, ml::ModelState::Buffers&)
+            [output, shape, type](const ml::FeatureProvider&, ml::ModelState::Buffers&)
                 -> Result<ml::DictionaryFeatureProvider::Features> {
-                auto array = ml::MultiArray::create(shape, ml::MultiArrayDataType::Float32);
+                auto array = ml::MultiArray::create(shape, type);
+                // Frame t scores token t % V at 1: the reading must follow frames and tokens.
+                const std::int64_t frames = shape.size() == 4 ? shape[3] : shape[1];
+                const std::int64_t tokens = shape.size() == 4 ? shape[1] : shape.back();
+                for (std::int64_t t = 0; shape.size() >= 3 && t < frames; ++t) {
+                    const std::vector<std::int64_t> index =
+                        shape.size() == 4 ? std::vector<std::int64_t>{0, t % tokens, 0, t}
+                                          : std::vector<std::int64_t>{0, t, t % tokens};
+                    (void)(*array)->setValue(index, 1.0);
+                }
                 return ml::DictionaryFeatureProvider::Features{
                     {output, ml::FeatureValue::fromMultiArray(*array)}};
             });
@@ -210,14 +220,30 @@ TEST_F(CtcKeywordSpotterTest, MalformedModelOutputsAreProcessingFailures) {
         EXPECT_EQ(result.error(), ASRError::processingFailed(c.message).toError());
         ml::unregisterTestModelForTest("tiny_ctc_encoder_" + c.output);
     }
-    // The post-softmax output is taken when the raw one is missing, rank 4 read as [1, V, 1, F].
-    auto softmaxed = encoderGiving("ctc_head_output", {1, 3, 1, 5});
-    auto result = softmaxed.computeLogProbs(std::vector<float>(240000));
-    ASSERT_TRUE(result) << result.error().message;
-    EXPECT_EQ(result->totalFrames, 5);
-    ASSERT_EQ(result->logProbs[0].size(), 3u);
-    EXPECT_NEAR(result->logProbs[4][2], -std::log(3.0f), 1e-6);
-    ml::unregisterTestModelForTest("tiny_ctc_encoder_ctc_head_output");
+    // The post-softmax output is taken when the raw one is missing, rank 4 read as [1, V, 1, F];
+    // a float16 output is read as float16.
+    const float high = 1.0f - std::log(std::exp(1.0f) + 2.0f);
+    const float low = -std::log(std::exp(1.0f) + 2.0f);
+    struct Layout {
+        std::vector<std::int64_t> shape;
+        ml::MultiArrayDataType type;
+    };
+    const Layout layouts[] = {{{1, 3, 1, 5}, ml::MultiArrayDataType::Float32},
+                              {{1, 5, 3}, ml::MultiArrayDataType::Float16},
+                              {{1, 3, 1, 5}, ml::MultiArrayDataType::Float16}};
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.shape.size());
+        auto read = encoderGiving("ctc_head_output", layout.shape, layout.type);
+        auto result = read.computeLogProbs(std::vector<float>(240000));
+        ASSERT_TRUE(result) << result.error().message;
+        ASSERT_EQ(result->totalFrames, 5);
+        for (std::size_t t = 0; t < 5; ++t) {
+            ASSERT_EQ(result->logProbs[t].size(), 3u);
+            for (std::size_t v = 0; v < 3; ++v)
+                EXPECT_NEAR(result->logProbs[t][v], v == t % 3 ? high : low, 1e-3) << t << v;
+        }
+        ml::unregisterTestModelForTest("tiny_ctc_encoder_ctc_head_output");
+    }
 }
 
 TEST_F(CtcKeywordSpotterTest, TermsAreFoundInAudioWithTheirFramesAndTimes) {

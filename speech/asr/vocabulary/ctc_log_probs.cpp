@@ -26,7 +26,7 @@ Unexpected<Error> ctcProcessingFailed(std::string message) {
 }
 
 std::string ctcShapeText(const std::vector<std::int64_t>& shape) {
-    return "[" + fmt::format("{}", fmt::join(shape, ", ")) + "]";
+    return fmt::format("[{}]", fmt::join(shape, ", "));
 }
 
 std::shared_ptr<ml::MultiArray> ctcArrayOutput(const ml::FeatureProvider& outputs,
@@ -51,6 +51,28 @@ float ctcLogMeanExp(float a, float b) {
     if (m == -std::numeric_limits<float>::infinity())
         return m;
     return m + std::log(std::exp(a - m) + std::exp(b - m)) - 0.6931472f;
+}
+
+// Frame t's scores from element t * frameStride + v * tokenStride of `output`, read by its element
+// type: float32 rows directly (one block copy when a frame's scores are adjacent), any other type
+// through the array's conversion.
+void ctcReadRows(const ml::MultiArray& output, std::int64_t frameStride, std::int64_t tokenStride,
+                 CtcDPAlgorithm::LogProbMatrix& rows) {
+    const float* data = output.dataAs<float>();
+    for (std::size_t t = 0; t < rows.size(); ++t) {
+        std::vector<float>& row = rows[t];
+        const auto start = static_cast<std::int64_t>(t) * frameStride;
+        if (data && tokenStride == 1) {
+            std::memcpy(row.data(), data + start, row.size() * sizeof(float));
+        } else if (data) {
+            for (std::size_t v = 0; v < row.size(); ++v)
+                row[v] = data[start + static_cast<std::int64_t>(v) * tokenStride];
+        } else {
+            for (std::size_t v = 0; v < row.size(); ++v)
+                row[v] = static_cast<float>(
+                    output.valueAtOffset(start + static_cast<std::int64_t>(v) * tokenStride));
+        }
+    }
 }
 
 }  // namespace
@@ -200,12 +222,7 @@ Result<CtcLogProbResult> CtcKeywordSpotter::computeLogProbs(std::span<const floa
     if (vocabularySize >= 1 && frames >= 1) {
         rows.assign(static_cast<std::size_t>(frames),
                     std::vector<float>(static_cast<std::size_t>(vocabularySize)));
-        for (std::int64_t t = 0; t < frames; ++t) {
-            for (std::int64_t v = 0; v < vocabularySize; ++v) {
-                rows[static_cast<std::size_t>(t)][static_cast<std::size_t>(v)] =
-                    static_cast<float>(chosen->valueAtOffset(t * frameStride + v * tokenStride));
-            }
-        }
+        ctcReadRows(*chosen, frameStride, tokenStride, rows);
     }
     rows = logSoftmaxRows(std::move(rows), blankId, temperature, blankBias);
 
