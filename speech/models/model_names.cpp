@@ -138,6 +138,8 @@ ModelFileSet requiredModels(Repo repo, std::optional<std::string_view> variant,
             return Chatterbox::requiredModels();
         case Repo::chatterboxNano:
             return ChatterboxNano::requiredModels(variant == "extended");
+        case Repo::quorrel:
+            return Quorrel::requiredModels();
     }
     return {};
 }

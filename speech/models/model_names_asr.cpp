@@ -32,6 +32,13 @@ const ModelFileSet& requiredModels() {
 
 }  // namespace ModelNames::CTC
 
+namespace ModelNames::Quorrel {
+const ModelFileSet& requiredModels() {
+    static const ModelFileSet set = makeModelFileSet({modelFile});
+    return set;
+}
+}  // namespace ModelNames::Quorrel
+
 namespace ModelNames::SenseVoice {
 
 const ModelFileSet& requiredModels() {

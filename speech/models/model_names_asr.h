@@ -45,6 +45,11 @@ inline constexpr std::string_view vocabulary = "vocab.json";
 const ModelFileSet& requiredModels();
 }  // namespace ModelNames::CTC
 
+namespace ModelNames::Quorrel {
+inline constexpr std::string_view modelFile = "quorrel_fp16_options32.mlmodelc";
+const ModelFileSet& requiredModels();
+}  // namespace ModelNames::Quorrel
+
 namespace ModelNames::SenseVoice {
 inline constexpr std::string_view preprocessorFile = "SenseVoicePreprocessor.mlmodelc";
 inline constexpr std::string_view modelFile = "SenseVoiceSmall.mlmodelc";

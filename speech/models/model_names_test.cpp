@@ -133,6 +133,7 @@ const std::vector<RequiredCase> requiredCases = {
     {Repo::cohereTranscribeCoreml,
      "anything",
      {"cohere_encoder.mlmodelc", "cohere_decoder_cache_external_v2.mlmodelc", "vocab.json"}},
+    {Repo::quorrel, std::nullopt, {"quorrel_fp16_options32.mlmodelc"}},
 };
 
 TEST(ModelNamesTest, VariantsSelectTheirFileSets) {

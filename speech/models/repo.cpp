@@ -88,6 +88,7 @@ constexpr std::array<RepoRow, repoCount> rows{{
      "quaver-v2-coreml/nano"},
     {Repo::chatterbox, "chatterbox-multilingual-coreml", "", "", ""},
     {Repo::chatterboxNano, "chatterbox-nano-coreml", "", "", ""},
+    {Repo::quorrel, "quorrel-coreml", "", "", ""},
 }};
 
 const RepoRow& row(Repo repo) {

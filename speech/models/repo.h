@@ -61,9 +61,10 @@ enum class Repo : std::uint8_t {
     quaverNano,
     chatterbox,
     chatterboxNano,
+    quorrel,
 };
 
-inline constexpr std::size_t repoCount = 45;
+inline constexpr std::size_t repoCount = 46;
 
 // Every case, in declaration order.
 const std::array<Repo, repoCount>& allRepos();

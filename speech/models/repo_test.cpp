@@ -108,6 +108,7 @@ const RepoCase repoCases[] = {
      "Tamberforge/chatterbox-multilingual-coreml", "", "chatterbox-multilingual"},
     {Repo::chatterboxNano, "Tamberforge/chatterbox-nano-coreml",
      "Tamberforge/chatterbox-nano-coreml", "", "chatterbox-nano"},
+    {Repo::quorrel, "Tamberforge/quorrel-coreml", "Tamberforge/quorrel-coreml", "", "quorrel"},
 };
 
 TEST(RepoTest, EveryRepositoryHasItsHubAndLocalLocation) {
