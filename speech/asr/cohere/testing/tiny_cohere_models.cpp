@@ -1,5 +1,6 @@
 #include "speech/asr/cohere/testing/tiny_cohere_models.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -31,6 +32,7 @@ struct TinyCohereRegistry {
     std::vector<TinyCohereEncoderRecord> encoderCalls;
     std::vector<TinyCohereDecoderRecord> decoderCalls;
     std::int64_t windows = 0;
+    std::array<const MultiArray*, 16> lastOutputs{};
     std::atomic<std::int64_t> nanos{0};
 };
 
@@ -182,11 +184,21 @@ void registerCohereDecoder(const TinyCohereOptions& options, const std::string& 
             cohereReadMasks(input, record.position, record);
             Features outputs;
             record.cachesHandedOver = true;
+            record.cachesAreLastOutputs = true;
+            std::array<const MultiArray*, 16> given{};
+            std::array<const MultiArray*, 16> last{};
+            {
+                std::lock_guard lock(cohereRegistry().mutex);
+                last = cohereRegistry().lastOutputs;
+            }
+            std::size_t slot = 0;
             for (int layer = 0; layer < 8; ++layer) {
                 for (const char kind : {'k', 'v'}) {
                     const auto cache = cohereInput(input, cohereCacheName(kind, layer));
                     if (!cache)
                         return fail("test.cache", "no cache input");
+                    if (record.position > 0 && cache.get() != last[slot])
+                        record.cachesAreLastOutputs = false;
                     record.cacheType = cache->dataType();
                     for (std::int64_t p = 0; p < 108; ++p) {
                         const double expected =
@@ -200,6 +212,7 @@ void registerCohereDecoder(const TinyCohereOptions& options, const std::string& 
                     for (std::int64_t p = 0; p <= record.position && p < 108; ++p)
                         (*next)->setValueAtOffset(p * kCoherePositionStride,
                                                   cohereMarker(kind, layer, p));
+                    given[slot++] = next->get();
                     outputs.emplace(cohereCacheName(kind, layer) + "_out",
                                     FeatureValue::fromMultiArray(*next));
                 }
@@ -208,6 +221,7 @@ void registerCohereDecoder(const TinyCohereOptions& options, const std::string& 
             {
                 std::lock_guard lock(cohereRegistry().mutex);
                 cohereRegistry().decoderCalls.push_back(record);
+                cohereRegistry().lastOutputs = given;
                 script = cohereRegistry().script;
             }
             auto logits = MultiArray::create({1, 1, options.vocabSize}, options.logitsType);

@@ -66,6 +66,8 @@ struct TinyCohereDecoderRecord {
     std::int64_t crossWidth = 0;
     platform::ml::MultiArrayDataType cacheType = platform::ml::MultiArrayDataType::Float16;
     bool cachesHandedOver = false;
+    // Every cache input is the very array the previous step gave back (always true at step 0).
+    bool cachesAreLastOutputs = false;
 };
 
 void registerTinyCoherePrograms(const TinyCohereOptions& options, const std::string& suffix);
