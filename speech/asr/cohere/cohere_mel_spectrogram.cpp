@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 
+#include "speech/audio/internal/batched_real_fft.h"
 #include "speech/audio/internal/vector_log.h"
 
 namespace korvane::speech {
@@ -103,6 +105,24 @@ CohereMelSpectrogram::CohereMelSpectrogram(const Config& config, std::unique_ptr
     melFilter_.reserve(rows.size() * static_cast<std::size_t>(nFFT_ / 2 + 1));
     for (const auto& row : rows)
         melFilter_.insert(melFilter_.end(), row.begin(), row.end());
+    constexpr std::int64_t kBandsPerGroup = 16;
+    for (std::int64_t first = 0; first < config.nMels; first += kBandsPerGroup) {
+        BandGroup group{first, std::min(config.nMels, first + kBandsPerGroup), 0, 0};
+        std::int64_t low = std::ssize(rows[0]);
+        std::int64_t high = 0;
+        for (std::int64_t r = group.firstBand; r < group.endBand; ++r) {
+            const auto& row = rows[static_cast<std::size_t>(r)];
+            for (std::int64_t k = 0; k < std::ssize(row); ++k) {
+                if (row[static_cast<std::size_t>(k)] != 0.0f) {
+                    low = std::min(low, k);
+                    high = std::max(high, k + 1);
+                }
+            }
+        }
+        group.firstBin = std::min(low, high);
+        group.endBin = high;
+        bandGroups_.push_back(group);
+    }
 }
 
 std::vector<std::vector<float>> CohereMelSpectrogram::melFilterbank(std::int64_t sampleRate,
@@ -153,82 +173,126 @@ CohereMelSpectrogram::Output CohereMelSpectrogram::compute(std::span<const float
     const std::int64_t hop = config_.hopLength;
     const std::int64_t nMels = config_.nMels;
 
-    // Pre-emphasised samples between p zeros on each side.
-    std::vector<float> padded(static_cast<std::size_t>(n + 2 * pad), 0.0f);
-    float* body = padded.data() + pad;
-    if (config_.preemph != 0.0f && n >= 2) {
-        body[0] = samples[0];
-        for (std::int64_t i = 1; i < n; ++i)
-            body[i] = samples[static_cast<std::size_t>(i)] -
-                      config_.preemph * samples[static_cast<std::size_t>(i - 1)];
-    } else {
-        std::copy(samples.begin(), samples.end(), body);
-    }
+    // y_i = x_i - preemph × x_(i-1) (y_0 = x_0), read as zeros outside the samples: the p zeros
+    // of padding on each side. Frames are filled from the samples directly, without a padded
+    // copy of the whole signal.
+    const float* x = samples.data();
+    const float emphasis = n >= 2 ? config_.preemph : 0.0f;
+    const auto emphasised = [x, n, emphasis](std::int64_t i) {
+        if (i < 0 || i >= n)
+            return 0.0f;
+        return i == 0 || emphasis == 0.0f ? x[i] : x[i] - emphasis * x[i - 1];
+    };
 
     const std::int64_t frames = (n + 2 * pad - nFFT_) / hop + 1;
     const std::int64_t valid = validFrameCount(n);
 
-    // The spectrum frame by frame (frames × bins); the matrix product reads it transposed.
-    std::vector<float> spectrum(static_cast<std::size_t>(frames * bins));
-    std::vector<float> frame(static_cast<std::size_t>(nFFT_));
+    Output output;
+    output.validFrames = valid;
+    output.mel.assign(static_cast<std::size_t>(nMels),
+                      std::vector<float>(static_cast<std::size_t>(frames), 0.0f));
+
+    // Frames go in blocks that stay in cache: the spectra of a block (frame by frame), their mel
+    // product and logarithms, then the block's columns of the output rows. Whole batches of
+    // frames take the project's batched real transform; the last few frames kissfft's.
+    constexpr std::int64_t kBlock = 64;
+    constexpr auto kBatch = static_cast<std::int64_t>(internal::BatchedRealFft::kBatch);
+    std::unique_ptr<internal::BatchedRealFft> batched;
+    if (internal::BatchedRealFft::supports(static_cast<std::size_t>(nFFT_)))
+        batched = std::make_unique<internal::BatchedRealFft>(static_cast<std::size_t>(nFFT_));
+    std::vector<float> spectrum(static_cast<std::size_t>(kBlock * bins));
+    std::vector<float> batchFrames(static_cast<std::size_t>(kBatch * nFFT_));
+    std::vector<float> batchPower(static_cast<std::size_t>(kBatch * bins));
     std::vector<kiss_fft_cpx> transformed(static_cast<std::size_t>(bins));
+    std::vector<float> melBlock(static_cast<std::size_t>(nMels * kBlock));
     const float* window = paddedWindow_.data();
     const float power = config_.magPower;
-    for (std::int64_t t = 0; t < frames; ++t) {
-        const float* source = padded.data() + t * hop;
-        for (std::int64_t j = 0; j < nFFT_; ++j)
-            frame[static_cast<std::size_t>(j)] = source[j] * window[j];
-        kiss_fftr(fftSetup_->config, frame.data(), transformed.data());
-        float* row = spectrum.data() + t * bins;
-        if (power == 2.0f) {
+    const auto windowed = [&](std::int64_t t, float* into) {
+        const std::int64_t start = t * hop - pad;
+        if (start >= 1 && start + nFFT_ <= n) {
+            const float* source = x + start;
+            for (std::int64_t j = 0; j < nFFT_; ++j)
+                into[j] = (source[j] - emphasis * source[j - 1]) * window[j];
+        } else {
+            for (std::int64_t j = 0; j < nFFT_; ++j)
+                into[j] = emphasised(start + j) * window[j];
+        }
+    };
+    for (std::int64_t first = 0; first < frames; first += kBlock) {
+        const std::int64_t count = std::min(kBlock, frames - first);
+        std::int64_t t = 0;
+        for (; batched && t + kBatch <= count; t += kBatch) {
+            for (std::int64_t f = 0; f < kBatch; ++f)
+                windowed(first + t + f, batchFrames.data() + f * nFFT_);
+            batched->power(batchFrames.data(), batchPower.data());
+            for (std::int64_t f = 0; f < kBatch; ++f) {
+                float* row = spectrum.data() + (t + f) * bins;
+                for (std::int64_t k = 0; k < bins; ++k)
+                    row[k] = batchPower[static_cast<std::size_t>(k * kBatch + f)];
+            }
+        }
+        for (; t < count; ++t) {
+            windowed(first + t, batchFrames.data());
+            kiss_fftr(fftSetup_->config, batchFrames.data(), transformed.data());
+            float* row = spectrum.data() + t * bins;
             for (std::int64_t k = 0; k < bins; ++k) {
                 const kiss_fft_cpx& x = transformed[static_cast<std::size_t>(k)];
                 row[k] = x.r * x.r + x.i * x.i;
             }
-        } else {
-            for (std::int64_t k = 0; k < bins; ++k) {
-                const kiss_fft_cpx& x = transformed[static_cast<std::size_t>(k)];
-                row[k] = std::pow(std::sqrt(x.r * x.r + x.i * x.i), power);
-            }
         }
+        // |X|^p from |X|²; the power spectrum itself needs nothing more.
+        if (power != 2.0f) {
+            const float half = power / 2.0f;
+            for (std::int64_t i = 0; i < count * bins; ++i)
+                spectrum[static_cast<std::size_t>(i)] =
+                    std::pow(spectrum[static_cast<std::size_t>(i)], half);
+        }
+        // melBlock (nMels × count) = filter (nMels × bins) · spectrumᵀ (bins × count), group by
+        // group over the bins where the group has weights.
+        for (const BandGroup& group : bandGroups_) {
+            float* into = melBlock.data() + group.firstBand * count;
+            const std::int64_t bands = group.endBand - group.firstBand;
+            if (group.endBin <= group.firstBin) {
+                std::fill_n(into, bands * count, 0.0f);
+                continue;
+            }
+            cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, static_cast<int>(bands),
+                        static_cast<int>(count), static_cast<int>(group.endBin - group.firstBin),
+                        1.0f, melFilter_.data() + group.firstBand * bins + group.firstBin,
+                        static_cast<int>(bins), spectrum.data() + group.firstBin,
+                        static_cast<int>(bins), 0.0f, into, static_cast<int>(count));
+        }
+        const std::span<float> block(melBlock.data(), static_cast<std::size_t>(nMels * count));
+        for (float& value : block)
+            value += config_.logZeroGuard;
+        internal::naturalLogInPlace(block);
+        for (std::int64_t r = 0; r < nMels; ++r)
+            std::copy_n(melBlock.data() + r * count, count,
+                        output.mel[static_cast<std::size_t>(r)].data() + first);
     }
 
-    // mel (nMels × frames) = filter (nMels × bins) · spectrumᵀ (bins × frames).
-    std::vector<float> mel(static_cast<std::size_t>(nMels * frames));
-    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, static_cast<int>(nMels),
-                static_cast<int>(frames), static_cast<int>(bins), 1.0f, melFilter_.data(),
-                static_cast<int>(bins), spectrum.data(), static_cast<int>(bins), 0.0f, mel.data(),
-                static_cast<int>(frames));
-    for (float& value : mel)
-        value += config_.logZeroGuard;
-    internal::naturalLogInPlace(mel);
-
-    Output output;
-    output.validFrames = valid;
-    output.mel.resize(static_cast<std::size_t>(nMels));
-    for (std::int64_t r = 0; r < nMels; ++r) {
-        const float* band = mel.data() + r * frames;
-        std::vector<float>& row = output.mel[static_cast<std::size_t>(r)];
-        row.assign(static_cast<std::size_t>(frames), 0.0f);
-        const std::int64_t kept = std::min(valid, frames);
+    const std::int64_t kept = std::min(valid, frames);
+    for (auto& row : output.mel) {
         if (valid > 1) {
             double sum = 0.0;
             for (std::int64_t t = 0; t < kept; ++t)
-                sum += band[t];
+                sum += row[static_cast<std::size_t>(t)];
             const double mean = sum / static_cast<double>(valid);
             double squares = 0.0;
-            for (std::int64_t t = 0; t < kept; ++t)
-                squares += (band[t] - mean) * (band[t] - mean);
+            for (std::int64_t t = 0; t < kept; ++t) {
+                const double d = row[static_cast<std::size_t>(t)] - mean;
+                squares += d * d;
+            }
             double deviation = std::sqrt(squares / static_cast<double>(valid - 1));
             if (!std::isfinite(deviation))
                 deviation = 0.0;
             const auto scale = static_cast<float>(1.0 / (config_.cmvnEpsilon + deviation));
             const auto centre = static_cast<float>(mean);
             for (std::int64_t t = 0; t < kept; ++t)
-                row[static_cast<std::size_t>(t)] = (band[t] - centre) * scale;
-        } else {
-            std::copy(band, band + kept, row.begin());
+                row[static_cast<std::size_t>(t)] =
+                    (row[static_cast<std::size_t>(t)] - centre) * scale;
         }
+        std::fill(row.begin() + kept, row.end(), 0.0f);
     }
     return output;
 }

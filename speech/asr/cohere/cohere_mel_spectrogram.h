@@ -8,7 +8,9 @@
 //
 // Built once from a checked configuration (window, filterbank and FFT set-up made then) and only
 // read afterwards: compute() may run on several threads at once, each call with buffers of its
-// own. The FFT is kissfft's real transform; the mel product is one cblas_sgemm.
+// own. Frames run in blocks that stay in cache: whole batches of four frames through the speech
+// package's batched real transform, the rest through kissfft's real transform, and each block's
+// mel product through cblas_sgemm.
 
 #include <cstdint>
 #include <memory>
@@ -78,6 +80,15 @@ private:
     std::vector<float> paddedWindow_;
     // The filterbank flattened row by row (nMels × bins), as the matrix product reads it.
     std::vector<float> melFilter_;
+    // Bands in groups with the range of bins where any of them has a weight, so that the mel
+    // product skips the filterbank's zeros.
+    struct BandGroup {
+        std::int64_t firstBand = 0;
+        std::int64_t endBand = 0;
+        std::int64_t firstBin = 0;
+        std::int64_t endBin = 0;
+    };
+    std::vector<BandGroup> bandGroups_;
     std::unique_ptr<FftSetup> fftSetup_;
 };
 
