@@ -96,7 +96,7 @@ void registerCanaryPreprocessor(const TinyCanaryOptions& options, const std::str
     ml::registerTestModelForTest(
         canaryProgram("preprocessor", suffix), description,
         [options](const FeatureProvider& input, ml::ModelState::Buffers&) -> Result<Features> {
-            TinyCanaryTimer timer(options.busyMicros);
+            TinyCanaryTimer timer(options.encoderBusyMicros);
             const auto audio = canaryInput(input, "audio_signal");
             const auto length = canaryInput(input, "audio_length");
             const float* samples = audio->dataAs<float>();
@@ -132,7 +132,7 @@ void registerCanaryEncoder(const TinyCanaryOptions& options, const std::string& 
         canaryProgram("encoder", suffix), description,
         [options, shape](const FeatureProvider& input,
                          ml::ModelState::Buffers&) -> Result<Features> {
-            TinyCanaryTimer timer(options.busyMicros);
+            TinyCanaryTimer timer(options.encoderBusyMicros);
             std::int64_t window = 0;
             {
                 std::lock_guard lock(canaryRegistry().mutex);
@@ -174,7 +174,7 @@ void registerCanaryDecoder(const TinyCanaryOptions& options, const std::string& 
     ml::registerTestModelForTest(
         canaryProgram("decoder", suffix), description,
         [options](const FeatureProvider& input, ml::ModelState::Buffers&) -> Result<Features> {
-            TinyCanaryTimer timer(options.busyMicros);
+            TinyCanaryTimer timer(options.stepBusyMicros);
             const auto ids = canaryInput(input, "input_ids");
             const auto mask = canaryInput(input, "decoder_mask");
             const auto embeddings = canaryInput(input, "encoder_embeddings");
@@ -219,7 +219,7 @@ void registerCanaryProjection(const TinyCanaryOptions& options, const std::strin
     ml::registerTestModelForTest(
         canaryProgram("projection", suffix), description,
         [options](const FeatureProvider& input, ml::ModelState::Buffers&) -> Result<Features> {
-            TinyCanaryTimer timer(options.busyMicros);
+            TinyCanaryTimer timer(options.stepBusyMicros);
             const float* hidden = canaryInput(input, "hidden")->dataAs<float>();
             const auto window = static_cast<std::int64_t>(hidden[2]);
             TinyCanaryScript script;

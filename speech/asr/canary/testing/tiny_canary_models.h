@@ -39,8 +39,10 @@ struct TinyCanaryOptions {
     platform::ml::MultiArrayDataType decoderType = platform::ml::MultiArrayDataType::Float32;
     // The decoder output padded: a stride of 1100 between positions instead of 1024.
     bool paddedDecoder = false;
-    // Work each model call spins for, standing in for a real model's time.
-    std::int64_t busyMicros = 0;
+    // Work each call spins for, standing in for a real model's time: the preprocessor and the
+    // encoder, then the decoder and the projection.
+    std::int64_t encoderBusyMicros = 0;
+    std::int64_t stepBusyMicros = 0;
 };
 
 // The token the projection scores highest for (window, ids generated so far in it).

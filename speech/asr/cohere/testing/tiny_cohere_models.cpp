@@ -101,7 +101,7 @@ void registerCohereEncoder(const TinyCohereOptions& options, const std::string& 
     ml::registerTestModelForTest(
         cohereProgram("encoder", suffix), description,
         [options](const FeatureProvider& input, ml::ModelState::Buffers&) -> Result<Features> {
-            TinyCohereTimer timer(options.busyMicros);
+            TinyCohereTimer timer(options.encoderBusyMicros);
             const auto features = cohereInput(input, "input_features");
             const std::int32_t length =
                 cohereInput(input, "feature_length")->dataAs<std::int32_t>()[0];
@@ -175,7 +175,7 @@ void registerCohereDecoder(const TinyCohereOptions& options, const std::string& 
     ml::registerTestModelForTest(
         cohereProgram(role, suffix), description,
         [options](const FeatureProvider& input, ml::ModelState::Buffers&) -> Result<Features> {
-            TinyCohereTimer timer(options.busyMicros);
+            TinyCohereTimer timer(options.stepBusyMicros);
             TinyCohereDecoderRecord record;
             record.position = cohereInput(input, "position_id")->dataAs<std::int32_t>()[0];
             record.inputId = cohereInput(input, "input_id")->dataAs<std::int32_t>()[0];

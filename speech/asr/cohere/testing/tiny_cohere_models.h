@@ -39,8 +39,10 @@ struct TinyCohereOptions {
     std::string omittedOutput;
     // Whether the encoder gives "hidden_states".
     bool encoderHidden = true;
-    // Work each call spins for, standing in for a real model's time.
-    std::int64_t busyMicros = 0;
+    // Work each encoder call and each decoder step spins for, standing in for a real model's
+    // time.
+    std::int64_t encoderBusyMicros = 0;
+    std::int64_t stepBusyMicros = 0;
 };
 
 // Scores of one step: id → logit (every other id 0), given the window and the step's
