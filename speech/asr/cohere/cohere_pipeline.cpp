@@ -32,6 +32,23 @@ double cohereSecondsSince(std::chrono::steady_clock::time_point start) {
 CoherePipeline::CoherePipeline(std::shared_ptr<const CohereMelSpectrogram> melExtractor)
     : melExtractor_(std::move(melExtractor)) {}
 
+Result<CoherePipeline::LoadedModels> CoherePipeline::loadModels(
+    const std::filesystem::path& encoderDirectory, const std::filesystem::path& decoderDirectory,
+    const std::filesystem::path& vocabularyDirectory, DecoderVariant decoderVariant,
+    ml::ComputeUnits computeUnits) {
+    return loadCohereModels(encoderDirectory, decoderDirectory, vocabularyDirectory, decoderVariant,
+                            computeUnits);
+}
+
+Result<CohereVocabulary> CoherePipeline::loadVocabulary(const std::filesystem::path& folder) {
+    return loadCohereVocabulary(folder);
+}
+
+std::string CoherePipeline::detokenize(std::span<const std::int64_t> ids,
+                                       const CohereVocabulary& vocabulary) {
+    return cohereDetokenize(ids, vocabulary);
+}
+
 std::int64_t CoherePipeline::encoderValidLength(std::int64_t featureLength,
                                                 std::int64_t encoderLength,
                                                 std::int64_t maxMelFrames,

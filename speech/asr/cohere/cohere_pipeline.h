@@ -13,6 +13,7 @@
 // buffers are made.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -51,6 +52,17 @@ public:
     };
 
     explicit CoherePipeline(std::shared_ptr<const CohereMelSpectrogram> melExtractor);
+
+    // The bundle and its vocabulary (cohere_models.h) and the text of token ids
+    // (cohere_detokenizer.h), under the pipeline's name.
+    static Result<LoadedModels> loadModels(const std::filesystem::path& encoderDirectory,
+                                           const std::filesystem::path& decoderDirectory,
+                                           const std::filesystem::path& vocabularyDirectory,
+                                           DecoderVariant decoderVariant,
+                                           platform::ml::ComputeUnits computeUnits);
+    static Result<CohereVocabulary> loadVocabulary(const std::filesystem::path& folder);
+    static std::string detokenize(std::span<const std::int64_t> ids,
+                                  const CohereVocabulary& vocabulary);
 
     // One window: only the first 35 s are heard. Fewer than 160 samples fail with invalidInput.
     Result<TranscriptionResult> transcribe(std::span<const float> audio, const LoadedModels& models,

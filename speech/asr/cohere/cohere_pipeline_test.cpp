@@ -39,7 +39,8 @@ protected:
         for (int id = 100; id < 140; ++id)
             vocabulary.emplace_back(std::to_string(id), "\xE2\x96\x81w" + std::to_string(id));
         testing::writeTinyCohereFolder(folder, suffix, vocabulary);
-        auto loaded = loadCohereModels(folder, folder, folder, variant, ml::ComputeUnits::cpuOnly);
+        auto loaded =
+            CoherePipeline::loadModels(folder, folder, folder, variant, ml::ComputeUnits::cpuOnly);
         EXPECT_TRUE(loaded) << loaded.error().message;
         return *loaded;
     }
@@ -267,6 +268,7 @@ TEST_F(CoherePipelineTest, WindowIdsAreMergedOnTheirSharedRun) {
     ASSERT_TRUE(result) << result.error().message;
     EXPECT_EQ(result->tokenIds, (Ids{100, 101, 102, 103, 104, 105, 104, 105, 106}));
     EXPECT_EQ(result->text, "w100 w101 w102 w103 w104 w105 w104 w105 w106");
+    EXPECT_EQ(result->text, CoherePipeline::detokenize(result->tokenIds, *loaded.vocabulary));
 }
 
 TEST_F(CoherePipelineTest, MissingOutputsAreTheEnginesErrors) {
