@@ -283,7 +283,6 @@ std::vector<float> readBenchFloats(const fs::path& path) {
 }
 
 void cohereMelAgainstNumPy() {
-    openblas_set_num_threads(1);
     korvane::testing::TempFolder folder;
     const auto config = speech::CohereAsrConfig::MelSpec::config();
     auto made = speech::CohereMelSpectrogram::create(config);
@@ -362,5 +361,8 @@ void cohereMelAgainstNumPy() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The program's ML runtime runs OpenBLAS on the calling thread only (platform/ml/runtime/
+    // parallel.cpp); the front end's products here do the same.
+    openblas_set_num_threads(1);
     return korvane::bench::runBenchmarksThenPeers(argc, argv, cohereMelAgainstNumPy);
 }
