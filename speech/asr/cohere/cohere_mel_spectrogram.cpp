@@ -43,8 +43,8 @@ bool positiveFinite(float value) {
 
 }  // namespace
 
-// kissfft's real-input set-up for one FFT size; kiss_fftr() only reads it, so one set-up serves
-// every thread.
+// kissfft's real-input set-up for one FFT size. kiss_fftr() works in the set-up's own scratch
+// buffer, so each compute() call makes its own.
 struct CohereMelSpectrogram::FftSetup {
     explicit FftSetup(std::int64_t size)
         : config(kiss_fftr_alloc(static_cast<int>(size), 0, nullptr, nullptr)) {}
@@ -80,15 +80,12 @@ Result<std::shared_ptr<const CohereMelSpectrogram>> CohereMelSpectrogram::create
     std::int64_t size = 1;
     while (size < config.winLength)
         size *= 2;
-    auto fft = std::make_unique<FftSetup>(size);
-    if (!fft->config)
+    if (!FftSetup(size).config)
         return fail("cohere-mel.fft-setup", "FFT setup failed for n=" + std::to_string(size));
-    return std::shared_ptr<const CohereMelSpectrogram>(
-        new CohereMelSpectrogram(config, std::move(fft)));
+    return std::shared_ptr<const CohereMelSpectrogram>(new CohereMelSpectrogram(config));
 }
 
-CohereMelSpectrogram::CohereMelSpectrogram(const Config& config, std::unique_ptr<FftSetup> fft)
-    : config_(config), fftSetup_(std::move(fft)) {
+CohereMelSpectrogram::CohereMelSpectrogram(const Config& config) : config_(config) {
     nFFT_ = 1;
     while (nFFT_ < config.winLength)
         nFFT_ *= 2;
@@ -204,6 +201,7 @@ CohereMelSpectrogram::Output CohereMelSpectrogram::compute(std::span<const float
     std::vector<float> batchFrames(static_cast<std::size_t>(kBatch * nFFT_));
     std::vector<float> batchPower(static_cast<std::size_t>(kBatch * bins));
     std::vector<kiss_fft_cpx> transformed(static_cast<std::size_t>(bins));
+    const FftSetup fft(nFFT_);
     std::vector<float> melBlock(static_cast<std::size_t>(nMels * kBlock));
     const float* window = paddedWindow_.data();
     const float power = config_.magPower;
@@ -233,7 +231,7 @@ CohereMelSpectrogram::Output CohereMelSpectrogram::compute(std::span<const float
         }
         for (; t < count; ++t) {
             windowed(first + t, batchFrames.data());
-            kiss_fftr(fftSetup_->config, batchFrames.data(), transformed.data());
+            kiss_fftr(fft.config, batchFrames.data(), transformed.data());
             float* row = spectrum.data() + t * bins;
             for (std::int64_t k = 0; k < bins; ++k) {
                 const kiss_fft_cpx& x = transformed[static_cast<std::size_t>(k)];

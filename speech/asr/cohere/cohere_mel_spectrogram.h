@@ -6,11 +6,11 @@
 // Slaney-normalised mel filterbank on the Slaney scale, ln(logZeroGuard + x), per-band mean and
 // variance normalisation over the valid frames, and zeros past them.
 //
-// Built once from a checked configuration (window, filterbank and FFT set-up made then) and only
-// read afterwards: compute() may run on several threads at once, each call with buffers of its
-// own. Frames run in blocks that stay in cache: whole batches of four frames through the speech
-// package's batched real transform, the rest through kissfft's real transform, and each block's
-// mel product through cblas_sgemm.
+// Built once from a checked configuration (window and filterbank made then) and only read
+// afterwards: compute() may run on several threads at once, each call with its own buffers and
+// transform set-ups. Frames run in blocks that stay in cache: whole batches of four frames through
+// the speech package's batched real transform, the rest through kissfft's real transform, and each
+// block's mel product through cblas_sgemm.
 
 #include <cstdint>
 #include <memory>
@@ -73,7 +73,7 @@ public:
 
 private:
     struct FftSetup;
-    CohereMelSpectrogram(const Config& config, std::unique_ptr<FftSetup> fft);
+    explicit CohereMelSpectrogram(const Config& config);
 
     Config config_;
     std::int64_t nFFT_ = 0;
@@ -89,7 +89,6 @@ private:
         std::int64_t endBin = 0;
     };
     std::vector<BandGroup> bandGroups_;
-    std::unique_ptr<FftSetup> fftSetup_;
 };
 
 }  // namespace korvane::speech

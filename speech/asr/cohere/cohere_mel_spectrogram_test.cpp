@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <thread>
 
 #include "speech/asr/cohere/cohere_asr_config.h"
 
@@ -213,6 +215,28 @@ TEST(CohereMelSpectrogramTest, FeaturesMatchADoublePrecisionDft) {
         }
         EXPECT_LT(worst, 2e-3) << c.name;
     }
+}
+
+TEST(CohereMelSpectrogramTest, OneFrontEndServesSeveralThreadsAtOnce) {
+    const auto mel = frontEnd();
+    // 403 samples past whole blocks leave frames for kissfft at the end of the last block.
+    std::vector<float> audio(16000 * 3 + 403);
+    for (std::size_t i = 0; i < audio.size(); ++i)
+        audio[i] = std::sin(0.013f * float(i)) + 0.3f * std::sin(0.51f * float(i));
+    const auto expected = mel->compute(audio).mel;
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches{0};
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int call = 0; call < 5; ++call) {
+                if (mel->compute(audio).mel != expected)
+                    ++mismatches;
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches.load(), 0);
 }
 
 TEST(CohereMelSpectrogramTest, FlatBandsBecomeZero) {
