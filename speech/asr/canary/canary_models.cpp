@@ -40,7 +40,11 @@ Result<fs::path> canaryModelsRoot(const std::optional<fs::path>& modelsRoot) {
     auto paths = speechPaths();
     if (!paths)
         return fail(paths.error());
-    return defaultModelsRootDirectory(**paths);
+    fs::path root = defaultModelsRootDirectory(**paths);
+    // A relative root would put the bundle wherever the process happens to run.
+    if (root.empty() || !root.is_absolute())
+        return fail("models.no-folder", "There is no folder to keep speech models in.");
+    return root;
 }
 
 ml::ModelConfiguration canaryConfiguration(ml::ComputeUnits units) {

@@ -22,6 +22,7 @@
 #include "speech/hub/testing/hub_repository_server.h"
 #include "speech/models/model_cache.h"
 #include "speech/models/models_directory.h"
+#include "speech/speech_services.h"
 #include "speech/testing/sim_speech_environment.h"
 
 namespace korvane::speech {
@@ -132,6 +133,17 @@ TEST_F(CanaryModelsTest, DownloadOfAnotherPrecisionGoesAheadAndOfflineIsRefused)
         CanaryModels::download(CanaryPrecision::int4, false, {}, std::nullopt, context_);
     ASSERT_TRUE(defaultFolder) << defaultFolder.error().message;
     EXPECT_EQ(*defaultFolder, packageRoot / "canary-1b-v2");
+}
+
+TEST_F(CanaryModelsTest, WithoutAnAbsoluteDataFolderNothingIsFetched) {
+    const platform::PathsSim relative{"relative-data"};
+    const platform::HostInfoSim host;
+    const SpeechServices services{relative, host, fixedEnvironment({})};
+    auto folder = CanaryModels::download(CanaryPrecision::int4, false, {}, std::nullopt, context_);
+    ASSERT_FALSE(folder);
+    EXPECT_EQ(folder.error().code, "models.no-folder");
+    EXPECT_EQ(hub_.listingRequests(), 0);
+    EXPECT_FALSE(fs::exists("relative-data"));
 }
 
 TEST_F(CanaryModelsTest, LoadsWithThePrecisionsComputeUnits) {
