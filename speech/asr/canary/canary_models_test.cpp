@@ -9,6 +9,8 @@
 #include "core/http_client.h"
 #include "platform/ml/model.h"
 #include "platform/ml/testing/test_model_backend.h"
+#include "platform/paths.h"
+#include "platform/sim/host_info_sim.h"
 #include "platform/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/asr_error.h"
@@ -135,15 +137,31 @@ TEST_F(CanaryModelsTest, DownloadOfAnotherPrecisionGoesAheadAndOfflineIsRefused)
     EXPECT_EQ(*defaultFolder, packageRoot / "canary-1b-v2");
 }
 
+// A platform that gives no folders at all.
+class CanaryNoFolders final : public platform::Paths {
+public:
+    fs::path home() const override { return {}; }
+    fs::path configHome() const override { return {}; }
+    fs::path dataHome() const override { return {}; }
+    fs::path cacheHome() const override { return {}; }
+    Result<fs::path> runtimeDirectory() const override {
+        return fail("unavailable", "No runtime folder");
+    }
+    fs::path userDirectory(platform::UserDirectory) const override { return {}; }
+    Result<fs::path> temporaryContentFolder() const override {
+        return fail("unavailable", "No private folder");
+    }
+};
+
 TEST_F(CanaryModelsTest, WithoutAnAbsoluteDataFolderNothingIsFetched) {
-    const platform::PathsSim relative{"relative-data"};
+    const CanaryNoFolders noFolders;
     const platform::HostInfoSim host;
-    const SpeechServices services{relative, host, fixedEnvironment({})};
+    const SpeechServices services{noFolders, host, fixedEnvironment({})};
     auto folder = CanaryModels::download(CanaryPrecision::int4, false, {}, std::nullopt, context_);
     ASSERT_FALSE(folder);
     EXPECT_EQ(folder.error().code, "models.no-folder");
     EXPECT_EQ(hub_.listingRequests(), 0);
-    EXPECT_FALSE(fs::exists("relative-data"));
+    EXPECT_FALSE(fs::exists("Tamberlune"));
 }
 
 TEST_F(CanaryModelsTest, LoadsWithThePrecisionsComputeUnits) {
