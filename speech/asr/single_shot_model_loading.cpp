@@ -4,7 +4,7 @@
 
 #include "platform/ml/model_compiler.h"
 #include "speech/asr/asr_error.h"
-#include "speech/asr/nemotron_multilingual/nemotron_compiled_models.h"
+#include "speech/asr/private_compile_folder.h"
 
 namespace korvane::speech {
 

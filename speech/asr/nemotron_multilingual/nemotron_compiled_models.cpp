@@ -12,6 +12,7 @@
 #include "platform/ml/model_compiler.h"
 #include "platform/paths.h"
 #include "speech/asr/asr_error.h"
+#include "speech/asr/private_compile_folder.h"
 #include "speech/speech_environment.h"
 
 namespace korvane::speech {
@@ -91,19 +92,6 @@ ml::ModelConfiguration computeUnitsConfiguration(std::string_view envKey,
     }
     logger.warning("Unknown value for {}: {}; ignoring", envKey, upper);
     return fallback;
-}
-
-Result<fs::path> makePrivateCompileFolder(std::string_view prefix) {
-    auto paths = speechPaths();
-    if (!paths)
-        return fail(paths.error());
-    auto base = (*paths)->temporaryContentFolder();
-    if (!base)
-        return fail(base.error());
-    std::string pattern = (*base / (std::string(prefix) + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data()))
-        return fail("io", "Could not create a temporary folder for compiling a model");
-    return fs::path(pattern);
 }
 
 Result<fs::path> compiledModelURL(const fs::path& folder, std::string_view compiledName,

@@ -40,10 +40,6 @@ Result<std::filesystem::path> compiledModelURL(const std::filesystem::path& fold
                                                std::string_view packageName,
                                                const AppLogger& logger);
 
-// A private temporary folder for one compiled package ("<prefix>-XXXXXX" in the platform's folder
-// for temporary content).
-Result<std::filesystem::path> makePrivateCompileFolder(std::string_view prefix);
-
 // Test seam: answers whether the model folder can hold a compiled cache (null restores the real
 // test, which makes and removes a probe folder there).
 void setCacheFolderProbeForTest(std::function<Result<void>(const std::filesystem::path&)> probe);

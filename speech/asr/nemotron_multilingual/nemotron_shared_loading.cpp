@@ -13,6 +13,7 @@
 #include "speech/asr/nemotron_multilingual/nemotron_mel_extractor.h"
 #include "speech/asr/nemotron_multilingual/nemotron_model_checks.h"
 #include "speech/asr/nemotron_multilingual/shared_nemotron_multilingual_models.h"
+#include "speech/asr/private_compile_folder.h"
 #include "speech/asr/nemotron_multilingual/streaming_nemotron_multilingual_asr_manager.h"
 #include "speech/ml/ml_model_configuration_utils.h"
 

@@ -2,11 +2,11 @@
 
 #include <cctype>
 
-#include "core/uuid.h"
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model.h"
 #include "platform/ml/model_compiler.h"
 #include "platform/paths.h"
+#include "speech/asr/private_compile_folder.h"
 #include "speech/asr/quorrel/quorrel_error.h"
 #include "speech/asr/quorrel/quorrel_model_contract.h"
 #include "speech/asr/quorrel/quorrel_package.h"
@@ -65,29 +65,13 @@ std::optional<fs::path> quorrelLocalPath(std::string_view location) {
     return fs::path(location);
 }
 
-// A new folder for one compiled package inside the user's private temporary folder.
-Result<fs::path> quorrelCompileFolder() {
-    auto paths = speechPaths();
-    if (!paths)
-        return fail(paths.error());
-    auto base = (*paths)->temporaryContentFolder();
-    if (!base)
-        return fail(base.error());
-    const fs::path folder = *base / ("quorrel-compiled-" + Uuid::random().toString());
-    std::error_code code;
-    fs::create_directories(folder, code);
-    if (code)
-        return fail("io", "Could not create " + folder.string() + ": " + code.message());
-    return folder;
-}
-
 // Compiles a package made ready by QuorrelPackage; the private copy goes whatever the compile
 // did, and a failure to delete it is not the caller's concern.
 Result<fs::path> quorrelCompilePackage(const fs::path& location) {
     auto package = QuorrelPackage::make(location);
     if (!package)
         return fail(package.error());
-    auto folder = quorrelCompileFolder();
+    auto folder = makePrivateCompileFolder("quorrel-compiled");
     Result<fs::path> compiled =
         folder ? ml::compileModel(package->url, *folder) : Result<fs::path>(fail(folder.error()));
     (void)package->cleanup();

@@ -4,12 +4,12 @@
 
 #include "core/atomic_file.h"
 #include "core/json.h"
-#include "core/uuid.h"
 #include "platform/ml/model.h"
 #include "platform/ml/model_compiler.h"
 #include "platform/paths.h"
 #include "speech/asr/models/asr_models_error.h"
 #include "speech/asr/models/vocabulary_json.h"
+#include "speech/asr/private_compile_folder.h"
 #include "speech/models/model_hub.h"
 #include "speech/models/model_names.h"
 #include "speech/models/models_directory.h"
@@ -47,17 +47,10 @@ Result<std::shared_ptr<const ml::Model>> ctcLoadDirectModel(const fs::path& fold
         return std::shared_ptr<const ml::Model>(std::move(opened).value());
     }
     CtcModels::logger().info("Direct load failed, attempting compilation...");
-    auto paths = speechPaths();
-    if (!paths)
-        return fail(paths.error());
-    auto base = (*paths)->temporaryContentFolder();
-    if (!base)
-        return fail(base.error());
-    const fs::path output = *base / ("ctc-compiled-" + Uuid::random().toString());
-    fs::create_directories(output, code);
-    if (code)
-        return fail("io", "Could not create " + output.string() + ": " + code.message());
-    auto compiled = ml::compileModel(file, output);
+    auto output = makePrivateCompileFolder("ctc-compiled");
+    if (!output)
+        return fail(output.error());
+    auto compiled = ml::compileModel(file, *output);
     if (!compiled)
         return fail(compiled.error());
     auto reopened = ml::Model::load(*compiled, config);
