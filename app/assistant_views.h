@@ -8,9 +8,8 @@
 
 namespace korvane::app {
 
-// Adds the label
-// picker of a session at the series cap ("AssistantLabelPickerAtCap") and while a new series is
-// typed ("AssistantLabelPickerCreate"), and the label filter row collapsed
+// Adds the label picker of a session at the series cap ("AssistantLabelPickerAtCap") and while a
+// new series is typed ("AssistantLabelPickerCreate"), and the label filter row collapsed
 // ("AssistantLabelFilterRow") and expanded ("AssistantLabelFilterRowExpanded"); the panel header
 // at the widths that give each fit ("AssistantPanelHeaderWords", "AssistantPanelHeaderGlyphs",
 // "AssistantPanelHeaderTwoRows", the last with the microphone muted), the compact header row

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace korvane {
 
@@ -52,30 +54,37 @@ std::vector<AssistantSessionRecord> IslandChatHistory::matches(
     return found;
 }
 
-std::vector<IslandChatDay> IslandChatHistory::days(
-    const std::vector<AssistantSessionRecord>& records, std::string_view timeZone) {
+std::vector<IslandChatDay> IslandChatHistory::days(std::vector<AssistantSessionRecord> records,
+                                                   std::string_view timeZone) {
     UErrorCode status = U_ZERO_ERROR;
-    // One calendar for the whole walk: making one per record would cost more than the grouping.
+    // One calendar for the whole walk, asked only when a record leaves the day last worked out:
+    // making one per record, or asking it for every record, would cost more than the grouping.
     std::unique_ptr<icu::Calendar> calendar(
         icu::Calendar::createInstance(historyTimeZone(timeZone), status));
+    const bool usable = calendar && U_SUCCESS(status);
+    std::optional<std::pair<UDate, UDate>> known;  // the start of a day and of the next one
     std::vector<IslandChatDay> days;
-    for (const AssistantSessionRecord& record : records) {
+    for (AssistantSessionRecord& record : records) {
+        const UDate moment = historyDate(record.startedAt);
         WallTime day = record.startedAt;
-        if (calendar && U_SUCCESS(status)) {
+        if (usable && !(known && moment >= known->first && moment < known->second)) {
             UErrorCode step = U_ZERO_ERROR;
-            calendar->setTime(historyDate(record.startedAt), step);
+            calendar->setTime(moment, step);
             calendar->set(UCAL_HOUR_OF_DAY, 0);
             calendar->set(UCAL_MINUTE, 0);
             calendar->set(UCAL_SECOND, 0);
             calendar->set(UCAL_MILLISECOND, 0);
             const UDate start = calendar->getTime(step);
-            if (U_SUCCESS(step))
-                day = WallTime(std::chrono::duration_cast<WallTime::duration>(
-                    std::chrono::milliseconds(static_cast<std::int64_t>(start))));
+            calendar->add(UCAL_DATE, 1, step);
+            const UDate next = calendar->getTime(step);
+            known = U_SUCCESS(step) ? std::optional(std::pair(start, next)) : std::nullopt;
         }
+        if (usable && known)
+            day = WallTime(std::chrono::duration_cast<WallTime::duration>(
+                std::chrono::milliseconds(static_cast<std::int64_t>(known->first))));
         if (days.empty() || days.back().day != day)
             days.push_back({day, {}});
-        days.back().chats.push_back(record);
+        days.back().chats.push_back(std::move(record));
     }
     return days;
 }

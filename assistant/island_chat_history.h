@@ -28,8 +28,8 @@ struct IslandChatHistory {
     // The records, in order, whose id is among `matching`.
     static std::vector<AssistantSessionRecord> matches(
         const std::set<Uuid>& matching, const std::vector<AssistantSessionRecord>& records);
-    // `timeZone`: an IANA id; empty: the process's time zone.
-    static std::vector<IslandChatDay> days(const std::vector<AssistantSessionRecord>& records,
+    // `timeZone`: an IANA id; empty: the process's time zone. The records move into the days.
+    static std::vector<IslandChatDay> days(std::vector<AssistantSessionRecord> records,
                                            std::string_view timeZone = {});
     // The day's label relative to now ("Today", "Yesterday", "Dec 12, 2026"); `locale` an ICU
     // locale id, empty for the process's default.

@@ -116,7 +116,7 @@ void BM_HistoryGrouping(benchmark::State& state) {
     const std::vector<AssistantSessionRecord> records =
         savedChats(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        const auto days = IslandChatHistory::days(IslandChatHistory::chatSessions(records), "UTC");
+        const auto days = IslandChatHistory::days(IslandChatHistory::chatSessions(records));
         benchmark::DoNotOptimize(days.data());
     }
     state.SetComplexityN(state.range(0));

@@ -113,6 +113,9 @@ IslandCardBackground {
                     }
                     composer.viewModel.submit()
                 }
+                // Tab and Shift+Tab move between the page's controls instead of typing a tab.
+                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                 Keys.onEnterPressed: event => {
                     if (event.modifiers & (Qt.ShiftModifier | Qt.AltModifier)) {
                         event.accepted = false
