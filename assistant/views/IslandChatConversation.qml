@@ -40,6 +40,8 @@ IslandCardBackground {
     Flickable {
         id: flick
 
+        objectName: "islandChatConversationList"
+
         // The bottom was in sight before the latest change of size.
         property bool keepsToBottom: card.viewModel.startsAtLatest
 

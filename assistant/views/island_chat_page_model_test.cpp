@@ -4,7 +4,12 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
@@ -18,6 +23,7 @@
 #include "platform/sim/event_monitors_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "settings/app_settings.h"
+#include "ui/symbol_image_provider.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -310,6 +316,58 @@ TEST_F(IslandChatPageModelTest, ASessionDeletedWhileItsChatIsOpenLeavesTheDraftA
     EXPECT_EQ(page().title(), "Chat");
     EXPECT_EQ(bar->draft.get(), "and then?");
     EXPECT_EQ(bar->attachments.get().size(), 1u);
+}
+
+// The conversation as QML draws it: it opens at the latest message, a step to the previous
+// question scrolls up to that row, and the latest button's jump brings the bottom back.
+TEST_F(IslandChatPageModelTest, TheDrawnConversationScrollsWhereTheStepsAndTheLatestButtonSay) {
+    std::vector<AssistantUtterance> lines;
+    std::vector<AssistantAnswer> answers;
+    for (int i = 0; i < 6; ++i) {
+        lines.push_back(line("Question " + std::to_string(i) + "?", 600 - i * 100));
+        answers.push_back(answer(std::string(400, 'a') + " " + std::to_string(i), 590 - i * 100));
+    }
+    chat->utterances.set(lines);
+    chat->answers.set(answers);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImageProvider(
+        QStringLiteral("symbol"),
+        new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                    ui::SymbolImageProvider::kProgramIconFolder));
+    QQmlComponent component(
+        &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/IslandChatConversation.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> view(
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{QStringLiteral("viewModel"), QVariant::fromValue(page().conversation())},
+             {QStringLiteral("width"), 400},
+             {QStringLiteral("height"), 300}})));
+    ASSERT_TRUE(view);
+    view->setParentItem(window.contentItem());
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* list = view->findChild<QObject*>(QStringLiteral("islandChatConversationList"));
+    ASSERT_NE(list, nullptr);
+    const auto contentY = [&] { return list->property("contentY").toDouble(); };
+    const auto end = [&] {
+        return list->property("contentHeight").toDouble() - list->property("height").toDouble();
+    };
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return bar->navigation.stepper.available.get().scrolls; }, 3000));
+    EXPECT_NEAR(contentY(), end(), 1) << "it opens at the latest message";
+    EXPECT_FALSE(page().conversation()->showsLatest());
+
+    ASSERT_TRUE(bar->navigation.stepper.requestIfAvailable(IslandChatSteps::Direction::previous));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contentY() < end() - 100; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page().conversation()->showsLatest(); }, 3000));
+
+    mainQueue.advanceBy(std::chrono::seconds(1));  // the step's animation is over
+    page().conversation()->jumpToLatest();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(contentY() - end()) < 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page().conversation()->showsLatest(); }, 3000));
 }
 
 }  // namespace
