@@ -84,8 +84,8 @@ TEST_F(AccessibleViewsTest, AScreenReaderFindsEachControlByItsNameAndRole) {
         // The ask bar: its field and buttons.
         {"AskBar", "panel", "Ask Korvane"},
         {"AskBar", "text", "Question"},
-        {"AskBar", "push button", "Capture Screen"},
-        {"AskBar", "push button", "Send"},
+        {"AskBar", "push button", "Capture screen"},
+        {"AskBar", "push button", "Ask"},
         // The assistant panel: header, sessions, transcript and answers.
         {"AssistantPanel", "panel", "AI Assistant"},
         {"AssistantPanel", "push button", "Close"},

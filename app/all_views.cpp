@@ -4,6 +4,7 @@
 #include "app/assistant_views.h"
 #include "app/claude_code_views.h"
 #include "app/dictation_views.h"
+#include "app/island_chat_views.h"
 #include "app/island_views.h"
 #include "app/platform_views.h"
 #include "app/screen_cleaning_views.h"
@@ -17,6 +18,7 @@ ViewRegistry allViews() {
     registerAssistantViews(registry);
     registerClaudeCodeViews(registry);
     registerDictationViews(registry);
+    registerIslandChatViews(registry);
     registerIslandViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);

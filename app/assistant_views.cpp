@@ -12,7 +12,6 @@
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
-#include "assistant/ask_bar.h"
 #include "assistant/assistant_label_picker.h"
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
@@ -21,7 +20,6 @@
 #include "assistant/mermaid_renderer.h"
 #include "assistant/speech/assistant_transcriber.h"
 #include "assistant/speech/speech_assets.h"
-#include "assistant/views/ask_bar_view_model.h"
 #include "assistant/views/assistant_diagram_view_model.h"
 #include "assistant/views/assistant_label_filter_row_model.h"
 #include "assistant/views/assistant_label_picker_model.h"
@@ -34,7 +32,6 @@
 #include "core/serial_queue.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/system_audio_tap_engine.h"
-#include "dictation/polish/polish_engine_error.h"
 #include "meetings/calendar_store.h"
 #include "platform/audio_input_engine.h"
 #include "platform/audio_system.h"
@@ -58,33 +55,6 @@ void addAssistantView(ViewRegistry& registry, ViewEntry entry) {
         Logger("app", "views").error("{}", added.error().message);
 }
 
-// The ask bar a view shows, over the program's ports, owned by its view model (as its QObject
-// child it is destroyed after it). Its chat takes every question; it has a remote engine, and
-// its failures are announced here.
-class AskBarViewEnvironment : public QObject {
-public:
-    explicit AskBarViewEnvironment(const platform::PlatformPorts& ports)
-        : screenshots(ports.pictureCodec, ports.screenGrabber, ports.mainQueue, ports.mainQueue),
-          bar(AskBarEnvironment{
-              .mainQueue = ports.mainQueue,
-              .pasteboard = ports.pasteboard,
-              .eventMonitors = ports.eventMonitors,
-              .codec = ports.pictureCodec,
-              .screenshots = screenshots,
-              .chatEngineID =
-                  [] { return std::string("remote:6F1C2B7E-52A0-4B5D-9A3E-0C8D1F2A3B4C"); },
-              .ask = [](std::string,
-                        std::vector<AssistantScreenshot>) { return AskOutcome::accepted; },
-              .makePanel = {},
-              .chatFailures = &chatFailures,
-              .downloadOnDeviceModel = [] {},
-          }) {}
-
-    ScreenshotCaptureService screenshots;
-    Observable<std::optional<Error>> chatFailures;
-    AskBar bar;
-};
-
 // A preview of a picture: a gradient between two colours, as PNG.
 ScreenshotThumbnail preview(QColor from, QColor to) {
     QImage image(96, 64, QImage::Format_ARGB32);
@@ -99,21 +69,6 @@ ScreenshotThumbnail preview(QColor from, QColor to) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "png");
     return {{image.width(), image.height()}, png.toStdString()};
-}
-
-template <typename Arrange>
-void addAskBar(ViewRegistry& registry, std::string name, Arrange arrange) {
-    addAssistantView(registry,
-                     {std::move(name),
-                      assistantView("IslandChatView.qml"),
-                      [arrange](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                          auto environment = std::make_unique<AskBarViewEnvironment>(ports);
-                          arrange(*environment);
-                          auto viewModel = std::make_unique<AskBarViewModel>(environment->bar);
-                          environment.release()->setParent(viewModel.get());
-                          return viewModel;
-                      },
-                      {}});
 }
 
 // Meeting sessions of a few series in a folder of the preview's own, and a live conversation
@@ -612,36 +567,6 @@ void registerAssistantViews(ViewRegistry& registry) {
              [kind](const platform::PlatformPorts& ports) { return answersPreview(ports, kind); },
              {},
              kind == AnswersPreview::thinking ? kFadedIn : std::chrono::milliseconds{}});
-    addAskBar(registry, "AskBar", [](AskBarViewEnvironment&) {});
-    addAskBar(registry, "AskBarFourPictures", [](AskBarViewEnvironment& environment) {
-        AskBar& bar = environment.bar;
-        const std::pair<QColor, QColor> colours[] = {
-            {QColor(0x1e, 0x3c, 0x72), QColor(0x2a, 0x52, 0x98)},
-            {QColor(0xf7, 0x97, 0x1e), QColor(0xff, 0xd2, 0x00)},
-            {QColor(0x11, 0x99, 0x8e), QColor(0x38, 0xef, 0x7d)},
-            {QColor(0x8e, 0x2d, 0xe2), QColor(0x4a, 0x00, 0xe0)},
-        };
-        std::vector<AssistantScreenshot> pictures;
-        for (const auto& [from, to] : colours)
-            pictures.push_back({.id = Uuid::random(),
-                                .thumbnail = preview(from, to),
-                                .source = AssistantScreenshot::Source::imported});
-        bar.attachments.set(std::move(pictures));
-        bar.draft.set("What changed between these four versions of the dashboard?");
-        bar.clipboardHasImage.set(true);
-        bar.message.set(AskBar::imageLimitMessage());
-    });
-    addAskBar(registry, "AskBarBusy", [](AskBarViewEnvironment& environment) {
-        environment.bar.draft.set("And how would that work for the second quarter?");
-        environment.bar.isBusy.set(true);
-    });
-    // A question asked while the on-device model is not downloaded: it comes back to the field
-    // with the download on offer.
-    addAskBar(registry, "AskBarModelMissing", [](AskBarViewEnvironment& environment) {
-        environment.bar.draft.set("When do we ship the migration?");
-        environment.bar.submit();
-        environment.chatFailures.assign(polishEngineError(PolishEngineError::modelNotDownloaded));
-    });
     addAssistantView(
         registry, {"AssistantLabelPickerAtCap", assistantView("AssistantLabelPickerPreview.qml"),
                    [](const platform::PlatformPorts& ports) { return pickerPreview(ports, true); },

@@ -8,10 +8,8 @@
 
 namespace korvane::app {
 
-// Adds "AskBar" (an empty question), "AskBarFourPictures" (a question with four pictures and the
-// limit's notice) and "AskBarBusy" (a question refused while the chat still answers); the label
-// picker of a session at the series cap ("AssistantLabelPickerAtCap") and while a new series is
-// typed ("AssistantLabelPickerCreate"), and the label filter row collapsed
+// Adds the label picker of a session at the series cap ("AssistantLabelPickerAtCap") and while a
+// new series is typed ("AssistantLabelPickerCreate"), and the label filter row collapsed
 // ("AssistantLabelFilterRow") and expanded ("AssistantLabelFilterRowExpanded"); the panel header
 // at the widths that give each fit ("AssistantPanelHeaderWords", "AssistantPanelHeaderGlyphs",
 // "AssistantPanelHeaderTwoRows", the last with the microphone muted), the compact header row

@@ -8,6 +8,8 @@
 #include "assistant/ask_bar.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/views/ask_bar_view_loader.h"
+#include "assistant/views/island_chat_page_sources.h"
+#include "platform/desktop_appearance.h"
 #include "platform/linux/ask_panel_qt.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
@@ -21,6 +23,15 @@ std::unique_ptr<AskBar> makeIslandAskBar(const platform::PlatformPorts& ports,
     auto bar = std::make_shared<AskBar*>(nullptr);
     AppSettings& settings = parts.settings;
     AssistantCoordinator& chat = parts.chat;
+    platform::DesktopAppearance& appearance = ports.desktopAppearance;
+    const IslandChatPageSources page{
+        .chat = chat,
+        .settings = settings,
+        .sessions = parts.sessions,
+        .pasteboard = ports.pasteboard,
+        .timers = ports.mainQueue,
+        .reduceMotion = [&appearance] { return appearance.displayAccessibility().reduceMotion; },
+    };
     auto made = std::make_unique<AskBar>(AskBarEnvironment{
         .mainQueue = ports.mainQueue,
         .pasteboard = ports.pasteboard,
@@ -32,14 +43,16 @@ std::unique_ptr<AskBar> makeIslandAskBar(const platform::PlatformPorts& ports,
             [&chat](std::string text, std::vector<AssistantScreenshot> screenshots) {
                 return chat.ask(text, screenshots);
             },
-        .makePanel = [bar, &engine = parts.engine, islandWindow = std::move(parts.islandWindow)](
+        .makePanel = [bar, page, &engine = parts.engine,
+                      islandWindow = std::move(parts.islandWindow)](
                          const Rect& frame) -> std::unique_ptr<platform::AskPanel> {
             QWindow* parent = islandWindow();
             if (!parent)
                 return nullptr;
             return std::make_unique<platform::AskPanelQt>(
-                *parent, frame,
-                [bar, &engine](QQuickWindow& window) { loadAskBarView(engine, window, **bar); });
+                *parent, frame, [bar, page, &engine](QQuickWindow& window) {
+                    loadAskBarView(engine, window, **bar, page);
+                });
         },
         .chatFailures = &chat.answerFailed,
         .downloadOnDeviceModel = std::move(parts.downloadOnDeviceModel),

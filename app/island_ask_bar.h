@@ -15,6 +15,7 @@ namespace korvane {
 class AppSettings;
 class AskBar;
 class AssistantCoordinator;
+class AssistantSessionStore;
 class ScreenshotCaptureService;
 namespace platform {
 struct PlatformPorts;
@@ -27,6 +28,8 @@ struct IslandAskBarParts {
     const ScreenshotCaptureService& screenshots;
     AppSettings& settings;
     AssistantCoordinator& chat;
+    // The saved chats the chat page's history lists.
+    AssistantSessionStore& sessions;
     // Has the Korvane.Assistant module.
     QQmlEngine& engine;
     // The island panel's window now; none while the island has none (the bar then stays closed).

@@ -50,6 +50,7 @@ protected:
                                                         .screenshots = screenCapture,
                                                         .settings = settings,
                                                         .chat = *chat,
+                                                        .sessions = *sessions,
                                                         .engine = engine,
                                                         .islandWindow = [this]() -> QWindow* {
                                                             return island ? &island->windowForTest()
@@ -149,6 +150,7 @@ TEST_F(IslandAskBarTest, AQuestionTheOnDeviceModelCannotAnswerComesBackWithTheDo
                            {.screenshots = screenCapture,
                             .settings = settings,
                             .chat = *chat,
+                            .sessions = *sessions,
                             .engine = engine,
                             .islandWindow = [this]() -> QWindow* {
                                 return island ? &island->windowForTest() : nullptr;

@@ -301,6 +301,7 @@ AskBar& islandAskBar(const platform::PlatformPorts& ports, QQmlEngine& engine) {
         makeIslandAskBar(ports, {.screenshots = ScreenshotCaptureService::shared(),
                                  .settings = AppSettings::shared(),
                                  .chat = AssistantCoordinator::chat(),
+                                 .sessions = AssistantSessionStore::shared(),
                                  .engine = engine,
                                  .islandWindow = [] { return islandPanelWindow().data(); },
                                  .downloadOnDeviceModel =

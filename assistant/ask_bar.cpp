@@ -155,11 +155,9 @@ bool AskBar::handleStepKey(const platform::MonitoredEvent& event) {
         return true;
     if (navigation.showsHistory.get())
         return false;
-    const IslandChatSteps::Available available = navigation.stepper.available.get();
-    if (event.keyCode == kUpArrow && available.previous)
-        navigation.stepper.request(IslandChatSteps::Direction::previous);
-    if (event.keyCode == kDownArrow && available.next)
-        navigation.stepper.request(IslandChatSteps::Direction::next);
+    navigation.stepper.requestIfAvailable(event.keyCode == kUpArrow
+                                              ? IslandChatSteps::Direction::previous
+                                              : IslandChatSteps::Direction::next);
     return false;
 }
 
@@ -290,7 +288,7 @@ void AskBar::submit() {
             draft.set("");
             clearNotice();
             attachments.set({});
-            navigation.reading.followsLatest.set(true);
+            navigation.reading.followsLatest = true;
             navigation.showsHistory.set(false);
             break;
         case AskOutcome::busy:

@@ -440,13 +440,13 @@ TEST_F(AskBarTest, SubmitHandsTheQuestionOverAndFollowsTheOutcome) {
     EXPECT_FALSE(bar().isBusy.get());
 
     bar().navigation.showsHistory.set(true);
-    bar().navigation.reading.followsLatest.set(false);
+    bar().navigation.reading.followsLatest = false;
     outcome = AskOutcome::accepted;
     bar().submit();
     EXPECT_EQ(bar().draft.get(), "");
     EXPECT_TRUE(bar().attachments.get().empty());
     EXPECT_FALSE(bar().navigation.showsHistory.get());
-    EXPECT_TRUE(bar().navigation.reading.followsLatest.get());
+    EXPECT_TRUE(bar().navigation.reading.followsLatest);
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked.back(), (std::pair<std::string, std::size_t>{" Why? ", 1}))
         << "the coordinator trims the text itself";

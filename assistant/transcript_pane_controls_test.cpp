@@ -15,7 +15,6 @@ namespace {
 using AssistantPanelColourBase = AssistantPanelColour::Base;
 using Kind = AssistantCoordinatorKind;
 using AssistantUtteranceSpeaker = AssistantUtterance::Speaker;
-using std::chrono::seconds;
 
 TEST(ListeningButton, TheStateIsTestedParkedFirstThenListeningThenTheTranscript) {
     struct Case {

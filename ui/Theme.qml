@@ -221,6 +221,30 @@ QtObject {
     readonly property real assistantEditorInset: 5
     // A header card fades in over 150 ms when it opens or another takes its place.
     readonly property int assistantCardFade: 150
+    // The island's chat page: its title (14), the engine's name (11.5), a question's bubble
+    // (13.5), an answer's meta line (10.5), the footer's status (11), warning (11.5) and key caps
+    // (10), the answering line (12.5), the placeholder and the history's rows (13, details 11.5,
+    // times 11); the footer's and history's gaps (14, 7) and an answer row's (5); a key cap's
+    // corner (4); the scroll animation (300 ms) and the page's spring (180 ms).
+    readonly property real chatTitleFont: 14
+    readonly property real chatEngineFont: 11.5
+    readonly property real chatBubbleFont: 13.5
+    readonly property real chatMetaFont: 10.5
+    readonly property real chatStatusFont: 11
+    readonly property real chatWarningFont: 11.5
+    readonly property real chatKeyCapFont: 10
+    readonly property real chatProgressFont: 12.5
+    readonly property real chatRowFont: 13
+    readonly property real chatDetailFont: 11.5
+    readonly property real chatTimeFont: 11
+    readonly property real chatFooterSpacing: 14
+    readonly property real chatSearchSpacing: 7
+    readonly property real chatAnswerSpacing: 5
+    readonly property real chatKeyCapRadius: 4
+    // The inset of a picture's remove button around its symbol.
+    readonly property real chatRemoveInset: 3
+    readonly property int chatScrollDuration: 300
+    readonly property int chatSpringDuration: 180
 
     // A colour of the assistant panel as its view models give it: {base, opacity}, the base being
     // "white", "black", "accent" or "stopRed".

@@ -1,9 +1,6 @@
-// The island's chat page as the ask bar shows it: the pictures going with the question (each with
-// a button that removes it), the question's field with the picture controls and the send button,
-// and one line for the bar's notice, with a link that downloads the on-device model when a
-// question failed without it. The field takes the keyboard whenever the bar asks for it.
+// The island's chat page as the ask bar shows it: the header, then the conversation or the list
+// of earlier chats, then the composer and the footer line, on black, in the dark scheme.
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Korvane.Assistant
 import Korvane.Island
@@ -12,192 +9,57 @@ import Korvane.Ui
 Rectangle {
     id: page
 
-    required property AskBarViewModel viewModel
+    required property IslandChatPageModel viewModel
 
     implicitWidth: 520
-    implicitHeight: column.implicitHeight + 2 * Theme.spacingL
+    implicitHeight: 560
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Ask Korvane")
-    radius: Theme.islandCardRadius
     color: Theme.islandFill
 
-    // A control that adds a picture: a tool button with its symbol, resting while a picture is
-    // being read.
-    component PictureButton: IslandButton {
-        id: button
+    // The page fills the frame the island gives the bar, its own edges the island's.
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.spacingM
 
-        property string symbol
+        IslandChatHeader {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 26
+            viewModel: page.viewModel
+        }
 
-        enabled: !page.viewModel.isAttaching
-        kind: IslandButtonStyle.Tool
+        // Made afresh each time the page changes, over the model made for it: set once, so the
+        // view going away never reads the next page's model.
+        Loader {
+            id: middle
 
-        contentItem: Item {
-            implicitWidth: Theme.islandToolButtonSize
-            implicitHeight: Theme.islandToolButtonSize
+            Layout.fillWidth: true
+            Layout.fillHeight: true
 
-            IslandSymbol {
-                anchors.centerIn: parent
-                symbol: button.symbol
-                size: Theme.islandToolSymbolSize
-                color: tint.color
-
-                IslandHoverColor {
-                    id: tint
-
-                    resting: Theme.islandSymbolResting
-                    hovered: Theme.islandSymbolHovered
-                }
+            function show() {
+                if (page.viewModel.showsHistory)
+                    setSource("IslandChatHistoryList.qml", {"viewModel": page.viewModel.history})
+                else
+                    setSource("IslandChatConversation.qml", {"viewModel": page.viewModel.conversation})
             }
+            Component.onCompleted: show()
+        }
+
+        IslandChatComposer {
+            Layout.fillWidth: true
+            viewModel: page.viewModel.composer
+        }
+
+        IslandChatFooter {
+            Layout.fillWidth: true
+            viewModel: page.viewModel
         }
     }
 
     Connections {
         target: page.viewModel
-        function onFocusRequested() {
-            field.forceActiveFocus()
-        }
-    }
-
-    ColumnLayout {
-        id: column
-
-        anchors.fill: parent
-        anchors.margins: Theme.spacingL
-        spacing: Theme.spacingM
-
-        Row {
-            visible: page.viewModel.attachments.length > 0
-            spacing: Theme.spacingS
-
-            Repeater {
-                model: page.viewModel.attachments
-
-                Item {
-                    id: picture
-
-                    required property var modelData
-                    required property int index
-
-                    width: 52
-                    height: 52
-
-                    PictureThumbnailItem {
-                        anchors.fill: parent
-                        image: page.viewModel.thumbnail(picture.index)
-                        cornerRadius: Theme.radiusSmall
-                    }
-
-                    IslandButton {
-                        anchors.top: parent.top
-                        anchors.right: parent.right
-                        kind: IslandButtonStyle.Text
-                        Accessible.name: qsTr("Remove")
-                        onClicked: page.viewModel.removeAttachment(picture.modelData.id)
-
-                        contentItem: SymbolIcon {
-                            symbol: "xmark.circle.fill"
-                            size: Theme.fontTitle3
-                            color: Theme.islandText
-                        }
-                    }
-                }
-            }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Theme.spacingS
-
-            TextField {
-                id: field
-
-                Layout.fillWidth: true
-                text: page.viewModel.draft
-                placeholderText: qsTr("Ask a question")
-                Accessible.name: qsTr("Question")
-                color: Theme.islandText
-                placeholderTextColor: Theme.islandTextSecondary
-                font.pixelSize: Theme.fontBody
-                leftPadding: Theme.spacingM
-                rightPadding: Theme.spacingM
-                background: IslandCardBackground {}
-                onTextEdited: page.viewModel.draft = text
-                onAccepted: page.viewModel.submit()
-            }
-
-            PictureButton {
-                visible: page.viewModel.clipboardHasImage
-                symbol: "doc.on.clipboard"
-                Accessible.name: qsTr("Paste Image")
-                onClicked: page.viewModel.pasteImage()
-            }
-
-            PictureButton {
-                symbol: "camera.viewfinder"
-                Accessible.name: qsTr("Capture Screen")
-                onClicked: page.viewModel.captureScreen()
-            }
-
-            PictureButton {
-                symbol: "macwindow"
-                Accessible.name: qsTr("Capture Front Window")
-                onClicked: page.viewModel.captureFrontWindow()
-            }
-
-            IslandButton {
-                kind: IslandButtonStyle.Tool
-                enabled: page.viewModel.canSubmit
-                Accessible.name: qsTr("Send")
-                onClicked: page.viewModel.submit()
-
-                contentItem: Item {
-                    implicitWidth: Theme.islandToolButtonSize
-                    implicitHeight: Theme.islandToolButtonSize
-
-                    SymbolIcon {
-                        anchors.centerIn: parent
-                        symbol: "arrow.up.circle.fill"
-                        size: Theme.fontTitle
-                        color: page.viewModel.canSubmit ? Theme.assistantAccent : Theme.islandSymbolResting
-                    }
-                }
-            }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            visible: notice.text.length > 0
-            spacing: Theme.spacingS
-
-            Text {
-                id: notice
-
-                // As wide as its text, shrinking (and eliding) before the link does.
-                Layout.fillWidth: true
-                Layout.maximumWidth: Math.ceil(implicitWidth)
-                text: page.viewModel.isBusy ? qsTr("Still answering the last question.")
-                                            : page.viewModel.isAttaching ? qsTr("Adding the picture\u2026")
-                                                                         : page.viewModel.message
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: Theme.islandTextSecondary
-                font.pixelSize: Theme.fontCallout
-                // Said where the question was asked, to a screen reader too.
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-            LinkText {
-                id: download
-
-                visible: page.viewModel.offersModelDownload
-                text: qsTr("Download It")
-                color: Theme.assistantAccent
-                font.pixelSize: Theme.fontCallout
-                onActivated: page.viewModel.downloadOnDeviceModel()
-            }
-            Item {
-                Layout.fillWidth: true
-            }
+        function onPageChanged() {
+            middle.show()
         }
     }
 }

@@ -5,15 +5,16 @@
 #include <QUrl>
 #include <memory>
 
-#include "assistant/views/ask_bar_view_model.h"
+#include "assistant/views/island_chat_page_model.h"
 #include "ui/view_in_window.h"
 
 namespace korvane {
 
-bool loadAskBarView(QQmlEngine& engine, QQuickWindow& window, AskBar& bar) {
+bool loadAskBarView(QQmlEngine& engine, QQuickWindow& window, AskBar& bar,
+                    const IslandChatPageSources& sources) {
     QQuickItem* view = ui::putViewInWindow(
         engine, window, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/IslandChatView.qml")),
-        std::make_unique<AskBarViewModel>(bar));
+        std::make_unique<IslandChatPageModel>(bar, sources));
     if (!view)
         return false;
     // The page has a size of its own; in the bar it takes the frame the island computes.

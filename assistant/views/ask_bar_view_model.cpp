@@ -38,7 +38,8 @@ QString AskBarViewModel::draft() const {
 
 void AskBarViewModel::setDraft(const QString& text) {
     const std::string edited = text.toStdString();
-    if (edited == bar_.draft.get()) return;
+    if (edited == bar_.draft.get())
+        return;
     bar_.draft.set(edited);
     bar_.clearNotice();
 }
@@ -80,18 +81,21 @@ void AskBarViewModel::submit() {
 }
 
 void AskBarViewModel::pasteImage() {
-    if (bar_.canAttachImage()) bar_.attach(bar_.clipboardImage());
+    if (bar_.canAttachImage())
+        bar_.attach(bar_.clipboardImage());
 }
 
 void AskBarViewModel::captureScreen() {
     const std::optional<platform::ScreenRect> screen = bar_.panelScreen();
-    if (!bar_.canAttachImage()) return;
+    if (!bar_.canAttachImage())
+        return;
     bar_.attach(bar_.captureScreen(screen ? ScreenshotTarget::screen(*screen)
                                           : ScreenshotTarget::frontWindow()));
 }
 
 void AskBarViewModel::captureFrontWindow() {
-    if (bar_.canAttachImage()) bar_.attach(bar_.captureScreen(ScreenshotTarget::frontWindow()));
+    if (bar_.canAttachImage())
+        bar_.attach(bar_.captureScreen(ScreenshotTarget::frontWindow()));
 }
 
 void AskBarViewModel::removeAttachment(const QString& id) {
@@ -101,14 +105,16 @@ void AskBarViewModel::removeAttachment(const QString& id) {
 
 QImage AskBarViewModel::thumbnail(int index) const {
     return index >= 0 && index < static_cast<int>(thumbnails_.size()) ? thumbnails_[index]
-                                                                       : QImage();
+                                                                      : QImage();
 }
 
 void AskBarViewModel::readAttachments() {
     attachments_.clear();
     thumbnails_.clear();
     for (const AssistantScreenshot& picture : bar_.attachments.get()) {
-        attachments_.append(QVariantMap{{QStringLiteral("id"), qtString(picture.id.toString())}});
+        attachments_.append(QVariantMap{
+            {QStringLiteral("id"), qtString(picture.id.toString())},
+            {QStringLiteral("label"), qtString(AssistantScreenshot::label(picture.source))}});
         thumbnails_.push_back(
             QImage::fromData(QByteArray::fromStdString(picture.thumbnail.png), "png"));
     }

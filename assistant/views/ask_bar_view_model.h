@@ -44,7 +44,7 @@ public:
     QString draft() const;
     void setDraft(const QString& text);
     bool canSubmit() const;
-    // One map per picture, with its `id` (text).
+    // One map per picture, with its `id` (text) and the `label` of its source.
     QVariantList attachments() const { return attachments_; }
     QString message() const;
     bool offersModelDownload() const;

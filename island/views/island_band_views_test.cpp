@@ -256,9 +256,9 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
 
 TEST_F(IslandContentViewsTest, ThePageSlotShowsThePlaceholderOfAPageNotBuilt) {
     ModelRig rig;
-    rig.model.show(IslandTab::chat);
+    rig.model.show(IslandTab::reminders);
     IslandContentViewModel content(rig.model, rig.actions);
-    EXPECT_EQ(content.pageView(), "IslandChatPlaceholder");
+    EXPECT_EQ(content.pageView(), "IslandRemindersPlaceholder");
     EXPECT_TRUE(content.pageSource().toString().endsWith("/IslandPagePlaceholder.qml"));
     testing::QmlScene scene;
     const auto problem = scene.load("import Korvane.Island\nIslandPageSlot {}\n", {300, 200},
@@ -273,12 +273,37 @@ TEST_F(IslandContentViewsTest, ThePageSlotShowsThePlaceholderOfAPageNotBuilt) {
         return QString();
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTitle().isEmpty(); }, 5000));
-    EXPECT_EQ(shownTitle(), "Chat");
+    EXPECT_EQ(shownTitle(), "Reminders");
     rig.model.show(IslandTab::timer);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownTitle() == "Timer"; }, 5000));
     EXPECT_FALSE(content.pageScrolls());
     rig.model.show(IslandTab::clipboard);
     EXPECT_TRUE(content.pageScrolls());
+}
+
+// The chat's own page under the ask bar's panel: the still look-alike of its header and field.
+TEST_F(IslandContentViewsTest, TheChatTabShowsTheChatPlaceholder) {
+    ModelRig rig;
+    rig.model.show(IslandTab::chat);
+    IslandContentViewModel content(rig.model, rig.actions);
+    EXPECT_TRUE(content.pageSource().toString().endsWith("/IslandChatPlaceholder.qml"));
+    testing::QmlScene scene;
+    const auto problem = scene.load("import Korvane.Island\nIslandPageSlot {}\n", {520, 200},
+                                    {{"viewModel", QVariant::fromValue(&content)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    QStringList texts;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            texts.clear();
+            for (QQuickItem* item : scene.root->findChildren<QQuickItem*>())
+                if (const QVariant text = item->property("text");
+                    text.isValid() && item->isVisible())
+                    texts << text.toString();
+            return texts.contains("Ask Korvane…");
+        },
+        5000))
+        << texts.join(", ").toStdString();
+    EXPECT_TRUE(texts.contains("Chat"));
 }
 
 TEST_F(IslandContentViewsTest, APressOnTheDragAreaReportsTheDragFirstAndGoesOnBelow) {

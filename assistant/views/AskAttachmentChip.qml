@@ -1,0 +1,54 @@
+// A picture attached to the question being typed: its preview, 52 by 36, with a border that
+// brightens under the pointer and a remove button over its top-trailing corner.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: chip
+
+    property var image
+    property string label
+    signal removed
+
+    implicitWidth: 52
+    implicitHeight: 36
+    Accessible.role: Accessible.Graphic
+    Accessible.name: label
+    ToolTip.visible: hover.hovered
+    ToolTip.text: label
+
+    HoverHandler {
+        id: hover
+    }
+    PictureThumbnailItem {
+        anchors.fill: parent
+        image: chip.image
+        cornerRadius: Theme.assistantSessionRowRadius
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.assistantSessionRowRadius
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.withAlpha(Theme.islandText, hover.hovered ? 0.35 : 0.14)
+    }
+    IslandButton {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        kind: IslandButtonStyle.Text
+        padding: Theme.spacingXxs
+        ToolTip.visible: hovered
+        ToolTip.text: qsTr("Remove")
+        Accessible.name: qsTr("Remove")
+        onClicked: chip.removed()
+
+        contentItem: SymbolIcon {
+            symbol: "xmark.circle.fill"
+            size: Theme.fontCallout
+            color: Theme.islandText
+        }
+    }
+}

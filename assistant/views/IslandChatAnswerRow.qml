@@ -1,0 +1,65 @@
+// An answer of the chat: its Markdown in white at the chosen size, then the time it was made and
+// the model, and a copy button that shows a check mark for a moment after a press.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+ColumnLayout {
+    id: row
+
+    property string text
+    property string meta
+    property bool copied
+    property real textSize: Theme.fontBody
+    signal copyRequested
+
+    spacing: Theme.chatAnswerSpacing
+
+    AssistantAnswerView {
+        Layout.fillWidth: true
+        text: row.text
+        textSize: row.textSize
+        dark: true
+    }
+    RowLayout {
+        spacing: Theme.spacingM
+
+        Text {
+            text: row.meta
+            textFormat: Text.PlainText
+            color: Theme.withAlpha(Theme.islandText, 0.35)
+            font.pixelSize: Theme.chatMetaFont
+            elide: Text.ElideRight
+        }
+        IslandButton {
+            kind: IslandButtonStyle.Text
+            ToolTip.visible: hovered
+            ToolTip.text: row.copied ? qsTr("Copied") : qsTr("Copy")
+            Accessible.name: qsTr("Copy")
+            onClicked: row.copyRequested()
+
+            contentItem: Item {
+                implicitWidth: 20
+                implicitHeight: 18
+
+                SymbolIcon {
+                    anchors.centerIn: parent
+                    symbol: row.copied ? "checkmark" : "doc.on.doc"
+                    size: Theme.chatKeyCapFont
+                    weight: Font.DemiBold
+                    color: tint.color
+
+                    IslandHoverColor {
+                        id: tint
+
+                        resting: Theme.withAlpha(Theme.islandText, 0.45)
+                        hovered: Theme.islandText
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,184 @@
+// The chat's composer: the pictures going with the question, the question's field (its prompt
+// while empty) with the capture buttons, the paste button while the clipboard holds an image,
+// and the send button, on a rounded card. The field takes the keyboard whenever the ask bar asks.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+IslandCardBackground {
+    id: composer
+
+    required property AskBarViewModel viewModel
+
+    cornerRadius: Theme.islandCardRadius
+    implicitHeight: Math.max(46, column.implicitHeight + 2 * Theme.spacingM)
+
+    // A button that adds a picture: the symbol in its tint on a faint circle.
+    component PictureButton: IslandButton {
+        id: button
+
+        property string symbol
+        property color tint: Theme.assistantAccent
+        property string help
+
+        enabled: !composer.viewModel.isAttaching
+        kind: IslandButtonStyle.Tool
+        ToolTip.visible: hovered
+        ToolTip.text: help
+
+        contentItem: Rectangle {
+            implicitWidth: 30
+            implicitHeight: 30
+            radius: width / 2
+            color: Theme.withAlpha(Theme.islandText, 0.1)
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: button.symbol
+                size: Theme.fontBody
+                weight: Font.DemiBold
+                color: button.tint
+            }
+        }
+    }
+
+    Connections {
+        target: composer.viewModel
+        function onFocusRequested() {
+            field.forceActiveFocus()
+        }
+    }
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        anchors.leftMargin: Theme.spacingXl
+        anchors.rightMargin: Theme.spacingXl
+        anchors.topMargin: Theme.spacingM
+        anchors.bottomMargin: Theme.spacingM
+        spacing: Theme.spacingM
+
+        Row {
+            visible: composer.viewModel.attachments.length > 0
+            spacing: Theme.spacingM
+
+            Repeater {
+                model: composer.viewModel.attachments
+
+                AskAttachmentChip {
+                    required property var modelData
+                    required property int index
+
+                    image: composer.viewModel.thumbnail(index)
+                    label: modelData.label
+                    onRemoved: composer.viewModel.removeAttachment(modelData.id)
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacingM
+
+            TextArea {
+                id: field
+
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignBottom
+                topPadding: Theme.spacingS
+                bottomPadding: Theme.spacingS
+                leftPadding: 0
+                rightPadding: 0
+                text: composer.viewModel.draft
+                wrapMode: TextEdit.Wrap
+                placeholderText: qsTr("Ask Korvane\u2026")
+                placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.3)
+                Accessible.name: qsTr("Question")
+                color: Theme.islandText
+                font.pixelSize: Theme.chatTitleFont
+                background: null
+                onTextChanged: {
+                    if (text !== composer.viewModel.draft)
+                        composer.viewModel.draft = text
+                }
+                // Return asks; Shift+Return and Alt+Return start a new line.
+                Keys.onReturnPressed: event => {
+                    if (event.modifiers & (Qt.ShiftModifier | Qt.AltModifier)) {
+                        event.accepted = false
+                        return
+                    }
+                    composer.viewModel.submit()
+                }
+                // Tab and Shift+Tab move between the page's controls instead of typing a tab.
+                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                Keys.onEnterPressed: event => {
+                    if (event.modifiers & (Qt.ShiftModifier | Qt.AltModifier)) {
+                        event.accepted = false
+                        return
+                    }
+                    composer.viewModel.submit()
+                }
+            }
+
+            Row {
+                Layout.alignment: Qt.AlignBottom
+                spacing: Theme.spacingS
+
+                PictureButton {
+                    symbol: "camera.viewfinder"
+                    help: qsTr("Capture the screen so Korvane can see what's on it")
+                    Accessible.name: qsTr("Capture screen")
+                    onClicked: composer.viewModel.captureScreen()
+                }
+                PictureButton {
+                    symbol: "camera.on.rectangle"
+                    help: qsTr("Capture the window in front so Korvane can see what's in it")
+                    Accessible.name: qsTr("Capture front window")
+                    onClicked: composer.viewModel.captureFrontWindow()
+                }
+            }
+
+            PictureButton {
+                Layout.alignment: Qt.AlignBottom
+                visible: composer.viewModel.clipboardHasImage
+                symbol: "photo.on.rectangle"
+                tint: Theme.assistantAccent
+                help: qsTr("Add the image on the clipboard (Ctrl+V)")
+                Accessible.name: qsTr("Add the image on the clipboard")
+                onClicked: composer.viewModel.pasteImage()
+            }
+
+            IslandButton {
+                Layout.alignment: Qt.AlignBottom
+                kind: IslandButtonStyle.Tool
+                enabled: composer.viewModel.canSubmit
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Ask")
+                Accessible.name: qsTr("Ask")
+                onClicked: composer.viewModel.submit()
+
+                contentItem: Rectangle {
+                    implicitWidth: 30
+                    implicitHeight: 30
+                    radius: width / 2
+                    color: composer.viewModel.canSubmit ? Theme.assistantAccent
+                                                        : Theme.withAlpha(Theme.islandText, 0.1)
+
+                    SymbolIcon {
+                        anchors.centerIn: parent
+                        symbol: "arrow.up"
+                        size: Theme.fontBody
+                        weight: Font.Bold
+                        color: composer.viewModel.canSubmit ? Theme.islandFill
+                                                            : Theme.withAlpha(Theme.islandText, 0.35)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,306 @@
+// The chat's conversation: questions as bubbles and pictures on the right, answers as full-width
+// rows, the answering line (and the answer streamed so far) at the end, the status message under
+// everything, in a rounded card that scrolls. Each row tells the view model where its top lies
+// and the scroll view tells where it stands; the view model says where to scroll (a row to the
+// top, or the bottom into view). While the bottom is out of sight a round button jumps back to
+// it. The view keeps to the bottom while it is there and the content grows.
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+IslandCardBackground {
+    id: card
+
+    required property IslandChatConversationModel viewModel
+    // The desktop asks for less motion: scrolls jump.
+    property bool reduceMotion: IslandAccessibility.reduceMotion
+
+    cornerRadius: Theme.islandCardRadius
+    clip: true
+
+    function endOf() {
+        return Math.max(0, flick.contentHeight - flick.height)
+    }
+    function scrollTo(top, motion) {
+        scroll.stop()
+        if (motion === 0 || card.reduceMotion) {
+            flick.contentY = top
+            return
+        }
+        scroll.easing.type = motion === 2 ? Easing.OutCubic : Easing.InOutQuad
+        scroll.to = top
+        scroll.start()
+    }
+    function report() {
+        card.viewModel.placeChanged(flick.contentY, flick.height, flick.contentHeight)
+    }
+
+    Flickable {
+        id: flick
+
+        objectName: "islandChatConversationList"
+
+        // The bottom was in sight before the latest change of size.
+        property bool keepsToBottom: card.viewModel.startsAtLatest
+
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+
+        onContentYChanged: {
+            if (!scroll.running)
+                flick.keepsToBottom = flick.contentY >= card.endOf() - Theme.spacingXl
+            card.report()
+        }
+        onHeightChanged: card.report()
+        onContentHeightChanged: {
+            if (flick.keepsToBottom && !scroll.running)
+                flick.contentY = card.endOf()
+            card.report()
+        }
+        Component.onCompleted: {
+            flick.contentY = card.viewModel.startsAtLatest ? card.endOf()
+                                                           : Math.min(card.viewModel.startOffset, card.endOf())
+            card.report()
+        }
+
+        NumberAnimation {
+            id: scroll
+
+            target: flick
+            property: "contentY"
+            duration: Theme.chatScrollDuration
+            onFinished: flick.keepsToBottom = flick.contentY >= card.endOf() - Theme.spacingXl
+        }
+
+        ColumnLayout {
+            id: content
+
+            width: flick.width
+            spacing: 0
+
+            ColumnLayout {
+                id: column
+
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.chatFooterSpacing
+                Layout.rightMargin: Theme.chatFooterSpacing
+                Layout.topMargin: Theme.spacingXl
+                Layout.bottomMargin: Theme.spacingXl
+                spacing: Theme.spacingXl
+
+                Text {
+                    Layout.fillWidth: true
+                    Layout.topMargin: Theme.spacingXs
+                    visible: card.viewModel.showsPlaceholder
+                    text: qsTr("Ask anything \u2014 the conversation appears here.")
+                    color: Theme.withAlpha(Theme.islandText, 0.4)
+                    font.pixelSize: Theme.chatRowFont
+                    wrapMode: Text.Wrap
+                }
+
+                Repeater {
+                    id: rows
+
+                    model: card.viewModel.rows
+
+                    delegate: Item {
+                        id: rowItem
+
+                        required property string kind
+                        required property string rowId
+                        required property string text
+                        required property string meta
+                        required property bool copied
+                        required property string label
+                        required property var thumbnail
+                        required property real thumbnailAspect
+                        required property real textSize
+
+                        Layout.fillWidth: true
+                        implicitHeight: loader.implicitHeight
+
+                        function measure() {
+                            card.viewModel.rowMeasured(rowItem.rowId, column.y + rowItem.y - Theme.spacingXl)
+                        }
+                        onYChanged: measure()
+                        Component.onCompleted: measure()
+
+                        Loader {
+                            id: loader
+
+                            width: parent.width
+                            sourceComponent: rowItem.kind === "reply" ? answer : message
+                        }
+
+                        Component {
+                            id: answer
+
+                            IslandChatAnswerRow {
+                                width: rowItem.width
+                                text: rowItem.text
+                                meta: rowItem.meta
+                                copied: rowItem.copied
+                                textSize: rowItem.textSize
+                                onCopyRequested: card.viewModel.copyAnswer(rowItem.rowId)
+                            }
+                        }
+                        Component {
+                            id: message
+
+                            RowLayout {
+                                width: rowItem.width
+
+                                Item {
+                                    Layout.fillWidth: true
+                                    Layout.minimumWidth: 80
+                                }
+                                IslandChatPicture {
+                                    visible: rowItem.kind === "picture"
+                                    image: rowItem.thumbnail
+                                    aspect: rowItem.thumbnailAspect
+                                    label: rowItem.label
+                                    onRemoved: card.viewModel.removePicture(rowItem.rowId)
+                                }
+                                IslandChatMissingPicture {
+                                    visible: rowItem.kind === "missing"
+                                    label: rowItem.label
+                                    onRemoved: card.viewModel.removePicture(rowItem.rowId)
+                                }
+                                Rectangle {
+                                    visible: rowItem.kind === "message"
+                                    Layout.maximumWidth: rowItem.width - 80
+                                    implicitWidth: bubble.implicitWidth + 2 * Theme.spacingXl
+                                    implicitHeight: bubble.implicitHeight + 2 * Theme.spacingM
+                                    radius: Theme.islandCardRadius
+                                    color: Theme.withAlpha(Theme.assistantAccent, 0.22)
+
+                                    TextEdit {
+                                        id: bubble
+
+                                        x: Theme.spacingXl
+                                        y: Theme.spacingM
+                                        width: Math.min(implicitWidth, parent.Layout.maximumWidth - 2 * Theme.spacingXl)
+                                        text: rowItem.text
+                                        textFormat: TextEdit.PlainText
+                                        readOnly: true
+                                        selectByMouse: true
+                                        wrapMode: TextEdit.Wrap
+                                        color: Theme.islandText
+                                        font.pixelSize: Theme.chatBubbleFont
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    visible: card.viewModel.answeringHere
+                    spacing: Theme.spacingM
+
+                    RowLayout {
+                        spacing: Theme.spacingM
+
+                        ProgressSpinner {
+                            implicitWidth: 12
+                            implicitHeight: 12
+                            color: Theme.islandText
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: card.viewModel.progressLabel
+                            textFormat: Text.PlainText
+                            elide: Text.ElideMiddle
+                            color: Theme.withAlpha(Theme.islandText, 0.55)
+                            font.pixelSize: Theme.chatProgressFont
+                        }
+                    }
+                    TextEdit {
+                        Layout.fillWidth: true
+                        visible: card.viewModel.progressText.length > 0
+                        text: card.viewModel.progressText
+                        textFormat: TextEdit.PlainText
+                        readOnly: true
+                        selectByMouse: true
+                        wrapMode: TextEdit.Wrap
+                        color: Theme.withAlpha(Theme.islandText, 0.7)
+                        font.pixelSize: card.viewModel.textSize
+                    }
+                }
+
+                RowLayout {
+                    visible: card.viewModel.answeringElsewhere
+                    spacing: Theme.spacingM
+
+                    ProgressSpinner {
+                        implicitWidth: 12
+                        implicitHeight: 12
+                        color: Theme.islandText
+                    }
+                    Text {
+                        text: qsTr("Finishing an answer in another session\u2026")
+                        color: Theme.withAlpha(Theme.islandText, 0.4)
+                        font.pixelSize: Theme.chatProgressFont
+                    }
+                }
+
+                IslandChatWarning {
+                    Layout.fillWidth: true
+                    visible: card.viewModel.statusMessage.length > 0
+                    message: card.viewModel.statusMessage
+                }
+            }
+
+            // The bottom row the latest scrolls bring into view.
+            Item {
+                Layout.preferredHeight: 1
+            }
+        }
+    }
+
+    Connections {
+        target: card.viewModel
+        function onScrollRequested(rowId, motion) {
+            if (rowId.length === 0) {
+                card.scrollTo(card.endOf(), motion)
+                return
+            }
+            for (let i = 0; i < rows.count; ++i) {
+                const item = rows.itemAt(i)
+                if (item && item.rowId === rowId) {
+                    const top = column.y + item.y - Theme.spacingXl
+                    card.scrollTo(Math.min(card.endOf(), Math.max(0, top)), motion)
+                    return
+                }
+            }
+        }
+    }
+
+    IslandChatLatestButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spacingL
+        visible: opacity > 0
+        opacity: card.viewModel.showsLatest ? 1 : 0
+        scale: card.viewModel.showsLatest ? 1 : 0.8
+        onClicked: card.viewModel.jumpToLatest()
+
+        Behavior on opacity {
+            enabled: !card.reduceMotion
+            NumberAnimation {
+                duration: Theme.chatSpringDuration
+            }
+        }
+        Behavior on scale {
+            enabled: !card.reduceMotion
+            NumberAnimation {
+                duration: Theme.chatSpringDuration
+            }
+        }
+    }
+}

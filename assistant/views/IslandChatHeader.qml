@@ -1,0 +1,110 @@
+// The chat page's header: the chat's icon and title, the engine's name while the conversation
+// shows, the step buttons while it scrolls, New Chat (dimmed while there is nothing to leave) and
+// Chat History (on while the history shows).
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+RowLayout {
+    id: header
+
+    required property IslandChatPageModel viewModel
+
+    spacing: Theme.spacingM
+
+    component RoundButton: IslandButton {
+        id: button
+
+        property string symbol
+        property bool isOn: false
+        property string help
+
+        kind: IslandButtonStyle.Tab
+        ToolTip.visible: hovered
+        ToolTip.text: help
+        Accessible.name: help
+
+        contentItem: Rectangle {
+            implicitWidth: 26
+            implicitHeight: 26
+            radius: width / 2
+            color: Theme.withAlpha(Theme.islandText, button.isOn ? 0.22 : 0.1)
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: button.symbol
+                size: Theme.fontCallout
+                weight: Font.DemiBold
+                color: Theme.islandText
+            }
+        }
+    }
+
+    IslandChatIcon {}
+    // The title gives way only to the buttons; the engine's name gives way first.
+    Text {
+        Layout.maximumWidth: Math.ceil(implicitWidth)
+        Layout.preferredWidth: Math.ceil(implicitWidth)
+        Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), header.width / 3)
+        Layout.fillWidth: true
+        text: header.viewModel.title
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: Theme.islandText
+        font.pixelSize: Theme.chatTitleFont
+        font.weight: Font.DemiBold
+    }
+    Text {
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
+        Layout.preferredWidth: Math.ceil(implicitWidth)
+        visible: !header.viewModel.showsHistory
+        text: header.viewModel.engineName
+        textFormat: Text.PlainText
+        elide: Text.ElideMiddle
+        color: Theme.withAlpha(Theme.islandText, 0.45)
+        font.pixelSize: Theme.chatEngineFont
+    }
+    Item {
+        Layout.fillWidth: true
+        Layout.minimumWidth: Theme.spacingM
+    }
+    // Its place in the row is as wide as the buttons while they show, and nothing otherwise;
+    // they fade in and out.
+    Item {
+        Layout.preferredWidth: header.viewModel.showsStepButtons ? steps.implicitWidth : 0
+        Layout.preferredHeight: steps.implicitHeight
+
+        IslandChatStepButtons {
+            id: steps
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            viewModel: header.viewModel
+            visible: opacity > 0
+            opacity: header.viewModel.showsStepButtons ? 1 : 0
+
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: Theme.chatSpringDuration
+                }
+            }
+        }
+    }
+    RoundButton {
+        symbol: "square.and.pencil"
+        help: qsTr("New Chat")
+        enabled: header.viewModel.canStartNewChat
+        opacity: enabled ? 1 : 0.4
+        onClicked: header.viewModel.startNewChat()
+    }
+    RoundButton {
+        symbol: "clock.arrow.circlepath"
+        help: qsTr("Chat History")
+        isOn: header.viewModel.showsHistory
+        onClicked: header.viewModel.toggleHistory()
+    }
+}

@@ -1,0 +1,32 @@
+// The round button that jumps back to the latest message of the chat.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: button
+
+    kind: IslandButtonStyle.Rounded
+    cornerRadius: Theme.islandCardRadius
+    ToolTip.visible: hovered
+    ToolTip.text: qsTr("Jump to the latest message")
+    Accessible.name: qsTr("Jump to the latest message")
+
+    contentItem: Rectangle {
+        implicitWidth: 28
+        implicitHeight: 28
+        radius: width / 2
+        color: Theme.islandBackdrop
+        border.width: 1
+        border.color: Theme.withAlpha(Theme.islandText, 0.12)
+
+        SymbolIcon {
+            anchors.centerIn: parent
+            symbol: "arrow.down"
+            size: Theme.fontCallout
+            weight: Font.Bold
+            color: Theme.islandText
+        }
+    }
+}

@@ -1,0 +1,47 @@
+// A picture the user put into the chat: its preview fitted within 220 by 140, rounded, with a
+// faint border and the remove button over its top-trailing corner; named by its source.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Assistant
+import Korvane.Ui
+
+Item {
+    id: picture
+
+    property var image
+    // Height per width of the preview.
+    property real aspect: 0.6
+    property string label
+    signal removed
+
+    readonly property real fitWidth: Math.min(220, 140 / Math.max(aspect, 0.01))
+
+    implicitWidth: fitWidth
+    implicitHeight: fitWidth * aspect
+    Accessible.role: Accessible.Graphic
+    Accessible.name: label
+
+    PictureThumbnailItem {
+        anchors.fill: parent
+        image: picture.image
+        cornerRadius: Theme.radiusMedium
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radiusMedium
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.withAlpha(Theme.islandText, 0.14)
+    }
+    HoverHandler {
+        id: hover
+    }
+    ToolTip.visible: hover.hovered
+    ToolTip.text: label
+
+    IslandChatRemoveButton {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        onClicked: picture.removed()
+    }
+}

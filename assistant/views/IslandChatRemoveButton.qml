@@ -1,0 +1,21 @@
+// The small button over a picture's corner that removes it from the chat.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: button
+
+    kind: IslandButtonStyle.Text
+    padding: Theme.chatRemoveInset
+    ToolTip.visible: hovered
+    ToolTip.text: qsTr("Remove Image")
+    Accessible.name: qsTr("Remove Image")
+
+    contentItem: SymbolIcon {
+        symbol: "xmark.circle.fill"
+        size: Theme.fontBody
+        color: Theme.islandText
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+// IslandChatHistoryModel: the chat page's list of earlier chats as QML draws it, made each time
+// the page shows the history (so the search starts empty every time). It lists the saved chats
+// by day, newest first, narrowed by the trimmed search term to the store's matches; each row has
+// its title and detail line (the search snippet, else the summary) with the term marked, the
+// time it started, and whether it is the chat open now. Opening a chat (a row, or Return for the
+// first one listed) opens it in the chat coordinator and returns the page to the conversation.
+// Main thread; everything it is given outlives it.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <vector>
+
+#include "assistant/assistant_session_record.h"
+#include "core/observable.h"
+
+namespace korvane {
+
+struct IslandChatNavigation;
+struct IslandChatPageSources;
+class AssistantCoordinator;
+class AssistantSessionStore;
+
+class IslandChatHistoryModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the chat page")
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    // The search text is not empty (white space counts): the clear button shows.
+    Q_PROPERTY(bool showsClear READ showsClear NOTIFY queryChanged)
+    // One map per line: {kind: "day", label} or {kind: "chat", id, title, detail, time, current}.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    // "No chats yet", the no-match message, or empty while chats are listed.
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY rowsChanged)
+
+public:
+    IslandChatHistoryModel(const IslandChatPageSources& sources, IslandChatNavigation& navigation,
+                           QObject* parent = nullptr);
+
+    QString query() const { return query_; }
+    void setQuery(const QString& query);
+    bool showsClear() const { return !query_.isEmpty(); }
+    QVariantList rows() const { return rows_; }
+    QString emptyText() const { return emptyText_; }
+
+    Q_INVOKABLE void open(const QString& id);
+    // Return in the search field: the first chat listed, if any.
+    Q_INVOKABLE void openFirst();
+    Q_INVOKABLE void clear() { setQuery(QString()); }
+
+signals:
+    void queryChanged();
+    void rowsChanged();
+
+private:
+    void read();
+    // By value: opening it changes the store, which lists the chats anew.
+    void open(AssistantSessionRecord record);
+
+    AssistantCoordinator& chat_;
+    AssistantSessionStore& sessions_;
+    IslandChatNavigation& navigation_;
+    QString query_;
+    std::vector<AssistantSessionRecord> shown_;
+    QVariantList rows_;
+    QString emptyText_;
+    std::vector<Subscription> watches_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,19 @@
+// The chat's icon: a speech bubble in black on a rounded square of the assistant's accent.
+import QtQuick
+import Korvane.Ui
+
+Rectangle {
+    implicitWidth: 22
+    implicitHeight: 22
+    radius: Theme.radiusSmall
+    color: Theme.assistantAccent
+    Accessible.ignored: true
+
+    SymbolIcon {
+        anchors.centerIn: parent
+        symbol: "text.bubble.fill"
+        size: Theme.fontSubheadline
+        weight: Font.DemiBold
+        color: Theme.islandFill
+    }
+}

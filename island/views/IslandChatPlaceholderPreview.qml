@@ -1,0 +1,15 @@
+// The chat placeholder as the island's open panel shows it: on the island's black.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    implicitWidth: 520
+    implicitHeight: 110
+    color: Theme.islandFill
+
+    IslandChatPlaceholder {
+        anchors.fill: parent
+        anchors.margins: Theme.spacingL
+    }
+}
