@@ -4,6 +4,7 @@
 #include "app/assistant_views.h"
 #include "app/claude_code_views.h"
 #include "app/dictation_views.h"
+#include "app/island_assistant_views.h"
 #include "app/island_views.h"
 #include "app/platform_views.h"
 #include "app/screen_cleaning_views.h"
@@ -18,6 +19,7 @@ ViewRegistry allViews() {
     registerClaudeCodeViews(registry);
     registerDictationViews(registry);
     registerIslandViews(registry);
+    registerIslandAssistantViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
     return registry;
