@@ -2,10 +2,13 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QSizeF>
 #include <QString>
 
+#include "assistant/diagram_viewer_layout.h"
 #include "core/localized.h"
 
 namespace korvane {
@@ -37,11 +40,26 @@ void DiagramViewerController::show(const MermaidRequest& request, const MermaidP
         return;
     }
     shown_ = request;
-    window_.open(QImage::fromData(QByteArray::fromRawData(
-                     picture.png.data(), static_cast<qsizetype>(picture.png.size()))),
-                 QSizeF(picture.size.width, picture.size.height),
-                 QString::fromStdString(localized("DiagramViewerController", "Diagram")),
-                 background(request.appearance));
+    const DiagramViewerCanvas framed =
+        diagramViewerCanvas({picture.size.width, picture.size.height});
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    std::optional<Size> visible;
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        visible = Size{double(area.width()), double(area.height())};
+    }
+    const Size content = diagramViewerContentSize(framed.canvas, visible);
+    window_.openPlaced(
+        QImage::fromData(QByteArray::fromRawData(picture.png.data(),
+                                                 static_cast<qsizetype>(picture.png.size()))),
+        QSize(static_cast<int>(content.width + 0.5), static_cast<int>(content.height + 0.5)),
+        [framed](QSizeF window) {
+            const Rect placed =
+                diagramViewerFittedPicture(framed, {window.width(), window.height()});
+            return QRectF(placed.x, placed.y, placed.width, placed.height);
+        },
+        QString::fromStdString(localized("DiagramViewerController", "Diagram")),
+        background(request.appearance));
 }
 
 }  // namespace korvane

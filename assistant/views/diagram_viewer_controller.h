@@ -1,9 +1,10 @@
 #pragma once
 
-// DiagramViewerController: the one window that shows a diagram of an answer full size. Showing
-// the request it already shows brings the window to the front and makes it active; another
-// request opens a new window in its place. The window takes the picture's size in points, scaled
-// down to fit the primary screen's free area, centred on it, over the card's fill of the
+// DiagramViewerController: the one window that shows a diagram of an answer large. Showing the
+// request it already shows brings the window to the front and makes it active; another request
+// opens a new window in its place. The diagram lies on a framed canvas (diagram_viewer_layout.h)
+// fitted to the window, which opens at the canvas's largest scale that fits the primary screen's
+// free area (at most twice, at least 480 x 320), centred on it, over the card's fill of the
 // diagram's appearance. Closed by the user, it is forgotten. Main thread.
 
 #include <optional>
