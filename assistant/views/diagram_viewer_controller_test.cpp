@@ -10,8 +10,14 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTest>
 #include <cstdlib>
 
+#include "core/manual_scheduler.h"
+#include "core/testing/temp_folder.h"
+#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/paths_sim.h"
+#include "platform/sim/workspace_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -138,6 +144,36 @@ TEST_F(DiagramViewerControllerTest, ThePictureLiesOnItsCanvasOverTheCardsFillOfI
             << "the transparent half shows the fill";
         EXPECT_EQ(shown.pixelColor(10, 10), test.fill) << "the canvas's margin shows the fill";
     }
+}
+
+TEST(DiagramViewerShortcutsTest, CtrlCCopiesTheDiagramAndCtrlOOpensItAndCloses) {
+    ui::testing::testApplication();
+    testing::TempFolder root;
+    platform::PathsSim paths{root.path()};
+    platform::PasteboardSim pasteboard;
+    platform::WorkspaceSim workspace;
+    ManualScheduler queue;
+    DiagramViewerController viewer(
+        DiagramViewerActionsEnvironment{pasteboard, workspace, paths, queue});
+    const MermaidPicture picture = drawing({200, 100});
+    viewer.show(kFlowchart, picture);
+    QQuickWindow* window = viewer.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_EQ(QGuiApplication::focusWindow(), window);
+
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(pasteboard.data("image/png"), picture.png);
+    ASSERT_NE(viewer.actions(), nullptr);
+    EXPECT_TRUE(viewer.actions()->copied.get());
+    EXPECT_NE(viewer.window(), nullptr) << "copying keeps the viewer";
+
+    QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(workspace.opened().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(workspace.opened()[0]).filename(), "Diagram.png");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.window() == nullptr; }, 2000))
+        << "opening closes the viewer";
+    EXPECT_EQ(viewer.shownRequest(), std::nullopt);
 }
 
 }  // namespace
