@@ -94,7 +94,7 @@ void DiagramViewerController::show(const MermaidRequest& request, const MermaidP
             return QRectF(placed.x, placed.y, placed.width, placed.height);
         },
         QString::fromStdString(localized("DiagramViewerController", "Diagram")),
-        background(request.appearance));
+        background(request.appearance), /*utility=*/true);
     addShortcuts(picture);
 }
 

@@ -5,9 +5,10 @@
 // opens a new window in its place. The diagram lies on a framed canvas (diagram_viewer_layout.h)
 // fitted to the window, which opens at the canvas's largest scale that fits the primary screen's
 // free area (at most twice, at least 480 x 320), centred on it, over the card's fill of the
-// diagram's appearance. Ctrl+C copies the diagram and Ctrl+O opens it in the desktop's default
-// application, which closes the viewer (DiagramViewerActions); a controller made without the
-// platform's ports offers neither. Closed by the user, it is forgotten. Main thread.
+// diagram's appearance, as a utility window kept above the others. Ctrl+C copies the diagram and
+// Ctrl+O opens it in the desktop's default application, which closes the viewer
+// (DiagramViewerActions); a controller made without the platform's ports offers neither. Closed by
+// the user, it is forgotten. Main thread.
 
 #include <memory>
 #include <optional>

@@ -68,6 +68,8 @@ TEST_F(DiagramViewerControllerTest, TheWindowTakesThePicturesPointSizeCentredOnT
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->title(), "Diagram");
+    EXPECT_TRUE(window->flags().testFlag(Qt::WindowStaysOnTopHint)) << "kept above the others";
+    EXPECT_EQ(window->flags() & Qt::WindowType_Mask, Qt::Tool) << "a utility window";
     // The offscreen screen's free area is 800 x 800: at most 688 x 656. The canvas of 348 x 288
     // points (the picture framed) grows 688 / 348 times, to the width's limit.
     ASSERT_EQ(available().size(), QSize(800, 800));

@@ -46,7 +46,7 @@ void PictureViewerWindow::open(const QImage& picture, QSizeF points, const QStri
 
 void PictureViewerWindow::openPlaced(const QImage& picture, QSize size,
                                      std::function<QRectF(QSizeF window)> place,
-                                     const QString& title, const QColor& background) {
+                                     const QString& title, const QColor& background, bool utility) {
     close();
     const QScreen* screen = QGuiApplication::primaryScreen();
 
@@ -54,6 +54,8 @@ void PictureViewerWindow::openPlaced(const QImage& picture, QSize size,
     QQuickWindow* const shown = window_.get();
     shown->setTitle(title);
     shown->setColor(background);
+    if (utility)
+        shown->setFlags(shown->flags() | Qt::Tool | Qt::WindowStaysOnTopHint);
     auto* item = new PictureThumbnailItem(shown->contentItem());
     item->setImage(picture);
     const auto follow = [item, shown, place = std::move(place)] {
