@@ -4,6 +4,7 @@
 #include "app/assistant_views.h"
 #include "app/claude_code_views.h"
 #include "app/dictation_views.h"
+#include "app/island_assistant_views.h"
 #include "app/island_chat_views.h"
 #include "app/island_views.h"
 #include "app/platform_views.h"
@@ -20,6 +21,7 @@ ViewRegistry allViews() {
     registerDictationViews(registry);
     registerIslandChatViews(registry);
     registerIslandViews(registry);
+    registerIslandAssistantViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
     return registry;

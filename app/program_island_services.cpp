@@ -1,5 +1,6 @@
 #include "app/program_island_services.h"
 
+#include "assistant/coordinator/assistant_coordinator.h"
 #include "meetings/calendar_store.h"
 #include "platform/platform_ports.h"
 
@@ -8,6 +9,7 @@ namespace korvane::app {
 ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& ports,
                                              QQmlEngine& windows)
     : screenshot(ScreenshotCaptureService::shared(), ports.screens, ports.mainQueue),
+      assistant(AssistantCoordinator::panel(), AssistantCoordinator::meetings(), ports.mainQueue),
       cleaningPanels(windows),
       screenCleaning(ScreenCleaningEnvironment{
           .keyboardLock = keyboardLock,

@@ -2,14 +2,15 @@
 
 // ProgramIslandServices: the island's services in the program. Where a service's desktop side is
 // built it is that service (the screenshot shelf over the screen capture service, the calendar
-// store, screen cleaning over the keyboard lock); every other one is the product form in its own
-// folder, which answers "not available" or empty and records nothing. The services with a shared
+// store, screen cleaning over the keyboard lock, the assistant glance over the coordinators);
+// every other one is the product form in its own folder, which answers "not available" or empty
+// and records nothing. The services with a shared
 // instance of their own (settings, the dictation indicator, the app notifications, the saved
 // sessions and the assistant's side) are passed in. Made once at start-up, over the installed
 // platform ports, and kept as long as the island controller. Main thread.
 
 #include "app/screen_cleaning_panels_qt.h"
-#include "assistant/unavailable_island_assistant_glance.h"
+#include "assistant/coordinator/coordinator_island_assistant_glance.h"
 #include "capture/recording/unavailable_screen_recording_frame.h"
 #include "capture/recording/unavailable_screen_recording_selector.h"
 #include "capture/recording/unavailable_screen_recording_service.h"
@@ -75,7 +76,8 @@ struct ProgramIslandServices {
     UnavailableWallpaperService wallpaper;
     UnavailableScreenRecordingService recorder;
     UnavailableColorPickerService colorPicker;
-    UnavailableIslandAssistantGlance assistant;
+    // Follows the panel's and the meetings' shared assistant coordinators.
+    CoordinatorIslandAssistantGlance assistant;
     UnavailableMicrophoneService microphone;
     UnavailableMeetingSoonService meetingSoon;
     UnavailableIslandAlertService alerts;

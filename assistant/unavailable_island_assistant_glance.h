@@ -1,7 +1,7 @@
 #pragma once
 
-// UnavailableIslandAssistantGlance: the island's glance at the assistant until it follows the
-// assistant's capture: no mode is listening and no meeting is being captured. It records nothing.
+// UnavailableIslandAssistantGlance: the glance of an island view made without the assistant (a
+// view shown alone): no mode is listening and no meeting is being captured. It records nothing.
 // Main thread.
 
 #include "assistant/island_assistant_glance.h"
@@ -10,7 +10,7 @@ namespace korvane {
 
 class UnavailableIslandAssistantGlance final : public IslandAssistantGlance {
 public:
-    void start() override {}
+    void startObserving() override {}
 };
 
 }  // namespace korvane

@@ -281,7 +281,7 @@ void IslandController::followDictationAndAssistant() {
             components_->reactions.dictationPhaseChanged(phase);
         }));
 
-    services_.assistant.start();
+    services_.assistant.startObserving();
     services_.microphone.startListening();
     cancellables_.push_back(followChanges(
         services_.assistant.modes, [](const auto& modes) { return !modes.empty(); },

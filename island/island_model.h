@@ -17,15 +17,15 @@
 #include "core/observable.h"
 #include "core/scheduler.h"
 #include "island/island_features.h"
+#include "island/island_tab.h"
+#include "island/notices/island_notice.h"
+#include "island/pages/island_reminders_navigation.h"
 #include "island/presentation/island_floating_layer.h"
 #include "island/presentation/island_metrics.h"
-#include "island/tools/island_music_panel.h"
-#include "island/notices/island_notice.h"
 #include "island/presentation/island_presentation.h"
-#include "island/tools/island_quick_list.h"
-#include "island/pages/island_reminders_navigation.h"
 #include "island/presentation/island_spring.h"
-#include "island/island_tab.h"
+#include "island/tools/island_music_panel.h"
+#include "island/tools/island_quick_list.h"
 #include "meetings/island_meetings_navigation.h"
 
 namespace korvane {
@@ -39,6 +39,9 @@ public:
     ~IslandModel();
     IslandModel(const IslandModel&) = delete;
     IslandModel& operator=(const IslandModel&) = delete;
+
+    // The main queue the model's timers run on; the island's views tick on it too.
+    Scheduler& scheduler() const { return scheduler_; }
 
     Observable<IslandPresentation> presentation{IslandPresentation::hidden};
     Observable<IslandMetrics> metrics;

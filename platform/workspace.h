@@ -76,6 +76,8 @@ public:
     // program name, without a shell, although this one is running. Returns once it was started.
     // Fails with "unavailable" when the program cannot determine its own executable.
     virtual Result<void> launchNewInstance(const std::vector<std::string>& arguments) = 0;
+    // Sounds the desktop's bell, as a failed request does; nothing without a desktop.
+    virtual void beep() = 0;
 };
 
 }  // namespace korvane::platform

@@ -246,6 +246,39 @@ QtObject {
     readonly property int chatScrollDuration: 300
     readonly property int chatSpringDuration: 180
 
+    // The assistant's island surfaces. The recording dot: 5 across on the strip (4 right and 2 up
+    // of its symbol's corner), 7 on the band button (1 right and 1 up), fading over 400 ms. The
+    // strip: 10 in from each side, the elapsed time bold at 11 in a frame 32 wide. The peek: 16
+    // in from each side, 12 from the strip, rows 10 apart; the mode symbol at 15 on a circle 34
+    // across, the title at 14, the subtitle at 11; the round button 28 across.
+    readonly property real assistantStripDot: 5
+    readonly property real assistantStripDotShiftX: 4
+    readonly property real assistantStripDotShiftY: 2
+    readonly property real assistantButtonDot: 7
+    readonly property real assistantButtonDotShift: 1
+    readonly property int assistantDotFade: 400
+    readonly property real assistantStripInset: 10
+    readonly property real assistantElapsedFont: 11
+    readonly property real assistantElapsedWidth: 32
+    readonly property real assistantPeekInset: 16
+    readonly property real assistantPeekGap: 12
+    readonly property real assistantPeekRowGap: 10
+    readonly property real assistantPeekControlGap: 8
+    readonly property real assistantPeekSymbol: 15
+    readonly property real assistantPeekBadge: 34
+    readonly property real assistantPeekTitleFont: 14
+    readonly property real assistantPeekSubtitleFont: 11
+    readonly property real assistantRoundButton: 28
+    readonly property color assistantSubtitle: Qt.rgba(1, 1, 1, 0.55)
+    readonly property color assistantCapsuleFill: Qt.rgba(1, 1, 1, 0.12)
+    // The assistant's menu: a card 344 wide with a header 14 high and two mode buttons 36 high
+    // (corner 9, their symbols in a frame 18 wide).
+    readonly property real assistantMenuWidth: 344
+    readonly property real assistantMenuHeaderHeight: 14
+    readonly property real assistantModeButtonHeight: 36
+    readonly property real assistantModeButtonRadius: 9
+    readonly property real assistantModeSymbolWidth: 18
+
     // A colour of the assistant panel as its view models give it: {base, opacity}, the base being
     // "white", "black", "accent" or "stopRed".
     function panelColour(colour) {

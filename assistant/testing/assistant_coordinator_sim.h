@@ -24,7 +24,8 @@ public:
     }
     void startCapture() override {
         note("startCapture");
-        if (mode != AssistantMode::chat) capture(mode);
+        if (mode != AssistantMode::chat)
+            capture(mode);
     }
     void stopCapture(AssistantMode stopped) override {
         note("stopCapture " + std::string(rawValue(stopped)));
@@ -59,7 +60,8 @@ public:
 private:
     void note(std::string call) {
         calls.push_back(call);
-        if (onCall) onCall(call);
+        if (onCall)
+            onCall(call);
     }
     void capture(AssistantMode listening) {
         std::set<AssistantMode> now = captureModes.get();
@@ -70,7 +72,7 @@ private:
 
 class IslandAssistantGlanceSim final : public IslandAssistantGlance {
 public:
-    void start() override { ++starts; }
+    void startObserving() override { ++starts; }
 
     int starts = 0;
 };

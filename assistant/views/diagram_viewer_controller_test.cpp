@@ -10,8 +10,14 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTest>
 #include <cstdlib>
 
+#include "core/manual_scheduler.h"
+#include "core/testing/temp_folder.h"
+#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/paths_sim.h"
+#include "platform/sim/workspace_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -62,14 +68,18 @@ TEST_F(DiagramViewerControllerTest, TheWindowTakesThePicturesPointSizeCentredOnT
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->title(), "Diagram");
-    EXPECT_EQ(window->size(), QSize(300, 200)) << "points, not the picture's pixels";
+    EXPECT_TRUE(window->flags().testFlag(Qt::WindowStaysOnTopHint)) << "kept above the others";
+    EXPECT_EQ(window->flags() & Qt::WindowType_Mask, Qt::Tool) << "a utility window";
+    // The offscreen screen's free area is 800 x 800: at most 688 x 656. The canvas of 348 x 288
+    // points (the picture framed) grows 688 / 348 times, to the width's limit.
+    ASSERT_EQ(available().size(), QSize(800, 800));
+    EXPECT_EQ(window->size(), QSize(688, 569)) << "points, not the picture's pixels";
     expectCentred(window->geometry(), available(), Qt::Horizontal | Qt::Vertical);
 
-    const QSize wide(available().width() * 2, available().height() / 4);
-    viewer.show({"flowchart TB\n  A --> B", MermaidAppearance::dark, 13, 0}, drawing(wide));
+    viewer.show({"flowchart TB\n  A --> B", MermaidAppearance::dark, 13, 0}, drawing({1600, 150}));
     window = viewer.window();
-    EXPECT_EQ(window->size(), QSize(available().width(), available().height() / 8))
-        << "scaled down to the screen's free area, keeping its proportions";
+    EXPECT_EQ(window->size(), QSize(688, 320))
+        << "scaled down to 86% of the free width, and no lower than 320";
     // Across, the platform keeps the window's frame on the screen.
     expectCentred(window->geometry(), available(), Qt::Vertical);
 }
@@ -99,7 +109,8 @@ TEST_F(DiagramViewerControllerTest, TheSameRequestRaisesItsWindowAnotherReplaces
         EXPECT_TRUE(before.isNull()) << other.what << ": the old window goes";
         ASSERT_NE(viewer.window(), nullptr) << other.what;
         EXPECT_TRUE(viewer.window()->isVisible()) << other.what;
-        EXPECT_EQ(viewer.window()->size(), QSize(120, 80)) << other.what;
+        EXPECT_EQ(viewer.window()->size(), QSize(480, 336))
+            << other.what << ": twice the canvas of 168 x 168, at least 480 wide";
         EXPECT_EQ(viewer.shownRequest(), other.request) << other.what;
     }
 }
@@ -119,7 +130,7 @@ TEST_F(DiagramViewerControllerTest, ClosingTheWindowForgetsIt) {
     EXPECT_EQ(viewer.shownRequest(), kFlowchart);
 }
 
-TEST_F(DiagramViewerControllerTest, ThePictureFillsTheWindowOverTheCardsFillOfItsAppearance) {
+TEST_F(DiagramViewerControllerTest, ThePictureLiesOnItsCanvasOverTheCardsFillOfItsAppearance) {
     struct Case {
         MermaidAppearance appearance;
         QColor fill;
@@ -133,7 +144,38 @@ TEST_F(DiagramViewerControllerTest, ThePictureFillsTheWindowOverTheCardsFillOfIt
         EXPECT_EQ(shown.pixelColor(shown.width() / 4, y), QColor(Qt::red));
         EXPECT_EQ(shown.pixelColor(shown.width() * 3 / 4, y), test.fill)
             << "the transparent half shows the fill";
+        EXPECT_EQ(shown.pixelColor(10, 10), test.fill) << "the canvas's margin shows the fill";
     }
+}
+
+TEST(DiagramViewerShortcutsTest, CtrlCCopiesTheDiagramAndCtrlOOpensItAndCloses) {
+    ui::testing::testApplication();
+    testing::TempFolder root;
+    platform::PathsSim paths{root.path()};
+    platform::PasteboardSim pasteboard;
+    platform::WorkspaceSim workspace;
+    ManualScheduler queue;
+    DiagramViewerController viewer(
+        DiagramViewerActionsEnvironment{pasteboard, workspace, paths, queue});
+    const MermaidPicture picture = drawing({200, 100});
+    viewer.show(kFlowchart, picture);
+    QQuickWindow* window = viewer.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_EQ(QGuiApplication::focusWindow(), window);
+
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(pasteboard.data("image/png"), picture.png);
+    ASSERT_NE(viewer.actions(), nullptr);
+    EXPECT_TRUE(viewer.actions()->copied.get());
+    EXPECT_NE(viewer.window(), nullptr) << "copying keeps the viewer";
+
+    QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(workspace.opened().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(workspace.opened()[0]).filename(), "Diagram.png");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.window() == nullptr; }, 2000))
+        << "opening closes the viewer";
+    EXPECT_EQ(viewer.shownRequest(), std::nullopt);
 }
 
 }  // namespace

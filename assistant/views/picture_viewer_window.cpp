@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -36,21 +37,34 @@ QSize PictureViewerWindow::sizeFor(QSizeF points, QSize available) {
 
 void PictureViewerWindow::open(const QImage& picture, QSizeF points, const QString& title,
                                const QColor& background) {
-    close();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = sizeFor(points, screen ? screen->availableGeometry().size() : kNoScreen);
+    openPlaced(
+        picture, size, [](QSizeF window) { return QRectF(QPointF(0, 0), window); }, title,
+        background);
+}
+
+void PictureViewerWindow::openPlaced(const QImage& picture, QSize size,
+                                     std::function<QRectF(QSizeF window)> place,
+                                     const QString& title, const QColor& background, bool utility) {
+    close();
+    const QScreen* screen = QGuiApplication::primaryScreen();
 
     window_ = std::make_unique<QQuickWindow>();
     QQuickWindow* const shown = window_.get();
     shown->setTitle(title);
     shown->setColor(background);
+    if (utility)
+        shown->setFlags(shown->flags() | Qt::Tool | Qt::WindowStaysOnTopHint);
     auto* item = new PictureThumbnailItem(shown->contentItem());
     item->setImage(picture);
-    item->setSize(size);
-    QObject::connect(shown, &QWindow::widthChanged, item,
-                     [item](int width) { item->setWidth(width); });
-    QObject::connect(shown, &QWindow::heightChanged, item,
-                     [item](int height) { item->setHeight(height); });
+    const auto follow = [item, shown, place = std::move(place)] {
+        const QRectF frame = place(QSizeF(shown->size()));
+        item->setPosition(frame.topLeft());
+        item->setSize(frame.size());
+    };
+    QObject::connect(shown, &QWindow::widthChanged, item, follow);
+    QObject::connect(shown, &QWindow::heightChanged, item, follow);
     // Closed by the user: forgotten, and deleted once its close has been handled. close()
     // takes the window out of window_ first, so this does nothing then.
     QObject::connect(shown, &QWindow::visibleChanged, shown, [this, shown](bool visible) {
@@ -58,6 +72,7 @@ void PictureViewerWindow::open(const QImage& picture, QSizeF points, const QStri
             window_.release()->deleteLater();
     });
     shown->resize(size);
+    follow();
     if (screen) {
         const QRect area = screen->availableGeometry();
         shown->setPosition(area.x() + (area.width() - size.width()) / 2,

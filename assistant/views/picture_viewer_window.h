@@ -8,7 +8,9 @@
 // forgotten as close() forgets it, so the next picture opens a new one. Main thread; the window
 // is owned here.
 
+#include <QRectF>
 #include <QSize>
+#include <functional>
 #include <memory>
 
 class QColor;
@@ -28,6 +30,12 @@ public:
 
     // Closes any window on show and opens a new one for `picture`, drawn over `background`.
     void open(const QImage& picture, QSizeF points, const QString& title, const QColor& background);
+    // The same in a window `content` large (kept on the screen's free area), the picture where
+    // `place` puts it for the window's size as the window is resized.
+    // `utility` makes it a utility window kept above the others.
+    void openPlaced(const QImage& picture, QSize content,
+                    std::function<QRectF(QSizeF window)> place, const QString& title,
+                    const QColor& background, bool utility = false);
     // Brings the open window to the front (restoring it when minimised) and makes it
     // active; false when no window is open.
     bool bringToFront();

@@ -16,7 +16,7 @@ IslandRootView islandStripView(IslandStripContent content) {
         case IslandStripContent::keyboardLock:
             return {strip, islandToolSymbol(IslandTool::keyboardLock)};
         case IslandStripContent::assistant:
-            return {strip, "sparkles"};
+            return {"IslandAssistantStrip", "sparkles"};
         case IslandStripContent::microphoneMuted:
             return {strip, "mic.slash.fill"};
         case IslandStripContent::stopwatch:

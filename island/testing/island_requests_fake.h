@@ -2,14 +2,18 @@
 
 // IslandToolRequestsFake and IslandStripRequestsFake: the tools and the island's strip as the
 // views ask them, in memory: each request is written into `calls` ("press timer", "moveIsland").
-// A record over them (record()) stands for a live controller. Test code only; main thread.
+// IslandAssistantRequestsFake keeps the assistant's and the meetings' requests as values. A
+// record over them (record()) stands for a live controller. Test code only; main thread.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "island/actions/island_actions.h"
+#include "island/actions/island_assistant_requests.h"
 #include "island/actions/island_page_actions.h"
+#include "island/actions/island_settings_requests.h"
+#include "island/meetings/island_meeting_requests.h"
 
 namespace korvane::testing {
 
@@ -53,12 +57,41 @@ private:
     std::vector<std::string>& calls_;
 };
 
-// Both fakes writing into one list, and a record whose tools and strip they are.
+// The assistant's, meetings' and settings requests of the assistant surfaces, in order.
+class IslandAssistantRequestsFake final : public IslandAssistantRequests,
+                                          public IslandMeetingRequests,
+                                          public IslandSettingsRequests {
+public:
+    void dictation(IslandDictationAction) override {}
+    void assistant(const IslandAssistantAction& action) override { actions.push_back(action); }
+    void microphone(const IslandMicrophoneAction&) override {}
+    void meeting(const IslandMeetingAction& action) override { meetings.push_back(action); }
+    void openSettings() override {}
+    void openSettingsAt(const SettingsDestination& destination) override {
+        settings.push_back(destination);
+    }
+    void openFilesPrivacy() override {}
+    void openDisplaySettings() override {}
+    void openWallpaperSettings() override {}
+    void openScreenshotPrivacy() override {}
+    void openRecordingPrivacy(const ScreenRecordingFailure&) override {}
+    void openRemindersPrivacy() override {}
+    void openRemindersApp() override {}
+
+    std::vector<IslandAssistantAction> actions;
+    std::vector<IslandMeetingAction> meetings;
+    std::vector<SettingsDestination> settings;
+};
+
+// The fakes, and a record whose tools, strip, assistant, meetings and settings they are.
 struct IslandRequestsFake {
     IslandActions record() {
         IslandActions actions;
         actions.handlers.tools = &tools;
         actions.handlers.strip = &strip;
+        actions.handlers.assistant = &assistant;
+        actions.handlers.meetings = &assistant;
+        actions.handlers.settings = &assistant;
         actions.alive = alive;
         return actions;
     }
@@ -66,6 +99,7 @@ struct IslandRequestsFake {
     std::vector<std::string> calls;
     IslandToolRequestsFake tools{calls};
     IslandStripRequestsFake strip{calls};
+    IslandAssistantRequestsFake assistant;
     // Reset it to stand for a controller that is gone.
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 };

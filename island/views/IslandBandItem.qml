@@ -1,6 +1,7 @@
 // One item of the band, by the view the view model names for it: a page tab (the band's chrome
-// button of that tab) or a status button (reminders, weather, downloads, battery, notifications,
-// the assistant), drawn by IslandBandButton until its own view is built.
+// button of that tab), the assistant's button (IslandAssistantButton, where the band has the
+// assistant's surfaces) or a status button (reminders, weather, downloads, battery,
+// notifications), drawn by IslandBandButton until its own view is built.
 import QtQuick
 import Korvane.Island
 
@@ -16,13 +17,24 @@ Loader {
     required property var band
 
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-    sourceComponent: item.view === "tab" ? tabButton : statusButton
+    sourceComponent: item.view === "tab" ? tabButton
+                     : item.view === "assistant" && band.assistant ? assistantButton
+                     : statusButton
 
     Component {
         id: tabButton
 
         IslandChromeButton {
             viewModel: slot.band.tabButton(slot.item.tab)
+            size: slot.size
+        }
+    }
+
+    Component {
+        id: assistantButton
+
+        IslandAssistantButton {
+            assistant: slot.band.assistant
             size: slot.size
         }
     }

@@ -1,7 +1,7 @@
 // The island's root view: the black island hanging from the edge of the display (the top edge at
 // the ridud, or the bottom edge), sized and outlined for the presentation on show, with the
 // presentation's content inside: nothing while hidden, the compact strip, one peek, the open
-// island's content with the meeting prompt row, or the dropped notice. Over a peek or the open
+// island's content with the meeting prompt row and the assistant's menu, or the dropped notice. Over a peek or the open
 // island it shows the inline notice on the side away from the edge; the island casts its shadow
 // while it peeks or is open. The frame and the outline move with the spring of the model's
 // change; contents come in scaled up from the edge and fade out as they leave. With reduced
@@ -332,6 +332,12 @@ Item {
                         symbol: root.viewModel.meetingRowSymbol
                         card: true
                     }
+                }
+
+                // The assistant's menu, over the open island beside its band button.
+                IslandAssistantMenu {
+                    anchors.fill: parent
+                    assistant: root.viewModel.assistant
                 }
             }
 

@@ -14,6 +14,10 @@ void IslandAccessibility::install(const platform::DisplayAccessibility& settings
     installed() = settings;
 }
 
+platform::DisplayAccessibility IslandAccessibility::installedSettings() {
+    return installed();
+}
+
 IslandAccessibility* IslandAccessibility::create(QQmlEngine*, QJSEngine*) {
     // The engine owns the singleton it is handed.
     return new IslandAccessibility(installed());

@@ -26,6 +26,8 @@ class IslandAccessibility : public QObject {
 
 public:
     static void install(const platform::DisplayAccessibility& settings);
+    // What install() stored; both off before it.
+    static platform::DisplayAccessibility installedSettings();
     static IslandAccessibility* create(QQmlEngine*, QJSEngine*);
 
     bool reduceMotion() const { return settings_.reduceMotion; }

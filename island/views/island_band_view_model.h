@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/layout/island_band_layout.h"
 #include "island/island_tab.h"
+#include "island/layout/island_band_layout.h"
 #include "settings/setting.h"
 
 namespace korvane {
@@ -51,11 +51,13 @@ class IslandBandViewModel : public QObject {
     // The page on show, by its stored name.
     Q_PROPERTY(QString tab READ tab NOTIFY layoutChanged)
     Q_PROPERTY(korvane::IslandActionsObject* actions READ actions CONSTANT)
+    // The assistant's band button and menu; null for a band shown without the island's view.
+    Q_PROPERTY(QObject* assistant READ assistant CONSTANT)
     // The chrome: the pin, the screen-sharing eye (null where the band leaves it out) and the
     // gear of the page on show.
     Q_PROPERTY(korvane::IslandChromeButtonModel* pinButton READ pinButton CONSTANT)
-    Q_PROPERTY(korvane::IslandChromeButtonModel* screenSharingButton READ screenSharingButton
-                   NOTIFY layoutChanged)
+    Q_PROPERTY(korvane::IslandChromeButtonModel* screenSharingButton READ screenSharingButton NOTIFY
+                   layoutChanged)
     Q_PROPERTY(korvane::IslandChromeButtonModel* settingsButton READ settingsButton CONSTANT)
 
 public:
@@ -71,8 +73,7 @@ public:
     // the setting the band leaves the screen-sharing eye out.
     IslandBandViewModel(IslandModel& model, const BatteryService& battery,
                         IslandActionsObject& actions, Offer offer,
-                        Setting<bool>* hideFromScreenSharing = nullptr,
-                        QObject* parent = nullptr);
+                        Setting<bool>* hideFromScreenSharing = nullptr, QObject* parent = nullptr);
     ~IslandBandViewModel() override;
 
     // The width of the battery's reading "100%" as `locale` writes it, rounded up.
@@ -100,6 +101,9 @@ public:
 
     // What the page content decides for the band, when the settings behind it change.
     void setOffer(Offer offer);
+    // The assistant's surfaces, set once before the band is shown; it outlives the band.
+    void setAssistant(QObject* assistant) { assistant_ = assistant; }
+    QObject* assistant() const { return assistant_; }
 
     // The band tab of the page `tab` (a stored name), made on first use and kept with the band;
     // null for an unknown name.
@@ -118,6 +122,7 @@ private:
     IslandModel& model_;
     const BatteryService& battery_;
     IslandActionsObject& actions_;
+    QObject* assistant_ = nullptr;
     Offer offer_;
     Setting<bool>* hideFromScreenSharing_;
     std::optional<double> readingWidth_;

@@ -7,8 +7,8 @@
 #undef forever
 
 #include "island/actions/island_actions.h"
-#include "island/strip/island_activity_reading.h"
 #include "island/island_services.h"
+#include "island/strip/island_activity_reading.h"
 #include "island/views/island_stand_in_ridud_view_model.h"
 #include "island/views/island_view_model.h"
 #include "settings/app_settings.h"
@@ -32,7 +32,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                     IslandActions actions, const IslandServices& services) {
     // Windows on X11 cannot be kept out of other programs' screen sharing.
     auto viewModel = std::make_unique<IslandViewModel>(
-        model, IslandViewParts{&services.battery, &services.settings, false});
+        model, IslandViewParts{&services.battery, &services.settings, false, &services.assistant});
     viewModel->setActions(std::move(actions));
     IslandViewModel* shown = viewModel.get();
     const IslandActivitySources sources = islandActivitySourcesOf(services);

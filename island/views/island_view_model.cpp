@@ -5,9 +5,12 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
+#include "assistant/unavailable_island_assistant_glance.h"
 #include "island/island_model.h"
 #include "island/layout/island_root_views.h"
 #include "island/presentation/island_spring_motion.h"
+#include "island/views/island_accessibility.h"
+#include "island/views/island_assistant_view_model.h"
 #include "island/views/island_band_view_model.h"
 #include "island/views/island_button_style_object.h"
 #include "island/views/island_content_view_model.h"
@@ -34,6 +37,11 @@ BatteryService& batteryOf(const IslandViewParts& parts) {
     return parts.battery ? *parts.battery : none;
 }
 
+IslandAssistantGlance& assistantOf(const IslandViewParts& parts) {
+    static UnavailableIslandAssistantGlance none;
+    return parts.assistant ? *parts.assistant : none;
+}
+
 int milliseconds(const IslandSpring& spring) {
     return static_cast<int>(IslandSpringMotion(spring).settleSeconds() * 1000 + 0.5);
 }
@@ -47,10 +55,14 @@ QString text(std::string_view name) {
 IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObject* parent)
     : QObject(parent), model_(model), parts_(parts), floatingLayer_(model.floating()) {
     actions_.setParent(this);
+    assistant_ = std::make_unique<IslandAssistantViewModel>(
+        model_, assistantOf(parts_), actions_,
+        IslandAccessibility::installedSettings().reduceMotion);
     Setting<bool>* hide = parts_.settings ? &parts_.settings->hideFromScreenSharing : nullptr;
     band_ = std::make_unique<IslandBandViewModel>(
         model_, batteryOf(parts_), actions_,
         IslandBandViewModel::Offer{true, true, parts_.screenSharingAvailable}, hide);
+    band_->setAssistant(assistant_.get());
     content_ = std::make_unique<IslandContentViewModel>(model_, actions_);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());

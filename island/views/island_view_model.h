@@ -35,6 +35,8 @@ namespace korvane {
 
 class AppSettings;
 class BatteryService;
+class IslandAssistantGlance;
+class IslandAssistantViewModel;
 class IslandBandViewModel;
 class IslandContentViewModel;
 class IslandInlineNoticeViewModel;
@@ -48,6 +50,8 @@ struct IslandViewParts {
     AppSettings* settings = nullptr;
     // The island can be kept out of other programs' screen sharing (never on X11).
     bool screenSharingAvailable = false;
+    // None: the assistant's strip, peek and band button show that nothing listens.
+    IslandAssistantGlance* assistant = nullptr;
 };
 
 class IslandViewModel : public QObject {
@@ -61,6 +65,7 @@ public:
     Q_ENUM(Presentation)
 
 private:
+    Q_MOC_INCLUDE("island/views/island_assistant_view_model.h")
     Q_MOC_INCLUDE("island/views/island_band_view_model.h")
     Q_MOC_INCLUDE("island/views/island_content_view_model.h")
     Q_MOC_INCLUDE("island/views/island_inline_notice_view_model.h")
@@ -137,6 +142,8 @@ private:
     // What the island's views act through.
     Q_PROPERTY(korvane::IslandActionsObject* actions READ actionsObject CONSTANT)
     Q_PROPERTY(korvane::IslandBandViewModel* band READ band CONSTANT)
+    // The assistant's strip, peek, band button and menu.
+    Q_PROPERTY(korvane::IslandAssistantViewModel* assistant READ assistant CONSTANT)
     Q_PROPERTY(korvane::IslandContentViewModel* content READ content CONSTANT)
     Q_PROPERTY(korvane::IslandInlineNoticeViewModel* inlineNotice READ inlineNotice CONSTANT)
     // The dropped notice as its stand-in shows it (its symbol and one line).
@@ -212,6 +219,7 @@ public:
     IslandFloatingLayerObject* floatingLayer() { return &floatingLayer_; }
     IslandActionsObject* actionsObject() { return &actions_; }
     IslandBandViewModel* band() const { return band_.get(); }
+    IslandAssistantViewModel* assistant() const { return assistant_.get(); }
     IslandContentViewModel* content() const { return content_.get(); }
     IslandInlineNoticeViewModel* inlineNotice() const { return inlineNotice_.get(); }
     IslandInlineNoticeViewModel* notice() const { return notice_.get(); }
@@ -239,6 +247,7 @@ private:
     double inlineNoticeInset_ = 0;
     int frameDuration_ = 0;
     QEasingCurve frameEasing_;
+    std::unique_ptr<IslandAssistantViewModel> assistant_;
     std::unique_ptr<IslandBandViewModel> band_;
     std::unique_ptr<IslandContentViewModel> content_;
     std::unique_ptr<IslandInlineNoticeViewModel> inlineNotice_;

@@ -8,8 +8,8 @@
 #undef forever
 
 #include "core/manual_scheduler.h"
-#include "island/presentation/island_display.h"
 #include "island/island_model.h"
+#include "island/presentation/island_display.h"
 #include "island/views/island_band_view_model.h"
 #include "island/views/island_content_view_model.h"
 #include "island/views/island_inline_notice_view_model.h"
@@ -118,8 +118,8 @@ TEST_F(IslandViewModelTest, PeekKindAndHeightFollowTheActivityAndTheMusicPanel) 
     view.setActivity(assistant);
     EXPECT_EQ(view.peek(), "assistant");
     EXPECT_EQ(view.peekSymbol(), "sparkles");
-    // No peek card view is built yet: the stand-in shows.
-    EXPECT_TRUE(view.peekSource().isEmpty());
+    // The assistant's own card, no stand-in.
+    EXPECT_EQ(view.peekSource(), QUrl("qrc:/qt/qml/Korvane/Island/IslandAssistantPeek.qml"));
     rig.model.meetingPromptActive.set(true);
     EXPECT_EQ(view.peek(), "meetingPrompt");
     EXPECT_EQ(view.islandHeight(), compact + 100);

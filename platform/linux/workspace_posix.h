@@ -24,6 +24,8 @@ public:
 
     Result<std::unique_ptr<ProcessHandle>> takeHandle(const RunningInstance& instance) override;
     Result<void> open(std::string_view target) override;
+    // The X server's bell (XBell), on the display of $DISPLAY (desktop_bell_x11.cpp).
+    void beep() override;
     Result<void> openSystemSettings(SystemSettingsPane pane) override;
     Result<void> launchNewInstance(const std::vector<std::string>& arguments) override;
 

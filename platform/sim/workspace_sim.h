@@ -45,12 +45,16 @@ public:
     // "unavailable".
     Result<void> openSystemSettings(SystemSettingsPane pane) override;
     Result<void> launchNewInstance(const std::vector<std::string>& arguments) override;
+    void beep() override { ++beeps_; }
+    // How often the bell sounded.
+    int beeps() const { return beeps_; }
 
     struct State;
 
 private:
     std::shared_ptr<State> state_;
     std::vector<std::string> opened_;
+    int beeps_ = 0;
     std::vector<SystemSettingsPane> settingsRequests_;
     std::vector<std::vector<std::string>> launches_;
     bool launchUnavailable_ = false;

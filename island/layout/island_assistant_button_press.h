@@ -1,0 +1,50 @@
+#pragma once
+
+// IslandAssistantButtonPress: what a press on the assistant's band button means. A plain click
+// toggles the assistant panel; holding the button for 0.4 seconds without moving the pointer more
+// than 10 points opens the assistant menu at that moment, while the button is still held, and the
+// click that completes less than a second after the hold (normally the release that ends it) is
+// swallowed. The hold's timer runs on the main queue. Main thread.
+
+#include <functional>
+#include <optional>
+
+#include "core/clock.h"
+#include "core/geometry.h"
+#include "core/observable.h"
+
+namespace korvane {
+
+class Scheduler;
+
+class IslandAssistantButtonPress {
+public:
+    static constexpr Duration kHoldDuration = std::chrono::milliseconds(400);
+    static constexpr double kHoldSlop = 10;
+    static constexpr Duration kSwallowWindow = std::chrono::seconds(1);
+
+    // `onHold` opens the menu, `onClick` toggles the panel; the queue outlives the press.
+    IslandAssistantButtonPress(Scheduler& mainQueue, std::function<void()> onHold,
+                               std::function<void()> onClick);
+
+    // The pointer went down on the button, or moved while down there, at `at` (any one frame).
+    void pressed(Point at);
+    void moved(Point at);
+    // The pointer went up (on the button or not): a hold not yet recognised is dropped.
+    void released();
+    // The button's own action, on release of a click.
+    void clicked();
+
+private:
+    void holdRecognised();
+
+    Scheduler& mainQueue_;
+    std::function<void()> onHold_;
+    std::function<void()> onClick_;
+    std::optional<Point> pressedAt_;
+    Subscription holdTimer_;
+    // When the last hold was recognised; none after the next click.
+    std::optional<MonotonicTime> longPressedAt_;
+};
+
+}  // namespace korvane

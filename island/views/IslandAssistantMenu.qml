@@ -1,0 +1,150 @@
+// The assistant's pop-out menu over the island: a clear backdrop that closes it, and a card
+// beside the band button (its place, pointer and clamps from the view model) with the title, the
+// settings entry and the two mode buttons, which start or stop listening. It draws nothing
+// unless the menu is open and the button has published its bounds, and fades in and out.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: menu
+
+    // An IslandAssistantViewModel.
+    required property var assistant
+    readonly property bool shown: assistant.menuOpen && assistant.hasAnchor
+    readonly property var placement: {
+        // Re-read when the anchor or the area changes.
+        menu.assistant.anchorRevision
+        const topLeft = menu.mapToItem(null, 0, 0)
+        return menu.assistant.placeMenu(topLeft.x, topLeft.y, menu.width, menu.height)
+    }
+
+    visible: opacity > 0
+    opacity: shown ? 1 : 0
+
+    // While open, the card follows the button wherever the band lays it out.
+    Timer {
+        interval: 16
+        repeat: true
+        triggeredOnStart: true
+        running: menu.assistant.menuOpen
+        onTriggered: menu.assistant.requestAnchor()
+    }
+
+    Behavior on opacity {
+        NumberAnimation {
+            duration: menu.assistant.menuFadeDuration
+            easing.type: Easing.OutQuad
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: menu.shown
+        Accessible.ignored: true
+        onClicked: menu.assistant.closeMenus()
+    }
+
+    IslandPanelCard {
+        x: menu.placement.x
+        y: menu.placement.y
+        width: Theme.assistantMenuWidth
+        pointsUp: menu.placement.pointsUp
+        pointerX: menu.placement.pointerX
+        showsPointer: menu.placement.showsPointer
+
+        Column {
+            width: parent.width
+            spacing: Theme.spacingM
+
+            Item {
+                width: parent.width
+                height: Theme.assistantMenuHeaderHeight
+
+                IslandPanelTitle {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("AI Assistant")
+                }
+                IslandMenuSettingsButton {
+                    anchors.right: parent.right
+                    anchors.rightMargin: -Theme.spacingXs
+                    anchors.verticalCenter: parent.verticalCenter
+                    title: menu.assistant.settingsTitle
+                    onClicked: menu.assistant.openAssistantSettings()
+                }
+            }
+
+            Row {
+                id: modes
+
+                width: parent.width
+                spacing: Theme.spacingS
+
+                Repeater {
+                    model: menu.assistant.modeButtons
+
+                    IslandButton {
+                        id: mode
+
+                        required property var modelData
+                        required property int index
+
+                        kind: IslandButtonStyle.Rounded
+                        cornerRadius: Theme.assistantModeButtonRadius
+                        width: (modes.width - modes.spacing) / 2
+                        Accessible.name: modelData.title
+                        onClicked: menu.assistant.chooseMode(index)
+
+                        contentItem: Rectangle {
+                            implicitHeight: Theme.assistantModeButtonHeight
+                            radius: Theme.assistantModeButtonRadius
+                            color: mode.modelData.active
+                                   ? Theme.assistantAccent
+                                   : Theme.withAlpha(Theme.islandHighlight, 0.09)
+
+                            Row {
+                                anchors.fill: parent
+                                anchors.leftMargin: Theme.spacingL
+                                anchors.rightMargin: Theme.spacingL
+                                spacing: Theme.spacingM
+
+                                Item {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Theme.assistantModeSymbolWidth
+                                    height: symbol.implicitHeight
+
+                                    IslandSymbol {
+                                        id: symbol
+
+                                        anchors.centerIn: parent
+                                        symbol: mode.modelData.symbol
+                                        size: IslandChromeLook.bandFontSize
+                                        weight: Font.DemiBold
+                                        color: mode.modelData.active ? Theme.islandFill
+                                                                     : Theme.islandText
+                                    }
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: parent.width - Theme.assistantModeSymbolWidth
+                                           - parent.spacing
+                                    text: mode.modelData.title
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: Theme.assistantMenuFont
+                                    font.weight: Font.DemiBold
+                                    color: mode.modelData.active ? Theme.islandFill
+                                                                 : Theme.islandText
+                                    maximumLineCount: 1
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPixelSize: Math.floor(Theme.assistantMenuFont * 0.75)
+                                    elide: Text.ElideRight
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

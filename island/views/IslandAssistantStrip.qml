@@ -1,0 +1,19 @@
+// The assistant's compact strip in the island's strip slot, over the root view model's assistant.
+import QtQuick
+import Korvane.Island
+
+Item {
+    id: strip
+
+    // The IslandViewModel, handed over by the slot once the strip is made.
+    property var viewModel: null
+
+    Loader {
+        anchors.fill: parent
+        active: strip.viewModel !== null
+
+        sourceComponent: IslandAssistantStripRow {
+            assistant: strip.viewModel.assistant
+        }
+    }
+}

@@ -1,0 +1,29 @@
+// The settings entry of an island menu: the link's title in small white text, brighter under the
+// pointer. `clicked` is its action.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: button
+
+    property string title
+
+    kind: IslandButtonStyle.Text
+    Accessible.name: title
+
+    contentItem: Text {
+        text: button.title
+        textFormat: Text.PlainText
+        font.pixelSize: Theme.islandPopoutTitleFont
+        color: tint.color
+        maximumLineCount: 1
+
+        IslandHoverColor {
+            id: tint
+
+            resting: Theme.islandSymbolResting
+            hovered: Theme.islandSymbolHovered
+        }
+    }
+}

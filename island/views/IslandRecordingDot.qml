@@ -1,0 +1,41 @@
+// A round recording dot in the capture tools' red, hidden from accessibility. Given a `blink` (an
+// IslandAssistantViewModel), it follows that blink: bright on even seconds, at 35% on odd ones,
+// eased over 0.4 seconds. Without one it blinks once a second on its own between full and 35%
+// opacity. Either way it stays steady when the desktop asks for reduced motion.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: dot
+
+    property real diameter: 7
+    property bool reduceMotion: IslandAccessibility.reduceMotion
+    property var blink: null
+
+    width: diameter
+    height: diameter
+    radius: diameter / 2
+    color: Theme.stopRed
+    opacity: dot.blink ? dot.blink.dotOpacity : 1
+    Accessible.ignored: true
+
+    Behavior on opacity {
+        enabled: dot.blink !== null
+
+        NumberAnimation {
+            duration: Theme.assistantDotFade
+            easing.type: Easing.InOutQuad
+        }
+    }
+
+    SequentialAnimation on opacity {
+        running: dot.blink === null && !dot.reduceMotion
+        loops: Animation.Infinite
+
+        NumberAnimation { to: 0.35; duration: 400; easing.type: Easing.InOutQuad }
+        PauseAnimation { duration: 100 }
+        NumberAnimation { to: 1; duration: 400; easing.type: Easing.InOutQuad }
+        PauseAnimation { duration: 100 }
+    }
+}

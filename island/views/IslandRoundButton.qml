@@ -1,0 +1,38 @@
+// A round symbol button of the island's cards, `diameter` across: the symbol in white on a faint
+// circle, or on its tint (or brighter while `isOn`), with its help as tooltip and accessible name.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: button
+
+    property string symbol
+    property bool isOn: false
+    property real diameter: Theme.assistantRoundButton
+    // Transparent: no tint.
+    property color tint: "transparent"
+    property string help
+
+    kind: IslandButtonStyle.Tool
+    ToolTip.visible: hovered && help !== ""
+    ToolTip.text: help
+    Accessible.name: help
+
+    contentItem: Rectangle {
+        implicitWidth: button.diameter
+        implicitHeight: button.diameter
+        radius: width / 2
+        color: button.tint.a > 0 ? button.tint
+                                 : Theme.withAlpha(Theme.islandHighlight, button.isOn ? 0.3 : 0.12)
+
+        IslandSymbol {
+            anchors.centerIn: parent
+            symbol: button.symbol
+            size: Theme.fontCallout
+            weight: Font.DemiBold
+            color: Theme.islandText
+        }
+    }
+}
