@@ -25,6 +25,7 @@
 #include <random>
 #include <sstream>
 
+#include "bench/allocation_counter.h"
 #include "bench/peer_process.h"
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model.h"
@@ -38,32 +39,10 @@
 #include "speech/asr/cohere/testing/tiny_cohere_models.h"
 #include "speech/testing/sim_speech_environment.h"
 
-namespace {
-
-std::atomic<long> engineAllocations{0};
-
-bool countEngineArray(std::size_t) {
-    if (!korvane::speech::testing::insideTinyCohereProgram())
-        engineAllocations.fetch_add(1, std::memory_order_relaxed);
-    return true;
-}
-
-}  // namespace
-
-// Heap allocations made outside the Cohere stand-in programs.
-void* operator new(std::size_t size) {
-    if (!korvane::speech::testing::insideTinyCohereProgram())
-        engineAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+// Allocations made inside the Cohere stand-in programs are not the engine's.
+[[maybe_unused]] const bool kCohereLeavesOutStandIns =
+    (korvane::bench::leaveOutAllocationsWhen(&korvane::speech::testing::insideTinyCohereProgram),
+     true);
 
 namespace {
 
@@ -193,11 +172,11 @@ BENCHMARK(BM_CohereWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 std::pair<long, long> cohereDecodeCosts(CohereBench& bench,
                                         const std::shared_ptr<ml::MultiArray>& hidden, int steps) {
     speech::testing::clearTinyCohereRecords();
-    ml::internal::setAllocationHookForTest(countEngineArray);
-    engineAllocations.store(0);
+    ml::internal::setAllocationHookForTest(korvane::bench::countAllocationOf);
+    const long counted = korvane::bench::heapAllocations();
     auto ids = bench.pipeline->decode(hidden, 438, Language::english, steps - 10, 0,
                                       *bench.models.decoder, true, 1.3f);
-    const long allocations = engineAllocations.load();
+    const long allocations = korvane::bench::heapAllocations() - counted;
     ml::internal::setAllocationHookForTest(nullptr);
     benchmark::DoNotOptimize(ids);
     long copies = 0;
@@ -227,14 +206,14 @@ double runtimeAllocationsPerPrediction(const ml::Model& decoder,
     }
     const ml::DictionaryFeatureProvider input(std::move(features));
     constexpr int kCalls = 10;
-    ml::internal::setAllocationHookForTest(countEngineArray);
-    engineAllocations.store(0);
+    ml::internal::setAllocationHookForTest(korvane::bench::countAllocationOf);
+    const long counted = korvane::bench::heapAllocations();
     for (int i = 0; i < kCalls; ++i) {
         auto outputs = decoder.prediction(input);
         benchmark::DoNotOptimize(outputs);
     }
     ml::internal::setAllocationHookForTest(nullptr);
-    return static_cast<double>(engineAllocations.load()) / kCalls;
+    return static_cast<double>(korvane::bench::heapAllocations() - counted) / kCalls;
 }
 
 void BM_CohereDecoderStep(benchmark::State& state) {
