@@ -20,12 +20,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <new>
 #include <random>
 #include <sstream>
 
 #include "bench/allocation_counter.h"
+#include "bench/peer_float_files.h"
 #include "bench/peer_process.h"
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model.h"
@@ -247,20 +247,6 @@ BENCHMARK(BM_CohereDecoderStep)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // ---- the front end against NumPy ----------------------------------------------------------
 
-void writeBenchFloats(const fs::path& path, const float* values, std::size_t count) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(values),
-               static_cast<std::streamsize>(count * sizeof(float)));
-}
-
-std::vector<float> readBenchFloats(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<float> values(static_cast<std::size_t>(fs::file_size(path)) / sizeof(float));
-    in.read(reinterpret_cast<char*>(values.data()),
-            static_cast<std::streamsize>(values.size() * sizeof(float)));
-    return values;
-}
-
 void cohereMelAgainstNumPy() {
     korvane::testing::TempFolder folder;
     const auto config = speech::CohereAsrConfig::MelSpec::config();
@@ -269,14 +255,14 @@ void cohereMelAgainstNumPy() {
         return;
     const auto& mel = **made;
     const auto& window = mel.paddedWindow();
-    writeBenchFloats(folder.path() / "window.f32", window.data(), window.size());
+    korvane::bench::writePeerFloats(folder.path() / "window.f32", window.data(), window.size());
     std::vector<float> bank;
     for (const auto& row : speech::CohereMelSpectrogram::melFilterbank(
              config.sampleRate, mel.nFFT(), config.nMels, config.fMin, config.fMax))
         bank.insert(bank.end(), row.begin(), row.end());
-    writeBenchFloats(folder.path() / "bank.f32", bank.data(), bank.size());
+    korvane::bench::writePeerFloats(folder.path() / "bank.f32", bank.data(), bank.size());
     const auto samples = benchSpeech(560000);
-    writeBenchFloats(folder.path() / "samples.f32", samples.data(), samples.size());
+    korvane::bench::writePeerFloats(folder.path() / "samples.f32", samples.data(), samples.size());
 
     std::printf(
         "\nCohere log-mel features of 35 s against NumPy (one thread each; median of "
@@ -322,7 +308,7 @@ void cohereMelAgainstNumPy() {
         ratios.push_back(mine / theirs);
     }
     const auto features = mel.compute(samples);
-    const auto expected = readBenchFloats(folder.path() / "features.f32");
+    const auto expected = korvane::bench::readPeerFloats(folder.path() / "features.f32");
     const std::size_t frames = features.mel.front().size();
     double largest = expected.size() == features.mel.size() * frames ? 0.0 : INFINITY;
     for (std::size_t r = 0; r < features.mel.size() && std::isfinite(largest); ++r) {
