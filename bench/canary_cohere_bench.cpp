@@ -22,9 +22,9 @@
 #include <cstdlib>
 #include <new>
 #include <random>
-#include <sstream>
 
 #include "bench/allocation_counter.h"
+#include "bench/numpy_peer.h"
 #include "bench/peer_float_files.h"
 #include "bench/peer_process.h"
 #include "platform/ml/dictionary_feature_provider.h"
@@ -286,23 +286,19 @@ void cohereMelAgainstNumPy() {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         const double mine = korvane::bench::median(times);
-        // NumPy's OpenBLAS runs on the kernel it picks itself (see mel_spectrogram_bench).
-        const auto run = korvane::bench::runProcess(
-            {"/usr/bin/env", "-u", "OPENBLAS_CORETYPE", "-u", "OPENBLAS_L2_SIZE",
-             korvane::bench::kSystemPython, KORVANE_BENCH_PEERS_DIR "/cohere_mel_numpy.py",
-             (folder.path() / "samples.f32").string(), (folder.path() / "window.f32").string(),
+        const auto reply = korvane::bench::runNumPyPeer(
+            KORVANE_BENCH_PEERS_DIR "/cohere_mel_numpy.py",
+            {(folder.path() / "samples.f32").string(), (folder.path() / "window.f32").string(),
              (folder.path() / "bank.f32").string(), std::to_string(mel.nFFT()),
              std::to_string(config.hopLength), number[0], number[1], number[2],
-             std::to_string(kRepeats), (folder.path() / "features.f32").string()},
-            {"OPENBLAS_NUM_THREADS=1", "OMP_NUM_THREADS=1"});
-        if (run.exitCode != 0) {
+             std::to_string(kRepeats), (folder.path() / "features.f32").string()});
+        if (!reply.ran) {
             std::printf("NumPy peer unavailable (%s needs python3-numpy): %s\n",
-                        korvane::bench::kSystemPython, run.output.c_str());
+                        korvane::bench::kSystemPython, reply.output.c_str());
             return;
         }
-        std::istringstream reply(run.output);
-        double theirs = 0.0;
-        reply >> theirs >> kernel;
+        const double theirs = reply.seconds;
+        kernel = reply.kernel;
         ours.push_back(mine);
         peer.push_back(theirs);
         ratios.push_back(mine / theirs);

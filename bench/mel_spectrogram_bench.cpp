@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "bench/numpy_peer.h"
 #include "bench/peer_float_files.h"
 #include "bench/peer_process.h"
 #include "bench/test_signals.h"
@@ -106,26 +106,20 @@ void compareWithNumPy() {
         std::string kernel;
         for (int round = 0; round < kRounds; ++round) {
             const double mine = oursSeconds(mel, samples, repeats);
-            // OPENBLAS_CORETYPE and OPENBLAS_L2_SIZE, where the machine sets them, hold NumPy's
-            // OpenBLAS to an older kernel: the peer runs without them, on the kernel OpenBLAS
-            // picks itself (printed below; the value comparison would show a wrong result).
-            const auto run = korvane::bench::runProcess(
-                {"/usr/bin/env", "-u", "OPENBLAS_CORETYPE", "-u", "OPENBLAS_L2_SIZE",
-                 korvane::bench::kSystemPython, KORVANE_BENCH_PEERS_DIR "/mel_spectrogram_numpy.py",
-                 (folder / "samples.f32").string(), (folder / "window.f32").string(),
+            const auto reply = korvane::bench::runNumPyPeer(
+                KORVANE_BENCH_PEERS_DIR "/mel_spectrogram_numpy.py",
+                {(folder / "samples.f32").string(), (folder / "window.f32").string(),
                  (folder / "bank.f32").string(), std::to_string(p.nFFT),
                  std::to_string(p.hopLength), std::to_string(repeats),
-                 (folder / "features.f32").string()},
-                {"OPENBLAS_NUM_THREADS=1", "OMP_NUM_THREADS=1"});
-            if (run.exitCode != 0) {
+                 (folder / "features.f32").string()});
+            if (!reply.ran) {
                 std::printf("NumPy peer unavailable (%s needs python3-numpy)\n",
                             korvane::bench::kSystemPython);
                 fs::remove_all(folder);
                 return;
             }
-            std::istringstream reply(run.output);
-            double theirs = 0.0;
-            reply >> theirs >> kernel;
+            const double theirs = reply.seconds;
+            kernel = reply.kernel;
             ours.push_back(mine);
             peer.push_back(theirs);
             ratios.push_back(mine / theirs);
