@@ -20,11 +20,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <new>
 #include <random>
-#include <sstream>
 
+#include "bench/allocation_counter.h"
+#include "bench/numpy_peer.h"
+#include "bench/peer_float_files.h"
 #include "bench/peer_process.h"
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model.h"
@@ -38,32 +39,10 @@
 #include "speech/asr/cohere/testing/tiny_cohere_models.h"
 #include "speech/testing/sim_speech_environment.h"
 
-namespace {
-
-std::atomic<long> engineAllocations{0};
-
-bool countEngineArray(std::size_t) {
-    if (!korvane::speech::testing::insideTinyCohereProgram())
-        engineAllocations.fetch_add(1, std::memory_order_relaxed);
-    return true;
-}
-
-}  // namespace
-
-// Heap allocations made outside the Cohere stand-in programs.
-void* operator new(std::size_t size) {
-    if (!korvane::speech::testing::insideTinyCohereProgram())
-        engineAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+// Allocations made inside the Cohere stand-in programs are not the engine's.
+[[maybe_unused]] const bool kCohereLeavesOutStandIns =
+    (korvane::bench::leaveOutAllocationsWhen(&korvane::speech::testing::insideTinyCohereProgram),
+     true);
 
 namespace {
 
@@ -193,11 +172,11 @@ BENCHMARK(BM_CohereWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 std::pair<long, long> cohereDecodeCosts(CohereBench& bench,
                                         const std::shared_ptr<ml::MultiArray>& hidden, int steps) {
     speech::testing::clearTinyCohereRecords();
-    ml::internal::setAllocationHookForTest(countEngineArray);
-    engineAllocations.store(0);
+    ml::internal::setAllocationHookForTest(korvane::bench::countAllocationOf);
+    const long counted = korvane::bench::heapAllocations();
     auto ids = bench.pipeline->decode(hidden, 438, Language::english, steps - 10, 0,
                                       *bench.models.decoder, true, 1.3f);
-    const long allocations = engineAllocations.load();
+    const long allocations = korvane::bench::heapAllocations() - counted;
     ml::internal::setAllocationHookForTest(nullptr);
     benchmark::DoNotOptimize(ids);
     long copies = 0;
@@ -227,14 +206,14 @@ double runtimeAllocationsPerPrediction(const ml::Model& decoder,
     }
     const ml::DictionaryFeatureProvider input(std::move(features));
     constexpr int kCalls = 10;
-    ml::internal::setAllocationHookForTest(countEngineArray);
-    engineAllocations.store(0);
+    ml::internal::setAllocationHookForTest(korvane::bench::countAllocationOf);
+    const long counted = korvane::bench::heapAllocations();
     for (int i = 0; i < kCalls; ++i) {
         auto outputs = decoder.prediction(input);
         benchmark::DoNotOptimize(outputs);
     }
     ml::internal::setAllocationHookForTest(nullptr);
-    return static_cast<double>(engineAllocations.load()) / kCalls;
+    return static_cast<double>(korvane::bench::heapAllocations() - counted) / kCalls;
 }
 
 void BM_CohereDecoderStep(benchmark::State& state) {
@@ -268,20 +247,6 @@ BENCHMARK(BM_CohereDecoderStep)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // ---- the front end against NumPy ----------------------------------------------------------
 
-void writeBenchFloats(const fs::path& path, const float* values, std::size_t count) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(values),
-               static_cast<std::streamsize>(count * sizeof(float)));
-}
-
-std::vector<float> readBenchFloats(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<float> values(static_cast<std::size_t>(fs::file_size(path)) / sizeof(float));
-    in.read(reinterpret_cast<char*>(values.data()),
-            static_cast<std::streamsize>(values.size() * sizeof(float)));
-    return values;
-}
-
 void cohereMelAgainstNumPy() {
     korvane::testing::TempFolder folder;
     const auto config = speech::CohereAsrConfig::MelSpec::config();
@@ -290,14 +255,14 @@ void cohereMelAgainstNumPy() {
         return;
     const auto& mel = **made;
     const auto& window = mel.paddedWindow();
-    writeBenchFloats(folder.path() / "window.f32", window.data(), window.size());
+    korvane::bench::writePeerFloats(folder.path() / "window.f32", window.data(), window.size());
     std::vector<float> bank;
     for (const auto& row : speech::CohereMelSpectrogram::melFilterbank(
              config.sampleRate, mel.nFFT(), config.nMels, config.fMin, config.fMax))
         bank.insert(bank.end(), row.begin(), row.end());
-    writeBenchFloats(folder.path() / "bank.f32", bank.data(), bank.size());
+    korvane::bench::writePeerFloats(folder.path() / "bank.f32", bank.data(), bank.size());
     const auto samples = benchSpeech(560000);
-    writeBenchFloats(folder.path() / "samples.f32", samples.data(), samples.size());
+    korvane::bench::writePeerFloats(folder.path() / "samples.f32", samples.data(), samples.size());
 
     std::printf(
         "\nCohere log-mel features of 35 s against NumPy (one thread each; median of "
@@ -321,29 +286,25 @@ void cohereMelAgainstNumPy() {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         const double mine = korvane::bench::median(times);
-        // NumPy's OpenBLAS runs on the kernel it picks itself (see mel_spectrogram_bench).
-        const auto run = korvane::bench::runProcess(
-            {"/usr/bin/env", "-u", "OPENBLAS_CORETYPE", "-u", "OPENBLAS_L2_SIZE",
-             korvane::bench::kSystemPython, KORVANE_BENCH_PEERS_DIR "/cohere_mel_numpy.py",
-             (folder.path() / "samples.f32").string(), (folder.path() / "window.f32").string(),
+        const auto reply = korvane::bench::runNumPyPeer(
+            KORVANE_BENCH_PEERS_DIR "/cohere_mel_numpy.py",
+            {(folder.path() / "samples.f32").string(), (folder.path() / "window.f32").string(),
              (folder.path() / "bank.f32").string(), std::to_string(mel.nFFT()),
              std::to_string(config.hopLength), number[0], number[1], number[2],
-             std::to_string(kRepeats), (folder.path() / "features.f32").string()},
-            {"OPENBLAS_NUM_THREADS=1", "OMP_NUM_THREADS=1"});
-        if (run.exitCode != 0) {
+             std::to_string(kRepeats), (folder.path() / "features.f32").string()});
+        if (!reply.ran) {
             std::printf("NumPy peer unavailable (%s needs python3-numpy): %s\n",
-                        korvane::bench::kSystemPython, run.output.c_str());
+                        korvane::bench::kSystemPython, reply.output.c_str());
             return;
         }
-        std::istringstream reply(run.output);
-        double theirs = 0.0;
-        reply >> theirs >> kernel;
+        const double theirs = reply.seconds;
+        kernel = reply.kernel;
         ours.push_back(mine);
         peer.push_back(theirs);
         ratios.push_back(mine / theirs);
     }
     const auto features = mel.compute(samples);
-    const auto expected = readBenchFloats(folder.path() / "features.f32");
+    const auto expected = korvane::bench::readPeerFloats(folder.path() / "features.f32");
     const std::size_t frames = features.mel.front().size();
     double largest = expected.size() == features.mel.size() * frames ? 0.0 : INFINITY;
     for (std::size_t r = 0; r < features.mel.size() && std::isfinite(largest); ++r) {

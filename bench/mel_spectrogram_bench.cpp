@@ -11,13 +11,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "bench/numpy_peer.h"
+#include "bench/peer_float_files.h"
 #include "bench/peer_process.h"
 #include "bench/test_signals.h"
 #include "speech/audio/audio_mel_spectrogram.h"
@@ -58,25 +58,11 @@ std::vector<float> peerSignal(std::size_t count) {
     std::mt19937 random(11);
     std::normal_distribution<float> noise(0.0f, 0.02f);
     for (std::size_t i = 0; i < count; ++i) {
-        samples[i] += 0.1f * static_cast<float>(std::sin(2.0 * M_PI * 2500.0 *
-                                                         static_cast<double>(i) / 16000.0)) +
+        samples[i] += 0.1f * static_cast<float>(
+                                 std::sin(2.0 * M_PI * 2500.0 * static_cast<double>(i) / 16000.0)) +
                       noise(random);
     }
     return samples;
-}
-
-void writeFloats(const fs::path& path, const float* values, std::size_t count) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(values),
-               static_cast<std::streamsize>(count * sizeof(float)));
-}
-
-std::vector<float> readFloats(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<float> values(static_cast<std::size_t>(fs::file_size(path)) / sizeof(float));
-    in.read(reinterpret_cast<char*>(values.data()),
-            static_cast<std::streamsize>(values.size() * sizeof(float)));
-    return values;
 }
 
 // Seconds per call of computeFlat, the median of `repeats` calls.
@@ -98,20 +84,21 @@ void compareWithNumPy() {
     AudioMelSpectrogram mel;
     const auto& p = mel.parameters();
     const auto window = AudioMelSpectrogram::hannWindow(p.winLength, p.windowPeriodic);
-    writeFloats(folder / "window.f32", window.data(), window.size());
+    korvane::bench::writePeerFloats(folder / "window.f32", window.data(), window.size());
     std::vector<float> bank;
     for (const auto& row : mel.melFilterbank())
         bank.insert(bank.end(), row.begin(), row.end());
-    writeFloats(folder / "bank.f32", bank.data(), bank.size());
+    korvane::bench::writePeerFloats(folder / "bank.f32", bank.data(), bank.size());
 
-    std::printf("\nLog-mel features against NumPy (one thread each; time per call, median of "
-                "rounds; %s)\n",
-                korvane::bench::loadAverageText().c_str());
+    std::printf(
+        "\nLog-mel features against NumPy (one thread each; time per call, median of "
+        "rounds; %s)\n",
+        korvane::bench::loadAverageText().c_str());
     std::printf("%8s %12s %12s %8s %14s\n", "audio", "ours", "NumPy", "ratio", "max |diff|");
     constexpr int kRounds = 7;
     for (int seconds : {1, 10, 60}) {
         const auto samples = peerSignal(static_cast<std::size_t>(seconds) * 16000);
-        writeFloats(folder / "samples.f32", samples.data(), samples.size());
+        korvane::bench::writePeerFloats(folder / "samples.f32", samples.data(), samples.size());
         const int repeats = seconds == 1 ? 40 : seconds == 10 ? 10 : 5;
         std::vector<double> ours;
         std::vector<double> peer;
@@ -119,32 +106,26 @@ void compareWithNumPy() {
         std::string kernel;
         for (int round = 0; round < kRounds; ++round) {
             const double mine = oursSeconds(mel, samples, repeats);
-            // OPENBLAS_CORETYPE and OPENBLAS_L2_SIZE, where the machine sets them, hold NumPy's
-            // OpenBLAS to an older kernel: the peer runs without them, on the kernel OpenBLAS
-            // picks itself (printed below; the value comparison would show a wrong result).
-            const auto run = korvane::bench::runProcess(
-                {"/usr/bin/env", "-u", "OPENBLAS_CORETYPE", "-u", "OPENBLAS_L2_SIZE",
-                 korvane::bench::kSystemPython, KORVANE_BENCH_PEERS_DIR "/mel_spectrogram_numpy.py",
-                 (folder / "samples.f32").string(), (folder / "window.f32").string(),
+            const auto reply = korvane::bench::runNumPyPeer(
+                KORVANE_BENCH_PEERS_DIR "/mel_spectrogram_numpy.py",
+                {(folder / "samples.f32").string(), (folder / "window.f32").string(),
                  (folder / "bank.f32").string(), std::to_string(p.nFFT),
                  std::to_string(p.hopLength), std::to_string(repeats),
-                 (folder / "features.f32").string()},
-                {"OPENBLAS_NUM_THREADS=1", "OMP_NUM_THREADS=1"});
-            if (run.exitCode != 0) {
+                 (folder / "features.f32").string()});
+            if (!reply.ran) {
                 std::printf("NumPy peer unavailable (%s needs python3-numpy)\n",
                             korvane::bench::kSystemPython);
                 fs::remove_all(folder);
                 return;
             }
-            std::istringstream reply(run.output);
-            double theirs = 0.0;
-            reply >> theirs >> kernel;
+            const double theirs = reply.seconds;
+            kernel = reply.kernel;
             ours.push_back(mine);
             peer.push_back(theirs);
             ratios.push_back(mine / theirs);
         }
         const auto features = mel.computeFlat(samples);
-        const auto expected = readFloats(folder / "features.f32");
+        const auto expected = korvane::bench::readPeerFloats(folder / "features.f32");
         double largest = expected.size() == features.values.size() ? 0.0 : INFINITY;
         for (std::size_t i = 0; i < expected.size() && i < features.values.size(); ++i)
             largest = std::max(largest, std::fabs(static_cast<double>(features.values[i]) -

@@ -22,6 +22,7 @@
 #include <new>
 #include <random>
 
+#include "bench/allocation_counter.h"
 #include "platform/ml/multi_array.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/nemotron_multilingual/internal/biased_choice.h"
@@ -33,32 +34,10 @@
 #include "speech/asr/nemotron_multilingual/testing/tiny_nemotron_models.h"
 #include "speech/testing/sim_speech_environment.h"
 
-namespace {
-
-std::atomic<long> managerAllocations{0};
-
-bool countArrayAllocation(std::size_t) {
-    if (!korvane::speech::testing::insideTinyNemotronProgram())
-        managerAllocations.fetch_add(1, std::memory_order_relaxed);
-    return true;
-}
-
-}  // namespace
-
-// Heap allocations made outside the stand-in programs.
-void* operator new(std::size_t size) {
-    if (!korvane::speech::testing::insideTinyNemotronProgram())
-        managerAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+// Allocations made inside the stand-in programs are not the manager's.
+[[maybe_unused]] const bool kNemotronLeavesOutStandIns =
+    (korvane::bench::leaveOutAllocationsWhen(&korvane::speech::testing::insideTinyNemotronProgram),
+     true);
 
 namespace {
 
@@ -124,10 +103,10 @@ double allocationsPerPrediction(
     for (int i = 0; i < 3; ++i)
         (void)(*loaded)->prediction(provider, options);
     constexpr int kCalls = 50;
-    const long before = managerAllocations.load();
+    const long before = korvane::bench::heapAllocations();
     for (int i = 0; i < kCalls; ++i)
         (void)(*loaded)->prediction(provider, options);
-    return static_cast<double>(managerAllocations.load() - before) / kCalls;
+    return static_cast<double>(korvane::bench::heapAllocations() - before) / kCalls;
 }
 
 // The runtime's allocations of the predictions a chunk made, per chunk.
@@ -183,8 +162,8 @@ void runSilentChunks(benchmark::State& state, bool speculative) {
     for (int i = 0; i < 3; ++i)
         (void)manager.processBufferedAudio(chunk);
     speech::testing::clearTinyNemotronCalls();
-    ml::internal::setAllocationHookForTest(countArrayAllocation);
-    managerAllocations.store(0);
+    ml::internal::setAllocationHookForTest(korvane::bench::countAllocationOf);
+    const long counted = korvane::bench::heapAllocations();
     std::int64_t wallNanos = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -195,7 +174,8 @@ void runSilentChunks(benchmark::State& state, bool speculative) {
         benchmark::DoNotOptimize(result);
     }
     const double chunks = static_cast<double>(state.iterations());
-    const double allocations = static_cast<double>(managerAllocations.load()) / chunks;
+    const double allocations =
+        static_cast<double>(korvane::bench::heapAllocations() - counted) / chunks;
     const double runtime = runtimeAllocationsPerChunk(loaded->folder.path() / "model", chunks);
     ml::internal::setAllocationHookForTest(nullptr);
     state.counters["runtime_allocs_per_chunk"] = runtime;

@@ -20,6 +20,7 @@
 #include <new>
 #include <random>
 
+#include "bench/allocation_counter.h"
 #include "platform/ml/multi_array.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/argmax_token_ids.h"
@@ -29,26 +30,11 @@
 #include "speech/asr/sense_voice/testing/tiny_sense_voice_models.h"
 #include "speech/testing/sim_speech_environment.h"
 
-namespace {
-
-std::atomic<long> singleShotAllocations{0};
-
-}  // namespace
-
-// Heap allocations made outside the Paraformer stand-in programs.
-void* operator new(std::size_t size) {
-    if (!korvane::speech::testing::insideTinyParaformerProgram())
-        singleShotAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+// Allocations made inside the Paraformer stand-in programs are not the manager's.
+[[maybe_unused]] const bool kSingleShotLeavesOutStandIns =
+    (korvane::bench::leaveOutAllocationsWhen(
+         &korvane::speech::testing::insideTinyParaformerProgram),
+     true);
 
 namespace {
 
@@ -164,11 +150,11 @@ void BM_ParaformerDecoderStep(benchmark::State& state) {
     long decoderAllocations = 0;
     long textAllocations = 0;
     for (auto _ : state) {
-        const long before = singleShotAllocations.load();
+        const long before = korvane::bench::heapAllocations();
         auto logits = manager->runDecoder(rows, 512, embeddings, 128);
-        const long decoded = singleShotAllocations.load();
+        const long decoded = korvane::bench::heapAllocations();
         auto text = manager->decodeText(**logits, 128);
-        textAllocations += singleShotAllocations.load() - decoded;
+        textAllocations += korvane::bench::heapAllocations() - decoded;
         decoderAllocations += decoded - before;
         benchmark::DoNotOptimize(text);
     }

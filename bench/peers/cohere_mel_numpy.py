@@ -13,12 +13,11 @@ REPEATS times, prints the median time in seconds and the OpenBLAS kernel NumPy r
 and writes the features (bands x frames, float32) to OUT.
 """
 
-import ctypes
-import statistics
 import sys
-import time
 
 import numpy as np
+
+from numpy_peer_support import run_and_report
 
 
 def cohere_mel(samples, window, bank, n_fft, hop, preemph, guard, epsilon):
@@ -42,17 +41,6 @@ def cohere_mel(samples, window, bank, n_fft, hop, preemph, guard, epsilon):
     return mel
 
 
-def blas_kernel():
-    """The kernel OpenBLAS picked for this processor ("unknown" when NumPy runs another BLAS)."""
-    with open("/proc/self/maps") as maps:
-        paths = sorted({line.split()[-1] for line in maps if "libopenblas" in line})
-    if not paths:
-        return "unknown"
-    corename = ctypes.CDLL(paths[0]).openblas_get_corename
-    corename.restype = ctypes.c_char_p
-    return corename().decode()
-
-
 def main():
     (samples_path, window_path, bank_path, n_fft, hop, preemph, guard, epsilon, repeats,
      out_path) = sys.argv[1:11]
@@ -61,14 +49,7 @@ def main():
     samples = np.fromfile(samples_path, dtype=np.float32)
     window = np.fromfile(window_path, dtype=np.float32)
     bank = np.fromfile(bank_path, dtype=np.float32).reshape(-1, n_fft // 2 + 1)
-    times = []
-    features = None
-    for _ in range(repeats):
-        start = time.perf_counter()
-        features = cohere_mel(samples, window, bank, n_fft, hop, preemph, guard, epsilon)
-        times.append(time.perf_counter() - start)
-    features.astype(np.float32).tofile(out_path)
-    print(statistics.median(times), blas_kernel(), flush=True)
+    run_and_report(lambda: cohere_mel(samples, window, bank, n_fft, hop, preemph, guard, epsilon), repeats, out_path)
 
 
 if __name__ == "__main__":

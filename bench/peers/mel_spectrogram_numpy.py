@@ -12,12 +12,11 @@ computation REPEATS times, prints the median time in seconds and the OpenBLAS ke
 one line, and writes the features (frames x bands, float32) to FEATURES_OUT.
 """
 
-import ctypes
-import statistics
 import sys
-import time
 
 import numpy as np
+
+from numpy_peer_support import run_and_report
 
 
 def log_mel(samples, window, bank, n_fft, hop):
@@ -38,31 +37,13 @@ def log_mel(samples, window, bank, n_fft, hop):
     return np.log(power @ bank.T + np.float32(2.0 ** -24))
 
 
-def blas_kernel():
-    """The kernel OpenBLAS picked for this processor ("unknown" when NumPy runs another BLAS)."""
-    with open("/proc/self/maps") as maps:
-        paths = sorted({line.split()[-1] for line in maps if "libopenblas" in line})
-    if not paths:
-        return "unknown"
-    corename = ctypes.CDLL(paths[0]).openblas_get_corename
-    corename.restype = ctypes.c_char_p
-    return corename().decode()
-
-
 def main():
     samples_path, window_path, bank_path, n_fft, hop, repeats, out_path = sys.argv[1:8]
     n_fft, hop, repeats = int(n_fft), int(hop), int(repeats)
     samples = np.fromfile(samples_path, dtype=np.float32)
     window = np.fromfile(window_path, dtype=np.float32)
     bank = np.fromfile(bank_path, dtype=np.float32).reshape(-1, n_fft // 2 + 1)
-    times = []
-    features = None
-    for _ in range(repeats):
-        start = time.perf_counter()
-        features = log_mel(samples, window, bank, n_fft, hop)
-        times.append(time.perf_counter() - start)
-    features.astype(np.float32).tofile(out_path)
-    print(statistics.median(times), blas_kernel(), flush=True)
+    run_and_report(lambda: log_mel(samples, window, bank, n_fft, hop), repeats, out_path)
 
 
 if __name__ == "__main__":

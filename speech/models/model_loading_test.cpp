@@ -12,7 +12,7 @@
 #include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
-#include "speech/hub/testing/hub_repository_server.h"
+#include "speech/asr/testing/loopback_hub.h"
 #include "speech/models/model_hub.h"
 
 namespace korvane::speech {
@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace ml = platform::ml;
-using testing::HubRepositoryServer;
+using testing::LoopbackHub;
 
 const std::string kCampPlus = "Tamberforge/campplus-coreml";
 const std::string kPre = "CamPlusPreprocessor.mlmodelc";
@@ -63,18 +63,9 @@ class ModelHubLoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         registerIdentity();
-        registry_.setBaseURL(hub_.base());
-        context_.registry = &registry_;
-        context_.session = &session_;
-        context_.environment = fixedEnvironment({});
-        context_.sleeper = [](Duration, const CancellationToken&) { return true; };
-        setHubOfflineMode(false);
         bundle_ = compiledFolderFiles(folder_.path() / "scratch.mlmodelc");
     }
-    void TearDown() override {
-        setHubOfflineMode(false);
-        ml::unregisterTestModelForTest(kProgram);
-    }
+    void TearDown() override { ml::unregisterTestModelForTest(kProgram); }
 
     // Both CAM++ bundles on the hub; `metadata` replaces metadata.json when given (damage).
     void publish(std::optional<std::string> metadata = std::nullopt) {
@@ -94,12 +85,13 @@ protected:
     }
     HubResult<LoadedModels> loadBoth(const DownloadProgressHandler& progress = {}) {
         return ModelHub::loadModels(Repo::campPlus, {kPre, kPlus}, root_, ml::ComputeUnits::cpuOnly,
-                                    std::nullopt, DownloadConfig::defaults(), progress, context_);
+                                    std::nullopt, DownloadConfig::defaults(), progress,
+                                    hub_.context());
     }
     HubResult<int> loadGeneric(const std::function<Result<int>()>& load) {
         return ModelHub::loadWithRecovery<int>(Repo::campPlus, makeModelFileSet({kPre}), root_,
                                                std::nullopt, DownloadConfig::defaults(), {}, load,
-                                               context_);
+                                               hub_.context());
     }
     bool logged(std::string_view prefix) const {
         for (const auto& message : logs_.messages()) {
@@ -113,12 +105,8 @@ protected:
     fs::path root_ = folder_.path() / "Models";
     fs::path repoFolder_ = root_ / "campplus";
     std::map<std::string, std::string> bundle_;
-    HubRepositoryServer hub_;
+    LoopbackHub hub_;
     korvane::testing::LogCapture logs_{"DownloadUtils"};
-    ModelRegistry registry_{fixedEnvironment({})};
-    HttpClient client_;
-    DownloadSession session_{client_};
-    HubContext context_;
 };
 
 TEST_F(ModelHubLoadingTest, DownloadsWhatIsMissingAndLoadsInOrderWithProgress) {
@@ -321,7 +309,7 @@ TEST_F(ModelHubLoadingTest, DiagnosisReportsTruncatedFiles) {
     platform::testing::writeBytes(repoFolder_ / kPlus / "weights" / "weight.bin",
                                   std::string(10, 'w'));
     platform::testing::writeBytes(repoFolder_ / kPlus / "coremldata.bin", "abcdef");
-    ModelHub::diagnoseLoadFailure(Repo::campPlus, root_, makeModelFileSet({kPlus}), context_);
+    ModelHub::diagnoseLoadFailure(Repo::campPlus, root_, makeModelFileSet({kPlus}), hub_.context());
     const auto messages = logs_.messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].starts_with("Load still failing and 1 campplus file(s) are smaller"));
@@ -329,7 +317,7 @@ TEST_F(ModelHubLoadingTest, DiagnosisReportsTruncatedFiles) {
 
     logs_.clear();
     setHubOfflineMode(true);
-    ModelHub::diagnoseLoadFailure(Repo::campPlus, root_, makeModelFileSet({kPlus}), context_);
+    ModelHub::diagnoseLoadFailure(Repo::campPlus, root_, makeModelFileSet({kPlus}), hub_.context());
     EXPECT_TRUE(logs_.messages().empty());
 }
 

@@ -12,13 +12,13 @@
 #include "core/http_client.h"
 #include "core/unicode_text.h"
 #include "platform/testing/temp_folder.h"
+#include "speech/asr/testing/loopback_hub.h"
 #include "speech/asr/vocabulary/string_similarity.h"
 #include "speech/asr/vocabulary/testing/tiny_ctc_models.h"
 #include "speech/hub/download_config.h"
 #include "speech/hub/download_session.h"
 #include "speech/hub/hub_http.h"
 #include "speech/hub/model_registry.h"
-#include "speech/hub/testing/hub_repository_server.h"
 #include "speech/testing/sim_speech_environment.h"
 
 namespace korvane::speech {
@@ -216,24 +216,12 @@ TEST_F(CanaryKeywordBoosterTest, VocabularyGetsCtcIdsUnlessItHasThem) {
 
 class CanaryKeywordBoosterHubTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testing::registerTinyCtcPrograms();
-        registry_.setBaseURL(hub_.base());
-        context_.registry = &registry_;
-        context_.session = &session_;
-        context_.environment = fixedEnvironment({});
-        context_.sleeper = [](Duration, const CancellationToken&) { return true; };
-        setHubOfflineMode(false);
-    }
+    void SetUp() override { testing::registerTinyCtcPrograms(); }
     void TearDown() override { testing::unregisterTinyCtcPrograms(); }
 
     testing::SimSpeechEnvironment environment_;
     platform::testing::TempFolder folder_;
-    testing::HubRepositoryServer hub_;
-    ModelRegistry registry_{fixedEnvironment({})};
-    HttpClient client_;
-    DownloadSession session_{client_};
-    HubContext context_;
+    testing::LoopbackHub hub_;
 };
 
 TEST_F(CanaryKeywordBoosterHubTest, MadeFromTheHubItCorrectsWhatTheAudioSays) {
@@ -249,7 +237,7 @@ TEST_F(CanaryKeywordBoosterHubTest, MadeFromTheHubItCorrectsWhatTheAudioSays) {
         hub_.put("Tamberforge/parakeet-ctc-110m-coreml",
                  entry.path().lexically_relative(scratch).generic_string(), text.str());
     }
-    auto made = CanaryKeywordBooster::make(-5.0f, 0.8f, true, -3.0f, &context_);
+    auto made = CanaryKeywordBooster::make(-5.0f, 0.8f, true, -3.0f, &hub_.context());
     ASSERT_TRUE(made) << made.error().description();
     EXPECT_EQ(made->maxSimilarity, 0.97f);
     EXPECT_EQ(made->spotter.blankId, 1024);

@@ -16,12 +16,12 @@
 #include "speech/asr/asr_error.h"
 #include "speech/asr/canary/testing/tiny_canary_models.h"
 #include "speech/asr/nemotron_multilingual/nemotron_multilingual_tokenizer.h"
+#include "speech/asr/testing/loopback_hub.h"
 #include "speech/environment.h"
 #include "speech/hub/download_config.h"
 #include "speech/hub/download_session.h"
 #include "speech/hub/hub_http.h"
 #include "speech/hub/model_registry.h"
-#include "speech/hub/testing/hub_repository_server.h"
 #include "speech/models/model_cache.h"
 #include "speech/models/models_directory.h"
 #include "speech/speech_services.h"
@@ -49,16 +49,7 @@ TEST(CanaryPrecisionTest, ReadsOnlyExactRawValues) {
 
 class CanaryModelsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testing::registerTinyCanaryPrograms({}, "-bundle");
-        registry_.setBaseURL(hub_.base());
-        context_.registry = &registry_;
-        context_.session = &session_;
-        context_.environment = fixedEnvironment({});
-        context_.sleeper = [](Duration, const CancellationToken&) { return true; };
-        setHubOfflineMode(false);
-    }
-    void TearDown() override { setHubOfflineMode(false); }
+    void SetUp() override { testing::registerTinyCanaryPrograms({}, "-bundle"); }
 
     void writeBundle(const fs::path& folder, CanaryPrecision precision) {
         testing::writeTinyCanaryFolder(folder, precision, "-bundle", {{5, "\xE2\x96\x81hi"}});
@@ -76,11 +67,7 @@ protected:
     platform::testing::TempFolder temp_;
     fs::path root_ = temp_.path() / "Models";
     fs::path bundle_ = root_ / "canary-1b-v2";
-    testing::HubRepositoryServer hub_;
-    ModelRegistry registry_{fixedEnvironment({})};
-    HttpClient client_;
-    DownloadSession session_{client_};
-    HubContext context_;
+    testing::LoopbackHub hub_;
 };
 
 TEST_F(CanaryModelsTest, PresenceChecksExistenceOfTheFiveNamesOnly) {
@@ -101,7 +88,7 @@ TEST_F(CanaryModelsTest, DownloadsOnceAndAgainWhenForced) {
     writeBundle(hubCopy, CanaryPrecision::int8);
     serve(hubCopy);
 
-    auto folder = CanaryModels::download(CanaryPrecision::int8, false, {}, root_, context_);
+    auto folder = CanaryModels::download(CanaryPrecision::int8, false, {}, root_, hub_.context());
     ASSERT_TRUE(folder) << folder.error().message;
     EXPECT_EQ(*folder, bundle_);
     EXPECT_TRUE(CanaryModels::modelsExist(bundle_, CanaryPrecision::int8));
@@ -109,12 +96,12 @@ TEST_F(CanaryModelsTest, DownloadsOnceAndAgainWhenForced) {
     EXPECT_GT(fetched, 0);
 
     // Present: no request at all.
-    ASSERT_TRUE(CanaryModels::download(CanaryPrecision::int8, false, {}, root_, context_));
+    ASSERT_TRUE(CanaryModels::download(CanaryPrecision::int8, false, {}, root_, hub_.context()));
     EXPECT_EQ(hub_.totalFileRequests(), fetched);
 
     // Forced: the folder goes (a stray file with it) and everything is fetched again.
     platform::testing::writeBytes(bundle_ / "stray.txt", "x");
-    ASSERT_TRUE(CanaryModels::download(CanaryPrecision::int8, true, {}, root_, context_));
+    ASSERT_TRUE(CanaryModels::download(CanaryPrecision::int8, true, {}, root_, hub_.context()));
     EXPECT_FALSE(fs::exists(bundle_ / "stray.txt"));
     EXPECT_EQ(hub_.totalFileRequests(), 2 * fetched);
     EXPECT_TRUE(CanaryModels::modelsExist(bundle_, CanaryPrecision::int8));
@@ -123,16 +110,16 @@ TEST_F(CanaryModelsTest, DownloadsOnceAndAgainWhenForced) {
 TEST_F(CanaryModelsTest, DownloadOfAnotherPrecisionGoesAheadAndOfflineIsRefused) {
     writeBundle(bundle_, CanaryPrecision::int4);
     setHubOfflineMode(true);
-    auto folder = CanaryModels::download(CanaryPrecision::fp16, false, {}, root_, context_);
+    auto folder = CanaryModels::download(CanaryPrecision::fp16, false, {}, root_, hub_.context());
     EXPECT_FALSE(folder);
     // The present precision needs no hub.
-    EXPECT_TRUE(CanaryModels::download(CanaryPrecision::int4, false, {}, root_, context_));
+    EXPECT_TRUE(CanaryModels::download(CanaryPrecision::int4, false, {}, root_, hub_.context()));
 
     // Without a root given, the bundle lives in the speech package's models root.
     const fs::path packageRoot = defaultModelsRootDirectory(speechEnvironment_.paths());
     writeBundle(packageRoot / "canary-1b-v2", CanaryPrecision::int4);
     auto defaultFolder =
-        CanaryModels::download(CanaryPrecision::int4, false, {}, std::nullopt, context_);
+        CanaryModels::download(CanaryPrecision::int4, false, {}, std::nullopt, hub_.context());
     ASSERT_TRUE(defaultFolder) << defaultFolder.error().message;
     EXPECT_EQ(*defaultFolder, packageRoot / "canary-1b-v2");
 }
@@ -157,7 +144,8 @@ TEST_F(CanaryModelsTest, WithoutAnAbsoluteDataFolderNothingIsFetched) {
     const CanaryNoFolders noFolders;
     const platform::HostInfoSim host;
     const SpeechServices services{noFolders, host, fixedEnvironment({})};
-    auto folder = CanaryModels::download(CanaryPrecision::int4, false, {}, std::nullopt, context_);
+    auto folder =
+        CanaryModels::download(CanaryPrecision::int4, false, {}, std::nullopt, hub_.context());
     ASSERT_FALSE(folder);
     EXPECT_EQ(folder.error().code, "models.no-folder");
     EXPECT_EQ(hub_.listingRequests(), 0);

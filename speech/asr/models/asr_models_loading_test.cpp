@@ -73,7 +73,7 @@ TEST_F(AsrModelsLoadingTest, DownloadsIntoAnEmptyCacheThenLoads) {
     std::vector<DownloadProgress> progress;
     auto downloaded = AsrModels::download(
         folder, false, AsrModelVersion::ultra, ParakeetEncoderPrecision::int8,
-        [&](const DownloadProgress& report) { progress.push_back(report); }, context_);
+        [&](const DownloadProgress& report) { progress.push_back(report); }, hub_.context());
     ASSERT_TRUE(downloaded) << downloaded.error().message;
     EXPECT_EQ(downloaded.value(), folder);
     EXPECT_TRUE(AsrModels::exists(folder, AsrModelVersion::ultra));
@@ -84,7 +84,7 @@ TEST_F(AsrModelsLoadingTest, DownloadsIntoAnEmptyCacheThenLoads) {
 
     logs_.clear();
     auto bundle = AsrModels::load(folder, std::nullopt, AsrModelVersion::ultra,
-                                  ParakeetEncoderPrecision::int8, std::nullopt, {}, context_);
+                                  ParakeetEncoderPrecision::int8, std::nullopt, {}, hub_.context());
     ASSERT_TRUE(bundle) << bundle.error().message;
     EXPECT_TRUE(bundle->preprocessor && bundle->encoder && bundle->decoder && bundle->joint);
     EXPECT_EQ(bundle->ctcHead, nullptr);
@@ -108,7 +108,7 @@ TEST_F(AsrModelsLoadingTest, CompleteFolderReturnsAtOnceWithoutForce) {
     const fs::path folder =
         testing::writeTinyParakeetBundle(root_, options(AsrModelVersion::ultra));
     auto downloaded = AsrModels::download(folder, false, AsrModelVersion::ultra,
-                                          ParakeetEncoderPrecision::int8, {}, context_);
+                                          ParakeetEncoderPrecision::int8, {}, hub_.context());
     ASSERT_TRUE(downloaded);
     EXPECT_EQ(hub_.totalFileRequests(), 0);
     EXPECT_EQ(hub_.listingRequests(), 0);
@@ -120,7 +120,7 @@ TEST_F(AsrModelsLoadingTest, ForceRemovesTheGivenFolderAndFetchesAgain) {
     const fs::path folder = testing::writeTinyParakeetBundle(root_, options(AsrModelVersion::v2));
     platform::testing::writeBytes(folder / "stale.txt", "old");
     auto downloaded = AsrModels::download(folder, true, AsrModelVersion::v2,
-                                          ParakeetEncoderPrecision::int8, {}, context_);
+                                          ParakeetEncoderPrecision::int8, {}, hub_.context());
     ASSERT_TRUE(downloaded) << downloaded.error().message;
     EXPECT_FALSE(fs::exists(folder / "stale.txt"));
     EXPECT_EQ(hub_.fileRequests("Decoder.mlmodelc/coremldata.bin"), 1);
@@ -131,7 +131,7 @@ TEST_F(AsrModelsLoadingTest, ForceOnAMissingFolderGoesStraightToTheHub) {
     publish(options(AsrModelVersion::v2));
     const fs::path folder = folderOf(AsrModelVersion::v2);
     auto downloaded = AsrModels::download(folder, true, AsrModelVersion::v2,
-                                          ParakeetEncoderPrecision::int8, {}, context_);
+                                          ParakeetEncoderPrecision::int8, {}, hub_.context());
     ASSERT_TRUE(downloaded) << downloaded.error().message;
     EXPECT_TRUE(AsrModels::exists(folder, AsrModelVersion::v2));
 }
@@ -142,7 +142,7 @@ TEST_F(AsrModelsLoadingTest, V3DownloadSendsThePrecisionVariantWithEveryRequest)
     hub_.put(repositoryId(Repo::parakeetV3), "Encoder.mlmodelc/coremldata.bin", "x");
     const fs::path folder = folderOf(AsrModelVersion::v3);
     auto downloaded = AsrModels::download(folder, false, AsrModelVersion::v3,
-                                          ParakeetEncoderPrecision::int8V2, {}, context_);
+                                          ParakeetEncoderPrecision::int8V2, {}, hub_.context());
     ASSERT_TRUE(downloaded) << downloaded.error().message;
     EXPECT_TRUE(fs::exists(folder / "Encoder_v2.mlmodelc" / "coremldata.bin"));
     EXPECT_EQ(hub_.fileRequests("Encoder.mlmodelc/coremldata.bin"), 0);
@@ -150,7 +150,7 @@ TEST_F(AsrModelsLoadingTest, V3DownloadSendsThePrecisionVariantWithEveryRequest)
     recordRequests();
     fs::remove(folder / "parakeet_vocab.json");
     ASSERT_TRUE(AsrModels::download(folder, false, AsrModelVersion::v3,
-                                    ParakeetEncoderPrecision::int8V2, {}, context_));
+                                    ParakeetEncoderPrecision::int8V2, {}, hub_.context()));
     ASSERT_EQ(requests_.size(), 4u);
     const std::vector<std::pair<std::string, ComputeUnits>> expected{
         {"Preprocessor.mlmodelc", ComputeUnits::cpuOnly},
@@ -172,7 +172,7 @@ TEST_F(AsrModelsLoadingTest, FusedVersionDownloadsWithoutAnEncoderOnTheConfigura
     recordRequests();
     ASSERT_TRUE(AsrModels::download(folderOf(AsrModelVersion::tdtCtc110m), false,
                                     AsrModelVersion::tdtCtc110m, ParakeetEncoderPrecision::int8, {},
-                                    context_));
+                                    hub_.context()));
     ASSERT_EQ(requests_.size(), 3u);
     EXPECT_EQ(requests_[0].names, std::vector<std::string>{"Preprocessor.mlmodelc"});
     for (const auto& request : requests_) {
@@ -196,7 +196,7 @@ TEST_F(AsrModelsLoadingTest, FetchesTheVocabularyDirectlyWhenTheRepositoryLeftIt
         });
     const fs::path folder = folderOf(AsrModelVersion::ultra);
     auto downloaded = AsrModels::download(folder, false, AsrModelVersion::ultra,
-                                          ParakeetEncoderPrecision::int8, {}, context_);
+                                          ParakeetEncoderPrecision::int8, {}, hub_.context());
     ASSERT_TRUE(downloaded) << downloaded.error().message;
     EXPECT_EQ(readFile(folder / "parakeet_vocab.json").value(), vocabulary);
     const auto requests = hub_.hub().seen();
@@ -218,16 +218,16 @@ TEST_F(AsrModelsLoadingTest, OfflineDownloadWithCachedModelsFailsOnTheVocabulary
     const fs::path folder = testing::writeTinyParakeetBundle(root_, bundle);
     setHubOfflineMode(true);
     auto downloaded = AsrModels::download(folder, false, AsrModelVersion::ultra,
-                                          ParakeetEncoderPrecision::int8, {}, context_);
+                                          ParakeetEncoderPrecision::int8, {}, hub_.context());
     ASSERT_FALSE(downloaded);
     EXPECT_EQ(downloaded.error().code, downloadErrorCode(DownloadError::Kind::networkDisabled));
     EXPECT_EQ(hub_.totalFileRequests(), 0);
 }
 
 TEST_F(AsrModelsLoadingTest, VocabularyAddressThatIsNoUrlFails) {
-    registry_.setBaseURL("not a url");
-    auto fetched = AsrModels::ensureVocabulary(AsrModelVersion::ultra,
-                                               ParakeetEncoderPrecision::int8, root_, context_);
+    hub_.registry().setBaseURL("not a url");
+    auto fetched = AsrModels::ensureVocabulary(
+        AsrModelVersion::ultra, ParakeetEncoderPrecision::int8, root_, hub_.context());
     ASSERT_FALSE(fetched);
     EXPECT_NE(fetched.error().message.find("Invalid URL construction: "), std::string::npos);
 }
@@ -240,8 +240,9 @@ TEST_F(AsrModelsLoadingTest, LoadRequestsEachGroupWithItsUnits) {
     ModelConfiguration configuration;
     configuration.computeUnits = ComputeUnits::cpuAndGPU;
     // A folder named otherwise still reads from the version's folder next to it.
-    auto bundle = AsrModels::load(root_ / "anything", configuration, AsrModelVersion::v3,
-                                  ParakeetEncoderPrecision::int8, ComputeUnits::all, {}, context_);
+    auto bundle =
+        AsrModels::load(root_ / "anything", configuration, AsrModelVersion::v3,
+                        ParakeetEncoderPrecision::int8, ComputeUnits::all, {}, hub_.context());
     ASSERT_TRUE(bundle) << bundle.error().message;
     EXPECT_EQ(bundle->configuration, configuration);
     const std::vector<std::pair<std::string, ComputeUnits>> expected{
@@ -277,8 +278,9 @@ TEST_F(AsrModelsLoadingTest, MissingModelsInTheHubAnswerFailWithTheirMessages) {
         SCOPED_TRACE(row.withheld);
         testing::writeTinyParakeetBundle(root_, options(row.version));
         recordRequests({row.withheld});
-        auto bundle = AsrModels::load(folderOf(row.version), std::nullopt, row.version,
-                                      ParakeetEncoderPrecision::int8, std::nullopt, {}, context_);
+        auto bundle =
+            AsrModels::load(folderOf(row.version), std::nullopt, row.version,
+                            ParakeetEncoderPrecision::int8, std::nullopt, {}, hub_.context());
         ASSERT_FALSE(bundle);
         EXPECT_EQ(bundle.error(), AsrModelsError::loadingFailed(row.message).toError());
     }
@@ -291,7 +293,7 @@ TEST_F(AsrModelsLoadingTest, FusedLoadUsesTheLocalCtcHeadWithoutAskingItsReposit
     recordRequests();
     auto loaded = AsrModels::load(folderOf(AsrModelVersion::tdtCtc110m), std::nullopt,
                                   AsrModelVersion::tdtCtc110m, ParakeetEncoderPrecision::int8,
-                                  std::nullopt, {}, context_);
+                                  std::nullopt, {}, hub_.context());
     ASSERT_TRUE(loaded) << loaded.error().message;
     EXPECT_NE(loaded->ctcHead, nullptr);
     EXPECT_EQ(loaded->encoder, nullptr);
@@ -310,7 +312,7 @@ TEST_F(AsrModelsLoadingTest, OfflineFusedLoadGoesOnWithoutACtcHead) {
     platform::testing::writeBytes(folder / "CtcHead.mlmodelc", "not a bundle");
     setHubOfflineMode(true);
     auto loaded = AsrModels::load(folder, std::nullopt, AsrModelVersion::tdtCtc110m,
-                                  ParakeetEncoderPrecision::int8, std::nullopt, {}, context_);
+                                  ParakeetEncoderPrecision::int8, std::nullopt, {}, hub_.context());
     ASSERT_TRUE(loaded) << loaded.error().message;
     EXPECT_EQ(loaded->ctcHead, nullptr);
     EXPECT_NE(loaded->preprocessor, nullptr);
@@ -330,7 +332,7 @@ TEST_F(AsrModelsLoadingTest, DamagedCacheIsDownloadedAgainOnce) {
     const fs::path folder = testing::writeTinyParakeetBundle(root_, options(AsrModelVersion::v2));
     platform::testing::writeBytes(folder / "Decoder.mlmodelc" / "metadata.json", "{");
     auto loaded = AsrModels::load(folder, std::nullopt, AsrModelVersion::v2,
-                                  ParakeetEncoderPrecision::int8, std::nullopt, {}, context_);
+                                  ParakeetEncoderPrecision::int8, std::nullopt, {}, hub_.context());
     ASSERT_TRUE(loaded) << loaded.error().message;
     EXPECT_EQ(hub_.fileRequests("Decoder.mlmodelc/metadata.json"), 1);
 }
@@ -341,7 +343,7 @@ TEST_F(AsrModelsLoadingTest, LoadFailsOnAMissingVocabulary) {
     const fs::path folder = testing::writeTinyParakeetBundle(root_, bundle);
     recordRequests();
     auto loaded = AsrModels::load(folder, std::nullopt, AsrModelVersion::tdtJa,
-                                  ParakeetEncoderPrecision::int8, std::nullopt, {}, context_);
+                                  ParakeetEncoderPrecision::int8, std::nullopt, {}, hub_.context());
     ASSERT_FALSE(loaded);
     EXPECT_EQ(loaded.error(),
               AsrModelsError::modelNotFound("vocab.json", folder / "vocab.json").toError());

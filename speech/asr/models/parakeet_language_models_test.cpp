@@ -159,8 +159,8 @@ TEST_F(ParakeetLanguageModelsTest, PresenceNeedsEveryFileWithEitherEncoderWhenOf
 TEST_F(ParakeetLanguageModelsTest, DownloadsAndLoadsFromTheHub) {
     const auto config = choiceConfig();
     publish(config);
-    auto bundle =
-        ParakeetLanguageModels::downloadAndLoad(config, folder_, false, std::nullopt, {}, context_);
+    auto bundle = ParakeetLanguageModels::downloadAndLoad(config, folder_, false, std::nullopt, {},
+                                                          hub_.context());
     ASSERT_TRUE(bundle) << bundle.error().message;
     EXPECT_EQ(bundle->encoder->folder().filename(), "Encoder_fp32.mlmodelc");
     EXPECT_NE(bundle->joint, nullptr);
@@ -181,13 +181,13 @@ TEST_F(ParakeetLanguageModelsTest, ForceFetchesACompleteFolderAgain) {
     publish(config);
     writeSet(config, folder_);
     ASSERT_TRUE(
-        ParakeetLanguageModels::download(config, folder_, true, false, false, {}, context_));
+        ParakeetLanguageModels::download(config, folder_, true, false, false, {}, hub_.context()));
     EXPECT_EQ(hub_.totalFileRequests(), 0);
     EXPECT_EQ(logs_.messages().back(), "Parakeet JA models already present at: <private>");
 
     platform::testing::writeBytes(folder_ / "stale.bin", "old");
     auto forced =
-        ParakeetLanguageModels::download(config, folder_, true, false, true, {}, context_);
+        ParakeetLanguageModels::download(config, folder_, true, false, true, {}, hub_.context());
     ASSERT_TRUE(forced) << forced.error().message;
     EXPECT_FALSE(fs::exists(folder_ / "stale.bin"));
     EXPECT_GT(hub_.fileRequests("Decoderv2.mlmodelc/coremldata.bin"), 0);
@@ -200,7 +200,7 @@ TEST_F(ParakeetLanguageModelsTest, DownloadListHoldsBothEncodersFp32First) {
     fs::remove(folder_ / "tokens.json");  // so the download does not stop early
     recordRequests();
     ASSERT_TRUE(
-        ParakeetLanguageModels::download(config, folder_, false, true, false, {}, context_));
+        ParakeetLanguageModels::download(config, folder_, false, true, false, {}, hub_.context()));
     ASSERT_EQ(requests_.size(), 1u);
     EXPECT_EQ(requests_[0].repo, Repo::parakeetJa);
     EXPECT_EQ(requests_[0].modelsRoot, root_);
@@ -218,7 +218,8 @@ TEST_F(ParakeetLanguageModelsTest, SetWithoutJointLoadsWithoutOne) {
     recordRequests();
     platform::ml::ModelConfiguration configuration;
     configuration.computeUnits = ComputeUnits::cpuAndGPU;
-    auto bundle = ParakeetLanguageModels::load(config, folder_, true, configuration, {}, context_);
+    auto bundle =
+        ParakeetLanguageModels::load(config, folder_, true, configuration, {}, hub_.context());
     ASSERT_TRUE(bundle) << bundle.error().message;
     EXPECT_EQ(bundle->joint, nullptr);
     EXPECT_EQ(bundle->configuration, configuration);
@@ -250,7 +251,7 @@ TEST_F(ParakeetLanguageModelsTest, ModelsMissingFromTheHubAnswerFail) {
         SCOPED_TRACE(row.withheld);
         recordRequests({row.withheld});
         auto bundle =
-            ParakeetLanguageModels::load(config, folder_, true, std::nullopt, {}, context_);
+            ParakeetLanguageModels::load(config, folder_, true, std::nullopt, {}, hub_.context());
         ASSERT_FALSE(bundle);
         EXPECT_EQ(bundle.error(), AsrModelsError::loadingFailed(row.message).toError());
     }

@@ -15,6 +15,7 @@
 #include "speech/asr/paraformer/paraformer_config.h"
 #include "speech/asr/paraformer/paraformer_integrate_and_fire.h"
 #include "speech/asr/single_shot_arrays.h"
+#include "speech/asr/single_shot_preprocessor.h"
 #include "speech/audio/audio_converter.h"
 
 namespace korvane::speech {
@@ -252,18 +253,8 @@ Result<ParaformerManager::Pass> ParaformerManager::encodeLocked(std::span<const 
 
 Result<std::shared_ptr<ml::MultiArray>> ParaformerManager::preprocessLocked(
     std::span<const float> samples) {
-    auto waveform = scaledWaveformArray(samples, ParaformerConfig::waveformScale);
-    if (!waveform)
-        return fail(waveform.error());
-    const ml::DictionaryFeatureProvider input(
-        {{"waveform", ml::FeatureValue::fromMultiArray(std::move(*waveform))}});
-    auto output = models_.preprocessor->prediction(input);
-    if (!output)
-        return fail(output.error());
-    auto features = multiArrayOutput(**output, "features");
-    if (!features)
-        return fail(paraformerFailure("Paraformer preprocessor produced no `features`"));
-    return features;
+    return runSingleShotPreprocessor(*models_.preprocessor, samples,
+                                     ParaformerConfig::waveformScale, "Paraformer");
 }
 
 Result<std::shared_ptr<ml::MultiArray>> ParaformerManager::encodeFeaturesLocked(

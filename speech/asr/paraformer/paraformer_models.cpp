@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "speech/app_logger.h"
+#include "speech/asr/single_shot_bundle_download.h"
 #include "speech/asr/single_shot_model_loading.h"
 #include "speech/asr/token_vocabulary_file.h"
 #include "speech/ml/ml_model_configuration_utils.h"
@@ -97,22 +98,10 @@ Result<fs::path> ParaformerModels::download(const fs::path& modelsRoot,
                                             ParaformerPrecision precision, bool force,
                                             const DownloadProgressHandler& progressHandler,
                                             const HubContext& context) {
-    const fs::path target = folder(modelsRoot);
-    if (force) {
-        std::error_code ignored;
-        fs::remove_all(target, ignored);
-    } else if (modelsExist(target, precision)) {
-        paraformerModelsLogger().info("Paraformer models already present at: {}",
-                                      privateValue(target.string()));
-        return target;
-    }
-    paraformerModelsLogger().info("Downloading Paraformer models from HuggingFace...");
-    auto done = ModelHub::downloadRepo(Repo::paraformerLargeZh, modelsRoot, std::nullopt, {},
-                                       DownloadConfig::defaults(), progressHandler, context);
-    if (!done)
-        return fail(done.error().toError());
-    paraformerModelsLogger().info("Successfully downloaded Paraformer models");
-    return target;
+    const SingleShotBundle bundle{"Paraformer", Repo::paraformerLargeZh, std::nullopt,
+                                  folder(modelsRoot), requiredFiles(precision)};
+    return downloadSingleShotBundle(paraformerModelsLogger(), bundle, modelsRoot, force,
+                                    progressHandler, context);
 }
 
 Result<ParaformerModels> ParaformerModels::downloadAndLoad(

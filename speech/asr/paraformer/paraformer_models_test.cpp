@@ -14,9 +14,9 @@
 #include "platform/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/paraformer/testing/tiny_paraformer_models.h"
+#include "speech/asr/testing/loopback_hub.h"
 #include "speech/hub/download_session.h"
 #include "speech/hub/model_registry.h"
-#include "speech/hub/testing/hub_repository_server.h"
 #include "speech/testing/sim_speech_environment.h"
 
 namespace korvane::speech {
@@ -108,10 +108,6 @@ std::string paraformerFileText(const fs::path& path) {
 class ParaformerDownloadTest : public ParaformerModelsTest {
 protected:
     void SetUp() override {
-        registry_.setBaseURL(hub_.base());
-        context_.registry = &registry_;
-        context_.session = &session_;
-        context_.environment = fixedEnvironment({});
         // The hub holds both precisions.
         const fs::path scratch = folder_.path() / "hub";
         testing::writeTinyParaformerFolder(scratch, false);
@@ -127,30 +123,28 @@ protected:
 
     fs::path root() const { return folder_.path() / "Models"; }
 
-    testing::HubRepositoryServer hub_;
-    ModelRegistry registry_{fixedEnvironment({})};
-    HttpClient client_;
-    DownloadSession session_{client_};
-    HubContext context_;
+    testing::LoopbackHub hub_;
 };
 
 TEST_F(ParaformerDownloadTest, FetchesBothPrecisionsOnceAndAgainOnlyWhenForced) {
     auto folder =
-        ParaformerModels::download(root(), ParaformerPrecision::fp16, false, {}, context_);
+        ParaformerModels::download(root(), ParaformerPrecision::fp16, false, {}, hub_.context());
     ASSERT_TRUE(folder) << folder.error().message;
     EXPECT_EQ(*folder, root() / "paraformer-large-zh");
     EXPECT_TRUE(ParaformerModels::modelsExist(*folder, ParaformerPrecision::fp16));
     EXPECT_TRUE(ParaformerModels::modelsExist(*folder, ParaformerPrecision::int8));
     const int fetched = hub_.totalFileRequests();
-    ASSERT_TRUE(ParaformerModels::download(root(), ParaformerPrecision::int8, false, {}, context_));
+    ASSERT_TRUE(
+        ParaformerModels::download(root(), ParaformerPrecision::int8, false, {}, hub_.context()));
     EXPECT_EQ(hub_.totalFileRequests(), fetched);
-    ASSERT_TRUE(ParaformerModels::download(root(), ParaformerPrecision::int8, true, {}, context_));
+    ASSERT_TRUE(
+        ParaformerModels::download(root(), ParaformerPrecision::int8, true, {}, hub_.context()));
     EXPECT_EQ(hub_.totalFileRequests(), 2 * fetched);
 }
 
 TEST_F(ParaformerDownloadTest, DownloadAndLoadGivesAManager) {
     auto models =
-        ParaformerModels::downloadAndLoad(root(), ParaformerPrecision::int8, {}, context_);
+        ParaformerModels::downloadAndLoad(root(), ParaformerPrecision::int8, {}, hub_.context());
     ASSERT_TRUE(models) << models.error().message;
     EXPECT_EQ(models->vocabulary.size(), 16u);
 }

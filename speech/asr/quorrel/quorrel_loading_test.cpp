@@ -15,11 +15,11 @@
 #include "speech/asr/quorrel/quorrel_error.h"
 #include "speech/asr/quorrel/quorrel_manager.h"
 #include "speech/asr/quorrel/testing/tiny_quorrel_model.h"
+#include "speech/asr/testing/loopback_hub.h"
 #include "speech/hub/download_config.h"
 #include "speech/hub/download_session.h"
 #include "speech/hub/hub_http.h"
 #include "speech/hub/model_registry.h"
-#include "speech/hub/testing/hub_repository_server.h"
 #include "speech/models/model_cache.h"
 #include "speech/models/models_directory.h"
 #include "speech/testing/sim_speech_environment.h"
@@ -239,20 +239,6 @@ TEST_F(QuorrelLoadingTest, PackagesCompileInThePrivateFolderAndTheirCopyGoes) {
 
 class QuorrelHubTest : public QuorrelLoadingTest {
 protected:
-    void SetUp() override {
-        QuorrelLoadingTest::SetUp();
-        registry_.setBaseURL(hub_.base());
-        context_.registry = &registry_;
-        context_.session = &session_;
-        context_.environment = fixedEnvironment({});
-        context_.sleeper = [](Duration, const CancellationToken&) { return true; };
-        setHubOfflineMode(false);
-    }
-    void TearDown() override {
-        setHubOfflineMode(false);
-        QuorrelLoadingTest::TearDown();
-    }
-
     // The hub's copy of the model, naming `program`.
     void publish(const std::string& program) {
         const fs::path scratch = folder_.path() / "hub" / program / kQuorrelFile;
@@ -267,30 +253,28 @@ protected:
         }
     }
 
-    testing::HubRepositoryServer hub_;
-    ModelRegistry registry_{fixedEnvironment({})};
-    HttpClient client_;
-    DownloadSession session_{client_};
-    HubContext context_;
+    testing::LoopbackHub hub_;
 };
 
 TEST_F(QuorrelHubTest, ModelIsFetchedIntoItsFolderAndLoaded) {
     publish(testing::kTinyQuorrelProgram);
     const fs::path root = folder_.path() / "Models";
-    auto manager = QuorrelManager::downloadAndLoad(root, ml::ComputeUnits::cpuOnly, {}, &context_);
+    auto manager =
+        QuorrelManager::downloadAndLoad(root, ml::ComputeUnits::cpuOnly, {}, &hub_.context());
     ASSERT_TRUE(manager) << manager.error().description();
     EXPECT_EQ((*manager)->model().folder(), root / "quorrel" / kQuorrelFile);
     const int fetched = hub_.totalFileRequests();
     EXPECT_GT(fetched, 0);
 
     // Cached: nothing is fetched again.
-    auto again = QuorrelManager::downloadAndLoad(root, ml::ComputeUnits::cpuOnly, {}, &context_);
+    auto again =
+        QuorrelManager::downloadAndLoad(root, ml::ComputeUnits::cpuOnly, {}, &hub_.context());
     ASSERT_TRUE(again) << again.error().description();
     EXPECT_EQ(hub_.totalFileRequests(), fetched);
 
     // No root given: the package's models root.
     auto defaulted =
-        QuorrelManager::downloadAndLoad(std::nullopt, ml::ComputeUnits::all, {}, &context_);
+        QuorrelManager::downloadAndLoad(std::nullopt, ml::ComputeUnits::all, {}, &hub_.context());
     ASSERT_TRUE(defaulted) << defaulted.error().description();
     EXPECT_EQ((*defaulted)->model().folder(),
               defaultModelsRootDirectory(environment_.paths()) / "quorrel" / kQuorrelFile);
@@ -302,7 +286,8 @@ TEST_F(QuorrelHubTest, DamagedCacheIsFetchedAgainOnce) {
     const fs::path cached = root / "quorrel" / kQuorrelFile;
     testing::writeTinyQuorrelFolder(cached);
     platform::testing::writeBytes(cached / "metadata.json", "{broken");
-    auto manager = QuorrelManager::downloadAndLoad(root, ml::ComputeUnits::all, {}, &context_);
+    auto manager =
+        QuorrelManager::downloadAndLoad(root, ml::ComputeUnits::all, {}, &hub_.context());
     ASSERT_TRUE(manager) << manager.error().description();
     EXPECT_GT(hub_.totalFileRequests(), 0);
     EXPECT_NE(quorrelLoadingText(cached / "metadata.json"), "{broken");
@@ -315,7 +300,8 @@ TEST_F(QuorrelHubTest, HubModelBreakingTheContractOrOfflineFails) {
     extraPrograms_.push_back("quorrel_hub_short");
     publish("quorrel_hub_short");
     const fs::path root = folder_.path() / "Models";
-    auto manager = QuorrelManager::downloadAndLoad(root, ml::ComputeUnits::all, {}, &context_);
+    auto manager =
+        QuorrelManager::downloadAndLoad(root, ml::ComputeUnits::all, {}, &hub_.context());
     ASSERT_FALSE(manager);
     EXPECT_EQ(manager.error().toError(),
               QuorrelError::invalidModel("Unexpected input names").toError());
@@ -323,7 +309,7 @@ TEST_F(QuorrelHubTest, HubModelBreakingTheContractOrOfflineFails) {
     setHubOfflineMode(true);
     const int before = hub_.totalFileRequests();
     auto offline = QuorrelManager::downloadAndLoad(folder_.path() / "Elsewhere",
-                                                   ml::ComputeUnits::all, {}, &context_);
+                                                   ml::ComputeUnits::all, {}, &hub_.context());
     ASSERT_FALSE(offline);
     EXPECT_EQ(hub_.totalFileRequests(), before);
 }

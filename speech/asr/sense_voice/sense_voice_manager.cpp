@@ -11,6 +11,7 @@
 #include "speech/asr/asr_error.h"
 #include "speech/asr/ctc_tokens_to_text.h"
 #include "speech/asr/single_shot_arrays.h"
+#include "speech/asr/single_shot_preprocessor.h"
 #include "speech/audio/audio_converter.h"
 
 namespace korvane::speech {
@@ -96,18 +97,8 @@ Result<SenseVoiceTranscription> SenseVoiceManager::runLocked(std::span<const flo
 
 Result<std::shared_ptr<ml::MultiArray>> SenseVoiceManager::preprocess(
     std::span<const float> samples) {
-    auto waveform = scaledWaveformArray(samples, SenseVoiceConfig::waveformScale);
-    if (!waveform)
-        return fail(waveform.error());
-    const ml::DictionaryFeatureProvider input(
-        {{"waveform", ml::FeatureValue::fromMultiArray(std::move(*waveform))}});
-    auto output = models_.preprocessor->prediction(input);
-    if (!output)
-        return fail(output.error());
-    auto features = multiArrayOutput(**output, "features");
-    if (!features)
-        return fail(senseVoiceFailure("SenseVoice preprocessor produced no `features`"));
-    return features;
+    return runSingleShotPreprocessor(*models_.preprocessor, samples,
+                                     SenseVoiceConfig::waveformScale, "SenseVoice");
 }
 
 Result<SenseVoiceScores> SenseVoiceManager::encode(const ml::MultiArray& features) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "speech/app_logger.h"
+#include "speech/asr/single_shot_bundle_download.h"
 #include "speech/asr/single_shot_model_loading.h"
 #include "speech/asr/token_vocabulary_file.h"
 #include "speech/ml/ml_model_configuration_utils.h"
@@ -106,22 +107,10 @@ Result<fs::path> SenseVoiceModels::download(const fs::path& modelsRoot,
                                             SenseVoiceEncoderPrecision precision, bool force,
                                             const DownloadProgressHandler& progressHandler,
                                             const HubContext& context) {
-    const fs::path target = folder(modelsRoot);
-    if (force) {
-        std::error_code ignored;
-        fs::remove_all(target, ignored);
-    } else if (modelsExist(target, precision)) {
-        senseVoiceModelsLogger().info("SenseVoice models already present at: {}",
-                                      privateValue(target.string()));
-        return target;
-    }
-    senseVoiceModelsLogger().info("Downloading SenseVoice models from HuggingFace...");
-    auto done = ModelHub::downloadRepo(Repo::senseVoiceSmall, modelsRoot, rawValue(precision), {},
-                                       DownloadConfig::defaults(), progressHandler, context);
-    if (!done)
-        return fail(done.error().toError());
-    senseVoiceModelsLogger().info("Successfully downloaded SenseVoice models");
-    return target;
+    const SingleShotBundle bundle{"SenseVoice", Repo::senseVoiceSmall, rawValue(precision),
+                                  folder(modelsRoot), requiredFiles(precision)};
+    return downloadSingleShotBundle(senseVoiceModelsLogger(), bundle, modelsRoot, force,
+                                    progressHandler, context);
 }
 
 Result<SenseVoiceModels> SenseVoiceModels::downloadAndLoad(

@@ -14,9 +14,9 @@
 #include "platform/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/sense_voice/testing/tiny_sense_voice_models.h"
+#include "speech/asr/testing/loopback_hub.h"
 #include "speech/hub/download_session.h"
 #include "speech/hub/model_registry.h"
-#include "speech/hub/testing/hub_repository_server.h"
 #include "speech/testing/sim_speech_environment.h"
 
 namespace korvane::speech {
@@ -128,10 +128,6 @@ std::string senseVoiceFileText(const fs::path& path) {
 class SenseVoiceDownloadTest : public SenseVoiceModelsTest {
 protected:
     void SetUp() override {
-        registry_.setBaseURL(hub_.base());
-        context_.registry = &registry_;
-        context_.session = &session_;
-        context_.environment = fixedEnvironment({});
         const fs::path scratch = folder_.path() / "hub";
         testing::writeTinySenseVoiceFolder(scratch, "SenseVoiceSmall_int8");
         for (const auto& entry : fs::recursive_directory_iterator(scratch)) {
@@ -145,36 +141,32 @@ protected:
 
     fs::path root() const { return folder_.path() / "Models"; }
 
-    testing::HubRepositoryServer hub_;
-    ModelRegistry registry_{fixedEnvironment({})};
-    HttpClient client_;
-    DownloadSession session_{client_};
-    HubContext context_;
+    testing::LoopbackHub hub_;
 };
 
 TEST_F(SenseVoiceDownloadTest, FetchesOnceAndAgainOnlyWhenForced) {
-    auto folder =
-        SenseVoiceModels::download(root(), SenseVoiceEncoderPrecision::int8, false, {}, context_);
+    auto folder = SenseVoiceModels::download(root(), SenseVoiceEncoderPrecision::int8, false, {},
+                                             hub_.context());
     ASSERT_TRUE(folder) << folder.error().message;
     EXPECT_EQ(*folder, root() / "sensevoice-small");
     EXPECT_TRUE(SenseVoiceModels::modelsExist(*folder, SenseVoiceEncoderPrecision::int8));
     const int fetched = hub_.totalFileRequests();
     EXPECT_GT(fetched, 0);
 
-    ASSERT_TRUE(
-        SenseVoiceModels::download(root(), SenseVoiceEncoderPrecision::int8, false, {}, context_));
+    ASSERT_TRUE(SenseVoiceModels::download(root(), SenseVoiceEncoderPrecision::int8, false, {},
+                                           hub_.context()));
     EXPECT_EQ(hub_.totalFileRequests(), fetched);
 
     platform::testing::writeBytes(*folder / "left-behind.txt", "x");
-    ASSERT_TRUE(
-        SenseVoiceModels::download(root(), SenseVoiceEncoderPrecision::int8, true, {}, context_));
+    ASSERT_TRUE(SenseVoiceModels::download(root(), SenseVoiceEncoderPrecision::int8, true, {},
+                                           hub_.context()));
     EXPECT_EQ(hub_.totalFileRequests(), 2 * fetched);
     EXPECT_FALSE(fs::exists(*folder / "left-behind.txt"));
 }
 
 TEST_F(SenseVoiceDownloadTest, DownloadAndLoadMakesAManagerReadyBundle) {
-    auto models =
-        SenseVoiceModels::downloadAndLoad(root(), SenseVoiceEncoderPrecision::int8, {}, context_);
+    auto models = SenseVoiceModels::downloadAndLoad(root(), SenseVoiceEncoderPrecision::int8, {},
+                                                    hub_.context());
     ASSERT_TRUE(models) << models.error().message;
     EXPECT_EQ(models->vocabulary.size(), 16u);
     EXPECT_TRUE(SenseVoiceModels::modelsExist(root() / "sensevoice-small",

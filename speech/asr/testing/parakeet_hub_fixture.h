@@ -19,10 +19,10 @@
 #include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/models/asr_models.h"
+#include "speech/asr/testing/loopback_hub.h"
 #include "speech/environment.h"
 #include "speech/hub/download_config.h"
 #include "speech/hub/download_session.h"
-#include "speech/hub/testing/hub_repository_server.h"
 #include "speech/models/model_hub.h"
 
 namespace korvane::speech::testing {
@@ -38,15 +38,8 @@ protected:
                 -> Result<platform::ml::DictionaryFeatureProvider::Features> {
                 return platform::ml::DictionaryFeatureProvider::Features{};
             });
-        registry_.setBaseURL(hub_.base());
-        context_.registry = &registry_;
-        context_.session = &session_;
-        context_.environment = fixedEnvironment({});
-        context_.sleeper = [](Duration, const CancellationToken&) { return true; };
-        setHubOfflineMode(false);
     }
     void TearDown() override {
-        setHubOfflineMode(false);
         AsrModels::setHubModelRequestForTest(nullptr);
         platform::ml::unregisterTestModelForTest(program_);
     }
@@ -71,12 +64,11 @@ protected:
     // are left out of the answer, the way a hub that lost a file would answer).
     void recordRequests(std::set<std::string> withheld = {}) {
         AsrModels::setHubModelRequestForTest(
-            [this, withheld](Repo repo, const std::vector<std::string>& names,
-                             const std::filesystem::path& modelsRoot,
-                             platform::ml::ComputeUnits units,
-                             std::optional<std::string_view> variant, const DownloadConfig&,
-                             const DownloadProgressHandler&,
-                             const HubContext&) -> HubResult<LoadedModels> {
+            [this, withheld](
+                Repo repo, const std::vector<std::string>& names,
+                const std::filesystem::path& modelsRoot, platform::ml::ComputeUnits units,
+                std::optional<std::string_view> variant, const DownloadConfig&,
+                const DownloadProgressHandler&, const HubContext&) -> HubResult<LoadedModels> {
                 requests_.push_back(
                     {repo, names, modelsRoot, units,
                      variant ? std::optional<std::string>(*variant) : std::nullopt});
@@ -87,8 +79,7 @@ protected:
                     platform::ml::ModelConfiguration configuration;
                     configuration.computeUnits = units;
                     auto model = platform::ml::Model::load(
-                        modelsRoot / std::filesystem::path(folderName(repo)) / name,
-                        configuration);
+                        modelsRoot / std::filesystem::path(folderName(repo)) / name, configuration);
                     if (!model)
                         return fail(HubError(model.error()));
                     models.emplace(name, model.value());
@@ -100,11 +91,7 @@ protected:
     const std::string program_;
     platform::testing::TempFolder temp_;
     std::filesystem::path root_ = temp_.path() / "Models";
-    HubRepositoryServer hub_;
-    ModelRegistry registry_{fixedEnvironment({})};
-    HttpClient client_;
-    DownloadSession session_{client_};
-    HubContext context_;
+    LoopbackHub hub_;
     std::vector<Request> requests_;
 };
 

@@ -13,12 +13,12 @@
 #include "platform/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/models/asr_models_error.h"
+#include "speech/asr/testing/loopback_hub.h"
 #include "speech/asr/vocabulary/testing/tiny_ctc_models.h"
 #include "speech/hub/download_config.h"
 #include "speech/hub/download_session.h"
 #include "speech/hub/hub_http.h"
 #include "speech/hub/model_registry.h"
-#include "speech/hub/testing/hub_repository_server.h"
 #include "speech/testing/sim_speech_environment.h"
 
 namespace korvane::speech {
@@ -46,19 +46,8 @@ TEST(CtcModelVariantTest, VariantsNameTheirRepositories) {
 
 class CtcModelsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testing::registerTinyCtcPrograms();
-        registry_.setBaseURL(hub_.base());
-        context_.registry = &registry_;
-        context_.session = &session_;
-        context_.environment = fixedEnvironment({});
-        context_.sleeper = [](Duration, const CancellationToken&) { return true; };
-        setHubOfflineMode(false);
-    }
-    void TearDown() override {
-        setHubOfflineMode(false);
-        testing::unregisterTinyCtcPrograms();
-    }
+    void SetUp() override { testing::registerTinyCtcPrograms(); }
+    void TearDown() override { testing::unregisterTinyCtcPrograms(); }
 
     void publish() {
         const fs::path scratch = folder_.path() / "hub";
@@ -72,11 +61,7 @@ protected:
 
     testing::SimSpeechEnvironment environment_;
     platform::testing::TempFolder folder_;
-    testing::HubRepositoryServer hub_;
-    ModelRegistry registry_{fixedEnvironment({})};
-    HttpClient client_;
-    DownloadSession session_{client_};
-    HubContext context_;
+    testing::LoopbackHub hub_;
 };
 
 TEST_F(CtcModelsTest, VocabularyKeepsDecimalKeysOfTextValues) {
@@ -112,7 +97,8 @@ TEST_F(CtcModelsTest, VocabularyKeepsDecimalKeysOfTextValues) {
 
 TEST_F(CtcModelsTest, DownloadFetchesOnceAndForceStartsAfresh) {
     publish();
-    auto folder = CtcModels::download(std::nullopt, CtcModelVariant::ctc110m, false, &context_);
+    auto folder =
+        CtcModels::download(std::nullopt, CtcModelVariant::ctc110m, false, &hub_.context());
     ASSERT_TRUE(folder) << folder.error().description();
     EXPECT_EQ(*folder, *CtcModels::defaultCacheDirectory(CtcModelVariant::ctc110m));
     EXPECT_TRUE(CtcModels::modelsExist(*folder));
@@ -121,7 +107,7 @@ TEST_F(CtcModelsTest, DownloadFetchesOnceAndForceStartsAfresh) {
 
     // Complete: the hub is not asked at all.
     const int listings = hub_.listingRequests();
-    ASSERT_TRUE(CtcModels::download(*folder, CtcModelVariant::ctc110m, false, &context_));
+    ASSERT_TRUE(CtcModels::download(*folder, CtcModelVariant::ctc110m, false, &hub_.context()));
     EXPECT_EQ(hub_.totalFileRequests(), fetched);
     EXPECT_EQ(hub_.listingRequests(), listings);
 
@@ -131,7 +117,7 @@ TEST_F(CtcModelsTest, DownloadFetchesOnceAndForceStartsAfresh) {
 
     // Forced: the folder goes first, so a stray file does not survive.
     platform::testing::writeBytes(*folder / "stray.txt", "old");
-    ASSERT_TRUE(CtcModels::download(*folder, CtcModelVariant::ctc110m, true, &context_));
+    ASSERT_TRUE(CtcModels::download(*folder, CtcModelVariant::ctc110m, true, &hub_.context()));
     EXPECT_FALSE(fs::exists(*folder / "stray.txt"));
     EXPECT_TRUE(CtcModels::modelsExist(*folder));
     EXPECT_GT(hub_.totalFileRequests(), fetched);
@@ -142,7 +128,7 @@ TEST_F(CtcModelsTest, HubLoadUsesTheRepositoryFolderAndTheGivenVocabulary) {
     const fs::path root = folder_.path() / "Models";
     const fs::path elsewhere = root / "my-ctc";
     platform::testing::writeBytes(elsewhere / "vocab.json", R"({"7": "seven"})");
-    auto models = CtcModels::load(elsewhere, CtcModelVariant::ctc110m, &context_);
+    auto models = CtcModels::load(elsewhere, CtcModelVariant::ctc110m, &hub_.context());
     ASSERT_TRUE(models) << models.error().description();
     EXPECT_EQ(models->melSpectrogram->folder(),
               root / "parakeet-ctc-110m-coreml" / "MelSpectrogram.mlmodelc");
@@ -155,12 +141,13 @@ TEST_F(CtcModelsTest, HubLoadUsesTheRepositoryFolderAndTheGivenVocabulary) {
     platform::testing::writeBytes(repoFolder / "AudioEncoder.mlmodelc" / "metadata.json", "{bad");
     setHubOfflineMode(true);
     const int before = hub_.totalFileRequests();
-    EXPECT_FALSE(CtcModels::load(repoFolder, CtcModelVariant::ctc110m, &context_));
+    EXPECT_FALSE(CtcModels::load(repoFolder, CtcModelVariant::ctc110m, &hub_.context()));
     EXPECT_EQ(hub_.totalFileRequests(), before);
     EXPECT_EQ(ctcModelsText(repoFolder / "AudioEncoder.mlmodelc" / "metadata.json"), "{bad");
     // Online, the cache is deleted and fetched again once.
     setHubOfflineMode(false);
-    auto recovered = CtcModels::downloadAndLoad(repoFolder, CtcModelVariant::ctc110m, &context_);
+    auto recovered =
+        CtcModels::downloadAndLoad(repoFolder, CtcModelVariant::ctc110m, &hub_.context());
     ASSERT_TRUE(recovered) << recovered.error().description();
     EXPECT_GT(hub_.totalFileRequests(), before);
 }

@@ -1,12 +1,12 @@
 #include "speech/asr/canary/testing/tiny_canary_models.h"
 
 #include <atomic>
-#include <chrono>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"
+#include "speech/asr/testing/tiny_program_support.h"
 #include "speech/models/model_names_asr.h"
 
 namespace korvane::speech::testing {
@@ -37,37 +37,11 @@ TinyCanaryRegistry& canaryRegistry() {
     return instance;
 }
 
-class TinyCanaryTimer {
+class TinyCanaryTimer : public TinyProgramTimer {
 public:
-    explicit TinyCanaryTimer(std::int64_t busyMicros) : start_(std::chrono::steady_clock::now()) {
-        const auto until = start_ + std::chrono::microseconds(busyMicros);
-        while (std::chrono::steady_clock::now() < until) {
-        }
-    }
-    ~TinyCanaryTimer() {
-        canaryRegistry().nanos.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                             std::chrono::steady_clock::now() - start_)
-                                             .count());
-    }
-    TinyCanaryTimer(const TinyCanaryTimer&) = delete;
-    TinyCanaryTimer& operator=(const TinyCanaryTimer&) = delete;
-
-private:
-    std::chrono::steady_clock::time_point start_;
+    explicit TinyCanaryTimer(std::int64_t busyMicros)
+        : TinyProgramTimer(canaryRegistry().nanos, busyMicros) {}
 };
-
-FeatureDescription canaryFeature(std::string name, Type type, std::vector<std::int64_t> shape) {
-    FeatureDescription feature;
-    feature.name = std::move(name);
-    feature.dataType = type;
-    feature.shape = std::move(shape);
-    return feature;
-}
-
-std::shared_ptr<MultiArray> canaryInput(const FeatureProvider& input, std::string_view name) {
-    const auto value = input.featureValue(name);
-    return value ? value->multiArrayValue() : nullptr;
-}
 
 float canaryPattern(std::int64_t channel, std::int64_t frame, std::int64_t window) {
     return channel == 0 ? static_cast<float>(window)
@@ -89,16 +63,16 @@ std::string canaryProgram(const char* role, const std::string& suffix) {
 
 void registerCanaryPreprocessor(const TinyCanaryOptions& options, const std::string& suffix) {
     ml::ModelDescription description;
-    description.inputs = {canaryFeature("audio_signal", Type::Float32, {1, 240000}),
-                          canaryFeature("audio_length", Type::Int32, {1})};
-    description.outputs = {canaryFeature("processed", Type::Float32, {1, 128, 4}),
-                           canaryFeature("processed_length", Type::Int32, {1})};
+    description.inputs = {tinyArrayFeature("audio_signal", Type::Float32, {1, 240000}),
+                          tinyArrayFeature("audio_length", Type::Int32, {1})};
+    description.outputs = {tinyArrayFeature("processed", Type::Float32, {1, 128, 4}),
+                           tinyArrayFeature("processed_length", Type::Int32, {1})};
     ml::registerTestModelForTest(
         canaryProgram("preprocessor", suffix), description,
         [options](const FeatureProvider& input, ml::ModelState::Buffers&) -> Result<Features> {
             TinyCanaryTimer timer(options.encoderBusyMicros);
-            const auto audio = canaryInput(input, "audio_signal");
-            const auto length = canaryInput(input, "audio_length");
+            const auto audio = tinyInputArray(input, "audio_signal");
+            const auto length = tinyInputArray(input, "audio_length");
             const float* samples = audio->dataAs<float>();
             const std::int32_t count = length->dataAs<std::int32_t>()[0];
             TinyCanaryWindowRecord record{count, false, count > 0 ? samples[0] : 0.0f};
@@ -123,11 +97,11 @@ void registerCanaryEncoder(const TinyCanaryOptions& options, const std::string& 
     if (options.encoderRank4)
         shape.push_back(1);
     ml::ModelDescription description;
-    description.inputs = {canaryFeature("features", Type::Float32, {}),
-                          canaryFeature("features_length", Type::Int32, {1})};
-    description.outputs = {canaryFeature("encoder", options.encoderType, shape)};
+    description.inputs = {tinyArrayFeature("features", Type::Float32, {}),
+                          tinyArrayFeature("features_length", Type::Int32, {1})};
+    description.outputs = {tinyArrayFeature("encoder", options.encoderType, shape)};
     if (options.encoderLength)
-        description.outputs.push_back(canaryFeature("encoder_length", Type::Int32, {1}));
+        description.outputs.push_back(tinyArrayFeature("encoder_length", Type::Int32, {1}));
     ml::registerTestModelForTest(
         canaryProgram("encoder", suffix), description,
         [options, shape](const FeatureProvider& input,
@@ -153,7 +127,7 @@ void registerCanaryEncoder(const TinyCanaryOptions& options, const std::string& 
                 if (!length)
                     return fail(length.error());
                 (*length)->dataAs<std::int32_t>()[0] =
-                    canaryInput(input, "features_length")->dataAs<std::int32_t>()[0] / 8;
+                    tinyInputArray(input, "features_length")->dataAs<std::int32_t>()[0] / 8;
                 outputs.emplace("encoder_length", FeatureValue::fromMultiArray(*length));
             }
             return outputs;
@@ -166,19 +140,19 @@ void registerCanaryDecoder(const TinyCanaryOptions& options, const std::string& 
                                                    ? std::vector<std::int64_t>{1, length}
                                                    : std::vector<std::int64_t>{};
     ml::ModelDescription description;
-    description.inputs = {canaryFeature("input_ids", Type::Int32, idsShape),
-                          canaryFeature("decoder_mask", Type::Float32, idsShape),
-                          canaryFeature("encoder_embeddings", Type::Float32, {1, 188, 1024}),
-                          canaryFeature("encoder_mask", Type::Float32, {1, 188})};
-    description.outputs = {canaryFeature("decoder", options.decoderType, {1, length, 1024})};
+    description.inputs = {tinyArrayFeature("input_ids", Type::Int32, idsShape),
+                          tinyArrayFeature("decoder_mask", Type::Float32, idsShape),
+                          tinyArrayFeature("encoder_embeddings", Type::Float32, {1, 188, 1024}),
+                          tinyArrayFeature("encoder_mask", Type::Float32, {1, 188})};
+    description.outputs = {tinyArrayFeature("decoder", options.decoderType, {1, length, 1024})};
     ml::registerTestModelForTest(
         canaryProgram("decoder", suffix), description,
         [options](const FeatureProvider& input, ml::ModelState::Buffers&) -> Result<Features> {
             TinyCanaryTimer timer(options.stepBusyMicros);
-            const auto ids = canaryInput(input, "input_ids");
-            const auto mask = canaryInput(input, "decoder_mask");
-            const auto embeddings = canaryInput(input, "encoder_embeddings");
-            const auto encoderMask = canaryInput(input, "encoder_mask");
+            const auto ids = tinyInputArray(input, "input_ids");
+            const auto mask = tinyInputArray(input, "decoder_mask");
+            const auto embeddings = tinyInputArray(input, "encoder_embeddings");
+            const auto encoderMask = tinyInputArray(input, "encoder_mask");
             const std::int64_t sequence = ids->shape()[1];
             const float* frames = embeddings->dataAs<float>();
             TinyCanaryDecoderRecord record;
@@ -214,13 +188,13 @@ void registerCanaryDecoder(const TinyCanaryOptions& options, const std::string& 
 
 void registerCanaryProjection(const TinyCanaryOptions& options, const std::string& suffix) {
     ml::ModelDescription description;
-    description.inputs = {canaryFeature("hidden", Type::Float32, {1, 1024})};
-    description.outputs = {canaryFeature("logits", Type::Float32, {1, 1, 16384})};
+    description.inputs = {tinyArrayFeature("hidden", Type::Float32, {1, 1024})};
+    description.outputs = {tinyArrayFeature("logits", Type::Float32, {1, 1, 16384})};
     ml::registerTestModelForTest(
         canaryProgram("projection", suffix), description,
         [options](const FeatureProvider& input, ml::ModelState::Buffers&) -> Result<Features> {
             TinyCanaryTimer timer(options.stepBusyMicros);
-            const float* hidden = canaryInput(input, "hidden")->dataAs<float>();
+            const float* hidden = tinyInputArray(input, "hidden")->dataAs<float>();
             const auto window = static_cast<std::int64_t>(hidden[2]);
             TinyCanaryScript script;
             {

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"
+#include "speech/asr/testing/tiny_program_support.h"
 #include "speech/models/model_names_asr.h"
 
 namespace korvane::speech::testing {
@@ -43,40 +43,11 @@ TinyCohereRegistry& cohereRegistry() {
 
 thread_local bool insideCohereProgram = false;
 
-class TinyCohereTimer {
+class TinyCohereTimer : public TinyProgramTimer {
 public:
-    explicit TinyCohereTimer(std::int64_t busyMicros) : start_(std::chrono::steady_clock::now()) {
-        insideCohereProgram = true;
-        const auto until = start_ + std::chrono::microseconds(busyMicros);
-        while (std::chrono::steady_clock::now() < until) {
-        }
-    }
-    ~TinyCohereTimer() {
-        insideCohereProgram = false;
-        cohereRegistry().nanos.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                             std::chrono::steady_clock::now() - start_)
-                                             .count());
-    }
-    TinyCohereTimer(const TinyCohereTimer&) = delete;
-    TinyCohereTimer& operator=(const TinyCohereTimer&) = delete;
-
-private:
-    std::chrono::steady_clock::time_point start_;
+    explicit TinyCohereTimer(std::int64_t busyMicros)
+        : TinyProgramTimer(cohereRegistry().nanos, busyMicros, &insideCohereProgram) {}
 };
-
-FeatureDescription cohereFeature(std::string name, std::optional<Type> type,
-                                 std::vector<std::int64_t> shape) {
-    FeatureDescription feature;
-    feature.name = std::move(name);
-    feature.dataType = type;
-    feature.shape = std::move(shape);
-    return feature;
-}
-
-std::shared_ptr<MultiArray> cohereInput(const FeatureProvider& input, std::string_view name) {
-    const auto value = input.featureValue(name);
-    return value ? value->multiArrayValue() : nullptr;
-}
 
 std::string cohereProgram(const char* role, const std::string& suffix) {
     return std::string("tiny-cohere-") + role + suffix;
@@ -93,18 +64,18 @@ float cohereMarker(char kind, int layer, std::int64_t position) {
 
 void registerCohereEncoder(const TinyCohereOptions& options, const std::string& suffix) {
     ml::ModelDescription description;
-    description.inputs = {cohereFeature("input_features", Type::Float32, {1, 128, 3500}),
-                          cohereFeature("feature_length", Type::Int32, {1})};
+    description.inputs = {tinyArrayFeature("input_features", Type::Float32, {1, 128, 3500}),
+                          tinyArrayFeature("feature_length", Type::Int32, {1})};
     if (options.encoderHidden)
         description.outputs = {
-            cohereFeature("hidden_states", Type::Float32, {1, options.hiddenFrames, 16})};
+            tinyArrayFeature("hidden_states", Type::Float32, {1, options.hiddenFrames, 16})};
     ml::registerTestModelForTest(
         cohereProgram("encoder", suffix), description,
         [options](const FeatureProvider& input, ml::ModelState::Buffers&) -> Result<Features> {
             TinyCohereTimer timer(options.encoderBusyMicros);
-            const auto features = cohereInput(input, "input_features");
+            const auto features = tinyInputArray(input, "input_features");
             const std::int32_t length =
-                cohereInput(input, "feature_length")->dataAs<std::int32_t>()[0];
+                tinyInputArray(input, "feature_length")->dataAs<std::int32_t>()[0];
             const float* values = features->dataAs<float>();
             TinyCohereEncoderRecord record{length, true, values[0]};
             for (std::int64_t r = 0; r < 128; ++r) {
@@ -131,7 +102,7 @@ void registerCohereEncoder(const TinyCohereOptions& options, const std::string& 
 // Reads the self-attention and cross-attention masks into the record.
 void cohereReadMasks(const FeatureProvider& input, std::int64_t position,
                      TinyCohereDecoderRecord& record) {
-    const auto attention = cohereInput(input, "attention_mask");
+    const auto attention = tinyInputArray(input, "attention_mask");
     record.attentionShape = attention->shape();
     record.attentionValuesValid = true;
     for (std::int64_t i = 0; i < attention->count(); ++i) {
@@ -141,7 +112,7 @@ void cohereReadMasks(const FeatureProvider& input, std::int64_t position,
         const bool expected = i <= position ? value == 0.0 : value == -10000.0;
         record.attentionValuesValid = record.attentionValuesValid && expected;
     }
-    const auto cross = cohereInput(input, "cross_attention_mask");
+    const auto cross = tinyInputArray(input, "cross_attention_mask");
     record.crossWidth = cross->shape().back();
     for (std::int64_t i = 0; i < cross->count(); ++i) {
         if (cross->value(i).valueOr(1.0) == 0.0)
@@ -154,19 +125,20 @@ void registerCohereDecoder(const TinyCohereOptions& options, const std::string& 
     const std::optional<Type> cacheType =
         options.declareCacheType ? std::optional<Type>(options.cacheType) : std::nullopt;
     ml::ModelDescription description;
-    description.inputs = {cohereFeature("input_id", Type::Int32, {1, 1}),
-                          cohereFeature("position_id", Type::Int32, {1, 1}),
-                          cohereFeature("encoder_hidden_states", Type::Float32, {}),
-                          cohereFeature("cross_attention_mask", cacheType, {}),
-                          cohereFeature("attention_mask", cacheType, {})};
-    description.outputs = {cohereFeature("logits", options.logitsType, {1, 1, options.vocabSize})};
+    description.inputs = {tinyArrayFeature("input_id", Type::Int32, {1, 1}),
+                          tinyArrayFeature("position_id", Type::Int32, {1, 1}),
+                          tinyArrayFeature("encoder_hidden_states", Type::Float32, {}),
+                          tinyArrayFeature("cross_attention_mask", cacheType, {}),
+                          tinyArrayFeature("attention_mask", cacheType, {})};
+    description.outputs = {
+        tinyArrayFeature("logits", options.logitsType, {1, 1, options.vocabSize})};
     for (int layer = 0; layer < 8; ++layer) {
         for (const char kind : {'k', 'v'}) {
             if (options.cacheExternal)
                 description.inputs.push_back(
-                    cohereFeature(cohereCacheName(kind, layer), cacheType, {1, 8, 108, 128}));
-            description.outputs.push_back(
-                cohereFeature(cohereCacheName(kind, layer) + "_out", cacheType, {1, 8, 108, 128}));
+                    tinyArrayFeature(cohereCacheName(kind, layer), cacheType, {1, 8, 108, 128}));
+            description.outputs.push_back(tinyArrayFeature(cohereCacheName(kind, layer) + "_out",
+                                                           cacheType, {1, 8, 108, 128}));
         }
     }
     std::erase_if(description.outputs, [&](const FeatureDescription& feature) {
@@ -177,10 +149,10 @@ void registerCohereDecoder(const TinyCohereOptions& options, const std::string& 
         [options](const FeatureProvider& input, ml::ModelState::Buffers&) -> Result<Features> {
             TinyCohereTimer timer(options.stepBusyMicros);
             TinyCohereDecoderRecord record;
-            record.position = cohereInput(input, "position_id")->dataAs<std::int32_t>()[0];
-            record.inputId = cohereInput(input, "input_id")->dataAs<std::int32_t>()[0];
+            record.position = tinyInputArray(input, "position_id")->dataAs<std::int32_t>()[0];
+            record.inputId = tinyInputArray(input, "input_id")->dataAs<std::int32_t>()[0];
             record.window = static_cast<std::int64_t>(
-                cohereInput(input, "encoder_hidden_states")->dataAs<float>()[0]);
+                tinyInputArray(input, "encoder_hidden_states")->dataAs<float>()[0]);
             cohereReadMasks(input, record.position, record);
             Features outputs;
             record.cachesHandedOver = true;
@@ -194,7 +166,7 @@ void registerCohereDecoder(const TinyCohereOptions& options, const std::string& 
             std::size_t slot = 0;
             for (int layer = 0; layer < 8; ++layer) {
                 for (const char kind : {'k', 'v'}) {
-                    const auto cache = cohereInput(input, cohereCacheName(kind, layer));
+                    const auto cache = tinyInputArray(input, cohereCacheName(kind, layer));
                     if (!cache)
                         return fail("test.cache", "no cache input");
                     if (record.position > 0 && cache.get() != last[slot])

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <mutex>
-#include <set>
 
 #include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"
+#include "speech/asr/testing/tiny_program_support.h"
 
 namespace korvane::speech::testing {
 
@@ -26,26 +25,10 @@ std::atomic<std::int64_t> modelNanos{0};
 thread_local bool insideProgram = false;
 
 // Times one program call (and spins for the work it stands in for).
-class TinyCallTimer {
+class TinyCallTimer : public TinyProgramTimer {
 public:
-    explicit TinyCallTimer(std::int64_t busyMicros) : start_(std::chrono::steady_clock::now()) {
-        insideProgram = true;
-        const auto until = start_ + std::chrono::microseconds(busyMicros);
-        while (std::chrono::steady_clock::now() < until) {
-        }
-    }
-    ~TinyCallTimer() {
-        insideProgram = false;
-        modelNanos.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::steady_clock::now() - start_)
-                                 .count(),
-                             std::memory_order_relaxed);
-    }
-    TinyCallTimer(const TinyCallTimer&) = delete;
-    TinyCallTimer& operator=(const TinyCallTimer&) = delete;
-
-private:
-    std::chrono::steady_clock::time_point start_;
+    explicit TinyCallTimer(std::int64_t busyMicros)
+        : TinyProgramTimer(modelNanos, busyMicros, &insideProgram) {}
 };
 
 struct TinyRegistry {
@@ -53,21 +36,11 @@ struct TinyRegistry {
     TinyNemotronScript script;
     std::vector<TinyNemotronFault> faults;
     std::map<TinyNemotronRole, int> calls;
-    std::set<std::string> registered;
 };
 
 TinyRegistry& registry() {
     static TinyRegistry instance;
     return instance;
-}
-
-FeatureDescription tinyFeature(std::string name, Type type, std::vector<std::int64_t> shape) {
-    FeatureDescription feature;
-    feature.name = std::move(name);
-    feature.type = ml::FeatureType::multiArray;
-    feature.dataType = type;
-    feature.shape = std::move(shape);
-    return feature;
 }
 
 // Counts the call and applies the fault plan: an error for a failing call, else no output left
@@ -93,11 +66,6 @@ std::optional<std::int32_t> tinyAskScript(const TinyNemotronStep& step) {
         script = registry().script;
     }
     return script ? script(step) : std::nullopt;
-}
-
-std::shared_ptr<MultiArray> tinyInput(const FeatureProvider& input, std::string_view name) {
-    const auto value = input.featureValue(name);
-    return value ? value->multiArrayValue() : nullptr;
 }
 
 float tinyReadAt(const MultiArray& array, std::int64_t linear) {
@@ -135,9 +103,9 @@ struct TinyProgramSet {
     Result<TinyNemotronStep> predictionNetwork(const FeatureProvider& input,
                                                ml::TestProgramOutputs& outputs,
                                                const std::string& missing, bool decoderOut) const {
-        const auto token = tinyInput(input, "token");
-        const auto h = tinyInput(input, "h_in");
-        const auto c = tinyInput(input, "c_in");
+        const auto token = tinyInputArray(input, "token");
+        const auto h = tinyInputArray(input, "h_in");
+        const auto c = tinyInputArray(input, "c_in");
         TinyNemotronStep step;
         step.fedTokens = static_cast<std::int64_t>(tinyReadAt(*h, 0));
         step.lastToken = static_cast<std::int32_t>(tinyReadAt(*token, 0));
@@ -204,48 +172,49 @@ struct TinyProgramSet {
         const std::int64_t width = dims.vocabSize + 1;
         const auto stepInputs = [&](std::vector<FeatureDescription> extra) {
             std::vector<FeatureDescription> inputs{
-                tinyFeature("token", Type::Int32, {1, 1}),
-                tinyFeature("token_length", Type::Int32, {1}),
-                tinyFeature("h_in", Type::Float32, stateShape()),
-                tinyFeature("c_in", Type::Float32, stateShape())};
+                tinyArrayFeature("token", Type::Int32, {1, 1}),
+                tinyArrayFeature("token_length", Type::Int32, {1}),
+                tinyArrayFeature("h_in", Type::Float32, stateShape()),
+                tinyArrayFeature("c_in", Type::Float32, stateShape())};
             inputs.insert(inputs.end(), extra.begin(), extra.end());
             return inputs;
         };
         const auto stateOutputs = [&](std::vector<FeatureDescription> extra) {
-            extra.push_back(tinyFeature("h_out", Type::Float32, stateShape()));
-            extra.push_back(tinyFeature("c_out", Type::Float32, stateShape()));
+            extra.push_back(tinyArrayFeature("h_out", Type::Float32, stateShape()));
+            extra.push_back(tinyArrayFeature("c_out", Type::Float32, stateShape()));
             return extra;
         };
-        const auto logitsFeature = tinyFeature("logits", Type::Float32, {1, 1, 1, width});
+        const auto logitsFeature = tinyArrayFeature("logits", Type::Float32, {1, 1, 1, width});
         const auto self = *this;
 
         for (const bool stateful : {false, true}) {
             for (const bool projection : {false, true}) {
                 ml::ModelDescription encoder;
-                encoder.inputs = {
-                    tinyFeature("mel", Type::Float32, {1, dims.melFeatures, dims.totalMelFrames()}),
-                    tinyFeature("mel_length", Type::Int32, {1}),
-                    tinyFeature("cache_len", Type::Int32, {1}),
-                    tinyFeature("prompt_id", Type::Int32, {1})};
+                encoder.inputs = {tinyArrayFeature("mel", Type::Float32,
+                                                   {1, dims.melFeatures, dims.totalMelFrames()}),
+                                  tinyArrayFeature("mel_length", Type::Int32, {1}),
+                                  tinyArrayFeature("cache_len", Type::Int32, {1}),
+                                  tinyArrayFeature("prompt_id", Type::Int32, {1})};
                 const std::int64_t frames = dims.framesPerChunk();
-                encoder.outputs = {tinyFeature("encoded", Type::Float32, {1, d, frames}),
-                                   tinyFeature("cache_len_out", Type::Int32, {1})};
+                encoder.outputs = {tinyArrayFeature("encoded", Type::Float32, {1, d, frames}),
+                                   tinyArrayFeature("cache_len_out", Type::Int32, {1})};
                 if (projection)
                     encoder.outputs.push_back(
-                        tinyFeature("encoder_proj", Type::Float32, {1, frames, 640}));
+                        tinyArrayFeature("encoder_proj", Type::Float32, {1, frames, 640}));
                 if (stateful) {
-                    FeatureDescription state = tinyFeature("encoder_cache", Type::Float32, {1, 4});
+                    FeatureDescription state =
+                        tinyArrayFeature("encoder_cache", Type::Float32, {1, 4});
                     state.type = ml::FeatureType::state;
                     encoder.states.push_back(state);
                 } else {
                     encoder.inputs.push_back(
-                        tinyFeature("cache_channel", Type::Float32, dims.cacheChannelShape));
+                        tinyArrayFeature("cache_channel", Type::Float32, dims.cacheChannelShape));
                     encoder.inputs.push_back(
-                        tinyFeature("cache_time", Type::Float32, dims.cacheTimeShape));
+                        tinyArrayFeature("cache_time", Type::Float32, dims.cacheTimeShape));
+                    encoder.outputs.push_back(tinyArrayFeature("cache_channel_out", Type::Float32,
+                                                               dims.cacheChannelShape));
                     encoder.outputs.push_back(
-                        tinyFeature("cache_channel_out", Type::Float32, dims.cacheChannelShape));
-                    encoder.outputs.push_back(
-                        tinyFeature("cache_time_out", Type::Float32, dims.cacheTimeShape));
+                        tinyArrayFeature("cache_time_out", Type::Float32, dims.cacheTimeShape));
                 }
                 omit(TinyNemotronRole::encoder, encoder);
                 ml::registerTestModelIntoForTest(
@@ -261,8 +230,8 @@ struct TinyProgramSet {
 
         ml::ModelDescription decoder;
         decoder.inputs = stepInputs({});
-        decoder.outputs =
-            stateOutputs({tinyFeature("decoder_out", Type::Float32, {1, dims.decoderHidden, 1})});
+        decoder.outputs = stateOutputs(
+            {tinyArrayFeature("decoder_out", Type::Float32, {1, dims.decoderHidden, 1})});
         omit(TinyNemotronRole::decoder, decoder);
         ml::registerTestModelIntoForTest(
             tinyNemotronProgram(TinyNemotronRole::decoder, false, false, suffix), decoder,
@@ -279,8 +248,8 @@ struct TinyProgramSet {
             });
 
         ml::ModelDescription joint;
-        joint.inputs = {tinyFeature("encoder", Type::Float32, {1, d, 1}),
-                        tinyFeature("decoder", Type::Float32, {1, dims.decoderHidden, 1})};
+        joint.inputs = {tinyArrayFeature("encoder", Type::Float32, {1, d, 1}),
+                        tinyArrayFeature("decoder", Type::Float32, {1, dims.decoderHidden, 1})};
         joint.outputs = {logitsFeature};
         omit(TinyNemotronRole::joint, joint);
         ml::registerTestModelIntoForTest(
@@ -292,8 +261,8 @@ struct TinyProgramSet {
                 if (!missing)
                     return fail(missing.error());
                 TinyNemotronStep step;
-                self.frameOf(*tinyInput(input, "encoder"), step);
-                const auto decoderStep = tinyInput(input, "decoder");
+                self.frameOf(*tinyInputArray(input, "encoder"), step);
+                const auto decoderStep = tinyInputArray(input, "decoder");
                 step.fedTokens = static_cast<std::int64_t>(tinyReadAt(*decoderStep, 0));
                 step.lastToken = static_cast<std::int32_t>(tinyReadAt(*decoderStep, 1));
                 return self.logitsOutput(outputs, step, *missing);
@@ -311,11 +280,11 @@ struct TinyProgramSet {
             ml::ModelDescription model;
             const bool projected = std::string_view(fused.frameInput) == "encoder_proj";
             model.inputs =
-                stepInputs({tinyFeature(fused.frameInput, Type::Float32,
-                                        projected ? std::vector<std::int64_t>{1, 1, 640}
-                                                  : std::vector<std::int64_t>{1, d, 1})});
+                stepInputs({tinyArrayFeature(fused.frameInput, Type::Float32,
+                                             projected ? std::vector<std::int64_t>{1, 1, 640}
+                                                       : std::vector<std::int64_t>{1, d, 1})});
             model.outputs = stateOutputs(
-                {fused.argmax ? tinyFeature("token_id", Type::Int32, {1}) : logitsFeature});
+                {fused.argmax ? tinyArrayFeature("token_id", Type::Int32, {1}) : logitsFeature});
             omit(fused.role, model);
             ml::registerTestModelIntoForTest(
                 tinyNemotronProgram(fused.role, false, false, suffix), model,
@@ -328,7 +297,7 @@ struct TinyProgramSet {
                     auto step = self.predictionNetwork(input, outputs, *missing, false);
                     if (!step)
                         return fail(step.error());
-                    self.frameOf(*tinyInput(input, fused.frameInput), *step);
+                    self.frameOf(*tinyInputArray(input, fused.frameInput), *step);
                     if (!fused.argmax)
                         return self.logitsOutput(outputs, *step, *missing);
                     if (*missing == "token_id")
@@ -345,9 +314,9 @@ struct TinyProgramSet {
 
         ml::ModelDescription batched;
         const std::int64_t k = dims.batchedWindow;
-        batched.inputs = {tinyFeature("encoder_proj", Type::Float32, {1, k, 640}),
-                          tinyFeature("decoder", Type::Float32, {1, dims.decoderHidden, 1})};
-        batched.outputs = {tinyFeature("logits", Type::Float32, {1, k, 1, width})};
+        batched.inputs = {tinyArrayFeature("encoder_proj", Type::Float32, {1, k, 640}),
+                          tinyArrayFeature("decoder", Type::Float32, {1, dims.decoderHidden, 1})};
+        batched.outputs = {tinyArrayFeature("logits", Type::Float32, {1, k, 1, width})};
         omit(TinyNemotronRole::jointNoEncProjBatched, batched);
         ml::registerTestModelIntoForTest(
             tinyNemotronProgram(TinyNemotronRole::jointNoEncProjBatched, false, false, suffix),
@@ -360,8 +329,8 @@ struct TinyProgramSet {
                     return fail(missing.error());
                 if (*missing == "logits")
                     return {};
-                const auto window = tinyInput(input, "encoder_proj");
-                const auto decoderStep = tinyInput(input, "decoder");
+                const auto window = tinyInputArray(input, "encoder_proj");
+                const auto decoderStep = tinyInputArray(input, "decoder");
                 const std::int64_t shape[] = {1, k, 1, width};
                 auto logits = outputs.array("logits", shape, Type::Float32);
                 if (!logits)
@@ -386,9 +355,9 @@ struct TinyProgramSet {
         auto missing = enter(TinyNemotronRole::encoder);
         if (!missing)
             return fail(missing.error());
-        const auto mel = tinyInput(input, "mel");
-        const auto cacheLength = tinyInput(input, "cache_len");
-        const auto prompt = tinyInput(input, "prompt_id");
+        const auto mel = tinyInputArray(input, "mel");
+        const auto cacheLength = tinyInputArray(input, "cache_len");
+        const auto prompt = tinyInputArray(input, "prompt_id");
         const std::int64_t frames = dims.framesPerChunk();
         std::int64_t firstFrame = 0;
         if (stateful) {
@@ -451,7 +420,7 @@ struct TinyProgramSet {
                   std::tuple{"cache_time", "cache_time_out", dims.cacheTimeShape}}) {
                 if (*missing == out)
                     continue;
-                const auto source = tinyInput(input, in);
+                const auto source = tinyInputArray(input, in);
                 auto next = outputs.array(out, shape, Type::Float32);
                 if (!next)
                     return fail(next.error());
@@ -496,11 +465,8 @@ std::string tinyNemotronProgram(TinyNemotronRole role, bool stateful, bool proje
 }
 
 void registerTinyNemotronPrograms(const TinyNemotronDims& dims, const std::string& suffix) {
-    {
-        std::lock_guard lock(registry().mutex);
-        if (!registry().registered.insert(suffix).second)
-            return;
-    }
+    if (!claimTinyProgramName("tiny-nemotron-programs-" + suffix))
+        return;
     TinyProgramSet{dims, suffix, std::nullopt}.registerAll();
 }
 
@@ -508,11 +474,8 @@ std::string registerTinyNemotronProgramsWithout(const TinyNemotronDims& dims,
                                                 const std::string& suffix, TinyNemotronRole role,
                                                 const std::string& output) {
     const std::string derived = suffix + "-without-" + roleName(role) + "-" + output;
-    {
-        std::lock_guard lock(registry().mutex);
-        if (!registry().registered.insert(derived).second)
-            return derived;
-    }
+    if (!claimTinyProgramName("tiny-nemotron-programs-" + derived))
+        return derived;
     TinyProgramSet{dims, derived, std::pair{role, output}}.registerAll();
     return derived;
 }
@@ -616,13 +579,7 @@ void writeTinyNemotronFolder(const fs::path& folder, const TinyNemotronFolderOpt
     if (options.writeTokenizer)
         writeBytes(folder / "tokenizer.json", tinyNemotronVocabulary(options.dims).dump());
     const auto write = [&](const std::string& stem, const std::string& program) {
-        if (std::find(options.packages.begin(), options.packages.end(), stem) !=
-            options.packages.end()) {
-            writeTinyNemotronPackage(folder / (stem + ".mlpackage"), program);
-        } else {
-            platform::testing::writeCompiledModelFolder(folder / (stem + ".mlmodelc"),
-                                                        platform::testing::metadataFor(program));
-        }
+        writeTinyModelEntry(folder, stem, program, options.packages);
     };
     const auto program = [&](TinyNemotronRole role) {
         return tinyNemotronProgram(role, options.statefulEncoder, options.encoderProjection,

@@ -3,15 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
+#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <mutex>
-#include <set>
 
 #include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"
+#include "speech/asr/testing/tiny_program_support.h"
 
 namespace korvane::speech::testing {
 
@@ -28,11 +27,10 @@ using TinyParaformerFeatures = ml::DictionaryFeatureProvider::Features;
 
 struct TinyParaformerRegistry {
     std::mutex mutex;
-    std::set<std::string> registered;
     std::vector<std::int32_t> tokens;
     std::vector<TinyParaformerEncoderCall> encoderCalls;
     std::vector<TinyParaformerDecoderCall> decoderCalls;
-    std::int64_t modelNanos = 0;
+    std::atomic<std::int64_t> modelNanos{0};
 };
 
 TinyParaformerRegistry& tinyParaformerRegistry() {
@@ -42,46 +40,12 @@ TinyParaformerRegistry& tinyParaformerRegistry() {
 
 thread_local bool tinyParaformerProgramRunning = false;
 
-class TinyParaformerCallTimer {
+class TinyParaformerCallTimer : public TinyProgramTimer {
 public:
     explicit TinyParaformerCallTimer(std::int64_t busyMicros)
-        : start_(std::chrono::steady_clock::now()), busyMicros_(busyMicros) {
-        tinyParaformerProgramRunning = true;
-    }
-    ~TinyParaformerCallTimer() {
-        tinyParaformerProgramRunning = false;
-        while (std::chrono::steady_clock::now() - start_ < std::chrono::microseconds(busyMicros_)) {
-        }
-        const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                               std::chrono::steady_clock::now() - start_)
-                               .count();
-        auto& registry = tinyParaformerRegistry();
-        std::lock_guard lock(registry.mutex);
-        registry.modelNanos += nanos;
-    }
-
-private:
-    std::chrono::steady_clock::time_point start_;
-    std::int64_t busyMicros_;
+        : TinyProgramTimer(tinyParaformerRegistry().modelNanos, busyMicros,
+                           &tinyParaformerProgramRunning) {}
 };
-
-ml::FeatureDescription tinyParaformerFeature(std::string name, ml::MultiArrayDataType type,
-                                             std::vector<std::int64_t> shape,
-                                             std::vector<ml::SizeRange> ranges = {}) {
-    ml::FeatureDescription feature;
-    feature.name = std::move(name);
-    feature.type = ml::FeatureType::multiArray;
-    feature.dataType = type;
-    feature.shape = std::move(shape);
-    feature.shapeRanges = std::move(ranges);
-    return feature;
-}
-
-std::shared_ptr<ml::MultiArray> tinyParaformerInput(const ml::FeatureProvider& input,
-                                                    std::string_view name) {
-    auto value = input.featureValue(name);
-    return value ? value->multiArrayValue() : nullptr;
-}
 
 // A [1, rows, width] array of `type` whose rows are `padding` elements apart beyond the width.
 Result<std::shared_ptr<ml::MultiArray>> tinyParaformerRows(std::int64_t rows, std::int64_t width,
@@ -90,16 +54,6 @@ Result<std::shared_ptr<ml::MultiArray>> tinyParaformerRows(std::int64_t rows, st
     const std::int64_t stride = width + padding;
     return ml::MultiArray::create({1, rows, width}, type,
                                   std::vector<std::int64_t>{rows * stride, stride, 1});
-}
-
-void registerTinyParaformerOnce(const std::string& name, const std::function<void()>& make) {
-    auto& registry = tinyParaformerRegistry();
-    {
-        std::lock_guard lock(registry.mutex);
-        if (!registry.registered.insert(name).second)
-            return;
-    }
-    make();
 }
 
 std::string tinyParaformerKey(const TinyParaformerOptions& options) {
@@ -111,15 +65,15 @@ std::string tinyParaformerKey(const TinyParaformerOptions& options) {
 
 std::string tinyParaformerPreprocessor(const TinyParaformerOptions& options) {
     const std::string name = "tiny-paraformer-preprocessor-" + tinyParaformerKey(options);
-    registerTinyParaformerOnce(name, [&] {
+    if (claimTinyProgramName(name)) {
         ml::ModelDescription description;
-        description.inputs = {tinyParaformerFeature("waveform", ml::MultiArrayDataType::Float32,
-                                                    {1, kTinyParaformerHop},
-                                                    {{1, 1}, {1, std::nullopt}})};
+        description.inputs = {tinyArrayFeature("waveform", ml::MultiArrayDataType::Float32,
+                                               {1, kTinyParaformerHop},
+                                               {{1, 1}, {1, std::nullopt}})};
         const bool gives = options.omittedOutput != "features";
         if (gives) {
-            description.outputs = {tinyParaformerFeature(
-                "features", ml::MultiArrayDataType::Float32, {1, 1, kTinyParaformerFeatures})};
+            description.outputs = {tinyArrayFeature("features", ml::MultiArrayDataType::Float32,
+                                                    {1, 1, kTinyParaformerFeatures})};
         }
         ml::registerTestModelForTest(
             name, description,
@@ -128,7 +82,7 @@ std::string tinyParaformerPreprocessor(const TinyParaformerOptions& options) {
                 const TinyParaformerCallTimer timer(options.busyMicros);
                 if (!gives)
                     return TinyParaformerFeatures{};
-                const auto waveform = tinyParaformerInput(input, "waveform");
+                const auto waveform = tinyInputArray(input, "waveform");
                 const std::int64_t frames = waveform->shape()[1] / kTinyParaformerHop;
                 auto features = ml::MultiArray::create({1, frames, kTinyParaformerFeatures},
                                                        ml::MultiArrayDataType::Float32);
@@ -145,34 +99,34 @@ std::string tinyParaformerPreprocessor(const TinyParaformerOptions& options) {
                 return TinyParaformerFeatures{
                     {"features", ml::FeatureValue::fromMultiArray(std::move(*features))}};
             });
-    });
+    }
     return name;
 }
 
 std::string tinyParaformerEncoder(const TinyParaformerOptions& options) {
     const std::string name = "tiny-paraformer-encoder-" + tinyParaformerKey(options);
-    registerTinyParaformerOnce(name, [&] {
+    if (claimTinyProgramName(name)) {
         ml::ModelDescription description;
         description.inputs = {
-            tinyParaformerFeature(
+            tinyArrayFeature(
                 "speech", ml::MultiArrayDataType::Float32, {1, 128, kTinyParaformerFeatures},
                 {{1, 1}, {1, 1800}, {kTinyParaformerFeatures, kTinyParaformerFeatures}}),
-            tinyParaformerFeature("speech_lengths", ml::MultiArrayDataType::Int32, {1})};
+            tinyArrayFeature("speech_lengths", ml::MultiArrayDataType::Int32, {1})};
         const bool gives = options.omittedOutput != "enc_out";
         if (gives) {
-            description.outputs = {tinyParaformerFeature("enc_out", options.encoderType,
-                                                         {1, 128, kTinyParaformerWidth})};
+            description.outputs = {
+                tinyArrayFeature("enc_out", options.encoderType, {1, 128, kTinyParaformerWidth})};
         }
         ml::registerTestModelForTest(
             name, description,
             [options, gives](const ml::FeatureProvider& input,
                              ml::ModelState::Buffers&) -> Result<TinyParaformerFeatures> {
                 const TinyParaformerCallTimer timer(options.busyMicros);
-                const auto speech = tinyParaformerInput(input, "speech");
+                const auto speech = tinyInputArray(input, "speech");
                 TinyParaformerEncoderCall call{
                     speech->shape()[1],
                     static_cast<std::int32_t>(
-                        tinyParaformerInput(input, "speech_lengths")->valueAtOffset(0))};
+                        tinyInputArray(input, "speech_lengths")->valueAtOffset(0))};
                 {
                     auto& registry = tinyParaformerRegistry();
                     std::lock_guard lock(registry.mutex);
@@ -195,20 +149,20 @@ std::string tinyParaformerEncoder(const TinyParaformerOptions& options) {
                 return TinyParaformerFeatures{
                     {"enc_out", ml::FeatureValue::fromMultiArray(std::move(*encoded))}};
             });
-    });
+    }
     return name;
 }
 
 std::string tinyParaformerCifAlphas(const TinyParaformerOptions& options) {
     const std::string name = "tiny-paraformer-alphas-" + tinyParaformerKey(options);
-    registerTinyParaformerOnce(name, [&] {
+    if (claimTinyProgramName(name)) {
         ml::ModelDescription description;
-        description.inputs = {tinyParaformerFeature(
-            "enc_out", options.encoderType, {1, 128, kTinyParaformerWidth},
-            {{1, 1}, {1, 1800}, {kTinyParaformerWidth, kTinyParaformerWidth}})};
+        description.inputs = {
+            tinyArrayFeature("enc_out", options.encoderType, {1, 128, kTinyParaformerWidth},
+                             {{1, 1}, {1, 1800}, {kTinyParaformerWidth, kTinyParaformerWidth}})};
         const bool gives = options.omittedOutput != "alphas";
         if (gives)
-            description.outputs = {tinyParaformerFeature("alphas", options.alphasType, {1, 128})};
+            description.outputs = {tinyArrayFeature("alphas", options.alphasType, {1, 128})};
         ml::registerTestModelForTest(
             name, description,
             [options, gives](const ml::FeatureProvider& input,
@@ -216,7 +170,7 @@ std::string tinyParaformerCifAlphas(const TinyParaformerOptions& options) {
                 const TinyParaformerCallTimer timer(options.busyMicros);
                 if (!gives)
                     return TinyParaformerFeatures{};
-                const auto encoded = tinyParaformerInput(input, "enc_out");
+                const auto encoded = tinyInputArray(input, "enc_out");
                 const std::int64_t frames = encoded->shape()[1];
                 auto alphas = ml::MultiArray::create({1, frames}, options.alphasType);
                 if (!alphas)
@@ -228,37 +182,37 @@ std::string tinyParaformerCifAlphas(const TinyParaformerOptions& options) {
                 return TinyParaformerFeatures{
                     {"alphas", ml::FeatureValue::fromMultiArray(std::move(*alphas))}};
             });
-    });
+    }
     return name;
 }
 
 std::string tinyParaformerDecoder(const TinyParaformerOptions& options) {
     const std::string name = "tiny-paraformer-decoder-" + tinyParaformerKey(options);
-    registerTinyParaformerOnce(name, [&] {
+    if (claimTinyProgramName(name)) {
         ml::ModelDescription description;
-        description.inputs = {tinyParaformerFeature("enc", ml::MultiArrayDataType::Float32,
-                                                    {1, 512, kTinyParaformerWidth}),
-                              tinyParaformerFeature("elen", ml::MultiArrayDataType::Int32, {1}),
-                              tinyParaformerFeature("ac", ml::MultiArrayDataType::Float32,
-                                                    {1, 128, kTinyParaformerWidth}),
-                              tinyParaformerFeature("tn", ml::MultiArrayDataType::Int32, {1})};
+        description.inputs = {
+            tinyArrayFeature("enc", ml::MultiArrayDataType::Float32,
+                             {1, 512, kTinyParaformerWidth}),
+            tinyArrayFeature("elen", ml::MultiArrayDataType::Int32, {1}),
+            tinyArrayFeature("ac", ml::MultiArrayDataType::Float32, {1, 128, kTinyParaformerWidth}),
+            tinyArrayFeature("tn", ml::MultiArrayDataType::Int32, {1})};
         const bool gives = options.omittedOutput != "logits";
         if (gives) {
             description.outputs = {
-                tinyParaformerFeature("logits", options.logitsType, {1, 128, options.vocabSize})};
+                tinyArrayFeature("logits", options.logitsType, {1, 128, options.vocabSize})};
         }
         ml::registerTestModelIntoForTest(
             name, description,
             [options, gives](const ml::FeatureProvider& input, ml::ModelState::Buffers&,
                              ml::TestProgramOutputs& outputs) -> Result<void> {
                 const TinyParaformerCallTimer timer(options.busyMicros);
-                const auto enc = tinyParaformerInput(input, "enc");
-                const auto ac = tinyParaformerInput(input, "ac");
+                const auto enc = tinyInputArray(input, "enc");
+                const auto ac = tinyInputArray(input, "ac");
                 TinyParaformerDecoderCall call;
                 call.encoderLength =
-                    static_cast<std::int32_t>(tinyParaformerInput(input, "elen")->valueAtOffset(0));
+                    static_cast<std::int32_t>(tinyInputArray(input, "elen")->valueAtOffset(0));
                 call.tokenCount =
-                    static_cast<std::int32_t>(tinyParaformerInput(input, "tn")->valueAtOffset(0));
+                    static_cast<std::int32_t>(tinyInputArray(input, "tn")->valueAtOffset(0));
                 for (std::int64_t row = 0; row < 512; ++row)
                     call.encoderFirstValues.push_back(enc->dataAs<float>()[row * 512]);
                 for (std::int64_t row = 0; row < 128; ++row) {
@@ -296,7 +250,7 @@ std::string tinyParaformerDecoder(const TinyParaformerOptions& options) {
                     outputs.set("logits", ml::FeatureValue::fromMultiArray(std::move(*logits)));
                 return {};
             });
-    });
+    }
     return name;
 }
 
@@ -343,9 +297,7 @@ bool insideTinyParaformerProgram() {
 }
 
 std::int64_t tinyParaformerModelNanos() {
-    auto& registry = tinyParaformerRegistry();
-    std::lock_guard lock(registry.mutex);
-    return registry.modelNanos;
+    return tinyParaformerRegistry().modelNanos.load();
 }
 
 nlohmann::json tinyParaformerVocabulary(std::int64_t vocabSize) {
@@ -366,12 +318,7 @@ void writeTinyParaformerFolder(const fs::path& folder, bool int8,
                                const std::vector<std::string>& packages) {
     fs::create_directories(folder);
     const auto write = [&](const std::string& base, const std::string& program) {
-        if (std::find(packages.begin(), packages.end(), base) != packages.end()) {
-            platform::testing::writeModelPackage(folder / (base + ".mlpackage"), program);
-        } else {
-            platform::testing::writeCompiledModelFolder(folder / (base + ".mlmodelc"),
-                                                        platform::testing::metadataFor(program));
-        }
+        writeTinyModelEntry(folder, base, program, packages);
     };
     write("ParaformerPreprocessor", tinyParaformerPreprocessor(options));
     write(int8 ? "ParaformerEncoder_int8" : "ParaformerEncoder", tinyParaformerEncoder(options));

@@ -2,13 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
-#include <set>
 
 #include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"
+#include "speech/asr/testing/tiny_program_support.h"
 
 namespace korvane::speech::testing {
 
@@ -22,10 +23,9 @@ constexpr std::int64_t kTinySenseVoiceWidth = 560;
 
 struct TinySenseVoiceRegistry {
     std::mutex mutex;
-    std::set<std::string> registered;
     std::vector<std::int32_t> tailTokens;
     std::vector<TinySenseVoiceEncoderCall> calls;
-    std::int64_t modelNanos = 0;
+    std::atomic<std::int64_t> modelNanos{0};
 };
 
 TinySenseVoiceRegistry& tinySenseVoiceRegistry() {
@@ -33,58 +33,24 @@ TinySenseVoiceRegistry& tinySenseVoiceRegistry() {
     return registry;
 }
 
-// Spins for the options' busy time and adds the call's whole time to the model time.
-class TinySenseVoiceCallTimer {
+class TinySenseVoiceCallTimer : public TinyProgramTimer {
 public:
     explicit TinySenseVoiceCallTimer(std::int64_t busyMicros)
-        : start_(std::chrono::steady_clock::now()), busyMicros_(busyMicros) {}
-    ~TinySenseVoiceCallTimer() {
-        while (std::chrono::steady_clock::now() - start_ < std::chrono::microseconds(busyMicros_)) {
-        }
-        const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                               std::chrono::steady_clock::now() - start_)
-                               .count();
-        auto& registry = tinySenseVoiceRegistry();
-        std::lock_guard lock(registry.mutex);
-        registry.modelNanos += nanos;
-    }
-
-private:
-    std::chrono::steady_clock::time_point start_;
-    std::int64_t busyMicros_;
+        : TinyProgramTimer(tinySenseVoiceRegistry().modelNanos, busyMicros) {}
 };
-
-ml::FeatureDescription tinySenseVoiceFeature(std::string name, ml::MultiArrayDataType type,
-                                             std::vector<std::int64_t> shape,
-                                             std::vector<ml::SizeRange> ranges = {}) {
-    ml::FeatureDescription feature;
-    feature.name = std::move(name);
-    feature.type = ml::FeatureType::multiArray;
-    feature.dataType = type;
-    feature.shape = std::move(shape);
-    feature.shapeRanges = std::move(ranges);
-    return feature;
-}
 
 std::string tinySenseVoiceTypeName(ml::MultiArrayDataType type) {
     return std::string(ml::dataTypeName(type));
 }
 
-std::shared_ptr<ml::MultiArray> tinySenseVoiceInput(const ml::FeatureProvider& input,
-                                                    std::string_view name) {
-    auto value = input.featureValue(name);
-    return value ? value->multiArrayValue() : nullptr;
-}
-
 void registerTinySenseVoicePreprocessor(const TinySenseVoiceOptions& options,
                                         const std::string& name) {
     ml::ModelDescription description;
-    description.inputs = {tinySenseVoiceFeature("waveform", ml::MultiArrayDataType::Float32,
-                                                {1, kTinySenseVoiceHop},
-                                                {{1, 1}, {1, std::nullopt}})};
+    description.inputs = {tinyArrayFeature("waveform", ml::MultiArrayDataType::Float32,
+                                           {1, kTinySenseVoiceHop}, {{1, 1}, {1, std::nullopt}})};
     if (options.givesFeatures) {
         description.outputs = {
-            tinySenseVoiceFeature("features", options.featureType, {1, 1, kTinySenseVoiceWidth})};
+            tinyArrayFeature("features", options.featureType, {1, 1, kTinySenseVoiceWidth})};
     }
     ml::registerTestModelForTest(
         name, description,
@@ -93,7 +59,7 @@ void registerTinySenseVoicePreprocessor(const TinySenseVoiceOptions& options,
             const TinySenseVoiceCallTimer timer(options.busyMicros);
             if (!options.givesFeatures)
                 return ml::DictionaryFeatureProvider::Features{};
-            const auto waveform = tinySenseVoiceInput(input, "waveform");
+            const auto waveform = tinyInputArray(input, "waveform");
             const std::int64_t frames = waveform->shape()[1] / kTinySenseVoiceHop;
             auto features =
                 ml::MultiArray::create({1, frames, kTinySenseVoiceWidth}, options.featureType);
@@ -111,32 +77,31 @@ void registerTinySenseVoicePreprocessor(const TinySenseVoiceOptions& options,
 
 void registerTinySenseVoiceEncoder(const TinySenseVoiceOptions& options, const std::string& name) {
     const auto int32Scalar = [](std::string feature) {
-        return tinySenseVoiceFeature(std::move(feature), ml::MultiArrayDataType::Int32, {1});
+        return tinyArrayFeature(std::move(feature), ml::MultiArrayDataType::Int32, {1});
     };
     ml::ModelDescription description;
     description.inputs = {
-        tinySenseVoiceFeature("speech", ml::MultiArrayDataType::Float32,
-                              {1, 128, kTinySenseVoiceWidth},
-                              {{1, 1}, {1, 1800}, {kTinySenseVoiceWidth, kTinySenseVoiceWidth}}),
+        tinyArrayFeature("speech", ml::MultiArrayDataType::Float32, {1, 128, kTinySenseVoiceWidth},
+                         {{1, 1}, {1, 1800}, {kTinySenseVoiceWidth, kTinySenseVoiceWidth}}),
         int32Scalar("speech_lengths"), int32Scalar("language"), int32Scalar("textnorm")};
     if (options.givesLogits) {
         description.outputs = {
-            tinySenseVoiceFeature("ctc_logits", options.logitsType, {1, 132, options.vocabSize})};
+            tinyArrayFeature("ctc_logits", options.logitsType, {1, 132, options.vocabSize})};
     }
     ml::registerTestModelForTest(
         name, description,
         [options](const ml::FeatureProvider& input,
                   ml::ModelState::Buffers&) -> Result<ml::DictionaryFeatureProvider::Features> {
             const TinySenseVoiceCallTimer timer(options.busyMicros);
-            const auto speech = tinySenseVoiceInput(input, "speech");
+            const auto speech = tinyInputArray(input, "speech");
             TinySenseVoiceEncoderCall call;
             call.paddedFrames = speech->shape()[1];
             call.speechLength = static_cast<std::int32_t>(
-                tinySenseVoiceInput(input, "speech_lengths")->valueAtOffset(0));
+                tinyInputArray(input, "speech_lengths")->valueAtOffset(0));
             call.language =
-                static_cast<std::int32_t>(tinySenseVoiceInput(input, "language")->valueAtOffset(0));
+                static_cast<std::int32_t>(tinyInputArray(input, "language")->valueAtOffset(0));
             call.textNorm =
-                static_cast<std::int32_t>(tinySenseVoiceInput(input, "textnorm")->valueAtOffset(0));
+                static_cast<std::int32_t>(tinyInputArray(input, "textnorm")->valueAtOffset(0));
             for (std::int64_t frame = 0; frame < call.paddedFrames; ++frame) {
                 call.firstValues.push_back(
                     static_cast<float>(speech->valueAtOffset(frame * kTinySenseVoiceWidth)));
@@ -177,23 +142,14 @@ void registerTinySenseVoiceEncoder(const TinySenseVoiceOptions& options, const s
         });
 }
 
-void registerTinySenseVoiceOnce(const std::string& name, const std::function<void()>& make) {
-    auto& registry = tinySenseVoiceRegistry();
-    {
-        std::lock_guard lock(registry.mutex);
-        if (!registry.registered.insert(name).second)
-            return;
-    }
-    make();
-}
-
 }  // namespace
 
 std::string tinySenseVoicePreprocessorProgram(const TinySenseVoiceOptions& options) {
     const std::string name = fmt::format("tiny-sensevoice-preprocessor-{}-{}-{}",
                                          tinySenseVoiceTypeName(options.featureType),
                                          options.givesFeatures, options.busyMicros);
-    registerTinySenseVoiceOnce(name, [&] { registerTinySenseVoicePreprocessor(options, name); });
+    if (claimTinyProgramName(name))
+        registerTinySenseVoicePreprocessor(options, name);
     return name;
 }
 
@@ -202,7 +158,8 @@ std::string tinySenseVoiceEncoderProgram(const TinySenseVoiceOptions& options) {
         fmt::format("tiny-sensevoice-encoder-{}-{}-{}-{}-{}-{}", options.vocabSize,
                     tinySenseVoiceTypeName(options.logitsType), options.logitsRowPadding,
                     options.givesLogits, options.flatLogits, options.busyMicros);
-    registerTinySenseVoiceOnce(name, [&] { registerTinySenseVoiceEncoder(options, name); });
+    if (claimTinyProgramName(name))
+        registerTinySenseVoiceEncoder(options, name);
     return name;
 }
 
@@ -234,9 +191,7 @@ void clearTinySenseVoiceCalls() {
 }
 
 std::int64_t tinySenseVoiceModelNanos() {
-    auto& registry = tinySenseVoiceRegistry();
-    std::lock_guard lock(registry.mutex);
-    return registry.modelNanos;
+    return tinySenseVoiceRegistry().modelNanos.load();
 }
 
 nlohmann::json tinySenseVoiceVocabulary(std::int64_t vocabSize) {
@@ -256,16 +211,9 @@ void writeTinySenseVoiceFolder(const fs::path& folder, const std::string& encode
                                const std::optional<nlohmann::json>& vocabulary,
                                const std::vector<std::string>& packages) {
     fs::create_directories(folder);
-    const auto write = [&](const std::string& base, const std::string& program) {
-        if (std::find(packages.begin(), packages.end(), base) != packages.end()) {
-            platform::testing::writeModelPackage(folder / (base + ".mlpackage"), program);
-        } else {
-            platform::testing::writeCompiledModelFolder(folder / (base + ".mlmodelc"),
-                                                        platform::testing::metadataFor(program));
-        }
-    };
-    write("SenseVoicePreprocessor", tinySenseVoicePreprocessorProgram(options));
-    write(encoderBaseName, tinySenseVoiceEncoderProgram(options));
+    writeTinyModelEntry(folder, "SenseVoicePreprocessor",
+                        tinySenseVoicePreprocessorProgram(options), packages);
+    writeTinyModelEntry(folder, encoderBaseName, tinySenseVoiceEncoderProgram(options), packages);
     if (vocabulary)
         platform::testing::writeBytes(folder / "vocab.json", vocabulary->dump());
 }
