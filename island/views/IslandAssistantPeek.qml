@@ -38,6 +38,9 @@ Item {
                 // Taps outside the buttons; the buttons above take their own.
                 MouseArea {
                     anchors.fill: parent
+                    Accessible.role: Accessible.Button
+                    Accessible.name: stack.assistant.title
+                    Accessible.onPressAction: stack.assistant.tapCard()
                     onClicked: stack.assistant.tapCard()
                 }
 
