@@ -47,6 +47,19 @@ void PictureViewerWindow::open(const QImage& picture, QSizeF points, const QStri
 void PictureViewerWindow::openPlaced(const QImage& picture, QSize size,
                                      std::function<QRectF(QSizeF window)> place,
                                      const QString& title, const QColor& background, bool utility) {
+    openPlaced(
+        [&picture](QQuickItem* content) {
+            auto* item = new PictureThumbnailItem(content);
+            item->setImage(picture);
+            return item;
+        },
+        size, std::move(place), title, background, utility);
+}
+
+void PictureViewerWindow::openPlaced(
+    const std::function<QQuickItem*(QQuickItem* content)>& makePicture, QSize size,
+    std::function<QRectF(QSizeF window)> place, const QString& title, const QColor& background,
+    bool utility) {
     close();
     const QScreen* screen = QGuiApplication::primaryScreen();
 
@@ -56,8 +69,7 @@ void PictureViewerWindow::openPlaced(const QImage& picture, QSize size,
     shown->setColor(background);
     if (utility)
         shown->setFlags(shown->flags() | Qt::Tool | Qt::WindowStaysOnTopHint);
-    auto* item = new PictureThumbnailItem(shown->contentItem());
-    item->setImage(picture);
+    QQuickItem* const item = makePicture(shown->contentItem());
     const auto follow = [item, shown, place = std::move(place)] {
         const QRectF frame = place(QSizeF(shown->size()));
         item->setPosition(frame.topLeft());

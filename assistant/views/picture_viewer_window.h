@@ -15,6 +15,7 @@
 
 class QColor;
 class QImage;
+class QQuickItem;
 class QQuickWindow;
 class QSizeF;
 class QString;
@@ -36,6 +37,11 @@ public:
     void openPlaced(const QImage& picture, QSize content,
                     std::function<QRectF(QSizeF window)> place, const QString& title,
                     const QColor& background, bool utility = false);
+    // The same with the item `makePicture` makes in the window's content item in place of a
+    // plain picture.
+    void openPlaced(const std::function<QQuickItem*(QQuickItem* content)>& makePicture,
+                    QSize content, std::function<QRectF(QSizeF window)> place, const QString& title,
+                    const QColor& background, bool utility);
     // Brings the open window to the front (restoring it when minimised) and makes it
     // active; false when no window is open.
     bool bringToFront();
