@@ -32,32 +32,59 @@ QColor background(MermaidAppearance appearance) {
 // The PDF is copied at three pixels a point, sharp when pasted into a document.
 constexpr double kCopiedPdfScale = 3;
 
-// The viewer's keys, watched on its window: Ctrl+C copies the diagram, Ctrl+O opens it, each in
-// the form the model has at that moment.
+// The viewer's keys, watched on its window: the zoom keys, and with the actions Ctrl+C copies the
+// diagram and Ctrl+O opens it, each in the form the model has at that moment.
 class DiagramViewerKeys final : public QObject {
 public:
-    DiagramViewerKeys(DiagramViewerActions& actions,
+    DiagramViewerKeys(std::shared_ptr<ImageZoomController> zoom, DiagramViewerActions* actions,
                       std::shared_ptr<const DiagramViewerModel> model,
                       const DiagramViewerVectors* vectors, QObject* parent)
-        : QObject(parent), actions_(actions), model_(std::move(model)), vectors_(vectors) {}
+        : QObject(parent),
+          zoom_(std::move(zoom)),
+          actions_(actions),
+          model_(std::move(model)),
+          vectors_(vectors) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Copy)) {
-            actions_.copy(DiagramViewerController::pngToCopy(*model_, vectors_));
+        if (zoomed(*key))
+            return true;
+        if (actions_ && key->matches(QKeySequence::Copy)) {
+            actions_->copy(DiagramViewerController::pngToCopy(*model_, vectors_));
             return true;
         }
-        if (key->key() == Qt::Key_O && key->modifiers() == Qt::ControlModifier) {
-            actions_.open(model_->picture().png, model_->pdf());
+        if (actions_ && ctrl(*key, Qt::Key_O)) {
+            actions_->open(model_->picture().png, model_->pdf());
             return true;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    DiagramViewerActions& actions_;
+    static bool ctrl(const QKeyEvent& key, int code) {
+        return key.key() == code && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    }
+
+    bool zoomed(const QKeyEvent& key) {
+        // Plus is Shift+= on most layouts, so Ctrl+= zooms in too.
+        if (key.matches(QKeySequence::ZoomIn) || ctrl(key, Qt::Key_Equal)) {
+            zoom_->zoomIn();
+        } else if (key.matches(QKeySequence::ZoomOut)) {
+            zoom_->zoomOut();
+        } else if (ctrl(key, Qt::Key_0)) {
+            zoom_->actualSize();
+        } else if (ctrl(key, Qt::Key_9)) {
+            zoom_->fit();
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    std::shared_ptr<ImageZoomController> zoom_;
+    DiagramViewerActions* actions_;
     std::shared_ptr<const DiagramViewerModel> model_;
     const DiagramViewerVectors* vectors_;
 };
@@ -117,6 +144,7 @@ void DiagramViewerController::show(const MermaidRequest& request, const MermaidP
         visible = Size{double(area.width()), double(area.height())};
     }
     const Size content = diagramViewerContentSize(framed.canvas, visible);
+    zoom_ = std::make_shared<ImageZoomController>(kDiagramViewerFitLimit);
     DiagramViewerPictureItem* shownPicture = nullptr;
     window_.openPlaced(
         [&](QQuickItem* content) {
@@ -125,9 +153,10 @@ void DiagramViewerController::show(const MermaidRequest& request, const MermaidP
             return shownPicture;
         },
         QSize(static_cast<int>(content.width + 0.5), static_cast<int>(content.height + 0.5)),
-        [framed](QSizeF window) {
-            const Rect placed =
-                diagramViewerFittedPicture(framed, {window.width(), window.height()});
+        [framed, zoom = zoom_](QSizeF window) {
+            const Size area{window.width(), window.height()};
+            zoom->setSizes(framed.canvas, area);
+            const Rect placed = diagramViewerPictureAt(framed, area, zoom->magnification.get());
             return QRectF(placed.x, placed.y, placed.width, placed.height);
         },
         QString::fromStdString(localized("DiagramViewerController", "Diagram")),
@@ -139,6 +168,7 @@ void DiagramViewerController::show(const MermaidRequest& request, const MermaidP
             if (item)
                 item->setImage(image);
         });
+    zoomShown_ = zoom_->magnification.subscribe([this](double) { window_.placeAgain(); });
     addShortcuts();
     upgradeToVector();
 }
@@ -157,6 +187,7 @@ void DiagramViewerController::upgradeToVector() {
 
 void DiagramViewerController::close() {
     imageShown_.reset();
+    zoomShown_.reset();
     window_.close();
     model_.reset();
 }
@@ -164,21 +195,23 @@ void DiagramViewerController::close() {
 void DiagramViewerController::addShortcuts() {
     actions_.reset();
     QQuickWindow* const shown = window_.window();
-    if (!environment_ || !shown)
+    if (!shown)
         return;
-    // Closed once the shortcut's handling is over, and only the window that asked.
-    actions_ = std::make_unique<DiagramViewerActions>(
-        *environment_, [this, asked = QPointer<QQuickWindow>(shown)] {
-            QMetaObject::invokeMethod(
-                qApp,
-                [this, asked] {
-                    if (asked && window_.window() == asked)
-                        close();
-                },
-                Qt::QueuedConnection);
-        });
-    shown->installEventFilter(
-        new DiagramViewerKeys(*actions_, model_, vectors_ ? &*vectors_ : nullptr, shown));
+    if (environment_) {
+        // Closed once the shortcut's handling is over, and only the window that asked.
+        actions_ = std::make_unique<DiagramViewerActions>(
+            *environment_, [this, asked = QPointer<QQuickWindow>(shown)] {
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [this, asked] {
+                        if (asked && window_.window() == asked)
+                            close();
+                    },
+                    Qt::QueuedConnection);
+            });
+    }
+    shown->installEventFilter(new DiagramViewerKeys(zoom_, actions_.get(), model_,
+                                                    vectors_ ? &*vectors_ : nullptr, shown));
 }
 
 }  // namespace korvane

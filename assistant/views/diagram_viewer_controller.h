@@ -5,11 +5,12 @@
 // opens a new window in its place. The diagram lies on a framed canvas (diagram_viewer_layout.h)
 // fitted to the window, which opens at the canvas's largest scale that fits the primary screen's
 // free area (at most twice, at least 480 x 320), centred on it, over the card's fill of the
-// diagram's appearance, as a utility window kept above the others. Once shown, the diagram's PDF
-// is asked for; when it makes an image it replaces the PNG and is redrawn at every size, and copy
-// and open use it. Ctrl+C copies the diagram and Ctrl+O opens it in the desktop's default
-// application, which closes the viewer (DiagramViewerActions); a controller made without the
-// platform's ports offers neither. Closed by the user, it is forgotten. Main thread.
+// diagram's appearance, as a utility window kept above the others. Ctrl++ (or Ctrl+=) and Ctrl+-
+// zoom in and out, Ctrl+0 shows actual size and Ctrl+9 fits the window again. Once shown, the
+// diagram's PDF is asked for; when it makes an image it replaces the PNG and is redrawn at every
+// size, and copy and open use it. Ctrl+C copies the diagram and Ctrl+O opens it in the desktop's
+// default application, which closes the viewer (DiagramViewerActions); a controller made without
+// the platform's ports offers neither. Closed by the user, it is forgotten. Main thread.
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "assistant/mermaid_request.h"
 #include "assistant/views/diagram_viewer_actions.h"
 #include "assistant/views/picture_viewer_window.h"
+#include "capture/screenshots/image_zoom_controller.h"
 
 namespace korvane {
 
@@ -53,6 +55,8 @@ public:
     // The request on show and its window; none when no window is open.
     std::optional<MermaidRequest> shownRequest() const;
     QQuickWindow* window() const { return window_.window(); }
+    // The zoom of the open window; none when no window is open.
+    ImageZoomController* zoom() const { return window() ? zoom_.get() : nullptr; }
     // What the open window shows; none when no window is open.
     const DiagramViewerModel* model() const { return window() ? model_.get() : nullptr; }
     // The PNG that Ctrl+C copies: the PDF drawn at three pixels a point when it is there and
@@ -75,6 +79,9 @@ private:
     // The model of the open window; stale once the window is closed.
     std::shared_ptr<DiagramViewerModel> model_;
     Subscription imageShown_;
+    // Made anew for each window, so each diagram opens fitted.
+    std::shared_ptr<ImageZoomController> zoom_;
+    Subscription zoomShown_;
 };
 
 }  // namespace korvane

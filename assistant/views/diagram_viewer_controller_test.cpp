@@ -16,6 +16,7 @@
 
 #include "assistant/views/diagram_viewer_image.h"
 #include "assistant/views/diagram_viewer_model.h"
+#include "assistant/views/diagram_viewer_picture_item.h"
 #include "core/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/pasteboard_sim.h"
@@ -321,6 +322,57 @@ TEST(DiagramViewerShortcutsTest, CtrlOOpensThePdfOnceItHasArrived) {
     QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(workspace.opened().size(), 1u);
     EXPECT_EQ(std::filesystem::path(workspace.opened()[0]).filename(), "Diagram.pdf");
+}
+
+// The item the open window draws its diagram in.
+QRectF shownPictureFrame(QQuickWindow* window) {
+    for (QQuickItem* child : window->contentItem()->childItems()) {
+        if (auto* picture = dynamic_cast<DiagramViewerPictureItem*>(child))
+            return {picture->position(), picture->size()};
+    }
+    return {};
+}
+
+TEST_F(DiagramViewerControllerTest, TheZoomKeysZoomThePictureAboutTheWindowsCentre) {
+    // A canvas of 248 x 188 fits the window of 496 x 376 at twice its size.
+    viewer.show(kFlowchart, drawing({200, 100}));
+    QQuickWindow* window = viewer.window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_NE(viewer.zoom(), nullptr);
+    ASSERT_EQ(window->size(), QSize(496, 376));
+    EXPECT_DOUBLE_EQ(viewer.zoom()->magnification.get(), 2);
+    EXPECT_EQ(shownPictureFrame(window), QRectF(48, 48, 400, 200));
+
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        double magnification;
+    };
+    const Case cases[] = {
+        {"Ctrl+= zooms in", Qt::Key_Equal, Qt::ControlModifier, 2 * 1.25},
+        {"Ctrl++ zooms in", Qt::Key_Plus, Qt::ControlModifier, 2 * 1.25},
+        {"Ctrl+- zooms out", Qt::Key_Minus, Qt::ControlModifier, 2 / 1.25},
+        {"Ctrl+0 shows actual size", Qt::Key_0, Qt::ControlModifier, 1},
+    };
+    for (const Case& test : cases) {
+        QTest::keyClick(window, Qt::Key_9, Qt::ControlModifier);
+        ASSERT_DOUBLE_EQ(viewer.zoom()->magnification.get(), 2) << "Ctrl+9 fits again";
+        QTest::keyClick(window, test.key, test.modifiers);
+        const double m = test.magnification;
+        EXPECT_DOUBLE_EQ(viewer.zoom()->magnification.get(), m) << test.what;
+        const QRectF frame = shownPictureFrame(window);
+        EXPECT_NEAR(frame.width(), 200 * m, 1e-9) << test.what;
+        EXPECT_NEAR(frame.height(), 100 * m, 1e-9) << test.what;
+        // The canvas stays centred: the picture lies 24 from its left and top.
+        EXPECT_NEAR(frame.x(), (496 - 248 * m) / 2 + 24 * m, 1e-9) << test.what;
+        EXPECT_NEAR(frame.y(), (376 - 188 * m) / 2 + 24 * m, 1e-9) << test.what;
+    }
+
+    QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
+    window->resize(600, 400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(600, 400); }, 2000));
+    EXPECT_DOUBLE_EQ(viewer.zoom()->magnification.get(), 1.25) << "zoomed, resizing keeps it";
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ void PictureViewerWindow::openPlaced(
     };
     QObject::connect(shown, &QWindow::widthChanged, item, follow);
     QObject::connect(shown, &QWindow::heightChanged, item, follow);
+    follow_ = follow;
     // Closed by the user: forgotten, and deleted once its close has been handled. close()
     // takes the window out of window_ first, so this does nothing then.
     QObject::connect(shown, &QWindow::visibleChanged, shown, [this, shown](bool visible) {
@@ -104,7 +105,13 @@ bool PictureViewerWindow::bringToFront() {
     return true;
 }
 
+void PictureViewerWindow::placeAgain() {
+    if (window_ && follow_)
+        follow_();
+}
+
 void PictureViewerWindow::close() {
+    follow_ = nullptr;
     const std::unique_ptr<QQuickWindow> window = std::move(window_);
     if (window)
         window->close();

@@ -47,6 +47,8 @@ public:
     bool bringToFront();
     // Closes the window; nothing without one.
     void close();
+    // Places the picture again, for a placement that changed other than by the window's size.
+    void placeAgain();
 
     // The open window; none when closed, by close() or by the user.
     QQuickWindow* window() const { return window_.get(); }
@@ -58,6 +60,7 @@ public:
 
 private:
     std::unique_ptr<QQuickWindow> window_;
+    std::function<void()> follow_;
 };
 
 }  // namespace korvane
