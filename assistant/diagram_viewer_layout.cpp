@@ -38,6 +38,13 @@ Rect diagramViewerFittedPicture(const DiagramViewerCanvas& framed, Size window, 
         return {};
     const double scale = std::max(
         0.0, std::min({window.width / canvas.width, window.height / canvas.height, fitLimit}));
+    return diagramViewerPictureAt(framed, window, scale);
+}
+
+Rect diagramViewerPictureAt(const DiagramViewerCanvas& framed, Size window, double scale) {
+    const Size canvas = framed.canvas;
+    if (canvas.width <= 0 || canvas.height <= 0 || !(scale > 0))
+        return {};
     const double x = (window.width - scale * canvas.width) / 2;
     const double y = (window.height - scale * canvas.height) / 2;
     return {x + scale * framed.picture.x, y + scale * framed.picture.y,

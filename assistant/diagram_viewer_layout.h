@@ -34,4 +34,8 @@ inline constexpr double kDiagramViewerFitLimit = 4;
 Rect diagramViewerFittedPicture(const DiagramViewerCanvas& framed, Size window,
                                 double fitLimit = kDiagramViewerFitLimit);
 
+// Where the picture stands in a window `window` large when the canvas is shown `scale` times its
+// size, centred; a canvas larger than the window reaches past its edges alike.
+Rect diagramViewerPictureAt(const DiagramViewerCanvas& framed, Size window, double scale);
+
 }  // namespace korvane

@@ -7,12 +7,16 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
 
+#include "assistant/views/diagram_viewer_image.h"
+#include "assistant/views/diagram_viewer_model.h"
+#include "assistant/views/diagram_viewer_picture_item.h"
 #include "core/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/pasteboard_sim.h"
@@ -35,6 +39,38 @@ MermaidPicture drawing(QSize points) {
     image.save(&buffer, "png");
     return {bytes.toStdString(), {double(points.width()), double(points.height())}};
 }
+
+// The diagram's PDF of `points`: opaque green all over.
+std::string greenPdf(QSizeF points) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(points, QPageSize::Point));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(72);
+        QPainter(&writer).fillRect(QRectF(QPointF(0, 0), points), Qt::green);
+    }
+    return bytes.toStdString();
+}
+
+// A renderer's PDF side that answers when the test says so, as the real one answers later.
+struct PdfSourceStandIn {
+    std::vector<std::pair<MermaidRequest, DiagramViewerVectors::PdfAnswer>> asked;
+    std::vector<double> rasterScales;
+    std::optional<std::string> raster = std::string("raster of the pdf");
+
+    DiagramViewerVectors vectors() {
+        return {[this](const MermaidRequest& request, DiagramViewerVectors::PdfAnswer answer) {
+                    asked.emplace_back(request, std::move(answer));
+                },
+                [this](std::string_view, double scale) {
+                    rasterScales.push_back(scale);
+                    return raster;
+                }};
+    }
+};
 
 const MermaidRequest kFlowchart{"flowchart LR\n  A --> B", MermaidAppearance::dark, 13, 0};
 
@@ -176,6 +212,167 @@ TEST(DiagramViewerShortcutsTest, CtrlCCopiesTheDiagramAndCtrlOOpensItAndCloses) 
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.window() == nullptr; }, 2000))
         << "opening closes the viewer";
     EXPECT_EQ(viewer.shownRequest(), std::nullopt);
+}
+
+TEST_F(DiagramViewerControllerTest, ThePdfTakesThePngsPlaceInTheSameWindow) {
+    PdfSourceStandIn source;
+    DiagramViewerController upgraded(std::nullopt, source.vectors());
+    upgraded.show(kFlowchart, drawing({200, 100}));
+    ASSERT_EQ(source.asked.size(), 1u);
+    EXPECT_EQ(source.asked[0].first, kFlowchart);
+    upgraded.show(kFlowchart, drawing({200, 100}));
+    EXPECT_EQ(source.asked.size(), 1u) << "the window on show is not drawn again";
+
+    QQuickWindow* window = upgraded.window();
+    const QSize before = window->size();
+    const QImage png = window->grabWindow();
+    const QPoint middle(png.width() / 4, png.height() / 2);
+    ASSERT_EQ(png.pixelColor(middle), QColor(Qt::red));
+
+    const std::string pdf = greenPdf({200, 100});
+    source.asked[0].second(pdf);
+    ASSERT_NE(upgraded.model(), nullptr);
+    EXPECT_EQ(upgraded.model()->pdf(), pdf);
+    EXPECT_TRUE(upgraded.model()->image.get()->isVector());
+    EXPECT_EQ(window->size(), before) << "the window keeps its size";
+    QImage shown = window->grabWindow();
+    EXPECT_EQ(shown.pixelColor(middle), QColor(Qt::green)) << "the PDF is drawn in its place";
+    EXPECT_EQ(shown.pixelColor(shown.width() * 3 / 4, shown.height() / 2), QColor(Qt::green));
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(22, 22, 24)) << "on the same canvas";
+
+    // Resized, the picture follows and is drawn again at its new size.
+    const QSize smaller(before.width() - 100, before.height() - 60);
+    window->resize(smaller);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == smaller; }, 2000));
+    shown = window->grabWindow();
+    ASSERT_EQ(shown.size(), smaller);
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::green));
+}
+
+TEST_F(DiagramViewerControllerTest, WithoutAPdfThatMakesAnImageThePngStays) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> answer;
+    };
+    const Case cases[] = {{"no PDF", std::nullopt},
+                          {"data that is no PDF", std::string("%PDF-1.4 cut short")}};
+    for (const Case& test : cases) {
+        PdfSourceStandIn source;
+        DiagramViewerController upgraded(std::nullopt, source.vectors());
+        upgraded.show(kFlowchart, drawing({200, 100}));
+        ASSERT_EQ(source.asked.size(), 1u) << test.what;
+        source.asked[0].second(test.answer);
+        EXPECT_EQ(upgraded.model()->pdf(), std::nullopt) << test.what;
+        EXPECT_FALSE(upgraded.model()->image.get()->isVector()) << test.what;
+        const QImage shown = upgraded.window()->grabWindow();
+        EXPECT_EQ(shown.pixelColor(shown.width() / 4, shown.height() / 2), QColor(Qt::red))
+            << test.what;
+    }
+}
+
+TEST_F(DiagramViewerControllerTest, APdfAfterTheViewerEndedChangesNothingShown) {
+    PdfSourceStandIn source;
+    DiagramViewerController upgraded(std::nullopt, source.vectors());
+    upgraded.show(kFlowchart, drawing({200, 100}));
+    upgraded.show({"flowchart TB\n  X --> Y", MermaidAppearance::dark, 13, 0}, drawing({200, 100}));
+    ASSERT_EQ(source.asked.size(), 2u);
+    source.asked[0].second(greenPdf({200, 100}));
+    EXPECT_EQ(upgraded.model()->pdf(), std::nullopt) << "the first diagram's PDF is not shown";
+    const QImage shown = upgraded.window()->grabWindow();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 4, shown.height() / 2), QColor(Qt::red));
+}
+
+TEST(DiagramViewerCopyTest, CopiesThePdfDrawnAtThreePixelsAPointElseThePng) {
+    ui::testing::testApplication();
+    const MermaidPicture picture = drawing({200, 100});
+    PdfSourceStandIn source;
+    const DiagramViewerVectors vectors = source.vectors();
+    DiagramViewerModel model(kFlowchart, picture);
+    EXPECT_EQ(DiagramViewerController::pngToCopy(model, &vectors), picture.png);
+    EXPECT_TRUE(source.rasterScales.empty()) << "nothing to draw before the PDF";
+
+    ASSERT_TRUE(model.upgrade(greenPdf({200, 100})));
+    EXPECT_EQ(DiagramViewerController::pngToCopy(model, &vectors), "raster of the pdf");
+    EXPECT_EQ(source.rasterScales, std::vector<double>{3});
+    source.raster.reset();
+    EXPECT_EQ(DiagramViewerController::pngToCopy(model, &vectors), picture.png)
+        << "a failed drawing falls back to the PNG";
+    EXPECT_EQ(DiagramViewerController::pngToCopy(model, nullptr), picture.png);
+}
+
+TEST(DiagramViewerShortcutsTest, CtrlOOpensThePdfOnceItHasArrived) {
+    ui::testing::testApplication();
+    testing::TempFolder root;
+    platform::PathsSim paths{root.path()};
+    platform::PasteboardSim pasteboard;
+    platform::WorkspaceSim workspace;
+    ManualScheduler queue;
+    PdfSourceStandIn source;
+    DiagramViewerController viewer(
+        DiagramViewerActionsEnvironment{pasteboard, workspace, paths, queue}, source.vectors());
+    viewer.show(kFlowchart, drawing({200, 100}));
+    ASSERT_EQ(source.asked.size(), 1u);
+    source.asked[0].second(greenPdf({200, 100}));
+    QQuickWindow* window = viewer.window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(pasteboard.data("image/png"), "raster of the pdf");
+
+    QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(workspace.opened().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(workspace.opened()[0]).filename(), "Diagram.pdf");
+}
+
+// The item the open window draws its diagram in.
+QRectF shownPictureFrame(QQuickWindow* window) {
+    for (QQuickItem* child : window->contentItem()->childItems()) {
+        if (auto* picture = dynamic_cast<DiagramViewerPictureItem*>(child))
+            return {picture->position(), picture->size()};
+    }
+    return {};
+}
+
+TEST_F(DiagramViewerControllerTest, TheZoomKeysZoomThePictureAboutTheWindowsCentre) {
+    // A canvas of 248 x 188 fits the window of 496 x 376 at twice its size.
+    viewer.show(kFlowchart, drawing({200, 100}));
+    QQuickWindow* window = viewer.window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_NE(viewer.zoom(), nullptr);
+    ASSERT_EQ(window->size(), QSize(496, 376));
+    EXPECT_DOUBLE_EQ(viewer.zoom()->magnification.get(), 2);
+    EXPECT_EQ(shownPictureFrame(window), QRectF(48, 48, 400, 200));
+
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        double magnification;
+    };
+    const Case cases[] = {
+        {"Ctrl+= zooms in", Qt::Key_Equal, Qt::ControlModifier, 2 * 1.25},
+        {"Ctrl++ zooms in", Qt::Key_Plus, Qt::ControlModifier, 2 * 1.25},
+        {"Ctrl+- zooms out", Qt::Key_Minus, Qt::ControlModifier, 2 / 1.25},
+        {"Ctrl+0 shows actual size", Qt::Key_0, Qt::ControlModifier, 1},
+    };
+    for (const Case& test : cases) {
+        QTest::keyClick(window, Qt::Key_9, Qt::ControlModifier);
+        ASSERT_DOUBLE_EQ(viewer.zoom()->magnification.get(), 2) << "Ctrl+9 fits again";
+        QTest::keyClick(window, test.key, test.modifiers);
+        const double m = test.magnification;
+        EXPECT_DOUBLE_EQ(viewer.zoom()->magnification.get(), m) << test.what;
+        const QRectF frame = shownPictureFrame(window);
+        EXPECT_NEAR(frame.width(), 200 * m, 1e-9) << test.what;
+        EXPECT_NEAR(frame.height(), 100 * m, 1e-9) << test.what;
+        // The canvas stays centred: the picture lies 24 from its left and top.
+        EXPECT_NEAR(frame.x(), (496 - 248 * m) / 2 + 24 * m, 1e-9) << test.what;
+        EXPECT_NEAR(frame.y(), (376 - 188 * m) / 2 + 24 * m, 1e-9) << test.what;
+    }
+
+    QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
+    window->resize(600, 400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(600, 400); }, 2000));
+    EXPECT_DOUBLE_EQ(viewer.zoom()->magnification.get(), 1.25) << "zoomed, resizing keeps it";
 }
 
 }  // namespace

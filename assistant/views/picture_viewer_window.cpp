@@ -47,6 +47,19 @@ void PictureViewerWindow::open(const QImage& picture, QSizeF points, const QStri
 void PictureViewerWindow::openPlaced(const QImage& picture, QSize size,
                                      std::function<QRectF(QSizeF window)> place,
                                      const QString& title, const QColor& background, bool utility) {
+    openPlaced(
+        [&picture](QQuickItem* content) {
+            auto* item = new PictureThumbnailItem(content);
+            item->setImage(picture);
+            return item;
+        },
+        size, std::move(place), title, background, utility);
+}
+
+void PictureViewerWindow::openPlaced(
+    const std::function<QQuickItem*(QQuickItem* content)>& makePicture, QSize size,
+    std::function<QRectF(QSizeF window)> place, const QString& title, const QColor& background,
+    bool utility) {
     close();
     const QScreen* screen = QGuiApplication::primaryScreen();
 
@@ -56,8 +69,7 @@ void PictureViewerWindow::openPlaced(const QImage& picture, QSize size,
     shown->setColor(background);
     if (utility)
         shown->setFlags(shown->flags() | Qt::Tool | Qt::WindowStaysOnTopHint);
-    auto* item = new PictureThumbnailItem(shown->contentItem());
-    item->setImage(picture);
+    QQuickItem* const item = makePicture(shown->contentItem());
     const auto follow = [item, shown, place = std::move(place)] {
         const QRectF frame = place(QSizeF(shown->size()));
         item->setPosition(frame.topLeft());
@@ -65,6 +77,7 @@ void PictureViewerWindow::openPlaced(const QImage& picture, QSize size,
     };
     QObject::connect(shown, &QWindow::widthChanged, item, follow);
     QObject::connect(shown, &QWindow::heightChanged, item, follow);
+    follow_ = follow;
     // Closed by the user: forgotten, and deleted once its close has been handled. close()
     // takes the window out of window_ first, so this does nothing then.
     QObject::connect(shown, &QWindow::visibleChanged, shown, [this, shown](bool visible) {
@@ -92,7 +105,13 @@ bool PictureViewerWindow::bringToFront() {
     return true;
 }
 
+void PictureViewerWindow::placeAgain() {
+    if (window_ && follow_)
+        follow_();
+}
+
 void PictureViewerWindow::close() {
+    follow_ = nullptr;
     const std::unique_ptr<QQuickWindow> window = std::move(window_);
     if (window)
         window->close();

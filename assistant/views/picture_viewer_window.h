@@ -15,6 +15,7 @@
 
 class QColor;
 class QImage;
+class QQuickItem;
 class QQuickWindow;
 class QSizeF;
 class QString;
@@ -36,11 +37,18 @@ public:
     void openPlaced(const QImage& picture, QSize content,
                     std::function<QRectF(QSizeF window)> place, const QString& title,
                     const QColor& background, bool utility = false);
+    // The same with the item `makePicture` makes in the window's content item in place of a
+    // plain picture.
+    void openPlaced(const std::function<QQuickItem*(QQuickItem* content)>& makePicture,
+                    QSize content, std::function<QRectF(QSizeF window)> place, const QString& title,
+                    const QColor& background, bool utility);
     // Brings the open window to the front (restoring it when minimised) and makes it
     // active; false when no window is open.
     bool bringToFront();
     // Closes the window; nothing without one.
     void close();
+    // Places the picture again, for a placement that changed other than by the window's size.
+    void placeAgain();
 
     // The open window; none when closed, by close() or by the user.
     QQuickWindow* window() const { return window_.get(); }
@@ -52,6 +60,7 @@ public:
 
 private:
     std::unique_ptr<QQuickWindow> window_;
+    std::function<void()> follow_;
 };
 
 }  // namespace korvane
