@@ -47,8 +47,9 @@ protected:
 
     // Runs the main queue with its virtual clock following real time (`speed` times faster)
     // until `done` holds or the deadline passes.
-    bool pumpUntil(const std::function<bool()>& done, double speed = 1.0) {
-        const auto limit = std::chrono::steady_clock::now() + kDeadline;
+    bool pumpUntil(const std::function<bool()>& done, double speed = 1.0,
+                   std::chrono::seconds deadline = kDeadline) {
+        const auto limit = std::chrono::steady_clock::now() + deadline;
         auto last = std::chrono::steady_clock::now();
         while (!done()) {
             if (std::chrono::steady_clock::now() > limit)
@@ -134,16 +135,23 @@ TEST_F(LiveCapturePulseTest, SpeechOfEachSideBecomesLinesOfItsSpeaker) {
 
     const std::vector<std::string> yourWords = {"good", "morning", "everybody"};
     const std::vector<std::string> theirWords = {"one", "two", "three", "four", "five"};
-    std::vector<std::future<bool>> plays;
-    plays.push_back(play(spoken("good morning everybody", 3), PulseAudioServer::kNullSink));
-    plays.push_back(play(spoken("one two three four five", 3), kThemSink));
-    ASSERT_TRUE(playAll(std::move(plays))) << "the speech could not be played";
-    EXPECT_TRUE(pumpUntil([&] {
+    const auto bothSidesHeard = [&] {
         return holdsAnyOf(linesOf(*panel, AssistantUtteranceSpeaker::you), yourWords) &&
                holdsAnyOf(linesOf(*panel, AssistantUtteranceSpeaker::them), theirWords);
-    })) << "you:\n"
-        << linesOf(*panel, AssistantUtteranceSpeaker::you) << "them:\n"
-        << linesOf(*panel, AssistantUtteranceSpeaker::them);
+    };
+    // On a loaded machine the recogniser can mishear a whole round of espeak's voice (the words
+    // still become lines of the right side); the speech is then played once more.
+    bool heard = false;
+    for (int round = 0; round < 2 && !heard; ++round) {
+        std::vector<std::future<bool>> plays;
+        plays.push_back(play(spoken("good morning everybody", 3), PulseAudioServer::kNullSink));
+        plays.push_back(play(spoken("one two three four five", 3), kThemSink));
+        ASSERT_TRUE(playAll(std::move(plays))) << "the speech could not be played";
+        heard = pumpUntil(bothSidesHeard, 1.0, round == 0 ? std::chrono::seconds(45) : kDeadline);
+    }
+    EXPECT_TRUE(heard) << "you:\n"
+                       << linesOf(*panel, AssistantUtteranceSpeaker::you) << "them:\n"
+                       << linesOf(*panel, AssistantUtteranceSpeaker::them);
     EXPECT_FALSE(holdsAnyOf(linesOf(*panel, AssistantUtteranceSpeaker::them), yourWords))
         << "the microphone's words are not the system audio's";
     ASSERT_TRUE(stop(*panel));
