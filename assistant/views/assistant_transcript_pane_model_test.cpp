@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractListModel>
-#include <QBuffer>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -22,6 +21,7 @@
 #include "platform/sim/screens_sim.h"
 #include "settings/app_settings.h"
 #include "ui/symbol_image_provider.h"
+#include "ui/testing/png_bytes.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -34,11 +34,7 @@ using AssistantTranscriptRowsModelRole = AssistantTranscriptRowsModel::Role;
 std::string pngPreview(int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::darkCyan);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return png.toStdString();
+    return ui::testing::pngBytes(image);
 }
 
 class AssistantTranscriptPaneModelTest : public testing::AssistantCoordinatorFixture {

@@ -22,6 +22,7 @@
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/paths_sim.h"
 #include "platform/sim/workspace_sim.h"
+#include "ui/testing/png_bytes.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -33,11 +34,7 @@ MermaidPicture drawing(QSize points) {
     QImage image(points * 2, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter(&image).fillRect(0, 0, image.width() / 2, image.height(), Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return {bytes.toStdString(), {double(points.width()), double(points.height())}};
+    return {ui::testing::pngBytes(image), {double(points.width()), double(points.height())}};
 }
 
 // The diagram's PDF of `points`: opaque green all over.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -24,6 +23,7 @@
 #include "platform/sim/pasteboard_sim.h"
 #include "settings/app_settings.h"
 #include "ui/symbol_image_provider.h"
+#include "ui/testing/png_bytes.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -34,11 +34,7 @@ using ChatRowsRole = IslandChatRowsModel::Role;
 std::string chatPagePng(int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::darkCyan);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return png.toStdString();
+    return ui::testing::pngBytes(image);
 }
 
 class IslandChatPageModelTest : public testing::AssistantCoordinatorFixture {

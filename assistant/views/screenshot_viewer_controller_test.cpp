@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QQuickWindow>
 
 #include "capture/screenshots/assistant_screenshot.h"
+#include "ui/testing/png_bytes.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -15,11 +15,7 @@ namespace {
 std::string png(QSize size, Qt::GlobalColor colour) {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return bytes.toStdString();
+    return ui::testing::pngBytes(image);
 }
 
 AssistantScreenshot picture(std::string archive) {
