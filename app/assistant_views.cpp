@@ -1,17 +1,13 @@
 #include "app/assistant_views.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <chrono>
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
+#include "app/preview_picture.h"
 #include "assistant/assistant_label_picker.h"
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
@@ -53,22 +49,6 @@ QUrl assistantView(const char* file) {
 void addAssistantView(ViewRegistry& registry, ViewEntry entry) {
     if (auto added = registry.add(std::move(entry)); !added)
         Logger("app", "views").error("{}", added.error().message);
-}
-
-// A preview of a picture: a gradient between two colours, as PNG.
-ScreenshotThumbnail preview(QColor from, QColor to) {
-    QImage image(96, 64, QImage::Format_ARGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 96, 64);
-    gradient.setColorAt(0, from);
-    gradient.setColorAt(1, to);
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return {{image.width(), image.height()}, png.toStdString()};
 }
 
 // Meeting sessions of a few series in a folder of the preview's own, and a live conversation
@@ -272,7 +252,7 @@ std::unique_ptr<QObject> transcriptPreview(const platform::PlatformPorts& ports,
     if (kind == TranscriptPreview::conversation) {
         lines.push_back(AssistantUtterance::picture(
             {.id = Uuid::random(),
-             .thumbnail = preview(QColor(0x1e, 0x3c, 0x72), QColor(0x38, 0xef, 0x7d)),
+             .thumbnail = previewPicture(QColor(0x1e, 0x3c, 0x72), QColor(0x38, 0xef, 0x7d)),
              .source = AssistantScreenshot::Source::screen},
             now));
         AssistantUtterance missing = AssistantUtterance::spoken(Speaker::you, "", now);

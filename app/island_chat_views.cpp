@@ -1,14 +1,10 @@
 #include "app/island_chat_views.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QTemporaryDir>
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
+#include "app/preview_picture.h"
 #include "assistant/ask_bar.h"
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
@@ -34,22 +30,6 @@ namespace korvane::app {
 namespace {
 
 const QSize kChatPageSize{520, 560};
-
-// A picture's preview: a gradient between two colours, as PNG.
-ScreenshotThumbnail chatPreviewPicture(QColor from, QColor to, QSize size = {96, 64}) {
-    QImage image(size, QImage::Format_ARGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, size.width(), size.height());
-    gradient.setColorAt(0, from);
-    gradient.setColorAt(1, to);
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return {{image.width(), image.height()}, png.toStdString()};
-}
 
 // The chat page over a chat coordinator, a session store and a picture store of its own in the
 // preview's folder, and an ask bar whose questions are all accepted; owned by the page's model.
@@ -202,10 +182,10 @@ void arrangeConversation(ChatPreviewWorld& world, const platform::PlatformPorts&
         AssistantUtterance::Speaker::you, "What are the riskiest steps in this launch plan?",
         now - std::chrono::minutes(12));
     lines.push_back(first);
-    AssistantScreenshot picture{.id = Uuid::random(),
-                                .thumbnail = chatPreviewPicture(
-                                    QColor(0x1e, 0x3c, 0x72), QColor(0x38, 0xef, 0x7d), {200, 120}),
-                                .source = AssistantScreenshot::Source::screen};
+    AssistantScreenshot picture{
+        .id = Uuid::random(),
+        .thumbnail = previewPicture(QColor(0x1e, 0x3c, 0x72), QColor(0x38, 0xef, 0x7d), {200, 120}),
+        .source = AssistantScreenshot::Source::screen};
     if (missingPictures) {
         // A picture that is no longer stored, and one whose preview no longer decodes.
         AssistantUtterance gone = AssistantUtterance::spoken(AssistantUtterance::Speaker::you, "",
@@ -292,7 +272,7 @@ void registerIslandChatViews(ViewRegistry& registry) {
             std::vector<AssistantScreenshot> pictures;
             for (const auto& [from, to] : colours)
                 pictures.push_back({.id = Uuid::random(),
-                                    .thumbnail = chatPreviewPicture(from, to),
+                                    .thumbnail = previewPicture(from, to),
                                     .source = AssistantScreenshot::Source::imported});
             world.bar.attachments.set(std::move(pictures));
             world.bar.draft.set("What changed between these four versions of the dashboard?");
@@ -330,6 +310,25 @@ void registerIslandChatViews(ViewRegistry& registry) {
                           AssistantLiveProgress{.activity = "Reading the plan",
                                                 .text = "Two of the three risks share one cause:",
                                                 .retry = std::nullopt}}});
+                }));
+    // The same chat reopened where it was left, above its latest message: the button that jumps
+    // back to it shows.
+    addChatPage(registry, "IslandChatScrolledUp",
+                onlyBefore([](ChatPreviewWorld& world, const platform::PlatformPorts& ports) {
+                    arrangeConversation(world, ports, false);
+                    std::vector<AssistantAnswer> answers = world.chat.answers.get();
+                    AssistantAnswer plan;
+                    plan.text =
+                        "A week earlier means:\n\n1. Freeze the schema on Monday.\n2. Run the "
+                        "migration rehearsal on Tuesday.\n3. Switch billing on Wednesday.\n4. "
+                        "Keep Thursday for the rollback drill.\n5. Ship on Friday.";
+                    plan.model = "gpt-4o";
+                    plan.date = ports.mainQueue.clock().now() - std::chrono::minutes(2);
+                    answers.push_back(plan);
+                    world.chat.answers.set(std::move(answers));
+                    world.bar.navigation.reading = {.session = world.chat.activeSessionID.get(),
+                                                    .offset = 0,
+                                                    .followsLatest = false};
                 }));
     addChatPage(registry, "IslandChatMissingPicture",
                 onlyBefore([](ChatPreviewWorld& world, const platform::PlatformPorts& ports) {
