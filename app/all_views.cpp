@@ -3,6 +3,7 @@
 #include "app/about_views.h"
 #include "app/assistant_views.h"
 #include "app/claude_code_views.h"
+#include "app/diagram_viewer_views.h"
 #include "app/dictation_views.h"
 #include "app/island_assistant_views.h"
 #include "app/island_chat_views.h"
@@ -18,6 +19,7 @@ ViewRegistry allViews() {
     registerAboutViews(registry);
     registerAssistantViews(registry);
     registerClaudeCodeViews(registry);
+    registerDiagramViewerViews(registry);
     registerDictationViews(registry);
     registerIslandChatViews(registry);
     registerIslandViews(registry);

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QTranslator>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "app/command_line.h"
 #include "app/launch_language.h"
 #include "app/process_setup.h"
+#include "app/program_diagram_viewer.h"
 #include "app/program_launch_services.h"
 #include "app/program_platform.h"
 #include "app/program_qml_engines.h"
@@ -79,10 +81,13 @@ int main(int argc, char* argv[]) {
     const korvane::speech::SpeechServices speechServices(ports.paths, ports.hostInfo);
     // Diagrams in answers draw through the program's one renderer, copy to the clipboard and
     // open full size in the one diagram viewer.
+    const std::unique_ptr<korvane::DiagramViewerController> diagramViewer =
+        korvane::app::makeProgramDiagramViewer(ports, engines.islandWindows());
     korvane::AssistantDiagrams diagrams(
         {korvane::MermaidRenderer::shared(), ports.pasteboard, ports.continuousTimers,
-         [](const korvane::MermaidRequest& request, const korvane::MermaidPicture& picture) {
-             korvane::DiagramViewerController::shared().show(request, picture);
+         [&viewer = *diagramViewer](const korvane::MermaidRequest& request,
+                                    const korvane::MermaidPicture& picture) {
+             viewer.show(request, picture);
          }});
     korvane::AssistantDiagrams::installProgram(&diagrams);
 

@@ -4,12 +4,15 @@
 // whether the application in front shows a full-screen window: the focused window (its owner,
 // whether it is full screen, where it is) and the list of windows on screen. Frames are in the
 // desktop's coordinates (pixels from the top-left corner of the desktop, y down), as in
-// platform/screens.h. Every call asks the desktop anew. Main thread only.
+// platform/screens.h. Every call asks the desktop anew. It also keeps the program's own floating
+// windows on every desktop. Main thread only.
 
 #include <optional>
 #include <vector>
 
 #include "platform/screens.h"
+
+class QWindow;
 
 namespace korvane::platform {
 
@@ -40,6 +43,10 @@ public:
     // The windows shown on screen, front to back, without the desktop's own; none when the list
     // cannot be read.
     virtual std::optional<std::vector<ListedWindow>> onScreenWindows() = 0;
+
+    // Keeps one of the program's own shown windows above ordinary windows and on every
+    // desktop, once it is on screen.
+    virtual void keepOnEveryDesktop(QWindow& window) = 0;
 };
 
 }  // namespace korvane::platform

@@ -213,6 +213,18 @@ QtObject {
     readonly property real assistantDiagramBadgeRadius: 4
     readonly property color assistantDiagramDarkFill: Qt.rgba(22 / 255, 22 / 255, 24 / 255, 1)
     readonly property color assistantDiagramLightFill: "#ffffff"
+    // A picture viewer's floating toolbar: a capsule of the window's material with a faint edge
+    // and a soft shadow, its buttons' side and symbol, and the divider between its groups.
+    readonly property color viewerBarFillLight: Qt.rgba(0.97, 0.97, 0.98, 0.94)
+    readonly property color viewerBarFillDark: Qt.rgba(0.17, 0.17, 0.19, 0.94)
+    readonly property color viewerBarShadow: Qt.rgba(0, 0, 0, 0.25)
+    readonly property real viewerBarInset: 6
+    readonly property real viewerBarSpacing: 4
+    readonly property real viewerBarBottom: 16
+    readonly property real viewerButtonSize: 26
+    readonly property real viewerSymbolSize: 14
+    readonly property real viewerDividerHeight: 16
+    readonly property real viewerPercentWidth: 42
     readonly property real assistantNoteFont: 10.5
     readonly property real assistantSetupChipGap: 5
     // The model and language cards' gap between title, list and link (7), the context editor's

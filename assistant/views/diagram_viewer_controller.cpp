@@ -1,25 +1,24 @@
 #include "assistant/views/diagram_viewer_controller.h"
 
-#include <QByteArray>
 #include <QColor>
 #include <QGuiApplication>
-#include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QSizeF>
 #include <QString>
+#include <QUrl>
 
 #include "assistant/diagram_viewer_layout.h"
-#include "assistant/mermaid_renderer.h"
-#include "assistant/views/diagram_viewer_image.h"
 #include "assistant/views/diagram_viewer_model.h"
-#include "assistant/views/diagram_viewer_picture_item.h"
+#include "assistant/views/diagram_viewer_view_model.h"
+#include "assistant/views/image_zoom_model.h"
 #include "core/localized.h"
-#include "platform/mermaid_drawer.h"
-#include "platform/platform_ports.h"
+#include "platform/desktop_windows.h"
+#include "platform/screens.h"
+#include "ui/view_in_window.h"
 
 namespace korvane {
 namespace {
@@ -32,18 +31,13 @@ QColor background(MermaidAppearance appearance) {
 // The PDF is copied at three pixels a point, sharp when pasted into a document.
 constexpr double kCopiedPdfScale = 3;
 
-// The viewer's keys, watched on its window: the zoom keys, and with the actions Ctrl+C copies the
-// diagram and Ctrl+O opens it, each in the form the model has at that moment.
+// The viewer's keys, watched on its window: the zoom keys, and Ctrl+C and Ctrl+O, which copy and
+// open the diagram as the toolbar's buttons do.
 class DiagramViewerKeys final : public QObject {
 public:
-    DiagramViewerKeys(std::shared_ptr<ImageZoomController> zoom, DiagramViewerActions* actions,
-                      std::shared_ptr<const DiagramViewerModel> model,
-                      const DiagramViewerVectors* vectors, QObject* parent)
-        : QObject(parent),
-          zoom_(std::move(zoom)),
-          actions_(actions),
-          model_(std::move(model)),
-          vectors_(vectors) {}
+    DiagramViewerKeys(std::shared_ptr<ImageZoomController> zoom, DiagramViewerViewModel* view,
+                      QObject* parent)
+        : QObject(parent), zoom_(std::move(zoom)), view_(view) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
@@ -51,12 +45,12 @@ public:
         auto* key = static_cast<QKeyEvent*>(event);
         if (zoomed(*key))
             return true;
-        if (actions_ && key->matches(QKeySequence::Copy)) {
-            actions_->copy(DiagramViewerController::pngToCopy(*model_, vectors_));
+        if (view_ && view_->hasActions() && key->matches(QKeySequence::Copy)) {
+            view_->copy();
             return true;
         }
-        if (actions_ && ctrl(*key, Qt::Key_O)) {
-            actions_->open(model_->picture().png, model_->pdf());
+        if (view_ && view_->hasActions() && ctrl(*key, Qt::Key_O)) {
+            view_->open();
             return true;
         }
         return QObject::eventFilter(watched, event);
@@ -84,34 +78,26 @@ private:
     }
 
     std::shared_ptr<ImageZoomController> zoom_;
-    DiagramViewerActions* actions_;
-    std::shared_ptr<const DiagramViewerModel> model_;
-    const DiagramViewerVectors* vectors_;
+    QPointer<DiagramViewerViewModel> view_;
 };
+
+const QUrl& diagramViewerView() {
+    static const QUrl url(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/DiagramViewerView.qml"));
+    return url;
+}
 
 }  // namespace
 
-DiagramViewerController& DiagramViewerController::shared() {
-    const platform::PlatformPorts& ports = platform::platformPorts();
-    static auto* const controller = new DiagramViewerController(
-        DiagramViewerActionsEnvironment{ports.pasteboard, ports.workspace, ports.paths,
-                                        ports.mainQueue},
-        DiagramViewerVectors{
-            [](const MermaidRequest& request, DiagramViewerVectors::PdfAnswer answer) {
-                MermaidRenderer::shared().pdf(request, std::move(answer));
-            },
-            [&drawer = ports.mermaidDrawer](std::string_view pdf, double scale) {
-                return drawer.pngFromPdf(pdf, scale);
-            }});
-    return *controller;
+DiagramViewerController::DiagramViewerController(
+    QQmlEngine& engine, std::optional<DiagramViewerActionsEnvironment> actions,
+    std::optional<DiagramViewerVectors> vectors, DiagramViewerDesktop desktop)
+    : engine_(engine), environment_(actions), vectors_(std::move(vectors)), desktop_(desktop) {
+    followSharingSetting();
 }
 
-DiagramViewerController::DiagramViewerController(
-    std::optional<DiagramViewerActionsEnvironment> actions,
-    std::optional<DiagramViewerVectors> vectors)
-    : environment_(actions), vectors_(std::move(vectors)) {}
-
-DiagramViewerController::~DiagramViewerController() = default;
+DiagramViewerController::~DiagramViewerController() {
+    close();
+}
 
 std::optional<MermaidRequest> DiagramViewerController::shownRequest() const {
     if (!window_.window() || !model_)
@@ -128,6 +114,19 @@ std::string DiagramViewerController::pngToCopy(const DiagramViewerModel& model,
     return model.picture().png;
 }
 
+std::optional<QRect> DiagramViewerController::workArea() const {
+    if (desktop_.screens) {
+        if (const std::optional<platform::Screen> screen =
+                platform::activeScreen(*desktop_.screens)) {
+            const platform::ScreenRect& area = screen->visibleFrame;
+            return QRect(area.x, area.y, area.width, area.height);
+        }
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return std::nullopt;
+}
+
 void DiagramViewerController::show(const MermaidRequest& request, const MermaidPicture& picture) {
     if (shownRequest() == request) {
         window_.bringToFront();
@@ -137,40 +136,56 @@ void DiagramViewerController::show(const MermaidRequest& request, const MermaidP
     model_ = std::make_shared<DiagramViewerModel>(request, picture);
     const DiagramViewerCanvas framed =
         diagramViewerCanvas({picture.size.width, picture.size.height});
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const std::optional<QRect> area = workArea();
     std::optional<Size> visible;
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        visible = Size{double(area.width()), double(area.height())};
-    }
+    if (area)
+        visible = Size{double(area->width()), double(area->height())};
     const Size content = diagramViewerContentSize(framed.canvas, visible);
-    zoom_ = std::make_shared<ImageZoomController>(kDiagramViewerFitLimit);
-    DiagramViewerPictureItem* shownPicture = nullptr;
-    window_.openPlaced(
-        [&](QQuickItem* content) {
-            shownPicture = new DiagramViewerPictureItem(content);
-            shownPicture->setImage(model_->image.get());
-            return shownPicture;
-        },
-        QSize(static_cast<int>(content.width + 0.5), static_cast<int>(content.height + 0.5)),
-        [framed, zoom = zoom_](QSizeF window) {
-            const Size area{window.width(), window.height()};
-            zoom->setSizes(framed.canvas, area);
-            const Rect placed = diagramViewerPictureAt(framed, area, zoom->magnification.get());
-            return QRectF(placed.x, placed.y, placed.width, placed.height);
-        },
-        QString::fromStdString(localized("DiagramViewerController", "Diagram")),
-        background(request.appearance), /*utility=*/true);
-    // The PDF's picture takes the PNG's place in the same rectangle; the window keeps its size.
-    imageShown_ =
-        model_->image.subscribe([item = QPointer<DiagramViewerPictureItem>(shownPicture)](
-                                    const std::shared_ptr<const DiagramViewerImage>& image) {
-            if (item)
-                item->setImage(image);
-        });
-    zoomShown_ = zoom_->magnification.subscribe([this](double) { window_.placeAgain(); });
-    addShortcuts();
+    openWindow(QSize(static_cast<int>(content.width + 0.5), static_cast<int>(content.height + 0.5)),
+               area);
     upgradeToVector();
+}
+
+void DiagramViewerController::openWindow(QSize content, std::optional<QRect> area) {
+    const int opened = ++opened_;
+    // Each window gets its own zoom and check mark, so both start afresh.
+    zoom_ = std::make_shared<ImageZoomController>(kDiagramViewerFitLimit);
+    actions_.reset();
+    if (environment_)
+        actions_ = std::make_unique<DiagramViewerActions>(*environment_, [this] { closeLater(); });
+    const DiagramViewerCanvas framed =
+        diagramViewerCanvas({model_->picture().size.width, model_->picture().size.height});
+    const MermaidAppearance appearance = model_->request().appearance;
+    viewModel_ = nullptr;
+    window_.openPlaced(
+        [&](QQuickItem* contentItem) -> QQuickItem* {
+            auto view = std::make_unique<DiagramViewerViewModel>(
+                DiagramViewerViewModel::Sources{model_, std::make_shared<ImageZoomModel>(zoom_),
+                                                actions_.get(), vectors_ ? &*vectors_ : nullptr,
+                                                [this, opened] {
+                                                    if (opened == opened_)
+                                                        closeLater();
+                                                }},
+                framed, background(appearance), appearance == MermaidAppearance::dark);
+            DiagramViewerViewModel* const made = view.get();
+            QQuickItem* item = ui::putViewInWindow(engine_, *contentItem->window(),
+                                                   diagramViewerView(), std::move(view));
+            if (!item)
+                return new QQuickItem(contentItem);
+            viewModel_ = made;
+            return item;
+        },
+        content, [](QSizeF window) { return QRectF(QPointF(0, 0), window); },
+        QString::fromStdString(localized("DiagramViewerController", "Diagram")),
+        background(appearance), /*utility=*/true, area);
+    QQuickWindow* const shown = window_.window();
+    if (!shown)
+        return;
+    shown->installEventFilter(new DiagramViewerKeys(zoom_, viewModel_, shown));
+    if (desktop_.windows)
+        desktop_.windows->keepOnEveryDesktop(*shown);
+    sharing_ = sharingHidden_.value_or(false) ? platform::WindowSharingType::none
+                                              : platform::WindowSharingType::readOnly;
 }
 
 void DiagramViewerController::upgradeToVector() {
@@ -186,32 +201,73 @@ void DiagramViewerController::upgradeToVector() {
 }
 
 void DiagramViewerController::close() {
-    imageShown_.reset();
-    zoomShown_.reset();
     window_.close();
+    viewModel_ = nullptr;
+    actions_.reset();
     model_.reset();
 }
 
-void DiagramViewerController::addShortcuts() {
-    actions_.reset();
-    QQuickWindow* const shown = window_.window();
-    if (!shown)
+// Asked from inside the window's own handling (a shortcut, a click, a toolbar button), so the
+// window is closed once that handling is over, and only the window that asked.
+void DiagramViewerController::closeLater() {
+    QMetaObject::invokeMethod(
+        qApp,
+        [this, asked = opened_] {
+            if (asked == opened_ && window_.window())
+                close();
+        },
+        Qt::QueuedConnection);
+}
+
+void DiagramViewerController::followSharingSetting() {
+    if (!desktop_.hideFromScreenSharing)
         return;
-    if (environment_) {
-        // Closed once the shortcut's handling is over, and only the window that asked.
-        actions_ = std::make_unique<DiagramViewerActions>(
-            *environment_, [this, asked = QPointer<QQuickWindow>(shown)] {
-                QMetaObject::invokeMethod(
-                    qApp,
-                    [this, asked] {
-                        if (asked && window_.window() == asked)
-                            close();
-                    },
-                    Qt::QueuedConnection);
-            });
+    sharingHidden_ = desktop_.hideFromScreenSharing->get();
+    sharingFollowed_ = desktop_.hideFromScreenSharing->subscribe([this](bool hidden) {
+        // The setting announces every assignment; only a change counts.
+        if (hidden == sharingHidden_)
+            return;
+        sharingHidden_ = hidden;
+        if (hidden) {
+            if (window_.window())
+                sharing_ = platform::WindowSharingType::none;
+            return;
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [this] {
+                if (window_.window() && model_ && sharing_ == platform::WindowSharingType::none &&
+                    !sharingHidden_.value_or(false))
+                    rebuildWindow();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// A window once hidden from captures is made anew to be seen again: same place and size, active
+// if the old one was; the old one goes on the next turn, after the new one is up.
+void DiagramViewerController::rebuildWindow() {
+    QQuickWindow* const old = window_.window();
+    const QRect frame = old->geometry();
+    const bool wasActive = old->isActive();
+    // The old window's view reads its actions until the window goes.
+    std::shared_ptr<DiagramViewerActions> oldActions = std::move(actions_);
+    std::unique_ptr<QQuickWindow> kept = window_.release();
+    openWindow(frame.size(), std::nullopt);
+    if (QQuickWindow* made = window_.window()) {
+        made->setGeometry(frame);
+        if (wasActive)
+            window_.bringToFront();
+        else
+            made->raise();
     }
-    shown->installEventFilter(new DiagramViewerKeys(zoom_, actions_.get(), model_,
-                                                    vectors_ ? &*vectors_ : nullptr, shown));
+    QMetaObject::invokeMethod(
+        qApp,
+        [kept = kept.release(), oldActions] {
+            kept->close();
+            delete kept;
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace korvane

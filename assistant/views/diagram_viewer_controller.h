@@ -3,15 +3,20 @@
 // DiagramViewerController: the one window that shows a diagram of an answer large. Showing the
 // request it already shows brings the window to the front and makes it active; another request
 // opens a new window in its place. The diagram lies on a framed canvas (diagram_viewer_layout.h)
-// fitted to the window, which opens at the canvas's largest scale that fits the primary screen's
-// free area (at most twice, at least 480 x 320), centred on it, over the card's fill of the
-// diagram's appearance, as a utility window kept above the others. Ctrl++ (or Ctrl+=) and Ctrl+-
-// zoom in and out, Ctrl+0 shows actual size and Ctrl+9 fits the window again. Once shown, the
-// diagram's PDF is asked for; when it makes an image it replaces the PNG and is redrawn at every
-// size, and copy and open use it. Ctrl+C copies the diagram and Ctrl+O opens it in the desktop's
-// default application, which closes the viewer (DiagramViewerActions); a controller made without
-// the platform's ports offers neither. Closed by the user, it is forgotten. Main thread.
+// in a view that zooms and pans by dragging, and a click on it closes the window; the window
+// opens at the canvas's largest scale that fits the free area of the screen the user works on (at
+// most twice, at least 480 x 320), centred on it, over the card's fill of the diagram's
+// appearance, as a utility window kept above the others on every desktop. A floating toolbar
+// holds the zoom controls, Copy Image and Open; Ctrl++ (or Ctrl+=) and Ctrl+- zoom in and out,
+// Ctrl+0 shows actual size and Ctrl+9 fits the window again, Ctrl+C copies and Ctrl+O opens.
+// Once shown, the diagram's PDF is asked for; when it makes an image it replaces the PNG and is
+// redrawn at every size, and copy and open use it. Open uses the desktop's default application
+// and closes the viewer (DiagramViewerActions); a controller made without the platform's ports
+// offers neither. While the user hides the program from screen sharing the window says so; when
+// that is turned off the window is made anew in the same place. Closed by the user, it is
+// forgotten. Main thread.
 
+#include <QRect>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,10 +27,19 @@
 #include "assistant/views/diagram_viewer_actions.h"
 #include "assistant/views/picture_viewer_window.h"
 #include "capture/screenshots/image_zoom_controller.h"
+#include "platform/window_sharing_type.h"
+#include "settings/setting.h"
+
+class QQmlEngine;
 
 namespace korvane {
 
 class DiagramViewerModel;
+class DiagramViewerViewModel;
+namespace platform {
+class DesktopWindows;
+class Screens;
+}  // namespace platform
 
 // Where the viewer gets the diagram's vector form.
 struct DiagramViewerVectors {
@@ -36,15 +50,23 @@ struct DiagramViewerVectors {
     std::function<std::optional<std::string>(std::string_view pdf, double scale)> pngFromPdf;
 };
 
+// The desktop the viewer's window lives on; each part may be missing.
+struct DiagramViewerDesktop {
+    // The screen the window opens on (the one the user works on); the primary one without it.
+    platform::Screens* screens = nullptr;
+    // Keeps the window on every desktop.
+    platform::DesktopWindows* windows = nullptr;
+    // The setting that hides the program from screen captures and sharing.
+    Setting<bool>* hideFromScreenSharing = nullptr;
+};
+
 class DiagramViewerController {
 public:
-    // Made on first use; kept for the life of the program.
-    static DiagramViewerController& shared();
-
     // Without `actions` the window offers no copy or open; without `vectors` it keeps the PNG.
     explicit DiagramViewerController(
-        std::optional<DiagramViewerActionsEnvironment> actions = std::nullopt,
-        std::optional<DiagramViewerVectors> vectors = std::nullopt);
+        QQmlEngine& engine, std::optional<DiagramViewerActionsEnvironment> actions = std::nullopt,
+        std::optional<DiagramViewerVectors> vectors = std::nullopt,
+        DiagramViewerDesktop desktop = {});
     ~DiagramViewerController();
     DiagramViewerController(const DiagramViewerController&) = delete;
     DiagramViewerController& operator=(const DiagramViewerController&) = delete;
@@ -59,6 +81,11 @@ public:
     ImageZoomController* zoom() const { return window() ? zoom_.get() : nullptr; }
     // What the open window shows; none when no window is open.
     const DiagramViewerModel* model() const { return window() ? model_.get() : nullptr; }
+    // The view model of the open window's view; none when no window is open.
+    DiagramViewerViewModel* viewModel() const { return window() ? viewModel_ : nullptr; }
+    // Whether other programs' captures may see the open window (never hidden on X11; kept here so
+    // the window is made anew when hiding ends).
+    platform::WindowSharingType sharingType() const { return sharing_; }
     // The PNG that Ctrl+C copies: the PDF drawn at three pixels a point when it is there and
     // that works, else the picture's PNG.
     static std::string pngToCopy(const DiagramViewerModel& model,
@@ -67,21 +94,33 @@ public:
     DiagramViewerActions* actions() const { return window() ? actions_.get() : nullptr; }
 
 private:
+    // Opens the window for the model on show, `content` large, centred on `area`.
+    void openWindow(QSize content, std::optional<QRect> area);
+    std::optional<QRect> workArea() const;
     void close();
-    void addShortcuts();
+    void closeLater();
+    void followSharingSetting();
+    void rebuildWindow();
     void upgradeToVector();
 
+    QQmlEngine& engine_;
     std::optional<DiagramViewerActionsEnvironment> environment_;
     std::optional<DiagramViewerVectors> vectors_;
+    DiagramViewerDesktop desktop_;
     // Made anew for each window, so the check mark starts afresh.
     std::unique_ptr<DiagramViewerActions> actions_;
     PictureViewerWindow window_;
     // The model of the open window; stale once the window is closed.
     std::shared_ptr<DiagramViewerModel> model_;
-    Subscription imageShown_;
     // Made anew for each window, so each diagram opens fitted.
     std::shared_ptr<ImageZoomController> zoom_;
-    Subscription zoomShown_;
+    // Owned by the window's view.
+    DiagramViewerViewModel* viewModel_ = nullptr;
+    // Counts the windows opened, so a close asked by one window never closes the next.
+    int opened_ = 0;
+    platform::WindowSharingType sharing_ = platform::WindowSharingType::readOnly;
+    std::optional<bool> sharingHidden_;
+    Subscription sharingFollowed_;
 };
 
 }  // namespace korvane

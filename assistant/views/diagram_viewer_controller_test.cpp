@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
@@ -17,10 +19,14 @@
 #include "assistant/views/diagram_viewer_image.h"
 #include "assistant/views/diagram_viewer_model.h"
 #include "assistant/views/diagram_viewer_picture_item.h"
+#include "assistant/views/diagram_viewer_view_model.h"
 #include "core/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
+#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/desktop_windows_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/paths_sim.h"
+#include "platform/sim/screens_sim.h"
 #include "platform/sim/workspace_sim.h"
 #include "ui/testing/png_bytes.h"
 #include "ui/testing/test_application.h"
@@ -85,14 +91,20 @@ void expectCentred(QRect frame, QRect area, Qt::Orientations sides) {
     }
 }
 
+// The engine the viewer's windows draw with; declared before the viewer, so it outlives them.
+struct ViewerEngine : QQmlEngine {
+    ViewerEngine() { addImportPath(QStringLiteral("qrc:/qt/qml")); }
+};
+
 void deleteClosedWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class DiagramViewerControllerTest : public ::testing::Test {
 protected:
-    void SetUp() override { ui::testing::testApplication(); }
-    DiagramViewerController viewer;
+    const bool started_ = (ui::testing::testApplication(), true);
+    ViewerEngine engine;
+    DiagramViewerController viewer{engine};
 };
 
 TEST_F(DiagramViewerControllerTest, TheWindowTakesThePicturesPointSizeCentredOnTheScreen) {
@@ -188,8 +200,9 @@ TEST(DiagramViewerShortcutsTest, CtrlCCopiesTheDiagramAndCtrlOOpensItAndCloses) 
     platform::PasteboardSim pasteboard;
     platform::WorkspaceSim workspace;
     ManualScheduler queue;
+    ViewerEngine engine;
     DiagramViewerController viewer(
-        DiagramViewerActionsEnvironment{pasteboard, workspace, paths, queue});
+        engine, DiagramViewerActionsEnvironment{pasteboard, workspace, paths, queue});
     const MermaidPicture picture = drawing({200, 100});
     viewer.show(kFlowchart, picture);
     QQuickWindow* window = viewer.window();
@@ -213,7 +226,7 @@ TEST(DiagramViewerShortcutsTest, CtrlCCopiesTheDiagramAndCtrlOOpensItAndCloses) 
 
 TEST_F(DiagramViewerControllerTest, ThePdfTakesThePngsPlaceInTheSameWindow) {
     PdfSourceStandIn source;
-    DiagramViewerController upgraded(std::nullopt, source.vectors());
+    DiagramViewerController upgraded(engine, std::nullopt, source.vectors());
     upgraded.show(kFlowchart, drawing({200, 100}));
     ASSERT_EQ(source.asked.size(), 1u);
     EXPECT_EQ(source.asked[0].first, kFlowchart);
@@ -255,7 +268,7 @@ TEST_F(DiagramViewerControllerTest, WithoutAPdfThatMakesAnImageThePngStays) {
                           {"data that is no PDF", std::string("%PDF-1.4 cut short")}};
     for (const Case& test : cases) {
         PdfSourceStandIn source;
-        DiagramViewerController upgraded(std::nullopt, source.vectors());
+        DiagramViewerController upgraded(engine, std::nullopt, source.vectors());
         upgraded.show(kFlowchart, drawing({200, 100}));
         ASSERT_EQ(source.asked.size(), 1u) << test.what;
         source.asked[0].second(test.answer);
@@ -269,7 +282,7 @@ TEST_F(DiagramViewerControllerTest, WithoutAPdfThatMakesAnImageThePngStays) {
 
 TEST_F(DiagramViewerControllerTest, APdfAfterTheViewerEndedChangesNothingShown) {
     PdfSourceStandIn source;
-    DiagramViewerController upgraded(std::nullopt, source.vectors());
+    DiagramViewerController upgraded(engine, std::nullopt, source.vectors());
     upgraded.show(kFlowchart, drawing({200, 100}));
     upgraded.show({"flowchart TB\n  X --> Y", MermaidAppearance::dark, 13, 0}, drawing({200, 100}));
     ASSERT_EQ(source.asked.size(), 2u);
@@ -305,8 +318,10 @@ TEST(DiagramViewerShortcutsTest, CtrlOOpensThePdfOnceItHasArrived) {
     platform::WorkspaceSim workspace;
     ManualScheduler queue;
     PdfSourceStandIn source;
+    ViewerEngine engine;
     DiagramViewerController viewer(
-        DiagramViewerActionsEnvironment{pasteboard, workspace, paths, queue}, source.vectors());
+        engine, DiagramViewerActionsEnvironment{pasteboard, workspace, paths, queue},
+        source.vectors());
     viewer.show(kFlowchart, drawing({200, 100}));
     ASSERT_EQ(source.asked.size(), 1u);
     source.asked[0].second(greenPdf({200, 100}));
@@ -322,12 +337,22 @@ TEST(DiagramViewerShortcutsTest, CtrlOOpensThePdfOnceItHasArrived) {
 }
 
 // The item the open window draws its diagram in.
-QRectF shownPictureFrame(QQuickWindow* window) {
-    for (QQuickItem* child : window->contentItem()->childItems()) {
-        if (auto* picture = dynamic_cast<DiagramViewerPictureItem*>(child))
-            return {picture->position(), picture->size()};
+// The picture's frame in the window; empty when the window shows none.
+DiagramViewerPictureItem* pictureIn(QQuickItem* item) {
+    if (auto* picture = qobject_cast<DiagramViewerPictureItem*>(item))
+        return picture;
+    for (QQuickItem* child : item->childItems()) {
+        if (DiagramViewerPictureItem* picture = pictureIn(child))
+            return picture;
     }
-    return {};
+    return nullptr;
+}
+
+QRectF shownPictureFrame(QQuickWindow* window) {
+    DiagramViewerPictureItem* picture = pictureIn(window->contentItem());
+    if (!picture)
+        return {};
+    return picture->mapRectToScene(QRectF(QPointF(0, 0), picture->size()));
 }
 
 TEST_F(DiagramViewerControllerTest, TheZoomKeysZoomThePictureAboutTheWindowsCentre) {
@@ -370,6 +395,155 @@ TEST_F(DiagramViewerControllerTest, TheZoomKeysZoomThePictureAboutTheWindowsCent
     window->resize(600, 400);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(600, 400); }, 2000));
     EXPECT_DOUBLE_EQ(viewer.zoom()->magnification.get(), 1.25) << "zoomed, resizing keeps it";
+}
+
+// The toolbar's button labelled `label`; none when the window shows no such button.
+QQuickItem* toolbarButton(QQuickItem* item, const QString& label) {
+    if (item->property("label").toString() == label && item->property("symbol").isValid())
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* button = toolbarButton(child, label))
+            return button;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(const QQuickItem& item) {
+    return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
+}
+
+// A viewer with the platform's ports over sims, its window shown and active.
+struct ShownViewer {
+    void show(DiagramViewerDesktop desktop = {}) {
+        viewer = std::make_unique<DiagramViewerController>(
+            engine, DiagramViewerActionsEnvironment{pasteboard, workspace, paths, queue},
+            std::nullopt, desktop);
+        viewer->show(kFlowchart, picture);
+        ASSERT_NE(viewer->window(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer->window()));
+    }
+
+    const bool started_ = (ui::testing::testApplication(), true);
+    testing::TempFolder root;
+    platform::PathsSim paths{root.path()};
+    platform::PasteboardSim pasteboard;
+    platform::WorkspaceSim workspace;
+    ManualScheduler queue;
+    ViewerEngine engine;
+    const MermaidPicture picture = drawing({200, 100});
+    std::unique_ptr<DiagramViewerController> viewer;
+};
+
+TEST(DiagramViewerToolbarTest, ItsButtonsZoomCopyAndOpen) {
+    ShownViewer shown;
+    shown.show();
+    QQuickWindow* window = shown.viewer->window();
+    QQuickItem* content = window->contentItem();
+    for (const char* label :
+         {"Zoom out", "Zoom in", "Actual size", "Copy Image", "Open in Default App"}) {
+        EXPECT_NE(toolbarButton(content, label), nullptr) << label;
+    }
+    // The toolbar lies over the window's bottom edge, 16 points up.
+    QQuickItem* copy = toolbarButton(content, "Copy Image");
+    ASSERT_NE(copy, nullptr);
+    const QRectF copyFrame = copy->mapRectToScene(QRectF(0, 0, copy->width(), copy->height()));
+    EXPECT_NEAR(copyFrame.bottom(), window->height() - 16 - 6, 1) << "inside the bar's padding";
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(*toolbarButton(content, "Zoom in")));
+    EXPECT_DOUBLE_EQ(shown.viewer->zoom()->magnification.get(), 2 * 1.25);
+    QQuickItem* fit = toolbarButton(content, "Zoom to fit");
+    ASSERT_NE(fit, nullptr) << "once zoomed, the fit button fits again";
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(*fit));
+    EXPECT_DOUBLE_EQ(shown.viewer->zoom()->magnification.get(), 2);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(*toolbarButton(content, "Actual size")));
+    EXPECT_DOUBLE_EQ(shown.viewer->zoom()->magnification.get(), 1);
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(*copy));
+    EXPECT_EQ(shown.pasteboard.data("image/png"), shown.picture.png);
+    EXPECT_TRUE(shown.viewer->viewModel()->copied());
+    EXPECT_EQ(copy->property("symbol").toString(), "checkmark");
+    EXPECT_NE(shown.viewer->window(), nullptr) << "copying keeps the viewer";
+
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      centreOf(*toolbarButton(content, "Open in Default App")));
+    EXPECT_EQ(shown.workspace.opened().size(), 1u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.viewer->window() == nullptr; }, 2000))
+        << "opening closes the viewer";
+}
+
+TEST(DiagramViewerToolbarTest, AClickOnTheDiagramClosesItADragPansIt) {
+    ShownViewer shown;
+    shown.show();
+    QQuickWindow* window = shown.viewer->window();
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
+    const QRectF before = shownPictureFrame(window);
+
+    const QPoint from(window->width() / 2, window->height() / 3);
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(window, from + QPoint(8 * step, 5 * step), 10);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(80, 50), 10);
+    QTest::qWait(50);
+    const QRectF after = shownPictureFrame(window);
+    EXPECT_GT(after.x(), before.x() + 20) << "the picture follows the pointer";
+    EXPECT_GT(after.y(), before.y() + 20);
+    EXPECT_EQ(after.size(), before.size()) << "panning keeps the zoom";
+    ASSERT_NE(shown.viewer->window(), nullptr) << "a drag is no click";
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, from);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.viewer->window() == nullptr; }, 2000))
+        << "a click closes the viewer";
+}
+
+TEST(DiagramViewerDesktopTest, OpensOnTheScreenTheUserWorksOnAndOnEveryDesktop) {
+    ShownViewer shown;
+    platform::ScreensSim screens;
+    const platform::ScreenRect left{0, 0, 800, 800};
+    const platform::ScreenRect right{800, 0, 1600, 1000};
+    screens.setScreens({{left, left}, {right, {800, 30, 1600, 970}}});
+    screens.setFocusedWindowFrame(platform::ScreenRect{1000, 200, 300, 300});
+    platform::DesktopWindowsSim windows;
+    shown.show({&screens, &windows, nullptr});
+    QQuickWindow* window = shown.viewer->window();
+    // The canvas of 248 x 188 grows twice, within 86% x 82% of the right screen's free area.
+    EXPECT_EQ(window->size(), QSize(496, 376));
+    expectCentred(window->geometry(), QRect(800, 30, 1600, 970), Qt::Horizontal | Qt::Vertical);
+    EXPECT_EQ(windows.keptOnEveryDesktop(), std::vector<QWindow*>{window});
+}
+
+TEST(DiagramViewerDesktopTest, HidingFromScreenSharingEndsInAWindowMadeAnewInItsPlace) {
+    ShownViewer shown;
+    platform::DefaultsDomainSim defaults{"app.korvane"};
+    Setting<bool> hidden(defaults, "hideFromScreenSharing", false);
+    platform::DesktopWindowsSim windows;
+    shown.show({nullptr, &windows, &hidden});
+    QPointer<QQuickWindow> first = shown.viewer->window();
+    EXPECT_EQ(shown.viewer->sharingType(), platform::WindowSharingType::readOnly);
+
+    hidden.set(true);
+    EXPECT_EQ(shown.viewer->sharingType(), platform::WindowSharingType::none) << "at once";
+    EXPECT_EQ(shown.viewer->window(), first.data());
+    QTest::keyClick(first, Qt::Key_Equal, Qt::ControlModifier);
+    first->setGeometry(QRect(40, 60, 600, 400));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->geometry() == QRect(40, 60, 600, 400); }));
+
+    hidden.set(false);
+    EXPECT_EQ(shown.viewer->window(), first.data()) << "made anew on the next turn";
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    QQuickWindow* made = shown.viewer->window();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, first.data());
+    EXPECT_EQ(made->geometry(), QRect(40, 60, 600, 400)) << "in the old one's place and size";
+    EXPECT_EQ(shown.viewer->sharingType(), platform::WindowSharingType::readOnly);
+    EXPECT_TRUE(shown.viewer->zoom()->isFitted()) << "the zoom starts afresh";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000)) << "the old one goes";
+    EXPECT_EQ(shown.viewer->shownRequest(), kFlowchart);
+
+    hidden.set(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.viewer->window(), made) << "an equal value changes nothing";
 }
 
 }  // namespace

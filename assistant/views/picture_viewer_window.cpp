@@ -59,9 +59,12 @@ void PictureViewerWindow::openPlaced(const QImage& picture, QSize size,
 void PictureViewerWindow::openPlaced(
     const std::function<QQuickItem*(QQuickItem* content)>& makePicture, QSize size,
     std::function<QRectF(QSizeF window)> place, const QString& title, const QColor& background,
-    bool utility) {
+    bool utility, std::optional<QRect> area) {
     close();
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!area) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            area = screen->availableGeometry();
+    }
 
     window_ = std::make_unique<QQuickWindow>();
     QQuickWindow* const shown = window_.get();
@@ -86,10 +89,9 @@ void PictureViewerWindow::openPlaced(
     });
     shown->resize(size);
     follow();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        shown->setPosition(area.x() + (area.width() - size.width()) / 2,
-                           area.y() + (area.height() - size.height()) / 2);
+    if (area) {
+        shown->setPosition(area->x() + (area->width() - size.width()) / 2,
+                           area->y() + (area->height() - size.height()) / 2);
     }
     shown->show();
     bringToFront();
@@ -108,6 +110,11 @@ bool PictureViewerWindow::bringToFront() {
 void PictureViewerWindow::placeAgain() {
     if (window_ && follow_)
         follow_();
+}
+
+std::unique_ptr<QQuickWindow> PictureViewerWindow::release() {
+    follow_ = nullptr;
+    return std::move(window_);
 }
 
 void PictureViewerWindow::close() {

@@ -8,10 +8,12 @@
 // forgotten as close() forgets it, so the next picture opens a new one. Main thread; the window
 // is owned here.
 
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QColor;
 class QImage;
@@ -38,15 +40,18 @@ public:
                     std::function<QRectF(QSizeF window)> place, const QString& title,
                     const QColor& background, bool utility = false);
     // The same with the item `makePicture` makes in the window's content item in place of a
-    // plain picture.
+    // plain picture, centred on `area` (the primary screen's free area without one).
     void openPlaced(const std::function<QQuickItem*(QQuickItem* content)>& makePicture,
                     QSize content, std::function<QRectF(QSizeF window)> place, const QString& title,
-                    const QColor& background, bool utility);
+                    const QColor& background, bool utility,
+                    std::optional<QRect> area = std::nullopt);
     // Brings the open window to the front (restoring it when minimised) and makes it
     // active; false when no window is open.
     bool bringToFront();
     // Closes the window; nothing without one.
     void close();
+    // Hands the open window over, still shown, and forgets it; none without one.
+    std::unique_ptr<QQuickWindow> release();
     // Places the picture again, for a placement that changed other than by the window's size.
     void placeAgain();
 

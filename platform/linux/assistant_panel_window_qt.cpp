@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/localized.h"
+#include "platform/linux/every_desktop_hints.h"
 #include "platform/linux/internal/island_coordinates.h"
 
 namespace korvane::platform {
@@ -183,53 +184,10 @@ double AssistantPanelWindowQt::alpha() const {
     return window_->opacity();
 }
 
-}  // namespace korvane::platform
-
-// After the Qt code: Xlib's macros (None, Bool, CursorShape) would rewrite Qt's names.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-
-namespace korvane::platform {
-namespace {
-
-Display* qtDisplay() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->display() : nullptr;
-}
-
-}  // namespace
-
 // Qt writes the window's _NET_WM_STATE itself as it maps the window; once the window is managed,
 // the window manager takes state changes only as requests to the root window.
 void AssistantPanelWindowQt::writeDesktopHints() {
-    Display* display = qtDisplay();
-    if (!display)
-        return;
-    const Window window = static_cast<Window>(window_->winId());
-    const Window root = DefaultRootWindow(display);
-    auto atom = [display](const char* name) { return XInternAtom(display, name, False); };
-    auto request = [&](Atom type, long a, long b, long c) {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = type;
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = a;
-        event.xclient.data.l[1] = b;
-        event.xclient.data.l[2] = c;
-        // 1: the request comes from an application.
-        event.xclient.data.l[3] = 1;
-        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    };
-    const unsigned long allDesktops = 0xFFFFFFFF;
-    // For a window manager that reads the property when it manages the window.
-    XChangeProperty(display, window, atom("_NET_WM_DESKTOP"), XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&allDesktops), 1);
-    // 1: add.
-    request(atom("_NET_WM_STATE"), 1, static_cast<long>(atom("_NET_WM_STATE_STICKY")),
-            static_cast<long>(atom("_NET_WM_STATE_ABOVE")));
-    request(atom("_NET_WM_DESKTOP"), static_cast<long>(allDesktops), 1, 0);
-    XFlush(display);
+    askToKeepAboveOnEveryDesktop(*window_);
 }
 
 }  // namespace korvane::platform

@@ -22,6 +22,8 @@ public:
 
     std::optional<FocusedWindow> focusedWindow() override;
     std::optional<std::vector<ListedWindow>> onScreenWindows() override;
+    // Through the window's own (Qt's) connection, once the window is first exposed.
+    void keepOnEveryDesktop(QWindow& window) override;
 
 private:
     XDisplayConnection connection_;

@@ -1,7 +1,9 @@
 #pragma once
 
 // DesktopWindowsSim: the focused window and the window list as the test sets them. Starts with
-// no focused window and an empty list. One thread.
+// no focused window and an empty list. Records the windows kept on every desktop. One thread.
+
+#include <vector>
 
 #include "platform/desktop_windows.h"
 
@@ -12,6 +14,9 @@ public:
     std::optional<FocusedWindow> focusedWindow() override { return focused_; }
     std::optional<std::vector<ListedWindow>> onScreenWindows() override { return windows_; }
 
+    void keepOnEveryDesktop(QWindow& window) override { keptOnEveryDesktop_.push_back(&window); }
+    const std::vector<QWindow*>& keptOnEveryDesktop() const { return keptOnEveryDesktop_; }
+
     void setFocusedWindow(std::optional<FocusedWindow> window) { focused_ = window; }
     void setOnScreenWindows(std::optional<std::vector<ListedWindow>> windows) {
         windows_ = std::move(windows);
@@ -19,6 +24,7 @@ public:
 
 private:
     std::optional<FocusedWindow> focused_;
+    std::vector<QWindow*> keptOnEveryDesktop_;
     std::optional<std::vector<ListedWindow>> windows_{std::vector<ListedWindow>{}};
 };
 

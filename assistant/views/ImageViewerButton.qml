@@ -1,0 +1,37 @@
+// A compact button of a picture viewer's toolbar: a symbol with its label as tooltip and
+// accessible name.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Ui
+
+AbstractButton {
+    id: button
+
+    property string symbol
+    property string label
+    property bool disabled: false
+    // The toolbar's text colour, which follows the diagram's appearance.
+    property color tint: Theme.textPrimary
+
+    enabled: !disabled
+    implicitWidth: Theme.viewerButtonSize
+    implicitHeight: Theme.viewerButtonSize
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
+    ToolTip.visible: hovered
+    ToolTip.text: label
+    Accessible.name: label
+
+    background: Rectangle {
+        radius: height / 2
+        color: button.down || button.hovered
+               ? Qt.rgba(button.tint.r, button.tint.g, button.tint.b, button.down ? 0.16 : 0.08)
+               : "transparent"
+    }
+    contentItem: SymbolIcon {
+        symbol: button.symbol
+        size: Theme.viewerSymbolSize
+        color: button.enabled ? button.tint
+                              : Qt.rgba(button.tint.r, button.tint.g, button.tint.b, 0.3)
+    }
+}

@@ -1,0 +1,43 @@
+// A picture viewer's floating toolbar: its row of controls in a capsule of the window's material
+// with a faint edge and a soft shadow, lying over the picture.
+import QtQuick
+import Korvane.Ui
+
+Item {
+    id: bar
+
+    default property alias content: row.data
+    property bool dark: false
+    readonly property color tint: dark ? Theme.islandText : Theme.textPrimary
+
+    implicitWidth: row.implicitWidth + 2 * Theme.viewerBarInset
+    implicitHeight: row.implicitHeight + 2 * Theme.viewerBarInset
+
+    // A shadow of a few soft layers below the capsule.
+    Repeater {
+        model: 3
+        Rectangle {
+            required property int index
+            x: -index
+            y: 2 - index + 1
+            width: bar.width + 2 * index
+            height: bar.height + 2 * index
+            radius: height / 2
+            color: Qt.rgba(Theme.viewerBarShadow.r, Theme.viewerBarShadow.g,
+                           Theme.viewerBarShadow.b, Theme.viewerBarShadow.a / (index + 2))
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: bar.dark ? Theme.viewerBarFillDark : Theme.viewerBarFillLight
+        border.width: 1
+        border.color: Qt.rgba(bar.tint.r, bar.tint.g, bar.tint.b, 0.08)
+    }
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: Theme.viewerBarSpacing
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// Asks the window manager to keep one of the program's managed windows above ordinary windows
+// and on every desktop: _NET_WM_STATE_STICKY and _NET_WM_STATE_ABOVE, and _NET_WM_DESKTOP of all
+// desktops for window managers without the sticky state (openbox among them). The property is
+// written for a window manager that reads it as it manages the window; the requests go to the
+// root window for one that already manages it. Needs Qt on X11 and a shown window; main thread.
+
+class QWindow;
+
+namespace korvane::platform {
+
+void askToKeepAboveOnEveryDesktop(QWindow& window);
+
+}  // namespace korvane::platform
