@@ -3,6 +3,8 @@
 // settings entry and the two mode buttons, which start or stop listening. It draws nothing
 // unless the menu is open and the button has published its bounds, and fades in and out.
 import QtQuick
+import QtQuick.Window
+import QtQml.Models
 import Korvane.Island
 import Korvane.Ui
 
@@ -18,6 +20,10 @@ Item {
         const topLeft = menu.mapToItem(null, 0, 0)
         return menu.assistant.placeMenu(topLeft.x, topLeft.y, menu.width, menu.height)
     }
+
+    // A window of the card's own on a desktop (X11), where the windows of the island's pages could
+    // stand over it; offscreen it is drawn in the island's window.
+    readonly property bool ownWindow: Qt.platform.pluginName === "xcb"
 
     visible: opacity > 0
     opacity: shown ? 1 : 0
@@ -45,105 +51,153 @@ Item {
         onClicked: menu.assistant.closeMenus()
     }
 
-    IslandPanelCard {
-        x: menu.placement.x
-        y: menu.placement.y
-        width: Theme.assistantMenuWidth
-        pointsUp: menu.placement.pointsUp
-        pointerX: menu.placement.pointerX
-        showsPointer: menu.placement.showsPointer
+    Component {
+        id: cardView
 
-        Column {
-            width: parent.width
-            spacing: Theme.spacingM
+        IslandPanelCard {
+            castsShadow: !menu.ownWindow
+            width: Theme.assistantMenuWidth
+            pointsUp: menu.placement.pointsUp
+            pointerX: menu.placement.pointerX
+            showsPointer: menu.placement.showsPointer
 
-            Item {
+            Column {
                 width: parent.width
-                height: Theme.assistantMenuHeaderHeight
+                spacing: Theme.spacingM
 
-                IslandPanelTitle {
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("AI Assistant")
+                Item {
+                    width: parent.width
+                    height: Theme.assistantMenuHeaderHeight
+
+                    IslandPanelTitle {
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("AI Assistant")
+                    }
+                    IslandMenuSettingsButton {
+                        anchors.right: parent.right
+                        anchors.rightMargin: -Theme.spacingXs
+                        anchors.verticalCenter: parent.verticalCenter
+                        title: menu.assistant.settingsTitle
+                        onClicked: menu.assistant.openAssistantSettings()
+                    }
                 }
-                IslandMenuSettingsButton {
-                    anchors.right: parent.right
-                    anchors.rightMargin: -Theme.spacingXs
-                    anchors.verticalCenter: parent.verticalCenter
-                    title: menu.assistant.settingsTitle
-                    onClicked: menu.assistant.openAssistantSettings()
-                }
-            }
 
-            Row {
-                id: modes
+                Row {
+                    id: modes
 
-                width: parent.width
-                spacing: Theme.spacingS
+                    width: parent.width
+                    spacing: Theme.spacingS
 
-                Repeater {
-                    model: menu.assistant.modeButtons
+                    Repeater {
+                        model: menu.assistant.modeButtons
 
-                    IslandButton {
-                        id: mode
+                        IslandButton {
+                            id: mode
 
-                        required property var modelData
-                        required property int index
+                            required property var modelData
+                            required property int index
 
-                        kind: IslandButtonStyle.Rounded
-                        cornerRadius: Theme.assistantModeButtonRadius
-                        width: (modes.width - modes.spacing) / 2
-                        Accessible.name: modelData.title
-                        onClicked: menu.assistant.chooseMode(index)
+                            kind: IslandButtonStyle.Rounded
+                            cornerRadius: Theme.assistantModeButtonRadius
+                            width: (modes.width - modes.spacing) / 2
+                            Accessible.name: modelData.title
+                            onClicked: menu.assistant.chooseMode(index)
 
-                        contentItem: Rectangle {
-                            implicitHeight: Theme.assistantModeButtonHeight
-                            radius: Theme.assistantModeButtonRadius
-                            color: mode.modelData.active
-                                   ? Theme.assistantAccent
-                                   : Theme.withAlpha(Theme.islandHighlight, 0.09)
+                            contentItem: Rectangle {
+                                implicitHeight: Theme.assistantModeButtonHeight
+                                radius: Theme.assistantModeButtonRadius
+                                color: mode.modelData.active
+                                       ? Theme.assistantAccent
+                                       : Theme.withAlpha(Theme.islandHighlight, 0.09)
 
-                            Row {
-                                anchors.fill: parent
-                                anchors.leftMargin: Theme.spacingL
-                                anchors.rightMargin: Theme.spacingL
-                                spacing: Theme.spacingM
+                                Row {
+                                    anchors.fill: parent
+                                    anchors.leftMargin: Theme.spacingL
+                                    anchors.rightMargin: Theme.spacingL
+                                    spacing: Theme.spacingM
 
-                                Item {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: Theme.assistantModeSymbolWidth
-                                    height: symbol.implicitHeight
+                                    Item {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: Theme.assistantModeSymbolWidth
+                                        height: symbol.implicitHeight
 
-                                    IslandSymbol {
-                                        id: symbol
+                                        IslandSymbol {
+                                            id: symbol
 
-                                        anchors.centerIn: parent
-                                        symbol: mode.modelData.symbol
-                                        size: IslandChromeLook.bandFontSize
-                                        weight: Font.DemiBold
+                                            anchors.centerIn: parent
+                                            symbol: mode.modelData.symbol
+                                            size: IslandChromeLook.bandFontSize
+                                            weight: Font.DemiBold
+                                            color: mode.modelData.active ? Theme.islandFill
+                                                                         : Theme.islandText
+                                        }
+                                    }
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: parent.width - Theme.assistantModeSymbolWidth
+                                               - parent.spacing
+                                        text: mode.modelData.title
+                                        textFormat: Text.PlainText
+                                        font.pixelSize: Theme.assistantMenuFont
+                                        font.weight: Font.DemiBold
                                         color: mode.modelData.active ? Theme.islandFill
                                                                      : Theme.islandText
+                                        maximumLineCount: 1
+                                        fontSizeMode: Text.HorizontalFit
+                                        minimumPixelSize: Math.floor(Theme.assistantMenuFont * 0.75)
+                                        elide: Text.ElideRight
                                     }
-                                }
-                                Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: parent.width - Theme.assistantModeSymbolWidth
-                                           - parent.spacing
-                                    text: mode.modelData.title
-                                    textFormat: Text.PlainText
-                                    font.pixelSize: Theme.assistantMenuFont
-                                    font.weight: Font.DemiBold
-                                    color: mode.modelData.active ? Theme.islandFill
-                                                                 : Theme.islandText
-                                    maximumLineCount: 1
-                                    fontSizeMode: Text.HorizontalFit
-                                    minimumPixelSize: Math.floor(Theme.assistantMenuFont * 0.75)
-                                    elide: Text.ElideRight
                                 }
                             }
                         }
                     }
                 }
+            }
+        }
+    }
+
+    // Drawn in the island's window where nothing else stands over it (the views' previews).
+    Loader {
+        active: !menu.ownWindow
+        x: menu.placement.x
+        y: menu.placement.y
+        sourceComponent: cardView
+    }
+
+    // On the desktop the card has a window of its own, above the windows of the island's pages
+    // (the chat's ask bar, the Meetings and Reminders panels), which stand over the island's area.
+    // Without a compositor its clear parts show dark, so it casts no shadow there.
+    Instantiator {
+        active: menu.ownWindow
+
+        delegate: Window {
+            id: cardWindow
+
+            // Its clicks are the island's own (platform/window_part_of_parent.h).
+            readonly property bool korvanePartOfParent: true
+            readonly property point origin: {
+                menu.assistant.anchorRevision
+                return menu.mapToItem(null, 0, 0)
+            }
+
+            transientParent: menu.Window.window
+            flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+                   | Qt.WindowDoesNotAcceptFocus | Qt.X11BypassWindowManagerHint
+            color: "transparent"
+            x: (menu.Window.window ? menu.Window.window.x : 0) + origin.x + menu.placement.x
+            y: (menu.Window.window ? menu.Window.window.y : 0) + origin.y + menu.placement.y
+            width: Theme.assistantMenuWidth
+            height: Math.max(1, windowCard.item ? windowCard.item.implicitHeight : 1)
+            visible: menu.visible
+            opacity: menu.opacity
+            onVisibleChanged: if (visible) raise()
+
+            Loader {
+                id: windowCard
+
+                width: parent.width
+                sourceComponent: cardView
             }
         }
     }

@@ -12,6 +12,8 @@ Item {
     property bool pointsUp: true
     property real pointerX: width / 2
     property bool showsPointer: true
+    // Off where the card's clear surroundings would not show through.
+    property bool castsShadow: true
     default property alias content: holder.data
 
     readonly property real padding: Theme.islandPopoutPadding
@@ -20,6 +22,7 @@ Item {
     implicitHeight: holder.childrenRect.height + 2 * padding + pointerHeight
 
     IslandShadow {
+        visible: card.castsShadow
         x: -margin
         y: -margin + 6 + body.y
         shapeWidth: body.width

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickWindow>
+#include <QVariant>
 #include <algorithm>
 #include <optional>
 
@@ -17,6 +18,7 @@
 #include "platform/linux/event_monitors_x11.h"
 #include "platform/linux/island_panel_window_qt.h"
 #include "platform/testing/gui_application.h"
+#include "platform/window_part_of_parent.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xlib.h>
@@ -164,6 +166,43 @@ TEST_F(AskPanelQtTest, FadesInFromTransparent) {
     EXPECT_EQ(bar->alpha(), 0);
     bar->fadeIn(0.15);
     EXPECT_TRUE(testing::processEventsUntil([&] { return bar->alpha() == 1; }));
+}
+
+// A card the island draws in a window of its own, above the bar: its clicks are the island's.
+TEST_F(AskPanelQtTest, AClickOnACardDrawnForTheIslandCountsAsTheIslands) {
+    EventMonitorsX11 monitors(nullptr);
+    std::vector<MonitoredEvent> presses;
+    std::optional<Subscription> watch = monitors.addLocalMonitor(
+        maskOf(MonitoredEventType::leftMouseDown), [&](const MonitoredEvent& event) {
+            presses.push_back(event);
+            return true;
+        });
+    ASSERT_TRUE(watch);
+    bar->orderFront();
+    QQuickWindow card;
+    card.setTransientParent(&island->windowForTest());
+    card.setFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                  Qt::X11BypassWindowManagerHint);
+    card.setProperty(kWindowPartOfParentProperty, true);
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    // Over the bar's left part: 150 to 450 across, 298 to 202 points above the bottom edge.
+    card.setGeometry(160, screenHeight - 320, 100, 40);
+    card.show();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return card.isExposed() && bar->isVisible(); }));
+
+    testing::X11TestInput input(testing::processDisplay().name(),
+                                testing::X11TestInput::Source::program);
+    input.moveTo(200, screenHeight - 300);
+    input.click(1);
+    ASSERT_TRUE(testing::processEventsUntil([&] { return presses.size() == 1; }));
+    EXPECT_EQ(presses[0].window, island->windowForTest().winId()) << "the island's click";
+    EXPECT_EQ(presses[0].parentWindow, 0u);
+
+    input.moveTo(400, screenHeight - 298);
+    input.click(1);
+    ASSERT_TRUE(testing::processEventsUntil([&] { return presses.size() == 2; }));
+    EXPECT_EQ(presses[1].window, bar->windowForTest().winId()) << "the bar's own click";
+    EXPECT_EQ(presses[1].parentWindow, island->windowForTest().winId());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/linux/ignored_x_errors.h"
 #include "platform/linux/x11_input_connection.h"
 #include "platform/linux/x11_key_mapping.h"
+#include "platform/window_part_of_parent.h"
 
 // Only Qt's event type of that name is used here.
 #undef KeyPress
@@ -177,8 +178,15 @@ private:
             seen.location = {static_cast<int>(std::floor(point.x())),
                              static_cast<int>(std::floor(point.y()))};
         }
+        const auto parentOf = [](QWindow* child) {
+            return child->transientParent() ? child->transientParent() : child->parent();
+        };
+        QWindow* parent = parentOf(window);
+        if (parent && window->property(kWindowPartOfParentProperty).toBool()) {
+            window = parent;
+            parent = parentOf(window);
+        }
         seen.window = window->winId();
-        QWindow* parent = window->transientParent() ? window->transientParent() : window->parent();
         seen.parentWindow = parent ? parent->winId() : 0;
         return seen;
     }
