@@ -16,42 +16,42 @@ using RSVP = CalendarPerson::RSVP;
 using OutcomeKind = CalendarMatch::Outcome::Kind;
 
 // 10:00 on a working day, the clock of every case below.
-const WallTime kTen = WallTime{} + std::chrono::seconds(1'798'000'000);
+const WallTime kMatchTen = WallTime{} + std::chrono::seconds(1'798'000'000);
 
-WallTime at(double minutesAfterTen) {
-    return kTen + std::chrono::duration_cast<WallTime::duration>(
-                      std::chrono::duration<double>(minutesAfterTen * 60));
+WallTime matchAt(double minutesAfterTen) {
+    return kMatchTen + std::chrono::duration_cast<WallTime::duration>(
+                           std::chrono::duration<double>(minutesAfterTen * 60));
 }
 
-CalendarPerson me(RSVP rsvp = RSVP::accepted) {
+CalendarPerson theUser(RSVP rsvp = RSVP::accepted) {
     return {.rsvp = rsvp, .isCurrentUser = true};
 }
-CalendarPerson guest(RSVP rsvp = RSVP::accepted) {
+CalendarPerson aGuest(RSVP rsvp = RSVP::accepted) {
     return {.rsvp = rsvp, .name = "Ana"};
 }
 
 // A confirmed busy event of the "work" calendar from `from` to `to` minutes after ten, with no
 // attendee list and no link.
-CalendarEvent meeting(double from, double to, std::string title = "Planning") {
+CalendarEvent matchEvent(double from, double to, std::string title = "Planning") {
     CalendarEvent event;
     event.seriesID = "series-" + title;
     event.title = std::move(title);
-    event.start = at(from);
-    event.end = at(to);
+    event.start = matchAt(from);
+    event.end = matchAt(to);
     event.status = CalendarEvent::Status::confirmed;
     event.calendarID = "work";
     event.calendarTitle = "Work";
     return event;
 }
 
-CalendarEvent with(CalendarEvent event, const std::function<void(CalendarEvent&)>& change) {
+CalendarEvent changedEvent(CalendarEvent event, const std::function<void(CalendarEvent&)>& change) {
     change(event);
     return event;
 }
 
 TEST(CalendarEventMeetingEligibility, TheFirstCheckThatAppliesDecides) {
     const auto seconds = [](double length) {
-        CalendarEvent event = meeting(0, 0);
+        CalendarEvent event = matchEvent(0, 0);
         event.end = event.start + std::chrono::seconds(static_cast<long>(length));
         return event;
     };
@@ -70,81 +70,85 @@ TEST(CalendarEventMeetingEligibility, TheFirstCheckThatAppliesDecides) {
         {"exactly four hours", seconds(4 * 3600), everyCalendar, Eligibility::eligible(false)},
         {"four hours and a second", seconds(4 * 3600 + 1), everyCalendar,
          Eligibility::skipped(Skip::tooLong)},
-        {"reversed", meeting(30, 0), everyCalendar, Eligibility::skipped(Skip::tooShort)},
+        {"reversed", matchEvent(30, 0), everyCalendar, Eligibility::skipped(Skip::tooShort)},
         {"canceled all-day event is all-day first",
-         with(meeting(0, 60),
-              [](CalendarEvent& e) {
-                  e.isAllDay = true;
-                  e.status = CalendarEvent::Status::canceled;
-              }),
+         changedEvent(matchEvent(0, 60),
+                      [](CalendarEvent& e) {
+                          e.isAllDay = true;
+                          e.status = CalendarEvent::Status::canceled;
+                      }),
          everyCalendar, Eligibility::skipped(Skip::allDay)},
         {"canceled",
-         with(meeting(0, 60), [](CalendarEvent& e) { e.status = CalendarEvent::Status::canceled; }),
+         changedEvent(matchEvent(0, 60),
+                      [](CalendarEvent& e) { e.status = CalendarEvent::Status::canceled; }),
          everyCalendar, Eligibility::skipped(Skip::canceled)},
         {"subscription",
-         with(meeting(0, 60),
-              [](CalendarEvent& e) { e.calendarKind = CalendarEvent::CalendarKind::subscription; }),
+         changedEvent(
+             matchEvent(0, 60),
+             [](CalendarEvent& e) { e.calendarKind = CalendarEvent::CalendarKind::subscription; }),
          everyCalendar, Eligibility::skipped(Skip::subscriptionOrBirthday)},
         {"birthday",
-         with(meeting(0, 60),
-              [](CalendarEvent& e) { e.calendarKind = CalendarEvent::CalendarKind::birthday; }),
+         changedEvent(
+             matchEvent(0, 60),
+             [](CalendarEvent& e) { e.calendarKind = CalendarEvent::CalendarKind::birthday; }),
          everyCalendar, Eligibility::skipped(Skip::subscriptionOrBirthday)},
         {"declined by the user",
-         with(meeting(0, 60),
-              [](CalendarEvent& e) {
-                  e.attendees = {{guest(), me(RSVP::declined)}};
-              }),
+         changedEvent(matchEvent(0, 60),
+                      [](CalendarEvent& e) {
+                          e.attendees = {{aGuest(), theUser(RSVP::declined)}};
+                      }),
          everyCalendar, Eligibility::skipped(Skip::declined)},
         {"organised by the user with no attendee entry for the user",
-         with(meeting(0, 60),
-              [](CalendarEvent& e) {
-                  e.organizer = CalendarPerson{
-                      .rsvp = RSVP::declined, .isCurrentUser = true, .isOrganizer = true};
-                  e.attendees = {{guest()}};
-              }),
+         changedEvent(matchEvent(0, 60),
+                      [](CalendarEvent& e) {
+                          e.organizer = CalendarPerson{
+                              .rsvp = RSVP::declined, .isCurrentUser = true, .isOrganizer = true};
+                          e.attendees = {{aGuest()}};
+                      }),
          everyCalendar, Eligibility::eligible(false)},
-        {"no attendee list and no link", meeting(0, 60), everyCalendar,
+        {"no attendee list and no link", matchEvent(0, 60), everyCalendar,
          Eligibility::eligible(false)},
         {"only the user and no link",
-         with(meeting(0, 60), [](CalendarEvent& e) { e.attendees = {{me()}}; }), everyCalendar,
-         Eligibility::skipped(Skip::noLinkOrGuests)},
+         changedEvent(matchEvent(0, 60), [](CalendarEvent& e) { e.attendees = {{theUser()}}; }),
+         everyCalendar, Eligibility::skipped(Skip::noLinkOrGuests)},
         {"an empty attendee list and no link",
-         with(meeting(0, 60),
-              [](CalendarEvent& e) { e.attendees = std::vector<CalendarPerson>{}; }),
+         changedEvent(matchEvent(0, 60),
+                      [](CalendarEvent& e) { e.attendees = std::vector<CalendarPerson>{}; }),
          everyCalendar, Eligibility::skipped(Skip::noLinkOrGuests)},
         {"only the user with a link",
-         with(meeting(0, 60),
-              [](CalendarEvent& e) {
-                  e.attendees = {{me()}};
-                  e.conferenceURL = "https://meet.example.com/abc";
-              }),
+         changedEvent(matchEvent(0, 60),
+                      [](CalendarEvent& e) {
+                          e.attendees = {{theUser()}};
+                          e.conferenceURL = "https://meet.example.com/abc";
+                      }),
          everyCalendar, Eligibility::eligible(false)},
         {"marked free",
-         with(meeting(0, 60),
-              [](CalendarEvent& e) { e.availability = CalendarEvent::Availability::free; }),
+         changedEvent(matchEvent(0, 60),
+                      [](CalendarEvent& e) { e.availability = CalendarEvent::Availability::free; }),
          everyCalendar, Eligibility::eligible(true)},
-        {"every calendar takes a local one", meeting(0, 60), everyCalendar,
+        {"every calendar takes a local one", matchEvent(0, 60), everyCalendar,
          Eligibility::eligible(false)},
         {"a calendar not chosen, however perfect",
-         with(meeting(0, 60),
-              [](CalendarEvent& e) {
-                  e.attendees = {{guest(), me()}};
-                  e.conferenceURL = "https://meet.example.com/abc";
-              }),
+         changedEvent(matchEvent(0, 60),
+                      [](CalendarEvent& e) {
+                          e.attendees = {{aGuest(), theUser()}};
+                          e.conferenceURL = "https://meet.example.com/abc";
+                      }),
          homeOnly, Eligibility::skipped(Skip::calendarNotChosen)},
         {"a calendar not chosen comes before a birthday",
-         with(meeting(0, 60),
-              [](CalendarEvent& e) { e.calendarKind = CalendarEvent::CalendarKind::birthday; }),
+         changedEvent(
+             matchEvent(0, 60),
+             [](CalendarEvent& e) { e.calendarKind = CalendarEvent::CalendarKind::birthday; }),
          homeOnly, Eligibility::skipped(Skip::calendarNotChosen)},
         {"the chosen calendar",
-         with(meeting(0, 60), [](CalendarEvent& e) { e.calendarID = "home"; }), homeOnly,
+         changedEvent(matchEvent(0, 60), [](CalendarEvent& e) { e.calendarID = "home"; }), homeOnly,
          Eligibility::eligible(false)},
     };
     for (const Case& test : cases)
         EXPECT_EQ(test.event.meetingEligibility(test.calendars), test.expected) << test.name;
 }
 
-std::vector<std::string> labelsOf(const CalendarMatch::Candidate& candidate) {
+std::vector<std::string> termLabels(const CalendarMatch::Candidate& candidate) {
     std::vector<std::string> labels;
     for (const auto& term : candidate.terms)
         labels.push_back(term.label);
@@ -154,7 +158,7 @@ std::vector<std::string> labelsOf(const CalendarMatch::Candidate& candidate) {
 TEST(CalendarMatchCandidate, ScoresTheOverlapAndItsTerms) {
     const auto linkedWithGuests = [](CalendarEvent event) {
         event.conferenceURL = "https://meet.example.com/abc";
-        event.attendees = {{guest(), me(RSVP::accepted)}};
+        event.attendees = {{aGuest(), theUser(RSVP::accepted)}};
         return event;
     };
     struct Case {
@@ -166,59 +170,62 @@ TEST(CalendarMatchCandidate, ScoresTheOverlapAndItsTerms) {
     };
     const Case cases[] = {
         {"the last forty minutes of an hour",
-         meeting(20, 60),
+         matchEvent(20, 60),
          0,
          60,
          {"base"},
          0.6 * 2400 / 3600 + 0.4},
         {"the same, marked free",
-         with(meeting(20, 60),
-              [](CalendarEvent& e) { e.availability = CalendarEvent::Availability::free; }),
+         changedEvent(matchEvent(20, 60),
+                      [](CalendarEvent& e) { e.availability = CalendarEvent::Availability::free; }),
          0,
          60,
          {"base", "markedFree"},
          0.6 * 2400 / 3600 + 0.4 - 0.25},
         {"five minutes at the start of a two-hour meeting",
-         with(meeting(0, 120), [](CalendarEvent& e) { e.attendees = {{guest(RSVP::pending)}}; }),
+         changedEvent(matchEvent(0, 120),
+                      [](CalendarEvent& e) { e.attendees = {{aGuest(RSVP::pending)}}; }),
          0,
          5,
          {"base", "startsTogether", "hasGuests"},
          0.6 + 0.4 * 300 / 7200 + 0.2},
         {"every bonus on a full overlap is clamped to one",
-         linkedWithGuests(meeting(0, 60)),
+         linkedWithGuests(matchEvent(0, 60)),
          0,
          60,
          {"base", "startsTogether", "hasLink", "hasGuests", "accepted"},
          1.0},
         {"starts five minutes apart still start together",
-         meeting(5, 40),
+         matchEvent(5, 40),
          0,
          60,
          {"base", "startsTogether"},
          0.6 * 2100 / 3600 + 0.4 + 0.1},
         {"the overlap exactly as large as required",
-         meeting(48, 120),
+         matchEvent(48, 120),
          0,
          60,
          {"base"},
          0.6 * 720 / 3600 + 0.4 * 720 / 4320},
         {"a small overlap marked free is clamped to zero",
-         with(meeting(48, 120),
-              [](CalendarEvent& e) { e.availability = CalendarEvent::Availability::free; }),
+         changedEvent(matchEvent(48, 120),
+                      [](CalendarEvent& e) { e.availability = CalendarEvent::Availability::free; }),
          0,
          60,
          {"base", "markedFree"},
          0.0},
     };
     for (const Case& test : cases) {
-        const auto candidate = CalendarMatch::candidate(test.event, at(test.from), at(test.to));
+        const auto candidate =
+            CalendarMatch::candidate(test.event, matchAt(test.from), matchAt(test.to));
         ASSERT_TRUE(candidate) << test.name;
-        EXPECT_EQ(labelsOf(*candidate), test.labels) << test.name;
+        EXPECT_EQ(termLabels(*candidate), test.labels) << test.name;
         EXPECT_NEAR(candidate->score, test.score, 1e-9) << test.name;
         EXPECT_EQ(candidate->event, test.event) << test.name;
     }
     // The terms keep their own values when the total is clamped.
-    const auto full = CalendarMatch::candidate(linkedWithGuests(meeting(0, 60)), at(0), at(60));
+    const auto full =
+        CalendarMatch::candidate(linkedWithGuests(matchEvent(0, 60)), matchAt(0), matchAt(60));
     ASSERT_TRUE(full);
     EXPECT_EQ(full->score, 1.0);
     EXPECT_EQ(full->terms.front(), (CalendarMatch::Term{"base", 1.0}));
@@ -232,38 +239,40 @@ TEST(CalendarMatchCandidate, EmptySpansAndSmallOverlapsAreNoCandidates) {
         double from, to;
     };
     const Case cases[] = {
-        {"a recording of zero length", meeting(0, 60), 10, 10},
-        {"a reversed recording", meeting(0, 60), 30, 10},
-        {"an event of zero length", meeting(10, 10), 0, 60},
-        {"an event that ends before it starts", meeting(40, 20), 0, 60},
-        {"half a minute of two short spans", meeting(0, 5), 4.5, 5.5},
-        {"half a minute of two hours", meeting(59.5, 120), 0, 60},
-        {"just under the required fifth", meeting(48.05, 120), 0, 60},
-        {"spans that do not meet", meeting(70, 130), 0, 60},
+        {"a recording of zero length", matchEvent(0, 60), 10, 10},
+        {"a reversed recording", matchEvent(0, 60), 30, 10},
+        {"an event of zero length", matchEvent(10, 10), 0, 60},
+        {"an event that ends before it starts", matchEvent(40, 20), 0, 60},
+        {"half a minute of two short spans", matchEvent(0, 5), 4.5, 5.5},
+        {"half a minute of two hours", matchEvent(59.5, 120), 0, 60},
+        {"just under the required fifth", matchEvent(48.05, 120), 0, 60},
+        {"spans that do not meet", matchEvent(70, 130), 0, 60},
     };
     for (const Case& test : cases)
-        EXPECT_FALSE(CalendarMatch::candidate(test.event, at(test.from), at(test.to))) << test.name;
+        EXPECT_FALSE(CalendarMatch::candidate(test.event, matchAt(test.from), matchAt(test.to)))
+            << test.name;
 }
 
 TEST(CalendarMatchOutcome, ThresholdsLeadAndOrderDecide) {
-    const CalendarEvent lastForty = meeting(20, 60, "Last forty");  // 0.8 against 10:00-11:00
-    const CalendarEvent linked = with(meeting(20, 60, "Linked"), [](CalendarEvent& e) {
+    const CalendarEvent lastForty = matchEvent(20, 60, "Last forty");  // 0.8 against 10:00-11:00
+    const CalendarEvent linked = changedEvent(matchEvent(20, 60, "Linked"), [](CalendarEvent& e) {
         e.conferenceURL = "https://meet.example.com/abc";  // 0.9
     });
-    const CalendarEvent free = with(lastForty, [](CalendarEvent& e) {
+    const CalendarEvent free = changedEvent(lastForty, [](CalendarEvent& e) {
         e.availability = CalendarEvent::Availability::free;  // 0.55
     });
-    const CalendarEvent declined = with(meeting(0, 60, "Declined"), [](CalendarEvent& e) {
-        e.attendees = {{guest(), me(RSVP::declined)}};
-    });
+    const CalendarEvent declined =
+        changedEvent(matchEvent(0, 60, "Declined"), [](CalendarEvent& e) {
+            e.attendees = {{aGuest(), theUser(RSVP::declined)}};
+        });
     // Overlaps the recording by 44% of both hours: 0.44.
-    const CalendarEvent weak = with(meeting(0, 60, "Weak"), [](CalendarEvent& e) {
-        e.start = kTen + std::chrono::seconds(2016);
+    const CalendarEvent weak = changedEvent(matchEvent(0, 60, "Weak"), [](CalendarEvent& e) {
+        e.start = kMatchTen + std::chrono::seconds(2016);
         e.end = e.start + std::chrono::hours(1);
     });
-    const CalendarEvent twin = with(lastForty, [](CalendarEvent& e) { e.title = "Twin"; });
+    const CalendarEvent twin = changedEvent(lastForty, [](CalendarEvent& e) { e.title = "Twin"; });
     const CalendarEvent otherCalendar =
-        with(meeting(0, 60, "Home"), [](CalendarEvent& e) { e.calendarID = "home"; });
+        changedEvent(matchEvent(0, 60, "Home"), [](CalendarEvent& e) { e.calendarID = "home"; });
     struct Case {
         const char* name;
         std::vector<CalendarEvent> events;
@@ -300,10 +309,12 @@ TEST(CalendarMatchOutcome, ThresholdsLeadAndOrderDecide) {
          CalendarMatch::Outcome::attach(otherCalendar)},
     };
     for (const Case& test : cases) {
-        EXPECT_EQ(CalendarMatch::outcome(test.events, at(0), at(60), test.calendars), test.expected)
+        EXPECT_EQ(CalendarMatch::outcome(test.events, matchAt(0), matchAt(60), test.calendars),
+                  test.expected)
             << test.name;
     }
-    EXPECT_EQ(CalendarMatch::outcome({lastForty}, at(0), at(0), {}).kind, OutcomeKind::none);
+    EXPECT_EQ(CalendarMatch::outcome({lastForty}, matchAt(0), matchAt(0), {}).kind,
+              OutcomeKind::none);
 }
 
 }  // namespace
