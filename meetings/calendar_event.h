@@ -49,7 +49,7 @@ struct CalendarEvent {
     std::optional<std::string> conferenceURL;  // the meeting link, when the event has one
     std::string calendarTitle;
     Availability availability = Availability::busy;
-    std::string calendarID;  // the calendar holding the event
+    std::string calendarID{};  // the calendar holding the event
     CalendarKind calendarKind = CalendarKind::local;
 
     bool operator==(const CalendarEvent&) const = default;
