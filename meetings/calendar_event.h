@@ -5,6 +5,7 @@
 // values, any thread.
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ struct CalendarPerson {
 
 struct CalendarEvent {
     enum class Status { confirmed, tentative, canceled, none };
+    // The free-or-busy state the event gives the user's time.
+    enum class Availability { busy, free, tentative, unavailable, notSupported };
+    // The kind of calendar that holds the event.
+    enum class CalendarKind { local, calDAV, exchange, subscription, birthday, other };
+    // Whether the event counts as a meeting, and why not (meetings/calendar_match.h).
+    enum class SkipReason;
+    struct MeetingEligibility;
 
     std::string seriesID;
     std::optional<std::string> occurrenceID;  // absent for a single event
@@ -40,8 +48,40 @@ struct CalendarEvent {
     std::optional<CalendarPerson> organizer;
     std::optional<std::string> conferenceURL;  // the meeting link, when the event has one
     std::string calendarTitle;
+    Availability availability = Availability::busy;
+    std::string calendarID{};  // the calendar holding the event
+    CalendarKind calendarKind = CalendarKind::local;
 
     bool operator==(const CalendarEvent&) const = default;
+
+    // The attendees other than the user, in their order; none when the event has no attendee
+    // list at all.
+    std::optional<std::vector<CalendarPerson>> otherAttendees() const {
+        if (!attendees)
+            return std::nullopt;
+        std::vector<CalendarPerson> others;
+        for (const CalendarPerson& person : *attendees) {
+            if (!person.isCurrentUser)
+                others.push_back(person);
+        }
+        return others;
+    }
+
+    // The reply of the first attendee who is the user; unknown when there is none. The organizer
+    // field is not looked at.
+    CalendarPerson::RSVP currentUserRSVP() const {
+        if (attendees) {
+            for (const CalendarPerson& person : *attendees) {
+                if (person.isCurrentUser)
+                    return person.rsvp;
+            }
+        }
+        return CalendarPerson::RSVP::unknown;
+    }
+
+    // Whether the event counts as a meeting, among the calendars in `calendarIDs` (empty: every
+    // calendar). Defined with the matching, in meetings/calendar_match.cpp.
+    MeetingEligibility meetingEligibility(const std::set<std::string>& calendarIDs) const;
 };
 
 }  // namespace korvane

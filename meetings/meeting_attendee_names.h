@@ -1,7 +1,9 @@
 #pragma once
 
 // The guests of a calendar meeting as a meeting's notes and documents name them: everyone invited
-// but the user, who has not declined. Pure function, any thread.
+// but the user, who has not declined; the organizer first, then those who accepted, then those who
+// accepted tentatively, then everyone else, each group in the calendar's order. Pure function,
+// any thread.
 
 #include <cstdint>
 #include <string>
@@ -12,14 +14,14 @@ namespace korvane {
 struct CalendarPerson;
 
 struct MeetingAttendeeNames {
-    std::vector<std::string> names{};  // trimmed, none empty, sorted
-    bool someUnnamed = false;          // a kept attendee had no usable name
-    std::int64_t count = 0;            // the kept attendees, named or not
+    std::vector<std::string> names{};  // trimmed, none empty, in rank order
+    bool hasUnnamed = false;           // a counted attendee had no usable name
+    std::int64_t count = 0;            // the counted attendees, named or not
 
     bool operator==(const MeetingAttendeeNames&) const = default;
 };
 
-// Keeps the attendees that are not the user and did not decline.
+// Counts the attendees that are not the user and did not decline, and names those with a name.
 MeetingAttendeeNames meetingAttendeeNames(const std::vector<CalendarPerson>& attendees);
 
 }  // namespace korvane

@@ -1,5 +1,6 @@
 #include "settings/calendar_series_preference.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ bool readOptional(const nlohmann::json& object, std::string_view key, T& target)
     return true;
 }
 
+// A stored count may be anything a file holds; counting on from the largest one stays there.
+void countSeriesAnswer(std::int64_t& count) {
+    if (count < std::numeric_limits<std::int64_t>::max())
+        ++count;
+}
+
 }  // namespace
 
 nlohmann::json toJson(const CalendarSeriesPreference& preference) {
@@ -32,6 +39,44 @@ nlohmann::json toJson(const CalendarSeriesPreference& preference) {
     if (preference.mode)
         json["mode"] = rawValue(*preference.mode);
     return json;
+}
+
+std::optional<CalendarSeriesPreference> CalendarSeriesPreference::updating(
+    const std::optional<CalendarSeriesPreference>& stored, CalendarSeriesResponse response) {
+    // Answers never change a choice the user made for the series.
+    if (stored && stored->mode)
+        return std::nullopt;
+    const CalendarSeriesPreference before = stored.value_or(CalendarSeriesPreference{});
+    CalendarSeriesPreference after = before;
+    switch (response) {
+        case CalendarSeriesResponse::accepted:
+            countSeriesAnswer(after.accepts);
+            after.dismissals = 0;
+            break;
+        case CalendarSeriesResponse::skipped:
+        case CalendarSeriesResponse::stoppedEarly:
+            countSeriesAnswer(after.dismissals);
+            after.accepts = 0;
+            break;
+        case CalendarSeriesResponse::unanswered:
+            break;
+    }
+    if (after == before)
+        return std::nullopt;
+    return after;
+}
+
+CalendarSeriesPreference CalendarSeriesPreference::choosing(CalendarNudgeMode chosen) const {
+    return {chosen, 0, 0, promotionOffered};
+}
+
+CalendarNudgeMode effectiveNudgeMode(const std::optional<CalendarSeriesPreference>& series,
+                                     CalendarNudgeMode global) {
+    if (!series)
+        return global;
+    if (series->mode)
+        return *series->mode;
+    return series->isSuppressed() ? CalendarNudgeMode::off : global;
 }
 
 Result<CalendarSeriesPreference> calendarSeriesPreferenceFromJson(const nlohmann::json& json) {

@@ -40,7 +40,8 @@ MeetingSettings::MeetingSettings(const SettingsLoad& load)
       calendarStopMode(
           load.with<Setting<CalendarStopMode>>("calendarStopMode", calendarStopModeOf(load.read))),
       longSessionStopAfter(load.number("longSessionStopAfter", 3600)),
-      calendarSeriesPreferences(load.json<CalendarSeriesPreferences>("calendarSeriesPreferences")),
+      calendarSeriesPreferences(
+          load.jsonKeepingUnreadable<CalendarSeriesPreferences>("calendarSeriesPreferences")),
       calendarAutoRecordingDisclosed(load.flag("calendarAutoRecordingDisclosed", false)),
       onboardingCompleted(load.flag("onboardingCompleted", false)),
       onboardingStep(load.wholeNumber("onboardingStep", 0)),

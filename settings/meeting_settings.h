@@ -14,6 +14,7 @@
 #include "settings/calendar_nudge_mode.h"
 #include "settings/calendar_series_preference.h"
 #include "settings/calendar_stop_mode.h"
+#include "settings/kept_aside_setting.h"
 #include "settings/setting.h"
 
 namespace korvane {
@@ -42,7 +43,8 @@ struct MeetingSettings {
     // Only a stored "off" loads as off; everything else loads as ask.
     Setting<CalendarStopMode> calendarStopMode;
     Setting<double> longSessionStopAfter;  // seconds
-    JsonSetting<CalendarSeriesPreferences> calendarSeriesPreferences;
+    // A stored map that does not decode loads empty and is kept aside before the first write.
+    KeptAsideSetting<CalendarSeriesPreferences> calendarSeriesPreferences;
     Setting<bool> calendarAutoRecordingDisclosed;
     Setting<bool> onboardingCompleted;
     Setting<std::int64_t> onboardingStep;

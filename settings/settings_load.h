@@ -104,6 +104,25 @@ struct SettingsLoad {
                                   std::to_string(json->size()) + " entries do not decode");
         return {defaults, key, std::move(list->values), std::move(stored)};
     }
+    // A structured value read as a whole: data that does not decode (or a value of another kind)
+    // gives `fallback` and is kept aside before the setting's first write.
+    template <class T>
+    KeptAsideSetting<T> jsonKeepingUnreadable(std::string_view key, T fallback = {}) const {
+        auto stored = defaults.get(key);
+        if (!stored)
+            return {defaults, key, std::move(fallback), std::nullopt};
+        const auto* bytes = stored->as<platform::PlistData>();
+        if (!bytes) {
+            reportPartlyRead(key, "it is not JSON data");
+            return {defaults, key, std::move(fallback), std::move(stored)};
+        }
+        auto decoded = decodeJsonData<T>(*bytes);
+        if (!decoded) {
+            reportPartlyRead(key, decoded.error().message);
+            return {defaults, key, std::move(fallback), std::move(stored)};
+        }
+        return {defaults, key, std::move(decoded).value(), std::nullopt};
+    }
     template <class T>
     JsonSetting<std::optional<T>> optionalJson(std::string_view key) const {
         return {defaults, key, read.json<T>(key)};

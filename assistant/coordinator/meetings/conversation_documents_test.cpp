@@ -83,7 +83,7 @@ TEST_F(WriteUpDocumentTest, AWholeDocumentHasItsTitleHeaderLinesAndBody) {
               "\n"
               "**Meeting**: Budget review\n"
               "**Scheduled**: 10:00\u202FAM–10:30\u202FAM\n"
-              "**Invited**: Anna, Zoe\n"
+              "**Invited**: Zoe, Anna\n"
               "**Recorded**: 10:02\u202FAM–10:41\u202FAM\n"
               "**Participants**: Ana, Ben\n"
               "**Written by**: Local model\n"

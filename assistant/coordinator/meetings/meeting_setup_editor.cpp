@@ -84,7 +84,7 @@ void MeetingSetupEditor::applyCalendarGuests(const CalendarEventSnapshot& event)
     editMeetingSetup([&guests](AssistantMeetingSetup& setup) {
         setup.guests = std::move(guests.names);
         setup.guestsFromCalendar = true;
-        setup.guestsArePartial = guests.someUnnamed;
+        setup.guestsArePartial = guests.hasUnnamed;
         setup.guestsInvited = guests.count;
     });
 }
@@ -94,7 +94,7 @@ void MeetingSetupEditor::setCalendarGuests(const CalendarEventSnapshot& event) {
     editMeetingSetup([&guests](AssistantMeetingSetup& setup) {
         setup.guestsFromCalendar = !guests.names.empty();
         setup.guests = std::move(guests.names);
-        setup.guestsArePartial = guests.someUnnamed;
+        setup.guestsArePartial = guests.hasUnnamed;
         setup.guestsInvited = guests.count;
     });
 }

@@ -141,7 +141,7 @@ TEST_F(MeetingSetupTest, AttachingTakesASnapshotAndTheGuestsAndFilesTheSession) 
     EXPECT_EQ(meetings->calendarEvent.get(), expected);
     EXPECT_TRUE(meetings->currentConversation().calendarAttendeesRemoved.empty());
     const AssistantMeetingSetup setup = *meetings->meetingSetup.get();
-    EXPECT_EQ(setup.guests, (std::vector<std::string>{"Ann", "Zoe"}));
+    EXPECT_EQ(setup.guests, (std::vector<std::string>{"Zoe", "Ann"}));
     EXPECT_TRUE(setup.guestsFromCalendar);
     EXPECT_TRUE(setup.guestsArePartial) << "one invitee has no name";
     EXPECT_EQ(setup.guestsInvited, 3);
@@ -186,7 +186,7 @@ TEST_F(MeetingSetupTest, DetachingKeepsTheNamesButNotTheirCalendarMarks) {
     meetings->detachCalendarEvent();
     EXPECT_FALSE(meetings->calendarEvent.get().has_value());
     const AssistantMeetingSetup setup = *meetings->meetingSetup.get();
-    EXPECT_EQ(setup.guests, (std::vector<std::string>{"Ann", "Zoe"}));
+    EXPECT_EQ(setup.guests, (std::vector<std::string>{"Zoe", "Ann"}));
     EXPECT_FALSE(setup.guestsFromCalendar);
     EXPECT_FALSE(setup.guestsArePartial);
     EXPECT_EQ(setup.guestsInvited, 0);
@@ -209,7 +209,7 @@ TEST_F(MeetingSetupTest, SavingAsDefaultLeavesDetectionAndCalendarFactsOut) {
 
     EXPECT_EQ(meetings->meetingSetup.get(), shown) << "the conversation keeps its own";
     EXPECT_EQ(settings.assistantNotesFormat.get(), interview);
-    EXPECT_EQ(settings.assistantMeetingAttendees.get(), "Ann, Zoe");
+    EXPECT_EQ(settings.assistantMeetingAttendees.get(), "Zoe, Ann");
     EXPECT_EQ(settings.assistantMeetingContext.get(), "Quarterly plans");
     const AssistantMeetingSetup defaults = defaultMeetingSetup(settings);
     EXPECT_FALSE(defaults.detectedFormat.has_value());
