@@ -88,6 +88,8 @@ public:
     // Whether the island is open now: a window of the program at the top of the screen larger
     // than the resting island draws below the resting island's shape.
     bool islandOpen();
+    // The open island's window; none while it is folded.
+    std::optional<ShownWindow> openIslandWindow();
     std::optional<ShownWindow> windowTitled(const std::string& title);
 
     // --- Steps ---------------------------------------------------------------------------------
@@ -123,6 +125,10 @@ public:
     bool closeAskBar(const ShownWindow& bar);
     // Types `question` and Return, and waits for an answer or the failure where it was asked.
     bool ask(const std::string& question);
+    // On the open island's Chat page, holds the AI Assistant button until its menu shows over the
+    // page and clicks Meeting Notes, or Stop Meeting Notes while they run (`running`); true when
+    // the menu, held open again, offers the other one.
+    bool toggleMeetingNotesFromTheIslandMenu(bool running);
 
     // Picks "Quit Korvane" in the tray icon's menu and expects the program's orderly exit.
     bool quitFromTray();

@@ -70,14 +70,20 @@ bool Journey::leaveIslandFolded() {
     return waitFor([&] { return !islandOpen(); }, 10s, "the island folds when the pointer leaves");
 }
 
-bool Journey::clickInsideIsland(double across, double down) {
+std::optional<ShownWindow> Journey::openIslandWindow() {
     for (const ShownWindow& window : programWindows()) {
         if (window.overrideRedirect && window.frame.y == 0 && resting_ &&
-            window.frame.width > resting_->frame.width * 2) {
-            input().clickAt(window.frame.x + static_cast<int>(window.frame.width * across),
-                            window.frame.y + static_cast<int>(window.frame.height * down));
-            return alive("a click inside the island");
-        }
+            window.frame.width > resting_->frame.width * 2)
+            return window;
+    }
+    return std::nullopt;
+}
+
+bool Journey::clickInsideIsland(double across, double down) {
+    if (const std::optional<ShownWindow> window = openIslandWindow()) {
+        input().clickAt(window->frame.x + static_cast<int>(window->frame.width * across),
+                        window->frame.y + static_cast<int>(window->frame.height * down));
+        return alive("a click inside the island");
     }
     return alive("a click where the island was");
 }
@@ -294,6 +300,76 @@ bool Journey::ask(const std::string& question) {
              "\" reached the program's log, but not the window where the question was asked "
              "(nothing on the accessibility bus shows it)");
     return shown && alive("the answer to a question");
+}
+
+namespace {
+
+// Where the open island's controls stand in its window (its left edge and top), in points: the
+// Chat tab and the AI Assistant button of its band, and Meeting Notes in the assistant's menu.
+constexpr int kChatTabX = 100;
+constexpr int kAssistantButtonX = 150;
+constexpr int kBandY = 13;
+constexpr int kAssistantMenuWidth = 344;
+constexpr int kMeetingNotesX = 250;
+constexpr int kMeetingNotesY = 59;
+
+}  // namespace
+
+bool Journey::toggleMeetingNotesFromTheIslandMenu(bool running) {
+    if (!islandOpen() && !hoverIslandOpen())
+        return false;
+    const std::optional<ShownWindow> island = openIslandWindow();
+    if (!island) {
+        fail("The island opened, but its window is not found");
+        return false;
+    }
+    const int left = island->frame.x;
+    // The Chat page shows in a window of its own over the island; the island takes clicks once
+    // its opening has settled.
+    pause(500ms);
+    input().clickAt(left + kChatTabX, kBandY);
+    const auto overIsland = [&](int width) {
+        for (const ShownWindow& window : programWindows())
+            if (window.id != island->id && window.overrideRedirect && window.frame.x >= left &&
+                window.frame.y >= 0 &&
+                window.frame.x + window.frame.width <= left + island->frame.width &&
+                (width == 0 ? window.frame.width > kAssistantMenuWidth
+                            : window.frame.width == width))
+                return std::optional<ShownWindow>(window);
+        return std::optional<ShownWindow>();
+    };
+    if (!waitFor([&] { return overIsland(0).has_value(); }, 10s,
+                 "the Chat page opens over the island"))
+        return false;
+    std::optional<ShownWindow> menu;
+    // Past the 0.4 s that make a hold, after the page's first drawing, so that a busy program
+    // still sees the press held; and let go within the second after it, which swallows the
+    // release's click (a later one toggles the assistant panel).
+    const auto openMenu = [&] {
+        pause(1s);
+        input().holdAt(left + kAssistantButtonX, kBandY, 900ms);
+        return waitFor([&] { return (menu = overIsland(kAssistantMenuWidth)).has_value(); }, 5s,
+                       "the AI Assistant button's hold opens its menu over the Chat page");
+    };
+    // The stopping button's title holds the starting one's, so "offers" tells them apart.
+    const auto offers = [&](bool stop) {
+        const bool stopShown = accessibleShows(kProgramName, "Stop Meeting Notes");
+        return stop ? stopShown : !stopShown && accessibleShows(kProgramName, "Meeting Notes");
+    };
+    const std::string shown = running ? "Stop Meeting Notes" : "Meeting Notes";
+    const std::string offered = running ? "Meeting Notes" : "Stop Meeting Notes";
+    if (!openMenu() || !waitFor([&] { return offers(running); }, 5s, "the menu offers " + shown))
+        return false;
+    input().clickAt(menu->frame.x + kMeetingNotesX, menu->frame.y + kMeetingNotesY);
+    note("clicked " + shown + " in the island's assistant menu");
+    pause(1s);
+    if (!alive("a click in the island's assistant menu") || !openMenu())
+        return false;
+    const bool answered =
+        waitFor([&] { return offers(!running); }, 10s, "the menu, opened again, offers " + offered);
+    // The menu closes on a click beside its card, inside the island.
+    input().clickAt(left + island->frame.width / 2, kBandY + 60);
+    return answered && alive("the island's assistant menu");
 }
 
 bool Journey::quitFromTray() {

@@ -84,6 +84,14 @@ void UserInput::clickAt(int x, int y, unsigned button) {
     click(button);
 }
 
+void UserInput::holdAt(int x, int y, std::chrono::milliseconds held, unsigned button) {
+    glideTo(x, y);
+    pause(60);
+    devices_->pointer.button(button, true);
+    pause(static_cast<int>(held.count()));
+    devices_->pointer.button(button, false);
+}
+
 void UserInput::press(const std::string& key) {
     devices_->keyboard.press(XStringToKeysym(key.c_str()));
 }

@@ -13,6 +13,7 @@
 //
 // Keys are named by X keysym names ("Control_R", "Return", "h"). Main thread. Test code only.
 
+#include <chrono>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ public:
     void click(unsigned button = 1);
     // Clicks at (x, y) after gliding there.
     void clickAt(int x, int y, unsigned button = 1);
+    // Presses `button` at (x, y) after gliding there and lets go `held` later, as a long press.
+    void holdAt(int x, int y, std::chrono::milliseconds held, unsigned button = 1);
 
     void press(const std::string& key);
     void release(const std::string& key);
