@@ -193,32 +193,45 @@ TEST_F(DiagramViewerControllerTest, ThePictureLiesOnItsCanvasOverTheCardsFillOfI
     }
 }
 
-TEST(DiagramViewerShortcutsTest, CtrlCCopiesTheDiagramAndCtrlOOpensItAndCloses) {
-    ui::testing::testApplication();
+// A viewer with the platform's ports over sims, its window shown and active.
+struct ShownViewer {
+    void show(DiagramViewerDesktop desktop = {},
+              std::optional<DiagramViewerVectors> vectors = std::nullopt) {
+        viewer = std::make_unique<DiagramViewerController>(
+            engine, DiagramViewerActionsEnvironment{pasteboard, workspace, paths, queue},
+            std::move(vectors), desktop);
+        viewer->show(kFlowchart, picture);
+        ASSERT_NE(viewer->window(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer->window()));
+    }
+
+    const bool started_ = (ui::testing::testApplication(), true);
     testing::TempFolder root;
     platform::PathsSim paths{root.path()};
     platform::PasteboardSim pasteboard;
     platform::WorkspaceSim workspace;
     ManualScheduler queue;
     ViewerEngine engine;
-    DiagramViewerController viewer(
-        engine, DiagramViewerActionsEnvironment{pasteboard, workspace, paths, queue});
     const MermaidPicture picture = drawing({200, 100});
-    viewer.show(kFlowchart, picture);
+    std::unique_ptr<DiagramViewerController> viewer;
+};
+
+TEST(DiagramViewerShortcutsTest, CtrlCCopiesTheDiagramAndCtrlOOpensItAndCloses) {
+    ShownViewer shown;
+    shown.show();
+    DiagramViewerController& viewer = *shown.viewer;
     QQuickWindow* window = viewer.window();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     ASSERT_EQ(QGuiApplication::focusWindow(), window);
 
     QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(pasteboard.data("image/png"), picture.png);
+    EXPECT_EQ(shown.pasteboard.data("image/png"), shown.picture.png);
     ASSERT_NE(viewer.actions(), nullptr);
     EXPECT_TRUE(viewer.actions()->copied.get());
     EXPECT_NE(viewer.window(), nullptr) << "copying keeps the viewer";
 
     QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
-    ASSERT_EQ(workspace.opened().size(), 1u);
-    EXPECT_EQ(std::filesystem::path(workspace.opened()[0]).filename(), "Diagram.png");
+    ASSERT_EQ(shown.workspace.opened().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(shown.workspace.opened()[0]).filename(), "Diagram.png");
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.window() == nullptr; }, 2000))
         << "opening closes the viewer";
     EXPECT_EQ(viewer.shownRequest(), std::nullopt);
@@ -311,33 +324,22 @@ TEST(DiagramViewerCopyTest, CopiesThePdfDrawnAtThreePixelsAPointElseThePng) {
 }
 
 TEST(DiagramViewerShortcutsTest, CtrlOOpensThePdfOnceItHasArrived) {
-    ui::testing::testApplication();
-    testing::TempFolder root;
-    platform::PathsSim paths{root.path()};
-    platform::PasteboardSim pasteboard;
-    platform::WorkspaceSim workspace;
-    ManualScheduler queue;
+    ShownViewer shown;
     PdfSourceStandIn source;
-    ViewerEngine engine;
-    DiagramViewerController viewer(
-        engine, DiagramViewerActionsEnvironment{pasteboard, workspace, paths, queue},
-        source.vectors());
-    viewer.show(kFlowchart, drawing({200, 100}));
+    shown.show({}, source.vectors());
     ASSERT_EQ(source.asked.size(), 1u);
     source.asked[0].second(greenPdf({200, 100}));
-    QQuickWindow* window = viewer.window();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QQuickWindow* window = shown.viewer->window();
 
     QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(pasteboard.data("image/png"), "raster of the pdf");
+    EXPECT_EQ(shown.pasteboard.data("image/png"), "raster of the pdf");
 
     QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
-    ASSERT_EQ(workspace.opened().size(), 1u);
-    EXPECT_EQ(std::filesystem::path(workspace.opened()[0]).filename(), "Diagram.pdf");
+    ASSERT_EQ(shown.workspace.opened().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(shown.workspace.opened()[0]).filename(), "Diagram.pdf");
 }
 
-// The item the open window draws its diagram in.
-// The picture's frame in the window; empty when the window shows none.
+// The item the open window draws its diagram in; none when it shows none.
 DiagramViewerPictureItem* pictureIn(QQuickItem* item) {
     if (auto* picture = qobject_cast<DiagramViewerPictureItem*>(item))
         return picture;
@@ -348,6 +350,7 @@ DiagramViewerPictureItem* pictureIn(QQuickItem* item) {
     return nullptr;
 }
 
+// The picture's frame in the window; empty when the window shows none.
 QRectF shownPictureFrame(QQuickWindow* window) {
     DiagramViewerPictureItem* picture = pictureIn(window->contentItem());
     if (!picture)
@@ -411,28 +414,6 @@ QQuickItem* toolbarButton(QQuickItem* item, const QString& label) {
 QPoint centreOf(const QQuickItem& item) {
     return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
 }
-
-// A viewer with the platform's ports over sims, its window shown and active.
-struct ShownViewer {
-    void show(DiagramViewerDesktop desktop = {}) {
-        viewer = std::make_unique<DiagramViewerController>(
-            engine, DiagramViewerActionsEnvironment{pasteboard, workspace, paths, queue},
-            std::nullopt, desktop);
-        viewer->show(kFlowchart, picture);
-        ASSERT_NE(viewer->window(), nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer->window()));
-    }
-
-    const bool started_ = (ui::testing::testApplication(), true);
-    testing::TempFolder root;
-    platform::PathsSim paths{root.path()};
-    platform::PasteboardSim pasteboard;
-    platform::WorkspaceSim workspace;
-    ManualScheduler queue;
-    ViewerEngine engine;
-    const MermaidPicture picture = drawing({200, 100});
-    std::unique_ptr<DiagramViewerController> viewer;
-};
 
 TEST(DiagramViewerToolbarTest, ItsButtonsZoomCopyAndOpen) {
     ShownViewer shown;
