@@ -324,6 +324,8 @@ QtObject {
                                                           textPrimary.b, 0.1)
     readonly property color meetingCountdownRingTrack: Qt.rgba(textPrimary.r, textPrimary.g,
                                                                textPrimary.b, 0.15)
+    // The same ring's track on the island's dark card.
+    readonly property color meetingPromptRingTrack: Qt.rgba(1, 1, 1, 0.15)
 
     // Corner radii.
     readonly property int radiusSmall: 7

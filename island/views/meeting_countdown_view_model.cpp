@@ -3,7 +3,18 @@
 #include <QVariantMap>
 #include <utility>
 
+#include "core/url.h"
+
 namespace korvane {
+namespace {
+
+// A link with a host, over http or https.
+bool isMeetingWebLink(const std::string& link) {
+    const std::optional<UrlParts> parts = urlParts(link);
+    return parts && !parts->host.empty() && (parts->scheme == "http" || parts->scheme == "https");
+}
+
+}  // namespace
 
 using State = MeetingCountdownView::State;
 
@@ -21,9 +32,31 @@ void MeetingCountdownViewModel::follow(const State& state) {
     headline_ = QString::fromStdString(state.headline());
     detail_ = QString::fromStdString(state.detail());
     clock_ = QString::fromStdString(MeetingCountdownView::clockText(state.remaining));
+    joinURL_ = offeredLink();
     emit changed();
     if (buttonsDiffer)
         emit buttonsChanged();
+}
+
+QString MeetingCountdownViewModel::offeredLink() const {
+    if (!joinLink_.read)
+        return {};
+    const std::optional<std::string> link = joinLink_.read();
+    // Only a web link is opened from the prompt: any other scheme could start another program.
+    if (!link || !isMeetingWebLink(*link))
+        return {};
+    return QString::fromStdString(*link);
+}
+
+void MeetingCountdownViewModel::setJoinLink(JoinLink link) {
+    joinLink_ = std::move(link);
+    joinURL_ = offeredLink();
+    emit changed();
+}
+
+void MeetingCountdownViewModel::join() {
+    if (!joinURL_.isEmpty() && joinLink_.join)
+        joinLink_.join(joinURL_.toStdString());
 }
 
 QString MeetingCountdownViewModel::tint() const {

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "core/observable.h"
 #include "meetings/meeting_countdown_view.h"
@@ -35,10 +37,17 @@ class MeetingCountdownViewModel : public QObject {
     Q_PROPERTY(QString tint READ tint NOTIFY changed)
     // One map per button, in order: label (text), prominent (truth value).
     Q_PROPERTY(QVariantList buttons READ buttons NOTIFY buttonsChanged)
+    // The meeting's web link to offer for joining (http or https only); empty for none.
+    Q_PROPERTY(QString joinURL READ joinURL NOTIFY changed)
 
 public:
     using OnAnswer = std::function<void(MeetingCountdownAnswer)>;
     using OnHover = std::function<void(bool)>;
+    // Where the join link comes from (read with each state) and where joining it goes.
+    struct JoinLink {
+        std::function<std::optional<std::string>()> read;
+        std::function<void(const std::string& url)> join;
+    };
 
     MeetingCountdownViewModel(Observable<MeetingCountdownView::State>& state, OnAnswer onAnswer,
                               OnHover onHover, QObject* parent = nullptr);
@@ -52,10 +61,16 @@ public:
     double symbolSize() const { return look_.symbolSize; }
     QString tint() const;
     QVariantList buttons() const;
+    QString joinURL() const { return joinURL_; }
+
+    // Offers the link `link.read` gives (the island's prompt; the panel offers none).
+    void setJoinLink(JoinLink link);
 
     // The button at `index` of `buttons` was pressed.
     Q_INVOKABLE void press(int index);
     Q_INVOKABLE void hover(bool inside);
+    // Joins the offered link; nothing without one.
+    Q_INVOKABLE void join();
 
 signals:
     void changed();
@@ -63,6 +78,7 @@ signals:
 
 private:
     void follow(const MeetingCountdownView::State& state);
+    QString offeredLink() const;
 
     OnAnswer onAnswer_;
     OnHover onHover_;
@@ -70,6 +86,8 @@ private:
     QString headline_;
     QString detail_;
     QString clock_;
+    QString joinURL_;
+    JoinLink joinLink_;
     Subscription subscription_;
 };
 
