@@ -8,6 +8,7 @@
 #include "app/island_assistant_views.h"
 #include "app/island_chat_views.h"
 #include "app/island_views.h"
+#include "app/meeting_countdown_views.h"
 #include "app/platform_views.h"
 #include "app/screen_cleaning_views.h"
 
@@ -24,6 +25,7 @@ ViewRegistry allViews() {
     registerIslandChatViews(registry);
     registerIslandViews(registry);
     registerIslandAssistantViews(registry);
+    registerMeetingCountdownViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
     return registry;

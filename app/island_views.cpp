@@ -12,8 +12,8 @@
 #include "core/iso8601.h"
 #include "core/logger.h"
 #include "island/actions/island_actions.h"
-#include "island/presentation/island_display.h"
 #include "island/island_model.h"
+#include "island/presentation/island_display.h"
 #include "island/strip/island_peek_height.h"
 #include "island/views/assistant_search_snippet_view_model.h"
 #include "island/views/island_actions_object.h"
@@ -25,6 +25,7 @@
 #include "island/views/island_inline_notice_view_model.h"
 #include "island/views/island_stand_in_ridud_view_model.h"
 #include "island/views/island_view_model.h"
+#include "meetings/desktop_meeting_countdown_controller.h"
 #include "settings/setting.h"
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
@@ -205,14 +206,22 @@ struct RootShown {
     bool rowNotice;
 };
 
-// The settings the root view reads, living as long as the view model (its child).
+// The settings the root view reads and the meeting countdown its prompt shows, living as long as
+// the view model (its child).
 class RootViewSettings : public QObject {
 public:
     explicit RootViewSettings(const platform::PlatformPorts& ports)
         : settings(ports.defaults.standard(),
-                   AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}) {}
+                   AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
+          meetingCountdown(MeetingCountdownEnvironment{
+              ports.mainQueue, ports.screens, ports.desktopAppearance, ports.systemEvents, {}}) {
+        meetingCountdown.joinURL = "https://meet.example.com/weekly-design-review";
+        meetingCountdown.state.set(
+            MeetingCountdownView::State::counting("Weekly design review", 42, 60));
+    }
 
     AppSettings settings;
+    DesktopMeetingCountdownController meetingCountdown;
 };
 
 // The island's root view in one presentation at one position, over a model of its own.
@@ -264,8 +273,10 @@ std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& por
         model->showToast("Timer started for 5 minutes");
     model->presentation.set(shown.presentation);
     static PreviewBattery battery(true);
-    auto viewModel =
-        std::make_unique<IslandViewModel>(*model, IslandViewParts{&battery, &settings, false});
+    auto viewModel = std::make_unique<IslandViewModel>(
+        *model, IslandViewParts{.battery = &battery,
+                                .settings = &settings,
+                                .meetingCountdown = &surroundings->meetingCountdown});
     IslandActivity activity;
     if (shown.wideDictation) {
         activity.dictationPhase = DictationIndicator::Phase::Kind::recording;
@@ -458,6 +469,8 @@ void registerIslandViews(ViewRegistry& registry) {
         {"compact-wide", IslandPresentation::compact, IslandTab::home, true, false, false, false,
          false},
         {"peek", IslandPresentation::peek, IslandTab::home, false, false, true, false, false},
+        {"peek-meeting", IslandPresentation::peek, IslandTab::home, false, true, false, false,
+         false},
         {"expanded", IslandPresentation::expanded, IslandTab::timer, false, false, false, true,
          false},
         {"expanded-meeting", IslandPresentation::expanded, IslandTab::reminders, false, true, true,

@@ -16,6 +16,13 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
           .mainQueue = ports.mainQueue,
           .screens = ports.screens,
           .panels = cleaningPanels,
+      }),
+      meetingCountdown(MeetingCountdownEnvironment{
+          .mainQueue = ports.mainQueue,
+          .screens = ports.screens,
+          .appearance = ports.desktopAppearance,
+          .systemEvents = ports.systemEvents,
+          .makePanel = MeetingCountdownPanelQt::maker(windows),
       }) {}
 
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,

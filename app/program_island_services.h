@@ -2,13 +2,15 @@
 
 // ProgramIslandServices: the island's services in the program. Where a service's desktop side is
 // built it is that service (the screenshot shelf over the screen capture service, the calendar
-// store, screen cleaning over the keyboard lock, the assistant glance over the coordinators);
+// store, screen cleaning over the keyboard lock, the assistant glance over the coordinators, the
+// meeting countdown with its own panel);
 // every other one is the product form in its own folder, which answers "not available" or empty
 // and records nothing. The services with a shared
 // instance of their own (settings, the dictation indicator, the app notifications, the saved
 // sessions and the assistant's side) are passed in. Made once at start-up, over the installed
 // platform ports, and kept as long as the island controller. Main thread.
 
+#include "app/meeting_countdown_panel_qt.h"
 #include "app/screen_cleaning_panels_qt.h"
 #include "assistant/coordinator/coordinator_island_assistant_glance.h"
 #include "capture/recording/unavailable_screen_recording_frame.h"
@@ -19,8 +21,8 @@
 #include "island/notices/unavailable_island_alert_service.h"
 #include "island/pages/unavailable_island_lock_screen_controller.h"
 #include "island/pages/unavailable_island_reminders_window_controller.h"
+#include "meetings/desktop_meeting_countdown_controller.h"
 #include "meetings/unavailable_island_meetings_window_controller.h"
-#include "meetings/unavailable_meeting_countdown_controller.h"
 #include "meetings/unavailable_meeting_soon_service.h"
 #include "tools/apps/unavailable_app_launcher_service.h"
 #include "tools/calculator/unavailable_calculator_service.h"
@@ -52,7 +54,7 @@ struct PlatformPorts;
 namespace korvane::app {
 
 struct ProgramIslandServices {
-    // `windows` draws the screen-cleaning panels.
+    // `windows` draws the screen-cleaning panels and the meeting countdown's panel.
     ProgramIslandServices(const platform::PlatformPorts& ports, QQmlEngine& windows);
 
     IslandServices services(AppSettings& settings, DictationIndicator& dictation,
@@ -92,7 +94,7 @@ struct ProgramIslandServices {
     UnavailableCameraMirrorController cameraMirror;
     UnavailableScreenRecordingSelector recordingSelector;
     UnavailableScreenRecordingFrame recordingFrame;
-    UnavailableMeetingCountdownController meetingCountdown;
+    DesktopMeetingCountdownController meetingCountdown;
     UnavailableNotificationBannerWatcher banners;
 };
 

@@ -11,6 +11,7 @@
 #include "island/island_model.h"
 #include "island/presentation/island_desktop.h"
 #include "island/presentation/island_presentation_engine.h"
+#include "meetings/meeting_countdown_controller.h"
 
 namespace korvane {
 
@@ -54,6 +55,9 @@ IslandController::IslandController(IslandEnvironment environment, IslandServices
 
 IslandController::~IslandController() {
     *self_ = nullptr;
+    // The countdown outlives the island: it must not show on a prompt that is gone.
+    if (components_ && services_.meetingCountdown.surface == &components_->meetingPrompt)
+        services_.meetingCountdown.surface = nullptr;
     components_.reset();
 }
 

@@ -285,6 +285,7 @@ TEST_F(IslandControllerWiringTest, TheLockScreenAndTheMeetingCountdownReachTheIs
     EXPECT_EQ(presentation(), IslandPresentation::expanded);
     controller.reset();
     EXPECT_FALSE(lockScreen.makeContext());
+    EXPECT_EQ(meetingCountdown.surface, nullptr) << "no countdown shows on a gone island";
 }
 
 TEST_F(IslandControllerWiringTest, LeavingAPageOrTheOpenIslandLetsGoOfTheKeyboard) {

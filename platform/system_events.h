@@ -4,12 +4,15 @@
 // the displays changed (added, removed, moved, resized, or their free area changed), the user
 // switched to another workspace, the displays woke from sleep, the user's session became the
 // active one again, the screen was unlocked, and a menu of the program's own opened.
-// Handlers run on the main thread after the event, one call per event.
+// Handlers run on the main thread after the event, one call per event. Beside the events, the
+// login session's current state: whether its screen is locked and whether it is the active
+// session of its seat (the one on the console).
 //
 // Main thread only. An adapter without a source for an event (no X server, no system bus) never
 // reports it and says so in its log once; observing still succeeds.
 
 #include <functional>
+#include <optional>
 
 #include "core/observable.h"
 
@@ -24,12 +27,21 @@ enum class SystemEvent {
     menuDidBeginTracking,
 };
 
+struct LoginSessionState {
+    bool locked = false;
+    bool active = true;
+    bool operator==(const LoginSessionState&) const = default;
+};
+
 class SystemEvents {
 public:
     virtual ~SystemEvents() = default;
 
     // Calls `handler` each time `event` happens, until the subscription ends.
     virtual Subscription observe(SystemEvent event, std::function<void()> handler) = 0;
+    // The program's login session as last heard; none while it is not known (no session
+    // manager, or its answer has not come yet).
+    virtual std::optional<LoginSessionState> loginSessionState() const = 0;
 };
 
 }  // namespace korvane::platform

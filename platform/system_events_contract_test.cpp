@@ -34,8 +34,11 @@ constexpr SystemEvent kEvents[] = {
 
 struct SimBackend {
     static constexpr const char* kName = "Sim";
+    SimBackend() { events.sessionState = LoginSessionState{}; }
     SystemEvents& port() { return events; }
     void raise(SystemEvent event) { events.post(event); }
+    void setLocked(bool locked) { events.sessionState->locked = locked; }
+    void setActive(bool active) { events.sessionState->active = active; }
 
     SystemEventsSim events;
 };
@@ -97,6 +100,8 @@ struct LinuxBackend {
         }
     }
     void switchDesktop(long desktop) { setRootProperty("_NET_CURRENT_DESKTOP", {desktop}); }
+    void setLocked(bool locked) { login_->setLockedHint(locked); }
+    void setActive(bool active) { login_->setSessionActive(active); }
 
 private:
     void setRootProperty(const char* name, std::initializer_list<long> values) {
@@ -167,6 +172,33 @@ TYPED_TEST(SystemEventsContractTest, AnEndedSubscriptionHearsNothing) {
     EXPECT_EQ(wakes, 0);
 }
 
+TYPED_TEST(SystemEventsContractTest, TheSessionStateFollowsLockingAndTheActiveSession) {
+    const auto heldState = [&](LoginSessionState expected) {
+        return testing::processEventsUntil(
+            [&] { return this->port().loginSessionState() == expected; });
+    };
+    // Known once the session is found: unlocked and active.
+    ASSERT_TRUE(heldState({.locked = false, .active = true}));
+    this->backend().setLocked(true);
+    EXPECT_TRUE(heldState({.locked = true, .active = true}));
+    this->backend().setActive(false);
+    EXPECT_TRUE(heldState({.locked = true, .active = false}));
+    this->backend().setLocked(false);
+    this->backend().setActive(true);
+    EXPECT_TRUE(heldState({.locked = false, .active = true}));
+}
+
+TEST(SystemEventsLinuxTest, WithoutASessionManagerTheSessionStateIsUnknown) {
+    const std::string problem = testing::guiApplicationOnPrivateDisplay();
+    ASSERT_EQ(problem, "");
+    testing::PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().empty());
+    SystemEventsLinux events(SystemEventsLinux::Options{"", bus.address(), bus.address()});
+    // Long enough for an answer from a bus where nobody owns logind's name.
+    testing::processEventsUntil([] { return false; }, 300);
+    EXPECT_EQ(events.loginSessionState(), std::nullopt);
+}
+
 // Signals that tell of the other direction are no events: going to sleep, the session going
 // inactive, the screen saver starting, the window manager writing the same desktop again.
 TEST(SystemEventsLinuxTest, TheOtherDirectionIsNoEvent) {
@@ -194,8 +226,7 @@ TEST(SystemEventsLinuxTest, TheOtherDirectionIsNoEvent) {
     backend.login().prepareForSleep(false);
     ASSERT_TRUE(testing::processEventsUntil([&] {
         return heard[SystemEvent::screensDidWake] == 1 &&
-               heard[SystemEvent::activeSpaceChanged] > 0 &&
-               heard[SystemEvent::screenUnlocked] > 0;
+               heard[SystemEvent::activeSpaceChanged] > 0 && heard[SystemEvent::screenUnlocked] > 0;
     }));
     EXPECT_EQ(heard, (std::map<SystemEvent, int>{{SystemEvent::activeSpaceChanged, 1},
                                                  {SystemEvent::screensDidWake, 1},

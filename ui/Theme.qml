@@ -314,6 +314,31 @@ QtObject {
         return Qt.tint(base, colour)
     }
 
+    // The meeting countdown's own panel: a card 400 by 76 (corner 12, padding 16 at the sides,
+    // 12 between its icon, texts and buttons, 8 between buttons), its icon in a frame 40 wide, its
+    // progress ring stroked 3 wide over a faint track, a 13 semibold headline over an 11 detail
+    // (2 apart) and the ring's clock at 10.
+    readonly property real meetingCountdownWidth: 400
+    readonly property real meetingCountdownHeight: 76
+    readonly property real meetingCountdownRadius: 12
+    readonly property real meetingCountdownPadding: 16
+    readonly property real meetingCountdownSpacing: 12
+    readonly property real meetingCountdownButtonSpacing: 8
+    readonly property real meetingCountdownIconFrame: 40
+    readonly property real meetingCountdownRingWidth: 3
+    readonly property real meetingCountdownTextSpacing: 2
+    readonly property int meetingCountdownHeadlineFont: 13
+    readonly property int meetingCountdownDetailFont: 11
+    readonly property int meetingCountdownClockFont: 10
+    readonly property color meetingCountdownFill: Qt.rgba(windowBackground.r, windowBackground.g,
+                                                          windowBackground.b, 0.97)
+    readonly property color meetingCountdownEdge: Qt.rgba(textPrimary.r, textPrimary.g,
+                                                          textPrimary.b, 0.1)
+    readonly property color meetingCountdownRingTrack: Qt.rgba(textPrimary.r, textPrimary.g,
+                                                               textPrimary.b, 0.15)
+    // The same ring's track on the island's dark card.
+    readonly property color meetingPromptRingTrack: Qt.rgba(1, 1, 1, 0.15)
+
     // Corner radii.
     readonly property int radiusSmall: 7
     // A model's symbol tile on a settings row.

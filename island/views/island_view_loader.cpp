@@ -32,7 +32,8 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                     IslandActions actions, const IslandServices& services) {
     // Windows on X11 cannot be kept out of other programs' screen sharing.
     auto viewModel = std::make_unique<IslandViewModel>(
-        model, IslandViewParts{&services.battery, &services.settings, false, &services.assistant});
+        model, IslandViewParts{&services.battery, &services.settings, false, &services.assistant,
+                               &services.meetingCountdown});
     viewModel->setActions(std::move(actions));
     IslandViewModel* shown = viewModel.get();
     const IslandActivitySources sources = islandActivitySourcesOf(services);

@@ -8,6 +8,7 @@
 #include "assistant/unavailable_island_assistant_glance.h"
 #include "island/island_model.h"
 #include "island/layout/island_root_views.h"
+#include "island/meetings/island_meeting_requests.h"
 #include "island/presentation/island_spring_motion.h"
 #include "island/views/island_accessibility.h"
 #include "island/views/island_assistant_view_model.h"
@@ -16,6 +17,8 @@
 #include "island/views/island_content_view_model.h"
 #include "island/views/island_inline_notice_view_model.h"
 #include "island/views/island_module_view.h"
+#include "island/views/meeting_countdown_view_model.h"
+#include "meetings/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
 #include "tools/battery_service.h"
 
@@ -50,6 +53,33 @@ QString text(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// The meeting prompt over the countdown: its answers and the join link go through the island's
+// meeting actions (which fold the island as each asks), the pointer's hover to the countdown;
+// without a countdown, an idle prompt that nothing changes.
+std::unique_ptr<MeetingCountdownViewModel> makeMeetingPrompt(MeetingCountdownController* countdown,
+                                                             const IslandActionsObject& actions) {
+    if (!countdown) {
+        static Observable<MeetingCountdownView::State> idle;
+        return std::make_unique<MeetingCountdownViewModel>(idle, nullptr, nullptr);
+    }
+    const auto meetings = [&actions] { return actions.record().meetings(); };
+    auto prompt = std::make_unique<MeetingCountdownViewModel>(
+        countdown->state,
+        [meetings](MeetingCountdownAnswer answer) {
+            if (IslandMeetingRequests* requests = meetings())
+                requests->meeting(
+                    {.kind = IslandMeetingAction::Kind::answer, .countdownAnswer = answer});
+        },
+        [countdown](bool hovered) { countdown->setHovered(hovered); });
+    prompt->setJoinLink({[countdown] { return countdown->joinURL; },
+                         [meetings](const std::string& url) {
+                             if (IslandMeetingRequests* requests = meetings())
+                                 requests->meeting(
+                                     {.kind = IslandMeetingAction::Kind::join, .url = url});
+                         }});
+    return prompt;
+}
+
 }  // namespace
 
 IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObject* parent)
@@ -63,6 +93,7 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         model_, batteryOf(parts_), actions_,
         IslandBandViewModel::Offer{true, true, parts_.screenSharingAvailable}, hide);
     band_->setAssistant(assistant_.get());
+    meetingPrompt_ = makeMeetingPrompt(parts_.meetingCountdown, actions_);
     content_ = std::make_unique<IslandContentViewModel>(model_, actions_);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());

@@ -41,6 +41,8 @@ class IslandBandViewModel;
 class IslandContentViewModel;
 class IslandInlineNoticeViewModel;
 class IslandModel;
+class MeetingCountdownController;
+class MeetingCountdownViewModel;
 
 // What the root view reads besides the model; each outlives the view model.
 struct IslandViewParts {
@@ -52,6 +54,8 @@ struct IslandViewParts {
     bool screenSharingAvailable = false;
     // None: the assistant's strip, peek and band button show that nothing listens.
     IslandAssistantGlance* assistant = nullptr;
+    // None: the meeting prompt shows nothing and answers nothing.
+    MeetingCountdownController* meetingCountdown = nullptr;
 };
 
 class IslandViewModel : public QObject {
@@ -66,6 +70,7 @@ public:
 
 private:
     Q_MOC_INCLUDE("island/views/island_assistant_view_model.h")
+    Q_MOC_INCLUDE("island/views/meeting_countdown_view_model.h")
     Q_MOC_INCLUDE("island/views/island_band_view_model.h")
     Q_MOC_INCLUDE("island/views/island_content_view_model.h")
     Q_MOC_INCLUDE("island/views/island_inline_notice_view_model.h")
@@ -144,6 +149,8 @@ private:
     Q_PROPERTY(korvane::IslandBandViewModel* band READ band CONSTANT)
     // The assistant's strip, peek, band button and menu.
     Q_PROPERTY(korvane::IslandAssistantViewModel* assistant READ assistant CONSTANT)
+    // The meeting countdown the meeting prompt's peek and row show.
+    Q_PROPERTY(korvane::MeetingCountdownViewModel* meetingPrompt READ meetingPrompt CONSTANT)
     Q_PROPERTY(korvane::IslandContentViewModel* content READ content CONSTANT)
     Q_PROPERTY(korvane::IslandInlineNoticeViewModel* inlineNotice READ inlineNotice CONSTANT)
     // The dropped notice as its stand-in shows it (its symbol and one line).
@@ -220,6 +227,7 @@ public:
     IslandActionsObject* actionsObject() { return &actions_; }
     IslandBandViewModel* band() const { return band_.get(); }
     IslandAssistantViewModel* assistant() const { return assistant_.get(); }
+    MeetingCountdownViewModel* meetingPrompt() const { return meetingPrompt_.get(); }
     IslandContentViewModel* content() const { return content_.get(); }
     IslandInlineNoticeViewModel* inlineNotice() const { return inlineNotice_.get(); }
     IslandInlineNoticeViewModel* notice() const { return notice_.get(); }
@@ -248,6 +256,7 @@ private:
     int frameDuration_ = 0;
     QEasingCurve frameEasing_;
     std::unique_ptr<IslandAssistantViewModel> assistant_;
+    std::unique_ptr<MeetingCountdownViewModel> meetingPrompt_;
     std::unique_ptr<IslandBandViewModel> band_;
     std::unique_ptr<IslandContentViewModel> content_;
     std::unique_ptr<IslandInlineNoticeViewModel> inlineNotice_;

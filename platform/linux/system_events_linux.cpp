@@ -1,6 +1,8 @@
 #include "platform/linux/system_events_linux.h"
 
 #include <QDBusConnection>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariantMap>
@@ -77,8 +79,11 @@ private Q_SLOTS:
     }
     void sessionPropertiesChanged(const QString& interface, const QVariantMap& changed,
                                   const QStringList&) {
+        if (interface != logind::kSessionInterface)
+            return;
+        followSessionState(changed);
         const auto active = changed.find(QStringLiteral("Active"));
-        if (interface == logind::kSessionInterface && active != changed.end() && active->toBool())
+        if (active != changed.end() && active->toBool())
             report(SystemEvent::sessionDidBecomeActive);
     }
     void sessionUnlocked() { report(SystemEvent::screenUnlocked); }
@@ -165,12 +170,47 @@ private:
             system.connect(logind::kService, *path, logind::kSessionInterface,
                            QStringLiteral("Unlock"), this, SLOT(sessionUnlocked()));
             sessionWatched_ = true;
+            readSessionState(*path);
         });
+    }
+
+    // Asks for the session's properties once; changes come through PropertiesChanged.
+    void readSessionState(const QString& path) {
+        QDBusMessage call = QDBusMessage::createMethodCall(logind::kService, path, kProperties,
+                                                           QStringLiteral("GetAll"));
+        call << logind::kSessionInterface;
+        auto* watcher = new QDBusPendingCallWatcher(
+            system_.bus().asyncCall(call, logind::kCallTimeoutMs), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                [this](QDBusPendingCallWatcher* finished) {
+                    finished->deleteLater();
+                    const QDBusPendingReply<QVariantMap> reply = *finished;
+                    if (reply.isError()) {
+                        eventsLog().info("The session's lock state cannot be read: {}",
+                                         reply.error().message().toStdString());
+                        return;
+                    }
+                    followSessionState(reply.value());
+                });
+    }
+
+    void followSessionState(const QVariantMap& properties) {
+        const auto locked = properties.find(QStringLiteral("LockedHint"));
+        const auto active = properties.find(QStringLiteral("Active"));
+        if (locked == properties.end() && active == properties.end())
+            return;
+        LoginSessionState state = sessionState_.value_or(LoginSessionState{});
+        if (locked != properties.end())
+            state.locked = locked->toBool();
+        if (active != properties.end())
+            state.active = active->toBool();
+        sessionState_ = state;
     }
 
 public:
     // The program's login session was found and is watched.
     bool sessionWatched_ = false;
+    std::optional<LoginSessionState> sessionState_;
 
 private:
     DbusBusConnection system_;
@@ -188,6 +228,10 @@ SystemEventsLinux::~SystemEventsLinux() = default;
 
 bool SystemEventsLinux::watchesSessionForTest() const {
     return sources_->sessionWatched_;
+}
+
+std::optional<LoginSessionState> SystemEventsLinux::loginSessionState() const {
+    return sources_->sessionState_;
 }
 
 Subscription SystemEventsLinux::observe(SystemEvent event, std::function<void()> handler) {

@@ -6,7 +6,9 @@
 // window; wake from systemd-logind's PrepareForSleep(false); the session becoming active from
 // the Active property of the program's logind session; unlocking from that session's Unlock
 // signal and from a screen saver's ActiveChanged(false) (org.freedesktop.ScreenSaver, on the
-// session bus); a menu opening from a popup window of the program's own being shown.
+// session bus); a menu opening from a popup window of the program's own being shown. The session's
+// state is its LockedHint and Active properties, read once the session is found and followed
+// through its PropertiesChanged signals.
 //
 // Needs a QGuiApplication (xcb platform for the workspace); main thread only. A missing source
 // (no X server, no logind) is logged once and its events never come.
@@ -31,6 +33,7 @@ public:
     ~SystemEventsLinux() override;
 
     Subscription observe(SystemEvent event, std::function<void()> handler) override;
+    std::optional<LoginSessionState> loginSessionState() const override;
 
     // Whether the program's login session was found (the lookup answers after construction).
     bool watchesSessionForTest() const;

@@ -1,6 +1,7 @@
 #pragma once
 
-// SystemEventsSim: system events the test raises with post(). One thread.
+// SystemEventsSim: system events the test raises with post(), and the login session's state the
+// test sets in `sessionState` (none until set). One thread.
 
 #include <map>
 #include <memory>
@@ -34,6 +35,9 @@ public:
     }
 
     int observerCount() const { return static_cast<int>(observers_->size()); }
+
+    std::optional<LoginSessionState> loginSessionState() const override { return sessionState; }
+    std::optional<LoginSessionState> sessionState;
 
 private:
     struct Observer {

@@ -6,6 +6,8 @@
 // refuse; `locks()` counts them), and sends what logind sends when the machine wakes
 // (PrepareForSleep(false)), the session becomes active again (PropertiesChanged of Active) or is
 // told to unlock (Unlock), and what a screen saver sends when it ends (ActiveChanged(false)).
+// The session's LockedHint and Active properties answer GetAll and change with setLockedHint()
+// and setSessionActive(), each change sent as PropertiesChanged.
 // Test code only; link Qt6::DBus and run a QCoreApplication.
 
 #include <QDBusConnection>
@@ -46,11 +48,12 @@ public:
         connection_.send(signal);
     }
     void setSessionActive(bool active) {
-        auto signal = QDBusMessage::createSignal(kSessionPath, "org.freedesktop.DBus.Properties",
-                                                 "PropertiesChanged");
-        signal << QString("org.freedesktop.login1.Session") << QVariantMap{{"Active", active}}
-               << QStringList();
-        connection_.send(signal);
+        active_ = active;
+        sendSessionChange({{"Active", active}});
+    }
+    void setLockedHint(bool locked) {
+        locked_ = locked;
+        sendSessionChange({{"LockedHint", locked}});
     }
     void unlockSession() {
         connection_.send(
@@ -72,8 +75,14 @@ public:
                 message.createReply(QVariant::fromValue(QDBusObjectPath(kSessionPath))));
             return true;
         }
-        if (message.interface() == "org.freedesktop.login1.Session" &&
-            message.member() == "Lock" && message.path() == kSessionPath) {
+        if (message.interface() == "org.freedesktop.DBus.Properties" &&
+            message.member() == "GetAll" && message.path() == kSessionPath) {
+            connection.send(message.createReply(
+                QVariant::fromValue(QVariantMap{{"LockedHint", locked_}, {"Active", active_}})));
+            return true;
+        }
+        if (message.interface() == "org.freedesktop.login1.Session" && message.member() == "Lock" &&
+            message.path() == kSessionPath) {
             if (refusesLock_) {
                 connection.send(message.createErrorReply("org.freedesktop.DBus.Error.AccessDenied",
                                                          "Locking is not allowed"));
@@ -91,10 +100,19 @@ public:
 private:
     static constexpr const char* kManagerPath = "/org/freedesktop/login1";
 
+    void sendSessionChange(const QVariantMap& changed) {
+        auto signal = QDBusMessage::createSignal(kSessionPath, "org.freedesktop.DBus.Properties",
+                                                 "PropertiesChanged");
+        signal << QString("org.freedesktop.login1.Session") << changed << QStringList();
+        connection_.send(signal);
+    }
+
     QDBusConnection connection_;
     bool ready_ = false;
     int locks_ = 0;
     bool refusesLock_ = false;
+    bool locked_ = false;
+    bool active_ = true;
 };
 
 }  // namespace korvane::platform::testing

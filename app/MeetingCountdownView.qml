@@ -1,0 +1,156 @@
+// The meeting countdown's own panel: a card with, in one row, the progress ring (with the clock
+// in its middle) or the state's symbol, the headline over the detail, and the answer buttons.
+// Everything it shows comes from the view model; the pointer entering and leaving the card is
+// reported to it.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: view
+
+    required property MeetingCountdownViewModel viewModel
+
+    readonly property color tintColour: viewModel.tint === "accent" ? Theme.link
+                                      : viewModel.tint === "red" ? Theme.stopRed
+                                      : Theme.textSecondary
+
+    implicitWidth: Theme.meetingCountdownWidth
+    implicitHeight: Theme.meetingCountdownHeight
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.meetingCountdownRadius
+        color: Theme.meetingCountdownFill
+        border.width: 1
+        border.color: Theme.meetingCountdownEdge
+    }
+
+    HoverHandler {
+        onHoveredChanged: view.viewModel.hover(hovered)
+    }
+
+    Row {
+        id: row
+
+        x: Theme.meetingCountdownPadding
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.meetingCountdownSpacing
+
+        Item {
+            id: icon
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.meetingCountdownIconFrame
+            height: Theme.meetingCountdownIconFrame
+
+            Canvas {
+                id: ring
+
+                readonly property real fraction: view.viewModel.ringFraction
+                readonly property color arc: view.tintColour
+
+                anchors.fill: parent
+                visible: view.viewModel.ring
+                onFractionChanged: requestPaint()
+                onArcChanged: requestPaint()
+                onVisibleChanged: requestPaint()
+
+                onPaint: {
+                    const context = getContext("2d")
+                    const line = Theme.meetingCountdownRingWidth
+                    const radius = (Math.min(width, height) - line) / 2
+                    context.reset()
+                    context.lineWidth = line
+                    context.strokeStyle = Theme.meetingCountdownRingTrack
+                    context.beginPath()
+                    context.arc(width / 2, height / 2, radius, 0, 2 * Math.PI)
+                    context.stroke()
+                    if (fraction <= 0)
+                        return
+                    // From the top, clockwise.
+                    context.strokeStyle = arc
+                    context.lineCap = "round"
+                    context.beginPath()
+                    context.arc(width / 2, height / 2, radius, -Math.PI / 2,
+                                -Math.PI / 2 + 2 * Math.PI * fraction)
+                    context.stroke()
+                }
+            }
+
+            Text {
+                anchors.centerIn: parent
+                visible: view.viewModel.ring
+                text: view.viewModel.clock
+                color: Theme.textPrimary
+                font.family: Theme.monospaceFamily
+                font.pixelSize: Theme.meetingCountdownClockFont
+            }
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                visible: !view.viewModel.ring
+                symbol: view.viewModel.symbol
+                size: view.viewModel.symbolSize
+                color: view.tintColour
+            }
+        }
+
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, view.width - 2 * Theme.meetingCountdownPadding - icon.width
+                            - 2 * row.spacing - buttonRow.width)
+            spacing: Theme.meetingCountdownTextSpacing
+
+            Text {
+                width: parent.width
+                text: view.viewModel.headline
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: Theme.textPrimary
+                font.pixelSize: Theme.meetingCountdownHeadlineFont
+                font.weight: Font.DemiBold
+            }
+
+            Text {
+                width: parent.width
+                text: view.viewModel.detail
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                maximumLineCount: 2
+                color: Theme.textSecondary
+                font.pixelSize: Theme.meetingCountdownDetailFont
+            }
+        }
+
+        Row {
+            id: buttonRow
+
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.meetingCountdownButtonSpacing
+
+            Repeater {
+                model: view.viewModel.buttons
+
+                // The small control size: tight padding around an 11-point label.
+                PushButton {
+                    required property var modelData
+                    required property int index
+
+                    text: modelData.label
+                    highlighted: modelData.prominent
+                    horizontalPadding: Theme.spacingM
+                    verticalPadding: Theme.spacingXs
+                    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                    font.pixelSize: Theme.meetingCountdownDetailFont
+                    font.weight: modelData.prominent ? Font.DemiBold : Font.Normal
+                    onClicked: view.viewModel.press(index)
+                }
+            }
+        }
+    }
+}

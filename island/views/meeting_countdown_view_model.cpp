@@ -1,0 +1,93 @@
+#include "island/views/meeting_countdown_view_model.h"
+
+#include <QVariantMap>
+#include <utility>
+
+#include "core/url.h"
+
+namespace korvane {
+namespace {
+
+// A link with a host, over http or https.
+bool isMeetingWebLink(const std::string& link) {
+    const std::optional<UrlParts> parts = urlParts(link);
+    return parts && !parts->host.empty() && (parts->scheme == "http" || parts->scheme == "https");
+}
+
+}  // namespace
+
+using State = MeetingCountdownView::State;
+
+MeetingCountdownViewModel::MeetingCountdownViewModel(Observable<State>& state, OnAnswer onAnswer,
+                                                     OnHover onHover, QObject* parent)
+    : QObject(parent), onAnswer_(std::move(onAnswer)), onHover_(std::move(onHover)) {
+    follow(state.get());
+    subscription_ = state.subscribe([this](const State& next) { follow(next); });
+}
+
+void MeetingCountdownViewModel::follow(const State& state) {
+    MeetingCountdownView::Look look = MeetingCountdownView::look(state);
+    const bool buttonsDiffer = look.buttons != look_.buttons;
+    look_ = std::move(look);
+    headline_ = QString::fromStdString(state.headline());
+    detail_ = QString::fromStdString(state.detail());
+    clock_ = QString::fromStdString(MeetingCountdownView::clockText(state.remaining));
+    joinURL_ = offeredLink();
+    emit changed();
+    if (buttonsDiffer)
+        emit buttonsChanged();
+}
+
+QString MeetingCountdownViewModel::offeredLink() const {
+    if (!joinLink_.read)
+        return {};
+    const std::optional<std::string> link = joinLink_.read();
+    // Only a web link is opened from the prompt: any other scheme could start another program.
+    if (!link || !isMeetingWebLink(*link))
+        return {};
+    return QString::fromStdString(*link);
+}
+
+void MeetingCountdownViewModel::setJoinLink(JoinLink link) {
+    joinLink_ = std::move(link);
+    joinURL_ = offeredLink();
+    emit changed();
+}
+
+void MeetingCountdownViewModel::join() {
+    if (!joinURL_.isEmpty() && joinLink_.join)
+        joinLink_.join(joinURL_.toStdString());
+}
+
+QString MeetingCountdownViewModel::tint() const {
+    switch (look_.tint) {
+        case MeetingCountdownView::Tint::accent:
+            return QStringLiteral("accent");
+        case MeetingCountdownView::Tint::red:
+            return QStringLiteral("red");
+        case MeetingCountdownView::Tint::secondary:
+            return QStringLiteral("secondary");
+    }
+    return QStringLiteral("secondary");
+}
+
+QVariantList MeetingCountdownViewModel::buttons() const {
+    QVariantList list;
+    for (const MeetingCountdownView::Button& button : look_.buttons)
+        list.append(QVariantMap{{QStringLiteral("label"), QString::fromStdString(button.label)},
+                                {QStringLiteral("prominent"), button.prominent}});
+    return list;
+}
+
+void MeetingCountdownViewModel::press(int index) {
+    if (index < 0 || index >= static_cast<int>(look_.buttons.size()) || !onAnswer_)
+        return;
+    onAnswer_(look_.buttons[static_cast<std::size_t>(index)].answer);
+}
+
+void MeetingCountdownViewModel::hover(bool inside) {
+    if (onHover_)
+        onHover_(inside);
+}
+
+}  // namespace korvane
