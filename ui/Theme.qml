@@ -128,6 +128,14 @@ QtObject {
     readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
     // The opaque red of the capture tools: Stop capsules and recording dots.
     readonly property color stopRed: Qt.rgba(1.0, 0.27, 0.23, 1)
+    // The island's prominent capsule: 28 high, 12 in on either side, its symbol (11) and title
+    // (12) 6 apart, in black on the capsule's tint.
+    readonly property real islandCapsuleHeight: 28
+    readonly property real islandCapsulePadding: 12
+    readonly property real islandCapsuleSpacing: 6
+    readonly property real islandCapsuleSymbol: 11
+    readonly property real islandCapsuleTitle: 12
+    readonly property color islandCapsuleContent: "#000000"
     // The corner radius of a floating panel card.
     readonly property int islandCardRadius: 14
     // A symbol's bounce when the pointer arrives on a tool or tab: its height in pixels and the
