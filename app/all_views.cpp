@@ -5,6 +5,7 @@
 #include "app/claude_code_views.h"
 #include "app/dictation_views.h"
 #include "app/island_assistant_views.h"
+#include "app/island_dictation_views.h"
 #include "app/island_chat_views.h"
 #include "app/island_views.h"
 #include "app/platform_views.h"
@@ -22,6 +23,7 @@ ViewRegistry allViews() {
     registerIslandChatViews(registry);
     registerIslandViews(registry);
     registerIslandAssistantViews(registry);
+    registerIslandDictationViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
     return registry;

@@ -6,6 +6,7 @@
 #include "assistant/views/remote_model_edit_view_model.h"
 #include "core/localized.h"
 #include "core/logger.h"
+#include "platform/paths.h"
 #include "platform/platform_ports.h"
 
 namespace korvane::app {
