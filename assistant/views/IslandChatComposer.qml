@@ -113,14 +113,14 @@ IslandCardBackground {
 
                 PictureButton {
                     symbol: "camera.viewfinder"
-                    help: qsTr("Capture the screen so Korvane can see what's on it")
-                    Accessible.name: qsTr("Capture screen")
+                    help: composer.viewModel.captureHelp("screen")
+                    Accessible.name: composer.viewModel.captureLabel("screen")
                     onClicked: composer.viewModel.captureScreen()
                 }
                 PictureButton {
                     symbol: "camera.on.rectangle"
-                    help: qsTr("Capture the window in front so Korvane can see what's in it")
-                    Accessible.name: qsTr("Capture front window")
+                    help: composer.viewModel.captureHelp("frontWindow")
+                    Accessible.name: composer.viewModel.captureLabel("frontWindow")
                     onClicked: composer.viewModel.captureFrontWindow()
                 }
             }
