@@ -83,7 +83,7 @@ TEST_F(AccessibleViewsTest, AScreenReaderFindsEachControlByItsNameAndRole) {
         {"IslandView-top-expanded", "push button", "Lock Screen"},
         // The ask bar: its field and buttons.
         {"AskBar", "panel", "Ask Korvane"},
-        {"AskBar", "text", "Question"},
+        {"AskBar", "text", "Ask Korvane"},
         {"AskBar", "push button", "Capture screen"},
         {"AskBar", "push button", "Ask"},
         // The assistant panel: header, sessions, transcript and answers.

@@ -6,6 +6,7 @@
 #include "app/diagram_viewer_views.h"
 #include "app/dictation_views.h"
 #include "app/island_assistant_views.h"
+#include "app/island_dictation_views.h"
 #include "app/island_chat_views.h"
 #include "app/island_views.h"
 #include "app/meeting_countdown_views.h"
@@ -26,6 +27,7 @@ ViewRegistry allViews() {
     registerIslandViews(registry);
     registerIslandAssistantViews(registry);
     registerMeetingCountdownViews(registry);
+    registerIslandDictationViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
     return registry;

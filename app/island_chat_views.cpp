@@ -1,6 +1,7 @@
 #include "app/island_chat_views.h"
 
 #include <QTemporaryDir>
+#include <chrono>
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
@@ -258,6 +259,14 @@ void registerIslandChatViews(ViewRegistry& registry) {
              QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandChatPlaceholderPreview.qml")),
              {},
              {520, 110}});
+        !added)
+        Logger("app", "views").error("{}", added.error().message);
+    if (auto added = registry.add(
+            {"IslandChatField",
+             QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/IslandChatFieldPreview.qml")),
+             {},
+             {},
+             std::chrono::milliseconds(100)});
         !added)
         Logger("app", "views").error("{}", added.error().message);
     addChatPage(registry, "AskBar", onlyBefore([](ChatPreviewWorld&, const auto&) {}));

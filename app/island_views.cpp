@@ -578,6 +578,7 @@ void registerIslandViews(ViewRegistry& registry) {
                        {}});
     }
     addIslandView(registry, {"IslandToast", islandView("IslandToastPreview.qml"), {}, {}});
+    addIslandView(registry, {"IslandMarks", islandView("IslandMarksPreview.qml"), {}, {}});
     struct Inline {
         const char* name;
         IslandNotice::Content content;

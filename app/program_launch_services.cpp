@@ -331,6 +331,7 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines
                                   .panelCoordinator = AssistantCoordinator::panel(),
                                   .chatCoordinator = AssistantCoordinator::chat(),
                               });
+        services.dictationLevel = &AudioRecorder::shared().level;
         IslandEnvironment environment{
             .mainQueue = ports.mainQueue,
             .screens = ports.screens,

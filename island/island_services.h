@@ -7,6 +7,9 @@
 
 namespace korvane {
 
+template <class T>
+class Observable;
+
 class AppLauncherService;
 class AssistantCoordinatorControls;
 class AssistantPanelController;
@@ -106,6 +109,9 @@ struct IslandServices {
     CalendarStore& calendar;
     AssistantSessionStore& sessions;
     NotificationBannerWatcher& banners;
+    // The dictation recorder's input level, for the island's voice bars; none: they stand as in
+    // silence.
+    Observable<float>* dictationLevel = nullptr;
 };
 
 }  // namespace korvane

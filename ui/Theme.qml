@@ -128,6 +128,52 @@ QtObject {
     readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
     // The opaque red of the capture tools: Stop capsules and recording dots.
     readonly property color stopRed: Qt.rgba(1.0, 0.27, 0.23, 1)
+    // The island's prominent capsule: 28 high, 12 in on either side, its symbol (11) and title
+    // (12) 6 apart, in black on the capsule's tint.
+    readonly property real islandCapsuleHeight: 28
+    readonly property real islandCapsulePadding: 12
+    readonly property real islandCapsuleSpacing: 6
+    readonly property real islandCapsuleSymbol: 11
+    readonly property real islandCapsuleTitle: 12
+    readonly property color islandCapsuleContent: "#000000"
+    // The dictation surfaces. The Dictate button: a disc 28 across, its bars (4, 13 high) or dots
+    // (4 across), its tick at 12 and its waveform at 13, white at 0.88 when idle. The strip: 10
+    // in from each side, 6 between its parts, the leading mark in a frame 28 wide, the right
+    // column 32 wide, the clock bold at 11 shrinking to 70%; the badge at 11 in the row and at 12
+    // in its own row (14 in from each side), shrinking to 80%, its parts 5 apart, the arrow at
+    // 9; the voice bars 5, the dots 5 across. The peek: 16 in from each side, its row 56 high
+    // with 10 between its parts, the title at 15 over the badge 3 below.
+    readonly property real dictateButton: 28
+    readonly property real dictateButtonBarsTallest: 13
+    readonly property real dictateButtonDot: 4
+    readonly property real dictateButtonTick: 12
+    readonly property real dictateButtonWaveform: 13
+    readonly property color dictateButtonIdleSymbol: Qt.rgba(1, 1, 1, 0.88)
+    readonly property int dictationSpringDuration: 200
+    readonly property int dictationStripSpringDuration: 250
+    readonly property real dictationStripInset: 10
+    readonly property real dictationStripSpacing: 6
+    readonly property real dictationStripLeading: 28
+    readonly property real dictationStripTrailing: 32
+    readonly property real dictationStripClockFont: 11
+    readonly property real dictationStripClockShrink: 0.7
+    readonly property real dictationStripBadgeFont: 11
+    readonly property real dictationBadgeRowFont: 12
+    readonly property real dictationBadgeRowInset: 14
+    readonly property real dictationBadgeShrink: 0.8
+    readonly property real dictationBadgeSpacing: 5
+    readonly property real dictationBadgeArrow: 9
+    readonly property color dictationBadgeSource: Qt.rgba(1, 1, 1, 0.5)
+    readonly property color dictationBadgeArrowTone: Qt.rgba(1, 1, 1, 0.45)
+    readonly property int dictationStripBars: 5
+    readonly property real dictationStripDot: 5
+    readonly property real dictationPeekInset: 16
+    readonly property real dictationPeekRow: 56
+    readonly property real dictationPeekSpacing: 10
+    readonly property real dictationPeekTitleFont: 15
+    readonly property real dictationPeekTitleGap: 3
+    readonly property real dictationPeekBadgeFont: 12
+    readonly property real dictationPeekMinimumGap: 8
     // The corner radius of a floating panel card.
     readonly property int islandCardRadius: 14
     // A symbol's bounce when the pointer arrives on a tool or tab: its height in pixels and the

@@ -36,7 +36,6 @@ Row {
 
             anchors.verticalCenter: parent.verticalCenter
             since: control.viewModel.elapsedSince
-            format: control.viewModel
             font.pixelSize: AssistantTranscriptLook.listeningFont
             font.bold: true
             color: Theme.islandText

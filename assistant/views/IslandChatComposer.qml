@@ -1,6 +1,7 @@
 // The chat's composer: the pictures going with the question, the question's field (its prompt
 // while empty) with the capture buttons, the paste button while the clipboard holds an image,
-// and the send button, on a rounded card. The field takes the keyboard whenever the ask bar asks.
+// and the send button, on a rounded card. The field (IslandChatField) takes the keyboard whenever
+// the ask bar asks.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -45,13 +46,6 @@ IslandCardBackground {
         }
     }
 
-    Connections {
-        target: composer.viewModel
-        function onFocusRequested() {
-            field.forceActiveFocus()
-        }
-    }
-
     ColumnLayout {
         id: column
 
@@ -84,44 +78,32 @@ IslandCardBackground {
             Layout.fillWidth: true
             spacing: Theme.spacingM
 
-            TextArea {
-                id: field
-
+            Item {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignBottom
-                topPadding: Theme.spacingS
-                bottomPadding: Theme.spacingS
-                leftPadding: 0
-                rightPadding: 0
-                text: composer.viewModel.draft
-                wrapMode: TextEdit.Wrap
-                placeholderText: qsTr("Ask Korvane\u2026")
-                placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.3)
-                Accessible.name: qsTr("Question")
-                color: Theme.islandText
-                font.pixelSize: Theme.chatTitleFont
-                background: null
-                onTextChanged: {
-                    if (text !== composer.viewModel.draft)
-                        composer.viewModel.draft = text
+                implicitHeight: field.implicitHeight + 2 * Theme.spacingS
+
+                IslandChatField {
+                    id: field
+
+                    anchors.fill: parent
+                    anchors.topMargin: Theme.spacingS
+                    anchors.bottomMargin: Theme.spacingS
+                    text: composer.viewModel.draft
+                    focusRequest: composer.viewModel.focusRequest
+                    onEdited: typed => composer.viewModel.draft = typed
+                    onSubmitted: composer.viewModel.submit()
                 }
-                // Return asks; Shift+Return and Alt+Return start a new line.
-                Keys.onReturnPressed: event => {
-                    if (event.modifiers & (Qt.ShiftModifier | Qt.AltModifier)) {
-                        event.accepted = false
-                        return
-                    }
-                    composer.viewModel.submit()
-                }
-                // Tab and Shift+Tab move between the page's controls instead of typing a tab.
-                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-                Keys.onEnterPressed: event => {
-                    if (event.modifiers & (Qt.ShiftModifier | Qt.AltModifier)) {
-                        event.accepted = false
-                        return
-                    }
-                    composer.viewModel.submit()
+                // The field draws no prompt of its own.
+                Text {
+                    anchors.left: field.left
+                    anchors.top: field.top
+                    visible: composer.viewModel.draft === ""
+                    text: qsTr("Ask Korvane\u2026")
+                    textFormat: Text.PlainText
+                    color: Theme.withAlpha(Theme.islandText, 0.3)
+                    font.pixelSize: field.measuring.fontSize
+                    Accessible.ignored: true
                 }
             }
 
@@ -131,14 +113,14 @@ IslandCardBackground {
 
                 PictureButton {
                     symbol: "camera.viewfinder"
-                    help: qsTr("Capture the screen so Korvane can see what's on it")
-                    Accessible.name: qsTr("Capture screen")
+                    help: composer.viewModel.captureHelp("screen")
+                    Accessible.name: composer.viewModel.captureLabel("screen")
                     onClicked: composer.viewModel.captureScreen()
                 }
                 PictureButton {
                     symbol: "camera.on.rectangle"
-                    help: qsTr("Capture the window in front so Korvane can see what's in it")
-                    Accessible.name: qsTr("Capture front window")
+                    help: composer.viewModel.captureHelp("frontWindow")
+                    Accessible.name: composer.viewModel.captureLabel("frontWindow")
                     onClicked: composer.viewModel.captureFrontWindow()
                 }
             }

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include "assistant/ask_bar.h"
+#include "assistant/island_chat_composer_texts.h"
 #include "ui/qt_string.h"
 
 namespace korvane {
@@ -96,6 +97,23 @@ void AskBarViewModel::captureScreen() {
 void AskBarViewModel::captureFrontWindow() {
     if (bar_.canAttachImage())
         bar_.attach(bar_.captureScreen(ScreenshotTarget::frontWindow()));
+}
+
+namespace {
+
+ScreenshotTargetKind askBarCaptureKind(const QString& kind) {
+    return kind == QLatin1String("frontWindow") ? ScreenshotTargetKind::frontWindow
+                                                : ScreenshotTargetKind::screen;
+}
+
+}  // namespace
+
+QString AskBarViewModel::captureHelp(const QString& kind) const {
+    return QString::fromStdString(islandChatCaptureHelp(askBarCaptureKind(kind)));
+}
+
+QString AskBarViewModel::captureLabel(const QString& kind) const {
+    return QString::fromStdString(islandChatCaptureLabel(askBarCaptureKind(kind)));
 }
 
 void AskBarViewModel::removeAttachment(const QString& id) {

@@ -60,6 +60,10 @@ public:
     Q_INVOKABLE void captureScreen();
     Q_INVOKABLE void captureFrontWindow();
     Q_INVOKABLE void removeAttachment(const QString& id);
+    // The capture buttons' help text and accessibility label, by what they take: "screen" or
+    // "frontWindow".
+    Q_INVOKABLE QString captureHelp(const QString& kind) const;
+    Q_INVOKABLE QString captureLabel(const QString& kind) const;
     Q_INVOKABLE void downloadOnDeviceModel();
 
 signals:

@@ -8,7 +8,7 @@ IslandRootView islandStripView(IslandStripContent content) {
     constexpr std::string_view strip = "IslandCompactStrip";
     switch (content) {
         case IslandStripContent::dictation:
-            return {strip, "mic.fill"};
+            return {"IslandDictationStripSlot", "mic.fill"};
         case IslandStripContent::recording:
             return {strip, "record.circle"};
         case IslandStripContent::screenshot:

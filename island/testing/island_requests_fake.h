@@ -2,7 +2,8 @@
 
 // IslandToolRequestsFake and IslandStripRequestsFake: the tools and the island's strip as the
 // views ask them, in memory: each request is written into `calls` ("press timer", "moveIsland").
-// IslandAssistantRequestsFake keeps the assistant's and the meetings' requests as values. A
+// IslandAssistantRequestsFake keeps the dictation's, the assistant's and the meetings' requests
+// as values. A
 // record over them (record()) stands for a live controller. Test code only; main thread.
 
 #include <memory>
@@ -62,7 +63,7 @@ class IslandAssistantRequestsFake final : public IslandAssistantRequests,
                                           public IslandMeetingRequests,
                                           public IslandSettingsRequests {
 public:
-    void dictation(IslandDictationAction) override {}
+    void dictation(IslandDictationAction action) override { dictations.push_back(action); }
     void assistant(const IslandAssistantAction& action) override { actions.push_back(action); }
     void microphone(const IslandMicrophoneAction&) override {}
     void meeting(const IslandMeetingAction& action) override { meetings.push_back(action); }
@@ -78,6 +79,7 @@ public:
     void openRemindersPrivacy() override {}
     void openRemindersApp() override {}
 
+    std::vector<IslandDictationAction> dictations;
     std::vector<IslandAssistantAction> actions;
     std::vector<IslandMeetingAction> meetings;
     std::vector<SettingsDestination> settings;

@@ -14,6 +14,8 @@ Item {
     required property var viewModel
     // The IslandBandViewModel.
     required property var band
+    // The IslandDictationViewModel behind the Dictate button; null: the plain tool button.
+    property var dictation: null
     // Motion off: pages and the toast change at once.
     property bool still: IslandAccessibility.reduceMotion
 
@@ -50,6 +52,7 @@ Item {
 
                 group: modelData
                 actions: content.viewModel.actions
+                dictation: content.dictation
             }
         }
     }

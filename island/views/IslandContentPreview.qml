@@ -20,5 +20,6 @@ Rectangle {
 
         viewModel: root.viewModel.content
         band: root.viewModel.band
+        dictation: root.viewModel.dictation
     }
 }

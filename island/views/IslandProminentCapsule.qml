@@ -1,5 +1,7 @@
-// A prominent capsule button of the island's surfaces: a capsule filled with its tint, holding an
-// optional symbol and a title in white. `clicked` is its action.
+// The island's prominent call to action: a capsule filled with `tint`, 28 high, holding an
+// optional symbol (11 bold) and `title` (12 semibold, shown as it stands, on one line) in black,
+// 6 apart with 12 on either side. It takes the capsule kind of the island's button style, which
+// lays the hover light over it and dims it while pressed; `clicked` is its action.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -10,13 +12,15 @@ IslandButton {
     property string title
     property string symbol
     property color tint: Theme.assistantAccent
+    // The symbol's and the title's colour.
+    property color contentColor: Theme.islandCapsuleContent
 
     kind: IslandButtonStyle.Capsule
     Accessible.name: title
 
     contentItem: Rectangle {
-        implicitWidth: face.implicitWidth + 2 * Theme.spacingL
-        implicitHeight: face.implicitHeight + 2 * Theme.spacingXs
+        implicitWidth: face.implicitWidth + 2 * Theme.islandCapsulePadding
+        implicitHeight: Theme.islandCapsuleHeight
         radius: height / 2
         color: capsule.tint
 
@@ -24,24 +28,25 @@ IslandButton {
             id: face
 
             anchors.centerIn: parent
-            spacing: Theme.spacingXs
+            spacing: Theme.islandCapsuleSpacing
 
             IslandSymbol {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: capsule.symbol !== ""
                 symbol: capsule.symbol
-                size: Theme.fontCallout
-                weight: Font.DemiBold
-                color: Theme.islandText
+                size: Theme.islandCapsuleSymbol
+                weight: Font.Bold
+                color: capsule.contentColor
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: capsule.title
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontCallout
+                font.pixelSize: Theme.islandCapsuleTitle
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: capsule.contentColor
                 maximumLineCount: 1
+                wrapMode: Text.NoWrap
             }
         }
     }

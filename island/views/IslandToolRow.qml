@@ -10,6 +10,8 @@ Rectangle {
     required property var group
     // The island's IslandActionsObject.
     required property var actions
+    // The IslandDictationViewModel behind the Dictate button; null: the plain tool button.
+    property var dictation: null
 
     implicitWidth: buttons.implicitWidth + 2 * Theme.islandToolRowInset
     implicitHeight: buttons.implicitHeight + 2 * Theme.islandToolRowInset
@@ -25,11 +27,29 @@ Rectangle {
         Repeater {
             model: row.group.tools
 
-            IslandToolButton {
+            Loader {
+                id: slot
+
                 required property var modelData
 
-                tool: modelData
-                onClicked: row.actions.press(modelData.id)
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: modelData.id === "dictate" && row.dictation ? dictate : plain
+
+                Component {
+                    id: dictate
+
+                    IslandDictateButton {
+                        dictation: row.dictation
+                    }
+                }
+                Component {
+                    id: plain
+
+                    IslandToolButton {
+                        tool: slot.modelData
+                        onClicked: row.actions.press(slot.modelData.id)
+                    }
+                }
             }
         }
     }

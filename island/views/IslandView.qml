@@ -295,6 +295,7 @@ Item {
                     sourceComponent: IslandContent {
                         viewModel: root.viewModel.content
                         band: root.viewModel.band
+                        dictation: root.viewModel.dictation
                     }
                 }
 

@@ -32,8 +32,14 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                     IslandActions actions, const IslandServices& services) {
     // Windows on X11 cannot be kept out of other programs' screen sharing.
     auto viewModel = std::make_unique<IslandViewModel>(
-        model, IslandViewParts{&services.battery, &services.settings, false, &services.assistant,
-                               &services.meetingCountdown});
+        model, IslandViewParts{.battery = &services.battery,
+                               .settings = &services.settings,
+                               .screenSharingAvailable = false,
+                               .assistant = &services.assistant,
+                               .meetingCountdown = &services.meetingCountdown,
+                               .dictation = &services.dictation,
+                               .microphone = &services.microphone,
+                               .dictationLevel = services.dictationLevel});
     viewModel->setActions(std::move(actions));
     IslandViewModel* shown = viewModel.get();
     const IslandActivitySources sources = islandActivitySourcesOf(services);

@@ -6,6 +6,7 @@
 #undef forever
 
 #include "assistant/unavailable_island_assistant_glance.h"
+#include "dictation/indicator/dictation_indicator.h"
 #include "island/island_model.h"
 #include "island/layout/island_root_views.h"
 #include "island/meetings/island_meeting_requests.h"
@@ -15,6 +16,7 @@
 #include "island/views/island_band_view_model.h"
 #include "island/views/island_button_style_object.h"
 #include "island/views/island_content_view_model.h"
+#include "island/views/island_dictation_view_model.h"
 #include "island/views/island_inline_notice_view_model.h"
 #include "island/views/island_module_view.h"
 #include "island/views/meeting_countdown_view_model.h"
@@ -88,6 +90,11 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     assistant_ = std::make_unique<IslandAssistantViewModel>(
         model_, assistantOf(parts_), actions_,
         IslandAccessibility::installedSettings().reduceMotion);
+    if (!parts_.dictation)
+        idleDictation_ = std::make_unique<DictationIndicator>(model_.scheduler());
+    dictation_ = std::make_unique<IslandDictationViewModel>(
+        model_, parts_.dictation ? *parts_.dictation : *idleDictation_, actions_,
+        IslandDictationSources{parts_.microphone, parts_.dictationLevel});
     Setting<bool>* hide = parts_.settings ? &parts_.settings->hideFromScreenSharing : nullptr;
     band_ = std::make_unique<IslandBandViewModel>(
         model_, batteryOf(parts_), actions_,

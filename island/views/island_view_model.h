@@ -39,6 +39,9 @@ class IslandAssistantGlance;
 class IslandAssistantViewModel;
 class IslandBandViewModel;
 class IslandContentViewModel;
+class IslandDictationViewModel;
+class DictationIndicator;
+class MicrophoneService;
 class IslandInlineNoticeViewModel;
 class IslandModel;
 class MeetingCountdownController;
@@ -56,6 +59,12 @@ struct IslandViewParts {
     IslandAssistantGlance* assistant = nullptr;
     // None: the meeting prompt shows nothing and answers nothing.
     MeetingCountdownController* meetingCountdown = nullptr;
+    // None: the dictation surfaces show no dictation.
+    DictationIndicator* dictation = nullptr;
+    // None: the microphone is never shown muted.
+    MicrophoneService* microphone = nullptr;
+    // The dictation recorder's level, for the voice bars; none: the bars stand as in silence.
+    Observable<float>* dictationLevel = nullptr;
 };
 
 class IslandViewModel : public QObject {
@@ -73,6 +82,7 @@ private:
     Q_MOC_INCLUDE("island/views/meeting_countdown_view_model.h")
     Q_MOC_INCLUDE("island/views/island_band_view_model.h")
     Q_MOC_INCLUDE("island/views/island_content_view_model.h")
+    Q_MOC_INCLUDE("island/views/island_dictation_view_model.h")
     Q_MOC_INCLUDE("island/views/island_inline_notice_view_model.h")
     Q_PROPERTY(double windowWidth READ windowWidth NOTIFY layoutChanged)
     Q_PROPERTY(double windowHeight READ windowHeight NOTIFY layoutChanged)
@@ -151,6 +161,8 @@ private:
     Q_PROPERTY(korvane::IslandAssistantViewModel* assistant READ assistant CONSTANT)
     // The meeting countdown the meeting prompt's peek and row show.
     Q_PROPERTY(korvane::MeetingCountdownViewModel* meetingPrompt READ meetingPrompt CONSTANT)
+    // The Dictate button, the dictation strip, badge and peek.
+    Q_PROPERTY(korvane::IslandDictationViewModel* dictation READ dictation CONSTANT)
     Q_PROPERTY(korvane::IslandContentViewModel* content READ content CONSTANT)
     Q_PROPERTY(korvane::IslandInlineNoticeViewModel* inlineNotice READ inlineNotice CONSTANT)
     // The dropped notice as its stand-in shows it (its symbol and one line).
@@ -228,6 +240,7 @@ public:
     IslandBandViewModel* band() const { return band_.get(); }
     IslandAssistantViewModel* assistant() const { return assistant_.get(); }
     MeetingCountdownViewModel* meetingPrompt() const { return meetingPrompt_.get(); }
+    IslandDictationViewModel* dictation() const { return dictation_.get(); }
     IslandContentViewModel* content() const { return content_.get(); }
     IslandInlineNoticeViewModel* inlineNotice() const { return inlineNotice_.get(); }
     IslandInlineNoticeViewModel* notice() const { return notice_.get(); }
@@ -257,6 +270,9 @@ private:
     QEasingCurve frameEasing_;
     std::unique_ptr<IslandAssistantViewModel> assistant_;
     std::unique_ptr<MeetingCountdownViewModel> meetingPrompt_;
+    // Stands for the indicator when the parts name none: it never leaves idle.
+    std::unique_ptr<DictationIndicator> idleDictation_;
+    std::unique_ptr<IslandDictationViewModel> dictation_;
     std::unique_ptr<IslandBandViewModel> band_;
     std::unique_ptr<IslandContentViewModel> content_;
     std::unique_ptr<IslandInlineNoticeViewModel> inlineNotice_;

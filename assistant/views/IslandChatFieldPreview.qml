@@ -1,0 +1,54 @@
+// The island chat's text field at one, six and twenty lines, for the pictures of the views: one
+// line high, six lines high, and six lines high scrolled to the end of twenty.
+import QtQuick
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: root
+
+    function numbered(count) {
+        const lines = []
+        for (let i = 1; i <= count; ++i)
+            lines.push(qsTr("Line %1 of the question").arg(i))
+        return lines.join("\n")
+    }
+
+    implicitWidth: row.implicitWidth + 2 * Theme.spacingXxxl
+    implicitHeight: row.implicitHeight + 2 * Theme.spacingXxxl
+    color: Theme.islandFill
+
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: Theme.spacingXxl
+
+        Repeater {
+            model: [1, 6, 20]
+
+            IslandCardBackground {
+                id: card
+
+                required property int modelData
+
+                cornerRadius: Theme.islandCardRadius
+                width: 280
+                height: field.implicitHeight + 2 * Theme.spacingXl
+
+                IslandChatField {
+                    id: field
+
+                    x: Theme.spacingXl
+                    y: Theme.spacingXl
+                    width: card.width - 2 * Theme.spacingXl
+                    height: implicitHeight
+                    text: card.modelData === 1 ? qsTr("What did we decide about the launch?")
+                                               : root.numbered(card.modelData)
+                    Component.onCompleted: area.cursorPosition = area.length
+                }
+            }
+        }
+    }
+}

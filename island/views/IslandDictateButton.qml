@@ -1,0 +1,108 @@
+// The round Dictate control among the island's tools, from an IslandDictationViewModel: a disc
+// 28 across, clear when idle, white while the Quick Controls page is open with no dictation, in
+// the style's tint while a dictation runs, with its mark (the waveform, the voice bars, the
+// thinking dots or a tick) in black on a disc and in white otherwise. A click toggles dictation;
+// holding it for 0.4 seconds (moving less than 10 points) opens Quick Controls, and the click
+// that ends that hold does nothing. Assistive tools press it to toggle.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: button
+
+    required property var dictation
+    // The least hold that opens Quick Controls, and how far the pointer may move during it.
+    property int holdDuration: 400
+    property real holdSlop: 10
+
+    readonly property color markColor: dictation.buttonBlack ? Theme.islandCapsuleContent
+                                                             : Theme.dictateButtonIdleSymbol
+
+    kind: IslandButtonStyle.Tab
+    ToolTip.visible: hovered
+    ToolTip.text: dictation.buttonHelp
+    Accessible.name: qsTr("Dictate")
+    Accessible.description: dictation.buttonValue
+    Accessible.selected: dictation.buttonSelected
+
+    onPressed: {
+        hold.startX = pressX
+        hold.startY = pressY
+        hold.restart()
+    }
+    onPressXChanged: hold.follow()
+    onPressYChanged: hold.follow()
+    onReleased: hold.stop()
+    onCanceled: hold.stop()
+    onClicked: dictation.click()
+
+    Timer {
+        id: hold
+
+        property real startX
+        property real startY
+
+        function follow() {
+            if (running && Math.hypot(button.pressX - startX, button.pressY - startY)
+                    > button.holdSlop)
+                stop()
+        }
+
+        interval: button.holdDuration
+        onTriggered: button.dictation.longPress()
+    }
+
+    contentItem: Item {
+        implicitWidth: Theme.dictateButton
+        implicitHeight: Theme.dictateButton
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: button.dictation.buttonFill === "white" ? Theme.islandText
+                   : button.dictation.buttonFill === "tint" ? button.dictation.tint
+                   : "transparent"
+
+            Behavior on color {
+                enabled: !button.reduceMotion
+
+                ColorAnimation {
+                    duration: Theme.dictationSpringDuration
+                    easing.type: Easing.OutCubic
+                }
+            }
+        }
+        IslandVoiceBars {
+            anchors.centerIn: parent
+            visible: button.dictation.buttonMark === "bars"
+            tint: button.markColor
+            count: 4
+            tallest: Theme.dictateButtonBarsTallest
+            recorder: button.dictation.recorder
+        }
+        IslandThinkingDots {
+            anchors.centerIn: parent
+            visible: button.dictation.buttonMark === "dots"
+            tint: button.markColor
+            diameter: Theme.dictateButtonDot
+        }
+        SymbolIcon {
+            anchors.centerIn: parent
+            visible: button.dictation.buttonMark === "checkmark"
+            symbol: "checkmark"
+            size: Theme.dictateButtonTick
+            weight: Font.Bold
+            color: button.markColor
+        }
+        IslandSymbol {
+            anchors.centerIn: parent
+            visible: button.dictation.buttonMark === "waveform"
+            symbol: "waveform"
+            size: Theme.dictateButtonWaveform
+            weight: Font.DemiBold
+            color: button.markColor
+        }
+    }
+}

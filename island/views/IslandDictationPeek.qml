@@ -1,0 +1,90 @@
+// The dictation's peek: its strip against the island's edge and, below it (above it at the
+// bottom edge), a row with the status title over the badge and, while recording, Cancel and
+// Stop. The frame is the peek's: its width, the compact height plus 64.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: peek
+
+    // The IslandViewModel, handed over by the slot once the peek is made.
+    property var viewModel: null
+
+    Loader {
+        anchors.fill: parent
+        active: peek.viewModel !== null
+
+        sourceComponent: IslandPeekStack {
+            id: stack
+
+            readonly property var dictation: peek.viewModel.dictation
+
+            anchors.fill: parent
+            anchors.leftMargin: Theme.dictationPeekInset
+            anchors.rightMargin: Theme.dictationPeekInset
+            atBottom: !peek.viewModel.attachedAtTop
+            gap: 0
+            strip: IslandDictationStrip {
+                width: stack.width
+                height: rowHeight
+                dictation: stack.dictation
+                rowHeight: peek.viewModel.peekStripHeight
+                showsBadge: false
+                badgeRow: 0
+            }
+            content: Item {
+                width: stack.width
+                height: Theme.dictationPeekRow
+
+                Column {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(0, parent.width - controls.width - Theme.dictationPeekMinimumGap)
+                    spacing: Theme.dictationPeekTitleGap
+
+                    Text {
+                        width: parent.width
+                        text: stack.dictation.title
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.dictationPeekTitleFont
+                        font.weight: Font.DemiBold
+                        color: Theme.islandText
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                    }
+                    IslandDictationBadge {
+                        dictation: stack.dictation
+                        fontSize: Theme.dictationPeekBadgeFont
+                        availableWidth: parent.width
+                    }
+                }
+
+                Row {
+                    id: controls
+
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.dictationPeekSpacing
+                    visible: stack.dictation.phase === "recording"
+                    width: visible ? implicitWidth : 0
+
+                    IslandRoundButton {
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: "xmark"
+                        diameter: Theme.dictateButton
+                        help: qsTr("Cancel")
+                        onClicked: stack.dictation.cancel()
+                    }
+                    IslandProminentCapsule {
+                        anchors.verticalCenter: parent.verticalCenter
+                        title: qsTr("Stop")
+                        symbol: "stop.fill"
+                        tint: stack.dictation.tint
+                        onClicked: stack.dictation.stop()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,255 @@
+// The island's dictation surfaces over an indicator, a microphone and a recorder's level: what
+// the view model shows through a dictation, what the Dictate button sends for a click and a
+// hold, and the Dictate button, strip and peek in the island's root view.
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <chrono>
+#include <functional>
+
+#include "core/manual_scheduler.h"
+#include "dictation/indicator/dictation_indicator.h"
+#include "island/island_model.h"
+#include "island/presentation/island_display.h"
+#include "island/strip/island_activity.h"
+#include "island/testing/island_requests_fake.h"
+#include "island/views/island_actions_object.h"
+#include "island/views/island_dictation_view_model.h"
+#include "island/views/island_view_model.h"
+#include "tools/system/testing/microphone_service_sim.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+using Action = IslandDictationAction;
+
+IslandMetrics dictationMetricsAt(IslandEdge edge) {
+    IslandDisplay display;
+    display.frame = {0, 0, 1440, 900};
+    display.menuBarHeight = 24;
+    display.edge = edge;
+    IslandShapeStyle style = IslandShapeStyle::pill;
+    if (edge == IslandEdge::top) {
+        style = IslandShapeStyle::ridud;
+        display.standInRidud = Rect{620, 868, 200, 32};
+    }
+    return IslandMetrics::make(display, style, 0, 0, true);
+}
+
+class IslandDictationViewsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+
+    ManualScheduler scheduler;
+    IslandModel model{dictationMetricsAt(IslandEdge::top), scheduler};
+    DictationIndicator indicator{scheduler};
+    testing::MicrophoneServiceSim microphone;
+    Observable<float> level{0.0f};
+    testing::IslandRequestsFake requests;
+    IslandActionsObject actions{requests.record()};
+};
+
+TEST_F(IslandDictationViewsTest, TheSurfacesFollowADictationFromStartToEnd) {
+    IslandDictationViewModel dictation(model, indicator, actions, {&microphone, &level});
+    EXPECT_EQ(dictation.phase(), "idle");
+    EXPECT_EQ(dictation.buttonMark(), "waveform");
+    EXPECT_EQ(dictation.buttonFill(), "clear");
+    microphone.isMuted.set(true);
+    EXPECT_FALSE(dictation.muted()) << "the mute state shows only while recording";
+
+    QSignalSpy changed(&dictation, &IslandDictationViewModel::changed);
+    HUDStyle style;
+    style.editing = true;
+    style.label = "make it shorter";
+    indicator.showRecording(style);
+    EXPECT_FALSE(changed.isEmpty());
+    EXPECT_EQ(dictation.phase(), "recording");
+    EXPECT_TRUE(dictation.muted());
+    EXPECT_EQ(dictation.badgeKind(), "muted");
+    EXPECT_EQ(dictation.badgeText(), "Your microphone is muted");
+    EXPECT_EQ(dictation.strip(32).value("leading").toString(), "mutedMicrophone");
+    EXPECT_EQ(
+        dictation.since().toMSecsSinceEpoch(),
+        std::chrono::duration_cast<std::chrono::milliseconds>(scheduler.now().time_since_epoch())
+            .count());
+    EXPECT_EQ(dictation.tint(), QColor::fromRgbF(1.0f, 0.78f, 0.45f));
+    EXPECT_EQ(dictation.buttonFill(), "tint");
+    EXPECT_EQ(dictation.buttonHelp(), "Listening \u2014 click to stop");
+
+    microphone.isMuted.set(false);
+    EXPECT_EQ(dictation.strip(32).value("leading").toString(), "bars");
+    EXPECT_EQ(dictation.badgeText(), "\u201Cmake it shorter\u201D");
+    ASSERT_NE(dictation.recorder(), nullptr);
+    level.set(0.6f);
+    EXPECT_DOUBLE_EQ(dictation.recorder()->level(), 0.6f);
+
+    indicator.showProcessing();
+    EXPECT_EQ(dictation.title(), "Editing\u2026");
+    EXPECT_EQ(dictation.buttonMark(), "dots");
+    EXPECT_EQ(dictation.strip(32).value("trailing").toString(), "none");
+    EXPECT_FALSE(dictation.since().isValid());
+}
+
+TEST_F(IslandDictationViewsTest, TheButtonSwallowsTheClickThatEndsALongPress) {
+    IslandDictationViewModel dictation(model, indicator, actions);
+    dictation.click();
+    EXPECT_EQ(requests.assistant.dictations, std::vector<Action>{Action::toggle});
+
+    requests.assistant.dictations.clear();
+    dictation.longPress();
+    scheduler.advanceBy(999ms);
+    dictation.click();
+    EXPECT_EQ(requests.assistant.dictations, std::vector<Action>{Action::quickControls})
+        << "the release of the hold does not toggle";
+    dictation.click();
+    EXPECT_EQ(requests.assistant.dictations,
+              (std::vector<Action>{Action::quickControls, Action::toggle}))
+        << "the next click does";
+
+    requests.assistant.dictations.clear();
+    dictation.longPress();
+    scheduler.advanceBy(1s);
+    dictation.click();
+    EXPECT_EQ(requests.assistant.dictations,
+              (std::vector<Action>{Action::quickControls, Action::toggle}))
+        << "a click a second after the hold toggles";
+
+    requests.assistant.dictations.clear();
+    dictation.stop();
+    dictation.cancel();
+    dictation.openQuickControls();
+    EXPECT_EQ(requests.assistant.dictations,
+              (std::vector<Action>{Action::stop, Action::cancel, Action::quickControls}));
+}
+
+TEST_F(IslandDictationViewsTest, QuickControlsMakeTheIdleButtonAWhiteSelectedDisc) {
+    IslandDictationViewModel dictation(model, indicator, actions);
+    model.show(IslandTab::quickControls);
+    EXPECT_TRUE(dictation.buttonSelected());
+    EXPECT_EQ(dictation.buttonFill(), "white");
+    EXPECT_TRUE(dictation.buttonBlack());
+    indicator.showRecording({});
+    EXPECT_FALSE(dictation.buttonSelected());
+    EXPECT_EQ(dictation.buttonFill(), "tint") << "a running dictation takes the tint";
+}
+
+// The first visible item under `item` (itself included) whose QML type starts with `type`.
+QQuickItem* findDictationItem(QQuickItem* item, const char* type,
+                              const std::function<bool(QQuickItem*)>& also = {}) {
+    if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String(type)) &&
+        item->isVisible() && (!also || also(item)))
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findDictationItem(child, type, also))
+            return found;
+    return nullptr;
+}
+
+void clickDictationItem(QQuickWindow& window, QQuickItem* item) {
+    const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+TEST_F(IslandDictationViewsTest, ThePeekHangsFromItsEdgeAndItsButtonsStopAndCancel) {
+    for (IslandEdge edge : {IslandEdge::top, IslandEdge::bottom}) {
+        IslandModel island(dictationMetricsAt(edge), scheduler);
+        IslandViewModel root(island, IslandViewParts{.dictation = &indicator,
+                                                     .microphone = &microphone,
+                                                     .dictationLevel = &level});
+        root.setActions(requests.record());
+        indicator.showRecording({});
+        IslandActivity activity;
+        activity.dictationPhase = DictationIndicator::Phase::Kind::recording;
+        activity.ridudCarries = true;
+        root.setActivity(activity);
+        island.presentation.set(IslandPresentation::peek);
+        ASSERT_EQ(root.peek(), "dictation");
+        ASSERT_FALSE(root.peekSource().isEmpty()) << "the dictation's peek is built";
+
+        testing::QmlScene scene;
+        const QSize size(static_cast<int>(root.windowWidth()),
+                         static_cast<int>(root.windowHeight()));
+        const auto problem = scene.load("import Korvane.Island\nIslandView {}\n", size,
+                                        {{"viewModel", QVariant::fromValue(&root)}});
+        ASSERT_TRUE(problem.empty()) << problem;
+        scene.window.show();
+        QQuickItem* stop = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return (stop = findDictationItem(scene.root.get(), "IslandProminentCapsule")) !=
+                       nullptr;
+            },
+            5000));
+        QQuickItem* title = findDictationItem(scene.root.get(), "QQuickText", [](QQuickItem* text) {
+            return text->property("text").toString() == "Listening";
+        });
+        ASSERT_NE(title, nullptr);
+        QQuickItem* bars = findDictationItem(scene.root.get(), "IslandVoiceBars");
+        ASSERT_NE(bars, nullptr) << "the strip of the peek shows the bars";
+        const double barsY = bars->mapToScene({0, 0}).y();
+        const double titleY = title->mapToScene({0, 0}).y();
+        if (edge == IslandEdge::top)
+            EXPECT_LT(barsY, titleY) << "the strip touches the top edge";
+        else
+            EXPECT_GT(barsY, titleY) << "the strip touches the bottom edge";
+
+        QTest::qWait(600);
+        requests.assistant.dictations.clear();
+        clickDictationItem(scene.window, stop);
+        QQuickItem* cancel = findDictationItem(scene.root.get(), "IslandRoundButton");
+        ASSERT_NE(cancel, nullptr);
+        clickDictationItem(scene.window, cancel);
+        EXPECT_EQ(requests.assistant.dictations,
+                  (std::vector<Action>{Action::stop, Action::cancel}));
+
+        indicator.showProcessing();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return findDictationItem(scene.root.get(), "IslandProminentCapsule") == nullptr;
+            },
+            2000))
+            << "Stop and Cancel only while recording";
+        indicator.showRecording({});
+    }
+}
+
+TEST_F(IslandDictationViewsTest, TheDictateButtonInTheOpenIslandTogglesAndHoldsForQuickControls) {
+    IslandViewModel root(model, IslandViewParts{.dictation = &indicator});
+    root.setActions(requests.record());
+    model.show(IslandTab::home);
+    model.presentation.set(IslandPresentation::expanded);
+
+    testing::QmlScene scene;
+    const QSize size(static_cast<int>(root.windowWidth()), static_cast<int>(root.windowHeight()));
+    const auto problem = scene.load("import Korvane.Island\nIslandView {}\n", size,
+                                    {{"viewModel", QVariant::fromValue(&root)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    scene.window.show();
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (button = findDictationItem(scene.root.get(), "IslandDictateButton")) != nullptr;
+        },
+        5000));
+    QTest::qWait(600);
+    clickDictationItem(scene.window, button);
+    EXPECT_EQ(requests.assistant.dictations, std::vector<Action>{Action::toggle});
+
+    requests.assistant.dictations.clear();
+    const QPoint centre = button->mapToScene({button->width() / 2, button->height() / 2}).toPoint();
+    QTest::mousePress(&scene.window, Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.assistant.dictations.empty(); }, 2000));
+    QTest::mouseRelease(&scene.window, Qt::LeftButton, {}, centre);
+    QTest::qWait(50);
+    EXPECT_EQ(requests.assistant.dictations, std::vector<Action>{Action::quickControls})
+        << "the hold opens Quick Controls and its release does not toggle";
+}
+
+}  // namespace
+}  // namespace korvane
