@@ -20,7 +20,7 @@ Rectangle {
         zoom: root.viewModel.zoom
         imageSize: root.viewModel.canvas
         pansByDragging: true
-        Accessible.name: qsTr("Diagram")
+        label: qsTr("Diagram")
         onClicked: root.viewModel.close()
 
         DiagramViewerPicture {

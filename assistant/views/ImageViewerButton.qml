@@ -21,17 +21,19 @@ AbstractButton {
     ToolTip.visible: hovered
     ToolTip.text: label
     Accessible.name: label
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: clicked()
 
     background: Rectangle {
         radius: height / 2
         color: button.down || button.hovered
-               ? Qt.rgba(button.tint.r, button.tint.g, button.tint.b, button.down ? 0.16 : 0.08)
+               ? Theme.withAlpha(button.tint, button.down ? 0.16 : 0.08)
                : "transparent"
     }
     contentItem: SymbolIcon {
         symbol: button.symbol
         size: Theme.viewerSymbolSize
         color: button.enabled ? button.tint
-                              : Qt.rgba(button.tint.r, button.tint.g, button.tint.b, 0.3)
+                              : Theme.withAlpha(button.tint, 0.3)
     }
 }

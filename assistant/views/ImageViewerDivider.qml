@@ -8,5 +8,5 @@ Rectangle {
     width: 1
     height: Theme.viewerDividerHeight
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-    color: Qt.rgba(tint.r, tint.g, tint.b, 0.15)
+    color: Theme.withAlpha(tint, 0.15)
 }

@@ -23,8 +23,7 @@ Item {
             width: bar.width + 2 * index
             height: bar.height + 2 * index
             radius: height / 2
-            color: Qt.rgba(Theme.viewerBarShadow.r, Theme.viewerBarShadow.g,
-                           Theme.viewerBarShadow.b, Theme.viewerBarShadow.a / (index + 2))
+            color: Theme.withAlpha(Theme.viewerBarShadow, Theme.viewerBarShadow.a / (index + 2))
         }
     }
     Rectangle {
@@ -32,7 +31,7 @@ Item {
         radius: height / 2
         color: bar.dark ? Theme.viewerBarFillDark : Theme.viewerBarFillLight
         border.width: 1
-        border.color: Qt.rgba(bar.tint.r, bar.tint.g, bar.tint.b, 0.08)
+        border.color: Theme.withAlpha(bar.tint, 0.08)
     }
     Row {
         id: row

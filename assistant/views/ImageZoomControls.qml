@@ -28,7 +28,7 @@ Row {
                                   Qt.locale(), "f", 0))
         font.pixelSize: Theme.fontCaption
         font.weight: Font.DemiBold
-        color: Qt.rgba(controls.tint.r, controls.tint.g, controls.tint.b, 0.6)
+        color: Theme.withAlpha(controls.tint, 0.6)
     }
     ImageViewerButton {
         symbol: "plus.magnifyingglass"

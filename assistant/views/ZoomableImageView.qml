@@ -12,6 +12,8 @@ Flickable {
     required property ImageZoomModel zoom
     required property size imageSize
     property bool pansByDragging: false
+    // What assistive tools call the picture.
+    property string label
     default property alias content: canvas.data
     readonly property real magnification: zoom.magnification
     readonly property real scaledWidth: imageSize.width * magnification
@@ -26,6 +28,8 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     flickableDirection: Flickable.HorizontalAndVerticalFlick
     Accessible.role: Accessible.Graphic
+    Accessible.name: label
+    Accessible.onPressAction: view.clicked()
 
     // The content grows and shrinks about the middle of the view, never past its edges.
     function relayout() {

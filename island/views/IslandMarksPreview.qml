@@ -47,10 +47,10 @@ Rectangle {
         IslandThinkingDots { tint: Theme.islandText; diameter: 5; reduceMotion: true }
 
         Caption { text: qsTr("Clock") }
-        IslandElapsed { since: new Date(Date.now() - 5000); font.pixelSize: 11; font.bold: true; color: Theme.islandText }
-        IslandElapsed { since: new Date(Date.now() - 754000); font.pixelSize: 11; font.bold: true; color: Theme.assistantAccent }
-        IslandElapsed { since: new Date(Date.now() - 3723000); font.pixelSize: 11; font.bold: true; color: Theme.islandAccent }
-        IslandElapsed { since: new Date(Date.now() + 60000); font.pixelSize: 11; font.bold: true; color: Theme.islandText }
+        IslandElapsed { since: new Date(Date.now() - 5000); font.pixelSize: Theme.fontSubheadline; font.bold: true; color: Theme.islandText }
+        IslandElapsed { since: new Date(Date.now() - 754000); font.pixelSize: Theme.fontSubheadline; font.bold: true; color: Theme.assistantAccent }
+        IslandElapsed { since: new Date(Date.now() - 3723000); font.pixelSize: Theme.fontSubheadline; font.bold: true; color: Theme.islandAccent }
+        IslandElapsed { since: new Date(Date.now() + 60000); font.pixelSize: Theme.fontSubheadline; font.bold: true; color: Theme.islandText }
 
         Caption { text: qsTr("Capsule") }
         IslandProminentCapsule { title: qsTr("Stop"); symbol: "stop.fill"; tint: Theme.assistantAccent }
