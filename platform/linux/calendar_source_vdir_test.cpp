@@ -166,6 +166,20 @@ TEST_F(VdirCalendarSourceTest, ReadsDatesDurationsZonesAndFloatingTimes) {
     EXPECT_EQ(events[4].end, events[4].start) << "no end and no duration: zero length";
 }
 
+TEST_F(VdirCalendarSourceTest, AZoneTheFileDefinesItselfComesBeforeTheSystemsZones) {
+    write("work/own-zone.ics",
+          vcalendar("BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nBEGIN:STANDARD\r\n"
+                    "DTSTART:19700101T000000\r\nTZOFFSETFROM:+0530\r\nTZOFFSETTO:+0530\r\n"
+                    "END:STANDARD\r\nEND:VTIMEZONE\r\n"
+                    "BEGIN:VEVENT\r\nUID:own\r\nDTSTART;TZID=Europe/Berlin:20260320T100000\r\n"
+                    "DURATION:PT1H\r\nEND:VEVENT\r\n"));
+    auto events = fetch(*source(), "2026-03-20T00:00:00Z", "2026-03-21T00:00:00Z");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].start, vdirAt("2026-03-20T04:30:00Z"))
+        << "the file's own definition of the zone, not the system's";
+    EXPECT_EQ(events[0].end, vdirAt("2026-03-20T05:30:00Z"));
+}
+
 TEST_F(VdirCalendarSourceTest, ReadsStatusFreeBusyLinksAndPeopleWithTheUsersOwnAddress) {
     write("work/people.ics",
           vcalendar("BEGIN:VEVENT\r\nUID:people\r\nSUMMARY:Review\r\n"
