@@ -44,7 +44,7 @@ struct CalendarEvent {
     std::string title{};
     bool isRecurring = false;  // one occurrence of a repeating series
     std::optional<CalendarPerson> organizer{};
-    std::optional<std::string> conferenceURL{};  // the meeting link (absolute URL), when there is one
+    std::optional<std::string> conferenceURL{};  // the meeting link (an absolute URL)
     std::string calendarTitle{};
     // Added after the fields existing initialisers name, so that those stay in declaration order.
     Availability availability = Availability::busy;
