@@ -41,6 +41,7 @@ struct VdirCachedRange {
     WallTime from;
     WallTime to;
     std::set<std::string> ownAddresses;
+    CalendarSourceCalendar calendar;
     std::vector<CalendarSourceEvent> occurrences;
 };
 
@@ -282,15 +283,17 @@ struct VdirCalendarSource::Impl {
                 // The same range over an unchanged file gives the same occurrences: the day's
                 // meetings and the range of an upcoming list are asked for again and again.
                 if (!cached->lastRange || cached->lastRange->from != from ||
-                    cached->lastRange->to != to || cached->lastRange->ownAddresses != own) {
+                    cached->lastRange->to != to || cached->lastRange->ownAddresses != own ||
+                    cached->lastRange->calendar != calendar.calendar) {
                     const std::string itemID = calendar.calendar.id + "/" + entry.name;
-                    cached->lastRange = VdirCachedRange{
-                        from, to, own, cached->file->occurrences(from, to, itemID, own)};
+                    auto occurrences = cached->file->occurrences(from, to, itemID, own);
+                    for (CalendarSourceEvent& event : occurrences)
+                        event.calendar = calendar.calendar;
+                    cached->lastRange =
+                        VdirCachedRange{from, to, own, calendar.calendar, std::move(occurrences)};
                 }
-                for (const CalendarSourceEvent& event : cached->lastRange->occurrences) {
-                    found.push_back(event);
-                    found.back().calendar = calendar.calendar;
-                }
+                found.insert(found.end(), cached->lastRange->occurrences.begin(),
+                             cached->lastRange->occurrences.end());
             }
         }
         // Files no fetch saw this time are gone.
