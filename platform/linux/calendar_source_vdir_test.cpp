@@ -136,6 +136,37 @@ TEST_F(VdirCalendarSourceTest, ExpandsASeriesAcrossSummerTimeWithItsExclusionAnd
     EXPECT_EQ(overlapping.size(), 1u) << "an occurrence under way at the range's start";
 }
 
+TEST_F(VdirCalendarSourceTest, AddsExtraDatesEndsCountedRulesAndRepeatsWholeDays) {
+    write("work/extra.ics",
+          vcalendar("BEGIN:VEVENT\r\nUID:extra\r\nDTSTART:20260302T100000Z\r\n"
+                    "DURATION:PT30M\r\nRDATE:20260304T150000Z\r\nEND:VEVENT\r\n"));
+    write("work/counted.ics",
+          vcalendar("BEGIN:VEVENT\r\nUID:counted\r\nDTSTART:20260302T120000Z\r\n"
+                    "RRULE:FREQ=DAILY;COUNT=3\r\nEND:VEVENT\r\n"));
+    write("work/days.ics",
+          vcalendar("BEGIN:VEVENT\r\nUID:days\r\nDTSTART;VALUE=DATE:20260302\r\n"
+                    "DTEND;VALUE=DATE:20260303\r\nRRULE:FREQ=DAILY;UNTIL=20260305\r\n"
+                    "EXDATE;VALUE=DATE:20260303\r\nEND:VEVENT\r\n"));
+    auto events = fetch(*source(), "2026-03-01T00:00:00Z", "2026-03-10T00:00:00Z");
+    std::vector<std::pair<std::string, WallTime>> found;
+    for (const auto& event : events)
+        found.emplace_back(*event.externalID, event.start);
+    EXPECT_EQ(found, (std::vector<std::pair<std::string, WallTime>>{
+                         {"counted", vdirAt("2026-03-02T12:00:00Z")},
+                         {"counted", vdirAt("2026-03-03T12:00:00Z")},
+                         {"counted", vdirAt("2026-03-04T12:00:00Z")},
+                         {"days", vdirAt("2026-03-01T23:00:00Z")},
+                         {"days", vdirAt("2026-03-03T23:00:00Z")},
+                         {"days", vdirAt("2026-03-04T23:00:00Z")},
+                         {"extra", vdirAt("2026-03-02T10:00:00Z")},
+                         {"extra", vdirAt("2026-03-04T15:00:00Z")},
+                     }));
+    EXPECT_EQ(events.back().end - events.back().start, std::chrono::minutes(30));
+    EXPECT_TRUE(events[3].isAllDay);
+    EXPECT_EQ(events[3].end, vdirAt("2026-03-02T23:00:00Z"));
+    EXPECT_EQ(events[3].eventID, "days/20260301") << "a day's id names the day in UTC";
+}
+
 TEST_F(VdirCalendarSourceTest, ReadsDatesDurationsZonesAndFloatingTimes) {
     write("home/allday.ics",
           vcalendar("BEGIN:VEVENT\r\nUID:day\r\nSUMMARY:Holiday\r\nDTSTART;VALUE=DATE:20260320\r\n"

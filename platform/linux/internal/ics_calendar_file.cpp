@@ -463,8 +463,10 @@ std::vector<CalendarSourceEvent> IcsCalendarFile::occurrences(
         const chrono::seconds reach(event.lengthSeconds + event.lengthDays * 86'400 + 2 * 86'400);
         std::vector<std::pair<WallTime, IcsTime>> starts{{icsInstant(event.start), event.start}};
         for (const icalrecurrencetype& rule : event.rules) {
+            // A UTC start keeps its own zone, which marks the times the rule gives as UTC too.
             icaltimetype first = event.start.value;
-            first.zone = event.start.zone;
+            if (event.start.zone)
+                first.zone = event.start.zone;
             icalrecur_iterator* iterator = icalrecur_iterator_new(rule, first);
             if (!iterator)
                 continue;
