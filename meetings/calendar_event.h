@@ -1,10 +1,11 @@
 #pragma once
 
-// CalendarEvent and CalendarPerson: one occurrence of an event read from the user's calendars and
-// one of its organiser or attendees, with their reply. Plain values compared field by field; any
-// thread. Their text forms are in meetings/calendar_event_text.h.
+// CalendarEvent and CalendarPerson: one calendar event and one of its attendees, with the fields
+// the meeting-soon choice reads and those a saved session filed under the event keeps. Plain
+// values, any thread.
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ struct CalendarPerson {
     enum class RSVP { accepted, declined, tentative, pending, unknown };
 
     RSVP rsvp = RSVP::unknown;
-    bool isCurrentUser = false;  // the person is the user of this computer
-    // After the two fields the meeting services read, so that their two-field initialisers stay.
+    bool isCurrentUser = false;  // the attendee is the user
+    // Kept with a session's calendar meeting (after the fields the meeting services read, so
+    // that their two-field initialisers stay as they are).
     std::optional<std::string> name{};  // the display name; none when the calendar gives none
     bool isOrganizer = false;
 
@@ -30,41 +32,63 @@ struct CalendarEvent {
     enum class Availability { busy, free, tentative, unavailable, notSupported };
     // The kind of calendar that holds the event.
     enum class CalendarKind { local, calDAV, exchange, subscription, birthday, other };
+    // Whether the event counts as a meeting, and why not (meetings/calendar_match.h).
+    enum class SkipReason;
+    struct MeetingEligibility;
 
-    // The identifier shared by every occurrence of the series (a single event's own).
-    std::string seriesID{};
-    std::optional<std::string> occurrenceID{};  // the calendar's id of this occurrence, when given
-    WallTime start{};
-    WallTime end{};
+    std::string seriesID;
+    std::optional<std::string> occurrenceID;  // absent for a single event
+    WallTime start;
+    WallTime end;
     bool isAllDay = false;
     Status status = Status::none;
-    // In the calendar's order; none when the event has no attendee list at all (an empty list
-    // is a different value).
-    std::optional<std::vector<CalendarPerson>> attendees{};
-    std::string title{};
+    std::optional<std::vector<CalendarPerson>> attendees;
+    std::string title;
     bool isRecurring = false;  // one occurrence of a repeating series
-    std::optional<CalendarPerson> organizer{};
-    std::optional<std::string> conferenceURL{};  // the meeting link (an absolute URL)
-    std::string calendarTitle{};
-    // Added after the fields existing initialisers name, so that those stay in declaration order.
+    std::optional<CalendarPerson> organizer;
+    std::optional<std::string> conferenceURL;  // the meeting link, when the event has one
+    std::string calendarTitle;
     Availability availability = Availability::busy;
     std::string calendarID{};  // the calendar holding the event
     CalendarKind calendarKind = CalendarKind::local;
 
     bool operator==(const CalendarEvent&) const = default;
 
-    // The event's identity in lists: the occurrence id (else the series id), "@", and the start in
-    // seconds since 2001-01-01 00:00:00 UTC, in the shortest decimal text that reads back as the
-    // same double, with ".0" after a whole number. Moving an event changes its identity.
-    std::string id() const;
+    // The attendees other than the user, in their order; none when the event has no attendee
+    // list at all.
+    std::optional<std::vector<CalendarPerson>> otherAttendees() const {
+        if (!attendees)
+            return std::nullopt;
+        std::vector<CalendarPerson> others;
+        for (const CalendarPerson& person : *attendees) {
+            if (!person.isCurrentUser)
+                others.push_back(person);
+        }
+        return others;
+    }
 
-    // The attendees other than the user, in their order; none when the event has no list.
-    std::optional<std::vector<CalendarPerson>> otherAttendees() const;
-
-    // The reply of the first attendee who is the user; unknown when there is none. The organiser
+    // The reply of the first attendee who is the user; unknown when there is none. The organizer
     // field is not looked at.
-    CalendarPerson::RSVP currentUserRSVP() const;
+    CalendarPerson::RSVP currentUserRSVP() const {
+        if (attendees) {
+            for (const CalendarPerson& person : *attendees) {
+                if (person.isCurrentUser)
+                    return person.rsvp;
+            }
+        }
+        return CalendarPerson::RSVP::unknown;
+    }
+
+    // Whether the event counts as a meeting, among the calendars in `calendarIDs` (empty: every
+    // calendar). Defined with the matching, in meetings/calendar_match.cpp.
+    MeetingEligibility meetingEligibility(const std::set<std::string>& calendarIDs) const;
 };
+
+// The event's identity in lists: the occurrence id (else the series id), "@", and the start in
+// seconds since 2001-01-01 00:00:00 UTC, in the shortest decimal text that reads back as the
+// same double, with ".0" after a whole number. Moving an event changes its identity; equality
+// of events does not look at it.
+std::string calendarEventID(const CalendarEvent& event);
 
 // Seconds since 2001-01-01 00:00:00 UTC, the reference date of the calendar's instants.
 double secondsSinceCalendarReferenceDate(WallTime time);

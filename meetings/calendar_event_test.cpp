@@ -17,7 +17,11 @@ using namespace std::chrono_literals;
 const WallTime kReferenceDate = WallTime(std::chrono::seconds(978'307'200));
 
 CalendarEvent calendarEventAt(WallTime start) {
-    return CalendarEvent{.seriesID = "series", .start = start, .end = start + 30min};
+    CalendarEvent event;
+    event.seriesID = "series";
+    event.start = start;
+    event.end = start + 30min;
+    return event;
 }
 
 TEST(CalendarEventTest, IdentityIsTheIdentifierAndTheStartInShortestSeconds) {
@@ -38,7 +42,7 @@ TEST(CalendarEventTest, IdentityIsTheIdentifierAndTheStartInShortestSeconds) {
     for (const Case& c : cases) {
         CalendarEvent event = calendarEventAt(kReferenceDate + c.sinceReference);
         event.occurrenceID = c.occurrenceID;
-        EXPECT_EQ(event.id(), c.identity);
+        EXPECT_EQ(calendarEventID(event), c.identity);
     }
 }
 
@@ -52,7 +56,7 @@ TEST(CalendarEventTest, EqualityLooksAtEveryFieldAndNotAtIdentity) {
     CalendarEvent otherCalendarTitle = base;
     otherCalendarTitle.calendarTitle = "Home";
     EXPECT_NE(otherCalendarTitle, base);
-    EXPECT_EQ(otherCalendarTitle.id(), base.id());
+    EXPECT_EQ(calendarEventID(otherCalendarTitle), calendarEventID(base));
 
     CalendarEvent reordered = base;
     std::swap((*reordered.attendees)[0], (*reordered.attendees)[1]);
