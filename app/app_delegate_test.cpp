@@ -189,6 +189,7 @@ protected:
                 sim.screenGrabber,
                 sim.mermaidDrawer,
                 sim.childProcesses,
+                sim.calendars,
                 nullptr};
     }
 

@@ -116,6 +116,7 @@ public:
           speechAssets_({ports.speechAnalyzer, ports.mainQueue, ports.mainQueue,
                          [] { return std::string("en-US"); }}),
           screenCapture_(ports.pictureCodec, ports.screenGrabber, ports.mainQueue, ports.mainQueue),
+          calendar_(ports.calendars, {settings.calendarEnabled, settings.calendarWatchedIDs}),
           coordinator_(AssistantCoordinatorKind::panel,
                        AssistantCoordinatorEnvironment{
                            .mainQueue = ports.mainQueue,
@@ -142,7 +143,7 @@ public:
                                                                    speechAssets_);
                                },
                            .makeEngine = {},
-                           .calendar = sharedCalendarStore(),
+                           .calendar = calendar_,
                            .screenCapture = screenCapture_,
                        }),
           inputs{.coordinator = coordinator_,
@@ -160,6 +161,8 @@ private:
     AssistantScreenshotStore pictures_;
     SpeechAssets speechAssets_;
     ScreenshotCaptureService screenCapture_;
+    // The preview's calendars, over the preview's own settings.
+    CalendarStore calendar_;
     AssistantCoordinator coordinator_;
 
 public:

@@ -45,6 +45,7 @@ public:
           speechAssets_({ports.speechAnalyzer, ports.mainQueue, ports.mainQueue,
                          [] { return std::string("en-US"); }}),
           screenCapture_(ports.pictureCodec, ports.screenGrabber, ports.mainQueue, ports.mainQueue),
+          calendar_(ports.calendars, {settings.calendarEnabled, settings.calendarWatchedIDs}),
           chat(AssistantCoordinatorKind::chat,
                AssistantCoordinatorEnvironment{
                    .mainQueue = ports.mainQueue,
@@ -71,7 +72,7 @@ public:
                        },
                    .engineName = [](AssistantMode) { return std::string("gpt-4o"); },
                    .makeEngine = {},
-                   .calendar = sharedCalendarStore(),
+                   .calendar = calendar_,
                    .screenCapture = screenCapture_,
                }),
           bar(AskBarEnvironment{
@@ -113,6 +114,8 @@ private:
     AssistantScreenshotStore pictures_;
     SpeechAssets speechAssets_;
     ScreenshotCaptureService screenCapture_;
+    // The preview's calendars, over the preview's own settings.
+    CalendarStore calendar_;
 
 public:
     AssistantCoordinator chat;

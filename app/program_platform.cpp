@@ -1,8 +1,9 @@
 #include "app/program_platform.h"
 
 #include "platform/linux/accessibility_atspi.h"
-#include "platform/linux/child_process_posix.h"
 #include "platform/linux/audio_system_pulse.h"
+#include "platform/linux/calendar_source_vdir.h"
+#include "platform/linux/child_process_posix.h"
 #include "platform/linux/continuous_timers_timerfd.h"
 #include "platform/linux/defaults_store_json.h"
 #include "platform/linux/desktop_appearance_x11.h"
@@ -31,8 +32,9 @@
 #include "platform/ml/model_backend.h"
 #include "platform/ml/runtime/mil_runtime_backend.h"
 #include "platform/sim/accessibility_sim.h"
-#include "platform/sim/child_process_sim.h"
 #include "platform/sim/audio_system_sim.h"
+#include "platform/sim/calendar_source_sim.h"
+#include "platform/sim/child_process_sim.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/desktop_appearance_sim.h"
 #include "platform/sim/desktop_windows_sim.h"
@@ -93,6 +95,7 @@ struct ProgramPlatform::Adapters {
     std::unique_ptr<platform::ScreenGrabber> screenGrabber;
     std::unique_ptr<platform::MermaidDrawer> mermaidDrawer;
     std::unique_ptr<platform::ChildProcesses> childProcesses;
+    std::unique_ptr<platform::CalendarSource> calendars;
 };
 
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
@@ -126,6 +129,7 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->screenGrabber,
              *adapters_->mermaidDrawer,
              *adapters_->childProcesses,
+             *adapters_->calendars,
              std::move(modelBackendFactory)} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
@@ -179,6 +183,9 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     adapters->screenGrabber = std::make_unique<platform::ScreenGrabberX11>("");
     adapters->mermaidDrawer = std::make_unique<platform::MermaidDrawerModule>(mainQueue);
     adapters->childProcesses = std::make_unique<platform::ChildProcessesPosix>();
+    // The calendars in `$XDG_DATA_HOME/calendars`, one vdir folder each.
+    adapters->calendars = std::make_unique<platform::VdirCalendarSource>(
+        mainQueue, platform::programVdirCalendarOptions(*adapters->paths));
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
@@ -218,6 +225,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->screenGrabber = std::make_unique<platform::ScreenGrabberSim>();
     adapters->mermaidDrawer = std::make_unique<platform::MermaidDrawerSim>(mainQueue);
     adapters->childProcesses = std::make_unique<platform::ChildProcessesSim>();
+    adapters->calendars = std::make_unique<platform::CalendarSourceSim>();
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }

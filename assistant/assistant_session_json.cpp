@@ -1,5 +1,6 @@
 #include "assistant/assistant_session_json.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -8,6 +9,8 @@
 #include "assistant/internal/json_text_writer.h"
 #include "core/iso8601.h"
 #include "core/json.h"
+#include "core/url.h"
+#include "meetings/calendar_event_text.h"
 #include "settings/raw_value.h"
 
 namespace korvane {
@@ -24,25 +27,28 @@ constexpr RawValueTable<AssistantSessionLine::Kind, 3> kLineKinds{{
     {AssistantSessionLine::Kind::screenshot, "screenshot"},
 }};
 
-constexpr RawValueTable<CalendarPerson::RSVP, 5> kReplies{{
-    {CalendarPerson::RSVP::accepted, "accepted"},
-    {CalendarPerson::RSVP::declined, "declined"},
-    {CalendarPerson::RSVP::tentative, "tentative"},
-    {CalendarPerson::RSVP::pending, "pending"},
-    {CalendarPerson::RSVP::unknown, "unknown"},
-}};
-
-constexpr RawValueTable<CalendarBinding, 3> kBindings{{
-    {CalendarBinding::started, "started"},
-    {CalendarBinding::matched, "matched"},
-    {CalendarBinding::manual, "manual"},
-}};
+constexpr const auto& kReplies = kCalendarRsvpTexts;
+constexpr const auto& kBindings = kCalendarBindingTexts;
 
 // ---- Writing ------------------------------------------------------------------------------------
 
+// The instants the date reader takes: whole years 1678 to 2261, within the wall clock's range.
+// An instant outside them (a sentinel such as the clock's largest value) is written as the
+// nearest one inside, so that the writer never writes a date its own reader refuses.
+WallTime readableDate(WallTime date) {
+    static const WallTime earliest = *parseIso8601("1678-01-01T00:00:00Z");
+    static const WallTime latest = *parseIso8601("2261-12-31T23:59:59Z");
+    return std::clamp(date, earliest, latest);
+}
+
 void writeDate(JsonTextWriter& out, std::string_view key, WallTime date) {
     out.key(key);
-    out.string(formatIso8601(date));
+    out.string(formatIso8601(readableDate(date)));
+}
+
+// A conference link is an absolute URL; the reader refuses any other text, so none is written.
+bool isAbsoluteUrl(std::string_view text) {
+    return urlPath(text).has_value();
 }
 
 void writeText(JsonTextWriter& out, std::string_view key, std::string_view text) {
@@ -101,7 +107,8 @@ void writeSnapshot(JsonTextWriter& out, const CalendarEventSnapshot& event) {
     for (const CalendarPerson& person : event.attendees)
         writePerson(out, person);
     out.endArray();
-    writeOptionalText(out, "conferenceURL", event.conferenceURL);
+    if (event.conferenceURL && isAbsoluteUrl(*event.conferenceURL))
+        writeText(out, "conferenceURL", *event.conferenceURL);
     writeText(out, "calendarTitle", event.calendarTitle);
     writeText(out, "binding", rawValueIn(kBindings, event.binding));
     writeDate(out, "capturedAt", event.capturedAt);
@@ -321,6 +328,8 @@ Result<CalendarEventSnapshot> readSnapshot(const Json& json) {
             }
     }
     event.conferenceURL = in.optional<std::string>("conferenceURL");
+    if (event.conferenceURL && !isAbsoluteUrl(*event.conferenceURL))
+        in.fault("conferenceURL", "is not an absolute URL");
     event.calendarTitle = in.optional<std::string>("calendarTitle").value_or("");
     event.binding = CalendarBinding::matched;
     if (const Json* binding = in.find("binding"))

@@ -101,6 +101,34 @@ TEST_F(SessionStoreTest, AnArchiveThatDoesNotDecodeIsSetAsideBeforeItIsReplaced)
     EXPECT_EQ(archiveOnDisk(), std::vector{next});
 }
 
+// One session whose calendar meeting names an unknown binding fails the whole archive; the store
+// keeps that file aside whole rather than writing its own sessions over it.
+TEST_F(SessionStoreTest, AnArchiveWithAnUnreadableCalendarMeetingIsSetAsideNotOverwritten) {
+    AssistantSessionRecord withMeeting = record("2026-05-01T09:00:00Z");
+    withMeeting.calendarEvent = CalendarEventSnapshot{.seriesID = "s",
+                                                      .title = "Standup",
+                                                      .start = withMeeting.startedAt,
+                                                      .end = withMeeting.endedAt};
+    std::string damaged = encodeAssistantSessionArchive({withMeeting});
+    const std::string binding = R"("binding":"manual")";
+    ASSERT_NE(damaged.find(binding), std::string::npos);
+    damaged.replace(damaged.find(binding), binding.size(), R"("binding":"suggested")");
+    writeFile(archivePath(), damaged);
+
+    auto store = open();
+    EXPECT_TRUE(store->sessions.get().empty());
+    EXPECT_FALSE(store->trusted());
+    const AssistantSessionRecord next = record("2026-05-02T09:00:00Z");
+    ASSERT_TRUE(store->upsert(next));
+    settle();
+    ASSERT_TRUE(store->flushOnQuit());
+    const auto names = entries();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(names[1].starts_with("assistant-sessions.json.corrupt-")) << names[1];
+    EXPECT_EQ(readText(folder / names[1]), damaged);
+    EXPECT_EQ(archiveOnDisk(), std::vector{next});
+}
+
 TEST_F(SessionStoreTest,
        ALiveFileThatDoesNotDecodeIsSetAsideAfterTheLaunchWriteSoTheNextLaunchIsTrusted) {
     const Uuid kept = Uuid::random(), unused = Uuid::random();

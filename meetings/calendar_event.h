@@ -84,4 +84,13 @@ struct CalendarEvent {
     MeetingEligibility meetingEligibility(const std::set<std::string>& calendarIDs) const;
 };
 
+// The event's identity in lists: the occurrence id (else the series id), "@", and the start in
+// seconds since 2001-01-01 00:00:00 UTC, in the shortest decimal text that reads back as the
+// same double, with ".0" after a whole number. Moving an event changes its identity; equality
+// of events does not look at it.
+std::string calendarEventID(const CalendarEvent& event);
+
+// Seconds since 2001-01-01 00:00:00 UTC, the reference date of the calendar's instants.
+double secondsSinceCalendarReferenceDate(WallTime time);
+
 }  // namespace korvane

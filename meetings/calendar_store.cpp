@@ -1,23 +1,159 @@
 #include "meetings/calendar_store.h"
 
-namespace korvane {
+#include <algorithm>
+#include <chrono>
+#include <set>
 
+#include "core/text_normalize.h"
+#include "platform/platform_ports.h"
+#include "settings/app_settings.h"
+
+namespace korvane {
 namespace {
 
-// Calendars are not reachable from this program on Linux: it says so, the way a store whose
-// access the user refused does.
-class UnconnectedCalendarStore final : public CalendarStore {
-public:
-    void requestAccess(std::function<void(bool granted)> done) override { done(false); }
-    CalendarMatch::Outcome match(WallTime, WallTime) override {
-        return CalendarMatch::Outcome::none();
-    }
-};
+using Authorization = CalendarAccess::Authorization;
+
+// Whether an event of a chosen calendar can be a meeting of the day: a timed, not cancelled
+// event of the user's own calendars that the user has not declined.
+bool canBeMeeting(const CalendarEvent& event) {
+    using Kind = CalendarEvent::CalendarKind;
+    return event.calendarKind != Kind::birthday && event.calendarKind != Kind::subscription &&
+           !event.isAllDay && event.status != CalendarEvent::Status::canceled &&
+           event.currentUserRSVP() != CalendarPerson::RSVP::declined && event.end > event.start;
+}
+
+// What the upcoming-events lists show: subscribed calendars and free events stay.
+bool isWorthShowing(const CalendarEvent& event) {
+    return event.calendarKind != CalendarEvent::CalendarKind::birthday && !event.isAllDay &&
+           event.status != CalendarEvent::Status::canceled &&
+           event.currentUserRSVP() != CalendarPerson::RSVP::declined && event.end > event.start;
+}
 
 }  // namespace
 
+CalendarStore::CalendarStore(platform::CalendarSource& source, Settings settings)
+    : authorization(Authorization::notDetermined), access_(source), settings_(settings) {
+    authorization.set(access_.currentAuthorization());
+    changeObserver_ = access_.source().observeChanges([this] { invalidate(); });
+}
+
+bool CalendarStore::isConnected() const {
+    return settings_.calendarEnabled.get() && authorization.get() == Authorization::granted;
+}
+
+void CalendarStore::refreshAuthorization() {
+    authorization.set(access_.currentAuthorization());
+    invalidate();
+}
+
+void CalendarStore::requestAccess(std::function<void(bool granted)> done) {
+    access_.requestAccess([this, done = std::move(done)](Authorization answer) {
+        authorization.set(answer);
+        if (answer == Authorization::granted)
+            settings_.calendarEnabled.set(true);
+        invalidate();
+        if (done)
+            done(answer == Authorization::granted);
+    });
+}
+
+std::vector<CalendarStore::SelectableCalendar> CalendarStore::selectableCalendars() const {
+    std::vector<SelectableCalendar> calendars;
+    for (const CalendarAccess::CalendarEntry& entry : access_.calendars())
+        calendars.push_back({entry.id, entry.title, entry.source});
+    return calendars;
+}
+
+std::vector<std::string> CalendarStore::watchedIDs() const {
+    return settings_.calendarWatchedIDs.get();
+}
+
+bool CalendarStore::isChosen(const std::string& calendarID) const {
+    const auto& watched = settings_.calendarWatchedIDs.get();
+    return watched.empty() ||
+           std::find(watched.begin(), watched.end(), calendarID) != watched.end();
+}
+
+bool CalendarStore::isWatched(const std::string& id) const {
+    return isChosen(id);
+}
+
+void CalendarStore::setWatched(bool watched, const std::string& id) {
+    std::set<std::string> chosen;
+    for (const std::string& listed : watchedIDs())
+        chosen.insert(listed);
+    if (chosen.empty())
+        for (const SelectableCalendar& calendar : selectableCalendars())
+            chosen.insert(calendar.id);
+    if (watched)
+        chosen.insert(id);
+    else
+        chosen.erase(id);
+    // Unchoosing the last chosen calendar empties the list, which chooses every calendar again.
+    std::vector<std::string> sorted(chosen.begin(), chosen.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+        return normalizeText(a, NormalizationForm::Nfc) < normalizeText(b, NormalizationForm::Nfc);
+    });
+    settings_.calendarWatchedIDs.set(std::move(sorted));
+    invalidate();
+}
+
+std::vector<CalendarEvent> CalendarStore::meetingsOn(WallTime date) {
+    if (!isConnected())
+        return {};
+    const WallTime day = CalendarAccess::startOfLocalDay(date);
+    if (const auto cached = dayCache_.find(day); cached != dayCache_.end())
+        return cached->second;
+    std::vector<CalendarEvent> meetings;
+    for (CalendarEvent& event : access_.eventsOn(day)) {
+        if (isChosen(event.calendarID) && canBeMeeting(event))
+            meetings.push_back(std::move(event));
+    }
+    dayCache_.emplace(day, meetings);
+    return meetings;
+}
+
+std::vector<CalendarEvent> CalendarStore::events(WallTime from, WallTime to) {
+    std::vector<CalendarEvent> kept;
+    if (!isConnected())
+        return kept;
+    for (CalendarEvent& event : access_.events(from, to)) {
+        if (isChosen(event.calendarID) && isWorthShowing(event))
+            kept.push_back(std::move(event));
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const CalendarEvent& a, const CalendarEvent& b) {
+        return a.start != b.start ? a.start < b.start : a.end < b.end;
+    });
+    return kept;
+}
+
+CalendarMatch::Outcome CalendarStore::match(WallTime start, WallTime end) {
+    using namespace std::chrono_literals;
+    if (!isConnected())
+        return CalendarMatch::Outcome::none();
+    std::vector<CalendarEvent> candidates;
+    for (CalendarEvent& event : access_.events(start - 30min, end + 30min)) {
+        if (isChosen(event.calendarID))
+            candidates.push_back(std::move(event));
+    }
+    // Scoring the candidates against the recording is CalendarMatch's work; until it scores,
+    // no candidate is attached or suggested.
+    (void)candidates;
+    return CalendarMatch::Outcome::none();
+}
+
+void CalendarStore::invalidate() {
+    dayCache_.clear();
+    generation.set(generation.get() + 1);
+}
+
 CalendarStore& sharedCalendarStore() {
-    static UnconnectedCalendarStore* const store = new UnconnectedCalendarStore();
+    static CalendarStore* const store = [] {
+        AppSettings& settings = AppSettings::shared();
+        return new CalendarStore(
+            platform::platformPorts().calendars,
+            CalendarStore::Settings{settings.calendarEnabled, settings.calendarWatchedIDs});
+    }();
     return *store;
 }
 

@@ -18,6 +18,7 @@ namespace korvane::platform {
 class Accessibility;
 class ChildProcesses;
 class AudioSystem;
+class CalendarSource;
 class DefaultsStore;
 class DesktopAppearance;
 class DesktopWindows;
@@ -76,6 +77,8 @@ struct PlatformPorts {
     MermaidDrawer& mermaidDrawer;
     // Outside command-line tools run as child processes.
     ChildProcesses& childProcesses;
+    // The user's calendars, read only.
+    CalendarSource& calendars;
     // Makes what runs a speech model's program (platform/ml); empty: no model runtime, so models
     // fail to load as runtimeUnavailable.
     ml::ModelBackendFactory modelBackendFactory;

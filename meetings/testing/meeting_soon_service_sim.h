@@ -2,14 +2,17 @@
 
 // MeetingSoonServiceSim and CalendarStoreSim: the meeting-soon watcher and the calendar store for
 // tests. The watcher keeps whether it is enabled (switching off clears `event`, as the real one
-// does) and counts dismissals, which clear `event`; the store answers `grantsAccess` and
-// `matchOutcome`, and keeps what it was asked.
+// does) and counts dismissals, which clear `event`; the store, a real CalendarStore over sim
+// calendars and settings of its own, answers its access requests with `grantsAccess` and its
+// matches with `matchOutcome`, and keeps what it was asked.
 
 #include <utility>
 #include <vector>
 
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_soon_service.h"
+#include "platform/sim/calendar_source_sim.h"
+#include "platform/sim/defaults_store_sim.h"
 
 namespace korvane::testing {
 
@@ -21,15 +24,26 @@ public:
     }
     void setEnabled(bool on) override {
         enabled = on;
-        if (!on) event.set(std::nullopt);
+        if (!on)
+            event.set(std::nullopt);
     }
 
     bool enabled = false;
     int dismissals = 0;
 };
 
-class CalendarStoreSim final : public CalendarStore {
+// What the store double is made over; a base of it, so that it exists before the store.
+struct CalendarStoreSimParts {
+    platform::CalendarSourceSim source;
+    platform::DefaultsDomainSim defaults{"calendar-store-sim"};
+    Setting<bool> calendarEnabled{defaults, "calendarEnabled", true};
+    Setting<std::vector<std::string>> calendarWatchedIDs{defaults, "calendarWatchedIDs", {}};
+};
+
+class CalendarStoreSim final : private CalendarStoreSimParts, public CalendarStore {
 public:
+    CalendarStoreSim() : CalendarStore(source, {calendarEnabled, calendarWatchedIDs}) {}
+
     void requestAccess(std::function<void(bool)> done) override {
         ++accessRequests;
         done(grantsAccess);
