@@ -13,15 +13,6 @@ namespace {
 
 using Authorization = CalendarAccess::Authorization;
 
-// Whether an event of a chosen calendar can be a meeting of the day: a timed, not cancelled
-// event of the user's own calendars that the user has not declined.
-bool canBeMeeting(const CalendarEvent& event) {
-    using Kind = CalendarEvent::CalendarKind;
-    return event.calendarKind != Kind::birthday && event.calendarKind != Kind::subscription &&
-           !event.isAllDay && event.status != CalendarEvent::Status::canceled &&
-           event.currentUserRSVP() != CalendarPerson::RSVP::declined && event.end > event.start;
-}
-
 // What the upcoming-events lists show: subscribed calendars and free events stay.
 bool isWorthShowing(const CalendarEvent& event) {
     return event.calendarKind != CalendarEvent::CalendarKind::birthday && !event.isAllDay &&
@@ -74,6 +65,11 @@ bool CalendarStore::isChosen(const std::string& calendarID) const {
            std::find(watched.begin(), watched.end(), calendarID) != watched.end();
 }
 
+std::set<std::string> CalendarStore::chosenCalendars() const {
+    const std::vector<std::string> listed = watchedIDs();
+    return {listed.begin(), listed.end()};
+}
+
 bool CalendarStore::isWatched(const std::string& id) const {
     return isChosen(id);
 }
@@ -104,9 +100,10 @@ std::vector<CalendarEvent> CalendarStore::meetingsOn(WallTime date) {
     const WallTime day = CalendarAccess::startOfLocalDay(date);
     if (const auto cached = dayCache_.find(day); cached != dayCache_.end())
         return cached->second;
+    const std::set<std::string> chosen = chosenCalendars();
     std::vector<CalendarEvent> meetings;
     for (CalendarEvent& event : access_.eventsOn(day)) {
-        if (isChosen(event.calendarID) && canBeMeeting(event))
+        if (event.meetingEligibility(chosen).isEligible())
             meetings.push_back(std::move(event));
     }
     dayCache_.emplace(day, meetings);
@@ -131,15 +128,8 @@ CalendarMatch::Outcome CalendarStore::match(WallTime start, WallTime end) {
     using namespace std::chrono_literals;
     if (!isConnected())
         return CalendarMatch::Outcome::none();
-    std::vector<CalendarEvent> candidates;
-    for (CalendarEvent& event : access_.events(start - 30min, end + 30min)) {
-        if (isChosen(event.calendarID))
-            candidates.push_back(std::move(event));
-    }
-    // Scoring the candidates against the recording is CalendarMatch's work; until it scores,
-    // no candidate is attached or suggested.
-    (void)candidates;
-    return CalendarMatch::Outcome::none();
+    return CalendarMatch::outcome(access_.events(start - 30min, end + 30min), start, end,
+                                  chosenCalendars());
 }
 
 void CalendarStore::invalidate() {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ public:
 
 private:
     std::vector<std::string> watchedIDs() const;
+    // The chosen calendars as the matching takes them (empty: every calendar).
+    std::set<std::string> chosenCalendars() const;
     bool isChosen(const std::string& calendarID) const;
 
     CalendarAccess access_;

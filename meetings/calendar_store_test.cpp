@@ -186,13 +186,24 @@ TEST_F(CalendarStoreTest, MeetingsAndShownEventsKeepTheChosenCalendarsAndDropWha
     EXPECT_EQ(ids(store.meetingsOn(from)), (std::vector<std::string>{"work", "longer"}));
 }
 
-TEST_F(CalendarStoreTest, AMatchLooksHalfAnHourAroundTheRecording) {
+TEST_F(CalendarStoreTest, AMatchLooksHalfAnHourAroundTheRecordingInTheChosenCalendars) {
     add("a", "2026-03-20T10:00:00Z", "2026-03-20T11:00:00Z");
-    EXPECT_EQ(store.match(storeAt("2026-03-20T10:05:00Z"), storeAt("2026-03-20T10:50:00Z")).kind,
-              CalendarMatch::Outcome::Kind::none);
+    add("b", "2026-03-20T10:00:00Z", "2026-03-20T11:00:00Z", "home");
+    calendarWatchedIDs.set({"work"});
+    const CalendarMatch::Outcome matched =
+        store.match(storeAt("2026-03-20T10:02:00Z"), storeAt("2026-03-20T10:58:00Z"));
+    EXPECT_EQ(matched.kind, CalendarMatch::Outcome::Kind::attach)
+        << "the one chosen meeting covering the recording, not the same one of another calendar";
+    ASSERT_TRUE(matched.event);
+    EXPECT_EQ(matched.event->seriesID, "a");
     ASSERT_EQ(source.requestedRanges.size(), 1u);
     EXPECT_EQ(source.requestedRanges[0],
-              std::pair(storeAt("2026-03-20T09:35:00Z"), storeAt("2026-03-20T11:20:00Z")));
+              std::pair(storeAt("2026-03-20T09:32:00Z"), storeAt("2026-03-20T11:28:00Z")));
+
+    calendarEnabled.set(false);
+    EXPECT_EQ(store.match(storeAt("2026-03-20T10:02:00Z"), storeAt("2026-03-20T10:58:00Z")).kind,
+              CalendarMatch::Outcome::Kind::none)
+        << "no match while the calendar is switched off";
 }
 
 }  // namespace
