@@ -168,8 +168,9 @@ Item {
     // On the desktop the card has a window of its own, above the windows of the island's pages
     // (the chat's ask bar, the Meetings and Reminders panels), which stand over the island's area.
     // Without a compositor its clear parts show dark, so it casts no shadow there.
+    // Made while the card shows, so that no hidden window of it lingers.
     Instantiator {
-        active: menu.ownWindow
+        active: menu.ownWindow && menu.visible
 
         delegate: Window {
             id: cardWindow
@@ -189,9 +190,9 @@ Item {
             y: (menu.Window.window ? menu.Window.window.y : 0) + origin.y + menu.placement.y
             width: Theme.assistantMenuWidth
             height: Math.max(1, windowCard.item ? windowCard.item.implicitHeight : 1)
-            visible: menu.visible
+            visible: true
             opacity: menu.opacity
-            onVisibleChanged: if (visible) raise()
+            Component.onCompleted: raise()
 
             Loader {
                 id: windowCard
