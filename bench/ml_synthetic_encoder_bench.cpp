@@ -41,7 +41,6 @@
 #include <vector>
 
 #include "bench/peer_process.h"
-#include "bench/peer_session.h"
 #include "bench/synthetic_encoder_model.h"
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model.h"
