@@ -16,7 +16,9 @@
 // whichever pass follows. Reported per thread count and peer: seconds per pass (median, min,
 // max) and per second of audio, peak resident memory (VmHWM of each process) against the weight
 // file, the ratio, how far the peer's outputs are from ours (the peers compute in fp32, the
-// program in fp16), and the load average while measuring.
+// program in fp16), the load average while measuring, and the FLOP count of a pass beside the
+// machine's sgemm figure on the same cores, so the share of the peak each engine reaches reads
+// off.
 // The peers' packages come from scripts/bootstrap-bench (`make bench`); without them the
 // benchmark measures the runtime alone.
 
@@ -39,7 +41,6 @@
 #include <vector>
 
 #include "bench/peer_process.h"
-#include "bench/peer_session.h"
 #include "bench/synthetic_encoder_model.h"
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model.h"
@@ -65,8 +66,11 @@ struct Options {
     std::string peer;
     // Set in the pinned child run.
     int measureThreads = 0;
+    // Set in the run that measures the sgemm figure alone.
+    int sgemmThreads = 0;
     fs::path root;
     double weightMiB = 0;
+    double gflops = 0;  // of one pass
 };
 
 std::vector<int> numberList(const std::string& text) {
@@ -157,6 +161,53 @@ std::optional<double> runPeer(Peer& peer) {
     return std::strtod(answer->c_str(), nullptr);
 }
 
+// The machine's sgemm figure on the cores of this process: `threads` threads each multiplying
+// square float32 matrices of their own with OpenBLAS (single-threaded, as the runtime runs it),
+// the best of a few products each, summed. A pass's FLOP count over its time against this figure
+// is the share of the peak the runtime reaches. Run in a process of its own (`--sgemm`), so its
+// matrices do not count in the measuring process's peak memory.
+double sgemmGflops(int threads) {
+    constexpr int kSide = 1536;
+    constexpr int kProducts = 3;
+    std::vector<double> rates(static_cast<std::size_t>(threads));
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&rates, t] {
+            const std::vector<float> a(std::size_t{kSide} * kSide, 0.5f);
+            const std::vector<float> b(std::size_t{kSide} * kSide, 0.25f);
+            std::vector<float> c(std::size_t{kSide} * kSide);
+            double best = 0;
+            for (int i = 0; i < kProducts; ++i) {
+                const auto start = std::chrono::steady_clock::now();
+                cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, kSide, kSide, kSide, 1.0f,
+                            a.data(), kSide, b.data(), kSide, 0.0f, c.data(), kSide);
+                best = std::max(best, 2.0 * kSide * kSide * kSide / seconds(start) / 1e9);
+            }
+            rates[static_cast<std::size_t>(t)] = best;
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    double sum = 0;
+    for (const double rate : rates)
+        sum += rate;
+    return sum;
+}
+
+// The sgemm figure from a run of this program on the same cores (0 when it fails).
+double sgemmGflopsApart(int threads) {
+    std::fflush(stdout);
+    const std::string program = fs::read_symlink("/proc/self/exe").string();
+    FILE* run = popen(fmt::format("'{}' --sgemm {}", program, threads).c_str(), "r");
+    if (run == nullptr)
+        return 0;
+    double figure = 0;
+    if (std::fscanf(run, "%lf", &figure) != 1)
+        figure = 0;
+    pclose(run);
+    return figure;
+}
+
 // One thread count, in a process pinned to that many cores.
 int measure(const Options& options) {
     const int threads = options.measureThreads;
@@ -223,9 +274,13 @@ int measure(const Options& options) {
     for (Peer& peer : peers)
         runPeer(peer);
 
+    // The sgemm figure before, amid and after the rounds, as the machine's load drifts.
+    std::vector<double> sgemmFigures = {sgemmGflopsApart(threads)};
     std::vector<double> ourPasses;
     std::map<std::string, std::vector<double>> ratios;
     for (int round = 0; round < options.rounds; ++round) {
+        if (round == options.rounds / 2)
+            sgemmFigures.push_back(sgemmGflopsApart(threads));
         std::optional<double> theirs;
         if (!peers.empty() && round % 2 == 0)
             theirs = runPeer(peers.front());
@@ -240,6 +295,7 @@ int measure(const Options& options) {
             ratios[peers.front().name].push_back(*mine / *theirs);
         }
     }
+    sgemmFigures.push_back(sgemmGflopsApart(threads));
     const double loadAfter = loadAverage();
     const double ourPeak = statusMiB("VmHWM");
     for (Peer& peer : peers) {
@@ -266,6 +322,17 @@ int measure(const Options& options) {
     row("ours", ourPasses, loadSeconds, ourPeak);
     for (const Peer& peer : peers)
         row(peer.name, peer.passes, peer.loadSeconds, peer.peakMiB);
+    const double sgemm = median(sgemmFigures);
+    fmt::print(
+        "  {:.2f} GFLOP a pass; sgemm on these {} core{} {:.1f} GFLOP/s (median of {}); ours "
+        "{:.1f} GFLOP/s = {:.2f} of it",
+        options.gflops, threads, threads == 1 ? "" : "s", sgemm, sgemmFigures.size(),
+        options.gflops / median(ourPasses), options.gflops / median(ourPasses) / sgemm);
+    for (const Peer& peer : peers) {
+        if (!peer.passes.empty())
+            fmt::print(", {} {:.2f}", peer.name, options.gflops / median(peer.passes) / sgemm);
+    }
+    fmt::print("\n");
     for (const Peer& peer : peers) {
         const std::vector<float> theirs = readFloats(peer.output);
         double largest = 0;
@@ -315,6 +382,12 @@ Options parse(int argc, char** argv) {
         } else if (arg == "--weight-mib") {
             options.weightMiB = std::strtod(value.c_str(), nullptr);
             ++i;
+        } else if (arg == "--sgemm") {
+            options.sgemmThreads = std::atoi(value.c_str());
+            ++i;
+        } else if (arg == "--gflops") {
+            options.gflops = std::strtod(value.c_str(), nullptr);
+            ++i;
         }
     }
     return options;
@@ -338,8 +411,8 @@ std::vector<int> coresFor(const Options& options, int count) {
 }
 
 // Runs `measure` in a child process pinned to `threads` cores, beside `peer` ("" for none).
-int measureInChild(const Options& options, const fs::path& root, double weightMiB, int threads,
-                   const std::string& peer) {
+int measureInChild(const Options& options, const fs::path& root, double weightMiB, double gflops,
+                   int threads, const std::string& peer) {
     const std::vector<int> cores = coresFor(options, threads);
     std::fflush(stdout);
     const pid_t child = fork();
@@ -363,6 +436,8 @@ int measureInChild(const Options& options, const fs::path& root, double weightMi
                                          std::to_string(options.rounds),
                                          "--weight-mib",
                                          std::to_string(weightMiB),
+                                         "--gflops",
+                                         std::to_string(gflops),
                                          "--peer",
                                          peer};
         std::vector<char*> raw;
@@ -383,6 +458,11 @@ int main(int argc, char** argv) {
     Options options = parse(argc, argv);
     if (options.measureThreads > 0)
         return measure(options);
+    if (options.sgemmThreads > 0) {
+        openblas_set_num_threads(1);
+        fmt::print("{}\n", sgemmGflops(options.sgemmThreads));
+        return 0;
+    }
 
     const korvane::bench::SyntheticEncoder model = korvane::bench::generateSyntheticEncoder();
     if (model.root.empty()) {
@@ -404,10 +484,11 @@ int main(int argc, char** argv) {
         }
     }
     const double weightMiB = static_cast<double>(model.weightBytes) / (1024.0 * 1024.0);
+    const double gflops = static_cast<double>(model.flops) / 1e9;
     fmt::print(
         "Synthetic encoder: {:.1f} M fp16 parameters, weight file {:.1f} MiB, {} s of "
-        "audio a pass\n",
-        static_cast<double>(model.parameters) / 1e6, weightMiB, kAudioSeconds);
+        "audio a pass, {:.2f} GFLOP a pass\n",
+        static_cast<double>(model.parameters) / 1e6, weightMiB, kAudioSeconds, gflops);
     if (options.peers && !peersInstalled()) {
         fmt::print(
             "The peers are not installed (scripts/bootstrap-bench): measuring the runtime "
@@ -442,7 +523,7 @@ int main(int argc, char** argv) {
     int status = 0;
     for (const int threads : options.threads) {
         for (const std::string& peer : peerNames) {
-            if (measureInChild(options, model.root, weightMiB, threads, peer) != 0)
+            if (measureInChild(options, model.root, weightMiB, gflops, threads, peer) != 0)
                 status = 1;
         }
     }

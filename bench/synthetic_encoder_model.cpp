@@ -124,6 +124,7 @@ public:
     std::string linear(const std::string& name, const std::string& x, int in, int out) {
         const std::string w = constant(name + "_w", {out, in}, 1.0f / std::sqrt(float(in)));
         const std::string b = constant(name + "_b", {out}, 0.02f);
+        multiplyAdds_ += std::uint64_t{kFrames} * std::uint64_t(in) * std::uint64_t(out);
         return op(name, {1, kFrames, out},
                   fmt::format("linear(x = {}, weight = {}, bias = {})", x, w, b));
     }
@@ -143,6 +144,8 @@ public:
         const std::string w = constant(name + "_w", {out, in / groups, taps},
                                        1.0f / std::sqrt(float(in / groups * taps)));
         const std::string b = constant(name + "_b", {out}, 0.02f);
+        multiplyAdds_ +=
+            std::uint64_t{kFrames} * std::uint64_t(out) * std::uint64_t(in / groups * taps);
         return op(name, {1, out, kFrames},
                   fmt::format("conv(x = {}, weight = {}, bias = {}, strides = one_stride, "
                               "pad_type = string(\"custom\"), pad = tensor<int32, [2]>([{}, {}]), "
@@ -150,8 +153,12 @@ public:
                               x, w, b, taps / 2, taps / 2, groups));
     }
 
+    // Counts the multiply-adds of an op the writer does not make itself (convolution, matmul).
+    void countMultiplyAdds(std::uint64_t count) { multiplyAdds_ += count; }
+
     const std::string& body() const { return body_; }
     std::uint64_t parameters() const { return parameters_; }
+    std::uint64_t multiplyAdds() const { return multiplyAdds_; }
     std::uint64_t finish() { return weights_.finish(); }
 
     static std::string tensorType(const std::vector<int>& shape) {
@@ -170,6 +177,7 @@ private:
     StreamingWeightWriter weights_;
     std::string body_;
     std::uint64_t parameters_ = 0;
+    std::uint64_t multiplyAdds_ = 0;
     std::uint64_t state_ = 0x9E3779B97F4A7C15ULL;
 };
 
@@ -200,6 +208,8 @@ std::string selfAttention(EncoderWriter& w, const std::string& p, const std::str
             w.op(n + "_heads", heads, fmt::format("transpose(x = {}, perm = head_perm)", reshaped));
     }
     const std::vector<int> square = {1, kHeads, kFrames, kFrames};
+    // Scores and context: two products of [frames, head size] by [head size, frames] per head.
+    w.countMultiplyAdds(2 * std::uint64_t{kHeads} * kFrames * kFrames * kHeadSize);
     const std::string scores = w.op(p + "_scores", square,
                                     fmt::format("matmul(x = {}, y = {}, transpose_x = bool(false), "
                                                 "transpose_y = bool(true))",
@@ -298,6 +308,8 @@ SyntheticEncoder generateSyntheticEncoder() {
         const std::string weight =
             w.constant(name + "_w", {kChannels, in, 3, 3}, 1.0f / std::sqrt(float(in * 9)));
         const std::string bias = w.constant(name + "_b", {kChannels}, 0.02f);
+        w.countMultiplyAdds(std::uint64_t{kChannels} * std::uint64_t(in) * 9 *
+                            std::uint64_t(frames) * std::uint64_t(bins));
         const std::string conv = w.op(
             name, {1, kChannels, frames, bins},
             fmt::format("conv(x = {}, weight = {}, bias = {}, strides = two_strides, pad_type = "
@@ -331,6 +343,7 @@ SyntheticEncoder generateSyntheticEncoder() {
                     kFrames, kModel, x));
 
     made.parameters = w.parameters();
+    made.flops = 2 * w.multiplyAdds();
     made.weightBytes = w.finish();
     std::ofstream(made.folder / "model.mil") << fmt::format(
         "program(1.3)\n{{\n    func main<ios18>(tensor<fp32, [1, 1, {}, {}]> mel) {{\n{}"
@@ -342,6 +355,5 @@ SyntheticEncoder generateSyntheticEncoder() {
   "inputSchema": [], "outputSchema": [], "userDefinedMetadata": {}}])";
     return made;
 }
-
 
 }  // namespace korvane::bench

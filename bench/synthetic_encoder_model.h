@@ -23,6 +23,9 @@ struct SyntheticEncoder {
     std::filesystem::path folder;  // Encoder.mlmodelc inside it
     std::uint64_t weightBytes = 0;
     std::uint64_t parameters = 0;
+    // Floating-point operations of one pass: two per multiply-add of the linear layers,
+    // convolutions and attention products (the elementwise ops are left out).
+    std::uint64_t flops = 0;
 };
 
 // Writes the model folder; an empty `root` when the temporary folder cannot be made.

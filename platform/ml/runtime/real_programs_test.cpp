@@ -217,7 +217,8 @@ DictionaryFeatureProvider inputsFor(const Function& function) {
     return DictionaryFeatureProvider(std::move(features));
 }
 
-std::vector<double> valuesOf(const FeatureProvider& outputs, const std::string& name) {
+std::vector<double> realProgramOutputValues(const FeatureProvider& outputs,
+                                            const std::string& name) {
     std::vector<double> values;
     const auto feature = outputs.featureValue(name);
     if (!feature || !feature->multiArrayValue())
@@ -285,7 +286,8 @@ protected:
         EXPECT_TRUE(outputs.ok()) << (outputs.ok() ? "" : outputs.error().message);
         std::map<std::string, std::vector<double>> values;
         for (const std::string& name : function.block.outputs)
-            values[name] = outputs.ok() ? valuesOf(**outputs, name) : std::vector<double>{};
+            values[name] =
+                outputs.ok() ? realProgramOutputValues(**outputs, name) : std::vector<double>{};
         return values;
     }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/ml/runtime/ops/half_weight_kernel.h"
 #include "platform/ml/runtime/parallel.h"
 
 namespace korvane::platform::ml::runtime::ops {
@@ -81,6 +82,22 @@ void gemm(bool transA, bool transB, std::int64_t m, std::int64_t n, std::int64_t
 
 namespace {
 
+// Calls multiply(j0, count) for bands of W's rows j0 .. j0 + count, one band per thread when the
+// product (of `products` multiply-adds) is large enough to share, a whole number of the half-weight
+// kernel's panels each. The kernel widens each band as it packs it.
+template <class Multiply>
+void forEachBand(std::int64_t outFeatures, std::int64_t products, Multiply multiply) {
+    const std::int64_t threads = products >= kShareableProduct ? parallelThreadCount() : 1;
+    const std::int64_t band =
+        std::max(kMinimumBand, ((outFeatures + threads - 1) / threads + 31) / 32 * 32);
+    parallelFor((outFeatures + band - 1) / band, 1, [&](std::int64_t first, std::int64_t last) {
+        for (std::int64_t i = first; i < last; ++i) {
+            const std::int64_t j0 = i * band;
+            multiply(j0, std::min(band, outFeatures - j0));
+        }
+    });
+}
+
 // Calls multiply(j0, count, widened) for blocks of a half-precision W[outFeatures, in] widened
 // to float32, rows j0 .. j0 + count, in a buffer of the thread that multiplies them: the weight
 // is never copied whole into float32. `products` is the size of the whole product, which decides
@@ -121,6 +138,14 @@ void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std:
     if (rows <= 0 || outFeatures <= 0 || in <= 0) {
         return;
     }
+    if (const HalfWeightInstructions instructions = halfWeightInstructions();
+        instructions != HalfWeightInstructions::None) {
+        forEachBand(outFeatures, rows * outFeatures * in, [&](std::int64_t j0, std::int64_t count) {
+            multiplyHalfWeight(instructions, a, rows, in, w + j0 * in, count, beta, c + j0,
+                               outFeatures);
+        });
+        return;
+    }
     forEachWidenedBlock(w, outFeatures, in, rows * outFeatures * in,
                         [&](std::int64_t j0, std::int64_t count, const float* widened) {
                             sgemm(false, true, rows, count, in, 1.0f, a, in, widened, in, beta,
@@ -131,6 +156,15 @@ void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std:
 void gemmHalfWeightLeft(const Float16* w, const float* b, float* c, std::int64_t outFeatures,
                         std::int64_t in, std::int64_t columns) {
     if (columns <= 0 || outFeatures <= 0 || in <= 0) {
+        return;
+    }
+    if (const HalfWeightInstructions instructions = halfWeightInstructions();
+        instructions != HalfWeightInstructions::None) {
+        forEachBand(outFeatures, columns * outFeatures * in,
+                    [&](std::int64_t j0, std::int64_t count) {
+                        multiplyHalfWeightLeft(instructions, w + j0 * in, count, in, b, columns,
+                                               c + j0 * columns);
+                    });
         return;
     }
     forEachWidenedBlock(w, outFeatures, in, columns * outFeatures * in,

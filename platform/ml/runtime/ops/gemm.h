@@ -18,9 +18,10 @@ void gemm(bool transA, bool transB, std::int64_t m, std::int64_t n, std::int64_t
           const float* a, std::int64_t lda, const float* b, std::int64_t ldb, float beta, float* c,
           std::int64_t ldc);
 
-// C[rows, outFeatures] = A[rows, in] · Wᵀ + beta · C for a half-precision W[outFeatures, in]:
-// each band of W's rows is widened into a small buffer of the thread multiplying it, so the weight
-// is never copied whole into float32.
+// C[rows, outFeatures] = A[rows, in] · Wᵀ + beta · C for a half-precision W[outFeatures, in],
+// one band of W's rows per thread. On AVX-512 the band is widened as the product packs it
+// (half_weight_kernel.h); elsewhere it is widened a block at a time into a small buffer of the
+// thread and multiplied by OpenBLAS. Either way the weight is never copied whole into float32.
 void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std::int64_t rows,
                     std::int64_t outFeatures, std::int64_t in);
 

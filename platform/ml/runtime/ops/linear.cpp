@@ -1,8 +1,9 @@
 // Linear algebra: linear (x · weightᵀ + bias), matmul with NumPy semantics (optional transposes
 // of the last two dims, rank-1 operands, broadcast batch dims) and the two einsum contractions the
-// format allows. Float matrices go through OpenBLAS sgemm in float32: a half-precision linear
-// weight is widened a band of rows at a time into a reused buffer, so the weight file is never
-// held twice nor copied whole on each call; integer products run a plain 64-bit loop.
+// format allows. Float matrices multiply in float32: a half-precision linear weight is widened
+// as the product packs it (or a band of rows at a time into a reused buffer, for OpenBLAS, where
+// the processor has no AVX-512), so the weight file is never held twice nor copied whole on each
+// call; other float products go through OpenBLAS sgemm; integer products run a plain 64-bit loop.
 
 #include <fmt/format.h>
 

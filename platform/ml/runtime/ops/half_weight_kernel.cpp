@@ -1,0 +1,384 @@
+#include "platform/ml/runtime/ops/half_weight_kernel.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace korvane::platform::ml::runtime::ops {
+
+#if defined(__x86_64__)
+
+namespace half_weight_kernel {
+
+// The blocks packed at once: kDepth columns of the inner dimension, of up to kRowBlock rows of A
+// (252 KB; a 10 s encoder's 250 frames are one block, so each block of W is packed once) and
+// kWeightBlock rows of W (256 KB). Both stay in L2 while the tiles pass over them, and one weight
+// panel (32 KB) stays in L1 while every tile of A meets it. Depth 256 multiplied a few percent
+// faster than 128.
+constexpr std::int64_t kDepth = 256;
+constexpr std::int64_t kRowBlock = 252;
+constexpr std::int64_t kWeightBlock = 256;
+
+// How a tile's sums meet C: written over it, added to beta · C, or added to C.
+enum class Update { Store, Scale, Add };
+
+// Packs A[rows, depth] (row stride lda) as tiles of TileRows rows, each column of a tile
+// contiguous: packed[(tile · depth + k) · TileRows + r] = A[tile · TileRows + r, k].
+template <std::int64_t TileRows>
+void packRows(const float* a, std::int64_t lda, std::int64_t rows, std::int64_t depth,
+              float* packed) {
+    for (std::int64_t i0 = 0; i0 < rows; i0 += TileRows) {
+        const std::int64_t height = std::min(TileRows, rows - i0);
+        float* tile = packed + i0 * depth;
+        for (std::int64_t r = 0; r < height; ++r) {
+            const float* row = a + (i0 + r) * lda;
+            for (std::int64_t k = 0; k < depth; ++k) {
+                tile[k * TileRows + r] = row[k];
+            }
+        }
+    }
+}
+
+// ---- AVX-512: a register tile of 12 rows of A by 32 columns of C (two vectors a row), whose 24
+// accumulators, two weight vectors and one broadcast of A take 27 of the 32 vector registers.
+namespace avx512 {
+
+constexpr std::int64_t kTileRows = 12;
+constexpr std::int64_t kPanel = 32;
+
+// Every lane: the zero-masked forms of the shuffles and conversions, whose plain forms start from
+// an undefined register that GCC 12 warns of.
+constexpr __mmask16 kAll = 0xffff;
+
+// Turns sixteen rows of sixteen floats into sixteen columns, in registers.
+__attribute__((target("avx512f"))) inline void transpose16(__m512 v[16]) {
+    __m512 t[16];
+    for (int i = 0; i < 16; i += 2) {
+        t[i] = _mm512_maskz_unpacklo_ps(kAll, v[i], v[i + 1]);
+        t[i + 1] = _mm512_maskz_unpackhi_ps(kAll, v[i], v[i + 1]);
+    }
+    // In each 128-bit lane, t[i] and t[i + 1] (i even) hold columns 0-1 and 2-3 of rows i, i+1.
+    __m512 u[16];
+    for (int q = 0; q < 16; q += 4) {
+        u[q] = _mm512_maskz_shuffle_ps(kAll, t[q], t[q + 2], 0x44);
+        u[q + 1] = _mm512_maskz_shuffle_ps(kAll, t[q], t[q + 2], 0xEE);
+        u[q + 2] = _mm512_maskz_shuffle_ps(kAll, t[q + 1], t[q + 3], 0x44);
+        u[q + 3] = _mm512_maskz_shuffle_ps(kAll, t[q + 1], t[q + 3], 0xEE);
+    }
+    // u[q + c] holds, in lane l, column 4l + c of rows q..q+3. Gather the lanes: w[c] and
+    // w[8 + c] hold lanes 0 and 2 of rows 0-7 and of rows 8-15, w[4 + c] and w[12 + c] lanes 1
+    // and 3.
+    __m512 w[16];
+    for (int c = 0; c < 4; ++c) {
+        w[c] = _mm512_maskz_shuffle_f32x4(kAll, u[c], u[4 + c], 0x88);
+        w[4 + c] = _mm512_maskz_shuffle_f32x4(kAll, u[c], u[4 + c], 0xDD);
+        w[8 + c] = _mm512_maskz_shuffle_f32x4(kAll, u[8 + c], u[12 + c], 0x88);
+        w[12 + c] = _mm512_maskz_shuffle_f32x4(kAll, u[8 + c], u[12 + c], 0xDD);
+    }
+    for (int c = 0; c < 4; ++c) {
+        v[c] = _mm512_maskz_shuffle_f32x4(kAll, w[c], w[8 + c], 0x88);
+        v[8 + c] = _mm512_maskz_shuffle_f32x4(kAll, w[c], w[8 + c], 0xDD);
+        v[4 + c] = _mm512_maskz_shuffle_f32x4(kAll, w[4 + c], w[12 + c], 0x88);
+        v[12 + c] = _mm512_maskz_shuffle_f32x4(kAll, w[4 + c], w[12 + c], 0xDD);
+    }
+}
+
+// Widens W[count, depth] (row stride ldw) into panels of kPanel rows, each column of a panel
+// contiguous: packed[(panel · depth + k) · kPanel + j] = W[panel · kPanel + j, k], rows past
+// `count` zero.
+__attribute__((target("avx512f"))) void packWeight(const Float16* w, std::int64_t ldw,
+                                                   std::int64_t count, std::int64_t depth,
+                                                   float* packed) {
+    for (std::int64_t j0 = 0; j0 < count; j0 += kPanel) {
+        float* panel = packed + j0 * depth;
+        for (std::int64_t half = 0; half < kPanel; half += 16) {
+            for (std::int64_t k0 = 0; k0 < depth; k0 += 16) {
+                const std::int64_t width = std::min<std::int64_t>(16, depth - k0);
+                __m512 v[16];
+                for (std::int64_t i = 0; i < 16; ++i) {
+                    const std::int64_t j = j0 + half + i;
+                    if (j >= count) {
+                        v[i] = _mm512_setzero_ps();
+                        continue;
+                    }
+                    const Float16* source = w + j * ldw + k0;
+                    if (width == 16) {
+                        v[i] = _mm512_maskz_cvtph_ps(
+                            kAll, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source)));
+                    } else {
+                        Float16 values[16] = {};
+                        std::copy_n(source, width, values);
+                        v[i] = _mm512_maskz_cvtph_ps(
+                            kAll, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values)));
+                    }
+                }
+                transpose16(v);
+                for (std::int64_t k = 0; k < width; ++k) {
+                    _mm512_storeu_ps(panel + (k0 + k) * kPanel + half, v[k]);
+                }
+            }
+        }
+    }
+}
+
+// Widens W[rows, depth] (row stride ldw) into tiles of kTileRows rows, as packRows lays out A:
+// packed[(tile · depth + k) · kTileRows + r] = W[tile · kTileRows + r, k].
+__attribute__((target("avx512f"))) void packHalfRows(const Float16* w, std::int64_t ldw,
+                                                     std::int64_t rows, std::int64_t depth,
+                                                     float* packed) {
+    constexpr __mmask16 kTileLanes = (1u << kTileRows) - 1u;
+    for (std::int64_t i0 = 0; i0 < rows; i0 += kTileRows) {
+        const std::int64_t height = std::min(kTileRows, rows - i0);
+        float* tile = packed + i0 * depth;
+        for (std::int64_t k0 = 0; k0 < depth; k0 += 16) {
+            const std::int64_t width = std::min<std::int64_t>(16, depth - k0);
+            __m512 v[16];
+            for (std::int64_t i = 0; i < 16; ++i) {
+                if (i >= height) {
+                    v[i] = _mm512_setzero_ps();
+                    continue;
+                }
+                const Float16* source = w + (i0 + i) * ldw + k0;
+                Float16 values[16] = {};
+                if (width < 16) {
+                    std::copy_n(source, width, values);
+                    source = values;
+                }
+                v[i] = _mm512_maskz_cvtph_ps(
+                    kAll, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source)));
+            }
+            transpose16(v);
+            for (std::int64_t k = 0; k < width; ++k) {
+                _mm512_mask_storeu_ps(tile + (k0 + k) * kTileRows, kTileLanes, v[k]);
+            }
+        }
+    }
+}
+
+// Copies B[depth, columns] (row stride ldb) into panels of kPanel columns, as packWeight lays
+// out W: packed[(panel · depth + k) · kPanel + j] = B[k, panel · kPanel + j], columns past
+// `columns` zero.
+__attribute__((target("avx512f"))) void packColumns(const float* b, std::int64_t ldb,
+                                                    std::int64_t columns, std::int64_t depth,
+                                                    float* packed) {
+    for (std::int64_t j0 = 0; j0 < columns; j0 += kPanel) {
+        float* panel = packed + j0 * depth;
+        const std::int64_t width = std::min(kPanel, columns - j0);
+        const __mmask16 low = width >= 16 ? 0xffff : static_cast<__mmask16>((1u << width) - 1u);
+        const __mmask16 high = width >= 32   ? 0xffff
+                               : width <= 16 ? 0
+                                             : static_cast<__mmask16>((1u << (width - 16)) - 1u);
+        for (std::int64_t k = 0; k < depth; ++k) {
+            const float* row = b + k * ldb + j0;
+            _mm512_storeu_ps(panel + k * kPanel, _mm512_maskz_loadu_ps(low, row));
+            _mm512_storeu_ps(panel + k * kPanel + 16, _mm512_maskz_loadu_ps(high, row + 16));
+        }
+    }
+}
+
+// C[Rows, columns] ∘= a packed tile of A · a packed panel of W over `depth`.
+template <int Rows>
+__attribute__((target("avx512f"))) void multiplyTile(const float* tile, const float* panel,
+                                                     std::int64_t depth, float* c, std::int64_t ldc,
+                                                     std::int64_t columns, Update update,
+                                                     float beta) {
+    __m512 sums[Rows][2];
+#pragma GCC unroll 12
+    for (int r = 0; r < Rows; ++r) {
+        sums[r][0] = _mm512_setzero_ps();
+        sums[r][1] = _mm512_setzero_ps();
+    }
+    for (std::int64_t k = 0; k < depth; ++k) {
+        const __m512 w0 = _mm512_loadu_ps(panel + k * kPanel);
+        const __m512 w1 = _mm512_loadu_ps(panel + k * kPanel + 16);
+        const float* column = tile + k * kTileRows;
+#pragma GCC unroll 12
+        for (int r = 0; r < Rows; ++r) {
+            const __m512 x = _mm512_set1_ps(column[r]);
+            sums[r][0] = _mm512_fmadd_ps(x, w0, sums[r][0]);
+            sums[r][1] = _mm512_fmadd_ps(x, w1, sums[r][1]);
+        }
+    }
+    const auto mask = [](std::int64_t count) -> __mmask16 {
+        return count >= 16 ? 0xffff : count <= 0 ? 0 : static_cast<__mmask16>((1u << count) - 1u);
+    };
+    const __mmask16 low = mask(columns);
+    const __mmask16 high = mask(columns - 16);
+    const __m512 scale = _mm512_set1_ps(beta);
+#pragma GCC unroll 12
+    for (int r = 0; r < Rows; ++r) {
+        float* row = c + r * ldc;
+        __m512 first = sums[r][0];
+        __m512 second = sums[r][1];
+        if (update != Update::Store) {
+            const __m512 old0 = _mm512_maskz_loadu_ps(low, row);
+            const __m512 old1 = _mm512_maskz_loadu_ps(high, row + 16);
+            first = update == Update::Add ? _mm512_add_ps(first, old0)
+                                          : _mm512_fmadd_ps(scale, old0, first);
+            second = update == Update::Add ? _mm512_add_ps(second, old1)
+                                           : _mm512_fmadd_ps(scale, old1, second);
+        }
+        _mm512_mask_storeu_ps(row, low, first);
+        _mm512_mask_storeu_ps(row + 16, high, second);
+    }
+}
+
+}  // namespace avx512
+
+using TileFunction = void (*)(const float*, const float*, std::int64_t, float*, std::int64_t,
+                              std::int64_t, Update, float);
+
+template <template <int> class Tile, int... Rows>
+constexpr std::array<TileFunction, sizeof...(Rows)> tileFunctions(
+    std::integer_sequence<int, Rows...>) {
+    return {&Tile<Rows + 1>::run...};
+}
+
+template <int Rows>
+struct Avx512Tile {
+    static void run(const float* tile, const float* panel, std::int64_t depth, float* c,
+                    std::int64_t ldc, std::int64_t columns, Update update, float beta) {
+        avx512::multiplyTile<Rows>(tile, panel, depth, c, ldc, columns, update, beta);
+    }
+};
+
+// One instruction set's pieces: its tile shape, weight packing and the tile products for
+// 1 .. TileRows rows (by rows - 1).
+template <std::int64_t TileRows, std::int64_t Panel, std::size_t Tiles>
+struct Kernel {
+    static constexpr std::int64_t kTileRows = TileRows;
+    static constexpr std::int64_t kPanel = Panel;
+    void (*packWeight)(const Float16*, std::int64_t, std::int64_t, std::int64_t, float*);
+    void (*packHalfRows)(const Float16*, std::int64_t, std::int64_t, std::int64_t, float*);
+    void (*packColumns)(const float*, std::int64_t, std::int64_t, std::int64_t, float*);
+    std::array<TileFunction, Tiles> tiles;
+};
+
+constexpr Kernel<avx512::kTileRows, avx512::kPanel, avx512::kTileRows> kAvx512{
+    &avx512::packWeight, &avx512::packHalfRows, &avx512::packColumns,
+    tileFunctions<Avx512Tile>(std::make_integer_sequence<int, avx512::kTileRows>())};
+
+// The packed blocks of A and W, kept by each thread from call to call.
+struct Buffers {
+    std::vector<float> rows;
+    std::vector<float> weight;
+};
+
+template <class K>
+void multiplyWith(const K& kernel, const float* a, std::int64_t rows, std::int64_t in,
+                  const Float16* w, std::int64_t count, float beta, float* c, std::int64_t ldc) {
+    // The row block is a whole number of tiles, the weight block of panels.
+    static_assert(kRowBlock % K::kTileRows == 0 && kWeightBlock % K::kPanel == 0);
+    thread_local Buffers buffers;
+    buffers.rows.resize(static_cast<std::size_t>(kRowBlock * kDepth));
+    buffers.weight.resize(static_cast<std::size_t>(kWeightBlock * kDepth));
+    for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
+        const std::int64_t height = std::min(kRowBlock, rows - i0);
+        for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
+            const std::int64_t depth = std::min(kDepth, in - p0);
+            const Update update =
+                p0 > 0 ? Update::Add : (beta == 0.0f ? Update::Store : Update::Scale);
+            packRows<K::kTileRows>(a + i0 * in + p0, in, height, depth, buffers.rows.data());
+            for (std::int64_t j0 = 0; j0 < count; j0 += kWeightBlock) {
+                const std::int64_t width = std::min(kWeightBlock, count - j0);
+                kernel.packWeight(w + j0 * in + p0, in, width, depth, buffers.weight.data());
+                for (std::int64_t jp = 0; jp < width; jp += K::kPanel) {
+                    const float* panel = buffers.weight.data() + jp * depth;
+                    const std::int64_t columns = std::min(K::kPanel, width - jp);
+                    for (std::int64_t ir = 0; ir < height; ir += K::kTileRows) {
+                        const std::int64_t tileRows = std::min(K::kTileRows, height - ir);
+                        kernel.tiles[static_cast<std::size_t>(tileRows - 1)](
+                            buffers.rows.data() + ir * depth, panel, depth,
+                            c + (i0 + ir) * ldc + j0 + jp, ldc, columns, update, beta);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// C[rows, columns] = W[rows, in] · B[in, columns]: the same tiles with W's rows on the broadcast
+// side (widened as they are packed) and B's columns on the vector side.
+template <class K>
+void multiplyLeftWith(const K& kernel, const Float16* w, std::int64_t rows, std::int64_t in,
+                      const float* b, std::int64_t columns, float* c) {
+    static_assert(kRowBlock % K::kTileRows == 0 && kWeightBlock % K::kPanel == 0);
+    thread_local Buffers buffers;
+    buffers.rows.resize(static_cast<std::size_t>(kRowBlock * kDepth));
+    buffers.weight.resize(static_cast<std::size_t>(kWeightBlock * kDepth));
+    for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
+        const std::int64_t height = std::min(kRowBlock, rows - i0);
+        for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
+            const std::int64_t depth = std::min(kDepth, in - p0);
+            const Update update = p0 > 0 ? Update::Add : Update::Store;
+            kernel.packHalfRows(w + i0 * in + p0, in, height, depth, buffers.rows.data());
+            for (std::int64_t j0 = 0; j0 < columns; j0 += kWeightBlock) {
+                const std::int64_t width = std::min(kWeightBlock, columns - j0);
+                kernel.packColumns(b + p0 * columns + j0, columns, width, depth,
+                                   buffers.weight.data());
+                for (std::int64_t jp = 0; jp < width; jp += K::kPanel) {
+                    const float* panel = buffers.weight.data() + jp * depth;
+                    const std::int64_t panelColumns = std::min(K::kPanel, width - jp);
+                    for (std::int64_t ir = 0; ir < height; ir += K::kTileRows) {
+                        const std::int64_t tileRows = std::min(K::kTileRows, height - ir);
+                        kernel.tiles[static_cast<std::size_t>(tileRows - 1)](
+                            buffers.rows.data() + ir * depth, panel, depth,
+                            c + (i0 + ir) * columns + j0 + jp, columns, panelColumns, update, 0.0f);
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace half_weight_kernel
+
+HalfWeightInstructions halfWeightInstructions() {
+    static const HalfWeightInstructions best = [] {
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx512f")) {
+            return HalfWeightInstructions::Avx512;
+        }
+        return HalfWeightInstructions::None;
+    }();
+    return best;
+}
+
+void multiplyHalfWeight(HalfWeightInstructions instructions, const float* a, std::int64_t rows,
+                        std::int64_t in, const Float16* w, std::int64_t count, float beta, float* c,
+                        std::int64_t ldc) {
+    using namespace half_weight_kernel;
+    if (instructions == HalfWeightInstructions::Avx512) {
+        multiplyWith(kAvx512, a, rows, in, w, count, beta, c, ldc);
+    }
+}
+
+void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
+                            std::int64_t rows, std::int64_t in, const float* b,
+                            std::int64_t columns, float* c) {
+    using namespace half_weight_kernel;
+    if (instructions == HalfWeightInstructions::Avx512) {
+        multiplyLeftWith(kAvx512, w, rows, in, b, columns, c);
+    }
+}
+
+#else
+
+HalfWeightInstructions halfWeightInstructions() {
+    return HalfWeightInstructions::None;
+}
+
+void multiplyHalfWeight(HalfWeightInstructions, const float*, std::int64_t, std::int64_t,
+                        const Float16*, std::int64_t, float, float*, std::int64_t) {}
+
+void multiplyHalfWeightLeft(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
+                            const float*, std::int64_t, float*) {}
+
+#endif
+
+}  // namespace korvane::platform::ml::runtime::ops

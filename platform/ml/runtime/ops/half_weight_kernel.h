@@ -1,0 +1,36 @@
+#pragma once
+
+// Matrix products with a half-precision weight, C = A · Wᵀ and C = W · B, whose weight is widened
+// to float32 while it is packed for the multiplying loop: a block of W is read once from its fp16
+// storage into a small panel buffer of the calling thread, and no widened copy of W (nor of a
+// block of it) is handed to a second library that would pack it again. Written for AVX-512; on
+// other processors halfWeightInstructions() is None and the caller takes another road (OpenBLAS,
+// which on AVX2 multiplied as fast as a kernel of this form). Internal to the kernels
+// (ops/gemm.cpp).
+
+#include <cstdint>
+
+#include "platform/ml/float16.h"
+
+namespace korvane::platform::ml::runtime::ops {
+
+enum class HalfWeightInstructions { None, Avx512 };
+
+// The widest instructions this processor runs the kernel with (checked once).
+HalfWeightInstructions halfWeightInstructions();
+
+// C[rows, count] = A[rows, in] · W[count, in]ᵀ + beta · C on the calling thread, for row-major
+// A (row stride `in`), W (row stride `in`) and C (row stride `ldc`). beta 0 ignores C's previous
+// contents. `instructions` is halfWeightInstructions(), not None.
+void multiplyHalfWeight(HalfWeightInstructions instructions, const float* a, std::int64_t rows,
+                        std::int64_t in, const Float16* w, std::int64_t count, float beta, float* c,
+                        std::int64_t ldc);
+
+// C[rows, columns] = W[rows, in] · B[in, columns] on the calling thread, for row-major W (row
+// stride `in`), B and C (row stride `columns`): a unit-kernel convolution's weight, image and
+// output. `instructions` as above.
+void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
+                            std::int64_t rows, std::int64_t in, const float* b,
+                            std::int64_t columns, float* c);
+
+}  // namespace korvane::platform::ml::runtime::ops

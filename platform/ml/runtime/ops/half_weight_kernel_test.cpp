@@ -1,0 +1,126 @@
+#include "platform/ml/runtime/ops/half_weight_kernel.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace korvane::platform::ml::runtime::ops {
+namespace half_weight_kernel_test {
+
+struct ProductShape {
+    std::int64_t rows;
+    std::int64_t in;
+    std::int64_t count;
+};
+
+// Every shape the kernel cuts differently: single values, register tiles and weight panels that
+// are partly filled, depths that end inside a group of sixteen, and sizes past each packed block
+// (rows past one block of A, weight rows past one block of W, depth past one block of both).
+const ProductShape kShapes[] = {
+    {1, 1, 1},      {1, 16, 32},   {12, 16, 32},  {13, 17, 33},   {5, 15, 100},
+    {250, 512, 64}, {11, 300, 47}, {600, 40, 20}, {30, 600, 300}, {253, 257, 290},
+};
+
+// C = A · Wᵀ + beta · C in double precision, from the fp16 weights as stored.
+std::vector<float> reference(const std::vector<float>& a, const std::vector<Float16>& w,
+                             std::vector<float> c, const ProductShape& s, float beta,
+                             std::int64_t ldc) {
+    for (std::int64_t i = 0; i < s.rows; ++i) {
+        for (std::int64_t j = 0; j < s.count; ++j) {
+            double sum = beta == 0.0f ? 0.0 : double(beta) * c[i * ldc + j];
+            for (std::int64_t k = 0; k < s.in; ++k) {
+                sum += double(a[i * s.in + k]) * double(w[j * s.in + k].toFloat());
+            }
+            c[i * ldc + j] = static_cast<float>(sum);
+        }
+    }
+    return c;
+}
+
+TEST(HalfWeightKernel, MatchesTheProductOfTheWidenedWeightForEveryBlockingOfTheShape) {
+    const HalfWeightInstructions instructions = halfWeightInstructions();
+    if (instructions == HalfWeightInstructions::None) {
+        GTEST_SKIP() << "the processor has no AVX-512";
+    }
+    std::mt19937 random(41);
+    std::uniform_real_distribution<float> values(-1.0f, 1.0f);
+    for (const ProductShape& s : kShapes) {
+        for (const float beta : {0.0f, 1.0f, 0.5f}) {
+            SCOPED_TRACE(
+                fmt::format("rows {} in {} count {} beta {}", s.rows, s.in, s.count, beta));
+            // C is wider than the product: columns past `count` must keep their values.
+            const std::int64_t ldc = s.count + 3;
+            std::vector<float> a(static_cast<std::size_t>(s.rows * s.in));
+            for (float& value : a)
+                value = values(random);
+            std::vector<Float16> w(static_cast<std::size_t>(s.count * s.in));
+            for (Float16& value : w)
+                value = Float16::fromFloat(values(random));
+            std::vector<float> c(static_cast<std::size_t>(s.rows * ldc));
+            // beta 0 ignores C: NaN there must not reach the result.
+            for (float& value : c)
+                value = beta == 0.0f ? std::nanf("") : values(random);
+            for (std::int64_t i = 0; i < s.rows; ++i) {
+                for (std::int64_t j = s.count; j < ldc; ++j)
+                    c[i * ldc + j] = 7.0f;
+            }
+            const std::vector<float> expected = reference(a, w, c, s, beta, ldc);
+            multiplyHalfWeight(instructions, a.data(), s.rows, s.in, w.data(), s.count, beta,
+                               c.data(), ldc);
+            int wrong = 0;
+            for (std::size_t i = 0; i < c.size() && wrong < 5; ++i) {
+                const float tolerance = 1e-5f * (1.0f + std::sqrt(float(s.in)));
+                if (!(std::fabs(c[i] - expected[i]) <= tolerance)) {
+                    ADD_FAILURE() << "at row " << i / ldc << ", column " << i % ldc << ": " << c[i]
+                                  << " for " << expected[i];
+                    ++wrong;
+                }
+            }
+        }
+    }
+}
+
+// The unit-kernel convolution's form, C = W · B: the weight's rows are widened on the broadcast
+// side, so its blocks and tails fall where the other form's do not.
+TEST(HalfWeightKernel, MatchesTheProductOfTheWidenedWeightOnTheLeftForEveryBlockingOfTheShape) {
+    const HalfWeightInstructions instructions = halfWeightInstructions();
+    if (instructions == HalfWeightInstructions::None) {
+        GTEST_SKIP() << "the processor has no AVX-512";
+    }
+    std::mt19937 random(42);
+    std::uniform_real_distribution<float> values(-1.0f, 1.0f);
+    for (const ProductShape& s : kShapes) {
+        // W[rows, in] · B[in, columns], with columns = s.count.
+        SCOPED_TRACE(fmt::format("rows {} in {} columns {}", s.rows, s.in, s.count));
+        std::vector<Float16> w(static_cast<std::size_t>(s.rows * s.in));
+        for (Float16& value : w)
+            value = Float16::fromFloat(values(random));
+        std::vector<float> b(static_cast<std::size_t>(s.in * s.count));
+        for (float& value : b)
+            value = values(random);
+        // The product ignores C's previous contents.
+        std::vector<float> c(static_cast<std::size_t>(s.rows * s.count), std::nanf(""));
+        multiplyHalfWeightLeft(instructions, w.data(), s.rows, s.in, b.data(), s.count, c.data());
+        int wrong = 0;
+        for (std::int64_t i = 0; i < s.rows && wrong < 5; ++i) {
+            for (std::int64_t j = 0; j < s.count && wrong < 5; ++j) {
+                double expected = 0;
+                for (std::int64_t k = 0; k < s.in; ++k)
+                    expected += double(w[i * s.in + k].toFloat()) * double(b[k * s.count + j]);
+                const float tolerance = 1e-5f * (1.0f + std::sqrt(float(s.in)));
+                const float got = c[i * s.count + j];
+                if (!(std::fabs(got - expected) <= tolerance)) {
+                    ADD_FAILURE() << "at row " << i << ", column " << j << ": " << got << " for "
+                                  << expected;
+                    ++wrong;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace half_weight_kernel_test
+}  // namespace korvane::platform::ml::runtime::ops
