@@ -138,6 +138,8 @@ IslandCard {
                         IslandProminentCapsule {
                             title: modelData.label
                             tint: Theme.islandSurfaceFill
+                            // White reads on the dark fill; the capsule draws black on light tints.
+                            contentColor: Theme.islandText
                             onClicked: prompt.countdown.press(index)
                         }
                     }
