@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "bench/allocation_counter.h"
+#include "bench/counting_scheduler.h"
 #include "core/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/presentation/island_presentation_engine.h"
@@ -20,27 +21,7 @@
 namespace korvane {
 namespace {
 
-// The main queue, counting every timer that fires.
-class CountingScheduler final : public Scheduler {
-public:
-    void post(std::function<void()> task) override { queue.post(std::move(task)); }
-    Subscription after(Duration delay, std::function<void()> task) override {
-        return queue.after(delay, [this, task = std::move(task)] {
-            ++wakeUps;
-            task();
-        });
-    }
-    Subscription every(Duration interval, std::function<void()> task) override {
-        return queue.every(interval, [this, task = std::move(task)] {
-            ++wakeUps;
-            task();
-        });
-    }
-    const Clock& clock() const override { return queue.clock(); }
-
-    ManualScheduler queue;
-    long wakeUps = 0;
-};
+using bench::CountingScheduler;
 
 platform::Screen builtInScreen() {
     platform::Screen screen{{0, 0, 1512, 982}, {0, 37, 1512, 982 - 37 - 70}};

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "bench/allocation_counter.h"
+#include "bench/counting_scheduler.h"
 #include "core/manual_scheduler.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "platform/sim/desktop_appearance_sim.h"
@@ -18,27 +19,7 @@
 namespace korvane {
 namespace {
 
-// The main queue, counting every timer that fires.
-class CountingScheduler final : public Scheduler {
-public:
-    void post(std::function<void()> task) override { queue.post(std::move(task)); }
-    Subscription after(Duration delay, std::function<void()> task) override {
-        return queue.after(delay, [this, task = std::move(task)] {
-            ++wakeUps;
-            task();
-        });
-    }
-    Subscription every(Duration interval, std::function<void()> task) override {
-        return queue.every(interval, [this, task = std::move(task)] {
-            ++wakeUps;
-            task();
-        });
-    }
-    const Clock& clock() const override { return queue.clock(); }
-
-    ManualScheduler queue;
-    long wakeUps = 0;
-};
+using bench::CountingScheduler;
 
 struct Rig {
     CountingScheduler mainQueue;
