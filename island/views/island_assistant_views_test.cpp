@@ -20,6 +20,7 @@
 #include "island/views/island_assistant_view_model.h"
 #include "island/views/island_view_model.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -123,16 +124,6 @@ TEST_F(IslandAssistantViewsTest, ThePeeksControlsSendTheLeadingModesRequests) {
 }
 
 // The first item under `item` (itself included) whose QML type starts with `type`.
-QQuickItem* findItem(QQuickItem* item, const char* type,
-                     const std::function<bool(QQuickItem*)>& also = {}) {
-    if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String(type)) &&
-        item->isVisible() && (!also || also(item)))
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, type, also))
-            return found;
-    return nullptr;
-}
 
 TEST_F(IslandAssistantViewsTest, TheIslandPeeksWithTheAssistantCardAndItsStopButton) {
     IslandDisplay display;
@@ -160,9 +151,12 @@ TEST_F(IslandAssistantViewsTest, TheIslandPeeksWithTheAssistantCardAndItsStopBut
     scene.window.show();
     QQuickItem* stop = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (stop = findItem(scene.root.get(), "IslandProminentCapsule")) != nullptr; },
+        [&] {
+            return (stop = testing::shownItem(scene.root.get(), "IslandProminentCapsule")) !=
+                   nullptr;
+        },
         5000));
-    QQuickItem* title = findItem(scene.root.get(), "QQuickText", [](QQuickItem* text) {
+    QQuickItem* title = testing::shownItem(scene.root.get(), "QQuickText", [](QQuickItem* text) {
         return text->property("text").toString() == "Weekly sync";
     });
     ASSERT_NE(title, nullptr);
@@ -256,7 +250,10 @@ TEST_F(IslandAssistantViewsTest, HoldingTheBandButtonShowsTheMenuUnderIt) {
     scene.window.show();
     QQuickItem* button = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (button = findItem(scene.root.get(), "IslandAssistantButton")) != nullptr; },
+        [&] {
+            return (button = testing::shownItem(scene.root.get(), "IslandAssistantButton")) !=
+                   nullptr;
+        },
         5000));
     QTest::qWait(600);
     const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
@@ -265,14 +262,15 @@ TEST_F(IslandAssistantViewsTest, HoldingTheBandButtonShowsTheMenuUnderIt) {
     ASSERT_TRUE(model.isAssistantMenuOpen.get());
     QQuickItem* card = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (card = findItem(scene.root.get(), "IslandPanelCard")) != nullptr; }, 3000));
+        [&] { return (card = testing::shownItem(scene.root.get(), "IslandPanelCard")) != nullptr; },
+        3000));
     EXPECT_GT(card->mapToScene({0, 0}).y(), centre.y()) << "below the button at the top edge";
     QTest::mouseRelease(&scene.window, Qt::LeftButton, {}, centre.toPoint());
     EXPECT_TRUE(requests.assistant.actions.empty()) << "the hold's release toggles nothing";
 
     // A mode button starts listening and closes the menu.
     QTest::qWait(300);
-    QQuickItem* live = findItem(scene.root.get(), "IslandButton", [](QQuickItem* item) {
+    QQuickItem* live = testing::shownItem(scene.root.get(), "IslandButton", [](QQuickItem* item) {
         return item->property("modelData").toMap().value("title").toString() == "Assist";
     });
     ASSERT_NE(live, nullptr);

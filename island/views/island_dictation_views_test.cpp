@@ -21,6 +21,7 @@
 #include "island/views/island_view_model.h"
 #include "tools/system/testing/microphone_service_sim.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -140,16 +141,6 @@ TEST_F(IslandDictationViewsTest, QuickControlsMakeTheIdleButtonAWhiteSelectedDis
 }
 
 // The first visible item under `item` (itself included) whose QML type starts with `type`.
-QQuickItem* findDictationItem(QQuickItem* item, const char* type,
-                              const std::function<bool(QQuickItem*)>& also = {}) {
-    if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String(type)) &&
-        item->isVisible() && (!also || also(item)))
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findDictationItem(child, type, also))
-            return found;
-    return nullptr;
-}
 
 void clickDictationItem(QQuickWindow& window, QQuickItem* item) {
     const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
@@ -182,15 +173,15 @@ TEST_F(IslandDictationViewsTest, ThePeekHangsFromItsEdgeAndItsButtonsStopAndCanc
         QQuickItem* stop = nullptr;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return (stop = findDictationItem(scene.root.get(), "IslandProminentCapsule")) !=
+                return (stop = testing::shownItem(scene.root.get(), "IslandProminentCapsule")) !=
                        nullptr;
             },
             5000));
-        QQuickItem* title = findDictationItem(scene.root.get(), "QQuickText", [](QQuickItem* text) {
-            return text->property("text").toString() == "Listening";
-        });
+        QQuickItem* title = testing::shownItem(
+            scene.root.get(), "QQuickText",
+            [](QQuickItem* text) { return text->property("text").toString() == "Listening"; });
         ASSERT_NE(title, nullptr);
-        QQuickItem* bars = findDictationItem(scene.root.get(), "IslandVoiceBars");
+        QQuickItem* bars = testing::shownItem(scene.root.get(), "IslandVoiceBars");
         ASSERT_NE(bars, nullptr) << "the strip of the peek shows the bars";
         const double barsY = bars->mapToScene({0, 0}).y();
         const double titleY = title->mapToScene({0, 0}).y();
@@ -202,7 +193,7 @@ TEST_F(IslandDictationViewsTest, ThePeekHangsFromItsEdgeAndItsButtonsStopAndCanc
         QTest::qWait(600);
         requests.assistant.dictations.clear();
         clickDictationItem(scene.window, stop);
-        QQuickItem* cancel = findDictationItem(scene.root.get(), "IslandRoundButton");
+        QQuickItem* cancel = testing::shownItem(scene.root.get(), "IslandRoundButton");
         ASSERT_NE(cancel, nullptr);
         clickDictationItem(scene.window, cancel);
         EXPECT_EQ(requests.assistant.dictations,
@@ -211,7 +202,7 @@ TEST_F(IslandDictationViewsTest, ThePeekHangsFromItsEdgeAndItsButtonsStopAndCanc
         indicator.showProcessing();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return findDictationItem(scene.root.get(), "IslandProminentCapsule") == nullptr;
+                return testing::shownItem(scene.root.get(), "IslandProminentCapsule") == nullptr;
             },
             2000))
             << "Stop and Cancel only while recording";
@@ -234,7 +225,8 @@ TEST_F(IslandDictationViewsTest, TheDictateButtonInTheOpenIslandTogglesAndHoldsF
     QQuickItem* button = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return (button = findDictationItem(scene.root.get(), "IslandDictateButton")) != nullptr;
+            return (button = testing::shownItem(scene.root.get(), "IslandDictateButton")) !=
+                   nullptr;
         },
         5000));
     QTest::qWait(600);
