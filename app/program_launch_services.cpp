@@ -26,8 +26,10 @@
 #include "assistant/claude/claude_code_engine.h"
 #include "assistant/connector_discovery.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/coordinator/assistant_meeting_notes_capture.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/http_client.h"
+#include "core/logger.h"
 #include "core/notification_center.h"
 #include "core/serial_queue.h"
 #include "dictation/capture/audio_recorder.h"
@@ -167,6 +169,11 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
                 return;
             if (auto engine = claudeCodeEngineToEdit(AppSettings::shared()))
                 windows->remoteModelEdit().show(*engine);
+        };
+        // The stop notice points at the Calendar pane, which has no window yet.
+        MeetingStopService::shared().onOpenSettings = [](SettingsPane) {
+            static const Logger logger("app.korvane", "MeetingStop");
+            logger.notice("The settings window is not available");
         };
         return std::make_unique<MenuBarController>([windows] { windows->about().show(); },
                                                    std::move(quit), ports.desktopAppearance,
@@ -316,6 +323,11 @@ AskBar& islandAskBar(const platform::PlatformPorts& ports, QQmlEngine& engine) {
 }  // namespace
 
 void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines& engines) {
+    // The meeting stop service watches the meetings assistant's recording, reached when first
+    // asked.
+    static AssistantMeetingNotesCapture meetingNotes(
+        []() -> AssistantCoordinator& { return AssistantCoordinator::meetings(); });
+    MeetingStopService::installSharedCapture(meetingNotes);
     IslandController::installShared([&ports, &engines] {
         // The services whose desktop side is not built yet take part through their product
         // forms, which answer "not available"; they live as long as the controller.

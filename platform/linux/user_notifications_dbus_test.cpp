@@ -69,6 +69,16 @@ TEST_F(UserNotificationsDbusTest, PostSendsNotifyWithTheNoticeAndItsActions) {
     EXPECT_EQ(call.actions,
               (QStringList{"default", "Open", "open", "Open report", "later", "Later"}));
     EXPECT_EQ(call.expireTimeout, -1);
+    EXPECT_FALSE(call.hints.contains("suppress-sound")) << "a notice sounds unless it is silent";
+}
+
+TEST_F(UserNotificationsDbusTest, ASilentNoticeAsksTheServerToPlayNoSound) {
+    startServer();
+    UserNotification notice{"korvane-meeting-auto-stopped", "Stopped", "The meeting ended", {}};
+    notice.silent = true;
+    ASSERT_TRUE(post(notice).ok());
+    ASSERT_EQ(server_->notifies.size(), 1u);
+    EXPECT_EQ(server_->notifies[0].hints.value("suppress-sound"), QVariant(true));
 }
 
 TEST_F(UserNotificationsDbusTest, RepostingAnIdentifierReplacesItsNotice) {

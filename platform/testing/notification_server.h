@@ -6,8 +6,10 @@
 // (ActionInvoked). stop() takes it off the bus, as on a desktop without a notification service.
 // Test code only; link Qt6::DBus and run a QCoreApplication.
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVirtualObject>
 #include <map>
 #include <memory>
@@ -25,6 +27,7 @@ public:
         QString body;
         QStringList actions;
         int expireTimeout;
+        QVariantMap hints;
     };
 
     // Connects to the bus at `address` and takes the service's name there.
@@ -50,9 +53,13 @@ public:
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         const auto arguments = message.arguments();
         if (message.member() == "Notify" && arguments.size() == 8) {
-            Notify call{arguments[0].toString(),     arguments[1].toUInt(),
-                        arguments[3].toString(),     arguments[4].toString(),
-                        arguments[5].toStringList(), arguments[7].toInt()};
+            Notify call{arguments[0].toString(),
+                        arguments[1].toUInt(),
+                        arguments[3].toString(),
+                        arguments[4].toString(),
+                        arguments[5].toStringList(),
+                        arguments[7].toInt(),
+                        qdbus_cast<QVariantMap>(arguments[6])};
             notifies.push_back(call);
             // A real server replaces only a notice it still shows.
             const uint id = shown.contains(call.replacesId) ? call.replacesId : nextId_++;
