@@ -26,6 +26,7 @@
 #include "assistant/claude/claude_code_engine.h"
 #include "assistant/connector_discovery.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/coordinator/coordinator_meeting_notes_recording.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/http_client.h"
 #include "core/notification_center.h"
@@ -175,7 +176,12 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
     services.startIsland = [] { IslandController::shared().setUp(); };
     services.startUpdater = [] { UpdaterManager::shared(); };
     services.startWeeklyReport = [] { WeeklyReportService::shared().start(); };
-    services.startMeetingNudge = [] { MeetingNudgeService::shared().start(); };
+    services.startMeetingNudge = [] {
+        // The nudge records through the meetings assistant, which outlives it.
+        static CoordinatorMeetingNotesRecording recording(AssistantCoordinator::meetings());
+        MeetingNudgeService::shared().setRecording(&recording);
+        MeetingNudgeService::shared().start();
+    };
     services.startMeetingStop = [] { MeetingStopService::shared().start(); };
     services.startSessionRetention = [] { AssistantSessionStore::shared().startRetention(); };
     services.refreshConnectorDiscovery = [&ports] {
@@ -368,6 +374,7 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines
         };
         // The meeting-stop service reaches the island through the countdown's surface.
         MeetingStopService::shared().countdown = &products.meetingCountdown;
+        MeetingNudgeService::shared().setCountdown(&products.meetingCountdown);
         return std::make_unique<IslandController>(environment, services);
     });
 }

@@ -33,6 +33,8 @@ struct UserNotification {
     std::string title;
     std::string body;
     std::vector<NotificationAction> actions;
+    // Shown without the desktop's notification sound.
+    bool silent = false;
 
     bool operator==(const UserNotification&) const = default;
 };

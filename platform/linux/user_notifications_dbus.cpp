@@ -88,10 +88,12 @@ void UserNotificationsDbus::remove(std::string_view identifier) {
 UserNotificationsDbus::Client::Client(UserNotificationsDbus& owner, const std::string& busAddress)
     : owner_(owner),
       connection_(DbusBusConnection::StandardBus::session, busAddress, "notifications") {
-    connection_.bus().connect(kService, kPath, kUserNotificationsDbusInterface, QStringLiteral("ActionInvoked"), this,
+    connection_.bus().connect(kService, kPath, kUserNotificationsDbusInterface,
+                              QStringLiteral("ActionInvoked"), this,
                               SLOT(handleActionInvoked(uint, QString)));
-    connection_.bus().connect(kService, kPath, kUserNotificationsDbusInterface, QStringLiteral("NotificationClosed"),
-                              this, SLOT(handleNotificationClosed(uint, uint)));
+    connection_.bus().connect(kService, kPath, kUserNotificationsDbusInterface,
+                              QStringLiteral("NotificationClosed"), this,
+                              SLOT(handleNotificationClosed(uint, uint)));
 }
 
 UserNotificationsDbus::Client::~Client() = default;
@@ -139,11 +141,14 @@ void UserNotificationsDbus::Client::send(const std::string& identifier) {
             continue;
         actions << qt(action.identifier) << qt(action.title);
     }
-    auto message =
-        QDBusMessage::createMethodCall(kService, kPath, kUserNotificationsDbusInterface, QStringLiteral("Notify"));
+    QVariantMap hints;
+    if (notification.silent)
+        hints.insert(QStringLiteral("suppress-sound"), true);
+    auto message = QDBusMessage::createMethodCall(kService, kPath, kUserNotificationsDbusInterface,
+                                                  QStringLiteral("Notify"));
     message << QStringLiteral("Korvane") << static_cast<uint>(entry.serverId.value_or(0))
-            << QString() << qt(notification.title) << qt(notification.body) << actions
-            << QVariantMap() << static_cast<int>(-1);
+            << QString() << qt(notification.title) << qt(notification.body) << actions << hints
+            << static_cast<int>(-1);
     entry.inFlight = true;
     auto* watcher =
         new QDBusPendingCallWatcher(connection_.bus().asyncCall(message, kCallTimeoutMs), this);

@@ -69,6 +69,16 @@ TEST_F(UserNotificationsDbusTest, PostSendsNotifyWithTheNoticeAndItsActions) {
     EXPECT_EQ(call.actions,
               (QStringList{"default", "Open", "open", "Open report", "later", "Later"}));
     EXPECT_EQ(call.expireTimeout, -1);
+    EXPECT_FALSE(call.hints.contains("suppress-sound")) << "a notice makes its sound by default";
+}
+
+TEST_F(UserNotificationsDbusTest, ASilentNoticeAsksTheServerToSuppressItsSound) {
+    startServer();
+    UserNotification notification{"korvane-calendar-timeout-disclosure", "Recording", "Body", {}};
+    notification.silent = true;
+    ASSERT_TRUE(post(notification).ok());
+    ASSERT_EQ(server_->notifies.size(), 1u);
+    EXPECT_EQ(server_->notifies[0].hints.value("suppress-sound"), QVariant(true));
 }
 
 TEST_F(UserNotificationsDbusTest, RepostingAnIdentifierReplacesItsNotice) {

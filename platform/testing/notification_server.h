@@ -8,7 +8,9 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVirtualObject>
+#include <QVariantMap>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +27,7 @@ public:
         QString body;
         QStringList actions;
         int expireTimeout;
+        QVariantMap hints{};
     };
 
     // Connects to the bus at `address` and takes the service's name there.
@@ -53,6 +56,7 @@ public:
             Notify call{arguments[0].toString(),     arguments[1].toUInt(),
                         arguments[3].toString(),     arguments[4].toString(),
                         arguments[5].toStringList(), arguments[7].toInt()};
+            call.hints = qdbus_cast<QVariantMap>(arguments[6]);
             notifies.push_back(call);
             // A real server replaces only a notice it still shows.
             const uint id = shown.contains(call.replacesId) ? call.replacesId : nextId_++;
