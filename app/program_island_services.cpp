@@ -10,6 +10,7 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                                              QQmlEngine& windows)
     : screenshot(ScreenshotCaptureService::shared(), ports.screens, ports.mainQueue),
       assistant(AssistantCoordinator::panel(), AssistantCoordinator::meetings(), ports.mainQueue),
+      meetingSoon(ports.mainQueue, sharedCalendarStore()),
       cleaningPanels(windows),
       screenCleaning(ScreenCleaningEnvironment{
           .keyboardLock = keyboardLock,

@@ -18,12 +18,12 @@
 #include "capture/recording/unavailable_screen_recording_service.h"
 #include "capture/screenshots/screenshot_shelf_service.h"
 #include "island/island_services.h"
+#include "island/meetings/calendar_meeting_soon_service.h"
 #include "island/notices/unavailable_island_alert_service.h"
 #include "island/pages/unavailable_island_lock_screen_controller.h"
 #include "island/pages/unavailable_island_reminders_window_controller.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "meetings/unavailable_island_meetings_window_controller.h"
-#include "meetings/unavailable_meeting_soon_service.h"
 #include "tools/apps/unavailable_app_launcher_service.h"
 #include "tools/calculator/unavailable_calculator_service.h"
 #include "tools/camera_mirror/unavailable_camera_mirror_controller.h"
@@ -81,7 +81,7 @@ struct ProgramIslandServices {
     // Follows the panel's and the meetings' shared assistant coordinators.
     CoordinatorIslandAssistantGlance assistant;
     UnavailableMicrophoneService microphone;
-    UnavailableMeetingSoonService meetingSoon;
+    CalendarMeetingSoonService meetingSoon;
     UnavailableIslandAlertService alerts;
     UnavailableRemindersService reminders;
     UnavailableMediaKeyService mediaKeys;

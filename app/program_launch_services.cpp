@@ -27,6 +27,7 @@
 #include "assistant/connector_discovery.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/assistant_meeting_notes_capture.h"
+#include "assistant/coordinator/coordinator_meeting_notes_recording.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/http_client.h"
 #include "core/logger.h"
@@ -182,7 +183,12 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
     services.startIsland = [] { IslandController::shared().setUp(); };
     services.startUpdater = [] { UpdaterManager::shared(); };
     services.startWeeklyReport = [] { WeeklyReportService::shared().start(); };
-    services.startMeetingNudge = [] { MeetingNudgeService::shared().start(); };
+    services.startMeetingNudge = [] {
+        // The nudge records through the meetings assistant, which outlives it.
+        static CoordinatorMeetingNotesRecording recording(AssistantCoordinator::meetings());
+        MeetingNudgeService::shared().setRecording(&recording);
+        MeetingNudgeService::shared().start();
+    };
     services.startMeetingStop = [] { MeetingStopService::shared().start(); };
     services.startSessionRetention = [] { AssistantSessionStore::shared().startRetention(); };
     services.refreshConnectorDiscovery = [&ports] {
@@ -380,6 +386,7 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines
         };
         // The meeting-stop service reaches the island through the countdown's surface.
         MeetingStopService::shared().countdown = &products.meetingCountdown;
+        MeetingNudgeService::shared().setCountdown(&products.meetingCountdown);
         return std::make_unique<IslandController>(environment, services);
     });
 }

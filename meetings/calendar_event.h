@@ -67,6 +67,15 @@ struct CalendarEvent {
         return others;
     }
 
+    // Whether the island offers to record it from its meeting-soon row: it has a conference link
+    // or somebody other than the user is invited.
+    bool isRecordable() const {
+        if (conferenceURL)
+            return true;
+        const auto others = otherAttendees();
+        return others && !others->empty();
+    }
+
     // The reply of the first attendee who is the user; unknown when there is none. The organizer
     // field is not looked at.
     CalendarPerson::RSVP currentUserRSVP() const {

@@ -3,8 +3,9 @@
 // MeetingSoonService: watches the calendar for a meeting about to start, which the island shows
 // as its meeting-soon strip. While its ticker runs and calendar access is granted it publishes the
 // soonest meeting that starts within the next minutes (soonestMeeting); otherwise none. A meeting
-// the user dismissed (by its meetingKey) is not published again. The meetings subsystem provides
-// the implementation; callers take it by reference, so tests use the sim in testing/.
+// the user dismissed (by its meetingKey) is not published again. The island implements it over
+// the calendar store (island/meetings/calendar_meeting_soon_service.h); callers take it by
+// reference, so tests use the sim in testing/.
 //
 // Main thread.
 
