@@ -1,0 +1,13 @@
+#pragma once
+
+// The Calendar settings page in the view registry.
+
+#include "app/view_registry.h"
+
+namespace korvane::app {
+
+// Adds "CalendarSettingsView-<state>": not asked yet, refused, restricted, granted but switched
+// off, connected with calendars and learned meetings, and connected with no calendars.
+void registerCalendarSettingsViews(ViewRegistry& registry);
+
+}  // namespace korvane::app
