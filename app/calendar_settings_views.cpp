@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/calendar_settings_view_model.h"
+#include "app/settings_window_view_model.h"
 #include "assistant/assistant_session_record.h"
+#include "core/localized.h"
 #include "core/logger.h"
 #include "meetings/calendar_store.h"
 #include "platform/platform_ports.h"
@@ -89,9 +91,36 @@ void addCalendarSettingsView(ViewRegistry& registry, const char* name,
         Logger("app", "views").error("{}", added.error().message);
 }
 
+// The settings window over a connected preview, which it owns as its QObject child.
+void addSettingsWindowView(ViewRegistry& registry) {
+    auto added = registry.add(
+        {"SettingsWindowView",
+         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/SettingsWindowView.qml")),
+         [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             auto preview = std::make_unique<CalendarSettingsPreview>(
+                 ports, CalendarSettingsPreviewCase{CalendarAuthorization::granted, true, true});
+             CalendarSettingsPreview* shown = preview.get();
+             std::vector<SettingsWindowViewModel::Pane> panes;
+             panes.push_back({SettingsPane::calendar, localizable("SettingsWindow", "Calendar"),
+                              "calendar",
+                              QStringLiteral("qrc:/qt/qml/Korvane/App/CalendarSettingsView.qml"),
+                              [shown]() -> std::unique_ptr<QObject> {
+                                  return std::make_unique<CalendarSettingsViewModel>(
+                                      shown->settings, shown->store, shown->sessions);
+                              }});
+             auto viewModel = std::make_unique<SettingsWindowViewModel>(std::move(panes));
+             preview.release()->setParent(viewModel.get());
+             return viewModel;
+         },
+         QSize(740, 720)});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
 }  // namespace
 
 void registerCalendarSettingsViews(ViewRegistry& registry) {
+    addSettingsWindowView(registry);
     addCalendarSettingsView(registry, "notDetermined",
                             {CalendarAuthorization::notDetermined, false, false}, 420);
     addCalendarSettingsView(registry, "denied", {CalendarAuthorization::denied, true, true}, 420);
