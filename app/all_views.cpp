@@ -2,12 +2,13 @@
 
 #include "app/about_views.h"
 #include "app/assistant_views.h"
+#include "app/calendar_settings_views.h"
 #include "app/claude_code_views.h"
 #include "app/diagram_viewer_views.h"
 #include "app/dictation_views.h"
 #include "app/island_assistant_views.h"
-#include "app/island_dictation_views.h"
 #include "app/island_chat_views.h"
+#include "app/island_dictation_views.h"
 #include "app/island_views.h"
 #include "app/meeting_countdown_views.h"
 #include "app/platform_views.h"
@@ -20,6 +21,7 @@ ViewRegistry allViews() {
     // One call per folder with views, e.g. registerIslandViews(registry), joins here.
     registerAboutViews(registry);
     registerAssistantViews(registry);
+    registerCalendarSettingsViews(registry);
     registerClaudeCodeViews(registry);
     registerDiagramViewerViews(registry);
     registerDictationViews(registry);

@@ -19,6 +19,7 @@
 #include "app/program_shortcut_routes.h"
 #include "app/program_windows.h"
 #include "app/remote_model_edit_window.h"
+#include "app/settings_window.h"
 #include "app/shortcut_router.h"
 #include "assistant/ask_bar.h"
 #include "assistant/assistant_panel_controller.h"
@@ -152,20 +153,30 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
         auto& polishModels = PolishModelManager::shared();
         RecordingCoordinator& dictation = RecordingCoordinator::shared();
         // The other features' shortcuts go through dictation's hot-key manager, the one key tap.
-        static ShortcutRouter router(dictation.hotKeys(), AppSettings::shared(),
-                                     programShortcutRoutes(assistantPanel(ports, engines)));
+        const auto openSettings = [shownOn] {
+            if (auto windows = shownOn.lock())
+                windows->settings().show(SettingsPane::calendar);
+        };
+        static ShortcutRouter router(
+            dictation.hotKeys(), AppSettings::shared(),
+            programShortcutRoutes(assistantPanel(ports, engines), openSettings));
         dictation.start();
         // A polish model that arrives or goes changes which shortcuts its engine can serve.
         static Subscription downloads = polishModels.states.subscribe(
             [](const auto&) { RecordingCoordinator::shared().refreshEngineReadiness(); });
     };
     services.makeMenuBar = [&ports, windows](std::function<void()> quit) {
-        // Until the settings window exists, the assistant's way to its engine models opens the
-        // edit sheet of its Claude Code engine, the one engine set up inside the program.
-        // The coordinator outlives the windows, which go with the application delegate.
+        // The settings window opens at the panes it has; until it has the engine models, the
+        // assistant's way there opens the edit sheet of its Claude Code engine, the one engine set
+        // up inside the program. The coordinator outlives the windows, which go with the
+        // application delegate.
         std::weak_ptr<ProgramWindows> shownOn = windows;
         AssistantCoordinator::panel().onOpenSettings = [shownOn](SettingsDestination at) {
             auto windows = shownOn.lock();
+            if (windows && windows->settings().lists(at.pane)) {
+                windows->settings().show(at.pane);
+                return;
+            }
             if (!windows || at.pane != SettingsPane::engineModels)
                 return;
             if (auto engine = claudeCodeEngineToEdit(AppSettings::shared()))

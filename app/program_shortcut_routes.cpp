@@ -1,5 +1,7 @@
 #include "app/program_shortcut_routes.h"
 
+#include <utility>
+
 #include "app/assistant_shortcut_routes.h"
 #include "app/island_shortcut_routes.h"
 #include "assistant/coordinator/assistant_coordinator.h"
@@ -8,14 +10,15 @@
 
 namespace korvane::app {
 
-std::vector<ShortcutRoute> programShortcutRoutes(AssistantPanelController& assistantPanel) {
+std::vector<ShortcutRoute> programShortcutRoutes(AssistantPanelController& assistantPanel,
+                                                 std::function<void()> openSettings) {
     const FindIsland island = []() -> IslandController& { return IslandController::shared(); };
     std::vector<ShortcutRoute> routes =
         assistantShortcutRoutes(assistantPanel, AssistantCoordinator::panel());
     for (ShortcutRoute& route : islandPageShortcutRoutes(island))
         routes.push_back(std::move(route));
-    // The settings window is not built yet: its shortcut keeps its keys and does nothing.
-    routes.push_back({"openSettings", &ShortcutSettings::openSettingsShortcut, {}});
+    routes.push_back(
+        {"openSettings", &ShortcutSettings::openSettingsShortcut, std::move(openSettings)});
     for (ShortcutRoute& route : islandToolShortcutRoutes(island))
         routes.push_back(std::move(route));
     return routes;

@@ -7,6 +7,7 @@
 // assistant's coordinator is the shared one, and the island is looked up when one of its shortcuts
 // fires.
 
+#include <functional>
 #include <vector>
 
 #include "app/shortcut_router.h"
@@ -17,7 +18,8 @@ class AssistantPanelController;
 
 namespace korvane::app {
 
-// `assistantPanel` outlives the routes.
-std::vector<ShortcutRoute> programShortcutRoutes(AssistantPanelController& assistantPanel);
+// `assistantPanel` outlives the routes; `openSettings` shows the settings window.
+std::vector<ShortcutRoute> programShortcutRoutes(AssistantPanelController& assistantPanel,
+                                                 std::function<void()> openSettings);
 
 }  // namespace korvane::app

@@ -7,6 +7,7 @@
 #include "app/about_window_controller.h"
 #include "app/program_privacy.h"
 #include "app/remote_model_edit_window.h"
+#include "app/settings_window.h"
 #include "app/view_loader.h"
 #include "assistant/privacy/privacy_report.h"
 #include "dictation/views/translation_result_controller.h"
@@ -75,6 +76,12 @@ RemoteModelEditWindow& ProgramWindows::remoteModelEdit() {
         remoteModelEdit_ =
             std::make_unique<RemoteModelEditWindow>(engine(), ports_, AppSettings::shared());
     return *remoteModelEdit_;
+}
+
+SettingsWindow& ProgramWindows::settings() {
+    if (!settings_)
+        settings_ = std::make_unique<SettingsWindow>(engine());
+    return *settings_;
 }
 
 }  // namespace korvane::app

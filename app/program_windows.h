@@ -2,9 +2,9 @@
 
 // ProgramWindows: the program's windows that open on request (the About window, and through it
 // the Acknowledgements; the card of a translated selection; the edit sheet of a Claude Code
-// engine), each made on first use over the program's ports, with one QML engine for all of them.
-// Owned by what opens them (the menu bar's actions, the dictation coordinator's translation card);
-// it and its windows go before the QApplication. Main thread.
+// engine; the settings window), each made on first use over the program's ports, with one QML
+// engine for all of them. Owned by what opens them (the menu bar's actions, the dictation
+// coordinator's translation card); it and its windows go before the QApplication. Main thread.
 
 #include <memory>
 
@@ -22,6 +22,7 @@ namespace korvane::app {
 
 class AboutWindowController;
 class RemoteModelEditWindow;
+class SettingsWindow;
 struct AboutEnvironment;
 
 class ProgramWindows {
@@ -35,6 +36,7 @@ public:
     AboutWindowController& about();
     TranslationResultController& translationResult();
     RemoteModelEditWindow& remoteModelEdit();
+    SettingsWindow& settings();
 
 private:
     // The About window's environment with its island entries.
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<AboutWindowController> about_;
     std::unique_ptr<TranslationResultController> translationResult_;
     std::unique_ptr<RemoteModelEditWindow> remoteModelEdit_;
+    std::unique_ptr<SettingsWindow> settings_;
 };
 
 }  // namespace korvane::app

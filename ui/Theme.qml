@@ -385,6 +385,13 @@ QtObject {
     // The same ring's track on the island's dark card.
     readonly property color meetingPromptRingTrack: Qt.rgba(1, 1, 1, 0.15)
 
+    // The settings window's list of panes.
+    readonly property int settingsSidebarWidth: 180
+    // The calendar settings' connect explainer: 420 wide, its items 14 apart, its title at 17.
+    readonly property int calendarExplainerWidth: 420
+    readonly property int calendarExplainerSpacing: 14
+    readonly property int calendarExplainerTitleFont: 17
+
     // Corner radii.
     readonly property int radiusSmall: 7
     // A model's symbol tile on a settings row.

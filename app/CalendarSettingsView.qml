@@ -1,0 +1,412 @@
+// The Calendar pane of the settings window: access, the calendars that count, what happens before
+// a meeting and when a recording runs on, the recurring meetings the program has learned about,
+// and the two meeting switches. Sections that need the calendar show only while it is connected.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.App
+import Korvane.Dictation
+import Korvane.Ui
+
+Rectangle {
+    id: page
+
+    required property CalendarSettingsViewModel viewModel
+
+    // A labelled picker over a list of choices; -1 shows no choice (a stored value not offered).
+    component PickerRow: RowLayout {
+        id: pickerRow
+
+        property string label
+        property var choices
+        property int chosen
+        signal picked(int index)
+
+        Layout.fillWidth: true
+
+        Text {
+            Layout.fillWidth: true
+            text: pickerRow.label
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontBody
+            color: Theme.textPrimary
+        }
+        ComboBox {
+            Accessible.name: pickerRow.label
+            model: pickerRow.choices
+            currentIndex: pickerRow.chosen
+            displayText: currentIndex < 0 ? "" : currentText
+            implicitContentWidthPolicy: ComboBox.WidestText
+            font.pixelSize: Theme.fontBody
+            onActivated: index => pickerRow.picked(index)
+        }
+    }
+
+    // A labelled switch.
+    component SwitchRow: RowLayout {
+        id: switchRow
+
+        property string label
+        property bool on
+        signal flipped(bool on)
+
+        Layout.fillWidth: true
+
+        Text {
+            Layout.fillWidth: true
+            text: switchRow.label
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.fontBody
+            color: Theme.textPrimary
+        }
+        Switch {
+            id: toggle
+
+            Accessible.name: switchRow.label
+            // Assistive tools flip it as a click does.
+            Accessible.onToggleAction: {
+                toggle.toggle()
+                toggle.toggled()
+            }
+            checked: switchRow.on
+            onToggled: switchRow.flipped(checked)
+        }
+    }
+
+    // A symbol and a line of text in one colour.
+    component StatusLine: RowLayout {
+        id: statusLine
+
+        property string symbol
+        property string text
+        property color tint
+
+        Layout.fillWidth: true
+        spacing: Theme.spacingS
+
+        SymbolIcon {
+            symbol: statusLine.symbol
+            color: statusLine.tint
+            size: Theme.fontBody
+        }
+        Text {
+            Layout.fillWidth: true
+            text: statusLine.text
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.fontBody
+            color: statusLine.tint
+        }
+    }
+
+    implicitWidth: 560
+    implicitHeight: 720
+    color: Theme.windowBackground
+
+    Component.onCompleted: page.viewModel.pageShown()
+
+    ScrollView {
+        id: scroll
+
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: scroll.availableWidth - 2 * Theme.spacingXxxl
+            x: Theme.spacingXxxl
+            spacing: Theme.spacingXxxl
+
+            Item {
+                implicitHeight: Theme.spacingXs
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                header: qsTr("Access")
+                footer: qsTr("Korvane matches each recording to the meeting it belongs to, and fills in who else was there. Everything is read from the calendars already set up on this computer — Google, Outlook, Exchange and iCloud all work without a separate sign-in.")
+
+                PushButton {
+                    visible: page.viewModel.accessRows === "connect"
+                    enabled: !page.viewModel.isRequesting
+                    text: qsTr("Connect my calendar…")
+                    onClicked: page.viewModel.askToConnect()
+                }
+                StatusLine {
+                    visible: page.viewModel.accessRows === "refused"
+                    symbol: "exclamationmark.triangle.fill"
+                    text: qsTr("Calendar access is turned off for Korvane.")
+                    tint: Theme.warning
+                }
+                StatusLine {
+                    visible: page.viewModel.showsReadsCalendarLine
+                    symbol: "checkmark.circle.fill"
+                    text: qsTr("Korvane can read your calendar. It never writes to it.")
+                    tint: Theme.success
+                }
+                SwitchRow {
+                    visible: page.viewModel.accessRows === "toggle"
+                    label: qsTr("Connect my calendar")
+                    on: page.viewModel.calendarEnabled
+                    onFlipped: on => page.viewModel.calendarEnabled = on
+                }
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                visible: page.viewModel.showsCalendars
+                header: qsTr("Calendars to watch")
+                footer: qsTr("Unticking a calendar is how a personal block stops looking like a meeting. Korvane never guesses from a meeting's name — that would only work in one language.")
+
+                Text {
+                    Layout.fillWidth: true
+                    visible: page.viewModel.calendars.length === 0
+                    text: qsTr("No calendars found. Add an account in your calendar program and they'll appear here.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: Theme.fontBody
+                    color: Theme.textSecondary
+                }
+                Repeater {
+                    model: page.viewModel.calendars
+
+                    RowLayout {
+                        id: calendarRow
+
+                        required property var modelData
+
+                        Layout.fillWidth: true
+
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: Theme.spacingHairline
+
+                            Text {
+                                Layout.fillWidth: true
+                                text: calendarRow.modelData.title
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: Theme.fontBody
+                                color: Theme.textPrimary
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                visible: calendarRow.modelData.source !== ""
+                                text: calendarRow.modelData.source
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: Theme.fontCaption
+                                color: Theme.textSecondary
+                            }
+                        }
+                        Switch {
+                            id: watchToggle
+
+                            Accessible.name: calendarRow.modelData.title
+                            Accessible.onToggleAction: {
+                                watchToggle.toggle()
+                                watchToggle.toggled()
+                            }
+                            checked: calendarRow.modelData.watched
+                            onToggled: page.viewModel.setWatched(calendarRow.modelData.id, checked)
+                        }
+                    }
+                }
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                visible: page.viewModel.showsBeforeMeeting
+                header: qsTr("Before a meeting")
+                footer: page.viewModel.beforeMeetingFooter
+
+                PickerRow {
+                    label: qsTr("Before a meeting starts")
+                    choices: page.viewModel.nudgeModeLabels
+                    chosen: page.viewModel.nudgeModeIndex
+                    onPicked: index => page.viewModel.nudgeModeIndex = index
+                }
+                PickerRow {
+                    visible: page.viewModel.showsCountdown
+                    label: qsTr("Give me")
+                    choices: page.viewModel.countdownLabels
+                    chosen: page.viewModel.countdownIndex
+                    onPicked: index => page.viewModel.countdownIndex = index
+                }
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                header: qsTr("When a recording runs on")
+                footer: qsTr("Korvane always asks first and gives you a minute to keep it running. Say keep recording and it waits another hour before asking again. Your notes are written either way.")
+
+                PickerRow {
+                    visible: page.viewModel.showsMeetingEnd
+                    label: qsTr("When the meeting ends")
+                    choices: page.viewModel.stopModeLabels
+                    chosen: page.viewModel.stopModeIndex
+                    onPicked: index => page.viewModel.stopModeIndex = index
+                }
+                PickerRow {
+                    label: qsTr("With no meeting scheduled")
+                    choices: page.viewModel.longSessionLabels
+                    chosen: page.viewModel.longSessionIndex
+                    onPicked: index => page.viewModel.longSessionIndex = index
+                }
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                visible: page.viewModel.showsIndividualMeetings
+                header: qsTr("Individual meetings")
+                footer: qsTr("Skip a meeting twice and Korvane stops asking about that one — everything else carries on as before.")
+
+                Repeater {
+                    model: page.viewModel.series
+
+                    RowLayout {
+                        id: seriesRow
+
+                        required property var modelData
+
+                        Layout.fillWidth: true
+
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignVCenter
+                            spacing: Theme.spacingHairline
+
+                            Text {
+                                Layout.fillWidth: true
+                                text: seriesRow.modelData.title
+                                textFormat: Text.PlainText
+                                maximumLineCount: 1
+                                elide: Text.ElideRight
+                                font.pixelSize: Theme.fontBody
+                                color: Theme.textPrimary
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: seriesRow.modelData.status
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: Theme.fontCaption
+                                color: Theme.textSecondary
+                            }
+                        }
+                        ComboBox {
+                            Layout.alignment: Qt.AlignVCenter
+                            Accessible.name: seriesRow.modelData.title
+                            implicitContentWidthPolicy: ComboBox.WidestText
+                            model: page.viewModel.seriesModeLabels
+                            currentIndex: seriesRow.modelData.modeIndex
+                            font.pixelSize: Theme.fontBody
+                            onActivated: index => page.viewModel.chooseSeriesMode(
+                                             seriesRow.modelData.key, index)
+                        }
+                    }
+                }
+                PushButton {
+                    text: qsTr("Forget what I've taught it")
+                    onClicked: page.viewModel.forgetTaughtSeries()
+                }
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                visible: page.viewModel.showsMeetings
+                header: qsTr("Meetings")
+                footer: qsTr("Only when it's clear which meeting it was. Two meetings back to back usually aren't, so nothing is attached and you pick — a session with no meeting is one click to fix, one attached to the wrong meeting is never noticed. Changing or deleting an event later never changes a recording you already made.")
+
+                SwitchRow {
+                    label: qsTr("Attach the meeting when a recording stops")
+                    on: page.viewModel.attachOnStop
+                    onFlipped: on => page.viewModel.attachOnStop = on
+                }
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                visible: page.viewModel.showsPrivacy
+                header: qsTr("Privacy")
+                footer: qsTr("Off means names from your calendar only ever reach models running on this computer. Email addresses are never stored at all, so there's nothing else to send.")
+
+                SwitchRow {
+                    label: qsTr("Send attendee names to remote engines")
+                    on: page.viewModel.sendNamesToRemote
+                    onFlipped: on => page.viewModel.sendNamesToRemote = on
+                }
+            }
+
+            Item {
+                implicitHeight: Theme.spacingXs
+            }
+        }
+    }
+
+    // The connect explainer, over the page while the view model says so; Escape or a click
+    // outside closes it as "Not now" does.
+    Popup {
+        id: explainer
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        visible: page.viewModel.showingExplainer
+        padding: Theme.spacingXxxl
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        onClosed: page.viewModel.closeExplainer()
+
+        ColumnLayout {
+            width: Theme.calendarExplainerWidth - 2 * Theme.spacingXxxl
+            spacing: Theme.calendarExplainerSpacing
+            focus: true
+
+            // Return presses the default button.
+            Keys.onReturnPressed: continueButton.clicked()
+            Keys.onEnterPressed: continueButton.clicked()
+
+            Text {
+                text: qsTr("Connect your calendar")
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.calendarExplainerTitleFont
+                font.weight: Font.DemiBold
+                color: Theme.textPrimary
+            }
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Korvane reads your meetings so a recording knows which one it belongs to, and so the notes can say who took part. It never writes to your calendar, and the names of the people in a meeting only reach models running on this computer unless you allow remote engines to have them.")
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: Theme.fontBody
+                color: Theme.textPrimary
+            }
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Before a meeting starts, Korvane asks whether to record it. If you don't answer, nothing is recorded. You can change this here at any time.")
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: Theme.fontBody
+                color: Theme.textPrimary
+            }
+            RowLayout {
+                Layout.fillWidth: true
+
+                Item {
+                    Layout.fillWidth: true
+                }
+                PushButton {
+                    text: qsTr("Not now")
+                    onClicked: page.viewModel.closeExplainer()
+                }
+                PushButton {
+                    id: continueButton
+
+                    text: qsTr("Continue")
+                    highlighted: true
+                    onClicked: page.viewModel.continueConnecting()
+                }
+            }
+        }
+    }
+}

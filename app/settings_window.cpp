@@ -1,0 +1,60 @@
+#include "app/settings_window.h"
+
+#include <QQuickView>
+
+#include "app/calendar_settings_view_model.h"
+#include "app/settings_window_view_model.h"
+#include "assistant/assistant_session_store.h"
+#include "core/localized.h"
+#include "core/logger.h"
+#include "meetings/calendar_store.h"
+#include "settings/app_settings.h"
+#include "ui/qt_string.h"
+
+namespace korvane::app {
+namespace {
+
+std::vector<SettingsWindowViewModel::Pane> programPanes() {
+    std::vector<SettingsWindowViewModel::Pane> panes;
+    panes.push_back({SettingsPane::calendar, localizable("SettingsWindow", "Calendar"), "calendar",
+                     QStringLiteral("qrc:/qt/qml/Korvane/App/CalendarSettingsView.qml"),
+                     []() -> std::unique_ptr<QObject> {
+                         return std::make_unique<CalendarSettingsViewModel>(
+                             AppSettings::shared(), sharedCalendarStore(),
+                             AssistantSessionStore::shared().sessions);
+                     }});
+    return panes;
+}
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(QQmlEngine& engine)
+    : engine_(engine), viewModel_(std::make_unique<SettingsWindowViewModel>(programPanes())) {}
+
+SettingsWindow::~SettingsWindow() {
+    // The view goes before the view model it is bound to.
+    window_.reset();
+}
+
+bool SettingsWindow::lists(SettingsPane pane) const {
+    return viewModel_->lists(pane);
+}
+
+void SettingsWindow::show(SettingsPane pane) {
+    if (!window_) {
+        window_ = std::make_unique<QQuickView>(&engine_, nullptr);
+        window_->setTitle(ui::qtString(localized("SettingsWindow", "Settings")));
+        window_->setResizeMode(QQuickView::SizeRootObjectToView);
+        window_->setInitialProperties(
+            {{QStringLiteral("viewModel"), QVariant::fromValue<QObject*>(viewModel_.get())}});
+        window_->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/SettingsWindowView.qml")));
+        if (window_->status() == QQuickView::Error)
+            Logger("app", "SettingsWindow").error("The settings window did not load");
+    }
+    viewModel_->open(pane);
+    window_->show();
+    window_->raise();
+    window_->requestActivate();
+}
+
+}  // namespace korvane::app

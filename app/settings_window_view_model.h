@@ -1,0 +1,68 @@
+#pragma once
+
+// SettingsWindowViewModel: the settings window's list of panes and the page of the chosen one.
+// The list holds the panes whose page exists (Calendar). Each time a pane is chosen its page is
+// made afresh, so the page's own flags start cleared. Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "settings/settings_router.h"
+
+namespace korvane {
+
+class SettingsWindowViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the settings window")
+
+    // [{title, symbol}] in list order.
+    Q_PROPERTY(QVariantList panes READ panes CONSTANT)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY pageChanged)
+    // The chosen pane's page, for its QML file ("CalendarSettingsView.qml").
+    Q_PROPERTY(QObject* page READ page NOTIFY pageChanged)
+    Q_PROPERTY(QString pageSource READ pageSource NOTIFY pageChanged)
+
+public:
+    // One pane the window lists, with the maker of its page.
+    struct Pane {
+        SettingsPane pane;
+        const char* title;  // English, looked up under the "SettingsWindow" context
+        const char* symbol;
+        QString source;
+        std::function<std::unique_ptr<QObject>()> makePage;
+    };
+
+    // Opens on the first pane.
+    explicit SettingsWindowViewModel(std::vector<Pane> panes, QObject* parent = nullptr);
+    ~SettingsWindowViewModel() override;
+
+    QVariantList panes() const;
+    int currentIndex() const { return current_; }
+    void setCurrentIndex(int index);
+    QObject* page() const { return page_.get(); }
+    QString pageSource() const;
+
+    // Shows `pane` with a new page; a pane the window does not list keeps the current one.
+    void open(SettingsPane pane);
+    // Whether the window lists `pane`.
+    bool lists(SettingsPane pane) const;
+
+signals:
+    void pageChanged();
+
+private:
+    void makePage(int index);
+
+    std::vector<Pane> panes_;
+    int current_ = -1;
+    std::unique_ptr<QObject> page_;
+};
+
+}  // namespace korvane
