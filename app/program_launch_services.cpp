@@ -182,11 +182,14 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
             if (auto engine = claudeCodeEngineToEdit(AppSettings::shared()))
                 windows->remoteModelEdit().show(*engine);
         };
-        // The stop notice points at the Calendar pane, which has no window yet.
-        MeetingStopService::shared().onOpenSettings = [](SettingsPane) {
-            static const Logger logger("app.korvane", "MeetingStop");
-            logger.notice("The settings window is not available");
+        // The meeting services' notices and panels lead to their pane of the settings window.
+        const auto openPane = [shownOn](SettingsPane pane) {
+            auto windows = shownOn.lock();
+            if (windows && windows->settings().lists(pane))
+                windows->settings().show(pane);
         };
+        MeetingStopService::shared().onOpenSettings = openPane;
+        MeetingNudgeService::shared().onOpenSettings = openPane;
         return std::make_unique<MenuBarController>([windows] { windows->about().show(); },
                                                    std::move(quit), ports.desktopAppearance,
                                                    RecordingCoordinator::shared().state);
