@@ -93,7 +93,7 @@ const char* beforeMeetingFooter(CalendarNudgeMode mode) {
             return localizable(
                 "CalendarSettings",
                 "Korvane won't ask about your meetings or record them by itself. You can still "
-                "record one from the Meetings page in the ridud.");
+                "record one from the Meetings page in the Island.");
         case CalendarNudgeMode::ask:
             return localizable(
                 "CalendarSettings",

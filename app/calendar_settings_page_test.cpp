@@ -75,7 +75,7 @@ TEST(CalendarSettingsPage, choicesFindOnlyTheValuesTheyOffer) {
 TEST(CalendarSettingsPage, beforeMeetingNoteFollowsTheMode) {
     EXPECT_STREQ(beforeMeetingFooter(CalendarNudgeMode::off),
                  "Korvane won't ask about your meetings or record them by itself. You can still "
-                 "record one from the Meetings page in the ridud.");
+                 "record one from the Meetings page in the Island.");
     EXPECT_STREQ(beforeMeetingFooter(CalendarNudgeMode::ask),
                  "A countdown asks shortly before each meeting, and only Record now starts a "
                  "recording. If you don't answer, nothing is recorded.");
