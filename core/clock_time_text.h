@@ -3,7 +3,9 @@
 // Clock time text: a moment written as the time of day alone, in the locale's short time style
 // ("3:07 PM" in en_US, "15:07" in de_DE), as messages that name when something ends use it, or as
 // its day alone in the long date style ("December 15, 2026"), as document titles date
-// themselves. Plain functions without state, any thread.
+// themselves, or in the abbreviated date style with or without its time ("Dec 15, 2026",
+// "Dec 15, 2026, 3:07 PM"), as headers date a session. Plain functions without state, any
+// thread.
 
 #include <string>
 #include <string_view>
@@ -21,5 +23,16 @@ std::string shortTimeText(WallTime moment, std::string_view locale, std::string_
 // The day of `moment` without its time, in `locale`'s long date style; `locale` and `timeZone` as
 // above.
 std::string longDateText(WallTime moment, std::string_view locale, std::string_view timeZone = {});
+
+// The day of `moment` without its time, in `locale`'s abbreviated (medium) date style.
+std::string abbreviatedDateText(WallTime moment, std::string_view locale,
+                                std::string_view timeZone = {});
+
+// `moment` in `locale`'s abbreviated date style followed by its short time style.
+std::string abbreviatedDateTimeText(WallTime moment, std::string_view locale,
+                                    std::string_view timeZone = {});
+
+// Whether both moments fall on the same calendar day in `timeZone` (empty: the process's).
+bool onSameDay(WallTime first, WallTime second, std::string_view timeZone = {});
 
 }  // namespace korvane

@@ -17,6 +17,29 @@
 
 namespace korvane {
 
+// Which session a meeting session panel shows: a stored session by id, or the meetings
+// coordinator's live capture.
+struct IslandMeetingSessionTarget {
+    static IslandMeetingSessionTarget stored(Uuid id) { return {id}; }
+    static IslandMeetingSessionTarget capture() { return {std::nullopt}; }
+
+    bool isCapture() const { return !session.has_value(); }
+
+    // None for the capture.
+    std::optional<Uuid> session;
+
+    bool operator==(const IslandMeetingSessionTarget&) const = default;
+};
+
+// The recordings of the meeting on show, handed to its session panel when the meeting was
+// recorded two or more times: which one is shown, how many there are and how to show another
+// (an index from 0 to count - 1, newest first).
+struct IslandMeetingRecordings {
+    int index = 0;
+    int count = 0;
+    std::function<void(int)> select;
+};
+
 // The Meetings notes editor: the page's pending edit of a meeting's notes.
 class IslandMeetingNotesEditor {
 public:
@@ -26,7 +49,8 @@ public:
     // Cancels the pending save and writes the edited notes into their answer now; nothing when
     // nothing is being edited.
     void commit() {
-        if (auto save = std::exchange(pendingSave, {})) save();
+        if (auto save = std::exchange(pendingSave, {}))
+            save();
     }
 };
 

@@ -392,6 +392,33 @@ QtObject {
     readonly property int calendarExplainerSpacing: 14
     readonly property int calendarExplainerTitleFont: 17
 
+    // The meeting session panel's header: a row at least 34 high, its parts 10 apart; the 28-point
+    // round icon; the 14-point title over the 11-point details line, 2 apart.
+    readonly property real meetingHeaderMinHeight: 34
+    readonly property real meetingHeaderSpacing: 10
+    readonly property real meetingHeaderIcon: 28
+    readonly property real meetingHeaderIconGlyph: 12
+    readonly property real meetingHeaderLineSpacing: 2
+    readonly property real meetingHeaderTitleSpacing: 6
+    readonly property real meetingHeaderTitleFont: 14
+    readonly property real meetingHeaderPencilGap: 5
+    readonly property real meetingHeaderPencilGlyph: 9
+    readonly property real meetingHeaderNameMaxWidth: 260
+    readonly property real meetingHeaderNamePaddingX: 6
+    readonly property real meetingHeaderNamePaddingY: 2
+    readonly property real meetingHeaderNameRadius: 6
+    readonly property real meetingHeaderStepperFont: 10.5
+    readonly property real meetingHeaderStepperGlyph: 9
+    readonly property real meetingHeaderDetailsFont: 11
+    readonly property real meetingHeaderDetailsSpacing: 5
+    readonly property real meetingHeaderGuestsGlyph: 8
+    readonly property real meetingHeaderGuestsGap: 2
+    readonly property real meetingHeaderLabelDot: 5
+    readonly property real meetingHeaderLabelGap: 3
+    readonly property real meetingHeaderLabelButtonWidth: 16
+    readonly property real meetingHeaderLabelButtonHeight: 14
+    readonly property real meetingHeaderSpacerMin: 6
+
     // Corner radii.
     readonly property int radiusSmall: 7
     // A model's symbol tile on a settings row.

@@ -1,0 +1,186 @@
+#include "app/island_meeting_session_views.h"
+
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+#include "assistant/assistant_screenshot_store.h"
+#include "assistant/assistant_session_store.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/speech/assistant_transcriber.h"
+#include "assistant/speech/speech_assets.h"
+#include "capture/screenshots/screenshot_capture_service.h"
+#include "core/logger.h"
+#include "core/serial_queue.h"
+#include "dictation/capture/audio_capture_engine.h"
+#include "dictation/capture/system_audio_tap_engine.h"
+#include "island/views/island_meeting_session_header_model.h"
+#include "meetings/calendar_store.h"
+#include "platform/audio_input_engine.h"
+#include "platform/audio_system.h"
+#include "platform/defaults_store.h"
+#include "platform/platform_ports.h"
+#include "settings/app_settings.h"
+
+namespace korvane::app {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A meetings coordinator of its own over the program's ports, with settings and a session store
+// in a folder of the preview's own; owned by the view model it serves.
+class MeetingSessionPreviewWorld : public QObject {
+public:
+    explicit MeetingSessionPreviewWorld(const platform::PlatformPorts& ports)
+        : settings(ports.defaults.standard(),
+                   AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
+          store(folder_.path().toStdString(), ports.mainQueue, storeEnvironment()),
+          pictures_((folder_.path() + QStringLiteral("/Screenshots")).toStdString(),
+                    ports.pictureCodec, ports.mainQueue, ports.mainQueue),
+          speechAssets_({ports.speechAnalyzer, ports.mainQueue, ports.mainQueue,
+                         [] { return std::string("en-US"); }}),
+          screenCapture_(ports.pictureCodec, ports.screenGrabber, ports.mainQueue, ports.mainQueue),
+          calendar_(ports.calendars, {settings.calendarEnabled, settings.calendarWatchedIDs}),
+          coordinator(AssistantCoordinatorKind::meetings,
+                      AssistantCoordinatorEnvironment{
+                          .mainQueue = ports.mainQueue,
+                          .settings = settings,
+                          .sessions = store,
+                          .screenshots = pictures_,
+                          .makeMicrophone =
+                              [&ports] {
+                                  return std::make_unique<AudioCaptureEngine>(
+                                      ports.audio.makeInputEngine(), ports.mainQueue);
+                              },
+                          .makeSystemTap =
+                              [&ports] {
+                                  return std::make_unique<SystemAudioTapEngine>(
+                                      ports.audio, ports.defaults.standard());
+                              },
+                          .classifyNotesFormat = {},
+                          .audioDevices = ports.audio.devices(),
+                          .requestMicrophoneAccess = {},
+                          .speechAssets = speechAssets_,
+                          .makeTranscriber =
+                              [this](const std::string& languageCode, const Logger& log) {
+                                  return makeAssistantTranscriber(languageCode, log, speechAssets_);
+                              },
+                          .makeEngine = {},
+                          .calendar = calendar_,
+                          .screenCapture = screenCapture_,
+                      }),
+          mainQueue(ports.mainQueue) {
+        coordinator.switchMode(AssistantMode::meetingNotes);
+    }
+
+    // Stores a meeting session of 45 minutes that ended an hour ago and opens it.
+    void openStored(const char* title, std::vector<std::string> labels,
+                    std::vector<std::string> guests) {
+        const WallTime end = mainQueue.clock().now() - 1h;
+        AssistantSessionRecord record{
+            .id = Uuid::random(), .startedAt = end - 45min, .endedAt = end};
+        record.mode = AssistantMode::meetingNotes;
+        record.title = title;
+        record.lines.push_back(
+            {AssistantSessionLine::Kind::them, "Shall we start?", record.startedAt, std::nullopt});
+        if (!labels.empty())
+            record.labels = std::move(labels);
+        AssistantMeetingSetup setup;
+        setup.guests = std::move(guests);
+        record.meetingSetup = setup;
+        store.upsert(record);
+        coordinator.openSession(record);
+    }
+
+    IslandMeetingSessionHeaderInputs headerInputs(std::optional<IslandMeetingRecordings> shown) {
+        return {.coordinator = coordinator,
+                .sessions = store,
+                .settings = settings,
+                .mainQueue = mainQueue,
+                .labelPickerTarget = labelPickerTarget,
+                .recordings = std::move(shown)};
+    }
+
+private:
+    AssistantSessionStoreEnvironment storeEnvironment() {
+        AssistantSessionStoreEnvironment environment;
+        environment.archiveQueue = &archiveQueue_;
+        return environment;
+    }
+
+    QTemporaryDir folder_;
+    SerialQueue archiveQueue_{"app.korvane.preview-meeting-archive"};
+
+public:
+    AppSettings settings;
+    AssistantSessionStore store;
+
+private:
+    AssistantScreenshotStore pictures_;
+    SpeechAssets speechAssets_;
+    ScreenshotCaptureService screenCapture_;
+    CalendarStore calendar_;
+
+public:
+    AssistantCoordinator coordinator;
+    Scheduler& mainQueue;
+    Observable<std::optional<AssistantLabelTarget>> labelPickerTarget;
+};
+
+enum class HeaderPreview { renaming, labels, stepper };
+
+std::unique_ptr<QObject> headerPreview(const platform::PlatformPorts& ports, HeaderPreview kind) {
+    auto* world = new MeetingSessionPreviewWorld(ports);
+    std::optional<IslandMeetingRecordings> recordings;
+    switch (kind) {
+        case HeaderPreview::renaming:
+            world->openStored("Weekly design review", {"Design"}, {"Ann", "Bob"});
+            break;
+        case HeaderPreview::labels:
+            world->openStored("Acme onboarding call",
+                              {"Customer interviews", "Acme", "Q3 planning"},
+                              {"Ann", "Bob", "Cleo"});
+            break;
+        case HeaderPreview::stepper:
+            world->openStored("Daily standup", {"Standup"}, {});
+            recordings = IslandMeetingRecordings{1, 3, [](int) {}};
+            break;
+    }
+    auto model = std::make_unique<IslandMeetingSessionHeaderModel>(
+        world->headerInputs(std::move(recordings)));
+    world->setParent(model.get());
+    if (kind == HeaderPreview::renaming) {
+        model->beginRename();
+        model->setName(QStringLiteral("Weekly design review, Q3"));
+    }
+    return model;
+}
+
+}  // namespace
+
+void registerIslandMeetingSessionViews(ViewRegistry& registry) {
+    const QUrl header(
+        QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandMeetingSessionHeaderPreview.qml"));
+    const struct {
+        const char* name;
+        HeaderPreview kind;
+    } previews[] = {
+        {"IslandMeetingSessionHeader-renaming", HeaderPreview::renaming},
+        {"IslandMeetingSessionHeader-labels", HeaderPreview::labels},
+        {"IslandMeetingSessionHeader-stepper", HeaderPreview::stepper},
+    };
+    for (const auto& preview : previews) {
+        auto added = registry.add({preview.name, header,
+                                   [kind = preview.kind](const platform::PlatformPorts& ports) {
+                                       return headerPreview(ports, kind);
+                                   },
+                                   QSize(520, 64)});
+        if (!added)
+            Logger("app", "views").error("{}", added.error().message);
+    }
+}
+
+}  // namespace korvane::app

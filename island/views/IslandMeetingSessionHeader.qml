@@ -1,0 +1,284 @@
+// The meeting session panel's header: the round icon (capturing or not), the session's name with
+// its in-place rename and the recordings stepper, the details line (time, guests, labels and the
+// label button), and at the right end the capture control the panel hands in.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: header
+
+    required property IslandMeetingSessionHeaderModel viewModel
+    // The capture control at the right end; none leaves the end empty.
+    property Component captureControl: null
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: Math.max(Theme.meetingHeaderMinHeight, row.implicitHeight)
+
+    RowLayout {
+        id: row
+
+        anchors.fill: parent
+        spacing: Theme.meetingHeaderSpacing
+
+        Rectangle {
+            Layout.alignment: Qt.AlignVCenter
+            implicitWidth: Theme.meetingHeaderIcon
+            implicitHeight: Theme.meetingHeaderIcon
+            radius: width / 2
+            color: header.viewModel.capturing ? Theme.stopRed : Theme.islandAccent
+            Accessible.ignored: true
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: header.viewModel.icon
+                size: Theme.meetingHeaderIconGlyph
+                weight: Font.DemiBold
+                color: "black"
+            }
+        }
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignVCenter
+            Layout.fillWidth: true
+            spacing: Theme.meetingHeaderLineSpacing
+
+            RowLayout {
+                spacing: Theme.meetingHeaderTitleSpacing
+
+                IslandButton {
+                    id: titleButton
+
+                    visible: !header.viewModel.renaming
+                    enabled: header.viewModel.canRename
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                    kind: IslandButtonStyle.Text
+                    ToolTip.visible: hovered && header.viewModel.titleTooltip !== ""
+                    ToolTip.text: header.viewModel.titleTooltip
+                    Accessible.name: header.viewModel.title
+                    Accessible.description: header.viewModel.titleTooltip
+                    onClicked: header.viewModel.beginRename()
+
+                    contentItem: RowLayout {
+                        spacing: Theme.meetingHeaderPencilGap
+
+                        Text {
+                            Layout.fillWidth: true
+                            text: header.viewModel.title
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            font.pixelSize: Theme.meetingHeaderTitleFont
+                            font.weight: Font.DemiBold
+                            color: Theme.withAlpha(Theme.islandText,
+                                                   header.viewModel.untitled ? 0.6 : 1)
+                        }
+                        SymbolIcon {
+                            visible: header.viewModel.canRename
+                            symbol: "pencil"
+                            size: Theme.meetingHeaderPencilGlyph
+                            weight: Font.DemiBold
+                            color: pencilTint.color
+
+                            IslandHoverColor {
+                                id: pencilTint
+
+                                resting: "transparent"
+                                hovered: Theme.withAlpha(Theme.islandText, 0.6)
+                            }
+                        }
+                    }
+                }
+
+                TextField {
+                    id: nameField
+
+                    visible: header.viewModel.renaming
+                    Layout.maximumWidth: Theme.meetingHeaderNameMaxWidth
+                    Layout.fillWidth: true
+                    text: header.viewModel.name
+                    placeholderText: qsTr("Session name")
+                    placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
+                    color: Theme.islandText
+                    font.pixelSize: Theme.meetingHeaderTitleFont
+                    font.weight: Font.DemiBold
+                    leftPadding: Theme.meetingHeaderNamePaddingX
+                    rightPadding: Theme.meetingHeaderNamePaddingX
+                    topPadding: Theme.meetingHeaderNamePaddingY
+                    bottomPadding: Theme.meetingHeaderNamePaddingY
+                    focus: header.viewModel.nameFocused
+                    Accessible.name: qsTr("Session name")
+                    background: Rectangle {
+                        radius: Theme.meetingHeaderNameRadius
+                        color: Theme.withAlpha(Theme.islandText, 0.1)
+                        border.width: 1
+                        border.color: Theme.withAlpha(Theme.islandAccent, 0.6)
+                    }
+                    onTextEdited: header.viewModel.name = text
+                    onAccepted: header.viewModel.commitRename()
+                    onActiveFocusChanged: {
+                        if (!activeFocus && header.viewModel.renaming)
+                            header.viewModel.commitRename()
+                    }
+                    onVisibleChanged: {
+                        if (visible && header.viewModel.nameFocused)
+                            forceActiveFocus()
+                    }
+                    Keys.onEscapePressed: header.viewModel.cancelRename()
+
+                    Connections {
+                        target: header.viewModel
+
+                        function onRenameChanged() {
+                            if (header.viewModel.nameFocused && nameField.visible)
+                                nameField.forceActiveFocus()
+                        }
+                    }
+                }
+
+                Row {
+                    visible: header.viewModel.hasStepper
+                    spacing: 1
+
+                    IslandIconButton {
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: "chevron.left"
+                        size: Theme.meetingHeaderStepperGlyph
+                        help: qsTr("Previous recording")
+                        enabled: header.viewModel.canGoBack
+                        onClicked: header.viewModel.showPreviousRecording()
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: header.viewModel.stepperText
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.meetingHeaderStepperFont
+                        font.weight: Font.DemiBold
+                        color: Theme.withAlpha(Theme.islandText, 0.6)
+                    }
+                    IslandIconButton {
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: "chevron.right"
+                        size: Theme.meetingHeaderStepperGlyph
+                        help: qsTr("Next recording")
+                        enabled: header.viewModel.canGoForward
+                        onClicked: header.viewModel.showNextRecording()
+                    }
+                }
+            }
+
+            Row {
+                spacing: Theme.meetingHeaderDetailsSpacing
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: header.viewModel.timeText !== ""
+                    text: header.viewModel.timeText
+                    textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    font.pixelSize: Theme.meetingHeaderDetailsFont
+                    color: Theme.withAlpha(Theme.islandText, 0.55)
+                }
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: header.viewModel.guestCount > 0
+                    spacing: Theme.meetingHeaderGuestsGap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: header.viewModel.guestsAccessibilityText
+
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: "person.2.fill"
+                        size: Theme.meetingHeaderGuestsGlyph
+                        weight: Font.DemiBold
+                        color: Theme.withAlpha(Theme.islandText, 0.55)
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: header.viewModel.guestCount
+                        font.pixelSize: Theme.meetingHeaderDetailsFont
+                        color: Theme.withAlpha(Theme.islandText, 0.55)
+                        Accessible.ignored: true
+                    }
+                }
+                Repeater {
+                    model: header.viewModel.labelChips
+
+                    delegate: Row {
+                        required property var modelData
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: Theme.meetingHeaderLabelGap
+
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Theme.meetingHeaderLabelDot
+                            height: Theme.meetingHeaderLabelDot
+                            radius: width / 2
+                            color: parent.modelData.color
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: parent.modelData.name
+                            textFormat: Text.PlainText
+                            maximumLineCount: 1
+                            font.pixelSize: Theme.meetingHeaderDetailsFont
+                            color: Theme.withAlpha(Theme.islandText, 0.55)
+                        }
+                    }
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: header.viewModel.moreLabelsText !== ""
+                    text: header.viewModel.moreLabelsText
+                    font.pixelSize: Theme.meetingHeaderDetailsFont
+                    color: Theme.withAlpha(Theme.islandText, 0.55)
+                }
+                IslandButton {
+                    anchors.verticalCenter: parent.verticalCenter
+                    kind: IslandButtonStyle.Text
+                    enabled: header.viewModel.canLabel
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Label this session")
+                    Accessible.name: qsTr("Label this session")
+                    onClicked: header.viewModel.openLabelPicker()
+
+                    contentItem: Item {
+                        implicitWidth: Theme.meetingHeaderLabelButtonWidth
+                        implicitHeight: Theme.meetingHeaderLabelButtonHeight
+
+                        SymbolIcon {
+                            anchors.centerIn: parent
+                            symbol: "tag"
+                            size: Theme.meetingHeaderPencilGlyph
+                            weight: Font.DemiBold
+                            color: tagTint.color
+
+                            IslandHoverColor {
+                                id: tagTint
+
+                                resting: Theme.withAlpha(Theme.islandText, 0.45)
+                                hovered: Theme.islandText
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.minimumWidth: Theme.meetingHeaderSpacerMin
+        }
+
+        Loader {
+            Layout.alignment: Qt.AlignVCenter
+            active: header.captureControl !== null
+            sourceComponent: header.captureControl
+        }
+    }
+}

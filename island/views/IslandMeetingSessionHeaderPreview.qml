@@ -1,0 +1,22 @@
+// The meeting session panel's header on the island's black, for the pictures of the views.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: preview
+
+    required property IslandMeetingSessionHeaderModel viewModel
+
+    implicitWidth: 520
+    implicitHeight: header.implicitHeight + 2 * Theme.spacingXl
+    color: Theme.islandFill
+
+    IslandMeetingSessionHeader {
+        id: header
+
+        anchors.fill: parent
+        anchors.margins: Theme.spacingXl
+        viewModel: preview.viewModel
+    }
+}
