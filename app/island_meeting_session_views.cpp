@@ -18,12 +18,16 @@
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "island/views/island_meeting_session_header_model.h"
+#include "island/views/island_meeting_setup_tab_model.h"
+#include "meetings/calendar_event.h"
 #include "meetings/calendar_store.h"
 #include "platform/audio_input_engine.h"
 #include "platform/audio_system.h"
 #include "platform/defaults_store.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
+#include "settings/app_settings_assistant.h"
+#include "settings/remote_model.h"
 
 namespace korvane::app {
 namespace {
@@ -104,6 +108,42 @@ public:
                 .recordings = std::move(shown)};
     }
 
+    IslandMeetingSetupTabInputs setupInputs() {
+        return {.coordinator = coordinator,
+                .settings = settings,
+                .openSettingsAt = [](SettingsDestination) {},
+                .loadLanguages =
+                    [this](const std::string& code, auto done) {
+                        done(speechAssets_.supportedSpeechLanguages(code));
+                    }};
+    }
+
+    // Files the shown session under an invitation of five, three of them named.
+    void attachInvitation() {
+        using RSVP = CalendarPerson::RSVP;
+        const auto person = [](std::optional<std::string> name, RSVP rsvp = RSVP::accepted) {
+            return CalendarPerson{.rsvp = rsvp, .name = std::move(name)};
+        };
+        const WallTime start = mainQueue.clock().now() - 1h;
+        coordinator.attachCalendarEvent(
+            CalendarEvent{
+                .seriesID = "preview-series",
+                .occurrenceID = "preview-occurrence",
+                .start = start,
+                .end = start + 45min,
+                .isAllDay = false,
+                .status = CalendarEvent::Status::confirmed,
+                .attendees = std::vector{person("Maya Chen"), person("Tom Okafor"),
+                                         person("Priya Raman"), person(std::nullopt, RSVP::pending),
+                                         person(std::nullopt, RSVP::tentative)},
+                .title = "Payments roadmap review",
+                .isRecurring = true,
+                .organizer = person("Maya Chen"),
+                .conferenceURL = std::nullopt,
+                .calendarTitle = "Work"},
+            CalendarBinding::manual);
+    }
+
 private:
     AssistantSessionStoreEnvironment storeEnvironment() {
         AssistantSessionStoreEnvironment environment;
@@ -159,6 +199,31 @@ std::unique_ptr<QObject> headerPreview(const platform::PlatformPorts& ports, Hea
     return model;
 }
 
+enum class SetupPreview { ownSetup, modelList };
+
+std::unique_ptr<QObject> setupPreview(const platform::PlatformPorts& ports, SetupPreview kind) {
+    auto* world = new MeetingSessionPreviewWorld(ports);
+    RemoteModel team;
+    team.id = Uuid::random();
+    team.name = "Team GPU server";
+    team.contextWindow = 32768;
+    saveRemoteModel(world->settings, team);
+    world->settings.assistantMeetingEngineID.set("remote:" + team.id.toString());
+    world->settings.assistantMeetingSeriesLabel.set("Payments roadmap");
+    world->openStored("Payments roadmap review", {}, {});
+    world->attachInvitation();
+    world->coordinator.updateMeetingSetup([](AssistantMeetingSetup& setup) {
+        setup.output = AssistantMeetingOutput::minutes;
+        setup.role = "Product manager on the Payments team";
+        setup.background = "Kestrel checkout, the ledger migration, PCI scope.";
+    });
+    auto model = std::make_unique<IslandMeetingSetupTabModel>(world->setupInputs());
+    world->setParent(model.get());
+    if (kind == SetupPreview::modelList)
+        model->toggleModelList();
+    return model;
+}
+
 }  // namespace
 
 void registerIslandMeetingSessionViews(ViewRegistry& registry) {
@@ -178,6 +243,23 @@ void registerIslandMeetingSessionViews(ViewRegistry& registry) {
                                        return headerPreview(ports, kind);
                                    },
                                    QSize(520, 64)});
+        if (!added)
+            Logger("app", "views").error("{}", added.error().message);
+    }
+    const QUrl setup(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandMeetingSetupTabPreview.qml"));
+    const struct {
+        const char* name;
+        SetupPreview kind;
+    } setups[] = {
+        {"IslandMeetingSetupTab", SetupPreview::ownSetup},
+        {"IslandMeetingSetupTab-modelList", SetupPreview::modelList},
+    };
+    for (const auto& preview : setups) {
+        auto added = registry.add({preview.name, setup,
+                                   [kind = preview.kind](const platform::PlatformPorts& ports) {
+                                       return setupPreview(ports, kind);
+                                   },
+                                   QSize(460, 1180)});
         if (!added)
             Logger("app", "views").error("{}", added.error().message);
     }

@@ -5,7 +5,7 @@
 namespace korvane::app {
 
 // The meeting session panel's parts: the header renaming, with labels beyond two and with the
-// recordings stepper.
+// recordings stepper; the Setup tab with a setup of its own, closed and with its model list open.
 void registerIslandMeetingSessionViews(ViewRegistry& registry);
 
 }  // namespace korvane::app

@@ -419,6 +419,42 @@ QtObject {
     readonly property real meetingHeaderLabelButtonHeight: 14
     readonly property real meetingHeaderSpacerMin: 6
 
+    // The meeting session panel's Setup tab: blocks 14 apart inside 6 trailing and 4 bottom;
+    // sections 5 apart; help at 10.5 in white 40%, the footer in white 35%.
+    readonly property real meetingSetupBlockSpacing: 14
+    readonly property real meetingSetupTrailingPadding: 6
+    readonly property real meetingSetupBottomPadding: 4
+    readonly property real meetingSetupSectionSpacing: 5
+    readonly property real meetingSetupHelpFont: 10.5
+    readonly property real meetingSetupStateSpacing: 6
+    readonly property real meetingSetupBadgeFont: 10
+    readonly property real meetingSetupBadgePaddingX: 6
+    readonly property real meetingSetupBadgePaddingY: 2
+    readonly property real meetingSetupBadgeRadius: 5
+    readonly property real meetingSetupTagFont: 9
+    readonly property real meetingSetupTagPaddingX: 5
+    readonly property real meetingSetupTagPaddingY: 1.5
+    readonly property real meetingSetupTagRadius: 4
+    readonly property color meetingSetupPartialOrange: Qt.rgba(1.0, 0.58, 0.0, 1)
+    readonly property real meetingSetupParticipantsMaxHeight: 84
+    readonly property real meetingSetupEditorFont: 12
+    readonly property real meetingSetupEditorPadding: 5
+    readonly property real meetingSetupEditorHeight: 64
+    readonly property real meetingSetupCalendarSpacing: 8
+    readonly property real meetingSetupCalendarSymbol: 11
+    readonly property real meetingSetupCalendarTitleFont: 12
+    readonly property real meetingSetupPickerSpacing: 7
+    readonly property real meetingSetupPickerSymbol: 11
+    readonly property real meetingSetupPickerValueFont: 12
+    readonly property real meetingSetupPickerChevron: 9
+    readonly property real meetingSetupPickerPaddingX: 10
+    readonly property real meetingSetupPickerHeight: 28
+    readonly property real meetingSetupPickerRadius: 8
+    readonly property real meetingSetupListMaxHeight: 150
+    readonly property real meetingSetupLinkFont: 11
+    // The meetings' blue of links and calendar marks, until the island's colours define it.
+    readonly property color meetingSetupLinkBlue: Qt.rgba(0.45, 0.66, 1.0, 1)
+
     // Corner radii.
     readonly property int radiusSmall: 7
     // A model's symbol tile on a settings row.

@@ -469,6 +469,10 @@ void AssistantCoordinator::reloadCalendarAttendees() {
     collaborators_->meetingSetupEditor->reloadCalendarAttendees();
 }
 
+void AssistantCoordinator::rememberRemovedCalendarAttendees(const std::set<std::string>& keys) {
+    collaborators_->workspaces->addRemovedCalendarAttendees(keys);
+}
+
 void AssistantCoordinator::syncMeetingSetup() {
     collaborators_->meetingSetupEditor->syncMeetingSetup();
 }

@@ -218,6 +218,9 @@ public:
     void attachCalendarEvent(const CalendarEvent& event, CalendarBinding binding);
     void detachCalendarEvent();
     void reloadCalendarAttendees();
+    // Remembers calendar guests the user removed from the shown conversation, by attendee key
+    // (attendeeNameKey), until the event changes or its guests are reloaded.
+    void rememberRemovedCalendarAttendees(const std::set<std::string>& keys);
     void syncMeetingSetup();
     void matchCalendarAfterCapture(const AssistantWorkspace& workspace);
     // Switches to meeting notes, starts over when the shown conversation has content (or, for an

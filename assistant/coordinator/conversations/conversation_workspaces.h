@@ -102,6 +102,10 @@ public:
     void setShownSetupSource(std::optional<std::string> templateName, bool cameFromOpenedSession);
     // Forgets the guests the user removed from the shown conversation's calendar event.
     void clearRemovedCalendarAttendees() { shownCalendarAttendeesRemoved_.clear(); }
+    // Remembers guests the user removed from the shown conversation, by attendee key.
+    void addRemovedCalendarAttendees(const std::set<std::string>& keys) {
+        shownCalendarAttendeesRemoved_.insert(keys.begin(), keys.end());
+    }
 
     // The conversations beside the shown one. A stash entry is a mode's own conversation while
     // another mode is shown; `takeStashed` and `takeParked` remove the entry they return.

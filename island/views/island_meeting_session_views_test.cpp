@@ -1,0 +1,105 @@
+// The view models of the meeting session panel's header and Setup tab: what QML reads of them
+// and what their invokables reach, over a real meetings coordinator and session store.
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "assistant/testing/assistant_coordinator_fixture.h"
+#include "core/testing/icu_defaults.h"
+#include "island/views/island_meeting_session_header_model.h"
+#include "island/views/island_meeting_setup_tab_model.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+class IslandMeetingSessionViewsTest : public testing::AssistantCoordinatorFixture {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+
+    IslandMeetingSessionViewsTest() : meetings(make(AssistantCoordinatorKind::meetings)) {
+        meetings->switchMode(AssistantMode::meetingNotes);
+    }
+
+    IslandMeetingSetupTabInputs setupInputs() {
+        return {.coordinator = *meetings,
+                .settings = settings,
+                .openSettingsAt = {},
+                .loadLanguages = {}};
+    }
+
+    testing::ScopedIcuDefaults icu{"en_US", "UTC"};
+    std::unique_ptr<AssistantCoordinator> meetings;
+    Observable<std::optional<AssistantLabelTarget>> labelPickerTarget;
+};
+
+TEST_F(IslandMeetingSessionViewsTest, TheHeaderModelRedrawsAndRenamesThroughTheStore) {
+    AssistantSessionRecord stored{
+        .id = Uuid::random(), .startedAt = mainQueue.now(), .endedAt = mainQueue.now()};
+    stored.mode = AssistantMode::meetingNotes;
+    stored.lines.push_back(
+        {AssistantSessionLine::Kind::them, "Hi", stored.startedAt, std::nullopt});
+    ASSERT_TRUE(sessions->upsert(stored));
+    meetings->openSession(stored);
+    IslandMeetingSessionHeaderModel model({.coordinator = *meetings,
+                                           .sessions = *sessions,
+                                           .settings = settings,
+                                           .mainQueue = mainQueue,
+                                           .labelPickerTarget = labelPickerTarget,
+                                           .recordings = std::nullopt});
+    EXPECT_EQ(model.title(), "Untitled meeting");
+    EXPECT_EQ(model.icon(), "list.clipboard");
+    EXPECT_FALSE(model.hasStepper());
+
+    QSignalSpy viewChanged(&model, &IslandMeetingSessionHeaderModel::viewChanged);
+    QSignalSpy renameChanged(&model, &IslandMeetingSessionHeaderModel::renameChanged);
+    meetings->sessionLabels.set({"Acme"});
+    EXPECT_GE(viewChanged.count(), 1);
+    ASSERT_EQ(model.labelChips().size(), 1);
+    EXPECT_EQ(model.labelChips()[0].toMap()["name"].toString(), "Acme");
+
+    model.beginRename();
+    EXPECT_TRUE(model.renaming());
+    EXPECT_GE(renameChanged.count(), 1);
+    model.setName("Kickoff");
+    model.commitRename();
+    EXPECT_FALSE(model.renaming());
+    EXPECT_EQ(sessions->session(stored.id)->title, "Kickoff");
+    EXPECT_EQ(model.title(), "Kickoff");
+}
+
+TEST_F(IslandMeetingSessionViewsTest, TheAttendeeFieldTurnsFinishedNamesIntoParticipants) {
+    IslandMeetingSetupTabModel model(setupInputs());
+    EXPECT_EQ(model.takeFinishedNames("Ann, Bo"), " Bo") << "the unfinished rest stays typed";
+    EXPECT_EQ(model.guests(), QStringList{"Ann"});
+    model.takeAllNames("ann; Cleo");
+    EXPECT_EQ(model.guests(), (QStringList{"Ann", "Cleo"})) << "a name already there is not added";
+    model.removeGuest(0);
+    model.removeGuest(5);
+    EXPECT_EQ(model.guests(), QStringList{"Cleo"});
+    EXPECT_EQ(meetings->currentConversation().calendarAttendeesRemoved,
+              (std::set<std::string>{"ann"}));
+}
+
+TEST_F(IslandMeetingSessionViewsTest, TheSetupModelNamesTheStateAndMapsChipsToOutputs) {
+    IslandMeetingSetupTabModel model(setupInputs());
+    EXPECT_EQ(model.badgeText(), "My defaults");
+    ASSERT_EQ(model.outputs().size(), 4);
+    EXPECT_EQ(model.outputs()[3].toMap()["title"].toString(), "Chapters");
+    model.chooseOutput(3);
+    model.chooseOutput(4);  // no such chip
+    EXPECT_EQ(meetings->meetingSetup.get()->output, AssistantMeetingOutput::chapters);
+    EXPECT_EQ(model.badgeText(), "This meeting");
+    EXPECT_TRUE(model.outputs()[3].toMap()["marked"].toBool());
+
+    // The same text again stores nothing, so a field's echo never edits the setup.
+    model.setRole("PM");
+    int published = 0;
+    const Subscription watch = meetings->meetingSetup.subscribe([&](const auto&) { ++published; });
+    model.setRole("PM");
+    EXPECT_EQ(published, 0);
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,107 @@
+#include "island/views/island_meeting_setup_tab_model.h"
+
+#include <QVariantMap>
+
+#include "core/localized.h"
+#include "settings/attendee_list.h"
+
+namespace korvane {
+
+namespace {
+constexpr const char* kSetupModelContext = "IslandMeetingSetupTab";
+}
+
+IslandMeetingSetupTabModel::IslandMeetingSetupTabModel(IslandMeetingSetupTabInputs inputs,
+                                                       QObject* parent)
+    : QObject(parent), tab_(std::move(inputs)) {
+    watch_ = tab_.view.subscribe([this](const auto&) { emit viewChanged(); });
+}
+
+QString IslandMeetingSetupTabModel::badgeText() const {
+    return text(followsDefaults() ? localized(kSetupModelContext, "My defaults")
+                                  : localized(kSetupModelContext, "This meeting"));
+}
+
+QString IslandMeetingSetupTabModel::badgeTooltip() const {
+    return text(followsDefaults()
+                    ? localized(kSetupModelContext,
+                                "This session hasn't been set up yet, so it follows your "
+                                "defaults. Changing anything here makes the setup its own.")
+                    : localized(kSetupModelContext,
+                                "This setup belongs to this session alone. Your defaults for new "
+                                "meetings are unchanged."));
+}
+
+QVariantList IslandMeetingSetupTabModel::outputs() const {
+    QVariantList chips;
+    for (const auto& chip : view().outputs) {
+        chips.append(QVariantMap{{QStringLiteral("title"), text(chip.title)},
+                                 {QStringLiteral("symbol"), text(chip.symbol)},
+                                 {QStringLiteral("help"), text(chip.help)},
+                                 {QStringLiteral("marked"), chip.marked}});
+    }
+    return chips;
+}
+
+QStringList IslandMeetingSetupTabModel::guests() const {
+    QStringList names;
+    for (const auto& name : view().guests)
+        names.append(text(name));
+    return names;
+}
+
+QVariantList IslandMeetingSetupTabModel::rows(
+    const std::vector<IslandMeetingSetupTab::ChoiceRow>& rows) {
+    QVariantList shown;
+    for (const auto& row : rows) {
+        shown.append(QVariantMap{{QStringLiteral("key"), text(row.key)},
+                                 {QStringLiteral("title"), text(row.title)},
+                                 {QStringLiteral("marked"), row.marked}});
+    }
+    return shown;
+}
+
+void IslandMeetingSetupTabModel::setRole(const QString& role) {
+    if (role != this->role())
+        tab_.setRole(role.toStdString());
+}
+
+void IslandMeetingSetupTabModel::setBackground(const QString& background) {
+    if (background != this->background())
+        tab_.setBackground(background.toStdString());
+}
+
+void IslandMeetingSetupTabModel::setSeriesLabel(const QString& label) {
+    tab_.setSeriesLabel(label.toStdString());
+}
+
+void IslandMeetingSetupTabModel::chooseOutput(int index) {
+    const auto& chips = view().outputs;
+    if (index >= 0 && index < static_cast<int>(chips.size()))
+        tab_.chooseOutput(chips[static_cast<std::size_t>(index)].output);
+}
+
+void IslandMeetingSetupTabModel::addGuests(const std::vector<std::string>& names) {
+    if (!names.empty())
+        tab_.setGuests(mergeAttendeeNames(names, view().guests));
+}
+
+QString IslandMeetingSetupTabModel::takeFinishedNames(const QString& draft) {
+    AttendeeDraft split = splitAttendeeDraft(draft.toStdString());
+    addGuests(split.names);
+    return text(split.draft);
+}
+
+void IslandMeetingSetupTabModel::takeAllNames(const QString& draft) {
+    addGuests(attendeeNamesFromDraft(draft.toStdString()));
+}
+
+void IslandMeetingSetupTabModel::removeGuest(int index) {
+    std::vector<std::string> names = view().guests;
+    if (index < 0 || index >= static_cast<int>(names.size()))
+        return;
+    names.erase(names.begin() + index);
+    tab_.setGuests(names);
+}
+
+}  // namespace korvane
