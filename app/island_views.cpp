@@ -20,6 +20,7 @@
 #include "island/views/island_band_view_model.h"
 #include "island/views/island_chrome_button_model.h"
 #include "island/views/island_content_view_model.h"
+#include "island/views/island_copy_button_model.h"
 #include "island/views/island_drag_offer.h"
 #include "island/views/island_floating_layer_object.h"
 #include "island/views/island_inline_notice_view_model.h"
@@ -550,6 +551,17 @@ void registerIslandViews(ViewRegistry& registry) {
     }
     addIslandView(registry,
                   {"IslandButtonStyle", islandView("IslandButtonStylePreview.qml"), {}, {}});
+    // The copy button's state after a copy, without a reset: its picture shows the check mark.
+    addIslandView(registry, {"IslandSmallControls",
+                             islandView("IslandSmallControlsPreview.qml"),
+                             [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                                 auto copied = std::make_unique<IslandCopyButtonModel>(
+                                     &ports.pasteboard, nullptr);
+                                 copied->setHelp(QStringLiteral("Copy transcript"));
+                                 copied->copy(QStringLiteral("10:02 You: Let's ship on Friday."));
+                                 return copied;
+                             },
+                             {}});
     struct Peek {
         const char* name;
         IslandPeek peek;

@@ -27,6 +27,7 @@
 #include "assistant/views/diagram_viewer_controller.h"
 #include "dictation/speech_models/model_manager.h"
 #include "island/views/island_accessibility.h"
+#include "island/views/island_copy_button_model.h"
 #include "platform/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
 #include "platform/linux/quick_renderer_choice.h"
@@ -90,6 +91,8 @@ int main(int argc, char* argv[]) {
              viewer.show(request, picture);
          }});
     korvane::AssistantDiagrams::installProgram(&diagrams);
+    // The island's copy buttons write to the clipboard and end their copied state on its timers.
+    korvane::IslandCopyButtonModel::installProgram(&ports.pasteboard, &ports.continuousTimers);
 
     korvane::app::AppDelegate delegate(ports, korvane::app::programLaunchServices(ports, engines),
                                        [](int code) { QApplication::exit(code); });
@@ -100,5 +103,6 @@ int main(int argc, char* argv[]) {
     // when this function returns.
     korvane::ModelManager::finishSharedWork();
     korvane::AssistantDiagrams::installProgram(nullptr);
+    korvane::IslandCopyButtonModel::installProgram(nullptr, nullptr);
     return code;
 }

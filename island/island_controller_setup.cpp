@@ -14,6 +14,7 @@
 #include "core/uuid.h"
 #include "island/island_components.h"
 #include "island/island_controller.h"
+#include "island/island_model.h"
 #include "island/island_widget_context.h"
 #include "island/meetings/soonest_meeting.h"
 #include "island/notices/island_alert_service.h"

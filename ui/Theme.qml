@@ -124,6 +124,12 @@ QtObject {
     // A surface laid over the island page (a chat conversation): its fill and its text.
     readonly property color islandSurfaceFill: "#2c4a7a"
     readonly property color islandAccent: "#ffd60a"
+    // The meeting views' blue (prompt ring and icons, meeting-soon views, calendar marks, the
+    // session panel's links), the red of live recording marks and Stop buttons, and the green of
+    // done marks (the copy button's check mark).
+    readonly property color islandMeetingBlue: Qt.rgba(0.45, 0.66, 1.0, 1)
+    readonly property color islandRecordingRed: Qt.rgba(1.0, 0.27, 0.23, 1)
+    readonly property color islandDoneGreen: Qt.rgba(0.30, 0.85, 0.50, 1)
     // The assistant's accent on the island's surfaces.
     readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
     // The opaque red of the capture tools: Stop capsules and recording dots.
@@ -235,16 +241,31 @@ QtObject {
     readonly property real islandChipFont: 11.5
     readonly property real islandChipSymbol: 10
     readonly property real islandChipHeight: 24
-    readonly property real islandChipGap: 4
+    readonly property real islandChipGap: 5
     readonly property real islandChipInset: 10
     readonly property real islandChipFlowGap: 6
     readonly property real islandChoiceFont: 12
-    readonly property real islandChoiceHeight: 26
+    readonly property real islandChoiceHeight: 24
+    readonly property real islandChoiceInset: 8
+    readonly property real islandChoiceCheckGap: 8
+    readonly property real islandChoiceCheckSymbol: 10
+    readonly property real islandChoiceListRadius: 8
     readonly property real islandChoiceRadius: 6
     readonly property real islandChoiceListInset: 4
     readonly property real islandChoiceListGap: 1
     readonly property real islandFieldRadius: 8
     readonly property real islandFieldFont: 12
+    readonly property real islandFieldHeight: 28
+    readonly property real islandFieldInset: 10
+    // The island's warning line: the triangle (10) and the message (11) 6 apart.
+    readonly property real islandWarningSymbol: 10
+    readonly property real islandWarningFont: 11
+    readonly property real islandWarningGap: 6
+    // The copy button: at least 24 square, its symbol 11.
+    readonly property real islandCopyButtonSize: 24
+    readonly property real islandCopyButtonSymbol: 11
+    // The small controls' spring (response 0.15 s, critically damped), in milliseconds.
+    readonly property int islandControlSpring: 150
     // The assistant panel's header and cards: menu rows (12.5-point titles, 11-point key hints,
     // 28 high, corner 7), the setup card's note (10.5) and the gap in its chip (5).
     readonly property real assistantMenuFont: 12.5

@@ -83,7 +83,7 @@ ColumnLayout {
                 opacity: enabled ? 1 : AssistantAnswersLook.copyDimmed
                 help: pane.viewModel.copyHelp
                 sequence: pane.viewModel.copyShortcut
-                copy: function() { pane.viewModel.copyAnswer() }
+                textToCopy: function() { return pane.viewModel.copyText }
             }
             Row {
                 visible: pane.viewModel.threadCount >= 2

@@ -35,7 +35,7 @@ RowLayout {
         opacity: enabled ? 1 : 0.35
         help: row.viewModel.copyHelp
         sequence: row.viewModel.copySequence
-        copy: function() { row.viewModel.copyShownAnswer() }
+        textToCopy: function() { return row.viewModel.shownAnswerText }
     }
     IslandButton {
         kind: IslandButtonStyle.Tool

@@ -1,5 +1,6 @@
-// A selectable chip of the island's cards: an optional symbol and a title on one line in a
-// capsule; the selected chip is drawn in the assistant's accent.
+// A selectable chip of the island: an optional symbol (10 semibold) and a title (11.5 semibold) on
+// one line, 5 apart, in a 24-point capsule padded 10 on either side. Selected: black on the accent
+// fill; otherwise white at 85% on white at 10%. The caller decides in onClicked what a click means.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -11,8 +12,8 @@ IslandButton {
     property string symbol
     property bool selected: false
 
-    readonly property color tint: selected ? Theme.assistantAccent
-                                           : Theme.withAlpha(Theme.islandText, 0.8)
+    readonly property color tint: selected ? Theme.islandCapsuleContent
+                                           : Theme.withAlpha(Theme.islandText, 0.85)
 
     kind: IslandButtonStyle.Capsule
     Accessible.name: title
@@ -23,10 +24,7 @@ IslandButton {
         implicitWidth: row.implicitWidth + 2 * Theme.islandChipInset
         implicitHeight: Theme.islandChipHeight
         radius: height / 2
-        color: chip.selected ? Theme.withAlpha(Theme.assistantAccent, 0.2)
-                             : Theme.withAlpha(Theme.islandText, 0.08)
-        border.width: 1
-        border.color: chip.selected ? Theme.withAlpha(Theme.assistantAccent, 0.45) : "transparent"
+        color: chip.selected ? Theme.assistantAccent : Theme.withAlpha(Theme.islandText, 0.1)
 
         Row {
             id: row

@@ -1,29 +1,33 @@
-// A list of choice rows (IslandChoiceRow), stacked 1 point apart inside 4 points of padding; it
-// scrolls once it is taller than `maxHeight`.
+// A list of choice rows (IslandChoiceRow) on white at 5%, stacked 1 point apart inside 4 points of
+// padding: exactly as tall as its rows up to `maxHeight`, then `maxHeight` high and scrolling,
+// never with a scroll bar. Its width comes from its container.
 import QtQuick
-import QtQuick.Controls
 import Korvane.Ui
 
-Flickable {
+Rectangle {
     id: list
 
     property real maxHeight: 240
     default property alias content: column.data
 
     implicitHeight: Math.min(column.implicitHeight, maxHeight)
-    contentHeight: column.implicitHeight
-    contentWidth: width
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {
-        policy: list.contentHeight > list.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
-    }
+    radius: Theme.islandChoiceListRadius
+    color: Theme.withAlpha(Theme.islandText, 0.05)
 
-    Column {
-        id: column
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight
+        clip: true
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
 
-        width: list.width
-        padding: Theme.islandChoiceListInset
-        spacing: Theme.islandChoiceListGap
+        Column {
+            id: column
+
+            width: list.width
+            padding: Theme.islandChoiceListInset
+            spacing: Theme.islandChoiceListGap
+        }
     }
 }

@@ -1,6 +1,7 @@
-// A full-width selectable row of a choice list: a check mark in the assistant's accent on the
-// selected row only, then the title on one line, truncated in the middle, in white (80% when not
-// selected).
+// A full-width selectable row of a choice list (IslandChoiceList): a check mark in the accent, seen
+// only on the selected row but keeping its place on every row so the titles line up, then the
+// title on one line, truncated in the middle, white (80% when not selected); the selected row is
+// backed by white at 10%. The caller decides in onClicked what a click means.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -18,27 +19,28 @@ IslandButton {
     Accessible.checkable: true
     Accessible.checked: selected
 
-    contentItem: Item {
-        implicitWidth: check.width + label.implicitWidth + 22
+    contentItem: Rectangle {
+        implicitWidth: label.x + label.implicitWidth + Theme.islandChoiceInset
         implicitHeight: Theme.islandChoiceHeight
+        radius: Theme.islandChoiceRadius
+        color: row.selected ? Theme.withAlpha(Theme.islandText, 0.1) : "transparent"
 
         SymbolIcon {
             id: check
 
-            x: 8
+            x: Theme.islandChoiceInset
             anchors.verticalCenter: parent.verticalCenter
-            width: 12
-            visible: row.selected
+            opacity: row.selected ? 1 : 0
             symbol: "checkmark"
-            size: 10
+            size: Theme.islandChoiceCheckSymbol
             weight: Font.Bold
             color: Theme.assistantAccent
         }
         Text {
             id: label
 
-            x: check.x + check.width + 6
-            width: parent.width - x - 8
+            x: check.x + check.width + Theme.islandChoiceCheckGap
+            width: Math.max(0, parent.width - x - Theme.islandChoiceInset)
             anchors.verticalCenter: parent.verticalCenter
             text: row.title
             textFormat: Text.PlainText

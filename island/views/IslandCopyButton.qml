@@ -1,6 +1,8 @@
-// A tool button that copies a text: "doc.on.doc", briefly "checkmark" once it copied. `copy` puts
-// the text on the clipboard; `sequence` (empty: none) is the keyboard shortcut it carries, whose
-// key label its help already names.
+// The island's copy button: "doc.on.doc", for 1.5 s "checkmark" in the done green once it copied.
+// `textToCopy` is called at each click (or press of `sequence`, its key combination; empty: none)
+// and its result goes to the clipboard as plain text; an empty text changes nothing. `help` is its
+// accessibility label and, followed by `shortcutLabel`, its tooltip. `model` holds the copied
+// state; a picture of the views may hand in one of its own.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -11,17 +13,27 @@ IslandButton {
 
     property string help
     property string sequence
-    property var copy: function() {}
-    property bool copied: false
+    property string shortcutLabel
+    property var textToCopy: function() { return "" }
+    property IslandCopyButtonModel model: IslandCopyButtonModel {}
+
+    readonly property bool copied: model.copied
 
     kind: IslandButtonStyle.Tool
-    ToolTip.visible: hovered && help !== ""
-    ToolTip.text: help
+    ToolTip.visible: hovered && model.tooltip !== ""
+    ToolTip.text: model.tooltip
     Accessible.name: help
-    onClicked: {
-        button.copy()
-        button.copied = true
-        settle.restart()
+    onClicked: model.copy(button.textToCopy())
+
+    Binding {
+        target: button.model
+        property: "help"
+        value: button.help
+    }
+    Binding {
+        target: button.model
+        property: "shortcutLabel"
+        value: button.shortcutLabel
     }
 
     Shortcut {
@@ -30,23 +42,20 @@ IslandButton {
         onActivated: button.clicked()
     }
 
-    Timer {
-        id: settle
-
-        interval: 1200
-        onTriggered: button.copied = false
-    }
-
     contentItem: Item {
-        implicitWidth: 26
-        implicitHeight: 24
+        implicitWidth: Theme.islandCopyButtonSize
+        implicitHeight: Theme.islandCopyButtonSize
 
         IslandSymbol {
             anchors.centerIn: parent
-            symbol: button.copied ? "checkmark" : "doc.on.doc"
-            size: 12
+            symbol: button.model.symbol
+            size: Theme.islandCopyButtonSymbol
             weight: Font.DemiBold
-            color: Theme.withAlpha(Theme.islandText, 0.92)
+            color: button.copied ? Theme.islandDoneGreen : Theme.withAlpha(Theme.islandText, 0.92)
+
+            Behavior on color {
+                ColorAnimation { duration: Theme.islandControlSpring }
+            }
         }
     }
 }

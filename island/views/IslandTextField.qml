@@ -1,5 +1,6 @@
-// The island's single-line text field: white 12-point text on the field background, with its
-// prompt shown while it is empty; assistive tools know it by its label.
+// The island's single-line text field, 28 high: white 12-point text 10 in from either side on the
+// field background, with its prompt in white at 30% while it is empty; assistive tools know it by
+// its label.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -14,13 +15,15 @@ TextField {
     Accessible.description: prompt
 
     placeholderText: prompt
-    placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
+    placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.3)
     color: Theme.islandText
     selectionColor: Theme.withAlpha(Theme.assistantAccent, 0.5)
     font.pixelSize: Theme.islandFieldFont
-    leftPadding: Theme.spacingM
-    rightPadding: Theme.spacingM
-    topPadding: Theme.spacingS
-    bottomPadding: Theme.spacingS
+    leftPadding: Theme.islandFieldInset
+    rightPadding: Theme.islandFieldInset
+    topPadding: 0
+    bottomPadding: 0
+    implicitHeight: Theme.islandFieldHeight
+    verticalAlignment: TextInput.AlignVCenter
     background: IslandFieldBackground {}
 }

@@ -19,6 +19,7 @@
 #include "island/views/island_actions_object.h"
 #include "island/views/island_dictation_view_model.h"
 #include "island/views/island_view_model.h"
+#include "island/views/island_voice_level.h"
 #include "tools/system/testing/microphone_service_sim.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"

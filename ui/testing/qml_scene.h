@@ -20,6 +20,9 @@ struct QmlScene {
     std::string load(const char* qml, QSize size, const QVariantMap& initialProperties = {}) {
         QQmlComponent component(&engine);
         component.setData(qml, QUrl());
+        // Qt 6.4 crashes when asked to create from a component that did not compile.
+        if (!component.isReady())
+            return component.errorString().toStdString();
         root.reset(
             qobject_cast<QQuickItem*>(component.createWithInitialProperties(initialProperties)));
         if (!root)

@@ -1,0 +1,59 @@
+#pragma once
+
+// The line breaking of the island's wrapping layout (IslandFlowLayout): children placed left to
+// right at their ideal sizes, wrapping onto a further row when the next child would pass the
+// available width, like words in a paragraph. Pure functions over the children's sizes, so every
+// flow of chips breaks its lines the same way; each child's size is read once per call. Any thread.
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace korvane {
+
+// A child's ideal size, in points.
+struct IslandFlowSize {
+    double width = 0;
+    double height = 0;
+
+    bool operator==(const IslandFlowSize&) const = default;
+};
+
+// One row: the positions of its children in the child list, in order; its top from the top of the
+// layout; its children's widths plus the spacing between neighbours; its tallest child.
+struct IslandFlowRow {
+    std::vector<int> items;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+
+    bool operator==(const IslandFlowRow&) const = default;
+};
+
+// Where a child goes: its top-left corner from the layout's top-left corner, at its ideal size.
+struct IslandFlowPlacement {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+
+    bool operator==(const IslandFlowPlacement&) const = default;
+};
+
+// Breaks the children into rows. A child whose right edge lands exactly on `maxWidth` stays on
+// its row; the first child of a row stays whatever its width. No children give no rows.
+std::vector<IslandFlowRow> islandFlowRows(std::span<const IslandFlowSize> children, double spacing,
+                                          double maxWidth);
+
+// The size the layout wants for a proposed width (none: its ideal size, every child on one row).
+// With a width it is as wide as proposed and as tall as its rows; an infinite or unusable
+// proposal counts as none, so the layout reports the widest row rather than an infinite width.
+IslandFlowSize islandFlowSizeThatFits(std::span<const IslandFlowSize> children, double spacing,
+                                      std::optional<double> proposedWidth);
+
+// Each child's place within bounds `boundsWidth` wide, in child order: rows left-aligned, each
+// child hanging from its row's top.
+std::vector<IslandFlowPlacement> islandFlowPlacements(std::span<const IslandFlowSize> children,
+                                                      double spacing, double boundsWidth);
+
+}  // namespace korvane

@@ -1,0 +1,101 @@
+#include "island/layout/island_flow_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+struct RowsCase {
+    const char* name;
+    std::vector<IslandFlowSize> children;
+    double spacing;
+    double maxWidth;
+    std::vector<IslandFlowRow> rows;
+};
+
+class IslandFlowRowsTest : public ::testing::TestWithParam<RowsCase> {};
+
+TEST_P(IslandFlowRowsTest, BreaksChildrenIntoRows) {
+    const RowsCase& c = GetParam();
+    EXPECT_EQ(islandFlowRows(c.children, c.spacing, c.maxWidth), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IslandFlowRowsTest,
+    ::testing::Values(
+        RowsCase{"NoChildren", {}, 6, 100, {}},
+        // 40 + 6 + 50 lands exactly on 96 and stays; the third child starts the second row.
+        RowsCase{"ExactFitStaysOnTheRow",
+                 {{40, 24}, {50, 24}, {30, 24}},
+                 6,
+                 96,
+                 {{{0, 1}, 0, 96, 24}, {{2}, 30, 30, 24}}},
+        RowsCase{"OnePointLessWraps",
+                 {{40, 24}, {50, 24}, {30, 24}},
+                 6,
+                 95.9,
+                 {{{0}, 0, 40, 24}, {{1, 2}, 30, 86, 24}}},
+        // A child wider than the row sits alone; the next one starts a new row.
+        RowsCase{"TooWideChildSitsAlone",
+                 {{10, 20}, {200, 20}, {10, 20}},
+                 4,
+                 100,
+                 {{{0}, 0, 10, 20}, {{1}, 24, 200, 20}, {{2}, 48, 10, 20}}},
+        RowsCase{"FirstChildNeverMovedOn", {{500, 20}}, 6, 100, {{{0}, 0, 500, 20}}},
+        // The row is as tall as its tallest child; the next row starts below it plus spacing.
+        RowsCase{"TallestChildSetsTheRowHeight",
+                 {{20, 20}, {20, 24}, {50, 10}},
+                 6,
+                 46,
+                 {{{0, 1}, 0, 46, 24}, {{2}, 30, 50, 10}}},
+        RowsCase{"InfiniteWidthKeepsOneRow",
+                 {{40, 24}, {50, 24}, {30, 24}},
+                 6,
+                 kInfinity,
+                 {{{0, 1, 2}, 0, 132, 24}}}),
+    [](const ::testing::TestParamInfo<RowsCase>& info) { return info.param.name; });
+
+TEST(IslandFlowSizeThatFits, ReportsTheProposedWidthAndTheRowsHeight) {
+    const std::vector<IslandFlowSize> chips = {{40, 24}, {50, 24}, {30, 24}};
+    EXPECT_EQ(islandFlowSizeThatFits(chips, 6, 96.0), (IslandFlowSize{96, 54}));
+    EXPECT_EQ(islandFlowSizeThatFits(chips, 6, 300.0), (IslandFlowSize{300, 24}));
+}
+
+TEST(IslandFlowSizeThatFits, IdealSizeIsOneRow) {
+    const std::vector<IslandFlowSize> chips = {{40, 20}, {50, 24}, {30, 24}};
+    EXPECT_EQ(islandFlowSizeThatFits(chips, 6, std::nullopt), (IslandFlowSize{132, 24}));
+}
+
+TEST(IslandFlowSizeThatFits, InfiniteOrUnusableProposalGivesTheWidestRowNotInfinity) {
+    const std::vector<IslandFlowSize> chips = {{40, 20}, {50, 24}};
+    for (const double proposal :
+         {kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN(), -5.0}) {
+        EXPECT_EQ(islandFlowSizeThatFits(chips, 6, proposal), (IslandFlowSize{96, 24})) << proposal;
+    }
+}
+
+TEST(IslandFlowSizeThatFits, NoChildrenTakeNoHeight) {
+    EXPECT_EQ(islandFlowSizeThatFits({}, 6, 120.0), (IslandFlowSize{120, 0}));
+    EXPECT_EQ(islandFlowSizeThatFits({}, 6, std::nullopt), (IslandFlowSize{0, 0}));
+}
+
+TEST(IslandFlowPlacements, RowsAreLeftAlignedAndChildrenHangFromTheRowTop) {
+    const std::vector<IslandFlowSize> chips = {{20, 20}, {30, 24}, {50, 10}, {10, 10}};
+    const std::vector<IslandFlowPlacement> expected = {
+        {0, 0, 20, 20}, {26, 0, 30, 24}, {0, 30, 50, 10}, {56, 30, 10, 10}};
+    EXPECT_EQ(islandFlowPlacements(chips, 6, 70), expected);
+}
+
+TEST(IslandFlowPlacements, OverwideChildExtendsPastTheBounds) {
+    const std::vector<IslandFlowSize> chips = {{120, 20}, {10, 20}};
+    const std::vector<IslandFlowPlacement> expected = {{0, 0, 120, 20}, {0, 26, 10, 20}};
+    EXPECT_EQ(islandFlowPlacements(chips, 6, 80), expected);
+}
+
+}  // namespace
+}  // namespace korvane

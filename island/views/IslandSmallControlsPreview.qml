@@ -1,0 +1,96 @@
+// The island's small controls, for the pictures of the views: choice rows in a list, a text field
+// empty and filled, a section title over a divider, chips (with and without a symbol, selected)
+// wrapping in a chip flow, a warning of two lines, a remove button and the copy button idle and
+// just after it copied (`viewModel`, a copy button state that has copied).
+import QtQuick
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: root
+
+    property IslandCopyButtonModel viewModel: null
+
+    implicitWidth: 360
+    implicitHeight: column.implicitHeight + 2 * Theme.spacingXl
+    color: Theme.islandFill
+
+    Column {
+        id: column
+
+        x: Theme.spacingXl
+        y: Theme.spacingXl
+        width: parent.width - 2 * x
+        spacing: Theme.spacingL
+
+        IslandSectionTitle { text: qsTr("Conversation language") }
+        IslandChoiceList {
+            width: parent.width
+            maxHeight: 200
+
+            IslandChoiceRow { title: qsTr("Detect automatically") }
+            IslandChoiceRow { title: qsTr("English (United States)"); selected: true }
+            IslandChoiceRow { title: qsTr("A very long engine name that loses letters in its middle, not at its end") }
+        }
+        IslandDivider { width: parent.width }
+        IslandSectionTitle { text: qsTr("Notes shape") }
+        IslandChipFlow {
+            width: parent.width
+
+            Repeater {
+                model: [
+                    {title: qsTr("Detect automatically"), symbol: "sparkles", selected: true},
+                    {title: qsTr("Meeting"), symbol: "", selected: false},
+                    {title: qsTr("Lecture or talk"), symbol: "", selected: false},
+                    {title: qsTr("One-on-one"), symbol: "person.2", selected: false},
+                    {title: qsTr("Interview"), symbol: "", selected: false},
+                    {title: qsTr("Sales or customer call"), symbol: "", selected: false}
+                ]
+
+                IslandChip {
+                    required property var modelData
+
+                    title: modelData.title
+                    symbol: modelData.symbol
+                    selected: modelData.selected
+                }
+            }
+        }
+        IslandSectionTitle { text: qsTr("Your role") }
+        IslandTextField { width: parent.width; prompt: qsTr("Product manager, interviewer, …") }
+        IslandTextField { width: parent.width; text: qsTr("Engineering lead") }
+        IslandWarning {
+            width: parent.width
+            message: qsTr("The notes could not be written: the engine did not answer in time. Try again, or choose another engine in Setup; the transcript is kept.")
+        }
+        Row {
+            spacing: Theme.spacingL
+
+            Rectangle {
+                width: 64
+                height: 40
+                radius: 6
+                color: Theme.islandCard
+
+                IslandRemoveButton {
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    label: qsTr("Remove Screenshot")
+                }
+            }
+            IslandCopyButton {
+                anchors.verticalCenter: parent.verticalCenter
+                help: qsTr("Copy transcript")
+            }
+            IslandCopyButton {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.viewModel !== null
+                help: qsTr("Copy transcript")
+                model: root.viewModel ? root.viewModel : idle
+            }
+        }
+    }
+
+    IslandCopyButtonModel { id: idle }
+}

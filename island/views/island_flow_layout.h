@@ -1,0 +1,43 @@
+#pragma once
+
+// IslandFlowLayout: the island's wrapping layout. It places its visible child items left to right
+// at their implicit (ideal) sizes and wraps them onto further rows, `spacing` apart both ways, when
+// the next child would pass its width (island/layout/island_flow_rows.h breaks the lines). Rows
+// are left-aligned and children hang from their row's top; no child is ever squeezed. Its
+// implicit width puts every child on one row; its implicit height is what its rows need at its
+// width. Each pass reads every child's size once. Repeaters among the children are skipped.
+// Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QQuickItem>
+
+namespace korvane {
+
+class IslandFlowLayout : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)
+
+public:
+    explicit IslandFlowLayout(QQuickItem* parent = nullptr);
+
+    qreal spacing() const { return spacing_; }
+    void setSpacing(qreal spacing);
+
+signals:
+    void spacingChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void updatePolish() override;
+    void componentComplete() override;
+
+private:
+    void watch(QQuickItem* child);
+
+    qreal spacing_ = 0;
+};
+
+}  // namespace korvane
