@@ -473,8 +473,6 @@ QtObject {
     readonly property real meetingSetupPickerRadius: 8
     readonly property real meetingSetupListMaxHeight: 150
     readonly property real meetingSetupLinkFont: 11
-    // The meetings' blue of links and calendar marks, until the island's colours define it.
-    readonly property color meetingSetupLinkBlue: Qt.rgba(0.45, 0.66, 1.0, 1)
 
     // Corner radii.
     readonly property int radiusSmall: 7

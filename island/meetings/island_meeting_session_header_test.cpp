@@ -186,6 +186,23 @@ TEST_F(IslandMeetingSessionHeaderTest, AStoredSessionAddsItsDurationFromAMinuteO
     EXPECT_EQ(header()->view.get().timeText, "12:00\u202FPM \u00B7 5 min");
 }
 
+TEST_F(IslandMeetingSessionHeaderTest, ASessionOfAnotherDayTellsItsDateWithTheTime) {
+    openStored("Retro", std::nullopt, 45min);
+    const auto shown = header();
+    mainQueue.advanceBy(24h);
+    shown->redraw();  // nothing it observes changed: the day did
+    EXPECT_EQ(shown->view.get().timeText, "Jun 1, 2026, 12:00\u202FPM \u00B7 45 min");
+}
+
+TEST_F(IslandMeetingSessionHeaderTest, TheIconFollowsWhetherTheCoordinatorCaptures) {
+    const auto shown = header();
+    EXPECT_FALSE(shown->view.get().capturing);
+    meetings->captureModes.set({AssistantMode::meetingNotes});
+    EXPECT_TRUE(shown->view.get().capturing);
+    meetings->captureModes.set({});
+    EXPECT_FALSE(shown->view.get().capturing);
+}
+
 TEST_F(IslandMeetingSessionHeaderTest, GuestsComeFromTheSessionsSetupElseTheDefaults) {
     const auto shown = header();
     EXPECT_EQ(shown->view.get().guestCount, 0);

@@ -182,6 +182,8 @@ TEST_F(IslandMeetingSetupTabTest, ARemovedNameIsKeptOnlyInsideALongerNameAsWhole
     };
     const Case cases[] = {
         {{"Ann"}, {"Ann Smith"}, {}},
+        // The list is stored as the field gave it, blanks and all.
+        {{"Ann"}, {" Ann Smith "}, {}},
         {{"Ann"}, {"Joanna"}, {"ann"}},
         {{"ann"}, {"Dr. ANN-Marie Lee"}, {}},
         {{"Zoë"}, {"zoe Park"}, {}},

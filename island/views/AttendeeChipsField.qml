@@ -25,13 +25,12 @@ Flickable {
         height: Math.max(field.height, field.contentHeight)
     }
 
-    Flow {
+    IslandChipFlow {
         id: flow
 
         x: Theme.spacingS
         y: Theme.spacingS
         width: field.width - 2 * Theme.spacingS
-        spacing: Theme.islandChipFlowGap
 
         Repeater {
             model: field.viewModel.guests
@@ -80,7 +79,7 @@ Flickable {
         TextField {
             id: draft
 
-            width: Math.max(120, flow.width / 3)
+            implicitWidth: Math.max(120, flow.width / 3)
             placeholderText: field.viewModel.guests.length === 0 ? field.prompt : ""
             placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
             color: Theme.islandText

@@ -28,7 +28,7 @@ Item {
             implicitWidth: Theme.meetingHeaderIcon
             implicitHeight: Theme.meetingHeaderIcon
             radius: width / 2
-            color: header.viewModel.capturing ? Theme.stopRed : Theme.islandAccent
+            color: header.viewModel.capturing ? Theme.islandRecordingRed : Theme.islandAccent
             Accessible.ignored: true
 
             SymbolIcon {

@@ -55,7 +55,7 @@ ScrollView {
         id: linkButton
 
         property string title
-        property color resting: Theme.meetingSetupLinkBlue
+        property color resting: Theme.islandMeetingBlue
 
         kind: IslandButtonStyle.Text
         Accessible.name: title
@@ -163,7 +163,7 @@ ScrollView {
                            ? Theme.withAlpha(Theme.islandText, 0.55) : Theme.islandAccent
                 }
             }
-            Flow {
+            IslandFlowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.meetingSetupStateSpacing
 
@@ -244,7 +244,7 @@ ScrollView {
                 Tag {
                     visible: tab.viewModel.guestsFromCalendar
                     text: qsTr("From Calendar")
-                    tint: Theme.meetingSetupLinkBlue
+                    tint: Theme.islandMeetingBlue
                 }
                 Tag {
                     visible: tab.viewModel.partialGuestsText !== ""
@@ -361,7 +361,7 @@ ScrollView {
                 SymbolIcon {
                     symbol: "calendar"
                     size: Theme.meetingSetupCalendarSymbol
-                    color: Theme.meetingSetupLinkBlue
+                    color: Theme.islandMeetingBlue
                 }
                 Text {
                     Layout.fillWidth: true
