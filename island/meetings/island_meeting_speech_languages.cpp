@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "assistant/speech/shared_speech_assets.h"
 #include "assistant/speech/speech_assets.h"
 #include "core/executor.h"
+#include "core/serial_queue.h"
+#include "platform/platform_ports.h"
 
 namespace korvane {
 
@@ -19,6 +22,13 @@ LoadSpeechLanguages speechLanguagesOffMainThread(const SpeechAssets& assets, Exe
             });
         });
     };
+}
+
+const LoadSpeechLanguages& sharedSpeechLanguages() {
+    static SerialQueue reader("app.korvane.island.speech-languages");
+    static const LoadSpeechLanguages load = speechLanguagesOffMainThread(
+        sharedSpeechAssets(), reader, platform::platformPorts().mainQueue);
+    return load;
 }
 
 }  // namespace korvane

@@ -26,4 +26,8 @@ using LoadSpeechLanguages = std::function<void(
 LoadSpeechLanguages speechLanguagesOffMainThread(const SpeechAssets& assets, Executor& worker,
                                                  Executor& mainQueue);
 
+// The program's loader: over its shared speech assets, read on a serial queue of its own and
+// reported on the platform's main queue. Made on first use; main thread.
+const LoadSpeechLanguages& sharedSpeechLanguages();
+
 }  // namespace korvane
