@@ -9,6 +9,7 @@
 #include "app/island_assistant_views.h"
 #include "app/island_chat_views.h"
 #include "app/island_dictation_views.h"
+#include "app/island_meeting_session_views.h"
 #include "app/island_views.h"
 #include "app/meeting_countdown_views.h"
 #include "app/platform_views.h"
@@ -28,6 +29,7 @@ ViewRegistry allViews() {
     registerIslandChatViews(registry);
     registerIslandViews(registry);
     registerIslandAssistantViews(registry);
+    registerIslandMeetingSessionViews(registry);
     registerMeetingCountdownViews(registry);
     registerIslandDictationViews(registry);
     registerPlatformViews(registry);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "core/clock.h"
@@ -40,6 +41,11 @@ public:
     Observable<bool> showsHistory{false};
     // What the page opened from its history; cleared when the page returns to today.
     Observable<std::optional<IslandMeetingFocus>> openedTarget;
+    // The session panel's reading state: whether the write-up chooser replaces the notes, the
+    // thread of answers the Notes tab shows (none: the newest), and the draft follow-up question.
+    Observable<bool> choosingOutput{false};
+    Observable<std::optional<int>> browsedThread;
+    Observable<std::string> followUp;
 
     IslandMeetingNotesEditor editor;
 
