@@ -22,6 +22,7 @@
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "island/views/island_meeting_follow_up_bar_model.h"
+#include "island/views/island_meeting_notes_tab_model.h"
 #include "island/views/island_meeting_output_chooser_model.h"
 #include "meetings/calendar_store.h"
 #include "meetings/island_meetings_navigation.h"
@@ -42,7 +43,8 @@ using namespace std::chrono_literals;
 class MeetingSessionPreviewWorld : public QObject {
 public:
     explicit MeetingSessionPreviewWorld(const platform::PlatformPorts& ports)
-        : settings(ports.defaults.standard(),
+        : ports_(ports),
+          settings(ports.defaults.standard(),
                    AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
           sessions_(folder_.path().toStdString() + "/Sessions", ports.mainQueue,
                     sessionsEnvironment()),
@@ -104,6 +106,35 @@ public:
         settings.assistantMeetingEngineID.set("remote:" + model.id.toString());
     }
 
+    // The Notes tab over this world.
+    std::unique_ptr<IslandMeetingNotesTabModel> notesTab() {
+        return std::make_unique<IslandMeetingNotesTabModel>(
+            IslandMeetingNotesTabInputs{coordinator, settings, navigation, sessions_,
+                                        ports_.mainQueue, ports_.pasteboard, ports_.fileChooser});
+    }
+
+    // Opens a stored meeting of one line with this summary and no write-up.
+    void openStoredMeeting(std::string summary) {
+        AssistantSessionRecord record;
+        record.id = Uuid::random();
+        record.mode = AssistantMode::meetingNotes;
+        record.startedAt = *parseIso8601("2026-06-11T09:30:00Z");
+        record.endedAt = record.startedAt + 30min;
+        record.lines = {{AssistantSessionLine::Kind::them, "Let's start with the launch date.",
+                         record.startedAt, std::nullopt}};
+        record.summary = std::move(summary);
+        sessions_.upsert(record);
+        coordinator.openSession(record);
+    }
+
+    // Shows these answers in the meeting on show.
+    void showAnswers(std::vector<AssistantAnswer> answers) {
+        AssistantConversation shown = coordinator.currentConversation();
+        shown.answers = std::move(answers);
+        coordinator.showConversation(shown);
+    }
+
+    const platform::PlatformPorts& ports_;
     AppSettings settings;
 
 private:
@@ -155,6 +186,89 @@ std::unique_ptr<QObject> followUpBarPreview(const platform::PlatformPorts& ports
     return model;
 }
 
+// Meeting notes of a planning meeting, and a "Shorter" rewrite of them.
+AssistantAnswer previewNotes() {
+    AssistantAnswer notes;
+    notes.text =
+        "## Summary\nThe team agreed to ship the new onboarding on **Friday** and to keep the "
+        "old flow for one more week.\n\n## Decisions\n- Ship on Friday\n- Keep the old flow "
+        "until 20 June\n\n## Action items\n- **Ann** — the launch checklist, by Thursday\n"
+        "- **Bob** — the release notes";
+    notes.model = "qwen";
+    notes.date = *parseIso8601("2026-06-11T10:15:00Z");
+    notes.question = request(AssistantMeetingOutput::notes);
+    notes.meetingOutput = AssistantMeetingOutput::notes;
+    return notes;
+}
+
+std::unique_ptr<QObject> withWorld(std::unique_ptr<QObject> model,
+                                   std::unique_ptr<MeetingSessionPreviewWorld> world) {
+    world.release()->setParent(model.get());
+    return model;
+}
+
+// Two write-ups, the first with a rewrite: the first thread on show.
+std::unique_ptr<QObject> notesThreadsPreview(const platform::PlatformPorts& ports) {
+    auto world = std::make_unique<MeetingSessionPreviewWorld>(ports);
+    world->showMeeting(3);
+    const AssistantAnswer notes = previewNotes();
+    AssistantAnswer shorter;
+    shorter.text = "- Ship on **Friday**\n- **Ann**: checklist by Thursday";
+    shorter.model = "qwen";
+    shorter.threadID = notes.id;
+    shorter.origin = AssistantRefinement::shorter;
+    shorter.meetingOutput = AssistantMeetingOutput::notes;
+    AssistantAnswer minutes = previewNotes();
+    minutes.id = Uuid::random();
+    minutes.meetingOutput = AssistantMeetingOutput::minutes;
+    minutes.question = request(AssistantMeetingOutput::minutes);
+    world->showAnswers({notes, minutes, shorter});
+    world->navigation.browsedThread.set(0);
+    auto tab = world->notesTab();
+    return withWorld(std::move(tab), std::move(world));
+}
+
+// The notes being edited by hand, after a saved edit (Revert shown).
+std::unique_ptr<QObject> notesEditingPreview(const platform::PlatformPorts& ports) {
+    auto world = std::make_unique<MeetingSessionPreviewWorld>(ports);
+    world->showMeeting(3);
+    AssistantAnswer notes = previewNotes();
+    notes.originalText = notes.text;
+    notes.text += "\n- **Cem** — tell support";
+    notes.editedAt = *parseIso8601("2026-06-11T10:20:00Z");
+    world->showAnswers({notes});
+    auto tab = world->notesTab();
+    world->navigation.editor.begin(notes.id, notes.text);
+    return withWorld(std::move(tab), std::move(world));
+}
+
+// A follow-up being written into the notes' thread.
+std::unique_ptr<QObject> notesProgressPreview(const platform::PlatformPorts& ports) {
+    auto world = std::make_unique<MeetingSessionPreviewWorld>(ports);
+    world->showMeeting(3);
+    const AssistantAnswer notes = previewNotes();
+    world->showAnswers({notes});
+    world->coordinator.answering.set({AssistantMode::meetingNotes});
+    world->coordinator.answeringThreads.set({{AssistantMode::meetingNotes, notes.id}});
+    world->coordinator.answeringTokens.set(
+        {{AssistantMode::meetingNotes, world->coordinator.currentConversation().token}});
+    world->coordinator.liveProgress.set(
+        {{AssistantMode::meetingNotes,
+          AssistantLiveProgress{.activity = "Reading the meeting…",
+                                .text = "Ann owns the launch checklist; Bob writes the"}}});
+    auto tab = world->notesTab();
+    return withWorld(std::move(tab), std::move(world));
+}
+
+// A stored meeting with a summary and no write-up yet.
+std::unique_ptr<QObject> notesEmptyPreview(const platform::PlatformPorts& ports) {
+    auto world = std::make_unique<MeetingSessionPreviewWorld>(ports);
+    world->openStoredMeeting(
+        "The team settled the launch date of the new onboarding and who prepares what.");
+    auto tab = world->notesTab();
+    return withWorld(std::move(tab), std::move(world));
+}
+
 QUrl meetingSessionView(const char* file) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/") + QLatin1String(file));
 }
@@ -162,7 +276,13 @@ QUrl meetingSessionView(const char* file) {
 }  // namespace
 
 void registerIslandMeetingSessionViews(ViewRegistry& registry) {
+    const QUrl notesTab(
+        QStringLiteral("qrc:/qt/qml/Korvane/Assistant/IslandMeetingNotesTabPreview.qml"));
     const ViewEntry entries[] = {
+        {"IslandMeetingNotesTab-threads", notesTab, notesThreadsPreview, QSize(460, 520)},
+        {"IslandMeetingNotesTab-editing", notesTab, notesEditingPreview, QSize(460, 420)},
+        {"IslandMeetingNotesTab-progress", notesTab, notesProgressPreview, QSize(460, 480)},
+        {"IslandMeetingNotesTab-empty", notesTab, notesEmptyPreview, QSize(460, 200)},
         {"IslandMeetingOutputChooser", meetingSessionView("IslandMeetingOutputChooserPreview.qml"),
          chooserPreview, QSize(420, 520)},
         {"IslandMeetingFollowUpBar", meetingSessionView("IslandMeetingFollowUpBarPreview.qml"),

@@ -3,6 +3,10 @@
 //    (2,400 lines, one every three seconds) with a small remote window, so that every kind needs
 //    several parts. The counter gives the pass counts made per redraw (goal: none once each kind
 //    was counted; four again, one per kind, after the transcript, the engine or the setup change).
+//  - threads read again: the Notes tab's thread, pager and byline read after the same 200
+//    answers were published again (goal: no regrouping; the counter gives regroupings per read);
+//  - editor keystrokes: 20 kB of notes typed one character at a time, 0.1 s apart, with a 0.7 s
+//    pause after every 50 characters (goal: one setter call per keystroke and one save per pause).
 // Times are of whatever build it is made in; the counters are the goal.
 
 #include <benchmark/benchmark.h>
@@ -26,11 +30,15 @@
 #include "core/testing/temp_folder.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/system_audio_tap_engine.h"
+#include "island/meetings/island_meeting_notes_writer.h"
+#include "island/views/island_meeting_notes_tab_model.h"
 #include "island/views/island_meeting_output_chooser_model.h"
 #include "meetings/island_meetings_navigation.h"
 #include "meetings/testing/meeting_soon_service_sim.h"
 #include "platform/sim/audio_system_sim.h"
 #include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/file_chooser_sim.h"
+#include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/picture_codec_sim.h"
 #include "platform/sim/screen_grabber_sim.h"
 #include "platform/sim/speech_analyzer_sim.h"
@@ -174,6 +182,80 @@ void chooserRedrawAfterALine(benchmark::State& state) {
         double(chooser.passCountsForTest().countsMadeForTest() - before) / double(redraws);
 }
 BENCHMARK(chooserRedrawAfterALine)->Iterations(20);
+
+// 200 write-ups on show; the same answers published again before each read.
+void threadsReadAgain(benchmark::State& state) {
+    application();
+    MeetingSessionWorld world(10);
+    platform::PasteboardSim pasteboard;
+    platform::FileChooserSim chooser;
+    std::vector<AssistantAnswer> answers;
+    for (int index = 0; index < 200; ++index) {
+        AssistantAnswer answer;
+        answer.text = "## Notes " + std::to_string(index) + "\n- Ship on Friday";
+        answer.model = "qwen";
+        answer.meetingOutput = AssistantMeetingOutput::notes;
+        answers.push_back(std::move(answer));
+    }
+    AssistantConversation shown = world.coordinator.currentConversation();
+    shown.answers = answers;
+    world.coordinator.showConversation(shown);
+    IslandMeetingNotesTabModel tab({world.coordinator, world.settings, world.navigation,
+                                    world.sessions, world.mainQueue, pasteboard, chooser});
+    const std::size_t before = tab.threadBuildsForTest();
+    std::int64_t reads = 0;
+    for (auto _ : state) {
+        world.coordinator.answers.set(world.coordinator.answers.get());
+        benchmark::DoNotOptimize(tab.answers());
+        benchmark::DoNotOptimize(tab.counterText());
+        benchmark::DoNotOptimize(tab.byline());
+        ++reads;
+    }
+    state.counters["regroupings_per_read"] =
+        double(tab.threadBuildsForTest() - before) / double(reads);
+}
+BENCHMARK(threadsReadAgain);
+
+// 20 kB typed into the notes editor; a pause of 0.7 s after every 50 keystrokes.
+void editorTyping(benchmark::State& state) {
+    application();
+    MeetingSessionWorld world(10);
+    AssistantAnswer notes;
+    notes.text = "## Notes";
+    notes.model = "qwen";
+    AssistantConversation shown = world.coordinator.currentConversation();
+    shown.answers = {notes};
+    world.coordinator.showConversation(shown);
+    IslandMeetingNotesEditor& editor = world.navigation.editor;
+    editor.connect(world.mainQueue,
+                   islandMeetingNotesWriter(world.coordinator, world.sessions, world.mainQueue));
+    constexpr std::size_t kTyped = 20 * 1024;
+    std::int64_t keystrokes = 0;
+    std::int64_t pauses = 0;
+    std::size_t saves = 0;
+    for (auto _ : state) {
+        editor.begin(notes.id, notes.text);
+        const std::size_t savesBefore = editor.savesForTest();
+        std::string text = notes.text;
+        text.reserve(kTyped + notes.text.size());
+        for (std::size_t typed = 0; typed < kTyped; ++typed) {
+            text.push_back(typed % 61 == 60 ? '\n' : static_cast<char>('a' + typed % 26));
+            editor.setText(text);
+            ++keystrokes;
+            if (typed % 50 == 49) {
+                world.mainQueue.advanceBy(std::chrono::milliseconds(700));
+                ++pauses;
+            } else {
+                world.mainQueue.advanceBy(std::chrono::milliseconds(100));
+            }
+        }
+        saves += editor.savesForTest() - savesBefore;
+        editor.finish();
+    }
+    state.counters["keystrokes"] = double(keystrokes);
+    state.counters["saves_per_pause"] = double(saves) / double(pauses);
+}
+BENCHMARK(editorTyping)->Iterations(1);
 
 }  // namespace
 }  // namespace korvane

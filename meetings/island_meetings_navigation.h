@@ -9,27 +9,14 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "core/clock.h"
 #include "core/observable.h"
 #include "core/uuid.h"
 #include "meetings/island_meeting_alert.h"
+#include "meetings/island_meeting_notes_editor.h"
 
 namespace korvane {
-
-// The Meetings notes editor: the page's pending edit of a meeting's notes.
-class IslandMeetingNotesEditor {
-public:
-    // The page's save of its pending edit; empty while nothing is being edited.
-    std::function<void()> pendingSave;
-
-    // Cancels the pending save and writes the edited notes into their answer now; nothing when
-    // nothing is being edited.
-    void commit() {
-        if (auto save = std::exchange(pendingSave, {})) save();
-    }
-};
 
 class IslandMeetingsNavigation {
 public:
