@@ -9,6 +9,7 @@
 #include "app/island_assistant_views.h"
 #include "app/island_chat_views.h"
 #include "app/island_dictation_views.h"
+#include "app/island_meeting_notes_views.h"
 #include "app/island_meeting_session_views.h"
 #include "app/island_views.h"
 #include "app/meeting_countdown_views.h"
@@ -30,6 +31,7 @@ ViewRegistry allViews() {
     registerIslandViews(registry);
     registerIslandAssistantViews(registry);
     registerIslandMeetingSessionViews(registry);
+    registerIslandMeetingNotesViews(registry);
     registerMeetingCountdownViews(registry);
     registerIslandDictationViews(registry);
     registerPlatformViews(registry);

@@ -53,14 +53,45 @@ std::unique_ptr<QObject> fileChooserPreview(const platform::PlatformPorts&) {
     return viewModel;
 }
 
+// The chooser saving meeting notes as Markdown, with an older write-up beside the new name.
+std::unique_ptr<QObject> saveChooserPreview(const platform::PlatformPorts&) {
+    auto* folder = new PreviewFolder();
+    const QDir root(folder->path());
+    for (const char* name : {"Meetings", "Projects"})
+        root.mkdir(QLatin1String(name));
+    for (const char* name : {"2026-06-04 Notes.md", "2026-06-09 Full minutes.md", "Todo.txt"}) {
+        QFile file(root.filePath(QLatin1String(name)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("# Notes\n");
+    }
+    platform::FileChooserRequest request;
+    request.saving = true;
+    request.suggestedName = "2026-06-11 Notes.md";
+    request.saveExtension = "md";
+    request.startFolder = folder->path().toStdString();
+    request.prompt = "Save";
+    request.message = "Save as Markdown…";
+    auto viewModel = std::make_unique<platform::FileChooserViewModel>(
+        request, [](std::vector<std::filesystem::path>) {});
+    folder->setParent(viewModel.get());
+    return viewModel;
+}
+
 }  // namespace
 
 void registerPlatformViews(ViewRegistry& registry) {
-    if (auto added = registry.add({"FileChooser",
-                                   QUrl(QStringLiteral(
-                                       "qrc:/qt/qml/Korvane/Platform/FileChooserView.qml")),
-                                   fileChooserPreview,
-                                   {}});
+    if (auto added =
+            registry.add({"FileChooser",
+                          QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Platform/FileChooserView.qml")),
+                          fileChooserPreview,
+                          {}});
+        !added)
+        Logger("app", "views").error("{}", added.error().message);
+    if (auto added =
+            registry.add({"FileChooser-save",
+                          QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Platform/FileChooserView.qml")),
+                          saveChooserPreview,
+                          {}});
         !added)
         Logger("app", "views").error("{}", added.error().message);
 }

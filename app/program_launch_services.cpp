@@ -55,6 +55,7 @@
 #include "island/island_components.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"
+#include "island/meetings/island_meeting_notes_writer.h"
 #include "island/views/island_translation_card.h"
 #include "island/views/island_view_loader.h"
 #include "meetings/meeting_nudge_service.h"
@@ -401,7 +402,13 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines
         // The meeting-stop service reaches the island through the countdown's surface.
         MeetingStopService::shared().countdown = &products.meetingCountdown;
         MeetingNudgeService::shared().setCountdown(&products.meetingCountdown);
-        return std::make_unique<IslandController>(environment, services);
+        auto controller = std::make_unique<IslandController>(environment, services);
+        // The Meetings page's notes editor saves into the meetings assistant's answers.
+        controller->model().meetings().editor.connect(
+            ports.mainQueue,
+            islandMeetingNotesWriter(AssistantCoordinator::meetings(),
+                                     AssistantSessionStore::shared(), ports.mainQueue.clock()));
+        return controller;
     });
 }
 

@@ -147,9 +147,14 @@ TEST_F(IslandControllerTest, CompanionWindowsAreAnsweredByThePagesNavigation) {
     meetings.onEscape = [] { return true; };
     EXPECT_TRUE(meetingsWindow.escapeHandler());
     int saves = 0;
-    meetings.editor.pendingSave = [&saves] { ++saves; };
+    IslandMeetingNotesWriter writer;
+    writer.editAnswer = [&saves](auto, Uuid, std::string) { ++saves; };
+    meetings.editor.connect(harness.mainQueue, writer);
+    meetings.editor.begin(Uuid::random(), "Notes");
+    meetings.editor.setText("Notes, edited");
     meetingsWindow.onHide();
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(saves, 1) << "hiding the window saves the pending edit at once";
+    EXPECT_FALSE(meetings.editor.savePending());
 
     EXPECT_FALSE(remindersWindow.escapeHandler());
     controller->model().reminders().draft.set("Call Ana");

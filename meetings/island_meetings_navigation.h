@@ -8,12 +8,13 @@
 
 #include <functional>
 #include <optional>
-#include <utility>
+#include <string>
 
 #include "core/clock.h"
 #include "core/observable.h"
 #include "core/uuid.h"
 #include "meetings/island_meeting_alert.h"
+#include "meetings/island_meeting_notes_editor.h"
 
 namespace korvane {
 
@@ -40,20 +41,6 @@ struct IslandMeetingRecordings {
     std::function<void(int)> select;
 };
 
-// The Meetings notes editor: the page's pending edit of a meeting's notes.
-class IslandMeetingNotesEditor {
-public:
-    // The page's save of its pending edit; empty while nothing is being edited.
-    std::function<void()> pendingSave;
-
-    // Cancels the pending save and writes the edited notes into their answer now; nothing when
-    // nothing is being edited.
-    void commit() {
-        if (auto save = std::exchange(pendingSave, {}))
-            save();
-    }
-};
-
 class IslandMeetingsNavigation {
 public:
     // The moment whose day the page shows.
@@ -64,6 +51,11 @@ public:
     Observable<bool> showsHistory{false};
     // What the page opened from its history; cleared when the page returns to today.
     Observable<std::optional<IslandMeetingFocus>> openedTarget;
+    // The session panel's reading state: whether the write-up chooser replaces the notes, the
+    // thread of answers the Notes tab shows (none: the newest), and the draft follow-up question.
+    Observable<bool> choosingOutput{false};
+    Observable<std::optional<int>> browsedThread;
+    Observable<std::string> followUp;
 
     IslandMeetingNotesEditor editor;
 

@@ -10,8 +10,12 @@ namespace {
 const WallTime kNow = ManualScheduler::defaultStart();
 const WallTime kMeetingStart = kNow + std::chrono::hours(50);
 
-IslandMeetingFocus event() { return {IslandMeetingFocus::Event{"series-1", kMeetingStart}}; }
-IslandMeetingFocus recording() { return {IslandMeetingFocus::Recording{}}; }
+IslandMeetingFocus event() {
+    return {IslandMeetingFocus::Event{"series-1", kMeetingStart}};
+}
+IslandMeetingFocus recording() {
+    return {IslandMeetingFocus::Recording{}};
+}
 
 TEST(IslandMeetingsNavigationTest, ShowPointsDaySelectionAndFocusAtTheTarget) {
     const Uuid session = Uuid::random();
@@ -69,10 +73,14 @@ TEST(IslandMeetingsNavigationTest, EscapeAndCommitReachThePageOnlyWhenItListens)
     navigation.onEscape = [] { return true; };
     EXPECT_TRUE(navigation.handleEscape());
 
+    ManualScheduler mainQueue;
     int saves = 0;
+    IslandMeetingNotesWriter writer;
+    writer.editAnswer = [&saves](auto, Uuid, std::string) { ++saves; };
+    navigation.editor.connect(mainQueue, writer);
     navigation.editor.commit();
-    navigation.editor.pendingSave = [&saves] { ++saves; };
-    navigation.editor.commit();
+    EXPECT_EQ(saves, 0) << "nothing is being edited";
+    navigation.editor.begin(Uuid::random(), "Notes");
     navigation.editor.commit();
     EXPECT_EQ(saves, 1);
 }

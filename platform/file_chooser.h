@@ -1,7 +1,8 @@
 #pragma once
 
-// FileChooser: asks the user to pick files, folders or both, in one window the program shows in
-// front of the others. The answer comes later, once the user confirms or cancels.
+// FileChooser: asks the user to pick files, folders or both, or where to save one file, in one
+// window the program shows in front of the others. The answer comes later, once the user confirms
+// or cancels. Every open and save of the program goes through it.
 //
 // Main thread: called there; `done` runs there, exactly once, unless the chooser goes first.
 
@@ -25,6 +26,14 @@ struct FileChooserRequest {
     // The confirming button's title and the line above the list, in the interface language.
     std::string prompt;
     std::string message;
+    // Saving: the chooser asks where one new file goes, with `suggestedName` in its name field,
+    // and lists folders beside the files of the type the platform knows for `saveExtension`
+    // ("md"; plain text when it knows none). The answer is one path, which need not exist yet;
+    // a file already there is named only after the user agreed to replace it. The caller writes
+    // the file. `chooseFiles`, `chooseFolders`, `multipleSelection` and `fileTypes` are not used.
+    bool saving = false;
+    std::string suggestedName;
+    std::string saveExtension;
 
     bool operator==(const FileChooserRequest&) const = default;
 };

@@ -473,6 +473,34 @@ QtObject {
     readonly property real meetingSetupPickerRadius: 8
     readonly property real meetingSetupListMaxHeight: 150
     readonly property real meetingSetupLinkFont: 11
+    // The meeting session panel's write-up chooser, follow-up bar and Notes tab.
+    readonly property real meetingChooserRowRadius: 9
+    readonly property real meetingChooserRowInsetH: 8
+    readonly property real meetingChooserRowInsetV: 7
+    readonly property real meetingChooserRowGap: 10
+    readonly property real meetingChooserSymbolWidth: 18
+    readonly property real meetingChooserSymbolSize: 13
+    readonly property real meetingChooserTitleFont: 12.5
+    readonly property real meetingChooserBadgeFont: 10
+    readonly property real meetingChooserLineFont: 11
+    readonly property real meetingFollowUpFieldHeight: 28
+    readonly property real meetingFollowUpFieldInset: 10
+    readonly property real meetingFollowUpFieldFont: 12.5
+    readonly property real meetingFollowUpSendSize: 26
+    readonly property real meetingFollowUpSendSymbol: 11
+    readonly property real meetingFollowUpFade: 18
+    readonly property real meetingFollowUpTrailingGap: 12
+    readonly property int meetingPanelSpringDuration: 150
+    readonly property real meetingNotesHeaderHeight: 22
+    readonly property real meetingNotesBylineFont: 10.5
+    readonly property real meetingNotesPagerSymbol: 9
+    readonly property real meetingNotesToolSymbol: 11
+    readonly property real meetingNotesQuestionFont: 12
+    readonly property real meetingNotesOriginFont: 11
+    readonly property real meetingNotesSummaryFont: 12.5
+    readonly property real meetingNotesEmptyFont: 12
+    readonly property real meetingNotesElsewhereFont: 11.5
+    readonly property real meetingNotesSmallestEditorFont: 11
 
     // Corner radii.
     readonly property int radiusSmall: 7

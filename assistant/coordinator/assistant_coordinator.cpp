@@ -546,6 +546,10 @@ std::string AssistantCoordinator::writeUpDocument(const WriteUpDocumentSource& s
     return korvane::writeUpDocument(source);
 }
 
+std::string AssistantCoordinator::markdownDocument(const AssistantAnswer& writeUp) const {
+    return korvane::writeUpDocument(writeUpDocumentSource(writeUp));
+}
+
 std::string AssistantCoordinator::transcriptText(std::span<const AssistantUtterance> lines) {
     return korvane::transcriptText(lines);
 }

@@ -239,6 +239,9 @@ public:
     // The write-up document of the conversation on screen (conversation_documents.h).
     WriteUpDocumentSource writeUpDocumentSource(const AssistantAnswer& writeUp) const;
     static std::string writeUpDocument(const WriteUpDocumentSource& source);
+    // The whole Markdown document saved for a write-up of the conversation on screen: its
+    // source as above, made into the document.
+    std::string markdownDocument(const AssistantAnswer& writeUp) const;
     static std::string transcriptText(std::span<const AssistantUtterance> utterances);
 
     // ---- Titles and labels (SessionLabeller).

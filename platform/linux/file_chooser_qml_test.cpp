@@ -57,7 +57,8 @@ protected:
         FileChooserViewModel& model = *testing::fileChooserViewModel(window);
         Names names;
         for (int row = 0; row < model.rowCount(); ++row)
-            names.push_back(model.index(row).data(FileChooserViewModel::NameRole).toString().toStdString());
+            names.push_back(
+                model.index(row).data(FileChooserViewModel::NameRole).toString().toStdString());
         return names;
     }
 
@@ -80,8 +81,12 @@ TEST_F(FileChooserQmlTest, ListsFoldersFirstThenTheFilesTheRequestCanTake) {
         Names listed;
     };
     const Case cases[] = {
-        {"any file", request(true, false, false), {"trips", "Work", "alps.png", "beach.png", "notes.txt"}},
-        {"pictures", request(true, true, true, {"image/*"}), {"trips", "Work", "alps.png", "beach.png"}},
+        {"any file",
+         request(true, false, false),
+         {"trips", "Work", "alps.png", "beach.png", "notes.txt"}},
+        {"pictures",
+         request(true, true, true, {"image/*"}),
+         {"trips", "Work", "alps.png", "beach.png"}},
         {"plain text", request(true, false, false, {"text/plain"}), {"trips", "Work", "notes.txt"}},
         {"a folder", request(false, true, false), {"trips", "Work"}},
     };
@@ -104,11 +109,16 @@ TEST_F(FileChooserQmlTest, ShowsThePromptMessageAndFolderAndOffersNewFoldersOnly
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->modality(), Qt::NonModal);
         EXPECT_EQ(window->title().toStdString(), made.message);
-        EXPECT_EQ(testing::fileChooserItem(*window, "message")->property("text").toString().toStdString(),
-                  made.message);
-        EXPECT_EQ(testing::fileChooserItem(*window, "confirmButton")->property("text").toString().toStdString(),
+        EXPECT_EQ(
+            testing::fileChooserItem(*window, "message")->property("text").toString().toStdString(),
+            made.message);
+        EXPECT_EQ(testing::fileChooserItem(*window, "confirmButton")
+                      ->property("text")
+                      .toString()
+                      .toStdString(),
                   made.prompt);
-        EXPECT_EQ(testing::fileChooserViewModel(*window)->folder().toStdString(), made.startFolder->string());
+        EXPECT_EQ(testing::fileChooserViewModel(*window)->folder().toStdString(),
+                  made.startFolder->string());
         EXPECT_EQ(testing::clickInFileChooser(*window, "newFolderButton"), canCreate) << canCreate;
         testing::cancelFileChooser(*window);
     }
@@ -145,7 +155,9 @@ TEST_F(FileChooserQmlTest, KeepsTheWindowOpenForEntriesTheRequestDoesNotTake) {
     const Case cases[] = {
         {"a file of another type", request(true, true, true, {"image/*"}), {entry("notes.txt")}},
         {"a file where folders are chosen", request(false, true, true), {entry("beach.png")}},
-        {"two where one is chosen", request(true, false, false), {entry("beach.png"), entry("notes.txt")}},
+        {"two where one is chosen",
+         request(true, false, false),
+         {entry("beach.png"), entry("notes.txt")}},
         {"a name that names nothing", request(true, true, true), {entry("gone.png")}},
     };
     for (const Case& item : cases) {
@@ -164,7 +176,8 @@ TEST_F(FileChooserQmlTest, OpensAFolderWhereOnlyFilesAreChosenAndGoesBackUp) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(testing::pickInFileChooser(*window, {entry("trips")}));
     EXPECT_TRUE(answers.empty());
-    EXPECT_EQ(testing::fileChooserViewModel(*window)->folder().toStdString(), entry("trips").string());
+    EXPECT_EQ(testing::fileChooserViewModel(*window)->folder().toStdString(),
+              entry("trips").string());
     EXPECT_EQ(listed(*window), Names{"lake.png"});
     ASSERT_TRUE(testing::clickInFileChooser(*window, "upButton"));
     EXPECT_EQ(rowOf(*window, "trips"), 0);
@@ -225,6 +238,61 @@ TEST_F(FileChooserQmlTest, StartsInTheHomeFolderWhenTheStartFolderIsGone) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(testing::fileChooserViewModel(*window)->folder(), QDir::homePath());
     testing::cancelFileChooser(*window);
+}
+
+// Saving: the suggested name, the files of the saved type, walking folders with the name kept,
+// and a taken name asked about before the window answers with it.
+TEST_F(FileChooserQmlTest, SavingProposesTheNameListsItsTypeAndAsksBeforeReplacing) {
+    std::ofstream(entry("old minutes.md")) << "# Old\n";
+    FileChooserRequest made;
+    made.saving = true;
+    made.suggestedName = "2026-03-05 Full minutes.md";
+    made.saveExtension = "md";
+    made.startFolder = entry(".");
+    QQuickView* window = open(made);
+    ASSERT_NE(window, nullptr);
+    FileChooserViewModel& model = *testing::fileChooserViewModel(*window);
+    EXPECT_EQ(listed(*window), (Names{"trips", "Work", "old minutes.md"}))
+        << "folders, then the Markdown files only";
+    EXPECT_EQ(model.location(), QStringLiteral("2026-03-05 Full minutes.md"));
+    EXPECT_FALSE(model.typeName().isEmpty());
+    EXPECT_EQ(model.confirmTitle(), QStringLiteral("Save"));
+
+    // Into a folder and back up: the name stays.
+    ASSERT_TRUE(testing::clickFileChooserEntry(*window, rowOf(*window, "trips"), {}, true));
+    EXPECT_EQ(model.location(), QStringLiteral("2026-03-05 Full minutes.md"));
+    ASSERT_TRUE(testing::clickInFileChooser(*window, "upButton"));
+
+    // A taken name: the question, Cancel keeps the window, Replace answers.
+    ASSERT_TRUE(testing::clickFileChooserEntry(*window, rowOf(*window, "old minutes.md")));
+    EXPECT_EQ(model.location(), QStringLiteral("old minutes.md"));
+    ASSERT_TRUE(testing::clickInFileChooser(*window, "confirmButton"));
+    EXPECT_TRUE(model.replacing());
+    EXPECT_TRUE(answers.empty());
+    ASSERT_TRUE(testing::clickInFileChooser(*window, "keepButton"));
+    EXPECT_FALSE(model.replacing());
+    EXPECT_TRUE(answers.empty());
+    ASSERT_TRUE(testing::clickInFileChooser(*window, "confirmButton"));
+    ASSERT_TRUE(testing::clickInFileChooser(*window, "replaceButton"));
+    EXPECT_EQ(answers, std::vector<PathList>{{entry("old minutes.md")}});
+    EXPECT_EQ(std::filesystem::file_size(entry("old minutes.md")), 6u) << "the caller writes";
+}
+
+TEST_F(FileChooserQmlTest, SavingANewNameAnswersAtOnceAndAnUnknownTypeListsPlainText) {
+    FileChooserRequest made;
+    made.saving = true;
+    made.suggestedName = "Transcript.zzqx";
+    made.saveExtension = "zzqx";
+    made.startFolder = entry(".");
+    QQuickView* window = open(made);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(listed(*window), (Names{"trips", "Work", "notes.txt"}));
+    testing::fileChooserViewModel(*window)->setLocation(QStringLiteral("missing/Transcript.zzqx"));
+    EXPECT_FALSE(testing::clickInFileChooser(*window, "confirmButton"))
+        << "a folder that is not there cannot take the file";
+    testing::fileChooserViewModel(*window)->setLocation(QStringLiteral("Work/Transcript.zzqx"));
+    ASSERT_TRUE(testing::clickInFileChooser(*window, "confirmButton"));
+    EXPECT_EQ(answers, std::vector<PathList>{{entry("Work") / "Transcript.zzqx"}});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The file chooser's window content: the shown folder with Up and New Folder, the request's
 // message, the folder's entries (click selects, Ctrl-click adds to a multiple selection, a double
 // click opens a folder or chooses a file), the location field, Cancel and the confirming button.
+// Saving, the saved type stands beside the name field, and a name that is taken asks whether to
+// replace that file before the window answers.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -173,6 +175,33 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
+            visible: chooser.viewModel.replacing
+            spacing: Theme.spacingM
+
+            Label {
+                objectName: "replaceQuestion"
+                Layout.fillWidth: true
+                text: chooser.viewModel.replaceQuestion
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.warning
+                font.pixelSize: Theme.fontBody
+            }
+            PushButton {
+                objectName: "keepButton"
+                text: qsTr("Cancel")
+                onClicked: chooser.viewModel.keepExisting()
+            }
+            PushButton {
+                objectName: "replaceButton"
+                text: qsTr("Replace")
+                highlighted: true
+                onClicked: chooser.viewModel.replace()
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
             spacing: Theme.spacingM
 
             TextField {
@@ -184,6 +213,14 @@ Rectangle {
                 onTextEdited: chooser.viewModel.location = text
                 onAccepted: chooser.viewModel.confirm()
             }
+            Label {
+                objectName: "typeName"
+                visible: chooser.viewModel.saving
+                text: chooser.viewModel.typeName
+                textFormat: Text.PlainText
+                color: Theme.textSecondary
+                font.pixelSize: Theme.fontCallout
+            }
             PushButton {
                 objectName: "cancelButton"
                 text: qsTr("Cancel")
@@ -193,7 +230,7 @@ Rectangle {
                 objectName: "confirmButton"
                 text: chooser.viewModel.confirmTitle
                 highlighted: true
-                enabled: chooser.viewModel.canConfirm
+                enabled: chooser.viewModel.canConfirm && !chooser.viewModel.replacing
                 onClicked: chooser.viewModel.confirm()
             }
         }

@@ -36,6 +36,14 @@ bool admitsFileType(const QString& path, const FileChooserRequest& request) {
     return admitsType(QMimeDatabase().mimeTypeForFile(path), request);
 }
 
+QString savedFileType(const std::string& extension) {
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(
+        QStringLiteral("file.") + QString::fromStdString(extension), QMimeDatabase::MatchExtension);
+    if (extension.empty() || !type.isValid() || type.isDefault())
+        return QStringLiteral("text/plain");
+    return type.name();
+}
+
 QList<FileChooserEntry> listFolder(const QString& folder, const FileChooserRequest& request) {
     const QMimeDatabase types;
     QList<FileChooserEntry> entries;

@@ -29,4 +29,8 @@ QList<FileChooserEntry> listFolder(const QString& folder, const FileChooserReque
 // plain text). No types: every file.
 bool admitsFileType(const QString& path, const FileChooserRequest& request);
 
+// The MIME type the shared MIME database gives files ending in `.extension` ("md":
+// "text/markdown"), or "text/plain" when it knows none.
+QString savedFileType(const std::string& extension);
+
 }  // namespace korvane::platform

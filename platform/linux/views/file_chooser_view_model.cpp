@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QRegularExpression>
 
 #include "core/localized.h"
@@ -18,6 +19,17 @@ QString startFolderOf(const FileChooserRequest& request) {
     return QDir::homePath();
 }
 
+// A save request as the listing reads it: files of the saved type, one at a time.
+FileChooserRequest asListed(FileChooserRequest request) {
+    if (request.saving) {
+        request.chooseFiles = true;
+        request.chooseFolders = false;
+        request.multipleSelection = false;
+        request.fileTypes = {savedFileType(request.saveExtension).toStdString()};
+    }
+    return request;
+}
+
 // The name as the location field shows it: bare alone, quoted among several.
 QString quoted(const QString& name) {
     return QLatin1Char('"') + name + QLatin1Char('"');
@@ -28,10 +40,12 @@ QString quoted(const QString& name) {
 FileChooserViewModel::FileChooserViewModel(FileChooserRequest request, Answer answer,
                                            QObject* parent)
     : QAbstractListModel(parent),
-      request_(std::move(request)),
+      request_(asListed(std::move(request))),
       answer_(std::move(answer)),
       folder_(startFolderOf(request_)) {
     entries_ = listFolder(folder_, request_);
+    if (request_.saving)
+        location_ = fileName_ = QString::fromStdString(request_.suggestedName);
 }
 
 int FileChooserViewModel::rowCount(const QModelIndex& parent) const {
@@ -43,17 +57,17 @@ QVariant FileChooserViewModel::data(const QModelIndex& index, int role) const {
         return {};
     const FileChooserEntry& entry = entries_[index.row()];
     switch (role) {
-    case Qt::DisplayRole:
-    case NameRole:
-        return entry.name;
-    case KindRole:
-        return entry.kind;
-    case IsFolderRole:
-        return entry.isFolder;
-    case SelectedRole:
-        return selected_.contains(entry.path);
-    default:
-        return {};
+        case Qt::DisplayRole:
+        case NameRole:
+            return entry.name;
+        case KindRole:
+            return entry.kind;
+        case IsFolderRole:
+            return entry.isFolder;
+        case SelectedRole:
+            return selected_.contains(entry.path);
+        default:
+            return {};
     }
 }
 
@@ -72,7 +86,12 @@ void FileChooserViewModel::setLocation(const QString& location) {
     if (location == location_)
         return;
     location_ = location;
+    // Saving, the last name that is not a folder's is the file's, kept while folders are walked.
+    if (request_.saving && !location.trimmed().isEmpty() &&
+        !QFileInfo(QDir(folder_).absoluteFilePath(location.trimmed())).isDir())
+        fileName_ = QFileInfo(location.trimmed()).fileName();
     Q_EMIT locationChanged();
+    keepExisting();
 }
 
 bool FileChooserViewModel::canConfirm() const {
@@ -82,7 +101,21 @@ bool FileChooserViewModel::canConfirm() const {
 QString FileChooserViewModel::confirmTitle() const {
     if (!request_.prompt.empty())
         return QString::fromStdString(request_.prompt);
-    return QString::fromStdString(localized("FileChooser", "Open"));
+    return QString::fromStdString(localized("FileChooser", request_.saving ? "Save" : "Open"));
+}
+
+QString FileChooserViewModel::typeName() const {
+    if (!request_.saving)
+        return {};
+    return QMimeDatabase().mimeTypeForName(savedFileType(request_.saveExtension)).comment();
+}
+
+QString FileChooserViewModel::replaceQuestion() const {
+    if (replacing_.isEmpty())
+        return {};
+    return QString::fromStdString(
+               localized("FileChooser", "“%1” already exists. Do you want to replace it?"))
+        .arg(QFileInfo(replacing_).fileName());
 }
 
 QString FileChooserViewModel::title() const {
@@ -121,7 +154,7 @@ void FileChooserViewModel::openFolder(const QString& path) {
     selected_.clear();
     relist();
     Q_EMIT folderChanged();
-    setLocation({});
+    setLocation(request_.saving ? fileName_ : QString());
 }
 
 void FileChooserViewModel::goUp() {
@@ -150,6 +183,11 @@ bool FileChooserViewModel::confirm() {
     }
     if (verdict.kind == Verdict::refuse)
         return false;
+    if (request_.saving && QFileInfo::exists(verdict.paths.front())) {
+        replacing_ = verdict.paths.front();
+        Q_EMIT replacingChanged();
+        return true;
+    }
     std::vector<std::filesystem::path> chosen;
     for (const QString& path : verdict.paths)
         chosen.emplace_back(path.toStdString());
@@ -159,6 +197,19 @@ bool FileChooserViewModel::confirm() {
 
 void FileChooserViewModel::cancel() {
     answer({});
+}
+
+void FileChooserViewModel::replace() {
+    if (replacing_.isEmpty())
+        return;
+    answer({std::filesystem::path(replacing_.toStdString())});
+}
+
+void FileChooserViewModel::keepExisting() {
+    if (replacing_.isEmpty())
+        return;
+    replacing_.clear();
+    Q_EMIT replacingChanged();
 }
 
 void FileChooserViewModel::answer(std::vector<std::filesystem::path> chosen) {
@@ -186,7 +237,25 @@ QStringList FileChooserViewModel::typedPaths() const {
     return paths;
 }
 
+FileChooserViewModel::Verdict FileChooserViewModel::judgeSaving() const {
+    QString name = location_.trimmed();
+    if (name.isEmpty())
+        return {};
+    if (name == QLatin1String("~") || name.startsWith(QLatin1String("~/")))
+        name.replace(0, 1, QDir::homePath());
+    const QString path = QDir::cleanPath(QDir(folder_).absoluteFilePath(name));
+    const QFileInfo target(path);
+    if (target.isDir())
+        return {Verdict::open, {path}};
+    // A name ending in "/" names a folder, and the new file's folder must be there.
+    if (name.endsWith(QLatin1Char('/')) || !QFileInfo(target.absolutePath()).isDir())
+        return {};
+    return {Verdict::choose, {path}};
+}
+
 FileChooserViewModel::Verdict FileChooserViewModel::judge() const {
+    if (request_.saving)
+        return judgeSaving();
     const QStringList paths = typedPaths();
     // A folder-only chooser with nothing named takes the folder it shows.
     if (paths.isEmpty() && request_.chooseFolders && !request_.chooseFiles)

@@ -7,12 +7,17 @@
 // all, or opens the one folder it names where folders are not chosen; else it refuses and the
 // window stays. Confirm and cancel answer once; later calls do nothing.
 //
+// Saving, the location is the new file's name (the suggested one at first), the list shows the
+// files of the saved type, and confirming a name that is taken asks first whether to replace
+// that file (`replacing`); only Replace answers with it.
+//
 // Main thread only.
+
+#include <QtQml/qqmlregistration.h>
 
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -35,6 +40,12 @@ class FileChooserViewModel : public QAbstractListModel {
     Q_PROPERTY(QString message READ message CONSTANT)
     Q_PROPERTY(QString confirmTitle READ confirmTitle CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(bool saving READ saving CONSTANT)
+    // The saved type's description ("Markdown document"); empty when not saving.
+    Q_PROPERTY(QString typeName READ typeName CONSTANT)
+    // Asking whether to replace the file the location names, with that question.
+    Q_PROPERTY(bool replacing READ replacing NOTIFY replacingChanged)
+    Q_PROPERTY(QString replaceQuestion READ replaceQuestion NOTIFY replacingChanged)
 
 public:
     enum Role { NameRole = Qt::UserRole + 1, KindRole, IsFolderRole, SelectedRole };
@@ -60,6 +71,10 @@ public:
     QString confirmTitle() const;
     // The message, else the confirm title.
     QString title() const;
+    bool saving() const { return request_.saving; }
+    QString typeName() const;
+    bool replacing() const { return !replacing_.isEmpty(); }
+    QString replaceQuestion() const;
 
     // Selects `row` alone, or with `toggle` (Ctrl-click) adds it to the selection or takes it
     // out, where several are chosen.
@@ -74,10 +89,14 @@ public:
     // Answers with the location's entries, or opens the folder it names; false when refused.
     Q_INVOKABLE bool confirm();
     Q_INVOKABLE void cancel();
+    // Answers the replace question: Replace answers with the file, Cancel keeps the window.
+    Q_INVOKABLE void replace();
+    Q_INVOKABLE void keepExisting();
 
 Q_SIGNALS:
     void folderChanged();
     void locationChanged();
+    void replacingChanged();
 
 private:
     struct Verdict {
@@ -85,6 +104,7 @@ private:
         QStringList paths;
     };
     Verdict judge() const;
+    Verdict judgeSaving() const;
     QStringList typedPaths() const;
     void relist();
     void showSelection();
@@ -97,6 +117,10 @@ private:
     // Paths of the selected entries, in the order selected.
     QStringList selected_;
     QString location_;
+    // Saving: the new file's name, kept while the user walks through folders.
+    QString fileName_;
+    // The taken file the user is asked about; empty when not asking.
+    QString replacing_;
 };
 
 }  // namespace korvane::platform

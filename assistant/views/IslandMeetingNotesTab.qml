@@ -1,0 +1,379 @@
+// The Notes tab of the meeting session panel: the write-up chooser, the hand editor, the empty
+// state, the progress of a first write-up, or one thread of write-ups under its header (byline,
+// pager, edit, copy, save) above the follow-up bar. Every decision is the view model's
+// (IslandMeetingNotesTabModel); the answers are drawn by AssistantAnswerView in white.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: tab
+
+    property IslandMeetingNotesTabModel model
+
+    readonly property string content: model ? model.content : "empty"
+
+    IslandMeetingOutputChooser {
+        anchors.fill: parent
+        visible: tab.content === "chooser"
+        model: tab.model ? tab.model.chooser : null
+    }
+
+    // The hand editor: the Markdown text in a monospaced field above its bar.
+    Item {
+        anchors.fill: parent
+        visible: tab.content === "editor"
+
+        IslandFieldBackground {
+            id: field
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: editorBar.top
+            anchors.bottomMargin: Theme.spacingM
+        }
+        ScrollView {
+            anchors.fill: field
+            anchors.margins: Theme.spacingS
+
+            TextArea {
+                objectName: "notesEditor"
+                Accessible.name: tab.model ? tab.model.editorCaption : ""
+                background: null
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                selectByMouse: true
+                color: Theme.islandText
+                font.family: Theme.monospaceFamily
+                font.pixelSize: tab.model ? tab.model.editorFontSize : Theme.fontCallout
+                text: tab.model ? tab.model.editorText : ""
+                onTextChanged: if (tab.model && text !== tab.model.editorText)
+                                   tab.model.editorText = text
+            }
+        }
+        Row {
+            id: editorBar
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            spacing: Theme.spacingM
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: editorBar.width - revert.width - done.width - 2 * editorBar.spacing
+                text: tab.model ? tab.model.editorCaption : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: Theme.meetingNotesBylineFont
+                color: Theme.withAlpha(Theme.islandText, 0.4)
+            }
+            IslandCapsuleButton {
+                id: revert
+
+                anchors.verticalCenter: parent.verticalCenter
+                visible: tab.model ? tab.model.showsRevert : false
+                width: visible ? implicitWidth : 0
+                title: tab.model ? tab.model.revertTitle : ""
+                ToolTip.visible: hovered
+                ToolTip.text: tab.model ? tab.model.revertHelp : ""
+                onClicked: tab.model.revertEditing()
+            }
+            IslandProminentCapsule {
+                id: done
+
+                anchors.verticalCenter: parent.verticalCenter
+                title: tab.model ? tab.model.doneTitle : ""
+                symbol: "checkmark"
+                tint: Theme.islandAccent
+                onClicked: tab.model.finishEditing()
+            }
+        }
+    }
+
+    // Nothing written yet.
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        visible: tab.content === "empty"
+        spacing: Theme.spacingS
+
+        TextEdit {
+            visible: text !== ""
+            width: parent.width
+            bottomPadding: Theme.spacingXs
+            readOnly: true
+            selectByMouse: true
+            text: tab.model ? tab.model.summary : ""
+            textFormat: TextEdit.PlainText
+            wrapMode: TextEdit.Wrap
+            font.pixelSize: Theme.meetingNotesSummaryFont
+            color: Theme.withAlpha(Theme.islandText, 0.85)
+        }
+        Text {
+            width: parent.width
+            text: tab.model ? tab.model.emptyCaption : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.meetingNotesEmptyFont
+            color: Theme.withAlpha(Theme.islandText, 0.45)
+        }
+        Row {
+            visible: tab.model ? tab.model.answeringElsewhere : false
+            spacing: Theme.spacingM
+
+            ProgressSpinner {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Theme.meetingNotesElsewhereFont
+                height: Theme.meetingNotesElsewhereFont
+                running: parent.visible
+                color: Theme.withAlpha(Theme.islandText, 0.4)
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: tab.model ? tab.model.elsewhereText : ""
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.meetingNotesElsewhereFont
+                color: Theme.withAlpha(Theme.islandText, 0.4)
+            }
+        }
+    }
+
+    // A first write-up being written: its progress alone.
+    Flickable {
+        anchors.fill: parent
+        visible: tab.content === "progress"
+        contentWidth: width
+        contentHeight: firstProgress.implicitHeight
+        ScrollBar.vertical: ScrollBar {}
+
+        IslandAnswerProgress {
+            id: firstProgress
+
+            width: parent.width
+            line: tab.model ? tab.model.progressLine : ""
+            text: tab.model ? tab.model.progressText : ""
+            textSize: tab.model ? tab.model.textSize : Theme.fontBody
+        }
+    }
+
+    // The thread on show, under its header and above the follow-up bar.
+    Item {
+        anchors.fill: parent
+        visible: tab.content === "thread"
+
+        Row {
+            id: header
+
+            width: parent.width
+            height: Theme.meetingNotesHeaderHeight
+            spacing: Theme.spacingXs
+
+            Text {
+                id: byline
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: header.width - pager.width - tools.width - 2 * header.spacing
+                text: tab.model ? tab.model.byline : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+                font.pixelSize: Theme.meetingNotesBylineFont
+                color: Theme.withAlpha(Theme.islandText, 0.4)
+            }
+            Row {
+                id: pager
+
+                anchors.verticalCenter: parent.verticalCenter
+                visible: tab.model ? tab.model.showsPager : false
+                width: visible ? implicitWidth : 0
+                spacing: Theme.spacingXs
+
+                IslandIconButton {
+                    symbol: "chevron.left"
+                    size: Theme.meetingNotesPagerSymbol
+                    help: tab.model ? tab.model.previousHelp : ""
+                    enabled: tab.model ? tab.model.canShowPrevious : false
+                    onClicked: tab.model.showPrevious()
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: tab.model ? tab.model.counterText : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.meetingNotesBylineFont
+                    font.weight: Font.DemiBold
+                    color: Theme.withAlpha(Theme.islandText, 0.6)
+                }
+                IslandIconButton {
+                    symbol: "chevron.right"
+                    size: Theme.meetingNotesPagerSymbol
+                    help: tab.model ? tab.model.nextHelp : ""
+                    enabled: tab.model ? tab.model.canShowNext : false
+                    onClicked: tab.model.showNext()
+                }
+            }
+            Row {
+                id: tools
+
+                anchors.verticalCenter: parent.verticalCenter
+                visible: tab.model ? tab.model.hasShownAnswer : false
+
+                IslandIconButton {
+                    symbol: "square.and.pencil"
+                    size: Theme.meetingNotesToolSymbol
+                    help: tab.model ? tab.model.editHelp : ""
+                    onClicked: tab.model.beginEditing()
+                }
+                IslandCopyButton {
+                    help: tab.model ? tab.model.copyHelp : ""
+                    copy: function() { tab.model.copyShownAnswer() }
+                }
+                IslandIconButton {
+                    symbol: "square.and.arrow.down"
+                    size: Theme.meetingNotesToolSymbol
+                    help: tab.model ? tab.model.saveHelp : ""
+                    onClicked: tab.model.saveShownAnswer()
+                }
+            }
+        }
+
+        Flickable {
+            id: thread
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: header.bottom
+            anchors.topMargin: Theme.spacingM
+            anchors.bottom: followUp.top
+            anchors.bottomMargin: Theme.spacingM
+            contentWidth: width
+            contentHeight: threadColumn.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            // Another thread is shown from its top.
+            property string viewID: tab.model ? tab.model.threadViewID : ""
+            onViewIDChanged: contentY = 0
+
+            Column {
+                id: threadColumn
+
+                width: thread.width - Theme.spacingXs
+                spacing: Theme.spacingS
+
+                Row {
+                    visible: question.text !== ""
+                    width: parent.width
+                    spacing: Theme.chatAnswerSpacing
+
+                    SymbolIcon {
+                        symbol: "list.clipboard"
+                        size: Theme.meetingNotesQuestionFont
+                        weight: Font.DemiBold
+                        color: Theme.withAlpha(Theme.islandText, 0.55)
+                    }
+                    TextEdit {
+                        id: question
+
+                        width: parent.width - Theme.meetingNotesQuestionFont - parent.spacing
+                        readOnly: true
+                        selectByMouse: true
+                        text: tab.model ? tab.model.question : ""
+                        textFormat: TextEdit.PlainText
+                        wrapMode: TextEdit.Wrap
+                        font.pixelSize: Theme.meetingNotesQuestionFont
+                        font.weight: Font.DemiBold
+                        color: Theme.withAlpha(Theme.islandText, 0.55)
+                    }
+                }
+                IslandDivider {
+                    visible: question.text !== ""
+                    width: parent.width
+                }
+                Repeater {
+                    model: tab.model ? tab.model.answers : []
+
+                    Column {
+                        id: answer
+
+                        required property var modelData
+                        required property int index
+
+                        width: threadColumn.width
+                        spacing: Theme.spacingS
+
+                        Item {
+                            visible: answer.index > 0
+                            width: 1
+                            height: Theme.spacingXs - answer.spacing
+                        }
+                        IslandDivider {
+                            visible: answer.index > 0
+                            width: parent.width
+                        }
+                        Row {
+                            visible: answer.modelData.originText !== ""
+                            spacing: Theme.spacingXs
+
+                            SymbolIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: answer.modelData.originSymbol
+                                size: Theme.meetingNotesOriginFont
+                                weight: Font.DemiBold
+                                color: Theme.islandAccent
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth, answer.width)
+                                text: answer.modelData.originText
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                                font.pixelSize: Theme.meetingNotesOriginFont
+                                font.weight: Font.DemiBold
+                                color: Theme.islandAccent
+                            }
+                        }
+                        AssistantAnswerView {
+                            width: parent.width
+                            text: answer.modelData.text
+                            textSize: tab.model ? tab.model.textSize : Theme.fontBody
+                        }
+                    }
+                }
+                IslandAnswerProgress {
+                    visible: tab.model ? tab.model.showsProgress : false
+                    width: parent.width
+                    topPadding: Theme.spacingXs
+                    line: tab.model ? tab.model.progressLine : ""
+                    text: tab.model ? tab.model.progressText : ""
+                    textSize: tab.model ? tab.model.textSize : Theme.fontBody
+                }
+            }
+
+            Connections {
+                target: tab.model
+
+                function onScrollToProgressRequested() {
+                    if (tab.model.showsProgress)
+                        thread.contentY = Math.max(0, thread.contentHeight - thread.height)
+                }
+            }
+        }
+
+        IslandMeetingFollowUpBar {
+            id: followUp
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            model: tab.model ? tab.model.followUpBar : null
+        }
+    }
+}

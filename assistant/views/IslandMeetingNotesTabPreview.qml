@@ -1,0 +1,19 @@
+// The Notes tab on the island's black, for the pictures of the views.
+import QtQuick
+import Korvane.Assistant
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: root
+
+    required property IslandMeetingNotesTabModel viewModel
+
+    color: Theme.islandFill
+
+    IslandMeetingNotesTab {
+        anchors.fill: parent
+        anchors.margins: Theme.spacingXxl
+        model: root.viewModel
+    }
+}

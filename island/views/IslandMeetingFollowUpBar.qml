@@ -1,0 +1,120 @@
+// The strip under a shown write-up: rewrites of it as chips in a row that scrolls sideways and
+// fades out at its end, then a one-line question field and a round send button. Decisions in
+// IslandMeetingFollowUpBarModel.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Column {
+    id: bar
+
+    property IslandMeetingFollowUpBarModel model
+
+    spacing: Theme.spacingS
+
+    Flickable {
+        id: chips
+
+        visible: bar.model ? bar.model.refinements.length > 0 : false
+        width: bar.width
+        height: Theme.islandChipHeight
+        contentWidth: chipRow.implicitWidth
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Row {
+            id: chipRow
+
+            spacing: Theme.spacingS
+
+            Repeater {
+                model: bar.model ? bar.model.refinements : []
+
+                IslandChip {
+                    required property var modelData
+                    required property int index
+
+                    title: modelData.title
+                    enabled: bar.model.refinementsEnabled
+                    opacity: enabled ? 1 : 0.45
+                    ToolTip.visible: hovered
+                    ToolTip.text: modelData.help
+                    onClicked: bar.model.refine(index)
+                }
+            }
+            Item {
+                width: Theme.meetingFollowUpTrailingGap
+                height: 1
+            }
+        }
+        // The chips fade out over the row's last points.
+        Rectangle {
+            anchors.right: parent.right
+            width: Theme.meetingFollowUpFade
+            height: parent.height
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Theme.withAlpha(Theme.islandFill, 0) }
+                GradientStop { position: 1; color: Theme.islandFill }
+            }
+        }
+    }
+
+    Row {
+        width: bar.width
+        spacing: Theme.spacingS
+
+        Item {
+            width: bar.width - send.width - parent.spacing
+            height: Theme.meetingFollowUpFieldHeight
+
+            IslandFieldBackground {
+                anchors.fill: parent
+            }
+            TextField {
+                id: field
+
+                anchors.fill: parent
+                leftPadding: Theme.meetingFollowUpFieldInset
+                rightPadding: Theme.meetingFollowUpFieldInset
+                background: null
+                placeholderText: bar.model ? bar.model.placeholder : ""
+                Accessible.name: bar.model ? bar.model.placeholder : ""
+                placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
+                color: Theme.islandText
+                font.pixelSize: Theme.meetingFollowUpFieldFont
+                text: bar.model ? bar.model.followUp : ""
+                onTextEdited: bar.model.followUp = text
+                onAccepted: bar.model.send()
+            }
+        }
+        IslandButton {
+            id: send
+
+            anchors.verticalCenter: parent.verticalCenter
+            kind: IslandButtonStyle.Tool
+            enabled: bar.model ? bar.model.canSend : false
+            Accessible.name: bar.model ? bar.model.sendLabel : ""
+            ToolTip.visible: hovered
+            ToolTip.text: bar.model ? bar.model.sendHelp : ""
+            onClicked: bar.model.send()
+
+            contentItem: Rectangle {
+                implicitWidth: Theme.meetingFollowUpSendSize
+                implicitHeight: Theme.meetingFollowUpSendSize
+                radius: width / 2
+                color: send.enabled ? Theme.islandAccent : Theme.withAlpha(Theme.islandText, 0.1)
+
+                SymbolIcon {
+                    anchors.centerIn: parent
+                    symbol: "arrow.up"
+                    size: Theme.meetingFollowUpSendSymbol
+                    weight: Font.Bold
+                    color: send.enabled ? Theme.islandCapsuleContent : Theme.withAlpha(Theme.islandText, 0.35)
+                }
+            }
+        }
+    }
+}

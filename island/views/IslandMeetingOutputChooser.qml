@@ -1,0 +1,153 @@
+// The card "Write up the meeting": the four write-up kinds as rows (symbol, title with its pass
+// badge, description, tooltip), the meeting's kind marked; rows are dimmed and do nothing while no
+// write-up can start. Under notes, the notes-shape picker. Decisions in
+// IslandMeetingOutputChooserModel.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Flickable {
+    id: chooser
+
+    property IslandMeetingOutputChooserModel model
+
+    contentWidth: width
+    contentHeight: column.implicitHeight
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+
+    Column {
+        id: column
+
+        width: chooser.width - Theme.spacingXs
+        spacing: Theme.spacingS
+
+        Row {
+            width: parent.width
+
+            IslandPanelTitle {
+                id: title
+
+                anchors.verticalCenter: parent.verticalCenter
+                text: chooser.model ? chooser.model.title : ""
+            }
+            Item {
+                width: parent.width - title.width - close.width
+                height: 1
+            }
+            IslandIconButton {
+                id: close
+
+                symbol: "xmark"
+                size: 10
+                help: chooser.model ? chooser.model.closeHelp : ""
+                onClicked: chooser.model.close()
+            }
+        }
+
+        Repeater {
+            model: chooser.model ? chooser.model.rows : []
+
+            IslandButton {
+                id: row
+
+                required property var modelData
+                required property int index
+
+                width: column.width
+                kind: IslandButtonStyle.Rounded
+                cornerRadius: Theme.meetingChooserRowRadius
+                enabled: chooser.model.rowsEnabled
+                opacity: enabled ? 1 : 0.5
+                Accessible.name: modelData.title
+                Accessible.checkable: true
+                Accessible.checked: modelData.marked
+                ToolTip.visible: hovered
+                ToolTip.text: modelData.help
+                onClicked: chooser.model.choose(index)
+
+                contentItem: Rectangle {
+                    implicitWidth: column.width
+                    implicitHeight: content.implicitHeight + 2 * Theme.meetingChooserRowInsetV
+                    radius: Theme.meetingChooserRowRadius
+                    color: Theme.withAlpha(Theme.islandText, row.modelData.marked ? 0.10 : 0.04)
+
+                    Row {
+                        id: content
+
+                        x: Theme.meetingChooserRowInsetH
+                        y: Theme.meetingChooserRowInsetV
+                        width: parent.width - 2 * Theme.meetingChooserRowInsetH
+                        spacing: Theme.meetingChooserRowGap
+
+                        Item {
+                            width: Theme.meetingChooserSymbolWidth
+                            height: Theme.meetingChooserTitleFont + Theme.spacingXs
+
+                            SymbolIcon {
+                                anchors.centerIn: parent
+                                symbol: row.modelData.symbol
+                                size: Theme.meetingChooserSymbolSize
+                                weight: Font.DemiBold
+                                color: row.modelData.marked
+                                       ? Theme.islandAccent
+                                       : Theme.withAlpha(Theme.islandText, 0.7)
+                            }
+                        }
+                        Column {
+                            width: content.width - Theme.meetingChooserSymbolWidth
+                                   - content.spacing
+                            spacing: Theme.spacingXxs
+
+                            Row {
+                                spacing: Theme.spacingS
+
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: row.modelData.title
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: Theme.meetingChooserTitleFont
+                                    font.weight: Font.DemiBold
+                                    color: Theme.islandText
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: row.modelData.badge !== ""
+                                    text: row.modelData.badge
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: Theme.meetingChooserBadgeFont
+                                    font.weight: Font.DemiBold
+                                    color: Theme.withAlpha(Theme.islandOrange, 0.9)
+                                }
+                            }
+                            Text {
+                                width: parent.width
+                                text: row.modelData.line
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                font.pixelSize: Theme.meetingChooserLineFont
+                                color: Theme.withAlpha(Theme.islandText, 0.5)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            visible: chooser.model ? chooser.model.showsNotesShape : false
+            width: 1
+            height: Theme.spacingS - column.spacing
+        }
+        IslandPanelTitle {
+            visible: chooser.model ? chooser.model.showsNotesShape : false
+            text: chooser.model ? chooser.model.notesShapeTitle : ""
+        }
+        IslandMeetingNotesShapePicker {
+            visible: chooser.model ? chooser.model.showsNotesShape : false
+            width: column.width
+            model: chooser.model ? chooser.model.notesShape : null
+        }
+    }
+}
