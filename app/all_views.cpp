@@ -9,6 +9,7 @@
 #include "app/island_assistant_views.h"
 #include "app/island_chat_views.h"
 #include "app/island_dictation_views.h"
+#include "app/island_meeting_capture_views.h"
 #include "app/island_views.h"
 #include "app/meeting_countdown_views.h"
 #include "app/platform_views.h"
@@ -30,6 +31,7 @@ ViewRegistry allViews() {
     registerIslandAssistantViews(registry);
     registerMeetingCountdownViews(registry);
     registerIslandDictationViews(registry);
+    registerIslandMeetingCaptureViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
     return registry;

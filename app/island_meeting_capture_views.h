@@ -1,0 +1,15 @@
+#pragma once
+
+// The meeting session panel's transcript and capture views in the view registry, over a meetings
+// coordinator of their own with a sample meeting: the Transcript tab with its tools while
+// listening, with spoken lines and the words being heard ("IslandMeetingTranscriptTab"), with a screenshot and the rows of
+// pictures not at hand ("IslandMeetingTranscriptScreenshots"), and before anything was said
+// ("IslandMeetingTranscriptEmpty").
+
+#include "app/view_registry.h"
+
+namespace korvane::app {
+
+void registerIslandMeetingCaptureViews(ViewRegistry& registry);
+
+}  // namespace korvane::app
