@@ -9,7 +9,9 @@
 #include "app/assistant_preview_world.h"
 #include "app/preview_picture.h"
 #include "core/logger.h"
+#include "island/views/island_meeting_session_panel_model.h"
 #include "island/views/island_meeting_transcript_tab_model.h"
+#include "meetings/island_meetings_navigation.h"
 
 namespace korvane::app {
 namespace {
@@ -70,6 +72,60 @@ std::unique_ptr<QObject> meetingTranscriptPreview(const platform::PlatformPorts&
     return model;
 }
 
+// The Meetings page's navigation of a preview, owned by the view model it serves.
+class MeetingNavigationPreview : public QObject {
+public:
+    IslandMeetingsNavigation navigation;
+};
+
+// The four forms of the capture control, each over the tab bar of a fitting tab.
+enum class CaptureControlPreview { recordingHere, recordingElsewhere, underAnotherMode, idle };
+
+std::unique_ptr<QObject> captureControlPreview(const platform::PlatformPorts& ports,
+                                               CaptureControlPreview kind) {
+    auto* world = new PanelPreviewWorld(ports, AssistantCoordinatorKind::meetings);
+    auto* navigation = new MeetingNavigationPreview();
+    AssistantCoordinator& coordinator = world->coordinator();
+    const WallTime now = ports.mainQueue.clock().now();
+    if (kind != CaptureControlPreview::idle)
+        coordinator.utterances.set({AssistantUtterance::spoken(
+            AssistantUtterance::Speaker::them, "Let's go through the launch plan.", now)});
+    switch (kind) {
+        case CaptureControlPreview::recordingHere:
+            coordinator.captureModes.set({AssistantMode::meetingNotes});
+            // The elapsed time counts on the wall clock, whatever the preview's queue says.
+            coordinator.captureStartedAt.set(
+                {{AssistantMode::meetingNotes,
+                  std::chrono::system_clock::now() - std::chrono::seconds(754)}});
+            coordinator.refreshCaptureIndexes();
+            coordinator.setMicMuted(true);
+            navigation->navigation.tab.set(IslandMeetingTab::transcript);
+            break;
+        case CaptureControlPreview::recordingElsewhere:
+            coordinator.captureModes.set({AssistantMode::meetingNotes});
+            coordinator.parkedCaptureModes.set({AssistantMode::meetingNotes});
+            break;
+        case CaptureControlPreview::underAnotherMode:
+            coordinator.captureModes.set({AssistantMode::meetingNotes});
+            coordinator.mode.set(AssistantMode::liveAnswers);
+            navigation->navigation.tab.set(IslandMeetingTab::setup);
+            break;
+        case CaptureControlPreview::idle:
+            break;
+    }
+    auto model = std::make_unique<IslandMeetingSessionPanelModel>(
+        IslandMeetingSessionInputs{
+            .coordinator = coordinator,
+            .settings = world->settings,
+            .screens = &ports.screens,
+            .pasteboard = &ports.pasteboard,
+        },
+        navigation->navigation);
+    world->setParent(model.get());
+    navigation->setParent(model.get());
+    return model;
+}
+
 }  // namespace
 
 void registerIslandMeetingCaptureViews(ViewRegistry& registry) {
@@ -83,6 +139,22 @@ void registerIslandMeetingCaptureViews(ViewRegistry& registry) {
                                        islandMeetingView("IslandMeetingTranscriptTabPreview.qml"),
                                        [kind](const platform::PlatformPorts& ports) {
                                            return meetingTranscriptPreview(ports, kind);
+                                       },
+                                       {}});
+            !added)
+            Logger("app", "views").error("{}", added.error().message);
+    const std::pair<const char*, CaptureControlPreview> controls[] = {
+        {"IslandMeetingCaptureControl-recordingHere", CaptureControlPreview::recordingHere},
+        {"IslandMeetingCaptureControl-recordingElsewhere",
+         CaptureControlPreview::recordingElsewhere},
+        {"IslandMeetingCaptureControl-underAnotherMode", CaptureControlPreview::underAnotherMode},
+        {"IslandMeetingCaptureControl-idle", CaptureControlPreview::idle},
+    };
+    for (const auto& [name, kind] : controls)
+        if (auto added = registry.add({name,
+                                       islandMeetingView("IslandMeetingSessionBarPreview.qml"),
+                                       [kind](const platform::PlatformPorts& ports) {
+                                           return captureControlPreview(ports, kind);
                                        },
                                        {}});
             !added)

@@ -4,7 +4,9 @@
 // coordinator of their own with a sample meeting: the Transcript tab with its tools while
 // listening, with spoken lines and the words being heard ("IslandMeetingTranscriptTab"), with a screenshot and the rows of
 // pictures not at hand ("IslandMeetingTranscriptScreenshots"), and before anything was said
-// ("IslandMeetingTranscriptEmpty").
+// ("IslandMeetingTranscriptEmpty"); and the capture control over the tab bar in each of its four
+// forms ("IslandMeetingCaptureControl-recordingHere", "-recordingElsewhere", "-underAnotherMode",
+// "-idle").
 
 #include "app/view_registry.h"
 

@@ -14,6 +14,7 @@
 #include "core/observable.h"
 #include "core/uuid.h"
 #include "meetings/island_meeting_alert.h"
+#include "meetings/island_meeting_tab.h"
 
 namespace korvane {
 
@@ -40,6 +41,14 @@ public:
     Observable<bool> showsHistory{false};
     // What the page opened from its history; cleared when the page returns to today.
     Observable<std::optional<IslandMeetingFocus>> openedTarget;
+    // Whether the session panel's chooser of other write-ups replaces the notes.
+    Observable<bool> choosingOutput{false};
+
+    // The session panel's tab, and the session and capture state it was last chosen for (by the
+    // panel or by hand; a plain value that notifies nobody).
+    using TabChoice = IslandMeetingTabChoice;
+    Observable<IslandMeetingTab> tab{IslandMeetingTab::notes};
+    std::optional<TabChoice> tabChosenFor;
 
     IslandMeetingNotesEditor editor;
 
