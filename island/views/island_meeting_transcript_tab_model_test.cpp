@@ -259,5 +259,30 @@ TEST_F(IslandMeetingTranscriptTabTest, RemovingTheLastScreenshotOfAnEmptySession
     EXPECT_TRUE(tab.showsEmptyState());
 }
 
+TEST_F(IslandMeetingTranscriptTabTest, AStoredScreenshotThatCannotBeReadShowsItsMissingPictureRow) {
+    AssistantSessionRecord record;
+    record.id = Uuid::random();
+    record.mode = AssistantMode::meetingNotes;
+    record.title = "Design review";
+    record.lines = {{AssistantSessionLine::Kind::them, "Look at this.", mainQueue.now(), {}},
+                    {AssistantSessionLine::Kind::screenshot, "", mainQueue.now(), Uuid::random()}};
+    sessions->upsert(record);
+    coordinator->openSession(*sessions->session(record.id));
+
+    IslandMeetingTranscriptTabModel tab(inputs());
+    ASSERT_EQ(tab.rows()->rowCount(), 2);
+    EXPECT_EQ(role(tab, 1, Rows::KindRole), "placeholder");
+    for (int round = 0; round < 4; ++round) {
+        decodeQueue.runAll();
+        mainQueue.runPending();
+    }
+    // No picture file for it: the row says so and never shows an empty thumbnail.
+    EXPECT_TRUE(coordinator->loadingScreenshotIDs.get().empty());
+    EXPECT_EQ(role(tab, 1, Rows::KindRole), "placeholder");
+    EXPECT_EQ(role(tab, 1, Rows::PlaceholderTitleRole), "Screenshot (not saved)");
+    tab.removeScreenshot(1);
+    EXPECT_EQ(tab.rows()->rowCount(), 1) << "the missing picture's row can be removed";
+}
+
 }  // namespace
 }  // namespace korvane
