@@ -82,7 +82,8 @@ public:
 enum class CaptureControlPreview { recordingHere, recordingElsewhere, underAnotherMode, idle };
 
 std::unique_ptr<QObject> captureControlPreview(const platform::PlatformPorts& ports,
-                                               CaptureControlPreview kind) {
+                                               CaptureControlPreview kind,
+                                               bool startedByItself = false) {
     auto* world = new PanelPreviewWorld(ports, AssistantCoordinatorKind::meetings);
     auto* navigation = new MeetingNavigationPreview();
     AssistantCoordinator& coordinator = world->coordinator();
@@ -99,6 +100,7 @@ std::unique_ptr<QObject> captureControlPreview(const platform::PlatformPorts& po
                   std::chrono::system_clock::now() - std::chrono::seconds(754)}});
             coordinator.refreshCaptureIndexes();
             coordinator.setMicMuted(true);
+            coordinator.youVolatile.set("Then we move the launch to the");
             navigation->navigation.tab.set(IslandMeetingTab::transcript);
             break;
         case CaptureControlPreview::recordingElsewhere:
@@ -120,7 +122,10 @@ std::unique_ptr<QObject> captureControlPreview(const platform::PlatformPorts& po
             .screens = &ports.screens,
             .pasteboard = &ports.pasteboard,
         },
-        navigation->navigation);
+        navigation->navigation,
+        IslandMeetingSessionHost{.sessions = world->store(),
+                                 .mainQueue = ports.mainQueue,
+                                 .startedByItself = startedByItself});
     world->setParent(model.get());
     navigation->setParent(model.get());
     return model;
@@ -150,6 +155,14 @@ void registerIslandMeetingCaptureViews(ViewRegistry& registry) {
         {"IslandMeetingCaptureControl-underAnotherMode", CaptureControlPreview::underAnotherMode},
         {"IslandMeetingCaptureControl-idle", CaptureControlPreview::idle},
     };
+    if (auto added = registry.add(
+            {"IslandMeetingSessionView", islandMeetingView("IslandMeetingSessionViewPreview.qml"),
+             [](const platform::PlatformPorts& ports) {
+                 return captureControlPreview(ports, CaptureControlPreview::recordingHere, true);
+             },
+             QSize(460, 360)});
+        !added)
+        Logger("app", "views").error("{}", added.error().message);
     for (const auto& [name, kind] : controls)
         if (auto added = registry.add({name,
                                        islandMeetingView("IslandMeetingSessionBarPreview.qml"),

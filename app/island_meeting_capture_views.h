@@ -6,7 +6,8 @@
 // pictures not at hand ("IslandMeetingTranscriptScreenshots"), and before anything was said
 // ("IslandMeetingTranscriptEmpty"); and the capture control over the tab bar in each of its four
 // forms ("IslandMeetingCaptureControl-recordingHere", "-recordingElsewhere", "-underAnotherMode",
-// "-idle").
+// "-idle"); and the whole panel recording a meeting that started by itself, on its Transcript tab
+// ("IslandMeetingSessionView").
 
 #include "app/view_registry.h"
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "core/clock.h"
@@ -18,6 +19,20 @@
 
 namespace korvane {
 
+// Which session a meeting session panel shows: a stored session by id, or the meetings
+// coordinator's live capture.
+struct IslandMeetingSessionTarget {
+    static IslandMeetingSessionTarget stored(Uuid id) { return {id}; }
+    static IslandMeetingSessionTarget capture() { return {std::nullopt}; }
+
+    bool isCapture() const { return !session.has_value(); }
+
+    // None for the capture.
+    std::optional<Uuid> session;
+
+    bool operator==(const IslandMeetingSessionTarget&) const = default;
+};
+
 // The Meetings notes editor: the page's pending edit of a meeting's notes.
 class IslandMeetingNotesEditor {
 public:
@@ -27,7 +42,8 @@ public:
     // Cancels the pending save and writes the edited notes into their answer now; nothing when
     // nothing is being edited.
     void commit() {
-        if (auto save = std::exchange(pendingSave, {})) save();
+        if (auto save = std::exchange(pendingSave, {}))
+            save();
     }
 };
 
@@ -41,14 +57,20 @@ public:
     Observable<bool> showsHistory{false};
     // What the page opened from its history; cleared when the page returns to today.
     Observable<std::optional<IslandMeetingFocus>> openedTarget;
-    // Whether the session panel's chooser of other write-ups replaces the notes.
+    // The session panel's reading state: whether the write-up chooser replaces the notes, the
+    // thread of answers the Notes tab shows (none: the newest), and the draft follow-up question.
     Observable<bool> choosingOutput{false};
+    Observable<std::optional<int>> browsedThread;
+    Observable<std::string> followUp;
 
     // The session panel's tab, and the session and capture state it was last chosen for (by the
     // panel or by hand; a plain value that notifies nobody).
     using TabChoice = IslandMeetingTabChoice;
     Observable<IslandMeetingTab> tab{IslandMeetingTab::notes};
     std::optional<TabChoice> tabChosenFor;
+    // The target the session panel last had the meetings coordinator show, so that it opens
+    // each target once.
+    std::optional<IslandMeetingSessionTarget> openedSessionTarget;
 
     IslandMeetingNotesEditor editor;
 
@@ -66,6 +88,9 @@ public:
     void captureStarted(WallTime now);
     // When the page follows the recording, moves it to the saved session (none: stays).
     void captureEnded(std::optional<Uuid> session);
+    // Returns the session panel to a clean state for another session: the pending notes edit
+    // saved, the newest thread followed, no follow-up draft, the chooser closed.
+    void resetPanel();
     // True when the page consumed Escape; false when no page listens.
     bool handleEscape() { return onEscape ? onEscape() : false; }
 };
