@@ -11,6 +11,7 @@
 #include "app/island_dictation_views.h"
 #include "app/island_meeting_notes_views.h"
 #include "app/island_meeting_session_views.h"
+#include "app/island_meeting_capture_views.h"
 #include "app/island_views.h"
 #include "app/meeting_countdown_views.h"
 #include "app/platform_views.h"
@@ -34,6 +35,7 @@ ViewRegistry allViews() {
     registerIslandMeetingNotesViews(registry);
     registerMeetingCountdownViews(registry);
     registerIslandDictationViews(registry);
+    registerIslandMeetingCaptureViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
     return registry;

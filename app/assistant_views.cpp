@@ -7,6 +7,7 @@
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
+#include "app/assistant_preview_world.h"
 #include "app/preview_picture.h"
 #include "assistant/assistant_label_picker.h"
 #include "assistant/assistant_screenshot_store.h"
@@ -50,125 +51,6 @@ void addAssistantView(ViewRegistry& registry, ViewEntry entry) {
     if (auto added = registry.add(std::move(entry)); !added)
         Logger("app", "views").error("{}", added.error().message);
 }
-
-// Meeting sessions of a few series in a folder of the preview's own, and a live conversation
-// that is not saved; owned by the view model it serves.
-class LabelPreviewWorld : public QObject {
-public:
-    explicit LabelPreviewWorld(const platform::PlatformPorts& ports)
-        : settings(ports.defaults.standard(),
-                   AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
-          store_(folder_.path().toStdString(), ports.mainQueue, storeEnvironment()) {
-        const std::vector<std::vector<std::string>> filed = {
-            {"Customer interviews", "Acme", "Q3 planning"},
-            {"Customer interviews", "Candidate screens"},
-            {"Acme"},
-            {"Bug bash"},
-            {"Customer interviews"},
-        };
-        for (std::size_t i = 0; i < filed.size(); ++i) {
-            AssistantSessionRecord record;
-            record.id = Uuid::random();
-            record.mode = AssistantMode::meetingNotes;
-            record.title = i == 0 ? "Acme onboarding call" : "Session " + std::to_string(i);
-            record.labels = filed[i];
-            store_.upsert(record);
-            ids_.push_back(record.id);
-        }
-    }
-
-    AssistantLabelPicker picker(AssistantLabelTarget target) {
-        return AssistantLabelPicker(
-            {mode_, activeSessionID_, sessionLabels_, [](std::string_view) {}, [] {}}, store_,
-            settings, std::move(target));
-    }
-
-    AppSettings settings;
-
-    AssistantSessionStore& store() { return store_; }
-    const std::vector<Uuid>& ids() const { return ids_; }
-    Observable<std::vector<std::string>>& sessionLabels() { return sessionLabels_; }
-
-protected:
-    AssistantSessionStoreEnvironment storeEnvironment() {
-        AssistantSessionStoreEnvironment environment;
-        environment.archiveQueue = &archiveQueue_;
-        return environment;
-    }
-
-    QTemporaryDir folder_;
-    SerialQueue archiveQueue_{"app.korvane.preview-archive"};
-    AssistantSessionStore store_;
-    std::vector<Uuid> ids_;
-    Observable<AssistantMode> mode_{AssistantMode::meetingNotes};
-    Observable<std::optional<Uuid>> activeSessionID_;
-    Observable<std::vector<std::string>> sessionLabels_;
-};
-
-// The sessions of the label preview with a panel coordinator of its own over the program's ports,
-// its pictures in the preview's folder; owned by the panel's view model.
-class PanelPreviewWorld : public LabelPreviewWorld {
-public:
-    explicit PanelPreviewWorld(const platform::PlatformPorts& ports)
-        : LabelPreviewWorld(ports),
-          pictures_((pictureFolder_.path() + QStringLiteral("/Screenshots")).toStdString(),
-                    ports.pictureCodec, ports.mainQueue, ports.mainQueue),
-          speechAssets_({ports.speechAnalyzer, ports.mainQueue, ports.mainQueue,
-                         [] { return std::string("en-US"); }}),
-          screenCapture_(ports.pictureCodec, ports.screenGrabber, ports.mainQueue, ports.mainQueue),
-          calendar_(ports.calendars, {settings.calendarEnabled, settings.calendarWatchedIDs}),
-          coordinator_(AssistantCoordinatorKind::panel,
-                       AssistantCoordinatorEnvironment{
-                           .mainQueue = ports.mainQueue,
-                           .settings = settings,
-                           .sessions = store(),
-                           .screenshots = pictures_,
-                           .makeMicrophone =
-                               [&ports] {
-                                   return std::make_unique<AudioCaptureEngine>(
-                                       ports.audio.makeInputEngine(), ports.mainQueue);
-                               },
-                           .makeSystemTap =
-                               [&ports] {
-                                   return std::make_unique<SystemAudioTapEngine>(
-                                       ports.audio, ports.defaults.standard());
-                               },
-                           .classifyNotesFormat = {},
-                           .audioDevices = ports.audio.devices(),
-                           .requestMicrophoneAccess = {},
-                           .speechAssets = speechAssets_,
-                           .makeTranscriber =
-                               [this](const std::string& languageCode, const Logger& log) {
-                                   return makeAssistantTranscriber(languageCode, log,
-                                                                   speechAssets_);
-                               },
-                           .makeEngine = {},
-                           .calendar = calendar_,
-                           .screenCapture = screenCapture_,
-                       }),
-          inputs{.coordinator = coordinator_,
-                 .settings = settings,
-                 .onClose = [] {},
-                 .displayID = [] { return std::optional<std::uint32_t>(1); },
-                 .screens = &ports.screens,
-                 .pasteboard = &ports.pasteboard,
-                 .showScreenshot = {}} {}
-
-    AssistantCoordinator& coordinator() { return coordinator_; }
-
-private:
-    QTemporaryDir pictureFolder_;
-    AssistantScreenshotStore pictures_;
-    SpeechAssets speechAssets_;
-    ScreenshotCaptureService screenCapture_;
-    // The preview's calendars, over the preview's own settings.
-    CalendarStore calendar_;
-    AssistantCoordinator coordinator_;
-
-public:
-    AssistantPanelInputs inputs;
-    AssistantPanelViewState state;
-};
 
 enum class PanelPreview { full, compact, labelPicker };
 

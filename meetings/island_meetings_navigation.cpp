@@ -30,14 +30,23 @@ void IslandMeetingsNavigation::returnToToday(WallTime now) {
 }
 
 void IslandMeetingsNavigation::captureStarted(WallTime now) {
-    if (showsHistory.get() || isRecording(focus.get())) return;
+    if (showsHistory.get() || isRecording(focus.get()))
+        return;
     show(IslandMeetingFocus{IslandMeetingFocus::Recording{}}, now);
 }
 
 void IslandMeetingsNavigation::captureEnded(std::optional<Uuid> session) {
-    if (!session || !isRecording(focus.get())) return;
+    if (!session || !isRecording(focus.get()))
+        return;
     selection.set(IslandMeetingFocus{*session});
     focus.set(IslandMeetingFocus{*session});
+}
+
+void IslandMeetingsNavigation::resetPanel() {
+    editor.finish();
+    browsedThread.set(std::nullopt);
+    followUp.set(std::string());
+    choosingOutput.set(false);
 }
 
 }  // namespace korvane

@@ -9,12 +9,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/clock.h"
 #include "core/observable.h"
 #include "core/uuid.h"
 #include "meetings/island_meeting_alert.h"
 #include "meetings/island_meeting_notes_editor.h"
+#include "meetings/island_meeting_tab.h"
 
 namespace korvane {
 
@@ -57,6 +59,15 @@ public:
     Observable<std::optional<int>> browsedThread;
     Observable<std::string> followUp;
 
+    // The session panel's tab, and the session and capture state it was last chosen for (by the
+    // panel or by hand; a plain value that notifies nobody).
+    using TabChoice = IslandMeetingTabChoice;
+    Observable<IslandMeetingTab> tab{IslandMeetingTab::notes};
+    std::optional<TabChoice> tabChosenFor;
+    // The target the session panel last had the meetings coordinator show, so that it opens
+    // each target once.
+    std::optional<IslandMeetingSessionTarget> openedSessionTarget;
+
     IslandMeetingNotesEditor editor;
 
     // The page's own Escape handling: true when it stepped back inside the page.
@@ -73,6 +84,9 @@ public:
     void captureStarted(WallTime now);
     // When the page follows the recording, moves it to the saved session (none: stays).
     void captureEnded(std::optional<Uuid> session);
+    // Returns the session panel to a clean state for another session: the pending notes edit
+    // saved and closed, the newest thread followed, no follow-up draft, the chooser closed.
+    void resetPanel();
     // True when the page consumed Escape; false when no page listens.
     bool handleEscape() { return onEscape ? onEscape() : false; }
 };

@@ -391,6 +391,11 @@ QtObject {
     readonly property real meetingCountdownPadding: 16
     readonly property real meetingCountdownSpacing: 12
     readonly property real meetingCountdownButtonSpacing: 8
+
+    // The meeting session panel's transcript: the speaker word over its column (9 bold) and the
+    // text of a line (12.5, drawn at the whole size 13).
+    readonly property int islandMeetingSpeakerFont: 9
+    readonly property real islandMeetingLineFont: 12.5
     readonly property real meetingCountdownIconFrame: 40
     readonly property real meetingCountdownRingWidth: 3
     readonly property real meetingCountdownTextSpacing: 2

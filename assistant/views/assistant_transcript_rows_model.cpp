@@ -7,6 +7,7 @@
 #include "assistant/coordinator/assistant_utterance.h"
 #include "assistant/transcript_row_looks.h"
 #include "assistant/views/panel_colour_value.h"
+#include "core/clock_time_text.h"
 
 namespace korvane {
 namespace {
@@ -54,6 +55,8 @@ QHash<int, QByteArray> AssistantTranscriptRowsModel::roleNames() const {
         {ThumbnailRole, "thumbnail"},
         {ThumbnailAspectRole, "thumbnailAspect"},
         {PlaceholderTitleRole, "placeholderTitle"},
+        {SpeakerLabelRole, "speakerLabel"},
+        {TimeRole, "time"},
     };
 }
 
@@ -107,6 +110,10 @@ QVariant AssistantTranscriptRowsModel::data(const QModelIndex& index, int role) 
         case PlaceholderTitleRole:
             return QString::fromStdString(
                 screenshotPlaceholderTitle(isLoadingScreenshot(utterance, loadingIDs_)));
+        case SpeakerLabelRole:
+            return QString::fromStdString(line.accessibilityLabel).toUpper();
+        case TimeRole:
+            return QString::fromStdString(shortTimeText(utterance.date, {}));
         default:
             return {};
     }

@@ -40,6 +40,10 @@ public:
         ThumbnailRole,        // QImage
         ThumbnailAspectRole,  // height per width
         PlaceholderTitleRole,
+        // The speaker's word ("YOU", "THEM") upper-cased, and the line's time of day in the
+        // locale's short time style, for transcripts that label each line.
+        SpeakerLabelRole,
+        TimeRole,
     };
 
     // `utterances` and `loadingIDs` are the coordinator's values and outlive the model; call

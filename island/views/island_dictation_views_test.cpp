@@ -18,6 +18,7 @@
 #include "island/testing/island_requests_fake.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/island_dictation_view_model.h"
+#include "island/views/island_voice_level.h"
 #include "island/views/island_view_model.h"
 #include "island/views/island_voice_level.h"
 #include "tools/system/testing/microphone_service_sim.h"

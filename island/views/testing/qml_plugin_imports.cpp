@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)

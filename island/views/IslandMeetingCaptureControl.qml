@@ -1,0 +1,105 @@
+// The meeting session header's capture control: while the shown session is recorded, the elapsed
+// time (when the capture's start is known), the microphone button and Stop; while the recording
+// runs in another session, the capsule that leads back to it; while a meeting capture runs under
+// another mode, nothing; otherwise Record (or Continue recording). Its view model decides.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Row {
+    id: control
+
+    required property IslandMeetingCaptureControlModel viewModel
+
+    readonly property bool recordingHere: viewModel.state === "recordingHere"
+
+    spacing: Theme.spacingS
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: control.recordingHere && control.viewModel.showsElapsed
+        spacing: Theme.spacingXs
+
+        IslandRecordingDot {
+            anchors.verticalCenter: parent.verticalCenter
+            diameter: 7
+        }
+
+        IslandElapsed {
+            anchors.verticalCenter: parent.verticalCenter
+            since: control.viewModel.elapsedSince
+            font.pixelSize: Theme.fontCallout
+            font.bold: true
+            color: Theme.islandText
+        }
+    }
+
+    IslandButton {
+        id: microphone
+
+        anchors.verticalCenter: parent.verticalCenter
+        visible: control.recordingHere
+        kind: IslandButtonStyle.Tool
+        ToolTip.visible: hovered
+        ToolTip.text: control.viewModel.micHelp
+        ToolTip.delay: 600
+        Accessible.name: control.viewModel.micLabel
+        onClicked: control.viewModel.toggleMicrophone()
+
+        contentItem: Item {
+            implicitWidth: 28
+            implicitHeight: 28
+
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: control.viewModel.micMuted ? Theme.withAlpha(Theme.islandOrange, 0.2)
+                                                  : Theme.withAlpha(Theme.islandText, 0.14)
+            }
+
+            IslandSymbol {
+                anchors.centerIn: parent
+                symbol: control.viewModel.micSymbol
+                size: Theme.fontSubheadline
+                weight: Font.DemiBold
+                color: control.viewModel.micMuted ? Theme.islandOrange : Theme.islandText
+            }
+        }
+    }
+
+    IslandProminentCapsule {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: control.recordingHere
+        title: qsTr("Stop")
+        symbol: "stop.fill"
+        tint: Theme.stopRed
+        ToolTip.visible: hovered
+        ToolTip.text: qsTr("Stop recording — the notes are written as soon as it has stopped")
+        ToolTip.delay: 600
+        onClicked: control.viewModel.stop()
+    }
+
+    IslandCapsuleButton {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: control.viewModel.state === "recordingElsewhere"
+        title: qsTr("Recording")
+        symbol: "arrow.uturn.backward"
+        ToolTip.visible: hovered
+        ToolTip.text: qsTr("Still listening in the session it started in — click to go back to it.")
+        ToolTip.delay: 600
+        onClicked: control.viewModel.goBack()
+    }
+
+    IslandProminentCapsule {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: control.viewModel.state === "idle"
+        title: control.viewModel.recordTitle
+        symbol: "record.circle"
+        tint: Theme.assistantAccent
+        ToolTip.visible: hovered
+        ToolTip.text: control.viewModel.recordHelp
+        ToolTip.delay: 600
+        onClicked: control.viewModel.record()
+    }
+}

@@ -1,0 +1,149 @@
+// The meeting session panel: a transparent placeholder until the meetings coordinator was told to
+// show the panel's recording, then, top to bottom, the session header (its top row holds the
+// capture control), the tab bar, the coordinator's status message, the notice of a recording that
+// started by itself, and the chosen tab. The keyboard layer behind it answers the assistant
+// panel's shortcuts while the content shows. The header and the Notes and Setup tabs come from
+// the components the workspace hands in; without one, the header slot holds the capture control
+// alone and a tab slot stays empty.
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: panel
+
+    required property IslandMeetingSessionPanelModel viewModel
+    // Made with `viewModel` (the panel's) as their initial property.
+    property Component headerComponent: null
+    property Component notesComponent: null
+    property Component setupComponent: null
+
+    implicitWidth: 460
+    implicitHeight: 520
+
+    // The keyboard layer: one shortcut per action of the panel's layer.
+    Repeater {
+        model: panel.viewModel.showsContent ? panel.viewModel.shortcuts : []
+
+        Item {
+            required property var modelData
+
+            Shortcut {
+                sequence: modelData.sequence
+                enabled: modelData.sequence !== "" && modelData.enabled
+                onActivated: panel.viewModel.perform(modelData.action)
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.spacingXl
+        spacing: Theme.spacingM
+        visible: panel.viewModel.showsContent
+
+        Loader {
+            Layout.fillWidth: true
+            sourceComponent: panel.headerComponent ? panel.headerComponent : captureOnly
+            onLoaded: if (item && item.hasOwnProperty("viewModel") && panel.headerComponent)
+                          item.viewModel = panel.viewModel
+        }
+
+        Component {
+            id: captureOnly
+
+            Item {
+                implicitHeight: 28
+
+                IslandMeetingCaptureControl {
+                    anchors.verticalCenter: parent.verticalCenter
+                    viewModel: panel.viewModel.captureControl
+                }
+            }
+        }
+
+        IslandMeetingTabBar {
+            Layout.fillWidth: true
+            viewModel: panel.viewModel.tabBar
+            transcript: panel.viewModel.transcript
+        }
+
+        Row {
+            Layout.fillWidth: true
+            visible: panel.viewModel.warning !== ""
+            spacing: Theme.spacingS
+
+            SymbolIcon {
+                symbol: "exclamationmark.triangle.fill"
+                size: Theme.fontSubheadline
+                color: Theme.islandOrange
+            }
+
+            Text {
+                width: parent.width - x
+                text: panel.viewModel.warning
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontSubheadline
+                color: Theme.withAlpha(Theme.islandText, 0.8)
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            visible: panel.viewModel.showsStartedByItself
+            spacing: Theme.spacingS
+
+            SymbolIcon {
+                symbol: "info.circle"
+                size: Theme.fontSubheadline
+                weight: Font.DemiBold
+                color: Theme.withAlpha(Theme.islandText, 0.55)
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Recording started by itself: this meeting is set to record automatically.")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                font.pixelSize: Theme.fontSubheadline
+                color: Theme.withAlpha(Theme.islandText, 0.55)
+            }
+
+            IslandButton {
+                Layout.leftMargin: Theme.spacingXs
+                kind: IslandButtonStyle.Text
+                Accessible.name: qsTr("Settings")
+                onClicked: panel.viewModel.openCalendarSettings()
+
+                contentItem: Text {
+                    text: qsTr("Settings")
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.fontSubheadline
+                    font.weight: Font.DemiBold
+                    color: Theme.assistantAccent
+                }
+            }
+        }
+
+        Loader {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            sourceComponent: panel.viewModel.tab === "transcript" ? transcriptTab
+                           : panel.viewModel.tab === "setup" ? panel.setupComponent
+                                                             : panel.notesComponent
+            onLoaded: if (item && item.hasOwnProperty("viewModel") && panel.viewModel.tab !== "transcript")
+                          item.viewModel = panel.viewModel
+        }
+
+        Component {
+            id: transcriptTab
+
+            IslandMeetingTranscriptTab {
+                viewModel: panel.viewModel.transcript
+            }
+        }
+    }
+}

@@ -1,0 +1,84 @@
+// The meeting session panel's tab bar: Notes, Transcript (with a red dot while the shown session
+// is recorded) and Setup as capsules, the chosen one lit, then the chosen tab's accessory at the
+// trailing end: the write button for Notes, the transcript's tools for Transcript.
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Island
+import Korvane.Ui
+
+RowLayout {
+    id: bar
+
+    required property IslandMeetingTabBarModel viewModel
+    required property IslandMeetingTranscriptTabModel transcript
+
+    implicitHeight: 28
+    spacing: Theme.spacingXs
+
+    Repeater {
+        model: bar.viewModel.tabs
+
+        IslandButton {
+            id: tabButton
+
+            required property int index
+            required property var modelData
+
+            kind: IslandButtonStyle.Capsule
+            Accessible.name: modelData.title
+            Accessible.role: Accessible.PageTab
+            Accessible.selected: modelData.selected
+            onClicked: bar.viewModel.choose(index)
+
+            contentItem: Rectangle {
+                implicitWidth: label.implicitWidth + 2 * Theme.spacingM
+                implicitHeight: 24
+                radius: height / 2
+                color: tabButton.modelData.selected ? Theme.withAlpha(Theme.islandText, 0.16)
+                                                    : "transparent"
+
+                Row {
+                    id: label
+
+                    anchors.centerIn: parent
+                    spacing: Theme.spacingXs
+
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: tabButton.modelData.title
+                        textFormat: Text.PlainText
+                        maximumLineCount: 1
+                        font.pixelSize: Theme.fontCallout
+                        font.weight: Font.DemiBold
+                        color: Theme.withAlpha(Theme.islandText,
+                                               tabButton.modelData.selected ? 1 : 0.5)
+                    }
+
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: tabButton.modelData.showsDot
+                        width: 5
+                        height: 5
+                        radius: width / 2
+                        color: Theme.stopRed
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        Layout.fillWidth: true
+        Layout.minimumWidth: Theme.spacingM
+    }
+
+    IslandMeetingWriteButton {
+        visible: bar.viewModel.accessory === "write"
+        viewModel: bar.viewModel
+    }
+
+    IslandMeetingTranscriptTools {
+        visible: bar.viewModel.accessory === "transcript"
+        viewModel: bar.transcript
+    }
+}

@@ -1,0 +1,32 @@
+// The Transcript tab with its tools above it, on the island's dark surface, for the pictures of
+// the views.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: root
+
+    required property IslandMeetingTranscriptTabModel viewModel
+
+    implicitWidth: 460
+    implicitHeight: 420
+    color: Theme.islandFill
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: Theme.spacingXl
+        spacing: Theme.spacingM
+
+        IslandMeetingTranscriptTools {
+            anchors.right: parent.right
+            viewModel: root.viewModel
+        }
+
+        IslandMeetingTranscriptTab {
+            width: parent.width
+            height: parent.height - y
+            viewModel: root.viewModel
+        }
+    }
+}

@@ -1,0 +1,51 @@
+// The Notes tab's accessory in the meeting session panel's tab bar: Stop while a write-up runs;
+// otherwise the capsule of the write-up in force (dimmed while it cannot start, its tooltip naming
+// the passes a long meeting takes) and the toggle of the chooser of other write-ups.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Row {
+    id: write
+
+    required property IslandMeetingTabBarModel viewModel
+
+    spacing: Theme.spacingXs
+
+    IslandProminentCapsule {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: write.viewModel.writeShowsStop
+        title: qsTr("Stop")
+        symbol: "stop.circle"
+        tint: Theme.stopRed
+        ToolTip.visible: hovered
+        ToolTip.text: qsTr("Stop writing the notes — nothing is kept")
+        ToolTip.delay: 600
+        onClicked: write.viewModel.stopWriting()
+    }
+
+    IslandProminentCapsule {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !write.viewModel.writeShowsStop
+        title: write.viewModel.writeTitle
+        symbol: write.viewModel.writeSymbol
+        tint: Theme.assistantAccent
+        enabled: write.viewModel.writeEnabled
+        opacity: enabled ? 1 : 0.45
+        ToolTip.visible: hovered
+        ToolTip.text: write.viewModel.writeHelp
+        ToolTip.delay: 600
+        onClicked: write.viewModel.write()
+    }
+
+    IslandIconButton {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !write.viewModel.writeShowsStop
+        symbol: "chevron.down"
+        isOn: write.viewModel.choosingOutput ? true : undefined
+        size: 10
+        help: qsTr("Other write-ups")
+        onClicked: write.viewModel.toggleChooser()
+    }
+}
