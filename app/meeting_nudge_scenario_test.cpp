@@ -1,6 +1,6 @@
 // A calendar meeting in a real vdir folder, from the offer before it to its matched recording:
 // the calendar adapter over a temporary folder, the real calendar store and nudge service on
-// virtual time, with the countdown and the assistant's recording played by their sims.
+// virtual time, with the countdown and the assistant's capture played by their sims.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
-#include "meetings/testing/meeting_notes_recording_sim.h"
+#include "meetings/testing/meeting_notes_capture_sim.h"
 #include "platform/linux/calendar_source_vdir.h"
 #include "platform/testing/temp_folder.h"
 #include "settings/app_settings.h"
@@ -80,7 +80,7 @@ protected:
                    }};
     CalendarStore calendar{source, {settings.calendarEnabled, settings.calendarWatchedIDs}};
     testing::MeetingCountdownControllerSim countdown;
-    testing::MeetingNotesRecordingSim recording;
+    testing::MeetingNotesCaptureSim recording{&mainQueue.clock()};
     MeetingNudgeService nudge{mainQueue,
                               {&calendar, &settings, &countdown, &recording, nullptr, nullptr}};
 };

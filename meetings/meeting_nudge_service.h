@@ -10,7 +10,7 @@
 // start() checks at once, then every 60 seconds, at a one-shot wake-up aimed at the next
 // countdown, after the computer wakes and whenever the calendar store reports a change. A piece
 // of the environment left unset makes the service act as if the calendar were not connected (no
-// calendar or settings), the screen unusable (no countdown) or nothing recording (no recording).
+// calendar or settings), the screen unusable (no countdown) or nothing recording (no capture).
 //
 // Main thread; the shared instance is never released.
 
@@ -36,7 +36,7 @@ class UserNotifications;
 
 class CalendarStore;
 class MeetingCountdownController;
-class MeetingNotesRecording;
+class MeetingNotesCapture;
 struct MeetingSettings;
 
 class MeetingNudgeService {
@@ -57,7 +57,7 @@ public:
         CalendarStore* calendar = nullptr;
         MeetingSettings* settings = nullptr;
         MeetingCountdownController* countdown = nullptr;
-        MeetingNotesRecording* recording = nullptr;
+        MeetingNotesCapture* capture = nullptr;
         platform::UserNotifications* notifications = nullptr;
         platform::SystemEvents* systemEvents = nullptr;
     };
@@ -72,9 +72,9 @@ public:
     MeetingNudgeService(const MeetingNudgeService&) = delete;
     MeetingNudgeService& operator=(const MeetingNudgeService&) = delete;
 
-    // Set before start(): the countdown and the meetings assistant's recording.
+    // Set before start(): the countdown and the meetings assistant's capture.
     void setCountdown(MeetingCountdownController* countdown) { env_.countdown = countdown; }
-    void setRecording(MeetingNotesRecording* recording) { env_.recording = recording; }
+    void setCapture(MeetingNotesCapture* capture) { env_.capture = capture; }
 
     // Observes wake, calendar changes and clicks on its notification, starts the repeating check
     // and checks once; a second call does nothing.

@@ -9,7 +9,7 @@
 #include "core/manual_scheduler.h"
 #include "meetings/calendar_store.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
-#include "meetings/testing/meeting_notes_recording_sim.h"
+#include "meetings/testing/meeting_notes_capture_sim.h"
 #include "platform/sim/calendar_source_sim.h"
 #include "platform/sim/system_events_sim.h"
 #include "platform/sim/user_notifications_sim.h"
@@ -92,7 +92,7 @@ protected:
     CalendarStore calendar{source, {settings.calendarEnabled, settings.calendarWatchedIDs}};
     testing::MeetingCountdownSurfaceSim island;
     testing::MeetingCountdownControllerSim countdown;
-    testing::MeetingNotesRecordingSim recording;
+    testing::MeetingNotesCaptureSim recording{&mainQueue.clock()};
     platform::UserNotificationsSim notifications;
     platform::SystemEventsSim systemEvents;
     MeetingNudgeService nudge{
@@ -179,10 +179,10 @@ TEST_F(MeetingNudgeServiceTest, MeetingsThatMustNotBeOfferedAreMarkedOrRetried) 
     source.eventList.clear();
 
     // While meeting notes record, and while no screen can show it, the meeting waits unmarked.
-    recording.recording = true;
+    recording.begin(mainQueue.now());
     addMeeting("busy", nudgeAt(8, 59, 30));
     EXPECT_FALSE(countdown.countdown);
-    recording.recording = false;
+    recording.stop();
     countdown.screenAvailable = false;
     calendar.invalidate();
     EXPECT_FALSE(countdown.countdown);
@@ -253,7 +253,7 @@ TEST_F(MeetingNudgeServiceTest, DeadAirStopsOnlyARecordingThatTranscribedNothing
     for (const bool speaks : {false, true}) {
         SCOPED_TRACE(speaks ? "one utterance at 299 s" : "silent");
         ManualScheduler queue(nudgeAt(8, 58, 30));
-        testing::MeetingNotesRecordingSim heard;
+        testing::MeetingNotesCaptureSim heard{&queue.clock()};
         testing::MeetingCountdownControllerSim panel;
         MeetingNudgeService service{queue,
                                     {&calendar, &settings, &panel, &heard, nullptr, nullptr}};
@@ -261,7 +261,7 @@ TEST_F(MeetingNudgeServiceTest, DeadAirStopsOnlyARecordingThatTranscribedNothing
         source.eventList.clear();
         addMeeting(speaks ? "spoken" : "silent", nudgeAt(8, 58, 40));
         service.start();
-        ASSERT_TRUE(heard.recording);
+        ASSERT_TRUE(heard.isCapturing());
         ASSERT_TRUE(service.hasDeadAirTimerForTest());
 
         queue.advanceBy(299s);
