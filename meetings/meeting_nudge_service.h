@@ -39,6 +39,11 @@ class MeetingCountdownController;
 class MeetingNotesCapture;
 struct MeetingSettings;
 
+// The key under which the nudge service remembers a meeting it dealt with: the occurrence id,
+// else the series id directly followed by the start in seconds since 1970-01-01 00:00:00 UTC as
+// the shortest decimal text that reads back as the same double (".0" after a whole number).
+std::string meetingNudgeKey(const CalendarEvent& event);
+
 class MeetingNudgeService {
 public:
     static constexpr Duration kCheckInterval = std::chrono::seconds(60);
@@ -82,6 +87,13 @@ public:
     // Decides about the first meeting within the countdown's lead (also run by the meeting stop
     // service after it stopped a recording for the next meeting).
     void check();
+
+    // Whether this service has already dealt with `meeting` in this run of the program (offered,
+    // recorded, or passed over for good); the meeting stop service asks before it counts the
+    // meeting as the next one the nudge will take over.
+    bool hasHandled(const CalendarEvent& meeting) const {
+        return handled_.contains(meetingNudgeKey(meeting));
+    }
 
     // The meeting being recorded when this service started it by itself and it is still the
     // live recording's meeting; none otherwise.
@@ -130,10 +142,5 @@ private:
     // nothing.
     std::shared_ptr<MeetingNudgeService*> self_;
 };
-
-// The key under which the nudge service remembers a meeting it dealt with: the occurrence id,
-// else the series id directly followed by the start in seconds since 1970-01-01 00:00:00 UTC as
-// the shortest decimal text that reads back as the same double (".0" after a whole number).
-std::string meetingNudgeKey(const CalendarEvent& event);
 
 }  // namespace korvane

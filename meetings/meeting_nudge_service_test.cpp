@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/manual_scheduler.h"
 #include "meetings/calendar_store.h"
+#include "meetings/meeting_stop_service.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
 #include "meetings/testing/meeting_notes_capture_sim.h"
 #include "platform/sim/calendar_source_sim.h"
@@ -274,6 +276,62 @@ TEST_F(MeetingNudgeServiceTest, DeadAirStopsOnlyARecordingThatTranscribedNothing
         queue.advanceBy(600s);
         EXPECT_EQ(heard.stops, speaks ? 0 : 1) << "a recording that heard something goes on";
     }
+}
+
+// The stop service counts a meeting about to begin as the nudge's to take over only while the
+// nudge has not dealt with it yet, through the nudge's own handled meetings (as the shared
+// instances are linked): a recording due while the only next meeting was already skipped is
+// proposed for stopping, not ended silently for a nudge that would do nothing.
+TEST_F(MeetingNudgeServiceTest, TheStopServiceSeesTheMeetingsTheNudgeHandled) {
+    settings.calendarStopMode.set(CalendarStopMode::ask);
+    addMeeting("review", nudgeAt(8, 58, 30));
+    nudge.start();
+    ASSERT_TRUE(countdown.countdown);
+    countdown.actions.skip();
+    const auto meetings = calendar.meetingsOn(mainQueue.now());
+    ASSERT_EQ(meetings.size(), 1u);
+    EXPECT_TRUE(nudge.hasHandled(meetings[0])) << "the skipped review";
+    CalendarEvent laterReview = meetings[0];
+    laterReview.occurrenceID = "review-next-week";
+    EXPECT_FALSE(nudge.hasHandled(laterReview)) << "another occurrence of the series";
+
+    // A call recorded by hand, which ends at 09:00.
+    recording.begin(mainQueue.now(), CalendarEventSnapshot{.seriesID = "call",
+                                                           .occurrenceStart = nudgeAt(8, 30),
+                                                           .title = "Call",
+                                                           .start = nudgeAt(8, 30),
+                                                           .end = nudgeAt(9, 0),
+                                                           .binding = CalendarBinding::manual});
+    int nudgeChecks = 0;
+    MeetingStopService stop({
+        .mainQueue = mainQueue,
+        .capture = recording,
+        .calendar = calendar,
+        .systemEvents = systemEvents,
+        .notifications = notifications,
+        .settings = {.calendarStopMode = settings.calendarStopMode,
+                     .longSessionStopAfter = settings.longSessionStopAfter,
+                     .calendarEnabled = settings.calendarEnabled,
+                     .calendarNudgeMode = settings.calendarNudgeMode,
+                     .calendarWatchedIDs = settings.calendarWatchedIDs,
+                     .seriesPreference =
+                         [this](std::string_view id) { return series(std::string(id)); }},
+        .checkNudge =
+            [&] {
+                ++nudgeChecks;
+                nudge.check();
+            },
+        .nudgeHandled = [this](const CalendarEvent& meeting) { return nudge.hasHandled(meeting); },
+    });
+    stop.countdown = &countdown;
+    stop.start();
+
+    // 09:00: the review began 90 s ago, within the next-meeting window, but was skipped.
+    mainQueue.advanceBy(nudgeAt(9, 0) - mainQueue.now());
+    ASSERT_TRUE(countdown.countdown);
+    EXPECT_EQ(countdown.countdown->kind, MeetingCountdownController::Countdown::Kind::stop);
+    EXPECT_EQ(recording.stops, 0);
+    EXPECT_EQ(nudgeChecks, 0);
 }
 
 TEST_F(MeetingNudgeServiceTest, NothingHappensWhileTheCalendarIsOff) {

@@ -85,7 +85,10 @@ MeetingStopService& MeetingStopService::shared() {
                         },
                 },
             .checkNudge = [] { MeetingNudgeService::shared().check(); },
-            .nudgeHandled = {},
+            .nudgeHandled =
+                [](const CalendarEvent& meeting) {
+                    return MeetingNudgeService::shared().hasHandled(meeting);
+                },
         });
     }();
     return *service;
