@@ -197,9 +197,10 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
         };
         MeetingStopService::shared().onOpenSettings = openPane;
         MeetingNudgeService::shared().onOpenSettings = openPane;
-        return std::make_unique<MenuBarController>([windows] { windows->about().show(); },
-                                                   std::move(quit), ports.desktopAppearance,
-                                                   RecordingCoordinator::shared().state);
+        return std::make_unique<MenuBarController>(
+            [windows] { windows->about().show(); },
+            [windows] { windows->settings().show(SettingsPane::calendar); }, std::move(quit),
+            ports.desktopAppearance, RecordingCoordinator::shared().state);
     };
     services.startIsland = [] { IslandController::shared().setUp(); };
     services.startUpdater = [] { UpdaterManager::shared(); };
