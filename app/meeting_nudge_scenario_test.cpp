@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,6 +11,7 @@
 
 #include "core/iso8601.h"
 #include "core/manual_scheduler.h"
+#include "core/testing/pinned_time_zone.h"
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
@@ -25,26 +25,6 @@ namespace korvane {
 namespace {
 
 using namespace std::chrono_literals;
-
-class ScenarioUtcZone {
-public:
-    ScenarioUtcZone() {
-        if (const char* old = std::getenv("TZ"))
-            previous_ = old;
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
-    }
-    ~ScenarioUtcZone() {
-        if (previous_)
-            ::setenv("TZ", previous_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
 
 WallTime scenarioAt(const char* text) {
     return *parseIso8601(text);
@@ -67,7 +47,7 @@ protected:
         settings.calendarNudgeMode.set(GetParam());
     }
 
-    ScenarioUtcZone zone;
+    testing::PinnedTimeZone zone{"UTC"};
     platform::testing::TempFolder folder;
     testing::SettingsHarness harness;
     AppSettings& settings;

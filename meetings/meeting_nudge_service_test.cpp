@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "core/manual_scheduler.h"
+#include "core/testing/pinned_time_zone.h"
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_stop_service.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
@@ -31,27 +31,6 @@ WallTime nudgeAt(int hour, int minute, int second = 0) {
     return ManualScheduler::defaultStart() + std::chrono::hours(hour) +
            std::chrono::minutes(minute) + std::chrono::seconds(second);
 }
-
-// Pins the local zone to UTC so that "today" is the scheduler's day.
-class NudgeZonePin {
-public:
-    NudgeZonePin() {
-        if (const char* old = std::getenv("TZ"))
-            previous_ = old;
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
-    }
-    ~NudgeZonePin() {
-        if (previous_)
-            ::setenv("TZ", previous_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
 
 class MeetingNudgeServiceTest : public ::testing::Test {
 protected:
@@ -86,7 +65,7 @@ protected:
         return found == stored.end() ? std::nullopt : std::optional(found->second);
     }
 
-    NudgeZonePin zone;
+    testing::PinnedTimeZone zone{"UTC"};  // "today" is the scheduler's day
     testing::SettingsHarness harness;
     AppSettings& settings;
     ManualScheduler mainQueue;
