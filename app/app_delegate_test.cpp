@@ -128,7 +128,7 @@ protected:
         services.startDictation = note("dictation");
         services.makeMenuBar = [this](std::function<void()> quit) {
             probe.push_back("menu bar");
-            return std::make_unique<MenuBarController>([] {}, std::move(quit), appearance,
+            return std::make_unique<MenuBarController>([] {}, [] {}, std::move(quit), appearance,
                                                        dictationState);
         };
         services.startIsland = note("island");

@@ -1,16 +1,14 @@
 #include "app/island_assistant_views.h"
 
-#include <QUrl>
 #include <chrono>
 #include <set>
 #include <string>
 
+#include "app/island_view_pictures.h"
 #include "assistant/island_assistant_glance.h"
 #include "core/iso8601.h"
-#include "core/logger.h"
 #include "core/manual_scheduler.h"
 #include "island/island_model.h"
-#include "island/presentation/island_display.h"
 #include "island/strip/island_activity.h"
 #include "island/views/island_view_model.h"
 
@@ -60,20 +58,7 @@ std::unique_ptr<QObject> assistantIsland(const AssistantShown& shown) {
     picture->glance.title.set(shown.title);
     picture->glance.isMicMuted.set(shown.muted);
 
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    display.dockHeight = 60;
-    display.edge = shown.edge;
-    IslandShapeStyle style = IslandShapeStyle::pill;
-    if (shown.edge == IslandEdge::top) {
-        style = IslandShapeStyle::ridud;
-        display.standInRidud =
-            Rect{720 - kDefaultStandInRidudSize.width / 2, 900 - kDefaultStandInRidudSize.height,
-                 kDefaultStandInRidudSize.width, kDefaultStandInRidudSize.height};
-    }
-    auto model = std::make_unique<IslandModel>(IslandMetrics::make(display, style, 0, 0, true),
-                                               picture->clock);
+    auto model = std::make_unique<IslandModel>(pictureIslandMetrics(shown.edge), picture->clock);
     auto viewModel =
         std::make_unique<IslandViewModel>(*model, IslandViewParts{.assistant = &picture->glance});
     IslandActivity activity;
@@ -123,25 +108,35 @@ void registerIslandAssistantViews(ViewRegistry& registry) {
          "Assist",
          false,
          0},
-        {"IslandAssistantButton-menu", IslandPresentation::expanded, IslandEdge::top, {},
-         "AI Assistant", false, 0, true},
-        {"IslandAssistantButton-listening-menu", IslandPresentation::expanded, IslandEdge::top,
-         {meetingNotes}, "Weekly sync", false, 0, true},
-        {"IslandAssistantButton-menu-bottom", IslandPresentation::expanded, IslandEdge::bottom,
-         {liveAnswers}, "Assist", false, 0, true},
+        {"IslandAssistantButton-menu",
+         IslandPresentation::expanded,
+         IslandEdge::top,
+         {},
+         "AI Assistant",
+         false,
+         0,
+         true},
+        {"IslandAssistantButton-listening-menu",
+         IslandPresentation::expanded,
+         IslandEdge::top,
+         {meetingNotes},
+         "Weekly sync",
+         false,
+         0,
+         true},
+        {"IslandAssistantButton-menu-bottom",
+         IslandPresentation::expanded,
+         IslandEdge::bottom,
+         {liveAnswers},
+         "Assist",
+         false,
+         0,
+         true},
     };
-    for (const AssistantShown& item : shown) {
-        const Result<void> added =
-            registry.add({item.name,
-                          QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandView.qml")),
-                          [item](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
-                              return assistantIsland(item);
-                          },
-                          {},
-                          std::chrono::milliseconds(300)});
-        if (!added)
-            Logger("app", "views").error("{}", added.error().message);
-    }
+    for (const AssistantShown& item : shown)
+        addIslandRootPicture(
+            registry, item.name, [item] { return assistantIsland(item); },
+            std::chrono::milliseconds(300));
 }
 
 }  // namespace korvane::app

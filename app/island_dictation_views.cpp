@@ -1,16 +1,14 @@
 #include "app/island_dictation_views.h"
 
-#include <QUrl>
 #include <chrono>
 #include <optional>
 #include <string>
 
+#include "app/island_view_pictures.h"
 #include "core/iso8601.h"
-#include "core/logger.h"
 #include "core/manual_scheduler.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_model.h"
-#include "island/presentation/island_display.h"
 #include "island/strip/island_activity.h"
 #include "island/strip/island_strip_content.h"
 #include "island/views/island_view_model.h"
@@ -107,20 +105,7 @@ std::unique_ptr<QObject> dictationIsland(const DictationShown& shown) {
     }
     picture->indicator.style.set(style);
 
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    display.dockHeight = 60;
-    display.edge = shown.edge;
-    IslandShapeStyle shape = IslandShapeStyle::pill;
-    if (shown.edge == IslandEdge::top) {
-        shape = IslandShapeStyle::ridud;
-        display.standInRidud =
-            Rect{720 - kDefaultStandInRidudSize.width / 2, 900 - kDefaultStandInRidudSize.height,
-                 kDefaultStandInRidudSize.width, kDefaultStandInRidudSize.height};
-    }
-    auto model = std::make_unique<IslandModel>(IslandMetrics::make(display, shape, 0, 0, true),
-                                               picture->clock);
+    auto model = std::make_unique<IslandModel>(pictureIslandMetrics(shown.edge), picture->clock);
     auto viewModel = std::make_unique<IslandViewModel>(
         *model, IslandViewParts{.dictation = &picture->indicator,
                                 .microphone = &picture->microphone,
@@ -167,18 +152,10 @@ void registerIslandDictationViews(ViewRegistry& registry) {
         {"IslandDictateButton-processing", P::expanded, E::top, Kind::processing, Style::plain},
         {"IslandDictateButton-done", P::expanded, E::top, Kind::succeeded, Style::cleanup},
     };
-    for (const DictationShown& item : shown) {
-        const Result<void> added =
-            registry.add({item.name,
-                          QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandView.qml")),
-                          [item](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
-                              return dictationIsland(item);
-                          },
-                          {},
-                          std::chrono::milliseconds(400)});
-        if (!added)
-            Logger("app", "views").error("{}", added.error().message);
-    }
+    for (const DictationShown& item : shown)
+        addIslandRootPicture(
+            registry, item.name, [item] { return dictationIsland(item); },
+            std::chrono::milliseconds(400));
 }
 
 }  // namespace korvane::app

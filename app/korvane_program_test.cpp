@@ -143,10 +143,11 @@ protected:
     }
 
     // Starts the program on `desktop` (its X server, its session bus with `tray` as the tray host
-    // and the accessibility bus) and picks "About Korvane" in its tray menu, as a user does; the
-    // About window is shown.
-    void openAboutFromTheTray(const platform::testing::AccessibilityDesktop& desktop,
-                              platform::testing::StatusNotifierHost& tray) {
+    // and the accessibility bus) and picks `entry` in its tray menu, as a user does; the window
+    // titled `title` is shown.
+    void openFromTheTray(const platform::testing::AccessibilityDesktop& desktop,
+                         platform::testing::StatusNotifierHost& tray, const char* entry,
+                         const char* title) {
         start(environmentWithoutDisplay(
             {{"DISPLAY", QString::fromStdString(desktop.display())},
              {"DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(desktop.busAddress())},
@@ -159,9 +160,13 @@ protected:
         ASSERT_EQ(tray.items().size(), 1) << errors.toStdString();
         EXPECT_FALSE(errors.contains("No system tray is running")) << errors.toStdString();
 
-        const auto clicked = tray.clickMenuItem(tray.items().front(), "About Korvane");
+        const auto clicked = tray.clickMenuItem(tray.items().front(), entry);
         ASSERT_FALSE(clicked) << clicked->toStdString();
-        ASSERT_TRUE(shownOnTheDesktop(desktop, tray, "About Korvane")) << errors.toStdString();
+        ASSERT_TRUE(shownOnTheDesktop(desktop, tray, title)) << errors.toStdString();
+    }
+    void openAboutFromTheTray(const platform::testing::AccessibilityDesktop& desktop,
+                              platform::testing::StatusNotifierHost& tray) {
+        openFromTheTray(desktop, tray, "About Korvane", "About Korvane");
     }
 
     // Clicks the About window's link named `name`, found through the accessibility bus, and
@@ -400,6 +405,20 @@ TEST_F(KorvaneProgramTest, OpensAboutAndAcknowledgementsFromTheTrayMenu) {
     EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
 }
 
+// "Settings…" in the tray menu opens the settings window, in the real program over its real
+// settings and calendars.
+TEST_F(KorvaneProgramTest, OpensTheSettingsWindowFromTheTrayMenu) {
+    auto& desktop = platform::testing::AccessibilityDesktop::shared();
+    ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
+    platform::testing::StatusNotifierHost tray(QString::fromStdString(desktop.busAddress()));
+    ASSERT_TRUE(tray.ready());
+
+    ASSERT_NO_FATAL_FAILURE(openFromTheTray(desktop, tray, "Settings\u2026", "Settings"));
+    EXPECT_FALSE(errors.contains("did not load")) << errors.toStdString();
+
+    EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
+}
+
 // The About window's "Privacy Details…" link opens the Privacy Details sheet over it, in the
 // real program over its real settings and environment.
 TEST_F(KorvaneProgramTest, OpensPrivacyDetailsFromTheAboutWindow) {
@@ -459,12 +478,15 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
     }
     ASSERT_TRUE(openedOnAbout()) << "no menu item was heard";
 
-    // The program checks its leaks with the slow unwinder, which makes it slower to answer.
-    heard = testing::focusedWhile([&] { testing::tapKey(desktop.display(), "Down"); },
-                                  std::chrono::milliseconds(2000));
-    ASSERT_FALSE(heard.empty());
-    EXPECT_EQ(heard.back().role, "menu item");
-    EXPECT_EQ(heard.back().name, "Quit Korvane");
+    // Down moves onto "Settings…", and once more, past the separator, onto "Quit Korvane". The
+    // program checks its leaks with the slow unwinder, which makes it slower to answer.
+    for (const char* next : {"Settings\u2026", "Quit Korvane"}) {
+        heard = testing::focusedWhile([&] { testing::tapKey(desktop.display(), "Down"); },
+                                      std::chrono::milliseconds(2000));
+        ASSERT_FALSE(heard.empty()) << "nothing was heard before " << next;
+        EXPECT_EQ(heard.back().role, "menu item");
+        EXPECT_EQ(heard.back().name, next);
+    }
 
     testing::tapKey(desktop.display(), "Return");
     ASSERT_TRUE(program->waitForFinished(kStartLimitMs)) << "Quit Korvane did not end the program";

@@ -1,10 +1,9 @@
 // A calendar meeting in a real vdir folder, from the offer before it to its matched recording:
 // the calendar adapter over a temporary folder, the real calendar store and nudge service on
-// virtual time, with the countdown and the assistant's recording played by their sims.
+// virtual time, with the countdown and the assistant's capture played by their sims.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,10 +11,11 @@
 
 #include "core/iso8601.h"
 #include "core/manual_scheduler.h"
+#include "core/testing/pinned_time_zone.h"
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
-#include "meetings/testing/meeting_notes_recording_sim.h"
+#include "meetings/testing/meeting_notes_capture_sim.h"
 #include "platform/linux/calendar_source_vdir.h"
 #include "platform/testing/temp_folder.h"
 #include "settings/app_settings.h"
@@ -25,26 +25,6 @@ namespace korvane {
 namespace {
 
 using namespace std::chrono_literals;
-
-class ScenarioUtcZone {
-public:
-    ScenarioUtcZone() {
-        if (const char* old = std::getenv("TZ"))
-            previous_ = old;
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
-    }
-    ~ScenarioUtcZone() {
-        if (previous_)
-            ::setenv("TZ", previous_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
 
 WallTime scenarioAt(const char* text) {
     return *parseIso8601(text);
@@ -67,7 +47,7 @@ protected:
         settings.calendarNudgeMode.set(GetParam());
     }
 
-    ScenarioUtcZone zone;
+    testing::PinnedTimeZone zone{"UTC"};
     platform::testing::TempFolder folder;
     testing::SettingsHarness harness;
     AppSettings& settings;
@@ -80,7 +60,7 @@ protected:
                    }};
     CalendarStore calendar{source, {settings.calendarEnabled, settings.calendarWatchedIDs}};
     testing::MeetingCountdownControllerSim countdown;
-    testing::MeetingNotesRecordingSim recording;
+    testing::MeetingNotesCaptureSim recording{&mainQueue.clock()};
     MeetingNudgeService nudge{mainQueue,
                               {&calendar, &settings, &countdown, &recording, nullptr, nullptr}};
 };

@@ -28,7 +28,6 @@
 #include "assistant/connector_discovery.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/assistant_meeting_notes_capture.h"
-#include "assistant/coordinator/coordinator_meeting_notes_recording.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/http_client.h"
 #include "core/logger.h"
@@ -74,6 +73,14 @@
 namespace korvane::app {
 
 namespace {
+
+// The meetings assistant's meeting-notes capture as the meeting nudge starts it and the meeting
+// stop service watches it: one for both, reaching the coordinator when first asked.
+MeetingNotesCapture& meetingNotesCapture() {
+    static AssistantMeetingNotesCapture capture(
+        []() -> AssistantCoordinator& { return AssistantCoordinator::meetings(); });
+    return capture;
+}
 
 // The assistant panel that the island and the global shortcuts show and hide.
 AssistantPanelController& assistantPanel(const platform::PlatformPorts& ports,
@@ -191,17 +198,17 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
         };
         MeetingStopService::shared().onOpenSettings = openPane;
         MeetingNudgeService::shared().onOpenSettings = openPane;
-        return std::make_unique<MenuBarController>([windows] { windows->about().show(); },
-                                                   std::move(quit), ports.desktopAppearance,
-                                                   RecordingCoordinator::shared().state);
+        return std::make_unique<MenuBarController>(
+            [windows] { windows->about().show(); },
+            [windows] { windows->settings().show(SettingsPane::calendar); }, std::move(quit),
+            ports.desktopAppearance, RecordingCoordinator::shared().state);
     };
     services.startIsland = [] { IslandController::shared().setUp(); };
     services.startUpdater = [] { UpdaterManager::shared(); };
     services.startWeeklyReport = [] { WeeklyReportService::shared().start(); };
     services.startMeetingNudge = [] {
         // The nudge records through the meetings assistant, which outlives it.
-        static CoordinatorMeetingNotesRecording recording(AssistantCoordinator::meetings());
-        MeetingNudgeService::shared().setRecording(&recording);
+        MeetingNudgeService::shared().setCapture(&meetingNotesCapture());
         MeetingNudgeService::shared().start();
     };
     services.startMeetingStop = [] { MeetingStopService::shared().start(); };
@@ -344,11 +351,7 @@ AskBar& islandAskBar(const platform::PlatformPorts& ports, QQmlEngine& engine) {
 }  // namespace
 
 void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines& engines) {
-    // The meeting stop service watches the meetings assistant's recording, reached when first
-    // asked.
-    static AssistantMeetingNotesCapture meetingNotes(
-        []() -> AssistantCoordinator& { return AssistantCoordinator::meetings(); });
-    MeetingStopService::installSharedCapture(meetingNotes);
+    MeetingStopService::installSharedCapture(meetingNotesCapture());
     IslandController::installShared([&ports, &engines] {
         // The services whose desktop side is not built yet take part through their product
         // forms, which answer "not available"; they live as long as the controller.

@@ -65,8 +65,8 @@ private:
 
 }  // namespace
 
-TrayIcon::TrayIcon(std::function<void()> openAbout, std::function<void()> quit,
-                   const platform::DesktopAppearance& appearance)
+TrayIcon::TrayIcon(std::function<void()> openAbout, std::function<void()> openSettings,
+                   std::function<void()> quit, const platform::DesktopAppearance& appearance)
     : appearance_(appearance),
       menu_(std::make_unique<QMenu>()),
       icon_(std::make_unique<QSystemTrayIcon>()) {
@@ -75,6 +75,11 @@ TrayIcon::TrayIcon(std::function<void()> openAbout, std::function<void()> quit,
     QObject::connect(
         aboutAction_, &QAction::triggered, aboutAction_,
         [openAbout = std::move(openAbout)] { openAbout(); }, Qt::QueuedConnection);
+    settingsAction_ =
+        menu_->addAction(QString::fromStdString(localized("TrayIcon", "Settings\u2026")));
+    QObject::connect(
+        settingsAction_, &QAction::triggered, settingsAction_,
+        [openSettings = std::move(openSettings)] { openSettings(); }, Qt::QueuedConnection);
     menu_->addSeparator();
     quitAction_ = menu_->addAction(QString::fromStdString(localized("TrayIcon", "Quit Korvane")));
     QObject::connect(quitAction_, &QAction::triggered, quitAction_,

@@ -30,10 +30,11 @@ namespace korvane::app {
 
 class TrayIcon {
 public:
-    // `openAbout` runs when the user picks "About Korvane", after the menu has closed (queued on
-    // the event loop); `quit` runs at once when the user picks "Quit Korvane".
-    TrayIcon(std::function<void()> openAbout, std::function<void()> quit,
-             const platform::DesktopAppearance& appearance);
+    // `openAbout` runs when the user picks "About Korvane" and `openSettings` when the user picks
+    // "Settings…", each after the menu has closed (queued on the event loop); `quit` runs at once
+    // when the user picks "Quit Korvane".
+    TrayIcon(std::function<void()> openAbout, std::function<void()> openSettings,
+             std::function<void()> quit, const platform::DesktopAppearance& appearance);
     ~TrayIcon();
     TrayIcon(const TrayIcon&) = delete;
     TrayIcon& operator=(const TrayIcon&) = delete;
@@ -48,6 +49,7 @@ public:
     TrayActivity activity() const { return activity_; }
 
     QAction* aboutActionForTest() const { return aboutAction_; }
+    QAction* settingsActionForTest() const { return settingsAction_; }
     QAction* quitActionForTest() const { return quitAction_; }
     QSystemTrayIcon* iconForTest() const { return icon_.get(); }
 
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<QSystemTrayIcon> icon_;  // after menu_: it uses the menu, so it goes first
     std::unique_ptr<QObject> themeWatcher_;
     QAction* aboutAction_ = nullptr;
+    QAction* settingsAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     TrayGlyph glyph_ = TrayGlyph::light;
     TrayActivity activity_ = TrayActivity::idle;

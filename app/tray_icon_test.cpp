@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QPalette>
 #include <QSystemTrayIcon>
@@ -56,20 +57,21 @@ int pixelsStandingOutOn(const QSystemTrayIcon& icon, const QColor& panel) {
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {
             const double pixel = luminance(drawn.pixelColor(x, y));
-            const double ratio = (std::max(pixel, background) + 0.05) /
-                                 (std::min(pixel, background) + 0.05);
+            const double ratio =
+                (std::max(pixel, background) + 0.05) / (std::min(pixel, background) + 0.05);
             count += ratio >= 3 ? 1 : 0;
         }
     }
     return count;
 }
 
-TEST(TrayIconTest, ShowsTheIconWithAboutAndQuitItems) {
+TEST(TrayIconTest, ShowsTheIconWithAboutSettingsAndQuitItems) {
     ui::testing::testApplication();
     platform::DesktopAppearanceSim appearance;
     int abouts = 0;
+    int settings = 0;
     int quits = 0;
-    TrayIcon tray([&] { ++abouts; }, [&] { ++quits; }, appearance);
+    TrayIcon tray([&] { ++abouts; }, [&] { ++settings; }, [&] { ++quits; }, appearance);
 
     ASSERT_NE(tray.iconForTest(), nullptr);
     EXPECT_FALSE(tray.iconForTest()->icon().isNull()) << "the symbols must be compiled in";
@@ -82,11 +84,26 @@ TEST(TrayIconTest, ShowsTheIconWithAboutAndQuitItems) {
     QCoreApplication::processEvents();
     EXPECT_EQ(abouts, 1);
 
+    ASSERT_NE(tray.settingsActionForTest(), nullptr);
+    EXPECT_EQ(tray.settingsActionForTest()->text(), "Settings\u2026");
+    tray.settingsActionForTest()->trigger();
+    EXPECT_EQ(settings, 0) << "the window opens once the menu has closed";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(settings, 1);
+    EXPECT_EQ(abouts, 1);
+
     ASSERT_NE(tray.quitActionForTest(), nullptr);
     EXPECT_EQ(tray.quitActionForTest()->text(), "Quit Korvane");
     tray.quitActionForTest()->trigger();
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(abouts, 1);
+    EXPECT_EQ(settings, 1);
+
+    // The entries in their order, Quit last below a separator.
+    QStringList entries;
+    for (const QAction* action : tray.iconForTest()->contextMenu()->actions())
+        entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(entries, (QStringList{"About Korvane", "Settings\u2026", "-", "Quit Korvane"}));
 }
 
 // A light panel gets the dark glyph and a dark one the light glyph, also when the desktop
@@ -94,7 +111,7 @@ TEST(TrayIconTest, ShowsTheIconWithAboutAndQuitItems) {
 TEST(TrayIconTest, DrawsTheGlyphToStandOutOnThePanel) {
     ui::testing::testApplication();
     platform::DesktopAppearanceSim appearance({{"XFCE"}, "Adwaita", std::nullopt});
-    TrayIcon tray([] {}, [] {}, appearance);
+    TrayIcon tray([] {}, [] {}, [] {}, appearance);
     EXPECT_EQ(tray.glyph(), TrayGlyph::dark);
     EXPECT_LT(drawnLightness(*tray.iconForTest()), 64);
 
@@ -110,7 +127,7 @@ TEST(TrayIconTest, DrawsTheGlyphToStandOutOnThePanel) {
 TEST(TrayIconTest, TheIconFollowsTheDictation) {
     ui::testing::testApplication();
     platform::DesktopAppearanceSim appearance({{"XFCE"}, "Adwaita", std::nullopt});
-    TrayIcon tray([] {}, [] {}, appearance);
+    TrayIcon tray([] {}, [] {}, [] {}, appearance);
     const auto picture = [&] { return tray.iconForTest()->icon().pixmap(22, 22).toImage(); };
     const QImage resting = picture();
     std::vector<QImage> drawn{resting};
@@ -126,9 +143,9 @@ TEST(TrayIconTest, TheIconFollowsTheDictation) {
     EXPECT_EQ(picture(), resting);
 }
 
-// Whichever glyph the hints chose, in every state of the dictation, it reads on light and dark panels alike: a tray that
-// tells nothing of its panel (trayer's light one) still shows it. Each is edged in the other
-// tone.
+// Whichever glyph the hints chose, in every state of the dictation, it reads on light and dark
+// panels alike: a tray that tells nothing of its panel (trayer's light one) still shows it. Each is
+// edged in the other tone.
 TEST(TrayIconTest, EitherGlyphReadsOnLightAndDarkPanels) {
     ui::testing::testApplication();
     const QColor panels[] = {QColor("#ffffff"), QColor("#ededed"), QColor("#d6d6d6"),
@@ -137,7 +154,7 @@ TEST(TrayIconTest, EitherGlyphReadsOnLightAndDarkPanels) {
                                           {{"XFCE"}, "Adwaita-dark", std::nullopt}};
     for (const platform::PanelHints& hint : hints) {
         platform::DesktopAppearanceSim appearance(hint);
-        TrayIcon tray([] {}, [] {}, appearance);
+        TrayIcon tray([] {}, [] {}, [] {}, appearance);
         for (const TrayActivity activity :
              {TrayActivity::idle, TrayActivity::recording, TrayActivity::processing}) {
             tray.showActivity(activity);

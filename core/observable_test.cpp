@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace korvane {
@@ -45,6 +47,58 @@ TEST(Observable, CallbackMayDropAnotherSubscriptionWhilePublishing) {
     value.set(5);
     EXPECT_EQ(firstCalls, 1);
     EXPECT_EQ(secondCalls, 0);
+}
+
+// The subscribers of a round are kept between rounds: one that drops itself during a round is
+// not called again and its callback is released once the round ends; one subscribed during a
+// round is called from the next one on.
+TEST(Observable, CallbackMayDropItselfAndSubscribeAnotherWhilePublishing) {
+    Observable<int> value;
+    std::vector<std::string> calls;
+    Subscription dropping, later;
+    auto witness = std::make_shared<int>(0);
+    std::weak_ptr<int> held = witness;
+    dropping = value.subscribe([&, witness = std::move(witness)](int v) {
+        calls.push_back("dropping " + std::to_string(v));
+        dropping.reset();
+        later = value.subscribe([&](int w) { calls.push_back("later " + std::to_string(w)); });
+    });
+    auto staying = value.subscribe([&](int v) { calls.push_back("staying " + std::to_string(v)); });
+
+    value.set(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"dropping 1", "staying 1"}));
+    EXPECT_TRUE(held.expired()) << "the dropped callback is not kept by the round";
+    calls.clear();
+    value.set(2);
+    value.set(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"staying 2", "later 2", "staying 3", "later 3"}));
+    EXPECT_EQ(value.subscriberCount(), 2u);
+}
+
+// A callback that sets the value again publishes the new value to everyone at once; the round
+// it interrupted then goes on over the same subscribers, with the value now current.
+TEST(Observable, ASetInsideACallbackReachesEverySubscriberAndTheOuterRoundGoesOn) {
+    Observable<int> value;
+    std::vector<std::string> calls;
+    auto clamping = value.subscribe([&](int v) {
+        calls.push_back("clamping " + std::to_string(v));
+        if (v > 10)
+            value.set(10);
+    });
+    Subscription dropped;
+    auto watching = value.subscribe([&](int v) {
+        calls.push_back("watching " + std::to_string(v));
+        dropped.reset();
+    });
+    dropped = value.subscribe([&](int v) { calls.push_back("dropped " + std::to_string(v)); });
+
+    value.set(12);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clamping 12", "clamping 10", "watching 10",
+                                               "watching 10"}));
+    EXPECT_EQ(value.get(), 10);
+    calls.clear();
+    value.set(4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clamping 4", "watching 4"}));
 }
 
 TEST(Observable, TokenOutlivingTheObservableIsHarmless) {

@@ -6,10 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <ctime>
 
 #include "core/iso8601.h"
+#include "core/testing/pinned_time_zone.h"
 #include "platform/sim/calendar_source_sim.h"
 
 namespace korvane {
@@ -25,21 +24,7 @@ WallTime accessAt(const char* text) {
 
 class CalendarAccessTest : public ::testing::Test {
 protected:
-    CalendarAccessTest() {
-        if (const char* old = std::getenv("TZ"))
-            previousZone_ = old;
-        ::setenv("TZ", "Europe/Berlin", 1);
-        ::tzset();
-        source.setAuthorization(CalendarAuthorization::granted);
-    }
-    ~CalendarAccessTest() override {
-        if (previousZone_)
-            ::setenv("TZ", previousZone_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
+    CalendarAccessTest() { source.setAuthorization(CalendarAuthorization::granted); }
     static CalendarSourceEvent sourceEvent(const char* id, const char* start, const char* end) {
         CalendarSourceEvent event;
         event.externalID = id;
@@ -55,7 +40,7 @@ protected:
     CalendarAccess access{source};
 
 private:
-    std::optional<std::string> previousZone_;
+    testing::PinnedTimeZone zone{"Europe/Berlin"};
 };
 
 TEST_F(CalendarAccessTest, AuthorizationFollowsThePlatformAndOnlyFullAccessReads) {

@@ -6,10 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <ctime>
 
 #include "core/iso8601.h"
+#include "core/testing/pinned_time_zone.h"
 #include "platform/sim/calendar_source_sim.h"
 #include "platform/sim/defaults_store_sim.h"
 
@@ -28,24 +27,12 @@ WallTime storeAt(const char* text) {
 class CalendarStoreTest : public ::testing::Test {
 protected:
     CalendarStoreTest() {
-        if (const char* old = std::getenv("TZ"))
-            previousZone_ = old;
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
         source.setAuthorization(CalendarAuthorization::granted);
         source.calendarList = {{"work", "Work", "", CalendarSourceKind::local},
                                {"home", "Home", "", CalendarSourceKind::local},
                                {"family", "Family", "acme", CalendarSourceKind::local}};
         store.refreshAuthorization();  // the store was made before access was granted above
     }
-    ~CalendarStoreTest() override {
-        if (previousZone_)
-            ::setenv("TZ", previousZone_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
     void add(const char* id, const char* start, const char* end, const char* calendar = "work",
              CalendarSourceKind kind = CalendarSourceKind::local) {
         CalendarSourceEvent event;
@@ -71,7 +58,7 @@ protected:
     CalendarStore store{source, {calendarEnabled, calendarWatchedIDs}};
 
 private:
-    std::optional<std::string> previousZone_;
+    testing::PinnedTimeZone zone{"UTC"};
 };
 
 TEST_F(CalendarStoreTest, WithTheSwitchOffNothingIsReadOrCached) {

@@ -11,7 +11,7 @@
 #include "meetings/calendar_match.h"
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_countdown_controller.h"
-#include "meetings/meeting_notes_recording.h"
+#include "meetings/meeting_notes_capture.h"
 #include "meetings/next_countdown_start.h"
 #include "platform/platform_ports.h"
 #include "platform/system_events.h"
@@ -102,7 +102,7 @@ void MeetingNudgeService::start() {
 }
 
 bool MeetingNudgeService::isRecording() const {
-    return env_.recording && env_.recording->isRecording();
+    return env_.capture && env_.capture->isCapturing();
 }
 
 void MeetingNudgeService::check() {
@@ -229,8 +229,8 @@ void MeetingNudgeService::record(bool automatically) {
     if (!pending_)
         return;
     const CalendarEvent meeting = *pending_;
-    if (env_.recording)
-        env_.recording->startMeeting(meeting);
+    if (env_.capture)
+        env_.capture->startMeeting(meeting);
     if (automatically) {
         autoStartedAt_ = now();
     } else {
@@ -285,7 +285,7 @@ void MeetingNudgeService::handleDecline(CalendarSeriesResponse response) {
 
 void MeetingNudgeService::stopRecording() {
     if (isRecording())
-        env_.recording->stop();
+        env_.capture->stop();
     stopDeadAirWatch();
     if (!pending_)
         return;
@@ -321,14 +321,14 @@ void MeetingNudgeService::checkDeadAir() {
     }
     if (now() - *autoStartedAt_ < kDeadAirLimit)
         return;
-    if (env_.recording->hasTranscript()) {
+    if (env_.capture->hasTranscript()) {
         // Something was said: the recording carries on and is not watched again.
         stopDeadAirWatch();
         return;
     }
     nudgeLogger().info("Stopping an automatic recording that heard nothing for {}s.",
                        std::chrono::duration_cast<std::chrono::seconds>(kDeadAirLimit).count());
-    env_.recording->stop();
+    env_.capture->stop();
     stopDeadAirWatch();
     autoStartedAt_.reset();
     pending_.reset();
@@ -337,9 +337,9 @@ void MeetingNudgeService::checkDeadAir() {
 }
 
 std::optional<CalendarEvent> MeetingNudgeService::autoStartedEvent() const {
-    if (!autoStartedAt_ || !pending_ || !env_.recording)
+    if (!autoStartedAt_ || !pending_ || !env_.capture)
         return std::nullopt;
-    const auto live = env_.recording->liveMeeting();
+    const auto live = env_.capture->calendarEvent();
     if (!live || live->seriesID != pending_->seriesID)
         return std::nullopt;
     const double apart = std::abs(secondsOf(live->occurrenceStart - pending_->start));

@@ -10,7 +10,7 @@
 // start() checks at once, then every 60 seconds, at a one-shot wake-up aimed at the next
 // countdown, after the computer wakes and whenever the calendar store reports a change. A piece
 // of the environment left unset makes the service act as if the calendar were not connected (no
-// calendar or settings), the screen unusable (no countdown) or nothing recording (no recording).
+// calendar or settings), the screen unusable (no countdown) or nothing recording (no capture).
 //
 // Main thread; the shared instance is never released.
 
@@ -36,8 +36,13 @@ class UserNotifications;
 
 class CalendarStore;
 class MeetingCountdownController;
-class MeetingNotesRecording;
+class MeetingNotesCapture;
 struct MeetingSettings;
+
+// The key under which the nudge service remembers a meeting it dealt with: the occurrence id,
+// else the series id directly followed by the start in seconds since 1970-01-01 00:00:00 UTC as
+// the shortest decimal text that reads back as the same double (".0" after a whole number).
+std::string meetingNudgeKey(const CalendarEvent& event);
 
 class MeetingNudgeService {
 public:
@@ -57,7 +62,7 @@ public:
         CalendarStore* calendar = nullptr;
         MeetingSettings* settings = nullptr;
         MeetingCountdownController* countdown = nullptr;
-        MeetingNotesRecording* recording = nullptr;
+        MeetingNotesCapture* capture = nullptr;
         platform::UserNotifications* notifications = nullptr;
         platform::SystemEvents* systemEvents = nullptr;
     };
@@ -72,9 +77,9 @@ public:
     MeetingNudgeService(const MeetingNudgeService&) = delete;
     MeetingNudgeService& operator=(const MeetingNudgeService&) = delete;
 
-    // Set before start(): the countdown and the meetings assistant's recording.
+    // Set before start(): the countdown and the meetings assistant's capture.
     void setCountdown(MeetingCountdownController* countdown) { env_.countdown = countdown; }
-    void setRecording(MeetingNotesRecording* recording) { env_.recording = recording; }
+    void setCapture(MeetingNotesCapture* capture) { env_.capture = capture; }
 
     // Observes wake, calendar changes and clicks on its notification, starts the repeating check
     // and checks once; a second call does nothing.
@@ -82,6 +87,13 @@ public:
     // Decides about the first meeting within the countdown's lead (also run by the meeting stop
     // service after it stopped a recording for the next meeting).
     void check();
+
+    // Whether this service has already dealt with `meeting` in this run of the program (offered,
+    // recorded, or passed over for good); the meeting stop service asks before it counts the
+    // meeting as the next one the nudge will take over.
+    bool hasHandled(const CalendarEvent& meeting) const {
+        return handled_.contains(meetingNudgeKey(meeting));
+    }
 
     // The meeting being recorded when this service started it by itself and it is still the
     // live recording's meeting; none otherwise.
@@ -130,10 +142,5 @@ private:
     // nothing.
     std::shared_ptr<MeetingNudgeService*> self_;
 };
-
-// The key under which the nudge service remembers a meeting it dealt with: the occurrence id,
-// else the series id directly followed by the start in seconds since 1970-01-01 00:00:00 UTC as
-// the shortest decimal text that reads back as the same double (".0" after a whole number).
-std::string meetingNudgeKey(const CalendarEvent& event);
 
 }  // namespace korvane

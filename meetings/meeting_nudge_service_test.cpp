@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/manual_scheduler.h"
+#include "core/testing/pinned_time_zone.h"
 #include "meetings/calendar_store.h"
+#include "meetings/meeting_stop_service.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
-#include "meetings/testing/meeting_notes_recording_sim.h"
+#include "meetings/testing/meeting_notes_capture_sim.h"
 #include "platform/sim/calendar_source_sim.h"
 #include "platform/sim/system_events_sim.h"
 #include "platform/sim/user_notifications_sim.h"
@@ -29,27 +31,6 @@ WallTime nudgeAt(int hour, int minute, int second = 0) {
     return ManualScheduler::defaultStart() + std::chrono::hours(hour) +
            std::chrono::minutes(minute) + std::chrono::seconds(second);
 }
-
-// Pins the local zone to UTC so that "today" is the scheduler's day.
-class NudgeZonePin {
-public:
-    NudgeZonePin() {
-        if (const char* old = std::getenv("TZ"))
-            previous_ = old;
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
-    }
-    ~NudgeZonePin() {
-        if (previous_)
-            ::setenv("TZ", previous_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
 
 class MeetingNudgeServiceTest : public ::testing::Test {
 protected:
@@ -84,7 +65,7 @@ protected:
         return found == stored.end() ? std::nullopt : std::optional(found->second);
     }
 
-    NudgeZonePin zone;
+    testing::PinnedTimeZone zone{"UTC"};  // "today" is the scheduler's day
     testing::SettingsHarness harness;
     AppSettings& settings;
     ManualScheduler mainQueue;
@@ -92,7 +73,7 @@ protected:
     CalendarStore calendar{source, {settings.calendarEnabled, settings.calendarWatchedIDs}};
     testing::MeetingCountdownSurfaceSim island;
     testing::MeetingCountdownControllerSim countdown;
-    testing::MeetingNotesRecordingSim recording;
+    testing::MeetingNotesCaptureSim recording{&mainQueue.clock()};
     platform::UserNotificationsSim notifications;
     platform::SystemEventsSim systemEvents;
     MeetingNudgeService nudge{
@@ -179,10 +160,10 @@ TEST_F(MeetingNudgeServiceTest, MeetingsThatMustNotBeOfferedAreMarkedOrRetried) 
     source.eventList.clear();
 
     // While meeting notes record, and while no screen can show it, the meeting waits unmarked.
-    recording.recording = true;
+    recording.begin(mainQueue.now());
     addMeeting("busy", nudgeAt(8, 59, 30));
     EXPECT_FALSE(countdown.countdown);
-    recording.recording = false;
+    recording.stop();
     countdown.screenAvailable = false;
     calendar.invalidate();
     EXPECT_FALSE(countdown.countdown);
@@ -253,7 +234,7 @@ TEST_F(MeetingNudgeServiceTest, DeadAirStopsOnlyARecordingThatTranscribedNothing
     for (const bool speaks : {false, true}) {
         SCOPED_TRACE(speaks ? "one utterance at 299 s" : "silent");
         ManualScheduler queue(nudgeAt(8, 58, 30));
-        testing::MeetingNotesRecordingSim heard;
+        testing::MeetingNotesCaptureSim heard{&queue.clock()};
         testing::MeetingCountdownControllerSim panel;
         MeetingNudgeService service{queue,
                                     {&calendar, &settings, &panel, &heard, nullptr, nullptr}};
@@ -261,7 +242,7 @@ TEST_F(MeetingNudgeServiceTest, DeadAirStopsOnlyARecordingThatTranscribedNothing
         source.eventList.clear();
         addMeeting(speaks ? "spoken" : "silent", nudgeAt(8, 58, 40));
         service.start();
-        ASSERT_TRUE(heard.recording);
+        ASSERT_TRUE(heard.isCapturing());
         ASSERT_TRUE(service.hasDeadAirTimerForTest());
 
         queue.advanceBy(299s);
@@ -274,6 +255,62 @@ TEST_F(MeetingNudgeServiceTest, DeadAirStopsOnlyARecordingThatTranscribedNothing
         queue.advanceBy(600s);
         EXPECT_EQ(heard.stops, speaks ? 0 : 1) << "a recording that heard something goes on";
     }
+}
+
+// The stop service counts a meeting about to begin as the nudge's to take over only while the
+// nudge has not dealt with it yet, through the nudge's own handled meetings (as the shared
+// instances are linked): a recording due while the only next meeting was already skipped is
+// proposed for stopping, not ended silently for a nudge that would do nothing.
+TEST_F(MeetingNudgeServiceTest, TheStopServiceSeesTheMeetingsTheNudgeHandled) {
+    settings.calendarStopMode.set(CalendarStopMode::ask);
+    addMeeting("review", nudgeAt(8, 58, 30));
+    nudge.start();
+    ASSERT_TRUE(countdown.countdown);
+    countdown.actions.skip();
+    const auto meetings = calendar.meetingsOn(mainQueue.now());
+    ASSERT_EQ(meetings.size(), 1u);
+    EXPECT_TRUE(nudge.hasHandled(meetings[0])) << "the skipped review";
+    CalendarEvent laterReview = meetings[0];
+    laterReview.occurrenceID = "review-next-week";
+    EXPECT_FALSE(nudge.hasHandled(laterReview)) << "another occurrence of the series";
+
+    // A call recorded by hand, which ends at 09:00.
+    recording.begin(mainQueue.now(), CalendarEventSnapshot{.seriesID = "call",
+                                                           .occurrenceStart = nudgeAt(8, 30),
+                                                           .title = "Call",
+                                                           .start = nudgeAt(8, 30),
+                                                           .end = nudgeAt(9, 0),
+                                                           .binding = CalendarBinding::manual});
+    int nudgeChecks = 0;
+    MeetingStopService stop({
+        .mainQueue = mainQueue,
+        .capture = recording,
+        .calendar = calendar,
+        .systemEvents = systemEvents,
+        .notifications = notifications,
+        .settings = {.calendarStopMode = settings.calendarStopMode,
+                     .longSessionStopAfter = settings.longSessionStopAfter,
+                     .calendarEnabled = settings.calendarEnabled,
+                     .calendarNudgeMode = settings.calendarNudgeMode,
+                     .calendarWatchedIDs = settings.calendarWatchedIDs,
+                     .seriesPreference =
+                         [this](std::string_view id) { return series(std::string(id)); }},
+        .checkNudge =
+            [&] {
+                ++nudgeChecks;
+                nudge.check();
+            },
+        .nudgeHandled = [this](const CalendarEvent& meeting) { return nudge.hasHandled(meeting); },
+    });
+    stop.countdown = &countdown;
+    stop.start();
+
+    // 09:00: the review began 90 s ago, within the next-meeting window, but was skipped.
+    mainQueue.advanceBy(nudgeAt(9, 0) - mainQueue.now());
+    ASSERT_TRUE(countdown.countdown);
+    EXPECT_EQ(countdown.countdown->kind, MeetingCountdownController::Countdown::Kind::stop);
+    EXPECT_EQ(recording.stops, 0);
+    EXPECT_EQ(nudgeChecks, 0);
 }
 
 TEST_F(MeetingNudgeServiceTest, NothingHappensWhileTheCalendarIsOff) {

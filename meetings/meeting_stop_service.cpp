@@ -33,9 +33,12 @@ const Logger& meetingStopLogger() {
 // ever runs, so the service never acts.
 class NoMeetingNotesCapture final : public MeetingNotesCapture {
 public:
+    bool isCapturing() const override { return false; }
     std::optional<WallTime> startedAt() const override { return std::nullopt; }
     std::optional<CalendarEventSnapshot> calendarEvent() const override { return std::nullopt; }
     std::optional<Uuid> sessionID() const override { return std::nullopt; }
+    bool hasTranscript() const override { return false; }
+    void startMeeting(const CalendarEvent&) override {}
     void stop() override {}
     Subscription observeStarts(std::function<void()>) override { return {}; }
 };
@@ -82,7 +85,10 @@ MeetingStopService& MeetingStopService::shared() {
                         },
                 },
             .checkNudge = [] { MeetingNudgeService::shared().check(); },
-            .nudgeHandled = {},
+            .nudgeHandled =
+                [](const CalendarEvent& meeting) {
+                    return MeetingNudgeService::shared().hasHandled(meeting);
+                },
         });
     }();
     return *service;

@@ -6,18 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <fstream>
 
 #include "core/iso8601.h"
 #include "core/manual_scheduler.h"
+#include "core/testing/pinned_time_zone.h"
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_stop_service.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
 #include "meetings/testing/meeting_notes_capture_sim.h"
+#include "meetings/testing/meeting_stop_settings_sim.h"
 #include "platform/linux/calendar_source_vdir.h"
-#include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/system_events_sim.h"
 #include "platform/sim/user_notifications_sim.h"
 #include "platform/testing/temp_folder.h"
@@ -32,13 +31,9 @@ WallTime scenarioAt(const char* clock) {
     return *parseIso8601(std::string("2026-03-20T") + clock + "Z");
 }
 
-class MeetingStopScenarioTest : public ::testing::Test {
+class MeetingStopScenarioTest : public ::testing::Test, protected testing::MeetingStopSettingsSim {
 protected:
     MeetingStopScenarioTest() {
-        if (const char* old = std::getenv("TZ"))
-            previousZone_ = old;
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
         const auto file = folder.path() / "calendars" / "work" / "review.ics";
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary)
@@ -50,14 +45,6 @@ protected:
         store.refreshAuthorization();
         service.countdown = &countdown;
     }
-    ~MeetingStopScenarioTest() override {
-        if (previousZone_)
-            ::setenv("TZ", previousZone_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
     // Starts meeting notes for the calendar's meeting at its start, as the nudge does.
     void recordTheMeeting() {
         queue.advanceBy(scenarioAt("09:00:00") - queue.now());
@@ -71,7 +58,7 @@ protected:
                countdown.countdown->kind == MeetingCountdownController::Countdown::Kind::stop;
     }
 
-    std::optional<std::string> previousZone_;
+    testing::PinnedTimeZone zone{"UTC"};
     platform::testing::TempFolder folder;
     ManualScheduler queue{scenarioAt("08:00:00")};
     platform::VdirCalendarSource source{
@@ -79,13 +66,6 @@ protected:
         {.root = folder.path() / "calendars",
          .consentFile = folder.path() / "Korvane" / "calendar-access",
          .ownAddressesFile = folder.path() / "Korvane" / "calendar-addresses"}};
-    platform::DefaultsDomainSim defaults{"test"};
-    Setting<bool> calendarEnabled{defaults, "calendarEnabled", true};
-    Setting<std::vector<std::string>> calendarWatchedIDs{defaults, "calendarWatchedIDs", {}};
-    Setting<CalendarStopMode> calendarStopMode{defaults, "calendarStopMode", CalendarStopMode::ask};
-    Setting<double> longSessionStopAfter{defaults, "longSessionStopAfter", 3600};
-    Setting<CalendarNudgeMode> calendarNudgeMode{defaults, "calendarNudgeMode",
-                                                 CalendarNudgeMode::ask};
     CalendarStore store{source, {calendarEnabled, calendarWatchedIDs}};
     platform::SystemEventsSim systemEvents;
     platform::UserNotificationsSim notifications;
@@ -97,12 +77,7 @@ protected:
         .calendar = store,
         .systemEvents = systemEvents,
         .notifications = notifications,
-        .settings = {.calendarStopMode = calendarStopMode,
-                     .longSessionStopAfter = longSessionStopAfter,
-                     .calendarEnabled = calendarEnabled,
-                     .calendarNudgeMode = calendarNudgeMode,
-                     .calendarWatchedIDs = calendarWatchedIDs,
-                     .seriesPreference = {}},
+        .settings = settings(),
         .checkNudge = {},
         .nudgeHandled = {},
     }};

@@ -7,16 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
 #include "core/iso8601.h"
 #include "core/manual_scheduler.h"
+#include "core/testing/pinned_time_zone.h"
 #include "meetings/calendar_store.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
 #include "meetings/testing/meeting_notes_capture_sim.h"
+#include "meetings/testing/meeting_stop_settings_sim.h"
 #include "platform/sim/calendar_source_sim.h"
-#include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/system_events_sim.h"
 #include "platform/sim/user_notifications_sim.h"
 
@@ -56,27 +54,16 @@ private:
     ManualScheduler& awake_;
 };
 
-class MeetingStopServiceTest : public ::testing::Test {
+class MeetingStopServiceTest : public ::testing::Test, protected testing::MeetingStopSettingsSim {
 protected:
     MeetingStopServiceTest() {
-        if (const char* old = std::getenv("TZ"))
-            previousZone_ = old;
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
         source.setAuthorization(CalendarAuthorization::granted);
         source.calendarList = {{"work", "Work", "", platform::CalendarSourceKind::local}};
         store.refreshAuthorization();
         countdown.surface = &island;
         island.takesPrompt = false;  // the own panel asks; the island carries alerts when told
     }
-    ~MeetingStopServiceTest() override {
-        service.reset();
-        if (previousZone_)
-            ::setenv("TZ", previousZone_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
+    ~MeetingStopServiceTest() override { service.reset(); }
 
     CalendarSourceEvent& add(const char* series, const char* start, const char* end) {
         CalendarSourceEvent event;
@@ -109,18 +96,7 @@ protected:
             .calendar = store,
             .systemEvents = systemEvents,
             .notifications = notifications,
-            .settings = {.calendarStopMode = calendarStopMode,
-                         .longSessionStopAfter = longSessionStopAfter,
-                         .calendarEnabled = calendarEnabled,
-                         .calendarNudgeMode = calendarNudgeMode,
-                         .calendarWatchedIDs = calendarWatchedIDs,
-                         .seriesPreference = [this](std::string_view id)
-                             -> std::optional<CalendarSeriesPreference> {
-                             auto found = series.find(std::string(id));
-                             if (found == series.end())
-                                 return std::nullopt;
-                             return found->second;
-                         }},
+            .settings = settings(),
             .checkNudge = [this] { ++nudgeChecks; },
             .nudgeHandled =
                 [this](const CalendarEvent& event) { return handled.contains(event.seriesID); },
@@ -136,18 +112,10 @@ protected:
                countdown.countdown->kind == MeetingCountdownController::Countdown::Kind::stop;
     }
 
-    std::optional<std::string> previousZone_;
+    testing::PinnedTimeZone zone{"UTC"};
     ManualScheduler queue{stopAt("08:00:00")};
     SleepingQueue sleeping{queue};
     platform::CalendarSourceSim source;
-    platform::DefaultsDomainSim defaults{"test"};
-    Setting<bool> calendarEnabled{defaults, "calendarEnabled", true};
-    Setting<std::vector<std::string>> calendarWatchedIDs{defaults, "calendarWatchedIDs", {}};
-    Setting<CalendarStopMode> calendarStopMode{defaults, "calendarStopMode", CalendarStopMode::ask};
-    Setting<double> longSessionStopAfter{defaults, "longSessionStopAfter", 3600};
-    Setting<CalendarNudgeMode> calendarNudgeMode{defaults, "calendarNudgeMode",
-                                                 CalendarNudgeMode::ask};
-    std::map<std::string, CalendarSeriesPreference> series;
     std::set<std::string> handled;
     CalendarStore store{source, {calendarEnabled, calendarWatchedIDs}};
     platform::SystemEventsSim systemEvents;
@@ -395,9 +363,10 @@ INSTANTIATE_TEST_SUITE_P(
         NextMeetingCase{.name = "SeriesOff",
                         .nextStart = "10:00:00",
                         .preference = CalendarSeriesPreference{.mode = CalendarNudgeMode::off}},
-        NextMeetingCase{.name = "SeriesSuppressed",
-                        .nextStart = "10:00:00",
-                        .preference = CalendarSeriesPreference{.mode = std::nullopt, .dismissals = 2}},
+        NextMeetingCase{
+            .name = "SeriesSuppressed",
+            .nextStart = "10:00:00",
+            .preference = CalendarSeriesPreference{.mode = std::nullopt, .dismissals = 2}},
         NextMeetingCase{
             .name = "SeriesAutoWhileGlobalAsk",
             .nextStart = "10:00:00",

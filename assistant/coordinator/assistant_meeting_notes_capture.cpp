@@ -4,11 +4,14 @@
 
 namespace korvane {
 
+bool AssistantMeetingNotesCapture::isCapturing() const {
+    return coordinator_().captureModes.get().contains(AssistantMode::meetingNotes);
+}
+
 std::optional<WallTime> AssistantMeetingNotesCapture::startedAt() const {
-    const AssistantCoordinator& meetings = coordinator_();
-    if (!meetings.captureModes.get().contains(AssistantMode::meetingNotes))
+    if (!isCapturing())
         return std::nullopt;
-    const auto& starts = meetings.captureStartedAt.get();
+    const auto& starts = coordinator_().captureStartedAt.get();
     const auto found = starts.find(AssistantMode::meetingNotes);
     if (found == starts.end())
         return std::nullopt;
@@ -31,8 +34,16 @@ std::optional<Uuid> AssistantMeetingNotesCapture::sessionID() const {
     return meetings.conversation(*workspace).sessionID;
 }
 
+bool AssistantMeetingNotesCapture::hasTranscript() const {
+    return coordinator_().hasTranscript(AssistantMode::meetingNotes);
+}
+
+void AssistantMeetingNotesCapture::startMeeting(const CalendarEvent& event) {
+    coordinator_().startMeeting(event);
+}
+
 void AssistantMeetingNotesCapture::stop() {
-    if (startedAt())
+    if (isCapturing())
         coordinator_().stopCapture(AssistantMode::meetingNotes);
 }
 

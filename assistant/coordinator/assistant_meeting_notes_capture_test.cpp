@@ -1,5 +1,5 @@
 // AssistantMeetingNotesCapture over a real meetings coordinator capturing over the audio sims:
-// what the meeting stop service reads of the capture, and its stop.
+// what the meeting nudge and stop services start, read and stop of the capture.
 
 #include "assistant/coordinator/assistant_meeting_notes_capture.h"
 
@@ -20,6 +20,7 @@ TEST_F(AssistantMeetingNotesCaptureTest, ReadsTheMeetingNotesCaptureAndStopsIt) 
     AssistantMeetingNotesCapture capture([&]() -> AssistantCoordinator& { return *coordinator; });
     int changes = 0;
     Subscription observed = capture.observeStarts([&] { ++changes; });
+    EXPECT_FALSE(capture.isCapturing());
     EXPECT_FALSE(capture.startedAt()) << "nothing is captured yet";
     EXPECT_FALSE(capture.calendarEvent());
 
@@ -32,6 +33,7 @@ TEST_F(AssistantMeetingNotesCaptureTest, ReadsTheMeetingNotesCaptureAndStopsIt) 
     coordinator->startCapture();
     run();
     ASSERT_TRUE(coordinator->captureModes.get().contains(AssistantMode::meetingNotes));
+    EXPECT_TRUE(capture.isCapturing());
     EXPECT_EQ(capture.startedAt(),
               coordinator->captureStartedAt.get().at(AssistantMode::meetingNotes));
     EXPECT_GE(changes, 1);
@@ -43,10 +45,39 @@ TEST_F(AssistantMeetingNotesCaptureTest, ReadsTheMeetingNotesCaptureAndStopsIt) 
     capture.stop();
     run();
     EXPECT_FALSE(coordinator->captureModes.get().contains(AssistantMode::meetingNotes));
+    EXPECT_FALSE(capture.isCapturing());
     EXPECT_FALSE(capture.startedAt());
     EXPECT_GT(changes, before) << "the stop is heard, so the stop service closes its proposal";
     capture.stop();  // nothing runs: nothing happens
     stop(*coordinator);
+}
+
+TEST_F(AssistantMeetingNotesCaptureTest, StartsAMeetingFiledUnderItsEventAndStopsIt) {
+    auto meetings = makeCapturing(Kind::meetings);
+    AssistantMeetingNotesCapture capture([&]() -> AssistantCoordinator& { return *meetings; });
+
+    CalendarEvent event;
+    event.seriesID = "weekly";
+    event.occurrenceID = "weekly-3";
+    event.title = "Weekly sync";
+    event.start = mainQueue.now() + 1min;
+    event.end = event.start + 30min;
+    capture.startMeeting(event);
+    run();
+    EXPECT_TRUE(capture.isCapturing());
+    EXPECT_TRUE(meetings->captureModes.get().contains(AssistantMode::meetingNotes));
+    EXPECT_TRUE(capture.startedAt());
+    const auto live = capture.calendarEvent();
+    ASSERT_TRUE(live);
+    EXPECT_EQ(live->seriesID, "weekly");
+    EXPECT_EQ(live->occurrenceStart, event.start);
+    EXPECT_EQ(live->binding, CalendarBinding::started);
+    EXPECT_FALSE(capture.hasTranscript()) << "nothing was said yet";
+
+    capture.stop();
+    run();
+    EXPECT_FALSE(capture.isCapturing());
+    EXPECT_FALSE(capture.calendarEvent());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "island/views/island_actions_object.h"
 #include "island/views/island_assistant_view_model.h"
 #include "island/views/island_view_model.h"
+#include "island/views/testing/island_view_scene.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
@@ -144,18 +145,10 @@ TEST_F(IslandAssistantViewsTest, TheIslandPeeksWithTheAssistantCardAndItsStopBut
     ASSERT_FALSE(root.peekSource().isEmpty()) << "the assistant's peek is built";
 
     testing::QmlScene scene;
-    const QSize size(static_cast<int>(root.windowWidth()), static_cast<int>(root.windowHeight()));
-    const auto problem = scene.load("import Korvane.Island\nIslandView {}\n", size,
-                                    {{"viewModel", QVariant::fromValue(&root)}});
+    const auto problem = testing::showIslandView(scene, root);
     ASSERT_TRUE(problem.empty()) << problem;
-    scene.window.show();
-    QQuickItem* stop = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return (stop = testing::shownItem(scene.root.get(), "IslandProminentCapsule")) !=
-                   nullptr;
-        },
-        5000));
+    QQuickItem* stop = testing::waitForShownItem(scene, "IslandProminentCapsule");
+    ASSERT_NE(stop, nullptr);
     QQuickItem* title = testing::shownItem(scene.root.get(), "QQuickText", [](QQuickItem* text) {
         return text->property("text").toString() == "Weekly sync";
     });
@@ -243,18 +236,10 @@ TEST_F(IslandAssistantViewsTest, HoldingTheBandButtonShowsTheMenuUnderIt) {
     model.presentation.set(IslandPresentation::expanded);
 
     testing::QmlScene scene;
-    const QSize size(static_cast<int>(root.windowWidth()), static_cast<int>(root.windowHeight()));
-    const auto problem = scene.load("import Korvane.Island\nIslandView {}\n", size,
-                                    {{"viewModel", QVariant::fromValue(&root)}});
+    const auto problem = testing::showIslandView(scene, root);
     ASSERT_TRUE(problem.empty()) << problem;
-    scene.window.show();
-    QQuickItem* button = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return (button = testing::shownItem(scene.root.get(), "IslandAssistantButton")) !=
-                   nullptr;
-        },
-        5000));
+    QQuickItem* button = testing::waitForShownItem(scene, "IslandAssistantButton");
+    ASSERT_NE(button, nullptr);
     QTest::qWait(600);
     const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
     QTest::mousePress(&scene.window, Qt::LeftButton, {}, centre.toPoint());

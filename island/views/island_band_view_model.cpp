@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "island/actions/island_actions.h"
+#include "island/actions/island_assistant_requests.h"
 #include "island/island_model.h"
 #include "island/presentation/island_spring.h"
 #include "island/tools/percent_text.h"
@@ -129,7 +130,8 @@ IslandChromeButtonModel* IslandBandViewModel::tabButton(const QString& tab) {
         return nullptr;
     auto& button = tabButtons_[*page];
     if (!button) {
-        button = IslandChromeButtonModel::bandTab(model_, *page).release();
+        button =
+            IslandChromeButtonModel::bandTab(model_, *page, [this, tab] { show(tab); }).release();
         button->setParent(this);
     }
     return button;
@@ -140,9 +142,17 @@ QString IslandBandViewModel::tab() const {
 }
 
 void IslandBandViewModel::show(const QString& tab) {
-    if (const auto page = islandTabFromRawValue(tab.toStdString())) {
-        model_.animate(kIslandSpringC, [&] { model_.show(*page); });
+    const auto page = islandTabFromRawValue(tab.toStdString());
+    if (!page)
+        return;
+    // The Chat page opens as its shortcut opens it, so that its ask bar takes the keyboard.
+    if (*page == IslandTab::chat) {
+        if (IslandAssistantRequests* assistant = actions_.record().assistant()) {
+            assistant->assistant({.kind = IslandAssistantAction::Kind::ask});
+            return;
+        }
     }
+    model_.animate(kIslandSpringC, [&] { model_.show(*page); });
 }
 
 void IslandBandViewModel::refresh() {

@@ -109,8 +109,9 @@ public:
     // null for an unknown name.
     Q_INVOKABLE korvane::IslandChromeButtonModel* tabButton(const QString& tab);
 
-    // Shows the page `tab` (a stored name) in the island's spring, as a band tab does; an unknown
-    // name does nothing.
+    // Shows the page `tab` (a stored name) in the island's spring, as a band tab does; the Chat
+    // page opens through the assistant's ask action, which gives its ask bar the keyboard (as
+    // its shortcut does). An unknown name does nothing.
     Q_INVOKABLE void show(const QString& tab);
 
 signals:

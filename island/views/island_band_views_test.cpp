@@ -25,6 +25,7 @@
 #include "island/testing/island_test_screens.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/island_band_view_model.h"
+#include "island/views/island_chrome_button_model.h"
 #include "island/views/island_content_view_model.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "tools/testing/battery_service_sim.h"
@@ -98,6 +99,30 @@ TEST_F(IslandActionsObjectTest, QmlCallsReachTheControllerUntilItIsGone) {
     empty.appsDragging(true);
 }
 
+// A click on the open island's Chat tab gives the Chat page's ask bar the keyboard, as the Chat
+// shortcut does, through the controller's own actions and companion windows; a click on another
+// tab gives no window the keyboard.
+TEST_F(IslandActionsObjectTest, ClickingTheChatTabGivesItsAskBarTheKeyboard) {
+    IslandActionsObject actions(panelActions);
+    IslandBandViewModel band(controller->model(), battery, actions, {true, true, true});
+    controller->openIsland();
+    harness.mainQueue.runPending();
+    ASSERT_EQ(controller->model().presentation.get(), IslandPresentation::expanded);
+
+    band.tabButton(QStringLiteral("reminders"))->click();
+    harness.mainQueue.advanceBy(seconds(1));
+    EXPECT_EQ(controller->model().tab.get(), IslandTab::reminders);
+    EXPECT_FALSE(askBar.key);
+
+    band.tabButton(QStringLiteral("chat"))->click();
+    harness.mainQueue.advanceBy(seconds(1));
+    EXPECT_EQ(controller->model().tab.get(), IslandTab::chat);
+    EXPECT_EQ(controller->model().presentation.get(), IslandPresentation::expanded);
+    ASSERT_FALSE(askBar.calls.empty());
+    EXPECT_EQ(askBar.calls.back().rfind("present focus", 0), 0u) << askBar.calls.back();
+    EXPECT_TRUE(askBar.key);
+}
+
 // A model on a 1512-point display with a camera housing, its metrics' open width as given.
 struct ModelRig {
     explicit ModelRig(double openWidth = 0) : model(metrics(openWidth), scheduler) {}
@@ -161,6 +186,28 @@ TEST_F(IslandBandViewModelTest, ShowsTheGroupsMarksThePageOnShowAndSwitchesPages
     // Weather leaves the band when the features lose it.
     rig.model.features.set(IslandFeatures{false, true});
     EXPECT_EQ(ids(band.groups()[1].toList()), QStringList({"music", "wallpaper"}));
+}
+
+// A click on the Chat tab opens the page through the assistant's ask action, as its shortcut
+// opens it, so that the ask bar takes the keyboard; the other tabs switch the page themselves.
+TEST_F(IslandBandViewModelTest, TheChatTabOpensItsPageAsTheShortcutDoes) {
+    ModelRig rig;
+    IslandBandViewModel band(rig.model, rig.battery, rig.actions, {true, true, true}, &rig.hide);
+    const IslandAssistantAction ask{.kind = IslandAssistantAction::Kind::ask};
+    band.tabButton(QStringLiteral("chat"))->click();
+    band.show(QStringLiteral("chat"));
+    EXPECT_EQ(rig.requests.assistant.actions, (std::vector{ask, ask}));
+    EXPECT_EQ(rig.model.tab.get(), IslandTab::home) << "the island switches the page as it opens";
+
+    band.tabButton(QStringLiteral("meetings"))->click();
+    EXPECT_EQ(rig.model.tab.get(), IslandTab::meetings);
+    EXPECT_EQ(rig.requests.assistant.actions.size(), 2u);
+
+    // Without the assistant's actions (the controller is gone) the tab still shows its page.
+    IslandActionsObject none;
+    IslandBandViewModel bare(rig.model, rig.battery, none, {true, true, true}, &rig.hide);
+    bare.tabButton(QStringLiteral("chat"))->click();
+    EXPECT_EQ(rig.model.tab.get(), IslandTab::chat);
 }
 
 TEST_F(IslandBandViewModelTest, TheScreenSharingButtonStandsOnlyWhereSharingCanBeAvoided) {

@@ -33,8 +33,8 @@ void IslandChromeButtonModel::click() {
         click_();
 }
 
-std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::bandTab(IslandModel& model,
-                                                                          IslandTab tab) {
+std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::bandTab(
+    IslandModel& model, IslandTab tab, std::function<void()> open) {
     std::unique_ptr<IslandChromeButtonModel> button(new IslandChromeButtonModel);
     auto* self = button.get();
     const auto refresh = [self, &model, tab] {
@@ -44,7 +44,10 @@ std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::bandTab(Island
     self->watches_.push_back(model.tab.subscribe([refresh](IslandTab) { refresh(); }));
     self->watches_.push_back(
         model.metrics.subscribe([refresh](const IslandMetrics&) { refresh(); }));
-    self->click_ = [&model, tab] { model.animate(kIslandSpringC, [&] { model.show(tab); }); };
+    if (open)
+        self->click_ = std::move(open);
+    else
+        self->click_ = [&model, tab] { model.animate(kIslandSpringC, [&] { model.show(tab); }); };
     return button;
 }
 

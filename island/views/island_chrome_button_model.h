@@ -45,9 +45,11 @@ class IslandChromeButtonModel : public QObject {
 public:
     ~IslandChromeButtonModel() override;
 
-    // The tab of `tab`: selected while the model shows it; a click shows it in the island's
-    // content spring (again, when it already shows: the tool menus close). `model` outlives it.
-    static std::unique_ptr<IslandChromeButtonModel> bandTab(IslandModel& model, IslandTab tab);
+    // The tab of `tab`: selected while the model shows it; a click runs `open` when given, else
+    // shows it in the island's content spring (again, when it already shows: the tool menus
+    // close). `model` outlives it.
+    static std::unique_ptr<IslandChromeButtonModel> bandTab(IslandModel& model, IslandTab tab,
+                                                            std::function<void()> open = {});
     // The pin: follows the model's pin; a click presses the pin tool of the tools `tools` finds
     // then (none: the click does nothing).
     static std::unique_ptr<IslandChromeButtonModel> pin(IslandModel& model,

@@ -20,7 +20,7 @@
 #include "island/views/island_dictation_view_model.h"
 #include "island/views/island_voice_level.h"
 #include "island/views/island_view_model.h"
-#include "island/views/island_voice_level.h"
+#include "island/views/testing/island_view_scene.h"
 #include "tools/system/testing/microphone_service_sim.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
@@ -166,19 +166,10 @@ TEST_F(IslandDictationViewsTest, ThePeekHangsFromItsEdgeAndItsButtonsStopAndCanc
         ASSERT_FALSE(root.peekSource().isEmpty()) << "the dictation's peek is built";
 
         testing::QmlScene scene;
-        const QSize size(static_cast<int>(root.windowWidth()),
-                         static_cast<int>(root.windowHeight()));
-        const auto problem = scene.load("import Korvane.Island\nIslandView {}\n", size,
-                                        {{"viewModel", QVariant::fromValue(&root)}});
+        const auto problem = testing::showIslandView(scene, root);
         ASSERT_TRUE(problem.empty()) << problem;
-        scene.window.show();
-        QQuickItem* stop = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return (stop = testing::shownItem(scene.root.get(), "IslandProminentCapsule")) !=
-                       nullptr;
-            },
-            5000));
+        QQuickItem* stop = testing::waitForShownItem(scene, "IslandProminentCapsule");
+        ASSERT_NE(stop, nullptr);
         QQuickItem* title = testing::shownItem(
             scene.root.get(), "QQuickText",
             [](QQuickItem* text) { return text->property("text").toString() == "Listening"; });
@@ -219,18 +210,10 @@ TEST_F(IslandDictationViewsTest, TheDictateButtonInTheOpenIslandTogglesAndHoldsF
     model.presentation.set(IslandPresentation::expanded);
 
     testing::QmlScene scene;
-    const QSize size(static_cast<int>(root.windowWidth()), static_cast<int>(root.windowHeight()));
-    const auto problem = scene.load("import Korvane.Island\nIslandView {}\n", size,
-                                    {{"viewModel", QVariant::fromValue(&root)}});
+    const auto problem = testing::showIslandView(scene, root);
     ASSERT_TRUE(problem.empty()) << problem;
-    scene.window.show();
-    QQuickItem* button = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return (button = testing::shownItem(scene.root.get(), "IslandDictateButton")) !=
-                   nullptr;
-        },
-        5000));
+    QQuickItem* button = testing::waitForShownItem(scene, "IslandDictateButton");
+    ASSERT_NE(button, nullptr);
     QTest::qWait(600);
     clickDictationItem(scene.window, button);
     EXPECT_EQ(requests.assistant.dictations, std::vector<Action>{Action::toggle});

@@ -8,13 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <thread>
 
 #include "core/iso8601.h"
 #include "core/manual_scheduler.h"
+#include "core/testing/pinned_time_zone.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
@@ -26,26 +25,6 @@ using namespace std::chrono_literals;
 WallTime vdirAt(const char* text) {
     return *parseIso8601(text);
 }
-
-class PinnedLocalTimeZone {
-public:
-    explicit PinnedLocalTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ"))
-            previous_ = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~PinnedLocalTimeZone() {
-        if (previous_)
-            ::setenv("TZ", previous_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
 
 std::string vcalendar(const std::string& body) {
     return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Korvane tests//EN\r\n" + body +
@@ -89,7 +68,7 @@ protected:
         return from.events(vdirAt(start), vdirAt(end));
     }
 
-    PinnedLocalTimeZone zone{"Europe/Berlin"};
+    korvane::testing::PinnedTimeZone zone{"Europe/Berlin"};
     testing::TempFolder folder;
     ManualScheduler scheduler;
 };

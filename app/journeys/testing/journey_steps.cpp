@@ -395,12 +395,13 @@ bool Journey::quitFromTray() {
             15s, "the tray icon's menu opens on a right click"))
         return false;
     // The entry is picked by its name where the menu is on the accessibility bus, else by its
-    // place: "Quit Korvane" is the menu's last entry, below "About Korvane" and a separator.
+    // place: "Quit Korvane" is the menu's last entry, below "About Korvane", "Settings…" and a
+    // separator.
     auto quit = app::testing::accessibleCentre(kProgramName, "Quit Korvane");
     if (!quit) {
         note("the tray menu is not on the accessibility bus; picking its last entry by place");
         quit = app::testing::ScreenPoint{menu->frame.centreX(),
-                                         menu->frame.y + menu->frame.height * 3 / 4};
+                                         menu->frame.y + menu->frame.height * 7 / 8};
     }
     note("picking \"Quit Korvane\" in the tray menu");
     input().clickAt(quit->x, quit->y);
