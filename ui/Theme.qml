@@ -123,7 +123,8 @@ QtObject {
     readonly property color islandHighlight: "#ffffff"
     // A surface laid over the island page (a chat conversation): its fill and its text.
     readonly property color islandSurfaceFill: "#2c4a7a"
-    readonly property color islandAccent: "#ffd60a"
+    // The island's accent: selection, check marks, Record and write buttons.
+    readonly property color islandAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
     // The meeting views' blue (prompt ring and icons, meeting-soon views, calendar marks, the
     // session panel's links), the red of live recording marks and Stop buttons, and the green of
     // done marks (the copy button's check mark).

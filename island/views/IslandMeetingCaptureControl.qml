@@ -73,7 +73,7 @@ Row {
         visible: control.recordingHere
         title: qsTr("Stop")
         symbol: "stop.fill"
-        tint: Theme.stopRed
+        tint: Theme.islandRecordingRed
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Stop recording — the notes are written as soon as it has stopped")
         ToolTip.delay: 600
@@ -96,7 +96,7 @@ Row {
         visible: control.viewModel.state === "idle"
         title: control.viewModel.recordTitle
         symbol: "record.circle"
-        tint: Theme.assistantAccent
+        tint: Theme.islandAccent
         ToolTip.visible: hovered
         ToolTip.text: control.viewModel.recordHelp
         ToolTip.delay: 600

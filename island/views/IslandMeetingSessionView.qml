@@ -123,7 +123,7 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.fontSubheadline
                     font.weight: Font.DemiBold
-                    color: Theme.assistantAccent
+                    color: Theme.islandMeetingBlue
                 }
             }
         }

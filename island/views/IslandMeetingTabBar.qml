@@ -60,7 +60,7 @@ RowLayout {
                         width: 5
                         height: 5
                         radius: width / 2
-                        color: Theme.stopRed
+                        color: Theme.islandRecordingRed
                     }
                 }
             }

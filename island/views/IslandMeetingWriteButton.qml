@@ -18,7 +18,7 @@ Row {
         visible: write.viewModel.writeShowsStop
         title: qsTr("Stop")
         symbol: "stop.circle"
-        tint: Theme.stopRed
+        tint: Theme.islandRecordingRed
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Stop writing the notes — nothing is kept")
         ToolTip.delay: 600
@@ -30,7 +30,7 @@ Row {
         visible: !write.viewModel.writeShowsStop
         title: write.viewModel.writeTitle
         symbol: write.viewModel.writeSymbol
-        tint: Theme.assistantAccent
+        tint: Theme.islandAccent
         enabled: write.viewModel.writeEnabled
         opacity: enabled ? 1 : 0.45
         ToolTip.visible: hovered
