@@ -9,6 +9,7 @@
 #include "app/island_assistant_views.h"
 #include "app/island_chat_views.h"
 #include "app/island_dictation_views.h"
+#include "app/island_meeting_prompt_views.h"
 #include "app/island_views.h"
 #include "app/meeting_countdown_views.h"
 #include "app/platform_views.h"
@@ -29,6 +30,7 @@ ViewRegistry allViews() {
     registerIslandViews(registry);
     registerIslandAssistantViews(registry);
     registerMeetingCountdownViews(registry);
+    registerIslandMeetingPromptViews(registry);
     registerIslandDictationViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
