@@ -1,13 +1,17 @@
 #include "app/island_meeting_prompt_views.h"
 
 #include <QObject>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/logger.h"
 #include "island/views/island_meeting_prompt_model.h"
+#include "island/views/island_meeting_soon_model.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
+#include "meetings/meeting_soon_service.h"
 #include "platform/platform_ports.h"
 
 namespace korvane::app {
@@ -47,6 +51,63 @@ private:
     std::unique_ptr<IslandMeetingPromptModel> prompt_;
 };
 
+// A meeting-soon service that announces one meeting and nothing more.
+class PreviewMeetingSoon final : public MeetingSoonService {
+public:
+    void dismissCurrent() override {}
+    void setEnabled(bool) override {}
+};
+
+// What the meeting-soon strip and peek read of the island's view model: the meeting-soon model
+// over a meeting starting in `startsIn` seconds (with a link and a guest), the island at the top
+// edge and its band's height.
+class IslandMeetingSoonPreview : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* meetingSoon READ meetingSoon CONSTANT)
+    Q_PROPERTY(bool attachedAtTop READ attachedAtTop CONSTANT)
+    Q_PROPERTY(double peekStripHeight READ peekStripHeight CONSTANT)
+    Q_PROPERTY(QString form READ form CONSTANT)
+
+public:
+    IslandMeetingSoonPreview(const platform::PlatformPorts& ports, int startsIn, QString form)
+        : form_(std::move(form)) {
+        CalendarEvent event;
+        event.seriesID = "weekly-design-review";
+        event.title = "Weekly design review";
+        event.start = ports.mainQueue.clock().now() + std::chrono::seconds(startsIn);
+        event.end = event.start + std::chrono::minutes(30);
+        event.conferenceURL = "https://meet.example.com/weekly-design-review";
+        event.attendees = std::vector<CalendarPerson>{{.isCurrentUser = false}};
+        service_.event.set(event);
+        soon_ =
+            std::make_unique<IslandMeetingSoonModel>(&service_, &ports.mainQueue, true, nullptr);
+    }
+
+    QObject* meetingSoon() const { return soon_.get(); }
+    bool attachedAtTop() const { return true; }
+    double peekStripHeight() const { return 32; }
+    QString form() const { return form_; }
+
+private:
+    QString form_;
+    PreviewMeetingSoon service_;
+    std::unique_ptr<IslandMeetingSoonModel> soon_;
+};
+
+void addIslandMeetingSoonView(ViewRegistry& registry, const char* name, const char* form,
+                              int startsIn, QSize size) {
+    auto added = registry.add(
+        {std::string("IslandMeetingSoon") + name,
+         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandMeetingSoonPreview.qml")),
+         [startsIn, form = QString::fromUtf8(form)](
+             const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             return std::make_unique<IslandMeetingSoonPreview>(ports, startsIn, form);
+         },
+         size});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
 void addIslandMeetingPromptView(ViewRegistry& registry, const char* form, const char* state,
                                 const PromptState& shown, QSize size) {
     auto added = registry.add(
@@ -80,6 +141,9 @@ void registerIslandMeetingPromptViews(ViewRegistry& registry) {
         addIslandMeetingPromptView(registry, "Peek", name, shown, QSize(380, 132));
         addIslandMeetingPromptView(registry, "Row", name, shown, QSize(600, 60));
     }
+    addIslandMeetingSoonView(registry, "Strip", "Strip", 190, QSize(200, 32));
+    addIslandMeetingSoonView(registry, "Strip-started", "Strip", -20, QSize(200, 32));
+    addIslandMeetingSoonView(registry, "Peek", "Peek", 190, QSize(380, 124));
 }
 
 }  // namespace korvane::app

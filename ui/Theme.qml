@@ -155,6 +155,19 @@ QtObject {
     readonly property real islandMeetingRowInset: 12
     readonly property real islandMeetingRowRadius: 16
     readonly property real islandMeetingRowMinimumGap: 8
+    // The meeting-soon strip (symbol up to 13, countdown 11 bold in a 30-point frame, a 7-point
+    // dot, 10 in) and its peek's card (a 34-point disc with a 14-point symbol, 10 apart, hanging
+    // 12 from the strip, Dismiss at 11).
+    readonly property real islandMeetingSoonInset: 10
+    readonly property real islandMeetingSoonStripSymbol: 13
+    readonly property real islandMeetingSoonCountdownFrame: 30
+    readonly property real islandMeetingSoonCountdownFont: 11
+    readonly property real islandMeetingSoonDot: 7
+    readonly property real islandMeetingSoonPeekGap: 12
+    readonly property real islandMeetingSoonCardGap: 10
+    readonly property real islandMeetingSoonDisc: 34
+    readonly property real islandMeetingSoonDiscSymbol: 14
+    readonly property real islandMeetingSoonDismissSymbol: 11
     // The assistant's accent on the island's surfaces.
     readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
     // The opaque red of the capture tools: Stop capsules and recording dots.

@@ -19,6 +19,7 @@
 #include "island/views/island_dictation_view_model.h"
 #include "island/views/island_inline_notice_view_model.h"
 #include "island/views/island_meeting_prompt_model.h"
+#include "island/views/island_meeting_soon_model.h"
 #include "island/views/island_module_view.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
@@ -87,6 +88,10 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         IslandBandViewModel::Offer{true, true, parts_.screenSharingAvailable}, hide);
     band_->setAssistant(assistant_.get());
     meetingPrompt_ = makeMeetingPrompt(parts_.meetingCountdown, actions_);
+    meetingSoon_ = std::make_unique<IslandMeetingSoonModel>(
+        parts_.meetingSoon, &model_.scheduler(),
+        IslandAccessibility::installedSettings().reduceMotion,
+        [this] { return actions_.record().meetings(); });
     content_ = std::make_unique<IslandContentViewModel>(model_, actions_);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());
