@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlPropertyMap>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QVariantMap>
 #include <cmath>
@@ -12,6 +14,8 @@
 #include "island/actions/island_page_actions.h"
 #include "island/meetings/island_meeting_requests.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane {
 namespace island_meeting_prompt_model_test {
@@ -286,6 +290,50 @@ TEST(IslandMeetingPromptModelWithoutCountdownTest, ShowsIdleAndAnswersNothing) {
     EXPECT_EQ(model.symbol(), "calendar");
     EXPECT_EQ(model.headline(), "");
     EXPECT_TRUE(model.buttons().isEmpty());
+}
+
+// The visible item of `parent`'s tree whose `property` is `value`.
+QObject* islandPromptItemWith(QQuickItem* parent, const char* property, const QString& value) {
+    for (QQuickItem* child : parent->childItems()) {
+        if (child->property(property).toString() == value && child->isVisible())
+            return child;
+        if (QObject* found = islandPromptItemWith(child, property, value))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(IslandMeetingPromptModelTest, TheRowsButtonsSendTheirOwnAnswersAndJoinItsLink) {
+    ui::testing::testApplication();
+    countdown.joinURL = "https://meet.example.com/standup";
+    countdown.state.set(State::counting("Standup", 30, 60));
+    korvane::testing::QmlScene scene;
+    const auto problem = scene.load(R"(
+import QtQuick
+import Korvane.Island
+IslandMeetingPromptRow { width: 600; height: 60 }
+)",
+                                    {600, 60});
+    ASSERT_TRUE(problem.empty()) << problem;
+    // What the row reads of the island's view model.
+    QQmlPropertyMap standIn;
+    standIn.insert(QStringLiteral("meetingPrompt"), QVariant::fromValue(&model));
+    scene.root->setProperty("viewModel", QVariant::fromValue(static_cast<QObject*>(&standIn)));
+
+    QObject* skip = islandPromptItemWith(scene.root.get(), "title", QStringLiteral("Skip"));
+    QObject* record = islandPromptItemWith(scene.root.get(), "title", QStringLiteral("Record now"));
+    QObject* join = islandPromptItemWith(scene.root.get(), "help", QStringLiteral("Join"));
+    ASSERT_NE(skip, nullptr);
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(join, nullptr);
+    QMetaObject::invokeMethod(skip, "clicked");
+    QMetaObject::invokeMethod(record, "clicked");
+    QMetaObject::invokeMethod(join, "clicked");
+    EXPECT_EQ(requests.actions,
+              (std::vector<IslandMeetingAction>{answered(Answer::skip),
+                                                answered(Answer::record),
+                                                {.kind = IslandMeetingAction::Kind::join,
+                                                 .url = "https://meet.example.com/standup"}}));
 }
 
 }  // namespace island_meeting_prompt_model_test
