@@ -12,6 +12,7 @@
 #include "app/island_meeting_notes_views.h"
 #include "app/island_meeting_session_views.h"
 #include "app/island_meeting_capture_views.h"
+#include "app/island_meeting_prompt_views.h"
 #include "app/island_views.h"
 #include "app/meeting_countdown_views.h"
 #include "app/platform_views.h"
@@ -34,6 +35,7 @@ ViewRegistry allViews() {
     registerIslandMeetingSessionViews(registry);
     registerIslandMeetingNotesViews(registry);
     registerMeetingCountdownViews(registry);
+    registerIslandMeetingPromptViews(registry);
     registerIslandDictationViews(registry);
     registerIslandMeetingCaptureViews(registry);
     registerPlatformViews(registry);

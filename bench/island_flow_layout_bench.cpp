@@ -60,7 +60,8 @@ void layoutPass(benchmark::State& state) {
     std::vector<std::unique_ptr<QQuickItem>> children;
     for (const IslandFlowSize& size : chips(static_cast<int>(state.range(0)))) {
         auto child = std::make_unique<QQuickItem>();
-        child->setImplicitSize(size.width, size.height);
+        child->setImplicitWidth(size.width);
+        child->setImplicitHeight(size.height);
         child->setParentItem(&flow);
         children.push_back(std::move(child));
     }

@@ -124,11 +124,10 @@ std::string State::headline() const {
     return title;
 }
 
-std::string State::detail() const {
+std::string State::detailTemplate() const {
     switch (kind) {
         case Kind::counting:
-            return countdownText("Starting in {} — say if you want this recorded",
-                                 MeetingCountdownView::clockText(remaining));
+            return localized(kContext, "Starting in {} — say if you want this recorded");
         case Kind::recording:
             return disclose ? localized(kContext,
                                         "Set to record automatically. You can change that in "
@@ -136,10 +135,8 @@ std::string State::detail() const {
                             : localized(kContext, "Recording this meeting.");
         case Kind::stopping:
             return reason == MeetingStopPolicy::Reason::meetingEnded
-                       ? countdownText("The meeting has ended. Stopping in {}",
-                                       MeetingCountdownView::clockText(remaining))
-                       : countdownText("No meeting is scheduled. Stopping in {}",
-                                       MeetingCountdownView::clockText(remaining));
+                       ? localized(kContext, "The meeting has ended. Stopping in {}")
+                       : localized(kContext, "No meeting is scheduled. Stopping in {}");
         case Kind::skipped:
             return localized(kContext, "Skipped — nothing was recorded.");
         case Kind::unanswered:
@@ -156,6 +153,13 @@ std::string State::detail() const {
             return {};
     }
     return {};
+}
+
+std::string State::detail() const {
+    if (kind == Kind::counting || kind == Kind::stopping)
+        return fmt::format(fmt::runtime(detailTemplate()),
+                           MeetingCountdownView::clockText(remaining));
+    return detailTemplate();
 }
 
 MeetingCountdownView::Look MeetingCountdownView::look(const State& state) {
@@ -200,12 +204,15 @@ MeetingCountdownView::Look MeetingCountdownView::look(const State& state) {
     return look;
 }
 
-std::string MeetingCountdownView::clockText(double seconds) {
+std::int64_t MeetingCountdownView::clockSeconds(double seconds) {
     // A time that is not a number or endless reads as 0, as a negative one does.
     if (!std::isfinite(seconds) || seconds < 0)
         seconds = 0;
-    const auto whole =
-        static_cast<std::int64_t>(std::round(std::min(seconds, kLongestClockSeconds)));
+    return static_cast<std::int64_t>(std::round(std::min(seconds, kLongestClockSeconds)));
+}
+
+std::string MeetingCountdownView::clockText(double seconds) {
+    const std::int64_t whole = clockSeconds(seconds);
     return fmt::format("{}:{:02}", whole / 60, whole % 60);
 }
 

@@ -6,6 +6,7 @@
 // the panel draws (the ring or symbol, the buttons). The texts come in the interface language
 // (core/localized.h). Plain values and pure functions; any thread.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct MeetingCountdownView {
         std::string headline() const;
         // The second line, with the clock of the remaining time where the state counts down.
         std::string detail() const;
+        // The second line with "{}" where the clock goes (counting, stopping); the whole line in
+        // the other states. It changes only with the case and its flags, not with the time left.
+        std::string detailTemplate() const;
     };
 
     // The colours the panel draws its ring and symbols in, by role.
@@ -79,6 +83,8 @@ struct MeetingCountdownView {
     // The remaining seconds as minutes and seconds ("1:15", "60:00"): rounded to whole seconds
     // (halves away from zero), negative or non-finite seconds as 0.
     static std::string clockText(double seconds);
+    // The whole seconds clockText() shows.
+    static std::int64_t clockSeconds(double seconds);
 
     // The ring's share: remaining over the total (at least 1 s), held within 0 and 1; non-finite
     // times read as 0.

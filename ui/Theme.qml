@@ -131,6 +131,44 @@ QtObject {
     readonly property color islandMeetingBlue: Qt.rgba(0.45, 0.66, 1.0, 1)
     readonly property color islandRecordingRed: Qt.rgba(1.0, 0.27, 0.23, 1)
     readonly property color islandDoneGreen: Qt.rgba(0.30, 0.85, 0.50, 1)
+    // The meeting views' colours by the role their view models name.
+    function islandMeetingColour(role) {
+        return role === "recordingRed" ? islandRecordingRed
+             : role === "dimmedWhite" ? Qt.rgba(1, 1, 1, 0.6)
+             : islandMeetingBlue
+    }
+    // The island's meeting prompt: its icon frame (40), ring (3 wide) and symbol (26), its words
+    // (14 and 11, 2 apart), its buttons' line (28 high, 8 apart) and its peek and row.
+    readonly property real islandMeetingIconFrame: 40
+    readonly property real islandMeetingRingWidth: 3
+    readonly property real islandMeetingSymbol: 26
+    readonly property real islandMeetingClockFont: 10
+    readonly property int islandMeetingRingAnimation: 250
+    readonly property real islandMeetingHeadlineFont: 14
+    readonly property real islandMeetingDetailFont: 11
+    readonly property real islandMeetingWordsGap: 2
+    readonly property real islandMeetingButtonsHeight: 28
+    readonly property real islandMeetingButtonsGap: 8
+    readonly property real islandMeetingSpacing: 12
+    readonly property real islandMeetingPeekGap: 10
+    readonly property real islandMeetingPeekLines: 10
+    readonly property real islandMeetingPeekInset: 16
+    readonly property real islandMeetingRowInset: 12
+    readonly property real islandMeetingRowRadius: 16
+    readonly property real islandMeetingRowMinimumGap: 8
+    // The meeting-soon strip (symbol up to 13, countdown 11 bold in a 30-point frame, a 7-point
+    // dot, 10 in) and its peek's card (a 34-point disc with a 14-point symbol, 10 apart, hanging
+    // 12 from the strip, Dismiss at 11).
+    readonly property real islandMeetingSoonInset: 10
+    readonly property real islandMeetingSoonStripSymbol: 13
+    readonly property real islandMeetingSoonCountdownFrame: 30
+    readonly property real islandMeetingSoonCountdownFont: 11
+    readonly property real islandMeetingSoonDot: 7
+    readonly property real islandMeetingSoonPeekGap: 12
+    readonly property real islandMeetingSoonCardGap: 10
+    readonly property real islandMeetingSoonDisc: 34
+    readonly property real islandMeetingSoonDiscSymbol: 14
+    readonly property real islandMeetingSoonDismissSymbol: 11
     // The assistant's accent on the island's surfaces.
     readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
     // The opaque red of the capture tools: Stop capsules and recording dots.

@@ -22,7 +22,7 @@ IslandRootView islandStripView(IslandStripContent content) {
         case IslandStripContent::stopwatch:
             return {strip, "stopwatch"};
         case IslandStripContent::meetingSoon:
-            return {strip, "person.2.fill"};
+            return {"IslandMeetingSoonStripSlot", "person.2.fill"};
         case IslandStripContent::timer:
             return {strip, "timer"};
         case IslandStripContent::song:

@@ -1,20 +1,58 @@
-// The meeting prompt's row in the open island: the meeting countdown on the island's card, beside
-// the page that stays open.
+// The meeting prompt's row in the open island, 60 points high and 12 in on either side: the icon,
+// the words, at least 8 points of space and the buttons side by side at the row's end, on white
+// at 8% with a 1-point border in the state's colour at 50%. The pointer over it is reported to
+// the countdown.
 import QtQuick
 import Korvane.Island
+import Korvane.Ui
 
 Item {
     id: row
 
-    // The IslandViewModel, handed over by the slot once the row is made.
+    // The IslandViewModel (or a picture's stand-in), handed over by the slot once the row is made.
     property var viewModel: null
 
     Loader {
         anchors.fill: parent
-        active: row.viewModel !== null
+        active: row.viewModel !== null && row.viewModel.meetingPrompt !== null
 
-        sourceComponent: IslandMeetingPromptContent {
-            countdown: row.viewModel.meetingPrompt
+        sourceComponent: Rectangle {
+            id: card
+
+            readonly property IslandMeetingPromptModel prompt: row.viewModel.meetingPrompt
+
+            radius: Theme.islandMeetingRowRadius
+            color: Theme.withAlpha(Theme.islandText, 0.08)
+            border.width: 1
+            border.color: Theme.withAlpha(Theme.islandMeetingColour(prompt.borderColour), 0.5)
+
+            HoverHandler {
+                onHoveredChanged: card.prompt.hover(hovered)
+            }
+
+            IslandMeetingPromptIcon {
+                id: rowIcon
+
+                x: Theme.islandMeetingRowInset
+                anchors.verticalCenter: parent.verticalCenter
+                prompt: card.prompt
+            }
+            IslandMeetingPromptWords {
+                x: rowIcon.x + rowIcon.width + Theme.islandMeetingSpacing
+                width: Math.max(0, rowButtons.x - Theme.islandMeetingRowMinimumGap
+                                   - Theme.islandMeetingSpacing - x)
+                anchors.verticalCenter: parent.verticalCenter
+                prompt: card.prompt
+            }
+            IslandMeetingPromptButtons {
+                id: rowButtons
+
+                x: parent.width - Theme.islandMeetingRowInset - width
+                width: implicitWidth
+                anchors.verticalCenter: parent.verticalCenter
+                prompt: card.prompt
+                together: true
+            }
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "island/layout/island_root_views.h"
+#include "island/meetings/island_meeting_prompt_look.h"
 #include "island/strip/island_strip_content.h"
 #include "island/island_tab.h"
 #include "island/tools/island_tool.h"
@@ -32,6 +33,22 @@ TEST(IslandSymbolsTest, EveryPageAndToolSymbolHasAnInstalledIcon) {
     for (int content = 0; content <= static_cast<int>(IslandStripContent::download); ++content)
         used.emplace_back(islandStripView(static_cast<IslandStripContent>(content)).symbol);
     used.emplace_back(kIslandMeetingPromptRowSymbol);
+    // Every symbol the meeting prompt shows in any state, and its Join button's.
+    using PromptState = MeetingCountdownView::State;
+    for (const PromptState& state :
+         {PromptState::counting("", 1, 1), PromptState::recording("", true),
+          PromptState::stopping("", 1, 1, MeetingStopPolicy::Reason::meetingEnded),
+          PromptState::skipped(""), PromptState::unanswered(""), PromptState::kept(""),
+          PromptState::stopped("", false), PromptState{}}) {
+        const IslandMeetingPromptLook look = islandMeetingPromptLook(state, true);
+        if (!look.symbol.empty())
+            used.emplace_back(look.symbol);
+        for (const IslandMeetingPromptButton& button : look.buttons) {
+            if (!button.symbol.empty())
+                used.emplace_back(button.symbol);
+        }
+    }
+    used.emplace_back(kIslandMeetingJoinSymbol);
     const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
     for (const auto& symbol : used) {
         const auto path = map->svgPath(symbol, icons);

@@ -37,6 +37,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .screenSharingAvailable = false,
                                .assistant = &services.assistant,
                                .meetingCountdown = &services.meetingCountdown,
+                               .meetingSoon = &services.meetings,
                                .dictation = &services.dictation,
                                .microphone = &services.microphone,
                                .dictationLevel = services.dictationLevel});

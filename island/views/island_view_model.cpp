@@ -18,8 +18,9 @@
 #include "island/views/island_content_view_model.h"
 #include "island/views/island_dictation_view_model.h"
 #include "island/views/island_inline_notice_view_model.h"
+#include "island/views/island_meeting_prompt_model.h"
+#include "island/views/island_meeting_soon_model.h"
 #include "island/views/island_module_view.h"
-#include "island/views/meeting_countdown_view_model.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
 #include "tools/battery_service.h"
@@ -55,31 +56,17 @@ QString text(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// The meeting prompt over the countdown: its answers and the join link go through the island's
-// meeting actions (which fold the island as each asks), the pointer's hover to the countdown;
-// without a countdown, an idle prompt that nothing changes.
-std::unique_ptr<MeetingCountdownViewModel> makeMeetingPrompt(MeetingCountdownController* countdown,
-                                                             const IslandActionsObject& actions) {
+// The meeting prompt over the countdown: its buttons go through the island's meeting actions
+// (which fold the island as each asks), the pointer's hover to the countdown; without a countdown,
+// an idle prompt that nothing changes.
+std::unique_ptr<IslandMeetingPromptModel> makeMeetingPrompt(MeetingCountdownController* countdown,
+                                                            const IslandActionsObject& actions) {
     if (!countdown) {
         static Observable<MeetingCountdownView::State> idle;
-        return std::make_unique<MeetingCountdownViewModel>(idle, nullptr, nullptr);
+        return std::make_unique<IslandMeetingPromptModel>(idle, nullptr, nullptr);
     }
-    const auto meetings = [&actions] { return actions.record().meetings(); };
-    auto prompt = std::make_unique<MeetingCountdownViewModel>(
-        countdown->state,
-        [meetings](MeetingCountdownAnswer answer) {
-            if (IslandMeetingRequests* requests = meetings())
-                requests->meeting(
-                    {.kind = IslandMeetingAction::Kind::answer, .countdownAnswer = answer});
-        },
-        [countdown](bool hovered) { countdown->setHovered(hovered); });
-    prompt->setJoinLink({[countdown] { return countdown->joinURL; },
-                         [meetings](const std::string& url) {
-                             if (IslandMeetingRequests* requests = meetings())
-                                 requests->meeting(
-                                     {.kind = IslandMeetingAction::Kind::join, .url = url});
-                         }});
-    return prompt;
+    return std::make_unique<IslandMeetingPromptModel>(
+        countdown->state, countdown, [&actions] { return actions.record().meetings(); });
 }
 
 }  // namespace
@@ -101,6 +88,10 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         IslandBandViewModel::Offer{true, true, parts_.screenSharingAvailable}, hide);
     band_->setAssistant(assistant_.get());
     meetingPrompt_ = makeMeetingPrompt(parts_.meetingCountdown, actions_);
+    meetingSoon_ = std::make_unique<IslandMeetingSoonModel>(
+        parts_.meetingSoon, &model_.scheduler(),
+        IslandAccessibility::installedSettings().reduceMotion,
+        [this] { return actions_.record().meetings(); });
     content_ = std::make_unique<IslandContentViewModel>(model_, actions_);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());

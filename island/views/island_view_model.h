@@ -45,7 +45,9 @@ class MicrophoneService;
 class IslandInlineNoticeViewModel;
 class IslandModel;
 class MeetingCountdownController;
-class MeetingCountdownViewModel;
+class IslandMeetingPromptModel;
+class IslandMeetingSoonModel;
+class MeetingSoonService;
 
 // What the root view reads besides the model; each outlives the view model.
 struct IslandViewParts {
@@ -59,6 +61,8 @@ struct IslandViewParts {
     IslandAssistantGlance* assistant = nullptr;
     // None: the meeting prompt shows nothing and answers nothing.
     MeetingCountdownController* meetingCountdown = nullptr;
+    // None: the meeting-soon strip and peek announce nothing.
+    MeetingSoonService* meetingSoon = nullptr;
     // None: the dictation surfaces show no dictation.
     DictationIndicator* dictation = nullptr;
     // None: the microphone is never shown muted.
@@ -79,7 +83,8 @@ public:
 
 private:
     Q_MOC_INCLUDE("island/views/island_assistant_view_model.h")
-    Q_MOC_INCLUDE("island/views/meeting_countdown_view_model.h")
+    Q_MOC_INCLUDE("island/views/island_meeting_prompt_model.h")
+    Q_MOC_INCLUDE("island/views/island_meeting_soon_model.h")
     Q_MOC_INCLUDE("island/views/island_band_view_model.h")
     Q_MOC_INCLUDE("island/views/island_content_view_model.h")
     Q_MOC_INCLUDE("island/views/island_dictation_view_model.h")
@@ -160,7 +165,9 @@ private:
     // The assistant's strip, peek, band button and menu.
     Q_PROPERTY(korvane::IslandAssistantViewModel* assistant READ assistant CONSTANT)
     // The meeting countdown the meeting prompt's peek and row show.
-    Q_PROPERTY(korvane::MeetingCountdownViewModel* meetingPrompt READ meetingPrompt CONSTANT)
+    Q_PROPERTY(korvane::IslandMeetingPromptModel* meetingPrompt READ meetingPrompt CONSTANT)
+    // The meeting the meeting-soon strip and peek announce.
+    Q_PROPERTY(korvane::IslandMeetingSoonModel* meetingSoon READ meetingSoon CONSTANT)
     // The Dictate button, the dictation strip, badge and peek.
     Q_PROPERTY(korvane::IslandDictationViewModel* dictation READ dictation CONSTANT)
     Q_PROPERTY(korvane::IslandContentViewModel* content READ content CONSTANT)
@@ -239,7 +246,8 @@ public:
     IslandActionsObject* actionsObject() { return &actions_; }
     IslandBandViewModel* band() const { return band_.get(); }
     IslandAssistantViewModel* assistant() const { return assistant_.get(); }
-    MeetingCountdownViewModel* meetingPrompt() const { return meetingPrompt_.get(); }
+    IslandMeetingPromptModel* meetingPrompt() const { return meetingPrompt_.get(); }
+    IslandMeetingSoonModel* meetingSoon() const { return meetingSoon_.get(); }
     IslandDictationViewModel* dictation() const { return dictation_.get(); }
     IslandContentViewModel* content() const { return content_.get(); }
     IslandInlineNoticeViewModel* inlineNotice() const { return inlineNotice_.get(); }
@@ -269,7 +277,8 @@ private:
     int frameDuration_ = 0;
     QEasingCurve frameEasing_;
     std::unique_ptr<IslandAssistantViewModel> assistant_;
-    std::unique_ptr<MeetingCountdownViewModel> meetingPrompt_;
+    std::unique_ptr<IslandMeetingPromptModel> meetingPrompt_;
+    std::unique_ptr<IslandMeetingSoonModel> meetingSoon_;
     // Stands for the indicator when the parts name none: it never leaves idle.
     std::unique_ptr<DictationIndicator> idleDictation_;
     std::unique_ptr<IslandDictationViewModel> dictation_;

@@ -11,6 +11,7 @@
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/testing/island_requests_fake.h"
+#include "island/views/island_meeting_prompt_model.h"
 #include "island/views/island_view_model.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
 #include "ui/testing/test_application.h"
@@ -79,9 +80,9 @@ TEST_F(MeetingCountdownViewModelTest, TheIslandsPromptAnswersThroughTheIslandsMe
 
     countdown.joinURL = "https://meet.example.com/abc-defg";
     countdown.startCountdown(MeetingCountdownController::Countdown::start("Standup"), {}, 60);
-    MeetingCountdownViewModel& prompt = *island.meetingPrompt();
+    IslandMeetingPromptModel& prompt = *island.meetingPrompt();
     EXPECT_EQ(prompt.detail(), "Starting in 1:00 — say if you want this recorded");
-    EXPECT_EQ(prompt.joinURL(), "https://meet.example.com/abc-defg");
+    EXPECT_TRUE(prompt.joinShown());
     prompt.press(1);
     prompt.join();
     prompt.hover(true);
@@ -94,17 +95,21 @@ TEST_F(MeetingCountdownViewModelTest, TheIslandsPromptAnswersThroughTheIslandsMe
     EXPECT_EQ(countdown.hovers, std::vector<bool>{true});
 
     // Only web links are offered: another scheme could start another program.
+    double seconds = 60;
     for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "zoommtg://x/join",
                              "not a link", "https://"}) {
         SCOPED_TRACE(link);
         countdown.joinURL = link;
-        countdown.showSkipped("Standup");
-        EXPECT_EQ(prompt.joinURL(), "");
+        // A new time left each round, so that the countdown publishes a new state.
+        seconds -= 1;
+        countdown.startCountdown(MeetingCountdownController::Countdown::start("Standup"), {},
+                                 seconds);
+        EXPECT_FALSE(prompt.joinShown());
         prompt.join();
     }
     countdown.joinURL.reset();
     countdown.showKept("Standup");
-    EXPECT_EQ(prompt.joinURL(), "");
+    EXPECT_FALSE(prompt.joinShown());
     EXPECT_EQ(requests.assistant.meetings.size(), 2u);
 
     // Without a countdown the prompt is idle and answers nothing.

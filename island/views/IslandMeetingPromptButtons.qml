@@ -1,0 +1,72 @@
+// The meeting prompt's buttons on a line 28 high, 8 apart: the answers in order (prominent ones in
+// meeting blue), then the round Join button when the meeting has a link. `together` (the row form)
+// keeps them side by side; otherwise (the peek form) they fill the line and Join goes to its end.
+// A line without buttons keeps its height.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: line
+
+    required property IslandMeetingPromptModel prompt
+    property bool together: false
+
+    implicitWidth: answers.implicitWidth + (joinButton.visible ? Theme.islandMeetingButtonsGap
+                                                                 + joinButton.implicitWidth : 0)
+    implicitHeight: Theme.islandMeetingButtonsHeight
+
+    Row {
+        id: answers
+
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.islandMeetingButtonsGap
+
+        Repeater {
+            model: line.prompt.buttons
+
+            Loader {
+                required property var modelData
+                required property int index
+
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                sourceComponent: modelData.prominent ? prominentButton : plainButton
+
+                Component {
+                    id: prominentButton
+
+                    IslandProminentCapsule {
+                        title: modelData.label
+                        symbol: modelData.symbol
+                        tint: Theme.islandMeetingBlue
+                        onClicked: line.prompt.press(index)
+                    }
+                }
+
+                Component {
+                    id: plainButton
+
+                    IslandCapsuleButton {
+                        title: modelData.label
+                        symbol: modelData.symbol
+                        onClicked: line.prompt.press(index)
+                    }
+                }
+            }
+        }
+    }
+
+    IslandRoundButton {
+        id: joinButton
+
+        anchors.verticalCenter: parent.verticalCenter
+        x: line.together ? answers.width + (answers.width > 0 ? Theme.islandMeetingButtonsGap : 0)
+                         : line.width - width
+        visible: line.prompt.joinShown
+        symbol: line.prompt.joinSymbol
+        diameter: Theme.islandMeetingButtonsHeight
+        tint: Theme.islandMeetingBlue
+        help: line.prompt.joinHelp
+        onClicked: line.prompt.join()
+    }
+}

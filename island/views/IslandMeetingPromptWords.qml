@@ -1,0 +1,35 @@
+// The meeting prompt's two lines, 2 points apart: the headline (14 semibold, white, one line cut
+// at its end) over the detail (11, white at 60%, at most two lines, never squeezed).
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Column {
+    id: words
+
+    required property IslandMeetingPromptModel prompt
+
+    spacing: Theme.islandMeetingWordsGap
+
+    Text {
+        width: words.width
+        text: words.prompt.headline
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        color: Theme.islandText
+        font.pixelSize: Theme.islandMeetingHeadlineFont
+        font.weight: Font.DemiBold
+    }
+
+    Text {
+        width: words.width
+        text: words.prompt.detail
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+        maximumLineCount: 2
+        color: Theme.withAlpha(Theme.islandText, 0.6)
+        font.pixelSize: Theme.islandMeetingDetailFont
+    }
+}

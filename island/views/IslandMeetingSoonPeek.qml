@@ -1,0 +1,130 @@
+// The meeting-soon peek: the meeting-soon strip in the island's band and, hanging 12 points from
+// it while a meeting is announced, a card 16 points in on either side: the meeting's symbol on a
+// meeting-blue disc, its title over its time line, and Dismiss; below, Join (with a conference
+// link) and Record (for a meeting with a link or other attendees). A click elsewhere on the card
+// opens the Meetings page at the meeting.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: peek
+
+    // The IslandViewModel (or a picture's stand-in), handed over by the slot once the peek is
+    // made: its meetingSoon, attachedAtTop and peekStripHeight are read.
+    property var viewModel: null
+
+    Loader {
+        anchors.fill: parent
+        active: peek.viewModel !== null && peek.viewModel.meetingSoon !== null
+
+        sourceComponent: IslandPeekStack {
+            id: stack
+
+            readonly property IslandMeetingSoonModel soon: peek.viewModel.meetingSoon
+
+            atBottom: !peek.viewModel.attachedAtTop
+            gap: Theme.islandMeetingSoonPeekGap
+            strip: IslandMeetingSoonStrip {
+                width: stack.width
+                height: peek.viewModel.peekStripHeight
+                soon: stack.soon
+            }
+            content: Item {
+                width: stack.width
+                height: stack.soon.hasEvent ? card.implicitHeight : 0
+                visible: stack.soon.hasEvent
+
+                // Under the buttons, so that they keep their own clicks.
+                TapHandler {
+                    onTapped: stack.soon.showPage()
+                }
+
+                Column {
+                    id: card
+
+                    x: Theme.islandMeetingPeekInset
+                    width: parent.width - 2 * x
+                    spacing: Theme.islandMeetingPeekLines
+
+                    Row {
+                        width: parent.width
+                        spacing: Theme.islandMeetingSoonCardGap
+
+                        Rectangle {
+                            id: disc
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Theme.islandMeetingSoonDisc
+                            height: width
+                            radius: width / 2
+                            color: Theme.islandMeetingBlue
+
+                            SymbolIcon {
+                                anchors.centerIn: parent
+                                symbol: stack.soon.symbol
+                                size: Theme.islandMeetingSoonDiscSymbol
+                                weight: Font.DemiBold
+                                color: Theme.islandCapsuleContent
+                            }
+                        }
+                        Column {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - disc.width - dismiss.width - 2 * parent.spacing
+                            spacing: Theme.islandMeetingWordsGap
+
+                            Text {
+                                width: parent.width
+                                text: stack.soon.title
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                color: Theme.islandText
+                                font.pixelSize: Theme.islandMeetingHeadlineFont
+                                font.weight: Font.DemiBold
+                            }
+                            Text {
+                                width: parent.width
+                                text: stack.soon.timeLine
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                color: Theme.withAlpha(Theme.islandText, 0.55)
+                                font.pixelSize: Theme.islandMeetingDetailFont
+                            }
+                        }
+                        IslandIconButton {
+                            id: dismiss
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: "xmark"
+                            size: Theme.islandMeetingSoonDismissSymbol
+                            help: qsTr("Dismiss")
+                            onClicked: stack.soon.dismiss()
+                        }
+                    }
+                    Row {
+                        height: Theme.islandMeetingButtonsHeight
+                        spacing: Theme.islandMeetingButtonsGap
+
+                        IslandProminentCapsule {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: stack.soon.joinShown
+                            title: qsTr("Join")
+                            symbol: "video.fill"
+                            tint: Theme.islandMeetingBlue
+                            onClicked: stack.soon.join()
+                        }
+                        IslandCapsuleButton {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: stack.soon.recordShown
+                            title: qsTr("Record")
+                            symbol: "record.circle"
+                            onClicked: stack.soon.record()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,30 @@
+// The meeting-soon strip or peek on the island's black, for the pictures of the views.
+// `viewModel` stands in for the island's view model and names the form ("Strip" or "Peek").
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: preview
+
+    property var viewModel: null
+
+    color: Theme.islandFill
+
+    Loader {
+        anchors.fill: parent
+        active: preview.viewModel !== null && preview.viewModel.form === "Strip"
+
+        sourceComponent: IslandMeetingSoonStrip {
+            soon: preview.viewModel.meetingSoon
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: preview.viewModel !== null && preview.viewModel.form === "Peek"
+
+        sourceComponent: IslandMeetingSoonPeek {
+            viewModel: preview.viewModel
+        }
+    }
+}
