@@ -139,6 +139,7 @@ public:
                  .showScreenshot = {}} {}
 
     AssistantCoordinator& coordinator() { return coordinator_; }
+    SpeechAssets& speechAssets() { return speechAssets_; }
 
 private:
     QTemporaryDir pictureFolder_;

@@ -1,6 +1,5 @@
 #include "app/island_meeting_notes_views.h"
 
-#include <QTemporaryDir>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -9,79 +8,31 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
+#include "app/assistant_preview_world.h"
 #include "app/view_registry.h"
-#include "assistant/assistant_screenshot_store.h"
-#include "assistant/assistant_session_store.h"
-#include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/speech/assistant_transcriber.h"
-#include "assistant/speech/speech_assets.h"
-#include "capture/screenshots/screenshot_capture_service.h"
 #include "core/iso8601.h"
-#include "core/logger.h"
-#include "core/serial_queue.h"
-#include "dictation/capture/audio_capture_engine.h"
-#include "dictation/capture/system_audio_tap_engine.h"
 #include "island/views/island_meeting_follow_up_bar_model.h"
 #include "island/views/island_meeting_notes_tab_model.h"
 #include "island/views/island_meeting_output_chooser_model.h"
-#include "meetings/calendar_store.h"
 #include "meetings/island_meetings_navigation.h"
-#include "platform/audio_input_engine.h"
-#include "platform/audio_system.h"
-#include "platform/defaults_store.h"
-#include "platform/platform_ports.h"
-#include "settings/app_settings.h"
+#include "platform/file_chooser.h"
+#include "platform/pasteboard.h"
 #include "settings/app_settings_assistant.h"
+#include "settings/remote_model.h"
 
 namespace korvane::app {
 namespace {
 
 using namespace std::chrono_literals;
 
-// A meetings coordinator over the program's ports with settings and sessions that are not saved,
-// and the navigation of its panel; owned by the view model it serves.
-class MeetingNotesPreviewWorld : public QObject {
+// The panel's preview world with a meetings coordinator, and the navigation of its session
+// panel; owned by the view model it serves.
+class MeetingNotesPreviewWorld : public PanelPreviewWorld {
 public:
     explicit MeetingNotesPreviewWorld(const platform::PlatformPorts& ports)
-        : ports_(ports),
-          settings(ports.defaults.standard(),
-                   AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
-          sessions_(folder_.path().toStdString() + "/Sessions", ports.mainQueue,
-                    sessionsEnvironment()),
-          pictures_(folder_.path().toStdString() + "/Screenshots", ports.pictureCodec,
-                    ports.mainQueue, ports.mainQueue),
-          speechAssets_({ports.speechAnalyzer, ports.mainQueue, ports.mainQueue,
-                         [] { return std::string("en-US"); }}),
-          screenCapture_(ports.pictureCodec, ports.screenGrabber, ports.mainQueue, ports.mainQueue),
-          calendar_(ports.calendars, {settings.calendarEnabled, settings.calendarWatchedIDs}),
-          coordinator(AssistantCoordinatorKind::meetings,
-                      AssistantCoordinatorEnvironment{
-                          .mainQueue = ports.mainQueue,
-                          .settings = settings,
-                          .sessions = sessions_,
-                          .screenshots = pictures_,
-                          .makeMicrophone =
-                              [&ports] {
-                                  return std::make_unique<AudioCaptureEngine>(
-                                      ports.audio.makeInputEngine(), ports.mainQueue);
-                              },
-                          .makeSystemTap =
-                              [&ports] {
-                                  return std::make_unique<SystemAudioTapEngine>(
-                                      ports.audio, ports.defaults.standard());
-                              },
-                          .classifyNotesFormat = {},
-                          .audioDevices = ports.audio.devices(),
-                          .requestMicrophoneAccess = {},
-                          .speechAssets = speechAssets_,
-                          .makeTranscriber =
-                              [this](const std::string& languageCode, const Logger& log) {
-                                  return makeAssistantTranscriber(languageCode, log, speechAssets_);
-                              },
-                          .makeEngine = {},
-                          .calendar = calendar_,
-                          .screenCapture = screenCapture_,
-                      }) {}
+        : PanelPreviewWorld(ports, AssistantCoordinatorKind::meetings),
+          ports_(ports),
+          coordinator(PanelPreviewWorld::coordinator()) {}
 
     // A meeting of `lines` lines, a minute apart from 09:30 UTC on 11 June 2026.
     void showMeeting(int lines) {
@@ -109,7 +60,7 @@ public:
     // The Notes tab over this world.
     std::unique_ptr<IslandMeetingNotesTabModel> notesTab() {
         return std::make_unique<IslandMeetingNotesTabModel>(
-            IslandMeetingNotesTabInputs{coordinator, settings, navigation, sessions_,
+            IslandMeetingNotesTabInputs{coordinator, settings, navigation, store(),
                                         ports_.mainQueue, ports_.pasteboard, ports_.fileChooser});
     }
 
@@ -123,7 +74,7 @@ public:
         record.lines = {{AssistantSessionLine::Kind::them, "Let's start with the launch date.",
                          record.startedAt, std::nullopt}};
         record.summary = std::move(summary);
-        sessions_.upsert(record);
+        store().upsert(record);
         coordinator.openSession(record);
     }
 
@@ -135,25 +86,7 @@ public:
     }
 
     const platform::PlatformPorts& ports_;
-    AppSettings settings;
-
-private:
-    AssistantSessionStoreEnvironment sessionsEnvironment() {
-        AssistantSessionStoreEnvironment environment;
-        environment.archiveQueue = &archiveQueue_;
-        return environment;
-    }
-
-    QTemporaryDir folder_;
-    SerialQueue archiveQueue_{"app.korvane.meeting-session-preview-archive"};
-    AssistantSessionStore sessions_;
-    AssistantScreenshotStore pictures_;
-    SpeechAssets speechAssets_;
-    ScreenshotCaptureService screenCapture_;
-    CalendarStore calendar_;
-
-public:
-    AssistantCoordinator coordinator;
+    AssistantCoordinator& coordinator;
     IslandMeetingsNavigation navigation;
 };
 
@@ -202,7 +135,7 @@ AssistantAnswer previewNotes() {
 }
 
 std::unique_ptr<QObject> withNotesWorld(std::unique_ptr<QObject> model,
-                                   std::unique_ptr<MeetingNotesPreviewWorld> world) {
+                                        std::unique_ptr<MeetingNotesPreviewWorld> world) {
     world.release()->setParent(model.get());
     return model;
 }

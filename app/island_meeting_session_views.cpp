@@ -1,31 +1,15 @@
 #include "app/island_meeting_session_views.h"
 
-#include <QTemporaryDir>
 #include <chrono>
 #include <memory>
 #include <optional>
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
-#include "assistant/assistant_screenshot_store.h"
-#include "assistant/assistant_session_store.h"
-#include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/speech/assistant_transcriber.h"
-#include "assistant/speech/speech_assets.h"
-#include "capture/screenshots/screenshot_capture_service.h"
-#include "core/logger.h"
-#include "core/serial_queue.h"
-#include "dictation/capture/audio_capture_engine.h"
-#include "dictation/capture/system_audio_tap_engine.h"
+#include "app/assistant_preview_world.h"
 #include "island/views/island_meeting_session_header_model.h"
 #include "island/views/island_meeting_setup_tab_model.h"
 #include "meetings/calendar_event.h"
-#include "meetings/calendar_store.h"
-#include "platform/audio_input_engine.h"
-#include "platform/audio_system.h"
-#include "platform/defaults_store.h"
-#include "platform/platform_ports.h"
-#include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/remote_model.h"
 
@@ -34,48 +18,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A meetings coordinator of its own over the program's ports, with settings and a session store
-// in a folder of the preview's own; owned by the view model it serves.
-class MeetingSessionPreviewWorld : public QObject {
+// The panel's preview world with a meetings coordinator showing meeting notes, and the label
+// target its header hands to the label picker; owned by the view model it serves.
+class MeetingSessionPreviewWorld : public PanelPreviewWorld {
 public:
     explicit MeetingSessionPreviewWorld(const platform::PlatformPorts& ports)
-        : settings(ports.defaults.standard(),
-                   AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
-          store(folder_.path().toStdString(), ports.mainQueue, storeEnvironment()),
-          pictures_((folder_.path() + QStringLiteral("/Screenshots")).toStdString(),
-                    ports.pictureCodec, ports.mainQueue, ports.mainQueue),
-          speechAssets_({ports.speechAnalyzer, ports.mainQueue, ports.mainQueue,
-                         [] { return std::string("en-US"); }}),
-          screenCapture_(ports.pictureCodec, ports.screenGrabber, ports.mainQueue, ports.mainQueue),
-          calendar_(ports.calendars, {settings.calendarEnabled, settings.calendarWatchedIDs}),
-          coordinator(AssistantCoordinatorKind::meetings,
-                      AssistantCoordinatorEnvironment{
-                          .mainQueue = ports.mainQueue,
-                          .settings = settings,
-                          .sessions = store,
-                          .screenshots = pictures_,
-                          .makeMicrophone =
-                              [&ports] {
-                                  return std::make_unique<AudioCaptureEngine>(
-                                      ports.audio.makeInputEngine(), ports.mainQueue);
-                              },
-                          .makeSystemTap =
-                              [&ports] {
-                                  return std::make_unique<SystemAudioTapEngine>(
-                                      ports.audio, ports.defaults.standard());
-                              },
-                          .classifyNotesFormat = {},
-                          .audioDevices = ports.audio.devices(),
-                          .requestMicrophoneAccess = {},
-                          .speechAssets = speechAssets_,
-                          .makeTranscriber =
-                              [this](const std::string& languageCode, const Logger& log) {
-                                  return makeAssistantTranscriber(languageCode, log, speechAssets_);
-                              },
-                          .makeEngine = {},
-                          .calendar = calendar_,
-                          .screenCapture = screenCapture_,
-                      }),
+        : PanelPreviewWorld(ports, AssistantCoordinatorKind::meetings),
+          coordinator(PanelPreviewWorld::coordinator()),
           mainQueue(ports.mainQueue) {
         coordinator.switchMode(AssistantMode::meetingNotes);
     }
@@ -95,13 +44,13 @@ public:
         AssistantMeetingSetup setup;
         setup.guests = std::move(guests);
         record.meetingSetup = setup;
-        store.upsert(record);
+        store().upsert(record);
         coordinator.openSession(record);
     }
 
     IslandMeetingSessionHeaderInputs headerInputs(std::optional<IslandMeetingRecordings> shown) {
         return {.coordinator = coordinator,
-                .sessions = store,
+                .sessions = store(),
                 .settings = settings,
                 .mainQueue = mainQueue,
                 .labelPickerTarget = labelPickerTarget,
@@ -114,7 +63,7 @@ public:
                 .openSettingsAt = [](SettingsDestination) {},
                 .loadLanguages =
                     [this](const std::string& code, auto done) {
-                        done(speechAssets_.supportedSpeechLanguages(code));
+                        done(speechAssets().supportedSpeechLanguages(code));
                     }};
     }
 
@@ -144,28 +93,7 @@ public:
             CalendarBinding::manual);
     }
 
-private:
-    AssistantSessionStoreEnvironment storeEnvironment() {
-        AssistantSessionStoreEnvironment environment;
-        environment.archiveQueue = &archiveQueue_;
-        return environment;
-    }
-
-    QTemporaryDir folder_;
-    SerialQueue archiveQueue_{"app.korvane.preview-meeting-archive"};
-
-public:
-    AppSettings settings;
-    AssistantSessionStore store;
-
-private:
-    AssistantScreenshotStore pictures_;
-    SpeechAssets speechAssets_;
-    ScreenshotCaptureService screenCapture_;
-    CalendarStore calendar_;
-
-public:
-    AssistantCoordinator coordinator;
+    AssistantCoordinator& coordinator;
     Scheduler& mainQueue;
     Observable<std::optional<AssistantLabelTarget>> labelPickerTarget;
 };

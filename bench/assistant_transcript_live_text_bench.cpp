@@ -21,29 +21,10 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "assistant/assistant_screenshot_store.h"
-#include "assistant/assistant_session_store.h"
-#include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/speech/assistant_transcriber.h"
-#include "assistant/speech/speech_assets.h"
 #include "assistant/views/assistant_panel_view_state.h"
 #include "assistant/views/assistant_transcript_pane_model.h"
 #include "bench/allocation_counter.h"
-#include "capture/screenshots/screenshot_capture_service.h"
-#include "core/manual_scheduler.h"
-#include "core/serial_queue.h"
-#include "core/testing/temp_folder.h"
-#include "dictation/capture/audio_capture_engine.h"
-#include "dictation/capture/system_audio_tap_engine.h"
-#include "meetings/testing/meeting_soon_service_sim.h"
-#include "platform/audio_input_engine.h"
-#include "platform/sim/audio_system_sim.h"
-#include "platform/sim/defaults_store_sim.h"
-#include "platform/sim/picture_codec_sim.h"
-#include "platform/sim/screen_grabber_sim.h"
-#include "platform/sim/speech_analyzer_sim.h"
-#include "settings/app_settings.h"
-#include "settings/testing/settings_fixture.h"
+#include "bench/coordinator_bench_world.h"
 #include "ui/symbol_image_provider.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
@@ -54,14 +35,9 @@ namespace korvane {
 namespace {
 
 // A panel coordinator over sims, capturing in live answers, with `lines` finished lines.
-struct TranscriptWorld {
+struct TranscriptWorld : CoordinatorBenchWorld {
     explicit TranscriptWorld(std::size_t lines)
-        : settings(harness.load()),
-          sessions(folder.path() / "sessions", mainQueue, sessionsEnvironment()),
-          pictures(folder.path() / "pictures", codec, mainQueue, mainQueue),
-          speechAssets({analyzer, mainQueue, speechWorker, [] { return "en-US"; }}),
-          screenCapture(codec, grabber, mainQueue, mainQueue),
-          coordinator(AssistantCoordinatorKind::panel, environment()) {
+        : CoordinatorBenchWorld(AssistantCoordinatorKind::panel) {
         std::vector<AssistantUtterance> said;
         said.reserve(lines);
         for (std::size_t i = 0; i < lines; ++i)
@@ -74,59 +50,6 @@ struct TranscriptWorld {
         coordinator.refreshCaptureIndexes();
     }
 
-    AssistantSessionStoreEnvironment sessionsEnvironment() {
-        AssistantSessionStoreEnvironment environment;
-        environment.archiveQueue = &archiveQueue;
-        return environment;
-    }
-    AssistantCoordinatorEnvironment environment() {
-        return AssistantCoordinatorEnvironment{
-            .mainQueue = mainQueue,
-            .settings = settings,
-            .sessions = sessions,
-            .screenshots = pictures,
-            .makeMicrophone =
-                [this] {
-                    return std::make_unique<AudioCaptureEngine>(audio.makeInputEngine(), mainQueue);
-                },
-            .makeSystemTap =
-                [this] {
-                    return std::make_unique<SystemAudioTapEngine>(audio, audioDefaults.standard());
-                },
-            .classifyNotesFormat = {},
-            .audioDevices = audio.devices(),
-            .requestMicrophoneAccess = {},
-            .speechAssets = speechAssets,
-            .makeTranscriber =
-                [this](const std::string& code, const Logger& log) {
-                    return makeAssistantTranscriber(code, log, speechAssets);
-                },
-            .mediaClock = nullptr,
-            .engineName = {},
-            .titleSession = {},
-            .makeEngine = {},
-            .calendar = calendar,
-            .screenCapture = screenCapture,
-        };
-    }
-
-    testing::TempFolder folder;
-    ManualScheduler mainQueue;
-    testing::SettingsHarness harness;
-    AppSettings& settings;
-    SerialQueue archiveQueue{"bench.archive"};
-    platform::PictureCodecSim codec;
-    platform::AudioSystemSim audio;
-    platform::DefaultsStoreSim audioDefaults;
-    platform::SpeechAnalyzerSim analyzer;
-    platform::ScreenGrabberSim grabber;
-    ManualExecutor speechWorker;
-    testing::CalendarStoreSim calendar;
-    AssistantSessionStore sessions;
-    AssistantScreenshotStore pictures;
-    SpeechAssets speechAssets;
-    ScreenshotCaptureService screenCapture;
-    AssistantCoordinator coordinator;
     AssistantPanelInputs inputs{.coordinator = coordinator,
                                 .settings = settings,
                                 .onClose = [] {},

@@ -19,45 +19,22 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "assistant/assistant_screenshot_store.h"
-#include "assistant/assistant_session_store.h"
-#include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/speech/assistant_transcriber.h"
-#include "assistant/speech/speech_assets.h"
-#include "capture/screenshots/screenshot_capture_service.h"
-#include "core/manual_scheduler.h"
-#include "core/serial_queue.h"
-#include "core/testing/temp_folder.h"
-#include "dictation/capture/audio_capture_engine.h"
-#include "dictation/capture/system_audio_tap_engine.h"
+#include "bench/coordinator_bench_world.h"
 #include "island/meetings/island_meeting_notes_writer.h"
 #include "island/views/island_meeting_notes_tab_model.h"
 #include "island/views/island_meeting_output_chooser_model.h"
 #include "meetings/island_meetings_navigation.h"
-#include "meetings/testing/meeting_soon_service_sim.h"
-#include "platform/sim/audio_system_sim.h"
-#include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/file_chooser_sim.h"
 #include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/picture_codec_sim.h"
-#include "platform/sim/screen_grabber_sim.h"
-#include "platform/sim/speech_analyzer_sim.h"
-#include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/testing/settings_fixture.h"
 
 namespace korvane {
 namespace {
 
 // The meetings coordinator over sims, showing a meeting of `lines` lines three seconds apart.
-struct MeetingSessionWorld {
+struct MeetingSessionWorld : CoordinatorBenchWorld {
     explicit MeetingSessionWorld(std::size_t lines)
-        : settings(harness.load()),
-          sessions(folder.path() / "sessions", mainQueue, sessionsEnvironment()),
-          pictures(folder.path() / "pictures", codec, mainQueue, mainQueue),
-          speechAssets({analyzer, mainQueue, speechWorker, [] { return "en-US"; }}),
-          screenCapture(codec, grabber, mainQueue, mainQueue),
-          coordinator(AssistantCoordinatorKind::meetings, environment()) {
+        : CoordinatorBenchWorld(AssistantCoordinatorKind::meetings) {
         RemoteModel model;
         model.name = "qwen";
         model.contextWindow = 8192;
@@ -74,59 +51,6 @@ struct MeetingSessionWorld {
         coordinator.utterances.set(std::move(said));
     }
 
-    AssistantSessionStoreEnvironment sessionsEnvironment() {
-        AssistantSessionStoreEnvironment environment;
-        environment.archiveQueue = &archiveQueue;
-        return environment;
-    }
-    AssistantCoordinatorEnvironment environment() {
-        return AssistantCoordinatorEnvironment{
-            .mainQueue = mainQueue,
-            .settings = settings,
-            .sessions = sessions,
-            .screenshots = pictures,
-            .makeMicrophone =
-                [this] {
-                    return std::make_unique<AudioCaptureEngine>(audio.makeInputEngine(), mainQueue);
-                },
-            .makeSystemTap =
-                [this] {
-                    return std::make_unique<SystemAudioTapEngine>(audio, audioDefaults.standard());
-                },
-            .classifyNotesFormat = {},
-            .audioDevices = audio.devices(),
-            .requestMicrophoneAccess = {},
-            .speechAssets = speechAssets,
-            .makeTranscriber =
-                [this](const std::string& code, const Logger& log) {
-                    return makeAssistantTranscriber(code, log, speechAssets);
-                },
-            .mediaClock = nullptr,
-            .engineName = {},
-            .titleSession = {},
-            .makeEngine = {},
-            .calendar = calendar,
-            .screenCapture = screenCapture,
-        };
-    }
-
-    testing::TempFolder folder;
-    ManualScheduler mainQueue;
-    testing::SettingsHarness harness;
-    AppSettings& settings;
-    SerialQueue archiveQueue{"bench.archive"};
-    platform::PictureCodecSim codec;
-    platform::AudioSystemSim audio;
-    platform::DefaultsStoreSim audioDefaults;
-    platform::SpeechAnalyzerSim analyzer;
-    platform::ScreenGrabberSim grabber;
-    ManualExecutor speechWorker;
-    testing::CalendarStoreSim calendar;
-    AssistantSessionStore sessions;
-    AssistantScreenshotStore pictures;
-    SpeechAssets speechAssets;
-    ScreenshotCaptureService screenCapture;
-    AssistantCoordinator coordinator;
     IslandMeetingsNavigation navigation;
 };
 

@@ -17,41 +17,17 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "assistant/assistant_screenshot_store.h"
-#include "assistant/assistant_session_store.h"
-#include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/speech/assistant_transcriber.h"
-#include "assistant/speech/speech_assets.h"
 #include "bench/allocation_counter.h"
-#include "capture/screenshots/screenshot_capture_service.h"
-#include "core/manual_scheduler.h"
-#include "core/serial_queue.h"
-#include "core/testing/temp_folder.h"
-#include "dictation/capture/audio_capture_engine.h"
-#include "dictation/capture/system_audio_tap_engine.h"
+#include "bench/coordinator_bench_world.h"
 #include "island/views/island_meeting_transcript_tab_model.h"
-#include "meetings/testing/meeting_soon_service_sim.h"
-#include "platform/audio_input_engine.h"
-#include "platform/sim/audio_system_sim.h"
-#include "platform/sim/defaults_store_sim.h"
-#include "platform/sim/picture_codec_sim.h"
-#include "platform/sim/screen_grabber_sim.h"
-#include "platform/sim/speech_analyzer_sim.h"
-#include "settings/app_settings.h"
-#include "settings/testing/settings_fixture.h"
 
 namespace korvane {
 namespace {
 
 // A meetings coordinator over sims, capturing in meeting notes, with `lines` finished lines.
-struct MeetingTranscriptWorld {
+struct MeetingTranscriptWorld : CoordinatorBenchWorld {
     explicit MeetingTranscriptWorld(std::size_t lines)
-        : settings(harness.load()),
-          sessions(folder.path() / "sessions", mainQueue, sessionsEnvironment()),
-          pictures(folder.path() / "pictures", codec, mainQueue, mainQueue),
-          speechAssets({analyzer, mainQueue, speechWorker, [] { return "en-US"; }}),
-          screenCapture(codec, grabber, mainQueue, mainQueue),
-          coordinator(AssistantCoordinatorKind::meetings, environment()) {
+        : CoordinatorBenchWorld(AssistantCoordinatorKind::meetings) {
         std::vector<AssistantUtterance> said;
         said.reserve(lines);
         for (std::size_t i = 0; i < lines; ++i)
@@ -63,60 +39,6 @@ struct MeetingTranscriptWorld {
         coordinator.captureModes.set({AssistantMode::meetingNotes});
         coordinator.refreshCaptureIndexes();
     }
-
-    AssistantSessionStoreEnvironment sessionsEnvironment() {
-        AssistantSessionStoreEnvironment environment;
-        environment.archiveQueue = &archiveQueue;
-        return environment;
-    }
-    AssistantCoordinatorEnvironment environment() {
-        return AssistantCoordinatorEnvironment{
-            .mainQueue = mainQueue,
-            .settings = settings,
-            .sessions = sessions,
-            .screenshots = pictures,
-            .makeMicrophone =
-                [this] {
-                    return std::make_unique<AudioCaptureEngine>(audio.makeInputEngine(), mainQueue);
-                },
-            .makeSystemTap =
-                [this] {
-                    return std::make_unique<SystemAudioTapEngine>(audio, audioDefaults.standard());
-                },
-            .classifyNotesFormat = {},
-            .audioDevices = audio.devices(),
-            .requestMicrophoneAccess = {},
-            .speechAssets = speechAssets,
-            .makeTranscriber =
-                [this](const std::string& code, const Logger& log) {
-                    return makeAssistantTranscriber(code, log, speechAssets);
-                },
-            .mediaClock = nullptr,
-            .engineName = {},
-            .titleSession = {},
-            .makeEngine = {},
-            .calendar = calendar,
-            .screenCapture = screenCapture,
-        };
-    }
-
-    testing::TempFolder folder;
-    ManualScheduler mainQueue;
-    testing::SettingsHarness harness;
-    AppSettings& settings;
-    SerialQueue archiveQueue{"bench.meeting-archive"};
-    platform::PictureCodecSim codec;
-    platform::AudioSystemSim audio;
-    platform::DefaultsStoreSim audioDefaults;
-    platform::SpeechAnalyzerSim analyzer;
-    platform::ScreenGrabberSim grabber;
-    ManualExecutor speechWorker;
-    testing::CalendarStoreSim calendar;
-    AssistantSessionStore sessions;
-    AssistantScreenshotStore pictures;
-    SpeechAssets speechAssets;
-    ScreenshotCaptureService screenCapture;
-    AssistantCoordinator coordinator;
 };
 
 QGuiApplication& application() {

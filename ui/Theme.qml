@@ -125,6 +125,8 @@ QtObject {
     readonly property color islandSurfaceFill: "#2c4a7a"
     // The island's accent: selection, check marks, Record and write buttons.
     readonly property color islandAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
+    // Symbols drawn on a filled accent or recording-red circle.
+    readonly property color islandOnAccent: "#000000"
     // The meeting views' blue (prompt ring and icons, meeting-soon views, calendar marks, the
     // session panel's links), the red of live recording marks and Stop buttons, and the green of
     // done marks (the copy button's check mark).

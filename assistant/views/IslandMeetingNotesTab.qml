@@ -231,7 +231,7 @@ Item {
                 }
                 IslandCopyButton {
                     help: tab.model ? tab.model.copyHelp : ""
-                    copy: function() { tab.model.copyShownAnswer() }
+                    textToCopy: function() { return tab.model.shownAnswerTextToCopy() }
                 }
                 IslandIconButton {
                     symbol: "square.and.arrow.down"

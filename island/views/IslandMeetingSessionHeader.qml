@@ -36,7 +36,7 @@ Item {
                 symbol: header.viewModel.icon
                 size: Theme.meetingHeaderIconGlyph
                 weight: Font.DemiBold
-                color: "black"
+                color: Theme.islandOnAccent
             }
         }
 
@@ -141,7 +141,7 @@ Item {
 
                 Row {
                     visible: header.viewModel.hasStepper
-                    spacing: 1
+                    spacing: Theme.spacingHairline
 
                     IslandIconButton {
                         anchors.verticalCenter: parent.verticalCenter

@@ -34,6 +34,9 @@ Item {
                 width: stack.width
                 height: stack.soon.hasEvent ? card.implicitHeight : 0
                 visible: stack.soon.hasEvent
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Open the Meetings page")
+                Accessible.onPressAction: stack.soon.showPage()
 
                 // Under the buttons, so that they keep their own clicks.
                 TapHandler {

@@ -16,7 +16,7 @@ Row {
         help: qsTr("Copy Transcript")
         enabled: tools.viewModel.canCopy
         opacity: enabled ? 1 : 0.4
-        copy: function() { tools.viewModel.copyTranscript() }
+        textToCopy: function() { return tools.viewModel.transcriptTextToCopy() }
     }
 
     Repeater {

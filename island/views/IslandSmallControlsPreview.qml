@@ -70,7 +70,7 @@ Rectangle {
             Rectangle {
                 width: 64
                 height: 40
-                radius: 6
+                radius: Theme.islandChoiceRadius
                 color: Theme.islandCard
 
                 IslandRemoveButton {

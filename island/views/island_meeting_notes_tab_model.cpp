@@ -397,12 +397,14 @@ std::string IslandMeetingNotesTabModel::copyText(const AssistantAnswer& answer) 
 }
 
 void IslandMeetingNotesTabModel::copyShownAnswer() {
+    const QString text = shownAnswerTextToCopy();
+    if (!text.isEmpty())
+        inputs_.pasteboard.writeText(text.toStdString());
+}
+
+QString IslandMeetingNotesTabModel::shownAnswerTextToCopy() {
     const std::optional<AssistantAnswer> answer = shownAnswer();
-    if (!answer)
-        return;
-    const std::string text = copyText(*answer);
-    if (!text.empty())
-        inputs_.pasteboard.writeText(text);
+    return answer ? ui::qtString(copyText(*answer)) : QString();
 }
 
 std::string IslandMeetingNotesTabModel::proposedFileName(const AssistantAnswer& answer) const {

@@ -146,6 +146,9 @@ public:
     // Copy: saves an edit in progress, then puts the shown answer's Markdown text on the
     // clipboard (nothing for an empty text).
     Q_INVOKABLE void copyShownAnswer();
+    // What Copy puts on the clipboard, for the copy button that writes it itself: saves an edit
+    // in progress and returns the shown answer's Markdown text ("" for none).
+    Q_INVOKABLE QString shownAnswerTextToCopy();
     // Save as Markdown…: saves an edit in progress, builds the document and asks where to save it.
     Q_INVOKABLE void saveShownAnswer();
 

@@ -167,6 +167,12 @@ void IslandMeetingTranscriptTabModel::copyTranscript() {
         pane_->copyTranscript();
 }
 
+QString IslandMeetingTranscriptTabModel::transcriptTextToCopy() const {
+    if (!canCopy())
+        return QString();
+    return ui::qtString(AssistantCoordinator::transcriptText(inputs_.coordinator.utterances.get()));
+}
+
 void IslandMeetingTranscriptTabModel::capture(int kind) {
     if (!captureEnabled())
         return;

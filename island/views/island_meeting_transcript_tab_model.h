@@ -83,6 +83,9 @@ public:
 
     // The finished lines' transcript on the clipboard; nothing without lines.
     Q_INVOKABLE void copyTranscript();
+    // The text Copy Transcript puts on the clipboard, for the copy button that writes it itself;
+    // "" without lines.
+    Q_INVOKABLE QString transcriptTextToCopy() const;
     // `kind`: 0 the screen, 1 the front window; nothing while a capture runs.
     Q_INVOKABLE void capture(int kind);
     // Row actions, by row of `rows`; a row that is gone does nothing.
