@@ -8,10 +8,13 @@
 
 #include "app/assistant_preview_world.h"
 #include "app/preview_picture.h"
+#include "assistant/assistant_label_target.h"
 #include "core/logger.h"
+#include "island/views/island_meeting_session_panel_factory.h"
 #include "island/views/island_meeting_session_panel_model.h"
 #include "island/views/island_meeting_transcript_tab_model.h"
 #include "meetings/island_meetings_navigation.h"
+#include "settings/settings_destination.h"
 
 namespace korvane::app {
 namespace {
@@ -76,6 +79,7 @@ std::unique_ptr<QObject> meetingTranscriptPreview(const platform::PlatformPorts&
 class MeetingNavigationPreview : public QObject {
 public:
     IslandMeetingsNavigation navigation;
+    Observable<std::optional<AssistantLabelTarget>> labelPickerTarget;
 };
 
 // The four forms of the capture control, each over the tab bar of a fitting tab.
@@ -126,6 +130,16 @@ std::unique_ptr<QObject> captureControlPreview(const platform::PlatformPorts& po
         IslandMeetingSessionHost{.sessions = world->store(),
                                  .mainQueue = ports.mainQueue,
                                  .startedByItself = startedByItself});
+    if (startedByItself)
+        model->setParts(makeIslandMeetingSessionParts(
+            IslandMeetingSessionInputs{.coordinator = coordinator,
+                                       .settings = world->settings,
+                                       .screens = &ports.screens,
+                                       .pasteboard = &ports.pasteboard},
+            navigation->navigation, world->store(), [](SettingsDestination) {},
+            {.mainQueue = ports.mainQueue,
+             .fileChooser = ports.fileChooser,
+             .labelPickerTarget = navigation->labelPickerTarget}));
     world->setParent(model.get());
     navigation->setParent(model.get());
     return model;
@@ -156,11 +170,13 @@ void registerIslandMeetingCaptureViews(ViewRegistry& registry) {
         {"IslandMeetingCaptureControl-idle", CaptureControlPreview::idle},
     };
     if (auto added = registry.add(
-            {"IslandMeetingSessionView", islandMeetingView("IslandMeetingSessionViewPreview.qml"),
+            {"IslandMeetingSessionView",
+             QUrl(QStringLiteral(
+                 "qrc:/qt/qml/Korvane/Assistant/IslandMeetingSessionPanelPreview.qml")),
              [](const platform::PlatformPorts& ports) {
                  return captureControlPreview(ports, CaptureControlPreview::recordingHere, true);
              },
-             QSize(460, 360)});
+             QSize(460, 520)});
         !added)
         Logger("app", "views").error("{}", added.error().message);
     for (const auto& [name, kind] : controls)

@@ -2,9 +2,10 @@
 // show the panel's recording, then, top to bottom, the session header (its top row holds the
 // capture control), the tab bar, the coordinator's status message, the notice of a recording that
 // started by itself, and the chosen tab. The keyboard layer behind it answers the assistant
-// panel's shortcuts while the content shows. The header and the Notes and Setup tabs come from
-// the components the workspace hands in; without one, the header slot holds the capture control
-// alone and a tab slot stays empty.
+// panel's shortcuts while the content shows. The header and the Setup tab are the panel's own
+// parts unless the host hands in components of its own; the Notes tab, which draws the assistant's
+// answers, comes from IslandMeetingSessionPanel.qml. Without a part, the header slot holds the
+// capture control alone and a tab slot stays empty.
 import QtQuick
 import QtQuick.Layouts
 import Korvane.Island
@@ -45,9 +46,28 @@ Item {
 
         Loader {
             Layout.fillWidth: true
-            sourceComponent: panel.headerComponent ? panel.headerComponent : captureOnly
+            sourceComponent: panel.headerComponent ? panel.headerComponent
+                           : panel.viewModel.header ? composedHeader
+                                                    : captureOnly
             onLoaded: if (item && item.hasOwnProperty("viewModel") && panel.headerComponent)
                           item.viewModel = panel.viewModel
+        }
+
+        Component {
+            id: composedHeader
+
+            IslandMeetingSessionHeader {
+                viewModel: panel.viewModel.header
+                captureControl: captureControlOnly
+            }
+        }
+
+        Component {
+            id: captureControlOnly
+
+            IslandMeetingCaptureControl {
+                viewModel: panel.viewModel.captureControl
+            }
         }
 
         Component {
@@ -132,10 +152,26 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             sourceComponent: panel.viewModel.tab === "transcript" ? transcriptTab
-                           : panel.viewModel.tab === "setup" ? panel.setupComponent
+                           : panel.viewModel.tab === "setup" ? (panel.setupComponent ? panel.setupComponent
+                                                                : panel.viewModel.setup ? composedSetup
+                                                                                        : null)
                                                              : panel.notesComponent
-            onLoaded: if (item && item.hasOwnProperty("viewModel") && panel.viewModel.tab !== "transcript")
+            onLoaded: if (item && item.hasOwnProperty("viewModel")
+                          && sourceComponent !== transcriptTab && sourceComponent !== composedSetup)
                           item.viewModel = panel.viewModel
+        }
+
+        Component {
+            id: composedSetup
+
+            IslandMeetingSetupTab {
+                viewModel: panel.viewModel.setup
+                notesShapePicker: Component {
+                    IslandMeetingNotesShapePicker {
+                        model: panel.viewModel.notesShape
+                    }
+                }
+            }
         }
 
         Component {

@@ -8,7 +8,11 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "core/executor.h"
 #include "island/views/island_meeting_capture_control_model.h"
+#include "island/views/island_meeting_notes_shape_picker_model.h"
+#include "island/views/island_meeting_notes_tab_model.h"
+#include "island/views/island_meeting_session_header_model.h"
 #include "island/views/island_meeting_session_panel.h"
+#include "island/views/island_meeting_setup_tab_model.h"
 #include "island/views/island_meeting_tab_bar_model.h"
 #include "island/views/island_meeting_transcript_tab_model.h"
 #include "settings/app_settings.h"
@@ -64,6 +68,16 @@ IslandMeetingSessionPanelModel::~IslandMeetingSessionPanelModel() = default;
 
 bool IslandMeetingSessionPanelModel::showsContent() const {
     return !host_.target || navigation_.openedSessionTarget == host_.target;
+}
+
+void IslandMeetingSessionPanelModel::setParts(Parts parts) {
+    for (QObject* part :
+         {static_cast<QObject*>(parts.header), static_cast<QObject*>(parts.notes),
+          static_cast<QObject*>(parts.setup), static_cast<QObject*>(parts.notesShape)})
+        if (part)
+            part->setParent(this);
+    parts_ = parts;
+    emit partsChanged();
 }
 
 QString IslandMeetingSessionPanelModel::tab() const {

@@ -35,6 +35,10 @@ namespace korvane {
 class AssistantSessionStore;
 class Executor;
 class IslandMeetingCaptureControlModel;
+class IslandMeetingNotesShapePickerModel;
+class IslandMeetingNotesTabModel;
+class IslandMeetingSessionHeaderModel;
+class IslandMeetingSetupTabModel;
 class IslandMeetingTabBarModel;
 class IslandMeetingTranscriptTabModel;
 struct MeetingShortcutContext;
@@ -59,9 +63,18 @@ class IslandMeetingSessionPanelModel : public QObject {
     Q_MOC_INCLUDE("island/views/island_meeting_capture_control_model.h")
     Q_MOC_INCLUDE("island/views/island_meeting_tab_bar_model.h")
     Q_MOC_INCLUDE("island/views/island_meeting_transcript_tab_model.h")
+    Q_MOC_INCLUDE("island/views/island_meeting_notes_shape_picker_model.h")
+    Q_MOC_INCLUDE("island/views/island_meeting_notes_tab_model.h")
+    Q_MOC_INCLUDE("island/views/island_meeting_session_header_model.h")
+    Q_MOC_INCLUDE("island/views/island_meeting_setup_tab_model.h")
     Q_PROPERTY(IslandMeetingCaptureControlModel* captureControl READ captureControl CONSTANT)
     Q_PROPERTY(IslandMeetingTabBarModel* tabBar READ tabBar CONSTANT)
     Q_PROPERTY(IslandMeetingTranscriptTabModel* transcript READ transcript CONSTANT)
+    // The composed parts (see setParts()); null while the panel shows without them.
+    Q_PROPERTY(IslandMeetingSessionHeaderModel* header READ header NOTIFY partsChanged)
+    Q_PROPERTY(IslandMeetingNotesTabModel* notes READ notes NOTIFY partsChanged)
+    Q_PROPERTY(IslandMeetingSetupTabModel* setup READ setup NOTIFY partsChanged)
+    Q_PROPERTY(IslandMeetingNotesShapePickerModel* notesShape READ notesShape NOTIFY partsChanged)
     // False while the placeholder stands in for a target not opened yet.
     Q_PROPERTY(bool showsContent READ showsContent NOTIFY showsContentChanged)
     // "notes", "transcript" or "setup".
@@ -82,6 +95,21 @@ public:
     IslandMeetingCaptureControlModel* captureControl() const { return captureControl_; }
     IslandMeetingTabBarModel* tabBar() const { return tabBar_; }
     IslandMeetingTranscriptTabModel* transcript() const { return transcript_; }
+    IslandMeetingSessionHeaderModel* header() const { return parts_.header; }
+    IslandMeetingNotesTabModel* notes() const { return parts_.notes; }
+    IslandMeetingSetupTabModel* setup() const { return parts_.setup; }
+    IslandMeetingNotesShapePickerModel* notesShape() const { return parts_.notesShape; }
+
+    // The session header and the Notes and Setup tabs (with the Setup tab's notes-shape picker)
+    // the panel shows; the panel takes them over. A part left null leaves its place empty, the
+    // header's holding the capture control alone.
+    struct Parts {
+        IslandMeetingSessionHeaderModel* header = nullptr;
+        IslandMeetingNotesTabModel* notes = nullptr;
+        IslandMeetingSetupTabModel* setup = nullptr;
+        IslandMeetingNotesShapePickerModel* notesShape = nullptr;
+    };
+    void setParts(Parts parts);
     bool showsContent() const;
     QString tab() const;
     QString warning() const;
@@ -107,6 +135,7 @@ signals:
     void warningChanged();
     void startedByItselfChanged();
     void shortcutsChanged();
+    void partsChanged();
 
 private:
     MeetingShortcutContext shortcutContext() const;
@@ -124,6 +153,7 @@ private:
     IslandMeetingCaptureControlModel* captureControl_ = nullptr;
     IslandMeetingTabBarModel* tabBar_ = nullptr;
     IslandMeetingTranscriptTabModel* transcript_ = nullptr;
+    Parts parts_;
     bool contentShown_ = false;
     bool wasCapturing_ = false;
     std::vector<Subscription> watches_;

@@ -14,9 +14,11 @@
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "assistant/testing/capture_fixture.h"
 #include "island/actions/island_page_actions.h"
+#include "island/views/island_meeting_session_header_model.h"
 #include "island/views/island_meeting_session_panel.h"
 #include "island/views/island_meeting_session_panel_factory.h"
 #include "meetings/island_meetings_workspace.h"
+#include "platform/sim/file_chooser_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/screens_sim.h"
 #include "ui/testing/test_application.h"
@@ -347,8 +349,11 @@ TEST_F(IslandMeetingSessionPanelTest, TheWorkspacesPanelSendsOnlyOpenCalendarSet
         .onClose = [] {},
     };
     const Uuid id = storedSession("Design review");
+    platform::FileChooserSim chooser;
+    Observable<std::optional<AssistantLabelTarget>> labelPickerTarget;
     const auto model = makeIslandMeetingSessionPanel(
-        workspace, {.coordinator = *coordinator, .settings = settings}, mainQueue,
+        workspace, {.coordinator = *coordinator, .settings = settings, .pasteboard = &pasteboard},
+        {.mainQueue = mainQueue, .fileChooser = chooser, .labelPickerTarget = labelPickerTarget},
         IslandMeetingSessionTarget::stored(id), true);
     mainQueue.runPending();
     EXPECT_EQ(coordinator->activeSessionID.get(), id);
@@ -356,6 +361,17 @@ TEST_F(IslandMeetingSessionPanelTest, TheWorkspacesPanelSendsOnlyOpenCalendarSet
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].kind, IslandMeetingAction::Kind::openCalendarSettings);
     EXPECT_TRUE(destinations.empty());
+
+    // The workspace's panel has all of its parts, and the label shortcut reaches the host's
+    // label picker.
+    EXPECT_NE(model->header(), nullptr);
+    EXPECT_NE(model->notes(), nullptr);
+    EXPECT_NE(model->setup(), nullptr);
+    EXPECT_NE(model->notesShape(), nullptr);
+    EXPECT_EQ(model->header()->parent(), model.get());
+    perform(*model, Action::labelSession);
+    ASSERT_TRUE(labelPickerTarget.get().has_value());
+    EXPECT_EQ(labelPickerTarget.get()->kind, AssistantLabelTarget::Kind::liveConversation);
 }
 
 }  // namespace

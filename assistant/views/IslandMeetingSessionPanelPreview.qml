@@ -1,6 +1,8 @@
-// The meeting session panel on the island's dark surface, for the pictures of the views.
+// The meeting session panel with all of its parts on the island's dark surface, for the pictures
+// of the views.
 import QtQuick
 import Korvane.Island
+import Korvane.Assistant
 import Korvane.Ui
 
 Rectangle {
@@ -9,10 +11,10 @@ Rectangle {
     required property IslandMeetingSessionPanelModel viewModel
 
     implicitWidth: 460
-    implicitHeight: 360
+    implicitHeight: 520
     color: Theme.islandFill
 
-    IslandMeetingSessionView {
+    IslandMeetingSessionPanel {
         anchors.fill: parent
         viewModel: root.viewModel
     }
