@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/process_setup.h"
 #include "app/testing/desktop_probe.h"
@@ -478,15 +480,22 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
     }
     ASSERT_TRUE(openedOnAbout()) << "no menu item was heard";
 
-    // Down moves onto "Settings…", and once more, past the separator, onto "Quit Korvane". The
+    // Down moves onto "Settings…", and once more, past the separator, onto "Quit Korvane". One
+    // listener hears both, given a moment to be registered on the bus before the first key; the
     // program checks its leaks with the slow unwinder, which makes it slower to answer.
-    for (const char* next : {"Settings\u2026", "Quit Korvane"}) {
-        heard = testing::focusedWhile([&] { testing::tapKey(desktop.display(), "Down"); },
-                                      std::chrono::milliseconds(2000));
-        ASSERT_FALSE(heard.empty()) << "nothing was heard before " << next;
-        EXPECT_EQ(heard.back().role, "menu item");
-        EXPECT_EQ(heard.back().name, next);
-    }
+    heard = testing::focusedWhile(
+        [&] {
+            QThread::msleep(500);
+            testing::tapKey(desktop.display(), "Down");
+            QThread::msleep(1500);
+            testing::tapKey(desktop.display(), "Down");
+        },
+        std::chrono::milliseconds(3000));
+    std::vector<std::string> items;
+    for (const auto& object : heard)
+        if (object.role == "menu item" && (items.empty() || items.back() != object.name))
+            items.push_back(object.name);
+    EXPECT_EQ(items, (std::vector<std::string>{"Settings\u2026", "Quit Korvane"}));
 
     testing::tapKey(desktop.display(), "Return");
     ASSERT_TRUE(program->waitForFinished(kStartLimitMs)) << "Quit Korvane did not end the program";
