@@ -11,6 +11,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/services/assistant_engine_name.h"
 #include "core/localized.h"
+#include "island/meetings/island_meeting_session_write_ups.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/attendee_list.h"
@@ -26,20 +27,6 @@ constexpr const char* kSetupContext = "IslandMeetingSetupTab";
 constexpr const char* kModelSeparator = "  \u00B7  ";
 // The local polish engine's context window.
 constexpr const char* kBuiltinContext = "8k";
-
-const char* outputSymbol(AssistantMeetingOutput output) {
-    switch (output) {
-        case AssistantMeetingOutput::notes:
-            return "list.clipboard";
-        case AssistantMeetingOutput::minutes:
-            return "doc.text";
-        case AssistantMeetingOutput::transcript:
-            return "text.quote";
-        case AssistantMeetingOutput::chapters:
-            return "list.bullet.indent";
-    }
-    return "list.clipboard";
-}
 
 // Whether the code point that ends before `end` (or starts at `start`) of `text` is a letter or
 // digit; false at either end of the text.
@@ -112,8 +99,8 @@ IslandMeetingSetupTab::View IslandMeetingSetupTab::compute() const {
     View shown;
     shown.followsDefaults = coordinator.isMeetingSetupEmpty();
     for (const AssistantMeetingOutput output : allAssistantMeetingOutputs) {
-        shown.outputs.push_back(
-            {output, title(output), outputSymbol(output), help(output), output == setup.output});
+        shown.outputs.push_back({output, title(output), std::string(writeUpSymbol(output)),
+                                 help(output), output == setup.output});
     }
     shown.guests = setup.guests;
     shown.guestsFromCalendar = setup.guestsFromCalendar;
