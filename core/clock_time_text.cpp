@@ -2,7 +2,9 @@
 
 #include <unicode/calendar.h>
 #include <unicode/datefmt.h>
+#include <unicode/gregocal.h>
 #include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
@@ -61,6 +63,28 @@ std::string abbreviatedDateText(WallTime moment, std::string_view locale,
 std::string abbreviatedDateTimeText(WallTime moment, std::string_view locale,
                                     std::string_view timeZone) {
     return formatted(moment, icu::DateFormat::kMedium, icu::DateFormat::kShort, locale, timeZone);
+}
+
+std::string mediumTimeText(WallTime moment, std::string_view locale, std::string_view timeZone) {
+    return formatted(moment, icu::DateFormat::kNone, icu::DateFormat::kMedium, locale, timeZone);
+}
+
+std::string posixDateText(WallTime moment, std::string_view pattern, std::string_view timeZone) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale posix("en_US_POSIX");
+    icu::SimpleDateFormat format(icu::UnicodeString::fromUTF8(icu::StringPiece(
+                                     pattern.data(), static_cast<int32_t>(pattern.size()))),
+                                 posix, status);
+    if (U_FAILURE(status))
+        return {};
+    format.adoptCalendar(new icu::GregorianCalendar(clockTimeZone(timeZone), posix, status));
+    if (U_FAILURE(status))
+        return {};
+    icu::UnicodeString text;
+    format.format(clockMillis(moment), text);
+    std::string out;
+    text.toUTF8String(out);
+    return out;
 }
 
 bool onSameDay(WallTime first, WallTime second, std::string_view timeZone) {

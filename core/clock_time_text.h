@@ -32,6 +32,15 @@ std::string abbreviatedDateText(WallTime moment, std::string_view locale,
 std::string abbreviatedDateTimeText(WallTime moment, std::string_view locale,
                                     std::string_view timeZone = {});
 
+// The time of day of `moment` with its seconds ("2:05:09 PM" in en_US, "14:05:09" in de_DE), in
+// `locale`'s medium time style; `locale` and `timeZone` as above.
+std::string mediumTimeText(WallTime moment, std::string_view locale,
+                           std::string_view timeZone = {});
+// `moment` in a fixed date pattern (ICU's pattern syntax, "yyyy-MM-dd"), in the Gregorian calendar
+// and the "en_US_POSIX" locale, so that file names never depend on the user's calendar or digits;
+// `timeZone` as above. Empty when the pattern cannot be used.
+std::string posixDateText(WallTime moment, std::string_view pattern,
+                          std::string_view timeZone = {});
 // Whether both moments fall on the same calendar day in `timeZone` (empty: the process's).
 bool onSameDay(WallTime first, WallTime second, std::string_view timeZone = {});
 

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "core/testing/icu_defaults.h"
+
 namespace korvane {
 namespace {
 
@@ -35,6 +37,17 @@ TEST(ClockTimeText, TimesAndDaysFollowTheLocaleAndTheZone) {
         EXPECT_EQ(abbreviatedDateTimeText(lateEvening, c.locale, c.zone), c.abbreviatedDayAndTime)
             << c.locale << c.zone;
     }
+}
+
+TEST(ClockTimeText, MediumTimesHaveSecondsAndPosixDatesIgnoreTheLocale) {
+    const WallTime moment = sys_days(2025y / 1 / 3) + hours(14) + minutes(5) + seconds(9);
+    EXPECT_EQ(mediumTimeText(moment, "en_US", "UTC"), "2:05:09\u202FPM");
+    EXPECT_EQ(mediumTimeText(moment, "de_DE", "Europe/Berlin"), "15:05:09");
+    EXPECT_EQ(posixDateText(moment, "yyyy-MM-dd", "UTC"), "2025-01-03");
+    EXPECT_EQ(posixDateText(moment, "yyyy-MM-dd HH", "Asia/Tokyo"), "2025-01-03 23");
+    // Latin digits and the Gregorian year even where the process's locale has others.
+    const testing::ScopedIcuDefaults arabic("ar_SA@calendar=islamic", "Asia/Riyadh");
+    EXPECT_EQ(posixDateText(moment, "yyyy-MM-dd", "UTC"), "2025-01-03");
 }
 
 TEST(ClockTimeText, TheSameDayIsTheZonesCalendarDay) {

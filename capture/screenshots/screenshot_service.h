@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "capture/screenshots/screenshot_mode.h"
 #include "capture/screenshots/screenshot_preview.h"
 #include "capture/screenshots/screenshot_record.h"
 #include "capture/screenshots/screenshot_report.h"
@@ -22,9 +23,6 @@
 #include "core/uuid.h"
 
 namespace korvane {
-
-// How long a delayed capture waits.
-enum class ScreenshotDelay { three, five, ten };
 
 // The picture of a shelf record, as PNG bytes.
 struct ScreenshotPicture {
@@ -37,7 +35,7 @@ public:
         enum class Kind { countingDown, capturing, idle, reading };
 
         Kind kind = Kind::idle;
-        WallTime endsAt{};                             // countingDown only
+        WallTime endsAt{};                                // countingDown only
         ScreenshotMode mode = ScreenshotMode::selection;  // capturing only
 
         bool operator==(const Status&) const = default;
@@ -89,7 +87,8 @@ public:
     // The shelf record with that id, if any.
     std::optional<ScreenshotRecord> record(Uuid id) const {
         for (const ScreenshotRecord& candidate : shelf.get().records)
-            if (candidate.id == id) return candidate;
+            if (candidate.id == id)
+                return candidate;
         return std::nullopt;
     }
 

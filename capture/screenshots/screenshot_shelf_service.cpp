@@ -9,22 +9,6 @@
 
 namespace korvane {
 
-namespace {
-
-Duration delayLength(ScreenshotDelay delay) {
-    switch (delay) {
-        case ScreenshotDelay::three:
-            return seconds(3);
-        case ScreenshotDelay::five:
-            return seconds(5);
-        case ScreenshotDelay::ten:
-            return seconds(10);
-    }
-    return seconds(3);
-}
-
-}  // namespace
-
 ScreenshotShelfService::ScreenshotShelfService(const ScreenshotCaptureService& capture,
                                                platform::Screens& screens, Scheduler& mainQueue)
     : capture_(capture), screens_(screens), mainQueue_(mainQueue) {

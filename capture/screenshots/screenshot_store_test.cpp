@@ -1,0 +1,144 @@
+#include "capture/screenshots/screenshot_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "capture/screenshots/screenshot_record_json.h"
+#include "core/atomic_file.h"
+#include "core/manual_scheduler.h"
+#include "core/testing/temp_folder.h"
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+ScreenshotRecord recordNamed(std::string fileName, int secondsAfterEpoch = 0) {
+    return ScreenshotRecord{.id = Uuid::random(),
+                            .date = WallTime{} + std::chrono::seconds(secondsAfterEpoch),
+                            .pixelWidth = 4,
+                            .pixelHeight = 3,
+                            .fileName = std::move(fileName)};
+}
+
+unsigned modeOf(const fs::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+class ScreenshotStoreTest : public ::testing::Test {
+protected:
+    fs::path folder() const { return temp.path() / "Korvane" / ScreenshotStore::kFolderName; }
+    void drain(ScreenshotStore& store) { ASSERT_TRUE(store.waitForQueuedWorkForTest(5s)); }
+
+    testing::TempFolder temp;
+    ManualScheduler main;
+};
+
+TEST_F(ScreenshotStoreTest, WrittenPicturesAndShelfReadBackInOwnerOnlyFolders) {
+    const ScreenshotRecord first = recordNamed("Screenshot one.png", 2);
+    const ScreenshotRecord second = recordNamed("Screenshot two.png", 1);
+    {
+        ScreenshotStore store(folder(), main);
+        store.write("png-one", first);
+        store.write("png-two", second);
+        store.save({first, second});
+        drain(store);
+    }
+    EXPECT_EQ(modeOf(folder()), 0700u);
+    EXPECT_EQ(modeOf(folder() / first.id.toString()), 0700u);
+    EXPECT_EQ(modeOf(folder() / first.id.toString() / first.fileName), 0600u);
+
+    ScreenshotStore reopened(folder(), main);
+    EXPECT_EQ(reopened.loadShelf(), (std::vector{first, second}));
+    std::optional<std::string> read;
+    reopened.data(first, [&](std::optional<std::string> png) { read = std::move(png); });
+    drain(reopened);
+    main.runPending();
+    EXPECT_EQ(read, "png-one");
+}
+
+TEST_F(ScreenshotStoreTest, RecordsWhosePictureIsGoneAreLeftOutAndDeleteRemovesTheFolder) {
+    const ScreenshotRecord kept = recordNamed("kept.png");
+    const ScreenshotRecord gone = recordNamed("gone.png");
+    ScreenshotStore store(folder(), main);
+    store.write("png", kept);
+    store.write("png", gone);
+    store.save({kept, gone});
+    store.remove({gone});
+    store.remove({});
+    drain(store);
+    EXPECT_FALSE(fs::exists(folder() / gone.id.toString()));
+    EXPECT_EQ(store.loadShelf(), std::vector{kept});
+
+    bool answered = false;
+    std::optional<std::string> read = "stale";
+    store.data(gone, [&](std::optional<std::string> png) {
+        answered = true;
+        read = std::move(png);
+    });
+    drain(store);
+    EXPECT_FALSE(answered);  // answers come on the main queue
+    main.runPending();
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(read);
+}
+
+TEST_F(ScreenshotStoreTest, OneRecordThatDoesNotReadKeepsTheRestAndTheFileIsSetAsideBeforeSaving) {
+    const ScreenshotRecord good = recordNamed("good.png");
+    const ScreenshotRecord other = recordNamed("other.png");
+    {
+        ScreenshotStore store(folder(), main);
+        store.write("png", good);
+        store.write("png", other);
+        drain(store);
+    }
+    nlohmann::json broken = encodeScreenshotRecord(other);
+    broken.erase("revision");
+    const std::string damaged =
+        "[" + encodeShelfFile({good}).substr(1, encodeShelfFile({good}).size() - 2) + "," +
+        broken.dump() + "]";
+    ASSERT_TRUE(writeFileAtomically(folder() / ScreenshotStore::kShelfFileName, damaged));
+
+    ScreenshotStore store(folder(), main);
+    EXPECT_EQ(store.loadShelf(), std::vector{good});
+    store.save({good});
+    drain(store);
+
+    std::vector<fs::path> setAside;
+    for (const auto& entry : fs::directory_iterator(folder()))
+        if (entry.path().filename().string().starts_with("shelf.json.corrupt-"))
+            setAside.push_back(entry.path());
+    ASSERT_EQ(setAside.size(), 1u);
+    std::ifstream in(setAside.front());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+    // The folder of the record that did not read is kept.
+    EXPECT_TRUE(fs::exists(folder() / other.id.toString() / other.fileName));
+}
+
+TEST_F(ScreenshotStoreTest, AFileNameThatWouldLeaveItsFolderIsNeverWrittenOrRead) {
+    ScreenshotStore store(folder(), main);
+    const ScreenshotRecord escaping = recordNamed("../../escaped.png");
+    EXPECT_FALSE(store.pictureFile(escaping));
+    store.write("png", escaping);
+    drain(store);
+    EXPECT_FALSE(fs::exists(folder() / "escaped.png"));
+    EXPECT_FALSE(fs::exists(temp.path() / "escaped.png"));
+}
+
+TEST_F(ScreenshotStoreTest, AMissingOrUnreadableShelfIsEmpty) {
+    ScreenshotStore store(folder(), main);
+    EXPECT_TRUE(store.loadShelf().empty());
+    fs::create_directories(folder());
+    ASSERT_TRUE(writeFileAtomically(folder() / ScreenshotStore::kShelfFileName, "{not json"));
+    ScreenshotStore again(folder(), main);
+    EXPECT_TRUE(again.loadShelf().empty());
+}
+
+}  // namespace
+}  // namespace korvane
