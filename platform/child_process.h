@@ -44,6 +44,9 @@ struct ChildProcessRequest {
     std::chrono::milliseconds timeout{0};
     // One line of standard output (without its line feed); none: nothing is handed over early.
     std::function<void(std::string_view line)> onLine;
+    // On cancel, the child alone is interrupted (as by Ctrl+C), so that an interactive tool can
+    // end its own way; the time limit and the kill after the grace stay as they are.
+    bool interruptOnCancel = false;
 };
 
 struct ChildProcessOutput {

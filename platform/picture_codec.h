@@ -1,8 +1,8 @@
 #pragma once
 
-// PictureCodec: decodes a picture file's bytes (PNG, JPEG, HEIC, TIFF, GIF, WebP, BMP) and encodes scaled copies of it
-// (JPEG at a given quality, or PNG). A port: Qt's image I/O and libheif on Linux
-// (linux/picture_codec_qt.h), a deterministic in-memory picture format in the sim
+// PictureCodec: decodes a picture file's bytes (PNG, JPEG, HEIC, TIFF, GIF, WebP, BMP) and encodes
+// scaled copies of it (JPEG at a given quality, or PNG). A port: Qt's image I/O and libheif on
+// Linux (linux/picture_codec_qt.h), a deterministic in-memory picture format in the sim
 // (sim/picture_codec_sim.h). Plain values; render() is safe from any thread, so decoding and
 // scaling run off the main thread.
 
@@ -56,6 +56,24 @@ struct PictureRendition {
     double quality = 1;  // JPEG only: 0 (smallest) to 1 (best)
 };
 
+// A part of a picture, in pixels from its top-left corner.
+struct PictureCrop {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PictureCrop&) const = default;
+};
+
+// Opaque pixels as a display holds them: four bytes a pixel, blue, green, red and one unused
+// (the 32-bit xRGB word of a little-endian machine), rows `bytesPerRow` apart.
+struct OpaquePixels {
+    PictureSize size{};
+    int bytesPerRow = 0;
+    std::string bytes{};
+};
+
 // A decoded picture's size and the copies asked for, in the order asked.
 struct RenderedPicture {
     PictureSize pixelSize{};
@@ -77,6 +95,22 @@ public:
     // can refuse one too large to decode; nullopt when the bytes are no picture it reads. Any
     // thread.
     virtual std::optional<PictureSize> headerSize(std::string_view bytes) const = 0;
+    // The first picture in `bytes` encoded anew, stating `dotsPerInch` in its header (PNG pHYs,
+    // JPEG JFIF density): PNG keeps its transparency; JPEG, which has none, is drawn on white
+    // first, at `quality` (0 to 1). nullopt when it passes a cap, does not decode or encode. Any
+    // thread.
+    virtual std::optional<std::string> reencoded(std::string_view bytes,
+                                                 PictureRendition::Encoding encoding,
+                                                 double quality, double dotsPerInch) const = 0;
+    // The pixels as PNG without alpha, stating `dotsPerInch`; read in place, not converted first.
+    // nullopt when their size does not add up or encoding fails. Any thread.
+    virtual std::optional<std::string> pngOfPixels(const OpaquePixels& pixels,
+                                                   double dotsPerInch) const = 0;
+    // `crop` of the first picture (clipped to it) scaled to exactly `size`, as PNG; decoded at no
+    // more than the size needed where the format allows it. nullopt when the crop leaves nothing,
+    // `size` has a side below 1, or the picture passes a cap or does not decode. Any thread.
+    virtual std::optional<EncodedPicture> cut(std::string_view bytes, PictureCrop crop,
+                                              PictureSize size) const = 0;
     // Whether the file's content (not its name) is a picture; false when it cannot be read. Any
     // thread.
     virtual bool isPictureFile(const std::filesystem::path& file) const = 0;

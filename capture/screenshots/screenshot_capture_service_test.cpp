@@ -19,6 +19,10 @@ class UndecodableGrabber final : public platform::ScreenGrabber {
 public:
     Result<Grab, Failure> grabArea(platform::ScreenRect) override { return grab(); }
     Result<Grab, Failure> grabFrontWindow() override { return grab(); }
+    Result<DisplayGrab, Failure> grabDisplay(platform::ScreenRect,
+                                             std::span<const std::uint32_t>) override {
+        return fail(Failure::noDisplay);
+    }
 
 private:
     static Grab grab() { return Grab{.png = {{10, 10}, "not a picture"}}; }
@@ -26,8 +30,8 @@ private:
 
 class ScreenshotCaptureServiceTest : public ::testing::Test {
 protected:
-    std::optional<ScreenshotCaptureService::CaptureResult> capture(
-        platform::ScreenGrabber& from, const ScreenshotTarget& target) {
+    std::optional<ScreenshotCaptureService::CaptureResult> capture(platform::ScreenGrabber& from,
+                                                                   const ScreenshotTarget& target) {
         ScreenshotCaptureService service(codec, from, renderQueue, mainQueue);
         std::optional<ScreenshotCaptureService::CaptureResult> result;
         service.capture(target, [&](ScreenshotCaptureService::CaptureResult answer) {

@@ -222,7 +222,12 @@ Result<ChildProcessOutput> ChildProcessesPosix::run(const ChildProcessRequest& r
         if (timedOut || cancelled)
             return;
         (byTimeOut ? timedOut : cancelled) = true;
-        signalGroup(SIGTERM);
+        // Through the pidfd, which names this child until it is reaped, never a process that
+        // took its number after.
+        if (!byTimeOut && request.interruptOnCancel && pidfd.isOpen())
+            ::syscall(SYS_pidfd_send_signal, pidfd.get(), SIGINT, nullptr, 0);
+        else
+            signalGroup(SIGTERM);
         killAt = Clock::now() + options_.terminationGrace;
     };
 

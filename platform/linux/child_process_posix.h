@@ -4,7 +4,8 @@
 // process group of its own, so the end of a run reaches its grandchildren too; its three standard
 // streams are pipes, and one poll loop on the calling thread feeds standard input, drains both
 // outputs, waits on the child's pidfd and the cancel switch, and keeps the deadline. At the limit
-// or on cancel the group gets SIGTERM, then SIGKILL after `terminationGrace`; once the child has
+// or on cancel the group gets SIGTERM (a request that asks for it has its child alone get SIGINT
+// on cancel, through the pidfd), then SIGKILL after `terminationGrace`; once the child has
 // exited, output still held open by a grandchild is read for at most `drainGrace` before the
 // group is killed and the pipes closed.
 //

@@ -134,6 +134,30 @@ TEST_F(ChildProcessesPosixTest, CancellingEndsTheChild) {
     EXPECT_TRUE(lines.empty());
 }
 
+TEST_F(ChildProcessesPosixTest, ARequestThatAsksIsInterruptedOnCancelAndOthersTerminated) {
+    // The child says which signal reached it; the grace is 500 ms, so an answer comes before it.
+    const std::string script =
+        "trap 'echo interrupted; exit 130' INT; trap 'echo terminated; exit 143' TERM; "
+        "echo ready; while :; do sleep 0.02; done";
+    for (const bool interrupt : {true, false}) {
+        CancellationSource source;
+        ChildProcessRequest request = shell(script);
+        request.interruptOnCancel = interrupt;
+        request.onLine = [&](std::string_view line) {
+            lines.emplace_back(line);
+            if (line == "ready")
+                source.cancel();
+        };
+        lines.clear();
+        const auto output = processes.run(request, source.token());
+        ASSERT_FALSE(output);
+        EXPECT_EQ(output.error().code, kChildCancelled);
+        EXPECT_EQ(lines,
+                  (std::vector<std::string>{"ready", interrupt ? "interrupted" : "terminated"}))
+            << interrupt;
+    }
+}
+
 TEST_F(ChildProcessesPosixTest, StartFailuresKeepTheirCause) {
     auto missing = shell("");
     missing.executable = "/nonexistent/claude";

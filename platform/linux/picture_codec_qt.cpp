@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMimeDatabase>
+#include <QPainter>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -244,6 +246,108 @@ std::optional<RenderedPicture> PictureCodecQt::render(
             {.size = scaledDownSize(pixelSize, renditions[index].longestSide),
              .bytes = std::move(*encoded[index])});
     return rendered;
+}
+
+namespace {
+
+// Dots per inch as Qt keeps them, per metre.
+int dotsPerMetre(double dotsPerInch) {
+    return static_cast<int>(std::lround(dotsPerInch / 0.0254));
+}
+
+std::optional<std::string> written(const QImage& image, const char* format, int quality = -1) {
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    if (!writer.write(image) || encoded.isEmpty())
+        return std::nullopt;
+    return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+}
+
+}  // namespace
+
+std::optional<std::string> PictureCodecQt::reencoded(std::string_view bytes,
+                                                     PictureRendition::Encoding encoding,
+                                                     double quality, double dotsPerInch) const {
+    QImage image = decode(bytes);
+    if (image.isNull())
+        return std::nullopt;
+    const bool jpeg = encoding == PictureRendition::Encoding::jpeg;
+    if (jpeg && image.hasAlphaChannel()) {
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, image);
+        painter.end();
+        flat.setColorSpace(image.colorSpace());
+        image = std::move(flat);
+    }
+    image.setDotsPerMeterX(dotsPerMetre(dotsPerInch));
+    image.setDotsPerMeterY(dotsPerMetre(dotsPerInch));
+    if (jpeg)
+        return written(image, "jpeg",
+                       static_cast<int>(std::lround(std::clamp(quality, 0.0, 1.0) * 100)));
+    return written(image, "png");
+}
+
+std::optional<EncodedPicture> PictureCodecQt::cut(std::string_view bytes, PictureCrop crop,
+                                                  PictureSize size) const {
+    if (size.width < 1 || size.height < 1 || !withinPixelCap(size) ||
+        bytes.size() > kMaxPictureBytes)
+        return std::nullopt;
+    const std::optional<PictureSize> stated = headerSizeOf(bytes);
+    if (!stated || !withinPixelCap(*stated))
+        return std::nullopt;
+    const QRect part = QRect(crop.x, crop.y, crop.width, crop.height)
+                           .intersected(QRect(0, 0, stated->width, stated->height));
+    if (part.isEmpty())
+        return std::nullopt;
+    QImage image;
+    if (isHeif(bytes)) {
+        image = decodeHeif(bytes).copy(part).scaled(size.width, size.height, Qt::IgnoreAspectRatio,
+                                                    Qt::SmoothTransformation);
+    } else {
+        QByteArray data =
+            QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        // The reader clips first and scales the part while it decodes (JPEG decodes at a
+        // fraction of its size), so the whole picture is never held at full size when it
+        // needs not be.
+        reader.setClipRect(part);
+        reader.setScaledSize(QSize(size.width, size.height));
+        reader.setQuality(100);
+        image = reader.read();
+    }
+    if (image.isNull())
+        return std::nullopt;
+    if (image.size() != QSize(size.width, size.height))
+        image =
+            image.scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::optional<std::string> png = written(image, "png");
+    if (!png)
+        return std::nullopt;
+    return EncodedPicture{.size = size, .bytes = std::move(*png)};
+}
+
+std::optional<std::string> PictureCodecQt::pngOfPixels(const OpaquePixels& pixels,
+                                                       double dotsPerInch) const {
+    const PictureSize size = pixels.size;
+    if (size.width < 1 || size.height < 1 || !withinPixelCap(size) ||
+        pixels.bytesPerRow < size.width * 4 ||
+        pixels.bytes.size() < static_cast<std::size_t>(pixels.bytesPerRow) * size.height)
+        return std::nullopt;
+    // Qt's RGB32 is the same xRGB word: the display's bytes are the picture as they are, and the
+    // unused byte is never read as alpha.
+    QImage image(reinterpret_cast<const uchar*>(pixels.bytes.data()), size.width, size.height,
+                 pixels.bytesPerRow, QImage::Format_RGB32);
+    image.setDotsPerMeterX(dotsPerMetre(dotsPerInch));
+    image.setDotsPerMeterY(dotsPerMetre(dotsPerInch));
+    return written(image, "png");
 }
 
 }  // namespace korvane::platform

@@ -1,8 +1,9 @@
 #pragma once
 
-// PictureCodecQt: the picture codec over Qt's image I/O (PNG, JPEG, GIF, BMP, and TIFF and WebP through Qt's image-format plugins) and
-// libheif (HEIC and HEIF, recognised by their content). Decoded pictures are converted to sRGB
-// before they are scaled (smoothly) and encoded. Needs no QGuiApplication; safe from any thread.
+// PictureCodecQt: the picture codec over Qt's image I/O (PNG, JPEG, GIF, BMP, and TIFF and WebP
+// through Qt's image-format plugins) and libheif (HEIC and HEIF, recognised by their content).
+// Decoded pictures are converted to sRGB before they are scaled (smoothly) and encoded. Needs no
+// QGuiApplication; safe from any thread.
 
 #include "platform/picture_codec.h"
 
@@ -18,6 +19,13 @@ public:
     std::optional<RenderedPicture> render(
         std::string_view bytes, std::span<const PictureRendition> renditions) const override;
     std::optional<PictureSize> headerSize(std::string_view bytes) const override;
+    std::optional<std::string> reencoded(std::string_view bytes,
+                                         PictureRendition::Encoding encoding, double quality,
+                                         double dotsPerInch) const override;
+    std::optional<std::string> pngOfPixels(const OpaquePixels& pixels,
+                                           double dotsPerInch) const override;
+    std::optional<EncodedPicture> cut(std::string_view bytes, PictureCrop crop,
+                                      PictureSize size) const override;
     // By the file's content, as the desktop's shared MIME database tells it.
     bool isPictureFile(const std::filesystem::path& file) const override;
 };

@@ -182,3 +182,73 @@ TEST(PictureCodecQtTest, TranslucentPicturesScaleToQtsOwnPixels) {
 
 }  // namespace
 }  // namespace korvane::platform
+
+namespace korvane::platform {
+namespace {
+
+QImage decodedPicture(const std::string& bytes) {
+    return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
+                            static_cast<int>(bytes.size()));
+}
+
+TEST(PictureCodecQtSavingTest, ReencodedPicturesStateTheirDensityAndJpegIsFlattenedOnWhite) {
+    QImage translucent(40, 20, QImage::Format_ARGB32);
+    translucent.fill(Qt::transparent);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            translucent.setPixel(x, y, qRgb(200, 0, 0));
+    const std::string png = encoded(translucent, "PNG");
+    const PictureCodecQt codec;
+
+    const auto jpeg = codec.reencoded(png, PictureRenditionEncoding::jpeg, 0.9, 144);
+    ASSERT_TRUE(jpeg && isJpeg(*jpeg));
+    const QImage flat = decodedPicture(*jpeg);
+    EXPECT_GT(qRed(flat.pixel(35, 10)), 245);
+    EXPECT_GT(qGreen(flat.pixel(35, 10)), 245);
+    EXPECT_GT(qBlue(flat.pixel(35, 10)), 245);
+    EXPECT_GT(qRed(flat.pixel(5, 10)), 180);
+    EXPECT_LT(qGreen(flat.pixel(5, 10)), 40);
+    EXPECT_NEAR(flat.dotsPerMeterX() * 0.0254, 144, 0.5);
+
+    const auto again = codec.reencoded(png, PictureRenditionEncoding::png, 1, 216);
+    ASSERT_TRUE(again && isPng(*again));
+    const QImage kept = decodedPicture(*again);
+    EXPECT_TRUE(kept.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(kept.pixel(35, 10)), 0);
+    EXPECT_NEAR(kept.dotsPerMeterX() * 0.0254, 216, 0.1);
+
+    EXPECT_FALSE(codec.reencoded("not a picture", PictureRenditionEncoding::jpeg, 0.9, 72));
+}
+
+TEST(PictureCodecQtSavingTest, ACutShowsItsPartAtTheAskedSize) {
+    // Thirds of red, green and blue across a 4000 x 1000 picture.
+    QImage bands(4000, 1000, QImage::Format_RGB32);
+    for (int x = 0; x < 4000; ++x) {
+        const QRgb colour = x < 1500   ? qRgb(255, 0, 0)
+                            : x < 2500 ? qRgb(0, 255, 0)
+                                       : qRgb(0, 0, 255);
+        for (int y = 0; y < 1000; ++y)
+            bands.setPixel(x, y, colour);
+    }
+    const std::string png = encoded(bands, "PNG");
+    const PictureCodecQt codec;
+
+    const auto centre = codec.cut(png, {1500, 0, 1000, 1000}, {200, 200});
+    ASSERT_TRUE(centre);
+    EXPECT_EQ(centre->size, (PictureSize{200, 200}));
+    const QImage square = decodedPicture(centre->bytes);
+    ASSERT_EQ(square.size(), QSize(200, 200));
+    for (const QPoint point : {QPoint(2, 2), QPoint(100, 100), QPoint(197, 197)})
+        EXPECT_EQ(square.pixel(point) & 0xffffff, 0x00ff00u) << point.x();
+
+    const auto jpegThumb = codec.cut(encoded(bands, "JPEG"), {0, 0, 4000, 1000}, {640, 160});
+    ASSERT_TRUE(jpegThumb);
+    EXPECT_EQ(decodedPicture(jpegThumb->bytes).size(), QSize(640, 160));
+
+    EXPECT_FALSE(codec.cut(png, {5000, 0, 10, 10}, {10, 10})) << "a crop wholly outside";
+    EXPECT_FALSE(codec.cut(png, {0, 0, 10, 10}, {0, 10}));
+    EXPECT_FALSE(codec.cut("junk", {0, 0, 10, 10}, {10, 10}));
+}
+
+}  // namespace
+}  // namespace korvane::platform

@@ -11,6 +11,7 @@
 // After Qt: Xlib's macros (None, Bool, Status) would rewrite Qt's names.
 #include <X11/Xlib.h>
 
+#include "platform/linux/display_grab_x11.h"
 #include "platform/linux/ignored_x_errors.h"
 #include "platform/linux/x11_focused_window.h"
 
@@ -72,7 +73,8 @@ Result<ScreenGrabber::Grab, Failure> ScreenGrabberX11::grabFrontWindow() {
         const Window root = DefaultRootWindow(display);
         window = focusedWindow(display, root);
         // The assistant's own panel is never what the user means by the front window.
-        if (window != 0 && windowProcessID(display, window) == static_cast<unsigned long>(::getpid()))
+        if (window != 0 &&
+            windowProcessID(display, window) == static_cast<unsigned long>(::getpid()))
             window = 0;
         XWindowAttributes attributes{};
         int x = 0;
@@ -96,6 +98,17 @@ Result<ScreenGrabber::Grab, Failure> ScreenGrabberX11::grabFrontWindow() {
     if (pixmap.isNull())
         return fail(Failure::noWindow);
     return encoded(pixmap, screen->devicePixelRatio());
+}
+
+Result<ScreenGrabber::DisplayGrab, Failure> ScreenGrabberX11::grabDisplay(
+    ScreenRect area, std::span<const std::uint32_t> leaveOut) {
+    const ScreenPoint centre = area.center();
+    auto grab = grabDisplayX11(connection_.display(), centre, leaveOut);
+    if (grab) {
+        if (QScreen* screen = screenShowing(QPoint(centre.x, centre.y)))
+            grab->scale = screen->devicePixelRatio();
+    }
+    return grab;
 }
 
 }  // namespace korvane::platform

@@ -21,6 +21,9 @@ public:
 
     Result<Grab, Failure> grabArea(ScreenRect area) override;
     Result<Grab, Failure> grabFrontWindow() override;
+    // Over XShm and the RandR monitor (display_grab_x11.h).
+    Result<DisplayGrab, Failure> grabDisplay(ScreenRect area,
+                                             std::span<const std::uint32_t> leaveOut) override;
 
 private:
     XDisplayConnection connection_;

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <cstdint>
 
+#include "platform/linux/picture_codec_qt.h"
 #include "platform/testing/gui_application.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
@@ -39,9 +41,9 @@ protected:
     // (nothing manages it).
     Window showTwoColourWindow(ScreenRect frame) {
         const Window root = DefaultRootWindow(display_);
-        const Window window = XCreateSimpleWindow(
-            display_, root, frame.x, frame.y, static_cast<unsigned>(frame.width),
-            static_cast<unsigned>(frame.height), 0, 0, kRed);
+        const Window window = XCreateSimpleWindow(display_, root, frame.x, frame.y,
+                                                  static_cast<unsigned>(frame.width),
+                                                  static_cast<unsigned>(frame.height), 0, 0, kRed);
         XSetWindowAttributes attributes{};
         attributes.override_redirect = True;
         XChangeWindowAttributes(display_, window, CWOverrideRedirect, &attributes);
@@ -70,9 +72,8 @@ protected:
         XSync(display_, False);
     }
     void setProcessID(Window window, unsigned long pid) {
-        XChangeProperty(display_, window, XInternAtom(display_, "_NET_WM_PID", False),
-                        XA_CARDINAL, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(&pid), 1);
+        XChangeProperty(display_, window, XInternAtom(display_, "_NET_WM_PID", False), XA_CARDINAL,
+                        32, PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
         XSync(display_, False);
     }
 
@@ -142,6 +143,71 @@ TEST_F(ScreenGrabberX11Test, NoFocusedWindowOrOnlyOneOfOurOwnGivesNoWindow) {
 TEST(ScreenGrabberX11WithoutDisplayTest, AnUnreachableServerGivesNoDisplay) {
     ScreenGrabberX11 grabber(":9999");
     EXPECT_EQ(grabber.grabFrontWindow().error(), ScreenGrabberFailure::noDisplay);
+}
+
+}  // namespace
+}  // namespace korvane::platform
+
+namespace korvane::platform {
+namespace {
+
+class DisplayGrabX11Test : public ScreenGrabberX11Test {
+protected:
+    // A plain window of one background colour, which the server itself repaints when what
+    // covered it goes.
+    Window showPlainWindow(ScreenRect frame, unsigned long colour) {
+        const Window window = XCreateSimpleWindow(
+            display_, DefaultRootWindow(display_), frame.x, frame.y,
+            static_cast<unsigned>(frame.width), static_cast<unsigned>(frame.height), 0, 0, colour);
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = True;
+        XChangeWindowAttributes(display_, window, CWOverrideRedirect, &attributes);
+        XMapWindow(display_, window);
+        XSync(display_, False);
+        return window;
+    }
+    bool isShown(Window window) {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(display_, window, &attributes) != 0 &&
+               attributes.map_state == IsViewable;
+    }
+    static QRgb pixelAt(const OpaquePixels& pixels, int x, int y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            pixels.bytes.data() + static_cast<std::size_t>(y) * pixels.bytesPerRow);
+        return row[x] & 0xffffff;
+    }
+};
+
+TEST_F(DisplayGrabX11Test, TheDisplayIsGrabbedWithoutOurOwnWindowsWhichComeBack) {
+    constexpr unsigned long kGreen = 0x00ff00;
+    showPlainWindow({100, 100, 200, 200}, kRed);
+    const Window own = showPlainWindow({150, 150, 60, 60}, kGreen);
+    setProcessID(own, static_cast<unsigned long>(::getpid()));
+    const Window foreign = showPlainWindow({400, 100, 50, 50}, kBlue);
+    setProcessID(foreign, 1);
+
+    ScreenGrabberX11 grabber("");
+    const std::uint32_t leaveOut[] = {static_cast<std::uint32_t>(own),
+                                      static_cast<std::uint32_t>(foreign)};
+    const auto grab = grabber.grabDisplay({0, 0, 10, 10}, leaveOut);
+    ASSERT_TRUE(grab.ok());
+    EXPECT_EQ(grab->pixels.size, (PictureSize{640, 480}));
+    EXPECT_EQ(pixelAt(grab->pixels, 170, 170), kRed) << "our own window was left out";
+    EXPECT_EQ(pixelAt(grab->pixels, 420, 120), kBlue) << "another program's window stays";
+    EXPECT_TRUE(isShown(own));
+
+    // Encoded as it was grabbed: opaque, with the display's density.
+    PictureCodecQt codec;
+    const auto png = codec.pngOfPixels(grab->pixels, 144);
+    ASSERT_TRUE(png);
+    const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(png->data()),
+                                          static_cast<int>(png->size()), "PNG");
+    EXPECT_FALSE(image.hasAlphaChannel());
+    EXPECT_EQ(rgb(image, 170, 170), kRed);
+    EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, 144, 0.1);
+
+    EXPECT_EQ(grabber.grabDisplay({5000, 5000, 10, 10}, {}).error(),
+              ScreenGrabberFailure::noDisplay);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 
@@ -12,10 +13,12 @@ namespace {
 // Reads "<width>x<height>" (both positive) as the whole of `text`.
 std::optional<PictureSize> readSize(std::string_view text) {
     const std::size_t x = text.find('x');
-    if (x == std::string_view::npos) return std::nullopt;
+    if (x == std::string_view::npos)
+        return std::nullopt;
     PictureSize size;
     const auto number = [](std::string_view digits, int& value) {
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value);
         return error == std::errc() && end == digits.data() + digits.size() && value > 0;
     };
     if (!number(text.substr(0, x), size.width) || !number(text.substr(x + 1), size.height))
@@ -26,7 +29,8 @@ std::optional<PictureSize> readSize(std::string_view text) {
 // The first line, after `prefix`, of `bytes` as a size; or the first word after it for
 // renditions, which carry more after the size.
 std::optional<PictureSize> sizeAfter(std::string_view bytes, std::string_view prefix) {
-    if (!bytes.starts_with(prefix)) return std::nullopt;
+    if (!bytes.starts_with(prefix))
+        return std::nullopt;
     std::string_view rest = bytes.substr(prefix.size());
     rest = rest.substr(0, rest.find_first_of(" \n"));
     return readSize(rest);
@@ -39,12 +43,14 @@ std::string PictureCodecSim::picture(PictureSize size) {
 }
 
 std::optional<PictureSize> PictureCodecSim::sizeOfRendition(std::string_view bytes) {
-    if (auto size = sizeAfter(bytes, "sim-jpeg ")) return size;
+    if (auto size = sizeAfter(bytes, "sim-jpeg "))
+        return size;
     return sizeAfter(bytes, "sim-png ");
 }
 
 std::optional<PictureSize> PictureCodecSim::headerSize(std::string_view bytes) const {
-    if (auto size = sizeAfter(bytes, "sim-picture ")) return size;
+    if (auto size = sizeAfter(bytes, "sim-picture "))
+        return size;
     return sizeOfRendition(bytes);
 }
 
@@ -61,7 +67,8 @@ std::optional<RenderedPicture> PictureCodecSim::render(
     ++renders_;
     // Its own renditions decode again, as real encoded pictures do.
     const std::optional<PictureSize> size = headerSize(bytes);
-    if (!size || bytes.size() > kMaxPictureBytes || !withinPixelCap(*size)) return std::nullopt;
+    if (!size || bytes.size() > kMaxPictureBytes || !withinPixelCap(*size))
+        return std::nullopt;
     RenderedPicture rendered{.pixelSize = *size, .renditions = {}};
     for (const PictureRendition& rendition : renditions) {
         const PictureSize scaled = scaledDownSize(*size, rendition.longestSide);
@@ -72,6 +79,43 @@ std::optional<RenderedPicture> PictureCodecSim::render(
         rendered.renditions.push_back({.size = scaled, .bytes = std::move(encoded)});
     }
     return rendered;
+}
+
+std::optional<std::string> PictureCodecSim::reencoded(std::string_view bytes,
+                                                      PictureRendition::Encoding encoding,
+                                                      double quality, double dotsPerInch) const {
+    const std::optional<PictureSize> size = headerSize(bytes);
+    if (!size || bytes.size() > kMaxPictureBytes || !withinPixelCap(*size))
+        return std::nullopt;
+    if (encoding == PictureRendition::Encoding::jpeg)
+        return fmt::format("sim-jpeg {}x{} q{} dpi{}", size->width, size->height, quality,
+                           dotsPerInch);
+    return fmt::format("sim-png {}x{} dpi{}", size->width, size->height, dotsPerInch);
+}
+
+std::optional<EncodedPicture> PictureCodecSim::cut(std::string_view bytes, PictureCrop crop,
+                                                   PictureSize size) const {
+    const std::optional<PictureSize> whole = headerSize(bytes);
+    if (!whole || size.width < 1 || size.height < 1 || !withinPixelCap(*whole))
+        return std::nullopt;
+    const int left = std::max(crop.x, 0);
+    const int top = std::max(crop.y, 0);
+    const int right = std::min(crop.x + crop.width, whole->width);
+    const int bottom = std::min(crop.y + crop.height, whole->height);
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    return EncodedPicture{.size = size,
+                          .bytes = fmt::format("sim-png {}x{} from {},{} {}x{}", size.width,
+                                               size.height, left, top, right - left, bottom - top)};
+}
+
+std::optional<std::string> PictureCodecSim::pngOfPixels(const OpaquePixels& pixels,
+                                                        double dotsPerInch) const {
+    if (pixels.size.width < 1 || pixels.size.height < 1 ||
+        pixels.bytesPerRow < pixels.size.width * 4 ||
+        pixels.bytes.size() < static_cast<std::size_t>(pixels.bytesPerRow) * pixels.size.height)
+        return std::nullopt;
+    return fmt::format("sim-png {}x{} dpi{}", pixels.size.width, pixels.size.height, dotsPerInch);
 }
 
 }  // namespace korvane::platform

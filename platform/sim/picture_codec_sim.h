@@ -3,7 +3,8 @@
 // PictureCodecSim: a picture codec over a made-up text format, so that tests can make pictures of
 // any size without an image library. A picture is "sim-picture <width>x<height>", optionally
 // followed by a line break and any filler; its renditions are "sim-jpeg <w>x<h> q<quality>" and
-// "sim-png <w>x<h>", scaled as the real codec scales, and decode again. Anything else does not
+// "sim-png <w>x<h>", scaled as the real codec scales, and decode again (re-encodings and cuts
+// too, see below). Anything else does not
 // decode. Counts its renders. Safe from any thread.
 
 #include <atomic>
@@ -19,6 +20,16 @@ public:
         std::string_view bytes, std::span<const PictureRendition> renditions) const override;
     // The size of a picture or of a rendition this codec made.
     std::optional<PictureSize> headerSize(std::string_view bytes) const override;
+    // "sim-jpeg <w>x<h> q<quality> dpi<dots>" or "sim-png <w>x<h> dpi<dots>" of the picture's size.
+    std::optional<std::string> reencoded(std::string_view bytes,
+                                         PictureRendition::Encoding encoding, double quality,
+                                         double dotsPerInch) const override;
+    // "sim-png <w>x<h> dpi<dots>" of the pixels' size.
+    std::optional<std::string> pngOfPixels(const OpaquePixels& pixels,
+                                           double dotsPerInch) const override;
+    // "sim-png <w>x<h> from <x>,<y> <cw>x<ch>" naming the clipped crop.
+    std::optional<EncodedPicture> cut(std::string_view bytes, PictureCrop crop,
+                                      PictureSize size) const override;
     // A file that starts as a picture or a rendition of this codec does.
     bool isPictureFile(const std::filesystem::path& file) const override;
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/screen_grabber.h"
 #include "platform/sim/picture_codec_sim.h"
@@ -35,7 +37,27 @@ public:
         return picture({frontWindow->width, frontWindow->height});
     }
 
+    // Grey pixels of the display's size; the windows left out are recorded.
+    Result<DisplayGrab, Failure> grabDisplay(ScreenRect area,
+                                             std::span<const std::uint32_t> leaveOut) override {
+        ++grabs;
+        leftOut.assign(leaveOut.begin(), leaveOut.end());
+        if (failure)
+            return fail(*failure);
+        if (!display.contains(area.center()))
+            return fail(Failure::noDisplay);
+        const int stride = display.width * 4;
+        return DisplayGrab{
+            .pixels = {.size = {display.width, display.height},
+                       .bytesPerRow = stride,
+                       .bytes =
+                           std::string(static_cast<std::size_t>(stride) * display.height, '\x80')},
+            .scale = scale,
+        };
+    }
+
     ScreenRect display{0, 0, 1440, 900};
+    std::vector<std::uint32_t> leftOut;
     std::optional<ScreenRect> frontWindow;
     std::optional<Failure> failure;
     double scale = 1;

@@ -1,0 +1,111 @@
+#include "capture/screenshots/screenshot_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "capture/screenshots/png_header.h"
+#include "platform/sim/picture_codec_sim.h"
+
+namespace korvane {
+namespace {
+
+void appendBigEndian(std::string& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>((value >> shift) & 0xff));
+}
+
+void appendChunk(std::string& out, std::string_view type, const std::string& data) {
+    appendBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    out.append(type);
+    out.append(data);
+    appendBigEndian(out, 0);  // the CRC is not read
+}
+
+// A PNG's chunks up to its image data, whose bytes are junk: reading the header must not need
+// them.
+std::string pngWithHeader(std::uint32_t width, std::uint32_t height,
+                          std::optional<std::uint32_t> dotsPerMetre, bool physAfterData = false) {
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    std::string header;
+    appendBigEndian(header, width);
+    appendBigEndian(header, height);
+    header.append("\x08\x06\x00\x00\x00", 5);
+    appendChunk(png, "IHDR", header);
+    std::string phys;
+    if (dotsPerMetre) {
+        appendBigEndian(phys, *dotsPerMetre);
+        appendBigEndian(phys, *dotsPerMetre);
+        phys.push_back('\x01');
+    }
+    if (dotsPerMetre && !physAfterData)
+        appendChunk(png, "pHYs", phys);
+    appendChunk(png, "IDAT", "not deflated at all");
+    if (dotsPerMetre && physAfterData)
+        appendChunk(png, "pHYs", phys);
+    appendChunk(png, "IEND", "");
+    return png;
+}
+
+TEST(DecodeShot, SizeAndScaleComeFromTheHeaderAlone) {
+    struct Case {
+        const char* what;
+        std::optional<std::uint32_t> dotsPerMetre;
+        double scale;
+    };
+    const Case cases[] = {
+        {"144 dpi", 5669, 2},  {"216 dpi", 8504, 3},
+        {"300 dpi", 11811, 1}, {"no density", std::nullopt, 1},
+        {"72 dpi", 2835, 1},   {"54 dpi", 2126, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string png = pngWithHeader(2880, 1800, c.dotsPerMetre);
+        const std::optional<ScreenshotShot> shot = decodeShot(png);
+        ASSERT_TRUE(shot) << c.what;
+        EXPECT_EQ(shot->png, png) << c.what;
+        EXPECT_EQ(shot->pixelWidth, 2880);
+        EXPECT_EQ(shot->pixelHeight, 1800);
+        EXPECT_DOUBLE_EQ(shot->scale, c.scale) << c.what;
+    }
+    // A density after the image data is not the header's.
+    EXPECT_DOUBLE_EQ(decodeShot(pngWithHeader(10, 10, 5669, true))->scale, 1);
+}
+
+TEST(DecodeShot, NoShotWithoutAPngOrWithASideOfZero) {
+    EXPECT_FALSE(decodeShot(pngWithHeader(0, 100, std::nullopt)));
+    EXPECT_FALSE(decodeShot(pngWithHeader(100, 0, std::nullopt)));
+    EXPECT_FALSE(decodeShot("GIF89a"));
+    EXPECT_FALSE(decodeShot(""));
+    // Cut short inside its header.
+    EXPECT_FALSE(decodeShot(pngWithHeader(100, 100, std::nullopt).substr(0, 20)));
+}
+
+TEST(ScreenshotPictures, SavingKeepsThePngAndMakesJpegAtTheScalesDensity) {
+    const platform::PictureCodecSim codec;
+    const std::string png = platform::PictureCodecSim::picture({300, 200});
+    EXPECT_EQ(preparedForSaving(codec, png, platform::PictureRendition::Encoding::png, 2), png);
+    EXPECT_EQ(preparedForSaving(codec, png, platform::PictureRendition::Encoding::jpeg, 2),
+              "sim-jpeg 300x200 q0.9 dpi144");
+    EXPECT_FALSE(preparedForSaving(codec, "junk", platform::PictureRendition::Encoding::jpeg, 1));
+}
+
+TEST(ScreenshotPictures, CardsShowTheCentreOrTheWholePictureAtTheCardsSize) {
+    const platform::PictureCodecSim codec;
+    const std::string wide = platform::PictureCodecSim::picture({4000, 1000});
+    EXPECT_EQ(renderCard(codec, wide, true, 200, 200)->bytes,
+              "sim-png 200x200 from 1500,0 1000x1000");
+    EXPECT_EQ(renderCard(codec, wide, false, 199.5, 50)->bytes,
+              "sim-png 200x50 from 0,0 4000x1000");
+    EXPECT_FALSE(renderCard(codec, wide, true, 0.5, 200));
+    EXPECT_FALSE(renderCard(codec, "junk", true, 100, 100));
+
+    const auto thumbnail =
+        screenshotThumbnail(codec, platform::PictureCodecSim::picture({5120, 2880}));
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->size, (platform::PictureSize{640, 360}));
+}
+
+}  // namespace
+}  // namespace korvane
