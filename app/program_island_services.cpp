@@ -8,7 +8,9 @@ namespace korvane::app {
 
 ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& ports,
                                              QQmlEngine& windows)
-    : screenshot(ScreenshotCaptureService::shared(), ports.screens, ports.mainQueue),
+    : shooter(ports.childProcesses, ports.screenGrabber, ports.pictureCodec, ports.paths,
+              ports.mainQueue),
+      screenshot(ScreenshotCaptureService::shared(), shooter, ports.screens, ports.mainQueue),
       assistant(AssistantCoordinator::panel(), AssistantCoordinator::meetings(), ports.mainQueue),
       meetingSoon(ports.mainQueue, sharedCalendarStore()),
       cleaningPanels(windows),

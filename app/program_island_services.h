@@ -1,12 +1,11 @@
 #pragma once
 
 // ProgramIslandServices: the island's services in the program. Where a service's desktop side is
-// built it is that service (the screenshot shelf over the screen capture service, the calendar
-// store, screen cleaning over the keyboard lock, the assistant glance over the coordinators, the
-// meeting countdown with its own panel);
-// every other one is the product form in its own folder, which answers "not available" or empty
-// and records nothing. The services with a shared
-// instance of their own (settings, the dictation indicator, the app notifications, the saved
+// built it is that service (the screenshot shelf over the shooter and the screen capture service,
+// the calendar store, screen cleaning over the keyboard lock, the assistant glance over the
+// coordinators, the meeting countdown with its own panel); every other one is the product form in
+// its own folder, which answers "not available" or empty and records nothing. The services with a
+// shared instance of their own (settings, the dictation indicator, the app notifications, the saved
 // sessions and the assistant's side) are passed in. Made once at start-up, over the installed
 // platform ports, and kept as long as the island controller. Main thread.
 
@@ -17,6 +16,7 @@
 #include "capture/recording/unavailable_screen_recording_selector.h"
 #include "capture/recording/unavailable_screen_recording_service.h"
 #include "capture/screenshots/screenshot_shelf_service.h"
+#include "capture/screenshots/screenshot_shooter.h"
 #include "island/island_services.h"
 #include "island/meetings/calendar_meeting_soon_service.h"
 #include "island/notices/unavailable_island_alert_service.h"
@@ -61,6 +61,8 @@ struct ProgramIslandServices {
                             AppNotificationService& notifications, AssistantSessionStore& sessions,
                             const IslandAssistantSide& assistantSide);
 
+    // Draws areas with the selection tool and grabs whole displays for the screenshot tool.
+    ScreenshotShooter shooter;
     ScreenshotShelfService screenshot;
     UnavailableNowPlayingService nowPlaying;
     UnavailableKeepAwakeService keepAwake;

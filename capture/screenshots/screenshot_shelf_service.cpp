@@ -4,14 +4,16 @@
 #include <utility>
 #include <vector>
 
+#include "capture/screenshots/screenshot_file_name.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
 
 namespace korvane {
 
 ScreenshotShelfService::ScreenshotShelfService(const ScreenshotCaptureService& capture,
+                                               ScreenshotShooting& shooter,
                                                platform::Screens& screens, Scheduler& mainQueue)
-    : capture_(capture), screens_(screens), mainQueue_(mainQueue) {
+    : capture_(capture), shooter_(shooter), screens_(screens), mainQueue_(mainQueue) {
     isLoaded = true;
 }
 
@@ -22,12 +24,13 @@ ScreenshotShelfService::~ScreenshotShelfService() {
 void ScreenshotShelfService::take(ScreenshotMode mode, std::optional<ScreenshotDelay> delay) {
     if (status.get().kind != Status::Kind::idle)
         return;
-    // An area the user draws and the text in it need a selection tool this program does not run.
-    if (mode == ScreenshotMode::selection || mode == ScreenshotMode::text) {
+    // The text in an area needs text recognition, which this program does not run yet.
+    if (mode == ScreenshotMode::text) {
         reportUnavailable();
         return;
     }
-    if (!delay) {
+    // Only a whole screen waits: an area or a window is picked by the user when they are ready.
+    if (!delay || mode != ScreenshotMode::screen) {
         capture(mode);
         return;
     }
@@ -42,6 +45,13 @@ void ScreenshotShelfService::take(ScreenshotMode mode, std::optional<ScreenshotD
 }
 
 void ScreenshotShelfService::cancel() {
+    if (status.get().kind == Status::Kind::capturing) {
+        // The late answer of the interrupted capture is dropped; no hook is told.
+        ++run_;
+        shooter_.cancel();
+        status.set(Status{});
+        return;
+    }
     if (status.get().kind != Status::Kind::countingDown)
         return;
     countdown_.reset();
@@ -61,6 +71,10 @@ std::optional<ScreenshotTarget> ScreenshotShelfService::targetFor(ScreenshotMode
 }
 
 void ScreenshotShelfService::capture(ScreenshotMode mode) {
+    if (mode != ScreenshotMode::window) {
+        captureWithShooter(mode);
+        return;
+    }
     const std::optional<ScreenshotTarget> target = targetFor(mode);
     if (!target) {
         endWithout(ScreenshotFailure::failed);
@@ -69,19 +83,75 @@ void ScreenshotShelfService::capture(ScreenshotMode mode) {
     status.set(Status{.kind = Status::Kind::capturing, .mode = mode});
     if (willCapture)
         willCapture(mode);
-    capture_.capture(
-        *target, [this, mode, alive = alive_](ScreenshotCaptureService::CaptureResult result) {
-            if (!*alive)
-                return;
-            status.set(Status{});
-            if (!result) {
-                const bool refused =
-                    result.error() == ScreenshotCaptureService::CaptureError::permissionDenied;
-                endWithout(refused ? ScreenshotFailure::permission : ScreenshotFailure::failed);
-                return;
-            }
-            keep(mode, std::move(result).value());
-        });
+    capture_.capture(*target, [this, mode, alive = alive_,
+                               run = ++run_](ScreenshotCaptureService::CaptureResult result) {
+        if (!*alive || run != run_)
+            return;
+        status.set(Status{});
+        if (!result) {
+            const bool refused =
+                result.error() == ScreenshotCaptureService::CaptureError::permissionDenied;
+            endWithout(refused ? ScreenshotFailure::permission : ScreenshotFailure::failed);
+            return;
+        }
+        keep(mode, std::move(result).value());
+    });
+}
+
+void ScreenshotShelfService::captureWithShooter(ScreenshotMode mode) {
+    const std::optional<ScreenshotTarget> screen =
+        mode == ScreenshotMode::screen ? targetFor(mode) : std::nullopt;
+    if (mode == ScreenshotMode::screen && !screen) {
+        endWithout(ScreenshotFailure::failed);
+        return;
+    }
+    status.set(Status{.kind = Status::Kind::capturing, .mode = mode});
+    if (willCapture)
+        willCapture(mode);
+    const std::uint64_t run = ++run_;
+    const auto current = [this, alive = alive_, run] { return *alive && run == run_; };
+    if (mode == ScreenshotMode::screen) {
+        shooter_.captureDisplay(
+            *screen->display,
+            windowsToLeaveOut ? windowsToLeaveOut() : std::vector<std::uint32_t>{},
+            [this, current](Result<ScreenshotShot> shot) {
+                if (!current())
+                    return;
+                status.set(Status{});
+                if (!shot)
+                    endWithout(ScreenshotFailure::failed);
+                else
+                    keepShot(ScreenshotMode::screen, std::move(shot).value());
+            });
+        return;
+    }
+    shooter_.capture(mode, true,
+                     [this, current, mode](Result<ScreenshotShooting::Outcome> outcome) {
+                         if (!current())
+                             return;
+                         status.set(Status{});
+                         if (!outcome) {
+                             endWithout(ScreenshotFailure::failed);
+                         } else if (outcome->kind == ScreenshotShooting::Outcome::Kind::shot) {
+                             keepShot(mode, std::move(outcome->shot));
+                         } else if (didEndWithoutPicture) {
+                             didEndWithoutPicture();
+                         }
+                     });
+}
+
+void ScreenshotShelfService::keepShot(ScreenshotMode mode, ScreenshotShot shot) {
+    const WallTime now = mainQueue_.clock().now();
+    const ScreenshotRecord record{
+        .id = Uuid::random(),
+        .date = now,
+        .mode = mode,
+        .pixelWidth = shot.pixelWidth,
+        .pixelHeight = shot.pixelHeight,
+        .scale = shot.scale,
+        .fileName = screenshotFileName(now, {}) + ".png",
+    };
+    putOnShelf(record, std::move(shot.png));
 }
 
 void ScreenshotShelfService::keep(ScreenshotMode mode, AssistantScreenshot picture) {
@@ -95,13 +165,14 @@ void ScreenshotShelfService::keep(ScreenshotMode mode, AssistantScreenshot pictu
         .fileName = picture.id.toString() + "@" +
                     AssistantScreenshot::scaleText(picture.captureScale) + "x.png",
     };
-    pictures_[record.id] = std::move(picture.archiveData);
+    putOnShelf(record, std::move(picture.archiveData));
+}
+
+void ScreenshotShelfService::putOnShelf(const ScreenshotRecord& record, std::string png) {
+    pictures_[record.id] = std::move(png);
     ScreenshotShelf now = shelf.get();
-    now.records.insert(now.records.begin(), record);
-    while (now.records.size() > ScreenshotShelf::limit) {
-        pictures_.erase(now.records.back().id);
-        now.records.pop_back();
-    }
+    for (const ScreenshotRecord& pushedOff : now.add(record))
+        pictures_.erase(pushedOff.id);
     shelf.set(std::move(now));
     preview.set(ScreenshotPreview{ScreenshotPreview::Picture{record}});
     if (didCapture)

@@ -1,10 +1,11 @@
 #pragma once
 
-// ScreenshotShelfService: the island's screenshot tool over the screen capture service. It takes
-// the screen under the pointer or the front window, at once or after a delay, and keeps the
-// pictures of this run on the shelf (newest first, at most ScreenshotShelf::limit), in memory.
-// Drawing an area and recognising text are not available here yet: taking either reports
-// `unavailable`; so do copying, saving and revealing a picture, and pasting answers false.
+// ScreenshotShelfService: the island's screenshot tool. An area is drawn with the selection tool
+// and the screen under the pointer is grabbed without the island's windows, both through the
+// shooter; the front window comes from the screen capture service. Captures run at once or, for
+// the screen, after a delay, and the pictures of this run stay on the shelf (newest first, at
+// most ScreenshotShelf::limit), in memory. Recognising text is not available here yet: taking it
+// reports `unavailable`; so do copying, saving and revealing a picture, and pasting answers false.
 // Nothing is stored across runs, so the stored shelf is empty. Main thread: called there, its
 // hooks and published values change there.
 
@@ -17,6 +18,7 @@
 
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "capture/screenshots/screenshot_service.h"
+#include "capture/screenshots/screenshot_shooter.h"
 #include "core/observable.h"
 #include "platform/screens.h"
 
@@ -26,10 +28,10 @@ class Scheduler;
 
 class ScreenshotShelfService final : public ScreenshotService {
 public:
-    // `capture` grabs and makes the pictures, `screens` says where the pointer and the screens
-    // are, `mainQueue` runs the delays. All outlive the service.
-    ScreenshotShelfService(const ScreenshotCaptureService& capture, platform::Screens& screens,
-                           Scheduler& mainQueue);
+    // `capture` grabs the front window, `shooter` takes areas and screens, `screens` says where
+    // the pointer and the screens are, `mainQueue` runs the delays. All outlive the service.
+    ScreenshotShelfService(const ScreenshotCaptureService& capture, ScreenshotShooting& shooter,
+                           platform::Screens& screens, Scheduler& mainQueue);
     ~ScreenshotShelfService() override;
 
     ScreenshotShelf storedShelf() override { return {}; }
@@ -52,15 +54,21 @@ public:
 
 private:
     void capture(ScreenshotMode mode);
+    void captureWithShooter(ScreenshotMode mode);
     void keep(ScreenshotMode mode, AssistantScreenshot picture);
+    void keepShot(ScreenshotMode mode, ScreenshotShot shot);
+    void putOnShelf(const ScreenshotRecord& record, std::string png);
     void endWithout(ScreenshotFailure reason);
     void reportUnavailable();
     std::optional<ScreenshotTarget> targetFor(ScreenshotMode mode);
 
     const ScreenshotCaptureService& capture_;
+    ScreenshotShooting& shooter_;
     platform::Screens& screens_;
     Scheduler& mainQueue_;
     Subscription countdown_;
+    // Grows with each capture and each cancel: an answer that comes for an older run is dropped.
+    std::uint64_t run_ = 0;
     std::map<Uuid, std::string> pictures_;  // PNG bytes of each record on the shelf
     // Answers that come after the service is gone find this false.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -14,7 +14,47 @@ namespace korvane {
 namespace {
 
 using Kind = ScreenshotService::Status::Kind;
+using OutcomeKind = ScreenshotShooting::Outcome::Kind;
 using platform::PictureCodecSim;
+
+// A shooter whose answers the test gives; whole displays are answered by settle() with a
+// picture of the area's size.
+class FakeShooter final : public ScreenshotShooting {
+public:
+    void capture(ScreenshotMode mode, bool, CaptureDone done) override {
+        captures.push_back(mode);
+        pendingCapture = std::move(done);
+    }
+    void captureDisplay(platform::ScreenRect area, std::vector<std::uint32_t> leavingOut,
+                        DisplayDone done) override {
+        areas.push_back(area);
+        leftOut = std::move(leavingOut);
+        pendingDisplay = std::move(done);
+    }
+    void cancel() override { ++cancels; }
+
+    void answerDisplay() {
+        if (!pendingDisplay)
+            return;
+        const platform::ScreenRect area = areas.back();
+        auto done = std::move(pendingDisplay);
+        pendingDisplay = nullptr;
+        done(ScreenshotShot{PictureCodecSim::picture({area.width, area.height}), area.width,
+                            area.height, 1});
+    }
+    void answerCapture(Result<Outcome> outcome) {
+        auto done = std::move(pendingCapture);
+        pendingCapture = nullptr;
+        done(std::move(outcome));
+    }
+
+    std::vector<ScreenshotMode> captures;
+    std::vector<platform::ScreenRect> areas;
+    std::vector<std::uint32_t> leftOut;
+    int cancels = 0;
+    CaptureDone pendingCapture;
+    DisplayDone pendingDisplay;
+};
 
 class ScreenshotShelfServiceTest : public ::testing::Test {
 protected:
@@ -31,6 +71,7 @@ protected:
     void settle() {
         renderQueue.runAll();
         mainQueue.runPending();
+        shooter.answerDisplay();
     }
 
     PictureCodecSim codec;
@@ -39,14 +80,15 @@ protected:
     ManualExecutor renderQueue;
     ManualScheduler mainQueue;
     ScreenshotCaptureService capture{codec, grabber, renderQueue, mainQueue};
-    ScreenshotShelfService service{capture, screens, mainQueue};
+    FakeShooter shooter;
+    ScreenshotShelfService service{capture, shooter, screens, mainQueue};
     std::vector<std::string> hooks;
     std::vector<ScreenshotReport::Kind> reports;
 };
 
 TEST_F(ScreenshotShelfServiceTest, TakesTheScreenUnderThePointerOntoTheShelf) {
-    grabber.display = {1440, 0, 1920, 1080};
     screens.setPointerLocation(platform::ScreenPoint{2000, 500});
+    service.windowsToLeaveOut = [] { return std::vector<std::uint32_t>{42}; };
 
     service.take(ScreenshotMode::screen, std::nullopt);
     EXPECT_EQ(service.status.get().kind, Kind::capturing);
@@ -61,12 +103,15 @@ TEST_F(ScreenshotShelfServiceTest, TakesTheScreenUnderThePointerOntoTheShelf) {
     EXPECT_EQ(record.pixelHeight, 1080);
     EXPECT_EQ(service.preview.get(), ScreenshotPreview{ScreenshotPreview::Picture{record}});
     EXPECT_EQ(service.displayUnderPointer(), 1u);
+    EXPECT_EQ(shooter.areas, (std::vector<platform::ScreenRect>{{1440, 0, 1920, 1080}}));
+    EXPECT_EQ(shooter.leftOut, (std::vector<std::uint32_t>{42}));
 
     std::optional<ScreenshotPicture> loaded;
     service.loadPicture(
         record, [&](std::optional<ScreenshotPicture> picture) { loaded = std::move(picture); });
     ASSERT_TRUE(loaded.has_value());
     const std::string expected = PictureCodecSim::picture({1920, 1080});
+    EXPECT_TRUE(record.fileName.ends_with(".png"));
     EXPECT_EQ(std::string(loaded->png.begin(), loaded->png.end()), expected);
 }
 
@@ -76,19 +121,61 @@ TEST_F(ScreenshotShelfServiceTest, ADelayedCaptureCountsDownAndCanBeCancelled) {
     EXPECT_EQ(service.status.get().kind, Kind::countingDown);
     EXPECT_EQ(service.status.get().endsAt, start + std::chrono::seconds(5));
     mainQueue.advanceBy(seconds(4));
-    EXPECT_EQ(grabber.grabs, 0);
+    EXPECT_TRUE(shooter.areas.empty());
     service.cancel();
     mainQueue.advanceBy(seconds(5));
     settle();
-    EXPECT_EQ(grabber.grabs, 0);
+    EXPECT_TRUE(shooter.areas.empty());
     EXPECT_EQ(service.status.get().kind, Kind::idle);
     EXPECT_EQ(hooks, (std::vector<std::string>{"didEndWithoutPicture"}));
 
     service.take(ScreenshotMode::screen, ScreenshotDelay::three);
     mainQueue.advanceBy(seconds(3));
     settle();
-    EXPECT_EQ(grabber.grabs, 1);
+    EXPECT_EQ(shooter.areas.size(), 1u);
     EXPECT_EQ(service.shelf.get().records.size(), 1u);
+}
+
+TEST_F(ScreenshotShelfServiceTest, AnAreaIsDrawnWithTheShooterAndItsOutcomeDecides) {
+    service.take(ScreenshotMode::selection, ScreenshotDelay::five);  // no delay for an area
+    EXPECT_EQ(service.status.get(), (ScreenshotService::Status{.kind = Kind::capturing,
+                                                               .mode = ScreenshotMode::selection}));
+    ASSERT_EQ(shooter.captures, std::vector{ScreenshotMode::selection});
+    shooter.answerCapture(
+        ScreenshotShooting::Outcome{.kind = OutcomeKind::shot, .shot = {"png", 300, 200, 2}});
+    EXPECT_EQ(service.status.get().kind, Kind::idle);
+    ASSERT_EQ(service.shelf.get().records.size(), 1u);
+    const ScreenshotRecord record = service.shelf.get().records.front();
+    EXPECT_EQ(record.mode, ScreenshotMode::selection);
+    EXPECT_EQ(record.sizeText(), "150 \u00d7 100");
+    EXPECT_TRUE(record.fileName.starts_with("Screenshot ")) << record.fileName;
+    EXPECT_EQ(hooks, (std::vector<std::string>{"willCapture", "didCapture"}));
+
+    // Escape in the tool: nothing kept, the island takes its place back.
+    hooks.clear();
+    service.take(ScreenshotMode::selection, std::nullopt);
+    shooter.answerCapture(ScreenshotShooting::Outcome{.kind = OutcomeKind::cancelled});
+    EXPECT_EQ(hooks, (std::vector<std::string>{"willCapture", "didEndWithoutPicture"}));
+    EXPECT_EQ(service.shelf.get().records.size(), 1u);
+
+    // A tool that failed shows the failure.
+    service.take(ScreenshotMode::selection, std::nullopt);
+    shooter.answerCapture(fail("childProcess.launchFailed", "no tool"));
+    EXPECT_EQ(service.preview.get(),
+              ScreenshotPreview{ScreenshotPreview::Failure{ScreenshotFailure::failed}});
+}
+
+TEST_F(ScreenshotShelfServiceTest, CancellingADrawnAreaInterruptsTheToolAndDropsItsLateAnswer) {
+    service.take(ScreenshotMode::selection, std::nullopt);
+    hooks.clear();
+    service.cancel();
+    EXPECT_EQ(shooter.cancels, 1);
+    EXPECT_EQ(service.status.get().kind, Kind::idle);
+    shooter.answerCapture(
+        ScreenshotShooting::Outcome{.kind = OutcomeKind::shot, .shot = {"png", 30, 20, 1}});
+    EXPECT_TRUE(service.shelf.get().records.empty());
+    EXPECT_TRUE(hooks.empty());
+    EXPECT_FALSE(service.preview.get().has_value());
 }
 
 TEST_F(ScreenshotShelfServiceTest, AFailedGrabShowsTheFailureAndKeepsNothing) {
@@ -130,11 +217,12 @@ TEST_F(ScreenshotShelfServiceTest, TheShelfKeepsTheNewestPicturesUpToItsLimit) {
 }
 
 TEST_F(ScreenshotShelfServiceTest, WhatNeedsToolsNotBuiltHereReportsUnavailable) {
-    service.take(ScreenshotMode::selection, std::nullopt);
+    service.take(ScreenshotMode::text, std::nullopt);
     service.take(ScreenshotMode::text, ScreenshotDelay::three);
     mainQueue.advanceBy(seconds(3));
     settle();
     EXPECT_EQ(grabber.grabs, 0);
+    EXPECT_TRUE(shooter.captures.empty());
     EXPECT_EQ(service.status.get().kind, Kind::idle);
 
     const Uuid id = Uuid::random();
