@@ -2,6 +2,7 @@
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "meetings/calendar_store.h"
+#include "platform/paths.h"
 #include "platform/platform_ports.h"
 
 namespace korvane::app {
@@ -10,7 +11,10 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                                              QQmlEngine& windows)
     : shooter(ports.childProcesses, ports.screenGrabber, ports.pictureCodec, ports.paths,
               ports.mainQueue),
-      screenshot(ScreenshotCaptureService::shared(), shooter, ports.screens, ports.mainQueue),
+      screenshotStore(platform::appSupportDirectory(ports.paths) / ScreenshotStore::kFolderName,
+                      ports.mainQueue),
+      screenshot(ScreenshotCaptureService::shared(), shooter, screenshotStore, ports.screens,
+                 ports.mainQueue),
       assistant(AssistantCoordinator::panel(), AssistantCoordinator::meetings(), ports.mainQueue),
       meetingSoon(ports.mainQueue, sharedCalendarStore()),
       cleaningPanels(windows),

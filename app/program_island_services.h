@@ -17,6 +17,7 @@
 #include "capture/recording/unavailable_screen_recording_service.h"
 #include "capture/screenshots/screenshot_shelf_service.h"
 #include "capture/screenshots/screenshot_shooter.h"
+#include "capture/screenshots/screenshot_store.h"
 #include "island/island_services.h"
 #include "island/meetings/calendar_meeting_soon_service.h"
 #include "island/notices/unavailable_island_alert_service.h"
@@ -63,6 +64,8 @@ struct ProgramIslandServices {
 
     // Draws areas with the selection tool and grabs whole displays for the screenshot tool.
     ScreenshotShooter shooter;
+    // The shelf's pictures and list, in "Korvane/Screenshots" of the data folder.
+    ScreenshotStore screenshotStore;
     ScreenshotShelfService screenshot;
     UnavailableNowPlayingService nowPlaying;
     UnavailableKeepAwakeService keepAwake;

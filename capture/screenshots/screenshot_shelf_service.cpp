@@ -11,10 +11,19 @@
 namespace korvane {
 
 ScreenshotShelfService::ScreenshotShelfService(const ScreenshotCaptureService& capture,
-                                               ScreenshotShooting& shooter,
+                                               ScreenshotShooting& shooter, ScreenshotStore& store,
                                                platform::Screens& screens, Scheduler& mainQueue)
-    : capture_(capture), shooter_(shooter), screens_(screens), mainQueue_(mainQueue) {
+    : capture_(capture),
+      shooter_(shooter),
+      store_(store),
+      screens_(screens),
+      mainQueue_(mainQueue) {
+    shelf.set(storedShelf());
     isLoaded = true;
+}
+
+ScreenshotShelf ScreenshotShelfService::storedShelf() {
+    return ScreenshotShelf(store_.loadShelf());
 }
 
 ScreenshotShelfService::~ScreenshotShelfService() {
@@ -162,17 +171,17 @@ void ScreenshotShelfService::keep(ScreenshotMode mode, AssistantScreenshot pictu
         .pixelWidth = picture.pixelSize.width,
         .pixelHeight = picture.pixelSize.height,
         .scale = picture.captureScale,
-        .fileName = picture.id.toString() + "@" +
-                    AssistantScreenshot::scaleText(picture.captureScale) + "x.png",
+        .fileName = screenshotFileName(picture.capturedAt, {}) + ".png",
     };
     putOnShelf(record, std::move(picture.archiveData));
 }
 
 void ScreenshotShelfService::putOnShelf(const ScreenshotRecord& record, std::string png) {
-    pictures_[record.id] = std::move(png);
+    // Queued in this order on the store's queue: the picture, the pictures pushed off, the list.
+    store_.write(std::move(png), record);
     ScreenshotShelf now = shelf.get();
-    for (const ScreenshotRecord& pushedOff : now.add(record))
-        pictures_.erase(pushedOff.id);
+    store_.remove(now.add(record));
+    store_.save(now.records);
     shelf.set(std::move(now));
     preview.set(ScreenshotPreview{ScreenshotPreview::Picture{record}});
     if (didCapture)
@@ -217,13 +226,11 @@ void ScreenshotShelfService::showInFinder(Uuid) {
 
 void ScreenshotShelfService::deleteScreenshot(Uuid id) {
     ScreenshotShelf now = shelf.get();
-    const auto found =
-        std::find_if(now.records.begin(), now.records.end(),
-                     [&](const ScreenshotRecord& record) { return record.id == id; });
-    if (found == now.records.end())
+    const std::optional<ScreenshotRecord> removed = now.remove(id);
+    if (!removed)
         return;
-    now.records.erase(found);
-    pictures_.erase(id);
+    store_.remove({*removed});
+    store_.save(now.records);
     shelf.set(std::move(now));
     if (report)
         report(ScreenshotReport{.kind = ScreenshotReport::Kind::deleted});
@@ -231,12 +238,17 @@ void ScreenshotShelfService::deleteScreenshot(Uuid id) {
 
 void ScreenshotShelfService::loadPicture(
     const ScreenshotRecord& record, std::function<void(std::optional<ScreenshotPicture>)> done) {
-    const auto found = pictures_.find(record.id);
-    if (found == pictures_.end()) {
+    if (!this->record(record.id)) {
         done(std::nullopt);
         return;
     }
-    done(ScreenshotPicture{std::vector<std::uint8_t>(found->second.begin(), found->second.end())});
+    store_.data(record, [done = std::move(done)](std::optional<std::string> png) {
+        if (!png) {
+            done(std::nullopt);
+            return;
+        }
+        done(ScreenshotPicture{std::vector<std::uint8_t>(png->begin(), png->end())});
+    });
 }
 
 std::uint32_t ScreenshotShelfService::displayUnderPointer() {

@@ -4,14 +4,13 @@
 // and the screen under the pointer is grabbed without the island's windows, both through the
 // shooter; the front window comes from the screen capture service. Captures run at once or, for
 // the screen, after a delay, and the pictures of this run stay on the shelf (newest first, at
-// most ScreenshotShelf::limit), in memory. Recognising text is not available here yet: taking it
-// reports `unavailable`; so do copying, saving and revealing a picture, and pasting answers false.
-// Nothing is stored across runs, so the stored shelf is empty. Main thread: called there, its
-// hooks and published values change there.
+// most ScreenshotShelf::limit) in the screenshot store, which keeps them across runs. Recognising
+// text is not available here yet: taking it reports `unavailable`; so do copying, saving and
+// revealing a picture, and pasting answers false. Main thread: called there, its hooks and
+// published values change there.
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +18,7 @@
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "capture/screenshots/screenshot_shooter.h"
+#include "capture/screenshots/screenshot_store.h"
 #include "core/observable.h"
 #include "platform/screens.h"
 
@@ -28,13 +28,15 @@ class Scheduler;
 
 class ScreenshotShelfService final : public ScreenshotService {
 public:
-    // `capture` grabs the front window, `shooter` takes areas and screens, `screens` says where
-    // the pointer and the screens are, `mainQueue` runs the delays. All outlive the service.
+    // `capture` grabs the front window, `shooter` takes areas and screens, `store` keeps the
+    // shelf (read here, once), `screens` says where the pointer and the screens are, `mainQueue`
+    // runs the delays. All outlive the service.
     ScreenshotShelfService(const ScreenshotCaptureService& capture, ScreenshotShooting& shooter,
-                           platform::Screens& screens, Scheduler& mainQueue);
+                           ScreenshotStore& store, platform::Screens& screens,
+                           Scheduler& mainQueue);
     ~ScreenshotShelfService() override;
 
-    ScreenshotShelf storedShelf() override { return {}; }
+    ScreenshotShelf storedShelf() override;
 
     void take(ScreenshotMode mode, std::optional<ScreenshotDelay> delay) override;
     void cancel() override;
@@ -64,12 +66,12 @@ private:
 
     const ScreenshotCaptureService& capture_;
     ScreenshotShooting& shooter_;
+    ScreenshotStore& store_;
     platform::Screens& screens_;
     Scheduler& mainQueue_;
     Subscription countdown_;
     // Grows with each capture and each cancel: an answer that comes for an older run is dropped.
     std::uint64_t run_ = 0;
-    std::map<Uuid, std::string> pictures_;  // PNG bytes of each record on the shelf
     // Answers that come after the service is gone find this false.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

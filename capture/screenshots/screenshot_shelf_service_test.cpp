@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/manual_scheduler.h"
+#include "core/testing/temp_folder.h"
 #include "platform/sim/picture_codec_sim.h"
 #include "platform/sim/screen_grabber_sim.h"
 #include "platform/sim/screens_sim.h"
@@ -73,6 +75,11 @@ protected:
         mainQueue.runPending();
         shooter.answerDisplay();
     }
+    // Lets the store's queue write and read, and its answers arrive.
+    void drainStore() {
+        ASSERT_TRUE(store.waitForQueuedWorkForTest(std::chrono::seconds(5)));
+        mainQueue.runPending();
+    }
 
     PictureCodecSim codec;
     platform::ScreenGrabberSim grabber;
@@ -81,7 +88,9 @@ protected:
     ManualScheduler mainQueue;
     ScreenshotCaptureService capture{codec, grabber, renderQueue, mainQueue};
     FakeShooter shooter;
-    ScreenshotShelfService service{capture, shooter, screens, mainQueue};
+    testing::TempFolder folder;
+    ScreenshotStore store{folder.path() / ScreenshotStore::kFolderName, mainQueue};
+    ScreenshotShelfService service{capture, shooter, store, screens, mainQueue};
     std::vector<std::string> hooks;
     std::vector<ScreenshotReport::Kind> reports;
 };
@@ -109,6 +118,7 @@ TEST_F(ScreenshotShelfServiceTest, TakesTheScreenUnderThePointerOntoTheShelf) {
     std::optional<ScreenshotPicture> loaded;
     service.loadPicture(
         record, [&](std::optional<ScreenshotPicture> picture) { loaded = std::move(picture); });
+    drainStore();
     ASSERT_TRUE(loaded.has_value());
     const std::string expected = PictureCodecSim::picture({1920, 1080});
     EXPECT_TRUE(record.fileName.ends_with(".png"));
@@ -214,6 +224,34 @@ TEST_F(ScreenshotShelfServiceTest, TheShelfKeepsTheNewestPicturesUpToItsLimit) {
     service.loadPicture(gone, [&](std::optional<ScreenshotPicture> picture) { loaded = picture; });
     EXPECT_FALSE(loaded.has_value());
     EXPECT_EQ(reports, (std::vector<ScreenshotReport::Kind>{ScreenshotReport::Kind::deleted}));
+}
+
+TEST_F(ScreenshotShelfServiceTest, TheShelfIsKeptInTheStoreAcrossRuns) {
+    service.take(ScreenshotMode::screen, std::nullopt);
+    settle();
+    service.take(ScreenshotMode::selection, std::nullopt);
+    shooter.answerCapture(
+        ScreenshotShooting::Outcome{.kind = OutcomeKind::shot, .shot = {"area-png", 30, 20, 1}});
+    service.take(ScreenshotMode::screen, std::nullopt);
+    settle();
+    const std::vector<ScreenshotRecord> taken = service.shelf.get().records;
+    ASSERT_EQ(taken.size(), 3u);
+    service.deleteScreenshot(taken.back().id);
+    drainStore();
+    EXPECT_FALSE(std::filesystem::exists(store.folder() / taken.back().id.toString()));
+
+    // The next run finds the two that are left, with their pictures.
+    ScreenshotStore reopened{store.folder(), mainQueue};
+    ScreenshotShelfService next{capture, shooter, reopened, screens, mainQueue};
+    EXPECT_TRUE(next.isLoaded);
+    EXPECT_EQ(next.shelf.get().records, (std::vector{taken[0], taken[1]}));
+    EXPECT_EQ(next.storedShelf().records, next.shelf.get().records);
+    std::optional<ScreenshotPicture> area;
+    next.loadPicture(taken[1], [&](std::optional<ScreenshotPicture> picture) { area = picture; });
+    ASSERT_TRUE(reopened.waitForQueuedWorkForTest(std::chrono::seconds(5)));
+    mainQueue.runPending();
+    ASSERT_TRUE(area);
+    EXPECT_EQ(std::string(area->png.begin(), area->png.end()), "area-png");
 }
 
 TEST_F(ScreenshotShelfServiceTest, WhatNeedsToolsNotBuiltHereReportsUnavailable) {
