@@ -67,8 +67,11 @@ std::vector<ScreenshotRecord> ScreenshotStore::loadShelf() {
     for (ScreenshotRecord& record : decoded->records) {
         std::error_code error;
         const std::optional<fs::path> file = pictureFile(record);
-        if (file && fs::is_regular_file(*file, error))
-            present.push_back(std::move(record));
+        if (!file || !fs::is_regular_file(*file, error))
+            continue;
+        // What a picture write that was killed left beside the picture.
+        removeStaleTemporaryFiles(file->parent_path(), record.fileName);
+        present.push_back(std::move(record));
     }
     return present;
 }

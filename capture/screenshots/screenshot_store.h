@@ -41,7 +41,8 @@ public:
     ScreenshotStore& operator=(const ScreenshotStore&) = delete;
 
     // The stored records, in file order, of those whose picture file is there; empty for a
-    // missing, unreadable or damaged file.
+    // missing, unreadable or damaged file. Removes the leftovers of killed writes of those
+    // pictures.
     std::vector<ScreenshotRecord> loadShelf();
     // Writes the record's picture, creating its folders.
     void write(std::string png, ScreenshotRecord record);

@@ -89,6 +89,27 @@ TEST_F(ScreenshotStoreTest, RecordsWhosePictureIsGoneAreLeftOutAndDeleteRemovesT
     EXPECT_FALSE(read);
 }
 
+TEST_F(ScreenshotStoreTest, LoadingRemovesWhatAKilledPictureWriteLeftBehind) {
+    const ScreenshotRecord record = recordNamed("picture.png");
+    {
+        ScreenshotStore store(folder(), main);
+        store.write("png", record);
+        store.save({record});
+        drain(store);
+    }
+    const fs::path recordFolder = folder() / record.id.toString();
+    const fs::path stale = recordFolder / ".picture.png.tmp-Ab12Cd";
+    std::ofstream(stale) << "half a picture";
+    const fs::path unrelated = recordFolder / "notes.txt";
+    std::ofstream(unrelated) << "kept";
+
+    ScreenshotStore store(folder(), main);
+    EXPECT_EQ(store.loadShelf(), std::vector{record});
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(unrelated));
+    EXPECT_TRUE(fs::exists(recordFolder / record.fileName));
+}
+
 TEST_F(ScreenshotStoreTest, OneRecordThatDoesNotReadKeepsTheRestAndTheFileIsSetAsideBeforeSaving) {
     const ScreenshotRecord good = recordNamed("good.png");
     const ScreenshotRecord other = recordNamed("other.png");
