@@ -1,6 +1,7 @@
 #include "app/all_views.h"
 
 #include "app/about_views.h"
+#include "app/assistant_sidebar_views.h"
 #include "app/assistant_views.h"
 #include "app/calendar_settings_views.h"
 #include "app/claude_code_views.h"
@@ -25,6 +26,7 @@ ViewRegistry allViews() {
     // One call per folder with views, e.g. registerIslandViews(registry), joins here.
     registerAboutViews(registry);
     registerAssistantViews(registry);
+    registerAssistantSidebarViews(registry);
     registerCalendarSettingsViews(registry);
     registerClaudeCodeViews(registry);
     registerDiagramViewerViews(registry);

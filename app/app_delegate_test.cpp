@@ -190,6 +190,7 @@ protected:
                 sim.mermaidDrawer,
                 sim.childProcesses,
                 sim.calendars,
+                sim.haptics,
                 nullptr};
     }
 

@@ -47,7 +47,22 @@ AssistantPanelController& sharedAssistantPanelController(const platform::Platfor
                              .showScreenshot =
                                  [](const AssistantScreenshot& picture) {
                                      ScreenshotViewerController::shared().show(picture);
-                                 }},
+                                 },
+                             .sessionDeleted =
+                                 [](Uuid id) { AssistantCoordinator::sessionDeleted(id); },
+                             .recordingSessionIDs =
+                                 [] {
+                                     std::set<Uuid> recording;
+                                     for (AssistantCoordinator* surface :
+                                          {&AssistantCoordinator::panel(),
+                                           &AssistantCoordinator::chat(),
+                                           &AssistantCoordinator::meetings()})
+                                         recording.merge(
+                                             std::set<Uuid>(surface->capturingSessionIDs.get()));
+                                     return recording;
+                                 },
+                             .openSavedSession = {},
+                             .haptics = &ports.haptics},
                             AssistantSessionStore::shared(),
                             [](const std::string& code, auto done) {
                                 // Listed once per run by the speech assets, then kept.

@@ -10,6 +10,7 @@
 #include "platform/linux/desktop_windows_x11.h"
 #include "platform/linux/event_monitors_x11.h"
 #include "platform/linux/file_chooser_qml.h"
+#include "platform/linux/haptic_feedback_unavailable.h"
 #include "platform/linux/host_info_procfs.h"
 #include "platform/linux/key_event_tap_x11.h"
 #include "platform/linux/mermaid_drawer_module.h"
@@ -40,6 +41,7 @@
 #include "platform/sim/desktop_windows_sim.h"
 #include "platform/sim/event_monitors_sim.h"
 #include "platform/sim/file_chooser_sim.h"
+#include "platform/sim/haptic_feedback_sim.h"
 #include "platform/sim/host_info_sim.h"
 #include "platform/sim/key_event_tap_sim.h"
 #include "platform/sim/mermaid_drawer_sim.h"
@@ -96,6 +98,7 @@ struct ProgramPlatform::Adapters {
     std::unique_ptr<platform::MermaidDrawer> mermaidDrawer;
     std::unique_ptr<platform::ChildProcesses> childProcesses;
     std::unique_ptr<platform::CalendarSource> calendars;
+    std::unique_ptr<platform::HapticFeedback> haptics;
 };
 
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
@@ -130,6 +133,7 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->mermaidDrawer,
              *adapters_->childProcesses,
              *adapters_->calendars,
+             *adapters_->haptics,
              std::move(modelBackendFactory)} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
@@ -186,6 +190,8 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     // The calendars in `$XDG_DATA_HOME/calendars`, one vdir folder each.
     adapters->calendars = std::make_unique<platform::VdirCalendarSource>(
         mainQueue, platform::programVdirCalendarOptions(*adapters->paths));
+    // No Linux desktop service gives trackpad pulses.
+    adapters->haptics = std::make_unique<platform::HapticFeedbackUnavailable>();
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
@@ -226,6 +232,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->mermaidDrawer = std::make_unique<platform::MermaidDrawerSim>(mainQueue);
     adapters->childProcesses = std::make_unique<platform::ChildProcessesSim>();
     adapters->calendars = std::make_unique<platform::CalendarSourceSim>();
+    adapters->haptics = std::make_unique<platform::HapticFeedbackSim>();
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }

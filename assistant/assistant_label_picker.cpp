@@ -205,6 +205,9 @@ AssistantLabelPicker::View AssistantLabelPicker::view() const {
                  kMostListHeight);
     if (view.rowCount == 0 && !view.isFiltering)
         view.hint = seriesHint(state.mode);
+    if (!trimmed.empty() && normalizedQuery.empty())
+        view.unusableNote = localized("AssistantLabelPicker",
+                                      "A label needs at least one letter, number or symbol.");
     if (view.atCap) {
         view.limitNote = fmt::format(
             fmt::runtime(localized("AssistantLabelPicker",

@@ -42,8 +42,8 @@ public:
 
     // One series of the mode as the picker lists it.
     struct Row {
-        std::string name;     // as first spelled
-        std::string key;      // its label key: the row's identity
+        std::string name;        // as first spelled
+        std::string key;         // its label key: the row's identity
         std::int64_t count = 0;  // the mode's sessions carrying it, not the target's
         RowState state = RowState::off;
         bool enabled = true;
@@ -60,13 +60,16 @@ public:
         bool atCap = false;
         bool isFiltering = false;
         bool canCreate = false;
-        std::string createText;  // "Create “name”" with the name as it would be stored
+        std::string createText;   // "Create “name”" with the name as it would be stored
         int swatchSelection = 0;  // the pending colour, else the new series' own
         std::vector<Row> rows;    // the filtered vocabulary, in the store's order
         int rowCount = 0;         // rows, plus the create row while one can create
         double listHeight = 0;
         std::optional<std::string> hint;       // the mode's explanation while it has no series
         std::optional<std::string> limitNote;  // the cap or the left-out note
+        // Why the typed name makes no label (it has no letter, number or symbol); nothing is
+        // created from it and the text stays as typed.
+        std::optional<std::string> unusableNote;
     };
 
     AssistantLabelPicker(Conversation conversation, AssistantSessionStore& store,

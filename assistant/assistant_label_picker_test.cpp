@@ -113,6 +113,13 @@ TEST_F(AssistantLabelPickerTest, QueriesFilterAndCreateOnlyNewUsableNames) {
     picking.submit();
     EXPECT_EQ(sessions->session(id)->labels, std::nullopt) << "a blank query files nothing";
     EXPECT_EQ(picking.query, "   ");
+    EXPECT_EQ(picking.view().unusableNote, std::nullopt);
+    // A name of punctuation alone says why it makes no label, and files nothing.
+    picking.query = " ?!… ";
+    EXPECT_EQ(picking.view().unusableNote, "A label needs at least one letter, number or symbol.");
+    picking.submit();
+    EXPECT_EQ(sessions->session(id)->labels, std::nullopt);
+    EXPECT_EQ(picking.query, " ?!… ");
     picking.query = " ACME ";
     picking.submit();
     EXPECT_EQ(sessions->session(id)->labels, Labels{"Acme"}) << "the existing spelling";

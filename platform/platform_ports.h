@@ -24,6 +24,7 @@ class DesktopAppearance;
 class DesktopWindows;
 class EventMonitors;
 class FileChooser;
+class HapticFeedback;
 class HostInfo;
 class KeyEventTap;
 class MermaidDrawer;
@@ -79,6 +80,8 @@ struct PlatformPorts {
     ChildProcesses& childProcesses;
     // The user's calendars, read only.
     CalendarSource& calendars;
+    // Tactile pulses of the pointing device.
+    HapticFeedback& haptics;
     // Makes what runs a speech model's program (platform/ml); empty: no model runtime, so models
     // fail to load as runtimeUnavailable.
     ml::ModelBackendFactory modelBackendFactory;

@@ -1,11 +1,23 @@
 // The assistant: its panel opens and closes on its shortcut; the ask bar opens on right Shift
 // pressed twice, takes a typed question, answers it or shows why it cannot, and closes on Escape.
+// A session the user saved earlier is found in the panel's session list, renamed in place, ticked,
+// deleted and put back.
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/user_input.h"
+#include "assistant/assistant_session_json.h"
+#include "assistant/assistant_session_record.h"
+#include "core/atomic_file.h"
 
 namespace korvane::journeys {
 namespace {
 
+using namespace std::chrono_literals;
 using UserJourney = Journey;
 
 TEST_F(UserJourney, AssistantPanelAndAskBarOpenAnswerAndClose) {
@@ -22,6 +34,84 @@ TEST_F(UserJourney, AssistantPanelAndAskBarOpenAnswerAndClose) {
     ASSERT_TRUE(closeAskBar(*bar));
     note("ask bar closed");
     finish();
+}
+
+// A user whose archive already holds one saved session of the panel's mode.
+class SavedSessionJourney : public Journey {
+protected:
+    void SetUp() override {
+        AssistantSessionRecord saved;
+        saved.id = Uuid::random();
+        saved.mode = AssistantMode::liveAnswers;
+        saved.startedAt =
+            std::chrono::time_point_cast<WallTime::duration>(std::chrono::system_clock::now() - 2h);
+        saved.endedAt = saved.startedAt + 20min;
+        saved.title = "Quarterly planning";
+        saved.lines.push_back({AssistantSessionLine::Kind::them,
+                               "Let us go through the numbers for the next quarter.",
+                               saved.startedAt + 1min, std::nullopt});
+        sessionID = saved.id.toString();
+        std::filesystem::create_directories(archive().parent_path());
+        const auto written = writeFileAtomically(archive(), encodeAssistantSessionArchive({saved}));
+        ASSERT_TRUE(written.ok());
+        Journey::SetUp();
+    }
+
+    std::filesystem::path archive() const {
+        return home() / ".local/share/Korvane/assistant-sessions.json";
+    }
+
+    std::string archiveText() const {
+        std::ifstream file(archive());
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    std::string sessionID;
+};
+
+TEST_F(SavedSessionJourney, ASavedSessionIsSearchedRenamedTickedDeletedAndPutBack) {
+    ASSERT_TRUE(openAssistantPanel());
+    ASSERT_TRUE(clickNamed("Show or hide the session list"));
+    ASSERT_TRUE(waitForText("Quarterly planning"));
+
+    ASSERT_TRUE(clickNamed("Search sessions"));
+    input().type("quarterly");
+    ASSERT_TRUE(waitForText("Quarterly planning"));
+    note("searched");
+
+    // Renamed from its menu: the search no longer finds it.
+    ASSERT_TRUE(clickNamed("Quarterly planning", {}, 3));
+    ASSERT_TRUE(clickNamed("Rename…"));
+    input().chord({"Control_L", "a"});
+    input().type("Budget review\n");
+    ASSERT_TRUE(waitForText("No sessions match “quarterly”."));
+    ASSERT_TRUE(clickNamed("Clear the search"));
+    ASSERT_TRUE(waitForText("Budget review"));
+    note("renamed");
+
+    // Ticked in select mode, deleted after the confirmation, then put back.
+    ASSERT_TRUE(clickNamed("Select"));
+    ASSERT_TRUE(waitForText("Selected: 0"));
+    ASSERT_TRUE(clickNamed("Budget review"));
+    ASSERT_TRUE(waitForText("Selected: 1"));
+    ASSERT_TRUE(clickNamed("Delete"));
+    ASSERT_TRUE(waitForText("Delete the selected sessions?"));
+    ASSERT_TRUE(clickNamed("Delete"));
+    ASSERT_TRUE(waitForText("Deleted: 1"));
+    ASSERT_TRUE(waitForText("Budget review", false));
+    EXPECT_EQ(archiveText().find(sessionID), std::string::npos) << "deleted, yet still on disk";
+    note("deleted");
+    ASSERT_TRUE(clickNamed("Undo"));
+    ASSERT_TRUE(waitForText("Budget review"));
+    note("put back");
+    ASSERT_TRUE(closeAssistantPanel());
+    finish();
+    // The archive written at the end holds the session under its new name.
+    const std::string written = archiveText();
+    EXPECT_NE(written.find(sessionID), std::string::npos);
+    EXPECT_NE(written.find("Budget review"), std::string::npos);
 }
 
 }  // namespace

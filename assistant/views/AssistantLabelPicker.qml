@@ -162,6 +162,7 @@ Item {
             // The list.
             AssistantPickerDivider {
                 visible: root.viewModel.showsList || root.viewModel.hint.length > 0
+                         || root.viewModel.unusableNote.length > 0
             }
             ScrollView {
                 visible: root.viewModel.showsList
@@ -292,6 +293,21 @@ Item {
                 topPadding: AssistantLabelLook.hintPadding
                 bottomPadding: AssistantLabelLook.hintPadding
                 text: root.viewModel.hint
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: AssistantLabelLook.hintFont
+                color: Theme.withAlpha(Theme.islandText, 0.5)
+            }
+
+            // Why the typed name makes no label.
+            Text {
+                visible: root.viewModel.unusableNote.length > 0
+                width: parent.width
+                leftPadding: AssistantLabelLook.sectionPadding
+                rightPadding: AssistantLabelLook.sectionPadding
+                topPadding: AssistantLabelLook.hintPadding
+                bottomPadding: AssistantLabelLook.hintPadding
+                text: root.viewModel.unusableNote
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: AssistantLabelLook.hintFont

@@ -1,159 +1,242 @@
-// The saved sessions beside the assistant panel's content: the label filter row over the sessions
-// of the panel's mode that pass it. A click opens a session, Ctrl-click and Shift-click select;
-// while sessions are selected a bar offers to file them under series.
+// The saved sessions beside a conversation: the Select or Done button, "New session", the search
+// field and the label filter row over the sessions of the coordinator's mode, listed by day. A
+// click opens a session; Shift-click and Ctrl-click (or any click in select mode) tick sessions;
+// a press held on a row starts select mode. Below the list lie the select bar, the delete
+// confirmation or the undo bar, and the notice while session saving is off. Every decision is
+// the view model's.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Korvane.Assistant
+import Korvane.Island
 import Korvane.Ui
 
 Item {
     id: root
 
     required property AssistantSessionSidebarModel viewModel
+    // Whether the host lets Escape and Ctrl+Delete reach the sidebar now.
     property bool acceptsShortcuts: true
 
     onWidthChanged: viewModel.width = width
     Component.onCompleted: viewModel.width = width
 
+    // The hidden shortcuts of select mode.
     Shortcut {
         sequence: "Escape"
         enabled: root.acceptsShortcuts && root.viewModel.selecting
-        onActivated: root.viewModel.cancelSelection()
+        onActivated: root.viewModel.escapePressed()
+    }
+    Shortcut {
+        sequence: "Ctrl+Delete"
+        enabled: root.acceptsShortcuts && root.viewModel.selecting
+                 && root.viewModel.canDeleteSelected
+        onActivated: root.viewModel.commandDeletePressed()
     }
 
-    Column {
-        id: top
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
 
-        x: 11
-        y: 11
-        width: root.width - 22
-        spacing: Theme.spacingM
+        // The header.
+        Column {
+            Layout.fillWidth: true
+            padding: AssistantSidebarLook.headerPadding
+            spacing: AssistantSidebarLook.headerSpacing
 
-        AssistantLabelFilterRow {
-            width: parent.width
-            height: implicitHeight
-            viewModel: root.viewModel.filterRow
+            Row {
+                visible: root.viewModel.showsSelectRow
+                width: parent.width - 2 * parent.padding
+                layoutDirection: Qt.RightToLeft
+                spacing: AssistantSidebarLook.selectRowSpacing
+
+                AssistantSidebarTextButton {
+                    text: root.viewModel.selecting ? qsTr("Done") : qsTr("Select")
+                    semibold: true
+                    tint: root.viewModel.selecting ? Theme.assistantAccent
+                                                   : Theme.withAlpha(Theme.islandText, 0.5)
+                    help: root.viewModel.selecting
+                          ? qsTr("Stop selecting sessions")
+                          : qsTr("Pick out several sessions to label or delete — or press and hold one in the list")
+                    onClicked: root.viewModel.selecting ? root.viewModel.endSelecting()
+                                                        : root.viewModel.beginSelecting()
+                }
+            }
+
+            IslandButton {
+                width: parent.width - 2 * parent.padding
+                kind: IslandButtonStyle.Rounded
+                cornerRadius: AssistantSidebarLook.newSessionRadius
+                enabled: root.viewModel.canStartNewSession
+                opacity: enabled ? 1 : 0.45
+                Accessible.name: qsTr("New session")
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Save the current conversation and start a fresh one")
+                onClicked: root.viewModel.startNewSession()
+                contentItem: Rectangle {
+                    implicitHeight: AssistantSidebarLook.newSessionHeight
+                    radius: AssistantSidebarLook.newSessionRadius
+                    color: Theme.withAlpha(Theme.islandText, 0.1)
+
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: AssistantSidebarLook.actionSpacing
+
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: "plus"
+                            size: AssistantSidebarLook.newSessionFont
+                            weight: Font.DemiBold
+                            color: Theme.islandText
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("New session")
+                            color: Theme.islandText
+                            font.pixelSize: AssistantSidebarLook.newSessionFont
+                            font.weight: Font.DemiBold
+                        }
+                    }
+                }
+            }
+
+            IslandFieldBackground {
+                visible: root.viewModel.showsSearch
+                width: parent.width - 2 * parent.padding
+                height: AssistantSidebarLook.searchHeight
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: AssistantSidebarLook.searchPadding
+                    anchors.rightMargin: AssistantSidebarLook.searchPadding
+                    spacing: AssistantSidebarLook.searchSpacing
+
+                    SymbolIcon {
+                        symbol: "magnifyingglass"
+                        size: AssistantSidebarLook.searchSymbol
+                        weight: Font.DemiBold
+                        color: Theme.withAlpha(Theme.islandText, 0.45)
+                        Accessible.ignored: true
+                    }
+                    TextField {
+                        id: search
+
+                        Layout.fillWidth: true
+                        background: null
+                        padding: 0
+                        color: Theme.islandText
+                        font.pixelSize: AssistantSidebarLook.searchFont
+                        placeholderText: qsTr("Search sessions")
+                        placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
+                        Accessible.name: qsTr("Search sessions")
+                        text: root.viewModel.query
+                        onTextEdited: root.viewModel.query = text
+                    }
+                    IslandButton {
+                        visible: root.viewModel.query.length > 0
+                        kind: IslandButtonStyle.Text
+                        Accessible.name: qsTr("Clear the search")
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Clear the search")
+                        onClicked: root.viewModel.clearQuery()
+                        contentItem: SymbolIcon {
+                            symbol: "xmark.circle.fill"
+                            size: AssistantSidebarLook.clearSymbol
+                            color: clearTint.color
+
+                            IslandHoverColor {
+                                id: clearTint
+
+                                resting: Theme.withAlpha(Theme.islandText, 0.4)
+                                hovered: Theme.withAlpha(Theme.islandText, 0.8)
+                            }
+                        }
+                    }
+                }
+            }
+
+            AssistantLabelFilterRow {
+                visible: root.viewModel.showsFilterRow
+                width: parent.width - 2 * parent.padding
+                height: visible ? implicitHeight : 0
+                viewModel: root.viewModel.filterRow
+            }
         }
 
-        Rectangle {
-            visible: root.viewModel.selecting
-            width: parent.width
-            height: Theme.assistantMenuRowHeight
-            radius: Theme.assistantMenuRowRadius
-            color: Theme.withAlpha(Theme.islandText, 0.08)
+        SidebarHairline { Layout.fillWidth: true }
+
+        // The list area: the empty text, the list, or the no-match text.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
 
             Text {
-                anchors.left: parent.left
-                anchors.leftMargin: Theme.spacingM
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.viewModel.selectionText
-                color: Theme.islandTextSecondary
-                font.pixelSize: Theme.fontSubheadline
-            }
-
-            PushButton {
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.spacingXs
-                anchors.verticalCenter: parent.verticalCenter
-                flat: true
-                text: qsTr("Series…")
-                onClicked: root.viewModel.editLabelsForSelection()
-            }
-        }
-    }
-
-    ListView {
-        id: list
-
-        anchors.top: top.bottom
-        anchors.topMargin: Theme.spacingM
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: Theme.spacingS
-        clip: true
-        spacing: Theme.spacingXxs
-        model: root.viewModel.rows
-
-        delegate: Rectangle {
-            id: row
-
-            required property var modelData
-
-            width: ListView.view.width
-            height: 40
-            radius: Theme.assistantSessionRowRadius
-            Accessible.role: Accessible.ListItem
-            Accessible.name: row.modelData.title
-            Accessible.description: row.modelData.labels
-            Accessible.selectable: true
-            Accessible.selected: row.modelData.selected
-            Accessible.onPressAction: root.viewModel.click(row.modelData.id, false, false)
-            color: modelData.selected ? Theme.withAlpha(Theme.assistantAccent, 0.22)
-                 : modelData.active ? Theme.withAlpha(Theme.islandText, 0.10)
-                 : rowArea.containsMouse ? Theme.withAlpha(Theme.islandText, 0.05) : "transparent"
-
-            Column {
+                visible: root.viewModel.listState !== 1
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.margins: Theme.spacingM
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.spacingHairline
-
-                Text {
-                    width: parent.width
-                    text: row.modelData.title
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    color: Theme.islandText
-                    font.pixelSize: Theme.fontCallout
-                    font.weight: Font.DemiBold
-                }
-                Text {
-                    width: parent.width
-                    visible: text.length > 0
-                    text: row.modelData.labels
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    color: Theme.islandTextSecondary
-                    font.pixelSize: Theme.fontSubheadline
-                }
+                anchors.top: parent.top
+                padding: AssistantSidebarLook.messagePadding
+                text: root.viewModel.listText
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                wrapMode: Text.Wrap
+                color: Theme.withAlpha(Theme.islandText, 0.45)
+                font.pixelSize: AssistantSidebarLook.messageFont
             }
 
-            MouseArea {
-                id: rowArea
+            ListView {
+                id: list
 
+                visible: root.viewModel.listState === 1
                 anchors.fill: parent
-                hoverEnabled: true
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                onClicked: (mouse) => {
-                    if (mouse.button === Qt.RightButton) {
-                        menu.popup();
-                        return;
-                    }
-                    root.viewModel.click(row.modelData.id,
-                                         (mouse.modifiers & Qt.ControlModifier) !== 0,
-                                         (mouse.modifiers & Qt.ShiftModifier) !== 0);
+                anchors.leftMargin: AssistantSidebarLook.listPadding
+                anchors.rightMargin: AssistantSidebarLook.listPadding
+                bottomMargin: AssistantSidebarLook.listBottomPadding
+                clip: true
+                spacing: AssistantSidebarLook.rowSpacing
+                model: root.viewModel.rows
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+                delegate: SessionRow {
+                    width: ListView.view.width
+                    sidebar: root.viewModel
                 }
-            }
 
-            Menu {
-                id: menu
-
-                MenuItem {
-                    text: qsTr("Label this session")
-                    Accessible.onPressAction: triggered()
-                    onTriggered: root.viewModel.editLabels(row.modelData.id)
+                HoverHandler {
+                    onHoveredChanged: {
+                        if (!hovered)
+                            root.viewModel.clearHover()
+                    }
                 }
             }
         }
-    }
 
-    Text {
-        anchors.centerIn: list
-        visible: root.viewModel.emptyText.length > 0
-        text: root.viewModel.emptyText
-        color: Theme.islandTextSecondary
-        font.pixelSize: Theme.fontSubheadline
+        // The bottom bar: select bar, confirmation or undo bar.
+        SidebarHairline {
+            Layout.fillWidth: true
+            visible: root.viewModel.bottomBar !== 0
+        }
+        AssistantSessionSidebarBar {
+            Layout.fillWidth: true
+            visible: root.viewModel.bottomBar !== 0
+            sidebar: root.viewModel
+        }
+
+        // The notice while session saving is off.
+        SidebarHairline {
+            Layout.fillWidth: true
+            visible: root.viewModel.savingOff
+        }
+        Text {
+            Layout.fillWidth: true
+            visible: root.viewModel.savingOff
+            padding: AssistantSidebarLook.messagePadding
+            text: root.viewModel.savingOffText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.withAlpha(Theme.islandText, 0.4)
+            font.pixelSize: AssistantSidebarLook.barFont
+        }
     }
 }

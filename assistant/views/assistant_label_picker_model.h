@@ -35,6 +35,7 @@ class AssistantLabelPickerModel : public QObject {
     Q_PROPERTY(double listHeight READ listHeight NOTIFY viewChanged)
     Q_PROPERTY(QString hint READ hint NOTIFY viewChanged)
     Q_PROPERTY(QString limitNote READ limitNote NOTIFY viewChanged)
+    Q_PROPERTY(QString unusableNote READ unusableNote NOTIFY viewChanged)
 
 public:
     // `picker` reads the store, the coordinator and the settings given to it, which outlive the
@@ -59,6 +60,7 @@ public:
     double listHeight() const { return view_.listHeight; }
     QString hint() const { return text(view_.hint.value_or(std::string())); }
     QString limitNote() const { return text(view_.limitNote.value_or(std::string())); }
+    QString unusableNote() const { return text(view_.unusableNote.value_or(std::string())); }
     const AssistantLabelPicker::View& view() const { return view_; }
 
     Q_INVOKABLE void toggle(const QString& name);

@@ -23,8 +23,10 @@ AssistantPanelViewModel::AssistantPanelViewModel(
       store_(store),
       reactions_(inputs_, state_, std::move(loadLanguages)),
       sidebar_(new AssistantSessionSidebarModel(
-          inputs_.coordinator, inputs_.settings, store, state_,
+          inputs_.coordinator, inputs_.settings, store,
           {
+              .labelFilter = state_.labelFilter,
+              .selection = state_.sessionSelection,
               .onEditLabels =
                   [this](Uuid id) {
                       state_.labelPickerTarget.set(AssistantLabelTarget::session(id));
@@ -34,6 +36,11 @@ AssistantPanelViewModel::AssistantPanelViewModel(
                       state_.labelPickerTarget.set(AssistantLabelTarget::sessions(std::move(ids)));
                   },
               .acceptsShortcuts = [this] { return sidebarAcceptsShortcuts(); },
+              .showsContextMenu = true,
+              .sessionDeleted = inputs_.sessionDeleted,
+              .recordingSessionIDs = inputs_.recordingSessionIDs,
+              .openElsewhere = inputs_.openSavedSession,
+              .haptics = inputs_.haptics,
           },
           this)),
       header_(new AssistantPanelHeaderModel(inputs_, state_, std::move(header), this)) {

@@ -10,6 +10,7 @@
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/assistant_label_picker_model.h"
 #include "assistant/views/assistant_session_sidebar_model.h"
+#include "assistant/views/assistant_session_sidebar_rows.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -31,7 +32,8 @@ struct PanelViewModelTest : testing::AssistantCoordinatorFixture {
         AssistantSessionRecord saved = record("2026-12-01T10:00:00Z");
         saved.title = title;
         saved.mode = AssistantMode::liveAnswers;
-        if (!labels.empty()) saved.labels = std::move(labels);
+        if (!labels.empty())
+            saved.labels = std::move(labels);
         sessions->upsert(saved);
         return saved.id;
     }
@@ -41,7 +43,9 @@ struct PanelViewModelTest : testing::AssistantCoordinatorFixture {
 
 QStringList titles(const AssistantSessionSidebarModel& sidebar) {
     QStringList list;
-    for (const QVariant& row : sidebar.rows()) list.append(row.toMap().value("title").toString());
+    for (const AssistantSessionSidebarRows::Row& row : sidebar.rows()->shown())
+        if (!row.isDay)
+            list.append(row.title);
     return list;
 }
 
@@ -88,13 +92,14 @@ TEST_F(PanelViewModelTest, TheSidebarListsTheSessionsOfTheFilterAndOpensThePicke
     EXPECT_FALSE(model->sidebarAcceptsShortcuts());
 
     model->state().labelFilter.set(AssistantLabelFilter::all());
-    sidebar.click(QString::fromStdString(acme.toString()), true, false);
-    sidebar.click(QString::fromStdString(other.toString()), true, false);
+    sidebar.click(QString::fromStdString(acme.toString()), false, true);
+    sidebar.click(QString::fromStdString(other.toString()), false, true);
     sidebar.editLabelsForSelection();
     const auto target = model->state().labelPickerTarget.get();
     ASSERT_TRUE(target);
     EXPECT_EQ(target->kind, AssistantLabelTarget::Kind::sessions);
-    EXPECT_EQ(std::set<Uuid>(target->ids.begin(), target->ids.end()), (std::set<Uuid>{acme, other}));
+    EXPECT_EQ(std::set<Uuid>(target->ids.begin(), target->ids.end()),
+              (std::set<Uuid>{acme, other}));
 }
 
 TEST_F(PanelViewModelTest, ThePickerShowsOnlyInTheFullLayoutAndATapBesideItClosesIt) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,10 @@ class AppSettings;
 class AssistantCoordinator;
 struct AssistantScreenshot;
 
+struct AssistantSessionRecord;
+
 namespace platform {
+class HapticFeedback;
 class Pasteboard;
 class Screens;
 }  // namespace platform
@@ -49,6 +53,14 @@ struct AssistantPanelInputs {
     platform::Pasteboard* pasteboard = nullptr;
     // Opens a picture of the conversation full size; without it a thumbnail opens nothing.
     std::function<void(const AssistantScreenshot&)> showScreenshot{};
+    // What the sessions sidebar needs beyond the panel (AssistantSessionSidebarHost): telling
+    // every coordinator of a deleted session, the sessions any surface records, opening a
+    // session of a mode the panel does not own, and the pulse on entering select mode. Each may
+    // be left empty: the panel's coordinator alone is told and asked, and opens every session.
+    std::function<void(Uuid)> sessionDeleted{};
+    std::function<std::set<Uuid>()> recordingSessionIDs{};
+    std::function<void(const AssistantSessionRecord&)> openSavedSession{};
+    platform::HapticFeedback* haptics = nullptr;
 };
 
 struct AssistantPanelViewState {

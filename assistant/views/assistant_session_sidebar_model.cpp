@@ -3,12 +3,14 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include <QVariantMap>
+#include <QDateTime>
 
+#include "assistant/assistant_session_sidebar_texts.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/views/assistant_label_filter_row_model.h"
-#include "assistant/views/assistant_panel_view_state.h"
+#include "assistant/views/assistant_session_sidebar_rows.h"
+#include "settings/app_settings.h"
 #include "ui/qt_string.h"
 
 namespace korvane {
@@ -20,134 +22,286 @@ constexpr double kFilterRowInset = 22;
 
 using ui::qtString;
 
+std::optional<Uuid> sidebarRowID(const QString& id) {
+    return Uuid::parse(id.toStdString());
+}
+
+// The day labels are relative to the computer's own clock, as its relative words are.
+WallTime sidebarNow() {
+    return WallTime(std::chrono::milliseconds(QDateTime::currentMSecsSinceEpoch()));
+}
+
 }  // namespace
 
 AssistantSessionSidebarModel::AssistantSessionSidebarModel(AssistantCoordinator& coordinator,
                                                            AppSettings& settings,
                                                            AssistantSessionStore& store,
-                                                           AssistantPanelViewState& state,
-                                                           Callbacks callbacks, QObject* parent)
+                                                           AssistantSessionSidebarHost host,
+                                                           QObject* parent)
     : QObject(parent),
-      coordinator_(coordinator),
+      settings_(settings),
       store_(store),
-      state_(state),
-      callbacks_(std::move(callbacks)),
-      filterRow_(new AssistantLabelFilterRowModel(settings, nullptr, {}, this)) {
-    filterRow_->setFilter(state_.labelFilter.get());
-    // The row changes only the filter; the panel's state holds it.
+      coordinator_(coordinator),
+      filterRow_(new AssistantLabelFilterRowModel(settings, nullptr, {}, this)),
+      rows_(new AssistantSessionSidebarRows(this)) {
+    Observable<AssistantLabelFilter>& filter = host.labelFilter;
+    sidebar_ =
+        std::make_unique<AssistantSessionSidebar>(coordinator, store, std::move(host), sidebarNow);
+    // The row changes only the filter; the host holds it.
     connect(filterRow_, &AssistantLabelFilterRowModel::filterChanged, this,
-            [this] { state_.labelFilter.set(filterRow_->filter()); });
-    watches_.push_back(state_.labelFilter.subscribe([this](const AssistantLabelFilter& filter) {
-        filterRow_->setFilter(filter);
-        reload();
-    }));
-    watches_.push_back(state_.sessionSelection.subscribe([this](const auto&) { redrawRows(); }));
-    watches_.push_back(store_.sessions.subscribe([this](const auto&) { reload(); }));
-    watches_.push_back(coordinator_.mode.subscribe([this](AssistantMode) { reload(); }));
-    watches_.push_back(coordinator_.activeSessionID.subscribe([this](const auto&) { redrawRows(); }));
-    reload();
+            [&filter, this] { filter.set(filterRow_->filter()); });
+    sidebar_->onChange = [this] { refresh(); };
+    watches_.push_back(
+        settings_.assistantSessionHistoryEnabled.subscribe([this](bool) { emit changed(); }));
+    refresh();
 }
 
-AssistantSessionSidebarModel::~AssistantSessionSidebarModel() = default;
+AssistantSessionSidebarModel::~AssistantSessionSidebarModel() {
+    // The sidebar's callbacks reach this model; it goes first.
+    sidebar_.reset();
+}
+
+void AssistantSessionSidebarModel::refresh() {
+    const AssistantMode mode = sidebar_->mode();
+    const AssistantSidebarListing& listing = sidebar_->listing();
+    filterRow_->setMode(mode);
+    filterRow_->setVocabulary(store_.labels(mode));
+    filterRow_->setUnlabeledCount(listing.unlabeledCount);
+    filterRow_->setFilter(sidebar_->host().labelFilter.get());
+    rows_->refresh(*sidebar_);
+    emit changed();
+}
 
 void AssistantSessionSidebarModel::setWidth(double width) {
-    if (width == width_) return;
+    if (width == width_)
+        return;
     width_ = width;
     filterRow_->setSeedWidth(width - kFilterRowInset);
     emit widthChanged();
 }
 
-void AssistantSessionSidebarModel::reload() {
-    const AssistantMode mode = coordinator_.mode.get();
-    filterRow_->setMode(mode);
-    filterRow_->setVocabulary(store_.labels(mode));
-    filterRow_->setUnlabeledCount(
-        static_cast<std::int64_t>(store_.sessionsIn(mode, AssistantLabelFilter::unlabeled()).size()));
-    shown_ = store_.sessionsIn(mode, state_.labelFilter.get());
-    redrawRows();
+QString AssistantSessionSidebarModel::query() const {
+    return qtString(sidebar_->query());
 }
 
-void AssistantSessionSidebarModel::redrawRows() {
-    const AssistantSessionSelection& selection = state_.sessionSelection.get();
-    const std::optional<Uuid> active = coordinator_.activeSessionID.get();
-    rows_.clear();
-    for (const AssistantSessionRecord& record : shown_) {
-        QStringList labels;
-        for (const std::string& label : record.labels.value_or(std::vector<std::string>{}))
-            labels.append(qtString(label));
-        rows_.append(QVariantMap{
-            {QStringLiteral("id"), qtString(record.id.toString())},
-            {QStringLiteral("title"), qtString(record.displayTitle().first)},
-            {QStringLiteral("labels"), labels.join(QStringLiteral(" · "))},
-            {QStringLiteral("selected"), selection.ids.count(record.id) > 0},
-            {QStringLiteral("active"), active == record.id},
-        });
-    }
-    emit rowsChanged();
+void AssistantSessionSidebarModel::setQuery(const QString& query) {
+    sidebar_->setQuery(query.toStdString());
+}
+
+QString AssistantSessionSidebarModel::renameText() const {
+    return qtString(sidebar_->renameText());
+}
+
+void AssistantSessionSidebarModel::setRenameText(const QString& text) {
+    sidebar_->setRenameText(text.toStdString());
+}
+
+bool AssistantSessionSidebarModel::showsSelectRow() const {
+    return sidebar_->selecting() || sidebar_->listing().modeSessionCount > 0;
 }
 
 bool AssistantSessionSidebarModel::selecting() const {
-    return state_.sessionSelection.get().isActive;
+    return sidebar_->selecting();
 }
 
-QString AssistantSessionSidebarModel::selectionText() const {
-    const std::size_t count = state_.sessionSelection.get().ids.size();
-    return count == 1 ? QStringLiteral("1 session selected")
-                      : QStringLiteral("%1 sessions selected").arg(count);
+bool AssistantSessionSidebarModel::canStartNewSession() const {
+    return sidebar_->canStartNewSession();
 }
 
-QString AssistantSessionSidebarModel::emptyText() const {
-    if (!shown_.empty()) return {};
-    return state_.labelFilter.get().kind == AssistantLabelFilter::Kind::all
-               ? QStringLiteral("No saved sessions")
-               : QStringLiteral("No sessions in this series");
+bool AssistantSessionSidebarModel::showsSearch() const {
+    return sidebar_->listing().modeSessionCount > 0 ||
+           sidebar_->host().labelFilter.get().kind != AssistantLabelFilter::Kind::all;
 }
 
-void AssistantSessionSidebarModel::click(const QString& id, bool toggle, bool extend) {
-    const std::optional<Uuid> uuid = Uuid::parse(id.toStdString());
-    if (!uuid) return;
-    if (toggle || extend) {
-        AssistantSessionSelection selection = state_.sessionSelection.get();
-        if (extend) {
-            std::vector<Uuid> visible;
-            for (const AssistantSessionRecord& record : shown_) visible.push_back(record.id);
-            selection.extend(*uuid, visible);
-        } else {
-            selection.toggle(*uuid);
-        }
-        state_.sessionSelection.set(selection);
-        return;
+bool AssistantSessionSidebarModel::showsFilterRow() const {
+    return !store_.labels(sidebar_->mode()).empty();
+}
+
+int AssistantSessionSidebarModel::listState() const {
+    const AssistantSidebarListing& listing = sidebar_->listing();
+    if (listing.modeSessionCount == 0 &&
+        sidebar_->host().labelFilter.get().kind == AssistantLabelFilter::Kind::all)
+        return 0;
+    return listing.dayGroups.empty() ? 2 : 1;
+}
+
+QString AssistantSessionSidebarModel::listText() const {
+    switch (listState()) {
+        case 0:
+            return qtString(assistantSidebarEmptyText());
+        case 2:
+            return qtString(
+                assistantSidebarNoMatchText(sidebar_->host().labelFilter.get(), sidebar_->query()));
+        default:
+            return {};
     }
-    for (const AssistantSessionRecord& record : shown_) {
-        if (record.id == *uuid) {
-            coordinator_.openSession(record);
-            return;
-        }
-    }
+}
+
+int AssistantSessionSidebarModel::bottomBar() const {
+    if (sidebar_->selecting())
+        return sidebar_->confirmingBulkDelete() ? 2 : 1;
+    return sidebar_->undoableCount() > 0 ? 3 : 0;
+}
+
+QString AssistantSessionSidebarModel::selectedText() const {
+    return qtString(assistantSidebarSelectedText(sidebar_->selection().ids.size()));
+}
+
+bool AssistantSessionSidebarModel::hasTicks() const {
+    return !sidebar_->selection().ids.empty();
+}
+
+bool AssistantSessionSidebarModel::canDeleteSelected() const {
+    return !sidebar_->partition().toDelete.empty();
+}
+
+bool AssistantSessionSidebarModel::keepsRecording() const {
+    return !sidebar_->partition().kept.empty();
+}
+
+QString AssistantSessionSidebarModel::deletedText() const {
+    return qtString(assistantSidebarDeletedText(sidebar_->undoableCount()));
+}
+
+bool AssistantSessionSidebarModel::savingOff() const {
+    return !settings_.assistantSessionHistoryEnabled.get();
+}
+
+QString AssistantSessionSidebarModel::savingOffText() const {
+    return qtString(assistantSidebarSavingOffText());
+}
+
+bool AssistantSessionSidebarModel::shortcutsLive() const {
+    return sidebar_->shortcutsLive();
+}
+
+bool AssistantSessionSidebarModel::showsContextMenu() const {
+    return sidebar_->host().showsContextMenu;
+}
+
+// ---- Rows.
+
+void AssistantSessionSidebarModel::click(const QString& id, bool shift, bool command) {
+    if (const auto uuid = sidebarRowID(id))
+        sidebar_->click(*uuid, {.shift = shift, .command = command});
+}
+
+void AssistantSessionSidebarModel::longPress(const QString& id) {
+    // The row ignores a long press in select mode.
+    if (const auto uuid = sidebarRowID(id); uuid && !sidebar_->selecting())
+        sidebar_->beginSelecting(*uuid);
+}
+
+void AssistantSessionSidebarModel::setHovered(const QString& id, bool hovered) {
+    if (const auto uuid = sidebarRowID(id))
+        sidebar_->setHovered(hovered, *uuid);
+}
+
+void AssistantSessionSidebarModel::clearHover() {
+    sidebar_->clearHover();
+}
+
+void AssistantSessionSidebarModel::startRename(const QString& id) {
+    if (const auto uuid = sidebarRowID(id))
+        sidebar_->startRename(*uuid);
+}
+
+void AssistantSessionSidebarModel::commitRename(const QString& id) {
+    if (const auto uuid = sidebarRowID(id))
+        sidebar_->commitRename(*uuid);
+}
+
+void AssistantSessionSidebarModel::cancelRename() {
+    sidebar_->cancelRename();
 }
 
 void AssistantSessionSidebarModel::editLabels(const QString& id) {
-    if (const std::optional<Uuid> uuid = Uuid::parse(id.toStdString());
-        uuid && callbacks_.onEditLabels)
-        callbacks_.onEditLabels(*uuid);
+    if (const auto uuid = sidebarRowID(id))
+        sidebar_->editLabels(*uuid);
+}
+
+void AssistantSessionSidebarModel::acceptSuggestion(const QString& id) {
+    if (const auto uuid = sidebarRowID(id))
+        sidebar_->acceptSuggestedLabel(*uuid);
+}
+
+void AssistantSessionSidebarModel::dismissSuggestion(const QString& id) {
+    if (const auto uuid = sidebarRowID(id))
+        sidebar_->dismissSuggestedLabel(*uuid);
+}
+
+void AssistantSessionSidebarModel::clearMeeting(const QString& id) {
+    if (const auto uuid = sidebarRowID(id))
+        sidebar_->clearMeeting(*uuid);
+}
+
+void AssistantSessionSidebarModel::acceptMeeting(const QString& id) {
+    if (const auto uuid = sidebarRowID(id))
+        sidebar_->acceptSuggestedMeeting(*uuid);
+}
+
+void AssistantSessionSidebarModel::dismissMeeting(const QString& id) {
+    if (const auto uuid = sidebarRowID(id))
+        sidebar_->dismissSuggestedMeeting(*uuid);
+}
+
+void AssistantSessionSidebarModel::deleteSession(const QString& id) {
+    if (const auto uuid = sidebarRowID(id))
+        sidebar_->deleteSession(*uuid);
+}
+
+// ---- Header and bottom bars.
+
+void AssistantSessionSidebarModel::startNewSession() {
+    sidebar_->startNewSession();
+}
+
+void AssistantSessionSidebarModel::clearQuery() {
+    sidebar_->setQuery({});
+}
+
+void AssistantSessionSidebarModel::beginSelecting() {
+    sidebar_->beginSelecting(std::nullopt);
+}
+
+void AssistantSessionSidebarModel::endSelecting() {
+    sidebar_->endSelecting();
+}
+
+void AssistantSessionSidebarModel::tickAllVisible() {
+    sidebar_->tickAllVisible();
+}
+
+void AssistantSessionSidebarModel::clearTicks() {
+    sidebar_->clearTicks();
 }
 
 void AssistantSessionSidebarModel::editLabelsForSelection() {
-    const AssistantSessionSelection& selection = state_.sessionSelection.get();
-    if (selection.ids.empty() || !callbacks_.onEditLabelsForSelection) return;
-    // The selected sessions in list order.
-    std::vector<Uuid> ids;
-    for (const AssistantSessionRecord& record : shown_)
-        if (selection.ids.count(record.id)) ids.push_back(record.id);
-    for (const Uuid& id : selection.ids)
-        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-    callbacks_.onEditLabelsForSelection(std::move(ids));
+    sidebar_->editLabelsForSelection();
 }
 
-void AssistantSessionSidebarModel::cancelSelection() {
-    if (!selecting()) return;
-    if (callbacks_.acceptsShortcuts && !callbacks_.acceptsShortcuts()) return;
-    state_.resetSessionSelection();
+void AssistantSessionSidebarModel::askToDeleteSelected() {
+    sidebar_->askToDeleteSelected();
+}
+
+void AssistantSessionSidebarModel::cancelDeleteSelected() {
+    sidebar_->cancelDeleteSelected();
+}
+
+void AssistantSessionSidebarModel::deleteSelected() {
+    sidebar_->deleteSelected();
+}
+
+void AssistantSessionSidebarModel::undoDeletion() {
+    sidebar_->undoDeletion();
+}
+
+void AssistantSessionSidebarModel::escapePressed() {
+    sidebar_->escapePressed();
+}
+
+void AssistantSessionSidebarModel::commandDeletePressed() {
+    sidebar_->commandDeletePressed();
 }
 
 }  // namespace korvane

@@ -103,6 +103,34 @@ bool accessibleShows(const std::string& application, const std::string& text) {
     return found != nullptr;
 }
 
+std::optional<ScreenRect> accessibleFrame(const std::string& application, const std::string& name) {
+    AtspiAccessible* found = findObject(application, [&](AtspiAccessible* object) {
+        if (nameOf(object) != name)
+            return false;
+        AtspiStateSet* states = atspi_accessible_get_state_set(object);
+        const bool showing = states && atspi_state_set_contains(states, ATSPI_STATE_SHOWING) &&
+                             atspi_state_set_contains(states, ATSPI_STATE_VISIBLE);
+        if (states)
+            g_object_unref(states);
+        return showing;
+    });
+    if (!found)
+        return std::nullopt;
+    std::optional<ScreenRect> frame;
+    if (AtspiComponent* component = atspi_accessible_get_component_iface(found)) {
+        GError* error = nullptr;
+        AtspiRect* rect = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, &error);
+        if (!error && rect && rect->width > 0 && rect->height > 0)
+            frame = ScreenRect{rect->x, rect->y, rect->width, rect->height};
+        if (error)
+            g_error_free(error);
+        g_free(rect);
+        g_object_unref(component);
+    }
+    g_object_unref(found);
+    return frame;
+}
+
 struct EditableText::Object {
     AtspiAccessible* accessible = nullptr;
     ~Object() {

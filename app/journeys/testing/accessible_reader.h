@@ -12,10 +12,16 @@
 #include <optional>
 #include <string>
 
+#include "app/journeys/testing/desktop_view.h"
+
 namespace korvane::journeys {
 
 // Whether an object of `application` has a name or text holding `text`.
 bool accessibleShows(const std::string& application, const std::string& text);
+
+// Where on the screen the first object of `application` that is showing and named exactly `name`
+// lies; none when no such object shows.
+std::optional<ScreenRect> accessibleFrame(const std::string& application, const std::string& name);
 
 // The first editable text of an application, found once and then read as often as needed (each
 // read is one call, so a journey can watch it change).

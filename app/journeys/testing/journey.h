@@ -130,6 +130,13 @@ public:
     // the menu, held open again, offers the other one.
     bool toggleMeetingNotesFromTheIslandMenu(bool running);
 
+    // Clicks the program's object named exactly `name` (as a screen reader reads it) once it
+    // shows, with `held` keys down during the click ("Control_L"); false when it never showed.
+    bool clickNamed(const std::string& name, std::initializer_list<const char*> held = {},
+                    unsigned button = 1);
+    // Waits until the program shows `text` somewhere (or, with `shown` false, nowhere).
+    bool waitForText(const std::string& text, bool shown = true);
+
     // Picks "Quit Korvane" in the tray icon's menu and expects the program's orderly exit.
     bool quitFromTray();
 

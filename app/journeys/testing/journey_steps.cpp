@@ -248,6 +248,31 @@ bool Journey::openAssistantPanel() {
                    "the assistant panel opens on Ctrl+Alt+H");
 }
 
+bool Journey::clickNamed(const std::string& name, std::initializer_list<const char*> held,
+                         unsigned button) {
+    std::optional<ScreenRect> frame;
+    if (!waitFor([&] { return (frame = accessibleFrame(kProgramName, name)).has_value(); }, 10s,
+                 "\"" + name + "\" shows"))
+        return false;
+    input().glideTo(frame->centreX(), frame->centreY());
+    for (const char* key : held)
+        input().press(key);
+    // The keys and the pointer come over connections of their own: the keys must be down
+    // before the click arrives.
+    if (held.size() > 0)
+        std::this_thread::sleep_for(150ms);
+    input().click(button);
+    for (auto key = std::rbegin(held); key != std::rend(held); ++key)
+        input().release(*key);
+    note("clicked \"" + name + "\"");
+    return alive("a click on \"" + name + "\"");
+}
+
+bool Journey::waitForText(const std::string& text, bool shown) {
+    return waitFor([&] { return accessibleShows(kProgramName, text) == shown; }, 10s,
+                   "\"" + text + "\" " + (shown ? "shows" : "goes"));
+}
+
 bool Journey::closeAssistantPanel() {
     input().chord({"Control_L", "Alt_L", "h"});
     return waitFor([&] { return !windowTitled("AI Assistant").has_value(); }, 20s,

@@ -1,0 +1,150 @@
+// The sessions sidebar's bottom bar: in select mode the select bar ("Selected: n", All, None,
+// Labels…, Delete) or the delete confirmation; otherwise, while the last deletion can be undone,
+// the undo bar.
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Assistant
+import Korvane.Ui
+
+Item {
+    id: bar
+
+    required property AssistantSessionSidebarModel sidebar
+
+    implicitHeight: content.implicitHeight + 2 * AssistantSidebarLook.barVerticalPadding
+
+    ColumnLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.leftMargin: AssistantSidebarLook.barPadding
+        anchors.rightMargin: AssistantSidebarLook.barPadding
+        anchors.topMargin: AssistantSidebarLook.barVerticalPadding
+        anchors.bottomMargin: AssistantSidebarLook.barVerticalPadding
+        spacing: AssistantSidebarLook.barSpacing
+
+        // The select bar.
+        RowLayout {
+            visible: bar.sidebar.bottomBar === 1
+            spacing: AssistantSidebarLook.barSpacing
+
+            Text {
+                text: bar.sidebar.selectedText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                textFormat: Text.PlainText
+                color: bar.sidebar.hasTicks ? Theme.assistantAccent
+                                            : Theme.withAlpha(Theme.islandText, 0.35)
+                font.pixelSize: AssistantSidebarLook.barFont
+                font.weight: Font.DemiBold
+            }
+            Item { Layout.fillWidth: true }
+            AssistantSidebarTextButton {
+                text: qsTr("All")
+                help: qsTr("Tick every session the list is showing")
+                onClicked: bar.sidebar.tickAllVisible()
+            }
+            Text {
+                text: "·"
+                color: Theme.withAlpha(Theme.islandText, 0.25)
+                font.pixelSize: AssistantSidebarLook.barFont
+            }
+            AssistantSidebarTextButton {
+                text: qsTr("None")
+                help: qsTr("Clear every tick")
+                enabled: bar.sidebar.hasTicks
+                onClicked: bar.sidebar.clearTicks()
+            }
+        }
+        RowLayout {
+            visible: bar.sidebar.bottomBar === 1
+            spacing: AssistantSidebarLook.barSpacing
+
+            AssistantSidebarActionButton {
+                Layout.fillWidth: true
+                text: qsTr("Labels…")
+                symbol: "tag"
+                enabled: bar.sidebar.hasTicks
+                onClicked: bar.sidebar.editLabelsForSelection()
+            }
+            AssistantSidebarActionButton {
+                Layout.fillWidth: true
+                text: qsTr("Delete")
+                symbol: "trash"
+                tint: Theme.stopRed
+                enabled: bar.sidebar.canDeleteSelected
+                onClicked: bar.sidebar.askToDeleteSelected()
+            }
+        }
+
+        // The confirmation.
+        Text {
+            Layout.fillWidth: true
+            visible: bar.sidebar.bottomBar === 2
+            text: qsTr("Delete the selected sessions?")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            wrapMode: Text.Wrap
+            color: Theme.stopRed
+            font.pixelSize: AssistantSidebarLook.barFont
+            font.weight: Font.DemiBold
+        }
+        Text {
+            Layout.fillWidth: true
+            visible: bar.sidebar.bottomBar === 2 && bar.sidebar.keepsRecording
+            text: qsTr("A session that is still recording is kept.")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            wrapMode: Text.Wrap
+            color: Theme.withAlpha(Theme.islandText, 0.4)
+            font.pixelSize: AssistantSidebarLook.barFont
+        }
+        RowLayout {
+            visible: bar.sidebar.bottomBar === 2
+            spacing: AssistantSidebarLook.barSpacing
+
+            AssistantSidebarActionButton {
+                Layout.fillWidth: true
+                text: qsTr("Delete")
+                symbol: "trash"
+                tint: Theme.stopRed
+                onClicked: bar.sidebar.deleteSelected()
+            }
+            AssistantSidebarActionButton {
+                Layout.fillWidth: true
+                text: qsTr("Cancel")
+                symbol: "xmark"
+                onClicked: bar.sidebar.cancelDeleteSelected()
+            }
+        }
+
+        // The undo bar.
+        RowLayout {
+            visible: bar.sidebar.bottomBar === 3
+            spacing: AssistantSidebarLook.barSpacing
+
+            SymbolIcon {
+                symbol: "trash"
+                size: AssistantSidebarLook.barSymbol
+                color: Theme.withAlpha(Theme.islandText, 0.4)
+            }
+            Text {
+                text: bar.sidebar.deletedText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                textFormat: Text.PlainText
+                maximumLineCount: 1
+                color: Theme.withAlpha(Theme.islandText, 0.55)
+                font.pixelSize: AssistantSidebarLook.barFont
+            }
+            Item { Layout.fillWidth: true }
+            AssistantSidebarTextButton {
+                text: qsTr("Undo")
+                help: qsTr("Put these sessions back")
+                semibold: true
+                tint: Theme.assistantAccent
+                onClicked: bar.sidebar.undoDeletion()
+            }
+        }
+    }
+}

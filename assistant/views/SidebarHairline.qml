@@ -1,0 +1,8 @@
+// The sessions sidebar's separator: a line 1 point high across its width, white at 8%.
+import QtQuick
+import Korvane.Ui
+
+Rectangle {
+    implicitHeight: Theme.spacingHairline
+    color: Theme.withAlpha(Theme.islandText, 0.08)
+}

@@ -1,0 +1,181 @@
+#include "assistant/views/assistant_session_sidebar_rows.h"
+
+#include "assistant/assistant_search_snippet.h"
+#include "assistant/assistant_session_record.h"
+#include "assistant/assistant_session_sidebar.h"
+#include "assistant/views/assistant_search_highlight.h"
+#include "core/localized.h"
+#include "ui/qt_string.h"
+
+namespace korvane {
+namespace {
+
+using ui::qtString;
+
+QString sidebarSnippetSymbol(AssistantSearchSnippet::Source source) {
+    switch (source) {
+        case AssistantSearchSnippet::Source::transcript:
+            return QStringLiteral("text.bubble");
+        case AssistantSearchSnippet::Source::answer:
+            return QStringLiteral("wand.and.stars");
+        case AssistantSearchSnippet::Source::templateName:
+            return QStringLiteral("doc.text");
+    }
+    return {};
+}
+
+std::string sidebarSnippetLead(AssistantSearchSnippet::Source source) {
+    switch (source) {
+        case AssistantSearchSnippet::Source::transcript:
+            return localized("AssistantSessionSidebar", "Found in the transcript: ");
+        case AssistantSearchSnippet::Source::answer:
+            return localized("AssistantSessionSidebar", "Found in an answer: ");
+        case AssistantSearchSnippet::Source::templateName:
+            return localized("AssistantSessionSidebar", "Found in the template: ");
+    }
+    return {};
+}
+
+}  // namespace
+
+AssistantSessionSidebarRows::AssistantSessionSidebarRows(QObject* parent)
+    : QAbstractListModel(parent) {}
+
+void AssistantSessionSidebarRows::refresh(AssistantSessionSidebar& sidebar) {
+    const AssistantSidebarListing& listing = sidebar.listing();
+    const AssistantSessionSelection& selection = sidebar.selection();
+    const std::set<Uuid> recording = sidebar.recordingIDs();
+    const std::optional<Uuid>& renaming = sidebar.renamingID();
+    const std::optional<Uuid>& hovered = sidebar.hoveredID();
+    const std::optional<Uuid> active = sidebar.activeSessionID();
+    const std::set<Uuid>& summarizing = sidebar.summarizingIDs();
+    const std::string& term = listing.term;
+    std::vector<Row> rows;
+    rows.reserve(listing.visibleIDs.size() + listing.dayGroups.size());
+    for (const AssistantSidebarDayGroup& group : listing.dayGroups) {
+        Row heading;
+        heading.isDay = true;
+        heading.day = qtString(group.label);
+        rows.push_back(std::move(heading));
+        for (const AssistantSessionRecord* record : group.sessions) {
+            Row row;
+            row.id = qtString(record->id.toString());
+            const std::string title = record->displayTitle().first;
+            row.title = qtString(title);
+            if (!term.empty()) {
+                row.titleMarkup = highlightSearchMatches(title, term);
+                if (const auto snippet = AssistantSearchSnippet::find(*record, term)) {
+                    row.snippetMarkup = highlightSearchMatches(snippet->text, term);
+                    row.snippetSymbol = sidebarSnippetSymbol(snippet->source);
+                    row.snippetSpoken =
+                        qtString(sidebarSnippetLead(snippet->source) + snippet->text);
+                }
+            }
+            QStringList labels;
+            for (const std::string& label : record->labels.value_or(std::vector<std::string>{}))
+                labels.append(qtString(label));
+            row.labels = labels.join(QStringLiteral(" · "));
+            row.suggestedLabel = qtString(record->suggestedLabel.value_or(""));
+            row.suggestedMeeting = record->suggestedCalendarEvent
+                                       ? qtString(record->suggestedCalendarEvent->title)
+                                       : QString();
+            row.hasMeeting = record->calendarEvent.has_value();
+            row.active = active == record->id;
+            row.summarizing = summarizing.count(record->id) > 0;
+            row.recording = recording.count(record->id) > 0;
+            row.renaming = renaming == record->id;
+            row.selected = selection.ids.count(record->id) > 0;
+            row.hovered = hovered == record->id;
+            rows.push_back(std::move(row));
+        }
+    }
+    // The same rows in the same order: their data changed, the list stays where it is.
+    const bool sameRows =
+        rows.size() == rows_.size() &&
+        std::equal(rows.begin(), rows.end(), rows_.begin(), [](const Row& a, const Row& b) {
+            return a.isDay == b.isDay && a.id == b.id && a.day == b.day;
+        });
+    if (sameRows) {
+        if (rows == rows_)
+            return;
+        rows_ = std::move(rows);
+        emit dataChanged(index(0), index(static_cast<int>(rows_.size()) - 1));
+        return;
+    }
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+int AssistantSessionSidebarRows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant AssistantSessionSidebarRows::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
+        return {};
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case KindRole:
+            return row.isDay ? QStringLiteral("day") : QStringLiteral("session");
+        case DayRole:
+            return row.day;
+        case SessionIDRole:
+            return row.id;
+        case TitleRole:
+            return row.title;
+        case TitleMarkupRole:
+            return row.titleMarkup;
+        case SnippetMarkupRole:
+            return row.snippetMarkup;
+        case SnippetSymbolRole:
+            return row.snippetSymbol;
+        case SnippetSpokenRole:
+            return row.snippetSpoken;
+        case LabelsRole:
+            return row.labels;
+        case SuggestedLabelRole:
+            return row.suggestedLabel;
+        case SuggestedMeetingRole:
+            return row.suggestedMeeting;
+        case HasMeetingRole:
+            return row.hasMeeting;
+        case ActiveRole:
+            return row.active;
+        case RecordingRole:
+            return row.recording;
+        case SummarizingRole:
+            return row.summarizing;
+        case RenamingRole:
+            return row.renaming;
+        case SelectedRole:
+            return row.selected;
+        case HoveredRole:
+            return row.hovered;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> AssistantSessionSidebarRows::roleNames() const {
+    return {{KindRole, "kind"},
+            {DayRole, "day"},
+            {SessionIDRole, "sessionID"},
+            {TitleRole, "title"},
+            {TitleMarkupRole, "titleMarkup"},
+            {SnippetMarkupRole, "snippetMarkup"},
+            {SnippetSymbolRole, "snippetSymbol"},
+            {SnippetSpokenRole, "snippetSpoken"},
+            {LabelsRole, "labels"},
+            {SuggestedLabelRole, "suggestedLabel"},
+            {SuggestedMeetingRole, "suggestedMeeting"},
+            {HasMeetingRole, "hasMeeting"},
+            {ActiveRole, "active"},
+            {RecordingRole, "recording"},
+            {SummarizingRole, "summarizing"},
+            {RenamingRole, "renaming"},
+            {SelectedRole, "selected"},
+            {HoveredRole, "hovered"}};
+}
+
+}  // namespace korvane

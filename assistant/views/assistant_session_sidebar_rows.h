@@ -1,0 +1,82 @@
+#pragma once
+
+// AssistantSessionSidebarRows: the sessions sidebar's list as a QML list model: a heading row per
+// day followed by that day's session rows, each with its title (and, while searching, its title
+// and excerpt with the term marked, escaped before marking), its labels, its suggestions and its
+// flags. A redraw that keeps the same rows in the same order only tells the view that their data
+// changed, so the list keeps its scroll position while sessions are ticked or hovered. Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QAbstractListModel>
+#include <QString>
+#include <vector>
+
+namespace korvane {
+
+class AssistantSessionSidebar;
+
+class AssistantSessionSidebarRows : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the sessions sidebar")
+
+public:
+    enum Role {
+        KindRole = Qt::UserRole + 1,  // "day" or "session"
+        DayRole,                      // a heading's day label
+        SessionIDRole,
+        TitleRole,          // plain text
+        TitleMarkupRole,    // rich text with the search term marked; empty without a search
+        SnippetMarkupRole,  // the excerpt where the term was found outside the title, marked
+        SnippetSymbolRole,
+        SnippetSpokenRole,  // what a screen reader hears for the excerpt
+        LabelsRole,
+        SuggestedLabelRole,
+        SuggestedMeetingRole,
+        HasMeetingRole,
+        ActiveRole,
+        RecordingRole,
+        SummarizingRole,
+        RenamingRole,
+        SelectedRole,
+        HoveredRole,
+    };
+
+    struct Row {
+        bool isDay = false;
+        QString day;
+        QString id;
+        QString title;
+        QString titleMarkup;
+        QString snippetMarkup;
+        QString snippetSymbol;
+        QString snippetSpoken;
+        QString labels;
+        QString suggestedLabel;
+        QString suggestedMeeting;
+        bool hasMeeting = false;
+        bool active = false;
+        bool recording = false;
+        bool summarizing = false;
+        bool renaming = false;
+        bool selected = false;
+        bool hovered = false;
+        bool operator==(const Row&) const = default;
+    };
+
+    explicit AssistantSessionSidebarRows(QObject* parent = nullptr);
+
+    // Rebuilds the rows from the sidebar's listing and state.
+    void refresh(AssistantSessionSidebar& sidebar);
+    const std::vector<Row>& shown() const { return rows_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    std::vector<Row> rows_;
+};
+
+}  // namespace korvane
