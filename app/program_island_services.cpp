@@ -1,5 +1,6 @@
 #include "app/program_island_services.h"
 
+#include "app/program_meetings_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "meetings/calendar_store.h"
 #include "platform/platform_ports.h"
@@ -7,7 +8,8 @@
 namespace korvane::app {
 
 ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& ports,
-                                             QQmlEngine& windows)
+                                             QQmlEngine& windows,
+                                             std::function<QWindow*()> islandWindow)
     : screenshot(ScreenshotCaptureService::shared(), ports.screens, ports.mainQueue),
       assistant(AssistantCoordinator::panel(), AssistantCoordinator::meetings(), ports.mainQueue),
       meetingSoon(ports.mainQueue, sharedCalendarStore()),
@@ -18,6 +20,8 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
           .screens = ports.screens,
           .panels = cleaningPanels,
       }),
+      meetingsWindow(*new IslandMeetingsWindow(
+          programMeetingsWindowEnvironment(ports, windows, std::move(islandWindow)))),
       meetingCountdown(MeetingCountdownEnvironment{
           .mainQueue = ports.mainQueue,
           .screens = ports.screens,

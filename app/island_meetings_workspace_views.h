@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/view_registry.h"
+
+namespace korvane::app {
+
+// The Meetings page as its window shows it, over the island and standing on its own, and the
+// island's own page under the island-placed window.
+void registerIslandMeetingsWorkspaceViews(ViewRegistry& registry);
+
+}  // namespace korvane::app
