@@ -130,6 +130,13 @@ public:
     // the menu, held open again, offers the other one.
     bool toggleMeetingNotesFromTheIslandMenu(bool running);
 
+    // Opens the island and clicks its Meetings tab; the Meetings page's window laid over the
+    // island's page area, or none.
+    std::optional<ShownWindow> openMeetingsFromTheIsland();
+    // Moves the pointer away and waits until the island folds and the Meetings page's window
+    // `page` goes with it.
+    bool foldIslandWithMeetings(const ShownWindow& page);
+
     // Picks "Quit Korvane" in the tray icon's menu and expects the program's orderly exit.
     bool quitFromTray();
 
