@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "meetings/island_meeting_agenda.h"
 #include "meetings/island_meetings_window_controller.h"
 #include "settings/settings_destination.h"
 
@@ -19,6 +20,7 @@ class AssistantSessionStore;
 class CalendarStore;
 class IslandAssistantGlance;
 class IslandMeetingsNavigation;
+struct CalendarEvent;
 struct IslandMeetingAction;
 
 // What the workspace asks its host (the island) to do.
@@ -37,6 +39,9 @@ struct IslandMeetingsWorkspace {
     AssistantCoordinatorControls& coordinator;
     IslandMeetingsActions actions;
     std::function<void()> onClose;
+
+    // What the program will do when `event` starts, by the settings (islandMeetingPlan).
+    IslandMeetingAgenda::Plan plan(const CalendarEvent& event) const;
 };
 
 }  // namespace korvane
