@@ -23,9 +23,17 @@ class IslandMeetingsNavigation;
 struct CalendarEvent;
 struct IslandMeetingAction;
 
-// What the workspace asks its host (the island) to do.
+// The only way the Meetings page's views act on the rest of the program; the host (the island)
+// supplies both, each holding the island weakly and doing nothing once it is gone, and the
+// workspace hands them unchanged to every view of the page.
 struct IslandMeetingsActions {
+    // Carries out a meeting action: join opens the meeting link, record starts a capture tied to
+    // the event, attach files a saved recording under a meeting, recordUnscheduled starts a
+    // capture without an event and points the page at it, connectCalendar asks for calendar
+    // access.
     std::function<void(const IslandMeetingAction&)> meeting;
+    // Folds the island when its event monitors are installed, then opens the settings window at
+    // the destination.
     std::function<void(SettingsDestination)> openSettingsAt;
 };
 
