@@ -5,7 +5,8 @@
 namespace korvane::app {
 
 // The Meetings page as its window shows it, over the island and standing on its own, and the
-// island's own page under the island-placed window.
+// island's own page under the island-placed window; the details of a coming meeting, of a missed
+// one with recordings to attach, and of no row chosen.
 void registerIslandMeetingsWorkspaceViews(ViewRegistry& registry);
 
 }  // namespace korvane::app
