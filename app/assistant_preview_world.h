@@ -140,6 +140,7 @@ public:
 
     AssistantCoordinator& coordinator() { return coordinator_; }
     SpeechAssets& speechAssets() { return speechAssets_; }
+    CalendarStore& calendar() { return calendar_; }
 
 private:
     QTemporaryDir pictureFolder_;

@@ -1,5 +1,6 @@
 #include "app/program_island_services.h"
 
+#include "app/program_meetings_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "meetings/calendar_store.h"
 #include "platform/paths.h"
@@ -8,7 +9,8 @@
 namespace korvane::app {
 
 ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& ports,
-                                             QQmlEngine& windows)
+                                             QQmlEngine& windows,
+                                             std::function<QWindow*()> islandWindow)
     : shooter(ports.childProcesses, ports.screenGrabber, ports.pictureCodec, ports.paths,
               ports.mainQueue),
       screenshotStore(platform::appSupportDirectory(ports.paths) / ScreenshotStore::kFolderName,
@@ -24,6 +26,8 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
           .screens = ports.screens,
           .panels = cleaningPanels,
       }),
+      meetingsWindow(*new IslandMeetingsWindow(
+          programMeetingsWindowEnvironment(ports, windows, std::move(islandWindow)))),
       meetingCountdown(MeetingCountdownEnvironment{
           .mainQueue = ports.mainQueue,
           .screens = ports.screens,

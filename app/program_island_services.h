@@ -3,11 +3,14 @@
 // ProgramIslandServices: the island's services in the program. Where a service's desktop side is
 // built it is that service (the screenshot shelf over the shooter and the screen capture service,
 // the calendar store, screen cleaning over the keyboard lock, the assistant glance over the
-// coordinators, the meeting countdown with its own panel); every other one is the product form in
-// its own folder, which answers "not available" or empty and records nothing. The services with a
-// shared instance of their own (settings, the dictation indicator, the app notifications, the saved
-// sessions and the assistant's side) are passed in. Made once at start-up, over the installed
-// platform ports, and kept as long as the island controller. Main thread.
+// coordinators, the meeting countdown with its own panel, the Meetings window); every other one is
+// the product form in its own folder, which answers "not available" or empty and records nothing.
+// The services with a shared instance of their own (settings, the dictation indicator, the app
+// notifications, the saved sessions and the assistant's side) are passed in. Made once at
+// start-up, over the installed platform ports, and kept as long as the island controller. Main
+// thread.
+
+#include <functional>
 
 #include "app/meeting_countdown_panel_qt.h"
 #include "app/screen_cleaning_panels_qt.h"
@@ -24,7 +27,7 @@
 #include "island/pages/unavailable_island_lock_screen_controller.h"
 #include "island/pages/unavailable_island_reminders_window_controller.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
-#include "meetings/unavailable_island_meetings_window_controller.h"
+#include "meetings/island_meetings_window.h"
 #include "tools/apps/unavailable_app_launcher_service.h"
 #include "tools/calculator/unavailable_calculator_service.h"
 #include "tools/camera_mirror/unavailable_camera_mirror_controller.h"
@@ -48,6 +51,8 @@
 #include "tools/unavailable_notification_banner_watcher.h"
 #include "tools/wallpaper/unavailable_wallpaper_service.h"
 
+class QWindow;
+
 namespace korvane::platform {
 struct PlatformPorts;
 }
@@ -55,8 +60,10 @@ struct PlatformPorts;
 namespace korvane::app {
 
 struct ProgramIslandServices {
-    // `windows` draws the screen-cleaning panels and the meeting countdown's panel.
-    ProgramIslandServices(const platform::PlatformPorts& ports, QQmlEngine& windows);
+    // `windows` draws the screen-cleaning panels, the meeting countdown's panel and the Meetings
+    // window; `islandWindow` is the island panel's window now (none while there is none).
+    ProgramIslandServices(const platform::PlatformPorts& ports, QQmlEngine& windows,
+                          std::function<QWindow*()> islandWindow);
 
     IslandServices services(AppSettings& settings, DictationIndicator& dictation,
                             AppNotificationService& notifications, AssistantSessionStore& sessions,
@@ -93,7 +100,9 @@ struct ProgramIslandServices {
     UnavailableDisplaysService displays;
     ScreenCleaningPanelsQt cleaningPanels;
     ScreenCleaningPanelController screenCleaning;
-    UnavailableIslandMeetingsWindowController meetingsWindow;
+    // Made once and never destroyed: its window must not outlive the application, which ends
+    // first.
+    IslandMeetingsWindow& meetingsWindow;
     UnavailableIslandRemindersWindowController remindersWindow;
     UnavailableIslandLockScreenController lockScreen;
     UnavailableCameraMirrorController cameraMirror;

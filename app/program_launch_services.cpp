@@ -355,7 +355,8 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines
     IslandController::installShared([&ports, &engines] {
         // The services whose desktop side is not built yet take part through their product
         // forms, which answer "not available"; they live as long as the controller.
-        static ProgramIslandServices products(ports, engines.islandWindows());
+        static ProgramIslandServices products(ports, engines.islandWindows(),
+                                              [] { return islandPanelWindow().data(); });
         RecordingCoordinator& dictation = RecordingCoordinator::shared();
         IslandServices services =
             products.services(AppSettings::shared(), DictationIndicator::shared(),

@@ -7,7 +7,8 @@
 
 namespace korvane {
 
-std::string conjunctionList(const std::vector<std::string>& items, std::string_view locale) {
+std::string conjunctionList(const std::vector<std::string>& items, std::string_view locale,
+                            ListWidth width) {
     if (items.empty())
         return {};
     if (items.size() == 1)
@@ -20,7 +21,8 @@ std::string conjunctionList(const std::vector<std::string>& items, std::string_v
     UErrorCode status = U_ZERO_ERROR;
     const std::string localeName(locale);
     std::unique_ptr<icu::ListFormatter> formatter(icu::ListFormatter::createInstance(
-        icu::Locale(localeName.c_str()), ULISTFMT_TYPE_AND, ULISTFMT_WIDTH_WIDE, status));
+        icu::Locale(localeName.c_str()), ULISTFMT_TYPE_AND,
+        width == ListWidth::narrow ? ULISTFMT_WIDTH_NARROW : ULISTFMT_WIDTH_WIDE, status));
     icu::UnicodeString joined;
     if (formatter && U_SUCCESS(status))
         formatter->format(texts.data(), static_cast<int32_t>(texts.size()), joined, status);

@@ -10,8 +10,13 @@
 
 namespace korvane {
 
+// How much room the joining words take: `wide` writes them in full ("A, B, and C" in American
+// English), `narrow` as briefly as the locale does ("A, B, C").
+enum class ListWidth { wide, narrow };
+
 // `locale` is an ICU or POSIX locale name; an unknown one reads as the root locale. No items give
 // empty text, one item itself. Should ICU fail, the items are joined with ", ".
-std::string conjunctionList(const std::vector<std::string>& items, std::string_view locale);
+std::string conjunctionList(const std::vector<std::string>& items, std::string_view locale,
+                            ListWidth width = ListWidth::wide);
 
 }  // namespace korvane

@@ -24,5 +24,13 @@ TEST(ConjunctionListTest, JoinsItemsWithTheLocalesWordForAnd) {
         EXPECT_EQ(conjunctionList(item.items, item.locale), item.expected) << item.locale;
 }
 
+// The narrow form, for short lists such as the people invited to a meeting.
+TEST(ConjunctionListTest, TheNarrowFormJoinsAsBrieflyAsTheLocaleDoes) {
+    EXPECT_EQ(conjunctionList({"Ann", "Bob", "Cleo"}, "en_US", ListWidth::narrow),
+              "Ann, Bob, Cleo");
+    EXPECT_EQ(conjunctionList({"Ann"}, "en_US", ListWidth::narrow), "Ann");
+    EXPECT_EQ(conjunctionList({}, "en_US", ListWidth::narrow), "");
+}
+
 }  // namespace
 }  // namespace korvane

@@ -8,27 +8,10 @@
 #include <string>
 #include <variant>
 
-#include "core/clock.h"
-#include "core/uuid.h"
+#include "meetings/island_meeting_focus.h"
 #include "settings/assistant_meeting_output.h"
 
 namespace korvane {
-
-// What the Meetings page is pointed at: a calendar occurrence, a saved session or the live
-// recording.
-struct IslandMeetingFocus {
-    struct Event {
-        std::string seriesID;
-        WallTime occurrenceStart;
-        bool operator==(const Event&) const = default;
-    };
-    struct Recording {
-        bool operator==(const Recording&) const = default;
-    };
-    std::variant<Event, Uuid, Recording> value;
-
-    bool operator==(const IslandMeetingFocus&) const = default;
-};
 
 struct IslandMeetingAlert {
     struct WrittenUp {

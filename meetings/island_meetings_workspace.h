@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "meetings/island_meeting_agenda.h"
 #include "meetings/island_meetings_window_controller.h"
 #include "settings/settings_destination.h"
 
@@ -19,11 +20,20 @@ class AssistantSessionStore;
 class CalendarStore;
 class IslandAssistantGlance;
 class IslandMeetingsNavigation;
+struct CalendarEvent;
 struct IslandMeetingAction;
 
-// What the workspace asks its host (the island) to do.
+// The only way the Meetings page's views act on the rest of the program; the host (the island)
+// supplies both, each holding the island weakly and doing nothing once it is gone, and the
+// workspace hands them unchanged to every view of the page.
 struct IslandMeetingsActions {
+    // Carries out a meeting action: join opens the meeting link, record starts a capture tied to
+    // the event, attach files a saved recording under a meeting, recordUnscheduled starts a
+    // capture without an event and points the page at it, connectCalendar asks for calendar
+    // access.
     std::function<void(const IslandMeetingAction&)> meeting;
+    // Folds the island when its event monitors are installed, then opens the settings window at
+    // the destination.
     std::function<void(SettingsDestination)> openSettingsAt;
 };
 
@@ -37,6 +47,9 @@ struct IslandMeetingsWorkspace {
     AssistantCoordinatorControls& coordinator;
     IslandMeetingsActions actions;
     std::function<void()> onClose;
+
+    // What the program will do when `event` starts, by the settings (islandMeetingPlan).
+    IslandMeetingAgenda::Plan plan(const CalendarEvent& event) const;
 };
 
 }  // namespace korvane

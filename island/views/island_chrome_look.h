@@ -38,6 +38,9 @@ class IslandChromeLook : public QObject {
     Q_PROPERTY(qreal cardCornerRadius MEMBER cardCornerRadius_ CONSTANT)
     Q_PROPERTY(QColor cardFill MEMBER cardFill_ CONSTANT)
     Q_PROPERTY(QColor cardBorder MEMBER cardBorder_ CONSTANT)
+    // The Meetings page: the list column's width and the height of its two columns.
+    Q_PROPERTY(qreal meetingsListWidth MEMBER meetingsListWidth_ CONSTANT)
+    Q_PROPERTY(qreal meetingsColumnsHeight MEMBER meetingsColumnsHeight_ CONSTANT)
 
 public:
     explicit IslandChromeLook(QObject* parent = nullptr);
@@ -58,6 +61,8 @@ private:
     int bandFontSize_ = 13;
     qreal bandButtonSize_ = 26;
     qreal cardCornerRadius_ = 18;
+    qreal meetingsListWidth_ = 262;
+    qreal meetingsColumnsHeight_ = 380;
     QColor cardFill_;
     QColor cardBorder_;
 };

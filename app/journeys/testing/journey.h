@@ -136,6 +136,12 @@ public:
                     unsigned button = 1);
     // Waits until the program shows `text` somewhere (or, with `shown` false, nowhere).
     bool waitForText(const std::string& text, bool shown = true);
+    // Opens the island and clicks its Meetings tab; the Meetings page's window laid over the
+    // island's page area, or none.
+    std::optional<ShownWindow> openMeetingsFromTheIsland();
+    // Moves the pointer away and waits until the island folds and the Meetings page's window
+    // `page` goes with it.
+    bool foldIslandWithMeetings(const ShownWindow& page);
 
     // Picks "Quit Korvane" in the tray icon's menu and expects the program's orderly exit.
     bool quitFromTray();

@@ -332,13 +332,63 @@ namespace {
 // Where the open island's controls stand in its window (its left edge and top), in points: the
 // Chat tab and the AI Assistant button of its band, and Meeting Notes in the assistant's menu.
 constexpr int kChatTabX = 100;
+constexpr int kMeetingsTabX = 125;
 constexpr int kAssistantButtonX = 150;
 constexpr int kBandY = 13;
 constexpr int kAssistantMenuWidth = 344;
 constexpr int kMeetingNotesX = 250;
 constexpr int kMeetingNotesY = 59;
+// The Meetings page's two columns are this high.
+constexpr int kMeetingsPageHeight = 380;
+
+bool journeyWindowShown(const std::vector<ShownWindow>& windows, unsigned long id) {
+    for (const ShownWindow& window : windows)
+        if (window.id == id)
+            return true;
+    return false;
+}
 
 }  // namespace
+
+std::optional<ShownWindow> Journey::openMeetingsFromTheIsland() {
+    if (!islandOpen() && !hoverIslandOpen())
+        return std::nullopt;
+    const std::optional<ShownWindow> island = openIslandWindow();
+    if (!island) {
+        fail("The island opened, but its window is not found");
+        return std::nullopt;
+    }
+    const int left = island->frame.x;
+    // The island takes clicks once its opening has settled.
+    pause(500ms);
+    input().clickAt(left + kMeetingsTabX, kBandY);
+    std::optional<ShownWindow> page;
+    const auto overIsland = [&] {
+        for (const ShownWindow& window : programWindows())
+            if (window.id != island->id && window.overrideRedirect && window.frame.x >= left &&
+                window.frame.y > 0 &&
+                window.frame.x + window.frame.width <= left + island->frame.width &&
+                window.frame.height == kMeetingsPageHeight) {
+                page = window;
+                return true;
+            }
+        return false;
+    };
+    if (!waitFor(overIsland, 10s, "the Meetings page opens over the island"))
+        return std::nullopt;
+    note("the Meetings page shows over the island");
+    if (!alive("the Meetings page over the island"))
+        return std::nullopt;
+    return page;
+}
+
+bool Journey::foldIslandWithMeetings(const ShownWindow& page) {
+    if (!leaveIslandFolded())
+        return false;
+    return waitFor([&] { return !journeyWindowShown(programWindows(), page.id); }, 10s,
+                   "the Meetings page closes as the island folds") &&
+           alive("the island folding over the Meetings page");
+}
 
 bool Journey::toggleMeetingNotesFromTheIslandMenu(bool running) {
     if (!islandOpen() && !hoverIslandOpen())

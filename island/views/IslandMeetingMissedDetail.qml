@@ -1,0 +1,73 @@
+// The detail of a meeting that ended unrecorded: its header, then the saved recordings from
+// around that time with "Attach" each, or that nothing was recorded.
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Island
+import Korvane.Ui
+
+ColumnLayout {
+    id: detail
+
+    required property IslandMeetingMissedDetailModel viewModel
+
+    spacing: Theme.spacingL
+
+    IslandMeetingEventHeader {
+        Layout.fillWidth: true
+        symbol: detail.viewModel.symbol
+        tint: detail.viewModel.tint
+        title: detail.viewModel.title
+        detail: detail.viewModel.detail
+    }
+    Text {
+        Layout.fillWidth: true
+        text: detail.viewModel.message
+        color: Theme.islandTextSecondary
+        font.pixelSize: Theme.fontCallout
+        wrapMode: Text.Wrap
+    }
+    Repeater {
+        model: detail.viewModel.recordings
+
+        RowLayout {
+            required property var modelData
+            required property int index
+
+            Layout.fillWidth: true
+            spacing: Theme.spacingM
+
+            IslandSymbol {
+                symbol: "waveform"
+                size: Theme.fontCallout
+                color: Theme.islandText
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spacingHairline
+
+                Text {
+                    Layout.fillWidth: true
+                    text: modelData.title
+                    textFormat: Text.PlainText
+                    color: Theme.islandText
+                    font.pixelSize: Theme.fontCallout
+                    elide: Text.ElideRight
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: modelData.detail
+                    textFormat: Text.PlainText
+                    color: Theme.islandTextSecondary
+                    font.pixelSize: Theme.fontCaption
+                }
+            }
+            IslandCapsuleButton {
+                title: qsTr("Attach")
+                onClicked: detail.viewModel.attach(index)
+            }
+        }
+    }
+    Item {
+        Layout.fillHeight: true
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+// IslandMeetingsWorkspaceModel: the Meetings page as IslandMeetingsWorkspaceView.qml draws it in
+// the Meetings window: whether the window stands on its own (and so draws its own chrome: the
+// black rounded backdrop and the header with its close button), the island's floating layer the
+// island-placed page is clipped around, and the measures of that chrome. close() asks the host to
+// close the window.
+//
+// The page's content is built again (contentChanged, with a new `now`) on every published change
+// of what it shows (the navigation, the calendar's access and generation, the saved sessions, the
+// capture in progress and the write-up, the calendar settings the plan reads) and at every whole
+// minute while the model exists; the window makes it when it opens and drops it when it closes,
+// so a closed page sets no timer. The workspace's objects and the scheduler outlive the model.
+// Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QColor>
+#include <QObject>
+#include <memory>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/observable.h"
+#include "meetings/island_meetings_workspace.h"
+
+namespace korvane {
+
+class IslandFloatingLayer;
+class IslandFloatingLayerObject;
+class IslandMeetingsMinuteRefresh;
+class Scheduler;
+
+class IslandMeetingsWorkspaceModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Meetings window")
+    Q_PROPERTY(bool standalone READ standalone CONSTANT)
+    Q_PROPERTY(IslandFloatingLayerObject* floatingLayer READ floatingLayer CONSTANT)
+    // The standalone window's own chrome.
+    Q_PROPERTY(qreal windowPadding MEMBER windowPadding_ CONSTANT)
+    Q_PROPERTY(qreal windowCornerRadius MEMBER windowCornerRadius_ CONSTANT)
+    Q_PROPERTY(QColor windowFill MEMBER windowFill_ CONSTANT)
+    Q_PROPERTY(QColor windowBorder MEMBER windowBorder_ CONSTANT)
+    Q_PROPERTY(qreal headerHeight MEMBER headerHeight_ CONSTANT)
+    Q_PROPERTY(QColor accent MEMBER accent_ CONSTANT)
+    // How many times the content has been built, and the moment it last was.
+    Q_PROPERTY(int revision READ revision NOTIFY contentChanged)
+
+public:
+    // `floating`: the island's floating layer for the island-placed page; none draws the page
+    // whole. `mainQueue` gives the clock and the minute's timer.
+    IslandMeetingsWorkspaceModel(IslandMeetingsWorkspace workspace, IslandFloatingLayer* floating,
+                                 Scheduler& mainQueue, QObject* parent = nullptr);
+    ~IslandMeetingsWorkspaceModel() override;
+
+    bool standalone() const;
+    IslandFloatingLayerObject* floatingLayer() const { return floatingLayer_.get(); }
+    const IslandMeetingsWorkspace& workspace() const { return workspace_; }
+    int revision() const { return revision_; }
+    // The moment the content was last built.
+    WallTime now() const { return now_; }
+
+    // The header's close button: asks the host to close the window; nothing without a host.
+    Q_INVOKABLE void close();
+
+signals:
+    void contentChanged();
+
+private:
+    void rebuild();
+    void observeInputs();
+
+    IslandMeetingsWorkspace workspace_;
+    Scheduler& mainQueue_;
+    std::unique_ptr<IslandFloatingLayerObject> floatingLayer_;
+    int revision_ = 0;
+    WallTime now_{};
+    std::vector<Subscription> inputs_;
+    std::unique_ptr<IslandMeetingsMinuteRefresh> minutes_;
+    qreal windowPadding_ = 14;
+    qreal windowCornerRadius_ = 22;
+    QColor windowFill_ = Qt::black;
+    QColor windowBorder_ = QColor::fromRgbF(1, 1, 1, 0.1f);
+    qreal headerHeight_ = 24;
+    QColor accent_ = QColor::fromRgbF(0.30f, 0.82f, 0.96f);
+};
+
+}  // namespace korvane

@@ -1,0 +1,29 @@
+#include "island/views/island_meetings_workspace_view_loader.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrl>
+#include <memory>
+
+#include "island/views/island_meetings_workspace_model.h"
+#include "ui/view_in_window.h"
+
+namespace korvane {
+
+bool loadIslandMeetingsWorkspaceView(QQmlEngine& engine, QQuickWindow& window,
+                                     const IslandMeetingsWorkspace& workspace,
+                                     IslandFloatingLayer* floating, Scheduler& mainQueue) {
+    QQuickItem* view = ui::putViewInWindow(
+        engine, window,
+        QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandMeetingsWorkspaceView.qml")),
+        std::make_unique<IslandMeetingsWorkspaceModel>(workspace, floating, mainQueue));
+    if (!view)
+        return false;
+    const auto fill = [view, &window] { view->setSize(window.size()); };
+    fill();
+    QObject::connect(&window, &QWindow::widthChanged, view, fill);
+    QObject::connect(&window, &QWindow::heightChanged, view, fill);
+    return true;
+}
+
+}  // namespace korvane
