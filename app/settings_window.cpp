@@ -5,6 +5,8 @@
 #include "app/calendar_settings_view_model.h"
 #include "app/settings_window_view_model.h"
 #include "assistant/assistant_session_store.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/views/history_settings_view_model.h"
 #include "core/localized.h"
 #include "core/logger.h"
 #include "meetings/calendar_store.h"
@@ -23,6 +25,17 @@ std::vector<SettingsWindowViewModel::Pane> programPanes() {
                              AppSettings::shared(), sharedCalendarStore(),
                              AssistantSessionStore::shared().sessions);
                      }});
+    panes.push_back(
+        {SettingsPane::history, localizable("SettingsWindow", "History"), "clock",
+         QStringLiteral("qrc:/qt/qml/Korvane/App/HistorySettingsView.qml"),
+         []() -> std::unique_ptr<QObject> {
+             return std::make_unique<HistorySettingsViewModel>(HistorySettingsEnvironment{
+                 .settings = AppSettings::shared(),
+                 .store = AssistantSessionStore::shared(),
+                 .sessionIDsInUse = [] { return AssistantCoordinator::sessionIDsInUse(); },
+                 .clock = systemClock(),
+             });
+         }});
     return panes;
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+// HistorySettingsViewModel: the History pane of the settings window, one grouped form of three
+// sections in this order: whether sessions are saved and how long they are kept, the saved-session
+// list with its search, pages and export, and the label series. Each section has a model of its
+// own; the pane only makes and holds them. It is made afresh each time the pane is shown, so every
+// section starts with its view state cleared. Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "core/clock.h"
+#include "core/uuid.h"
+
+namespace korvane {
+
+class AppSettings;
+class AssistantSessionStore;
+class SessionRetentionSectionModel;
+
+// What the pane works on; everything outlives the pane.
+struct HistorySettingsEnvironment {
+    AppSettings& settings;
+    AssistantSessionStore& store;
+    // The sessions the assistant holds open or records, which retention never removes.
+    std::function<std::set<Uuid>()> sessionIDsInUse;
+    const Clock& clock;
+};
+
+class HistorySettingsViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the settings window")
+    Q_PROPERTY(QObject* retention READ retention CONSTANT)
+
+public:
+    explicit HistorySettingsViewModel(const HistorySettingsEnvironment& environment,
+                                      QObject* parent = nullptr);
+    ~HistorySettingsViewModel() override;
+
+    QObject* retention() const;
+    SessionRetentionSectionModel& retentionSection() const { return *retention_; }
+
+private:
+    std::unique_ptr<SessionRetentionSectionModel> retention_;
+};
+
+}  // namespace korvane
