@@ -34,6 +34,10 @@ Rectangle {
                 Layout.fillWidth: true
                 model: page.viewModel.retention
             }
+            AssistantSessionListSection {
+                Layout.fillWidth: true
+                model: page.viewModel.sessions
+            }
             Item {
                 implicitHeight: Theme.spacingXs
             }

@@ -13,6 +13,7 @@
 #include "assistant/assistant_session_json.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/views/history_settings_view_model.h"
+#include "assistant/views/saved_session_list_model.h"
 #include "assistant/views/session_retention_section_model.h"
 #include "core/atomic_file.h"
 #include "core/logger.h"
@@ -143,8 +144,11 @@ void addHistorySettingsView(ViewRegistry& registry, const char* name, int extra,
              auto viewModel = std::make_unique<HistorySettingsViewModel>(HistorySettingsEnvironment{
                  .settings = preview->settings,
                  .store = preview->store,
+                 .fileChooser = ports.fileChooser,
                  .sessionIDsInUse = [] { return std::set<Uuid>{}; },
+                 .deletion = {},
                  .clock = ports.mainQueue.clock(),
+                 .place = {},
              });
              preview.release()->setParent(viewModel.get());
              if (setup)
@@ -165,6 +169,16 @@ void registerHistorySettingsViews(ViewRegistry& registry) {
             pane.retentionSection().choose(static_cast<int>(AssistantSessionRetention::quarter));
         },
         720);
+    // 30 sessions: the first page of 25 with the pager.
+    addHistorySettingsView(registry, "pagedList", 25, {}, 1600);
+    addHistorySettingsView(
+        registry, "expandedRow", 0,
+        [](HistorySettingsViewModel& pane) {
+            SavedSessionListModel& list = pane.sessionList();
+            list.setQuery(QStringLiteral("annual plan"));
+            list.toggleExpanded(list.rows().front().toMap().value("id").toString());
+        },
+        1100);
 }
 
 }  // namespace korvane::app

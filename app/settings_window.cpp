@@ -1,6 +1,7 @@
 #include "app/settings_window.h"
 
 #include <QQuickView>
+#include <set>
 
 #include "app/calendar_settings_view_model.h"
 #include "app/settings_window_view_model.h"
@@ -16,7 +17,17 @@
 namespace korvane::app {
 namespace {
 
-std::vector<SettingsWindowViewModel::Pane> programPanes() {
+// The saved sessions that the panel, the chat and the meetings coordinators are recording.
+std::set<Uuid> recordingSessionIDs() {
+    std::set<Uuid> recording;
+    for (AssistantCoordinator* coordinator :
+         {&AssistantCoordinator::panel(), &AssistantCoordinator::chat(),
+          &AssistantCoordinator::meetings()})
+        recording.merge(std::set<Uuid>(coordinator->capturingSessionIDs.get()));
+    return recording;
+}
+
+std::vector<SettingsWindowViewModel::Pane> programPanes(platform::FileChooser& fileChooser) {
     std::vector<SettingsWindowViewModel::Pane> panes;
     panes.push_back({SettingsPane::calendar, localizable("SettingsWindow", "Calendar"), "calendar",
                      QStringLiteral("qrc:/qt/qml/Korvane/App/CalendarSettingsView.qml"),
@@ -28,12 +39,17 @@ std::vector<SettingsWindowViewModel::Pane> programPanes() {
     panes.push_back(
         {SettingsPane::history, localizable("SettingsWindow", "History"), "clock",
          QStringLiteral("qrc:/qt/qml/Korvane/App/HistorySettingsView.qml"),
-         []() -> std::unique_ptr<QObject> {
+         [&fileChooser]() -> std::unique_ptr<QObject> {
              return std::make_unique<HistorySettingsViewModel>(HistorySettingsEnvironment{
                  .settings = AppSettings::shared(),
                  .store = AssistantSessionStore::shared(),
+                 .fileChooser = fileChooser,
                  .sessionIDsInUse = [] { return AssistantCoordinator::sessionIDsInUse(); },
+                 .deletion = {.recordingSessionIDs = recordingSessionIDs,
+                              .sessionDeleted =
+                                  [](Uuid id) { AssistantCoordinator::sessionDeleted(id); }},
                  .clock = systemClock(),
+                 .place = {},
              });
          }});
     return panes;
@@ -41,8 +57,9 @@ std::vector<SettingsWindowViewModel::Pane> programPanes() {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(QQmlEngine& engine)
-    : engine_(engine), viewModel_(std::make_unique<SettingsWindowViewModel>(programPanes())) {}
+SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser)
+    : engine_(engine),
+      viewModel_(std::make_unique<SettingsWindowViewModel>(programPanes(fileChooser))) {}
 
 SettingsWindow::~SettingsWindow() {
     // The view goes before the view model it is bound to.

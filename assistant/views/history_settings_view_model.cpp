@@ -1,5 +1,6 @@
 #include "assistant/views/history_settings_view_model.h"
 
+#include "assistant/views/saved_session_list_model.h"
 #include "assistant/views/session_retention_section_model.h"
 
 namespace korvane {
@@ -8,13 +9,23 @@ HistorySettingsViewModel::HistorySettingsViewModel(const HistorySettingsEnvironm
                                                    QObject* parent)
     : QObject(parent),
       retention_(std::make_unique<SessionRetentionSectionModel>(
-          environment.settings, environment.store, environment.sessionIDsInUse,
-          environment.clock)) {}
+          environment.settings, environment.store, environment.sessionIDsInUse, environment.clock)),
+      sessions_(std::make_unique<SavedSessionListModel>(SavedSessionListModel::Environment{
+          .settings = environment.settings,
+          .store = environment.store,
+          .fileChooser = environment.fileChooser,
+          .deletion = environment.deletion,
+          .place = environment.place,
+      })) {}
 
 HistorySettingsViewModel::~HistorySettingsViewModel() = default;
 
 QObject* HistorySettingsViewModel::retention() const {
     return retention_.get();
+}
+
+QObject* HistorySettingsViewModel::sessions() const {
+    return sessions_.get();
 }
 
 }  // namespace korvane

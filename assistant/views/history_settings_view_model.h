@@ -13,6 +13,8 @@
 #include <memory>
 #include <set>
 
+#include "assistant/saved_session_list.h"
+#include "assistant/saved_session_row_texts.h"
 #include "core/clock.h"
 #include "core/uuid.h"
 
@@ -20,15 +22,26 @@ namespace korvane {
 
 class AppSettings;
 class AssistantSessionStore;
+class SavedSessionListModel;
 class SessionRetentionSectionModel;
+
+namespace platform {
+class FileChooser;
+}
 
 // What the pane works on; everything outlives the pane.
 struct HistorySettingsEnvironment {
     AppSettings& settings;
     AssistantSessionStore& store;
+    // Where the export is saved.
+    platform::FileChooser& fileChooser;
     // The sessions the assistant holds open or records, which retention never removes.
     std::function<std::set<Uuid>()> sessionIDsInUse;
+    // What deleting from the list tells the assistant and spares.
+    saved_session_list::DeletionHooks deletion;
     const Clock& clock;
+    // Where dates and times are written; empty: the process's locale and zone.
+    SessionTextPlace place;
 };
 
 class HistorySettingsViewModel : public QObject {
@@ -36,6 +49,7 @@ class HistorySettingsViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the settings window")
     Q_PROPERTY(QObject* retention READ retention CONSTANT)
+    Q_PROPERTY(QObject* sessions READ sessions CONSTANT)
 
 public:
     explicit HistorySettingsViewModel(const HistorySettingsEnvironment& environment,
@@ -43,10 +57,13 @@ public:
     ~HistorySettingsViewModel() override;
 
     QObject* retention() const;
+    QObject* sessions() const;
     SessionRetentionSectionModel& retentionSection() const { return *retention_; }
+    SavedSessionListModel& sessionList() const { return *sessions_; }
 
 private:
     std::unique_ptr<SessionRetentionSectionModel> retention_;
+    std::unique_ptr<SavedSessionListModel> sessions_;
 };
 
 }  // namespace korvane
