@@ -38,6 +38,10 @@ Rectangle {
                 Layout.fillWidth: true
                 model: page.viewModel.sessions
             }
+            AssistantLabelListSection {
+                Layout.fillWidth: true
+                model: page.viewModel.labels
+            }
             Item {
                 implicitHeight: Theme.spacingXs
             }

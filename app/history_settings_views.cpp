@@ -13,6 +13,7 @@
 #include "assistant/assistant_session_json.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/views/history_settings_view_model.h"
+#include "assistant/views/label_series_list_model.h"
 #include "assistant/views/saved_session_list_model.h"
 #include "assistant/views/session_retention_section_model.h"
 #include "core/atomic_file.h"
@@ -179,6 +180,19 @@ void registerHistorySettingsViews(ViewRegistry& registry) {
             list.toggleExpanded(list.rows().front().toMap().value("id").toString());
         },
         1100);
+    addHistorySettingsView(
+        registry, "labels", 0,
+        [](HistorySettingsViewModel& pane) {
+            SavedSessionListModel& list = pane.sessionList();
+            list.setQuery(QStringLiteral("no such session"));
+            LabelSeriesListModel& labels = pane.labelList();
+            labels.toggleDigest(QStringLiteral("meetingNotes"), QStringLiteral("Daily"));
+            labels.toggleRecolor(QStringLiteral("meetingNotes"), QStringLiteral("Design"));
+            labels.beginRename(QStringLiteral("liveAnswers"), QStringLiteral("Renewals"));
+            labels.setRenameText(QStringLiteral("?!"));
+            labels.commitRename();
+        },
+        1000);
 }
 
 }  // namespace korvane::app

@@ -1,5 +1,6 @@
 #include "assistant/views/history_settings_view_model.h"
 
+#include "assistant/views/label_series_list_model.h"
 #include "assistant/views/saved_session_list_model.h"
 #include "assistant/views/session_retention_section_model.h"
 
@@ -16,7 +17,9 @@ HistorySettingsViewModel::HistorySettingsViewModel(const HistorySettingsEnvironm
           .fileChooser = environment.fileChooser,
           .deletion = environment.deletion,
           .place = environment.place,
-      })) {}
+      })),
+      labels_(std::make_unique<LabelSeriesListModel>(environment.store, environment.settings,
+                                                     environment.place)) {}
 
 HistorySettingsViewModel::~HistorySettingsViewModel() = default;
 
@@ -26,6 +29,10 @@ QObject* HistorySettingsViewModel::retention() const {
 
 QObject* HistorySettingsViewModel::sessions() const {
     return sessions_.get();
+}
+
+QObject* HistorySettingsViewModel::labels() const {
+    return labels_.get();
 }
 
 }  // namespace korvane

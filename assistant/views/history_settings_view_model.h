@@ -22,6 +22,7 @@ namespace korvane {
 
 class AppSettings;
 class AssistantSessionStore;
+class LabelSeriesListModel;
 class SavedSessionListModel;
 class SessionRetentionSectionModel;
 
@@ -50,6 +51,7 @@ class HistorySettingsViewModel : public QObject {
     QML_UNCREATABLE("Made by the settings window")
     Q_PROPERTY(QObject* retention READ retention CONSTANT)
     Q_PROPERTY(QObject* sessions READ sessions CONSTANT)
+    Q_PROPERTY(QObject* labels READ labels CONSTANT)
 
 public:
     explicit HistorySettingsViewModel(const HistorySettingsEnvironment& environment,
@@ -58,12 +60,15 @@ public:
 
     QObject* retention() const;
     QObject* sessions() const;
+    QObject* labels() const;
     SessionRetentionSectionModel& retentionSection() const { return *retention_; }
     SavedSessionListModel& sessionList() const { return *sessions_; }
+    LabelSeriesListModel& labelList() const { return *labels_; }
 
 private:
     std::unique_ptr<SessionRetentionSectionModel> retention_;
     std::unique_ptr<SavedSessionListModel> sessions_;
+    std::unique_ptr<LabelSeriesListModel> labels_;
 };
 
 }  // namespace korvane
