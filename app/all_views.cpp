@@ -7,6 +7,7 @@
 #include "app/claude_code_views.h"
 #include "app/diagram_viewer_views.h"
 #include "app/dictation_views.h"
+#include "app/history_settings_views.h"
 #include "app/island_assistant_views.h"
 #include "app/island_chat_views.h"
 #include "app/island_dictation_views.h"
@@ -32,6 +33,7 @@ ViewRegistry allViews() {
     registerClaudeCodeViews(registry);
     registerDiagramViewerViews(registry);
     registerDictationViews(registry);
+    registerHistorySettingsViews(registry);
     registerIslandChatViews(registry);
     registerIslandViews(registry);
     registerIslandAssistantViews(registry);

@@ -18,6 +18,10 @@
 
 #include "app/process_setup.h"
 #include "app/testing/desktop_probe.h"
+#include "assistant/assistant_session_json.h"
+#include "assistant/assistant_session_record.h"
+#include "assistant/saved_session_export.h"
+#include "assistant/saved_session_row_texts.h"
 #include "core/atomic_file.h"
 #include "core/json.h"
 #include "platform/testing/accessibility_bus.h"
@@ -149,12 +153,13 @@ protected:
     // titled `title` is shown.
     void openFromTheTray(const platform::testing::AccessibilityDesktop& desktop,
                          platform::testing::StatusNotifierHost& tray, const char* entry,
-                         const char* title) {
-        start(environmentWithoutDisplay(
-            {{"DISPLAY", QString::fromStdString(desktop.display())},
-             {"DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(desktop.busAddress())},
-             {"QT_QPA_PLATFORM", "xcb"},
-             {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}));
+                         const char* title, std::vector<std::pair<QString, QString>> extra = {}) {
+        extra.insert(extra.begin(),
+                     {{"DISPLAY", QString::fromStdString(desktop.display())},
+                      {"DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(desktop.busAddress())},
+                      {"QT_QPA_PLATFORM", "xcb"},
+                      {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}});
+        start(environmentWithoutDisplay(extra));
         // The event loop runs while waiting: the program asks the tray host before it goes on.
         ASSERT_TRUE(tray.waitFor(
             [&] { return readErrorsAndSeeItEnded() || !tray.items().isEmpty(); }, kStartLimitMs))
@@ -417,6 +422,86 @@ TEST_F(KorvaneProgramTest, OpensTheSettingsWindowFromTheTrayMenu) {
 
     ASSERT_NO_FATAL_FAILURE(openFromTheTray(desktop, tray, "Settings\u2026", "Settings"));
     EXPECT_FALSE(errors.contains("did not load")) << errors.toStdString();
+
+    EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
+}
+
+// In the settings window's History pane, "Export…" asks where to save and writes every saved
+// session to that file: the user clicks the pane and the button, then confirms the proposed name
+// in the file chooser, all with real input on the test's desktop; the bytes on disk are checked.
+TEST_F(KorvaneProgramTest, ExportsTheSavedSessionsFromTheHistoryPane) {
+    auto& desktop = platform::testing::AccessibilityDesktop::shared();
+    ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
+    platform::testing::StatusNotifierHost tray(QString::fromStdString(desktop.busAddress()));
+    ASSERT_TRUE(tray.ready());
+
+    using namespace std::chrono;
+    std::vector<AssistantSessionRecord> saved;
+    for (int i = 0; i < 2; ++i) {
+        AssistantSessionRecord record;
+        record.id = Uuid::random();
+        record.title = "Journey session " + std::to_string(i);
+        record.scenario = AssistantScenario::salesCall;
+        record.startedAt = sys_days(2026y / 12 / 15) + hours(22 - i);
+        record.endedAt = record.startedAt + minutes(3);
+        record.labels = std::vector<std::string>{"Renewals"};
+        record.lines = {
+            {AssistantSessionLine::Kind::you, "Can you hear me?", record.startedAt, std::nullopt}};
+        record.answers = {{.text = "Yes, \u00fcber clearly.",
+                           .model = "Local model",
+                           .date = record.startedAt + minutes(1),
+                           .question = "Pricing?"}};
+        saved.push_back(std::move(record));
+    }
+    const std::filesystem::path data = folder.filePath("XDG_DATA_HOME").toStdString();
+    ASSERT_TRUE(writeFileAtomically(data / "Korvane" / "assistant-sessions.json",
+                                    encodeAssistantSessionArchive(saved)));
+    const std::filesystem::path home = folder.filePath("home").toStdString();
+    std::filesystem::create_directories(home);
+
+    ASSERT_NO_FATAL_FAILURE(openFromTheTray(desktop, tray, "Settings\u2026", "Settings",
+                                            {{"HOME", QString::fromStdString(home.string())},
+                                             {"TZ", "UTC"},
+                                             {"LANG", "en_US.UTF-8"},
+                                             {"LC_ALL", "en_US.UTF-8"}}));
+    const auto clickWhenShown = [&](const std::string& name) {
+        std::optional<testing::ScreenPoint> centre;
+        EXPECT_TRUE(tray.waitFor(
+            [&] { return (centre = testing::accessibleCentre("Korvane", name)).has_value(); },
+            kStartLimitMs))
+            << "nothing named " << name << " shows among " <<
+            [] {
+                std::string shown;
+                for (const auto& object : testing::accessibleObjects("Korvane"))
+                    shown += " [" + object.role + " " + object.name + "]";
+                return shown;
+            }()
+            << "\n"
+            << errors.toStdString();
+        if (centre)
+            testing::clickAt(desktop.display(), *centre);
+        return centre.has_value();
+    };
+    ASSERT_TRUE(clickWhenShown("History"));
+    ASSERT_TRUE(clickWhenShown("Export\u2026"));
+    // The chooser proposes the name in the home folder: a click into the name field and Return
+    // confirm it, once the chooser's window has settled where it shows.
+    const std::filesystem::path exported = home / "Korvane Assistant Sessions.txt";
+    const auto shownObjects = [] {
+        std::string shown;
+        for (const auto& object : testing::accessibleObjects("Korvane"))
+            shown += " [" + object.window + ": " + object.role + " " + object.name + "]";
+        return shown;
+    };
+    for (int attempt = 0; attempt < 5 && !std::filesystem::exists(exported); ++attempt) {
+        tray.waitFor([] { return false; }, 1000);
+        ASSERT_TRUE(clickWhenShown("Name or path"));
+        testing::tapKey(desktop.display(), "Return");
+        tray.waitFor([&] { return std::filesystem::exists(exported); }, 3000);
+    }
+    const auto bytes = readFile(exported);
+    ASSERT_TRUE(bytes) << shownObjects() << "\n" << errors.toStdString();
+    EXPECT_EQ(*bytes, savedSessionExportText(saved, {"en_US", "UTC"}));
 
     EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
 }

@@ -80,7 +80,7 @@ RemoteModelEditWindow& ProgramWindows::remoteModelEdit() {
 
 SettingsWindow& ProgramWindows::settings() {
     if (!settings_)
-        settings_ = std::make_unique<SettingsWindow>(engine());
+        settings_ = std::make_unique<SettingsWindow>(engine(), ports_.fileChooser);
     return *settings_;
 }
 

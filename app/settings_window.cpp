@@ -1,10 +1,13 @@
 #include "app/settings_window.h"
 
 #include <QQuickView>
+#include <set>
 
 #include "app/calendar_settings_view_model.h"
 #include "app/settings_window_view_model.h"
 #include "assistant/assistant_session_store.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/views/history_settings_view_model.h"
 #include "core/localized.h"
 #include "core/logger.h"
 #include "meetings/calendar_store.h"
@@ -14,7 +17,17 @@
 namespace korvane::app {
 namespace {
 
-std::vector<SettingsWindowViewModel::Pane> programPanes() {
+// The saved sessions that the panel, the chat and the meetings coordinators are recording.
+std::set<Uuid> recordingSessionIDs() {
+    std::set<Uuid> recording;
+    for (AssistantCoordinator* coordinator :
+         {&AssistantCoordinator::panel(), &AssistantCoordinator::chat(),
+          &AssistantCoordinator::meetings()})
+        recording.merge(std::set<Uuid>(coordinator->capturingSessionIDs.get()));
+    return recording;
+}
+
+std::vector<SettingsWindowViewModel::Pane> programPanes(platform::FileChooser& fileChooser) {
     std::vector<SettingsWindowViewModel::Pane> panes;
     panes.push_back({SettingsPane::calendar, localizable("SettingsWindow", "Calendar"), "calendar",
                      QStringLiteral("qrc:/qt/qml/Korvane/App/CalendarSettingsView.qml"),
@@ -23,13 +36,30 @@ std::vector<SettingsWindowViewModel::Pane> programPanes() {
                              AppSettings::shared(), sharedCalendarStore(),
                              AssistantSessionStore::shared().sessions);
                      }});
+    panes.push_back(
+        {SettingsPane::history, localizable("SettingsWindow", "History"), "clock",
+         QStringLiteral("qrc:/qt/qml/Korvane/App/HistorySettingsView.qml"),
+         [&fileChooser]() -> std::unique_ptr<QObject> {
+             return std::make_unique<HistorySettingsViewModel>(HistorySettingsEnvironment{
+                 .settings = AppSettings::shared(),
+                 .store = AssistantSessionStore::shared(),
+                 .fileChooser = fileChooser,
+                 .sessionIDsInUse = [] { return AssistantCoordinator::sessionIDsInUse(); },
+                 .deletion = {.recordingSessionIDs = recordingSessionIDs,
+                              .sessionDeleted =
+                                  [](Uuid id) { AssistantCoordinator::sessionDeleted(id); }},
+                 .clock = systemClock(),
+                 .place = {},
+             });
+         }});
     return panes;
 }
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(QQmlEngine& engine)
-    : engine_(engine), viewModel_(std::make_unique<SettingsWindowViewModel>(programPanes())) {}
+SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser)
+    : engine_(engine),
+      viewModel_(std::make_unique<SettingsWindowViewModel>(programPanes(fileChooser))) {}
 
 SettingsWindow::~SettingsWindow() {
     // The view goes before the view model it is bound to.

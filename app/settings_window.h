@@ -13,15 +13,19 @@ class QQuickView;
 
 namespace korvane {
 class SettingsWindowViewModel;
+namespace platform {
+class FileChooser;
 }
+}  // namespace korvane
 
 namespace korvane::app {
 
 class SettingsWindow {
 public:
-    // `engine` (configured with configureQmlEngine) outlives the window; the pages are made over
-    // the shared settings, calendar store and saved sessions.
-    explicit SettingsWindow(QQmlEngine& engine);
+    // `engine` (configured with configureQmlEngine) and `fileChooser` (where the History pane
+    // saves its export) outlive the window; the pages are made over the shared settings,
+    // calendar store and saved sessions.
+    SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser);
     ~SettingsWindow();
     SettingsWindow(const SettingsWindow&) = delete;
     SettingsWindow& operator=(const SettingsWindow&) = delete;

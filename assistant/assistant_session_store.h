@@ -177,8 +177,9 @@ public:
     // Puts the pending sessions back, except those saved again meanwhile; nothing when the
     // window is closed.
     void undoDeletion();
-    // Removes every session and live file for good, pending ones included.
-    void deleteAll();
+    // Removes every session and live file for good, pending ones included, except the sessions
+    // in `keeping` (ones being recorded), which stay with their live files.
+    void deleteAll(const std::set<Uuid>& keeping = {});
     // Closes the undo window: the deletion becomes final and its files are swept.
     void settlePendingDeletion();
 

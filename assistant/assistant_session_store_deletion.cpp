@@ -87,12 +87,17 @@ void AssistantSessionStore::undoDeletion() {
     writeArchiveNow();
 }
 
-void AssistantSessionStore::deleteAll() {
+void AssistantSessionStore::deleteAll(const std::set<Uuid>& keeping) {
     closeUndoWindow();  // the pending records are dropped for good
-    changeSessions([](auto& list) { list.clear(); });
-    for (const Uuid& id : liveIDs_)
+    changeSessions([&](auto& list) {
+        std::erase_if(list, [&](const AssistantSessionRecord& r) { return !keeping.count(r.id); });
+    });
+    std::erase_if(liveIDs_, [&](const Uuid& id) {
+        if (keeping.count(id))
+            return false;
         removeLiveFile(id);
-    liveIDs_.clear();
+        return true;
+    });
     refreshLabelUsage();
     ++archiveGeneration_;
     writeArchiveNow();

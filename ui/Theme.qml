@@ -456,6 +456,8 @@ QtObject {
     readonly property int settingsSidebarWidth: 180
     // The calendar settings' connect explainer: 420 wide, its items 14 apart, its title at 17.
     readonly property int calendarExplainerWidth: 420
+    // The text column of a question asked before something is deleted.
+    readonly property int questionTextWidth: 340
     readonly property int calendarExplainerSpacing: 14
     readonly property int calendarExplainerTitleFont: 17
 

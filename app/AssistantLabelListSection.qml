@@ -1,0 +1,318 @@
+// The History pane's "Labels" section: each tab's label series with their session counts, to
+// rename (merging into a series of the same tab), recolour and delete; a meeting series can show
+// what it still owes.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Assistant
+import Korvane.Dictation
+import Korvane.Ui
+
+SettingsSection {
+    id: section
+
+    required property LabelSeriesListModel model
+
+    // A borderless button showing one symbol, 18 points wide.
+    component SymbolButton: ToolButton {
+        id: symbolButton
+
+        property string symbol
+        property string help
+
+        flat: true
+        implicitWidth: 18
+        ToolTip.visible: hovered
+        ToolTip.text: symbolButton.help
+        Accessible.name: symbolButton.help
+        Accessible.onPressAction: symbolButton.clicked()
+
+        contentItem: SymbolIcon {
+            symbol: symbolButton.symbol
+            size: 12
+            color: Theme.textSecondary
+        }
+    }
+
+    header: qsTr("Labels")
+    footer: qsTr("Each tab keeps its own series. Renaming one onto a series that tab already has merges the two; deleting a label only unfiles the sessions — nothing recorded is removed.")
+
+    HistoryEmptyState {
+        visible: section.model.isEmpty
+        title: qsTr("No Labels Yet")
+        symbol: "tag"
+        detail: qsTr("Label a session in the assistant panel — a daily, a refinement, a town hall — and the series appears here.")
+    }
+    Repeater {
+        model: section.model.modes
+
+        ColumnLayout {
+            id: modeBlock
+
+            required property var modelData
+
+            Layout.fillWidth: true
+            spacing: Theme.spacingS
+
+            Text {
+                text: modeBlock.modelData.title
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.fontCaption
+                font.weight: Font.DemiBold
+                color: Theme.textSecondary
+            }
+            Repeater {
+                model: modeBlock.modelData.series
+
+                ColumnLayout {
+                    id: seriesBlock
+
+                    required property var modelData
+
+                    Layout.fillWidth: true
+                    Layout.topMargin: Theme.spacingXxs
+                    Layout.bottomMargin: Theme.spacingXxs
+                    spacing: Theme.spacingS
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.spacingL
+
+                        // The colour dot; its ring shows while the swatches are open.
+                        Item {
+                            implicitWidth: 16
+                            implicitHeight: 16
+                            Accessible.role: Accessible.Button
+                            Accessible.name: qsTr("Change color")
+                            Accessible.onPressAction: section.model.toggleRecolor(
+                                                          seriesBlock.modelData.mode,
+                                                          seriesBlock.modelData.name)
+
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 10
+                                height: 10
+                                radius: 5
+                                color: seriesBlock.modelData.color
+                            }
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 14
+                                height: 14
+                                radius: 7
+                                color: "transparent"
+                                border.width: 1.5
+                                border.color: Theme.withAlpha(Theme.textPrimary, 0.8)
+                                opacity: seriesBlock.modelData.recoloring ? 1 : 0
+                            }
+                            MouseArea {
+                                anchors.centerIn: parent
+                                width: 10
+                                height: 10
+                                ToolTip.visible: containsMouse
+                                ToolTip.text: qsTr("Change color")
+                                hoverEnabled: true
+                                onClicked: section.model.toggleRecolor(seriesBlock.modelData.mode,
+                                                                       seriesBlock.modelData.name)
+                            }
+                        }
+                        // Renaming: the field with Save and Cancel.
+                        TextField {
+                            id: renameField
+
+                            Layout.fillWidth: true
+                            visible: seriesBlock.modelData.renaming
+                            placeholderText: qsTr("Label")
+                            Accessible.name: qsTr("Label")
+                            text: section.model.renameText
+                            font.pixelSize: Theme.fontBody
+                            onVisibleChanged: if (visible) forceActiveFocus()
+                            onTextEdited: section.model.renameText = text
+                            onAccepted: section.model.commitRename()
+                            Keys.onEscapePressed: section.model.cancelRename()
+                        }
+                        PushButton {
+                            visible: seriesBlock.modelData.renaming
+                            text: qsTr("Save")
+                            font.pixelSize: Theme.fontCallout
+                            onClicked: section.model.commitRename()
+                        }
+                        PushButton {
+                            visible: seriesBlock.modelData.renaming
+                            text: qsTr("Cancel")
+                            font.pixelSize: Theme.fontCallout
+                            onClicked: section.model.cancelRename()
+                        }
+                        // Otherwise: the name, the count and the buttons.
+                        Text {
+                            Layout.fillWidth: true
+                            visible: !seriesBlock.modelData.renaming
+                            text: seriesBlock.modelData.name
+                            textFormat: Text.PlainText
+                            maximumLineCount: 1
+                            elide: Text.ElideRight
+                            font.pixelSize: Theme.fontBody
+                            color: Theme.textPrimary
+                        }
+                        Text {
+                            visible: !seriesBlock.modelData.renaming
+                            text: seriesBlock.modelData.countText
+                            textFormat: Text.PlainText
+                            font.pixelSize: Theme.fontCaption
+                            color: Theme.textTertiary
+                        }
+                        SymbolButton {
+                            visible: !seriesBlock.modelData.renaming
+                                     && seriesBlock.modelData.showsDigestButton
+                            symbol: seriesBlock.modelData.digestSymbol
+                            help: qsTr("Show what this series still owes")
+                            onClicked: section.model.toggleDigest(seriesBlock.modelData.mode,
+                                                                  seriesBlock.modelData.name)
+                        }
+                        SymbolButton {
+                            visible: !seriesBlock.modelData.renaming
+                            symbol: "pencil"
+                            help: qsTr("Rename")
+                            onClicked: section.model.beginRename(seriesBlock.modelData.mode,
+                                                                 seriesBlock.modelData.name)
+                        }
+                        SymbolButton {
+                            visible: !seriesBlock.modelData.renaming
+                            symbol: "trash"
+                            help: qsTr("Delete")
+                            onClicked: section.model.askDelete(seriesBlock.modelData.mode,
+                                                               seriesBlock.modelData.name)
+                        }
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 18
+                        visible: seriesBlock.modelData.renaming && section.model.renameError !== ""
+                        text: section.model.renameError
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: Theme.fontCaption
+                        color: Theme.warning
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 18
+                        visible: seriesBlock.modelData.recoloring
+
+                        AssistantLabelSwatches {
+                            size: 16
+                            selection: seriesBlock.modelData.colorIndex
+                            onChose: index => section.model.chooseColor(
+                                         seriesBlock.modelData.mode, seriesBlock.modelData.name,
+                                         index)
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                    }
+                    // What a meeting series still owes.
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 18
+                        visible: seriesBlock.modelData.expanded
+                        spacing: Theme.spacingS
+
+                        Repeater {
+                            model: seriesBlock.modelData.expanded
+                                   ? seriesBlock.modelData.digest.entries : []
+
+                            ColumnLayout {
+                                id: entry
+
+                                required property var modelData
+
+                                Layout.fillWidth: true
+                                spacing: Theme.spacingXxs
+
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: entry.modelData.heading
+                                    textFormat: Text.PlainText
+                                    maximumLineCount: 1
+                                    elide: Text.ElideRight
+                                    font.pixelSize: Theme.fontCaption2
+                                    font.weight: Font.DemiBold
+                                    color: Theme.textTertiary
+                                }
+                                Repeater {
+                                    model: entry.modelData.items
+
+                                    TextEdit {
+                                        required property string modelData
+
+                                        Layout.fillWidth: true
+                                        text: modelData
+                                        textFormat: TextEdit.PlainText
+                                        readOnly: true
+                                        selectByMouse: true
+                                        wrapMode: TextEdit.Wrap
+                                        font.pixelSize: Theme.fontCaption
+                                        color: Theme.textPrimary
+                                    }
+                                }
+                            }
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            visible: seriesBlock.modelData.expanded
+                                     && seriesBlock.modelData.digest.emptyText !== ""
+                            text: seriesBlock.modelData.expanded
+                                  ? seriesBlock.modelData.digest.emptyText : ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: Theme.fontCaption
+                            color: Theme.textSecondary
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            visible: seriesBlock.modelData.expanded
+                                     && seriesBlock.modelData.digest.readText !== ""
+                            text: seriesBlock.modelData.expanded
+                                  ? seriesBlock.modelData.digest.readText : ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: Theme.fontCaption2
+                            color: Theme.textTertiary
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: deleteQuestion
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        visible: section.model.confirmingDelete
+        title: qsTr("Delete this label?")
+        closePolicy: Popup.CloseOnEscape
+        onClosed: section.model.dismissDelete()
+
+        Label {
+            width: Theme.questionTextWidth
+            text: qsTr("The sessions themselves are kept — they just stop belonging to this series.")
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            PushButton {
+                text: qsTr("Delete")
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: section.model.confirmDelete()
+            }
+            PushButton {
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: section.model.dismissDelete()
+            }
+        }
+    }
+}

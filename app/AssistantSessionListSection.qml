@@ -1,0 +1,149 @@
+// The History pane's saved-session list: search, one page of rows with a pager, "Export…" and
+// "Clear All" in the header, the footnote for the retention, the question before "Clear All", and
+// the reason when an export failed.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Assistant
+import Korvane.Dictation
+import Korvane.Ui
+
+ColumnLayout {
+    id: section
+
+    required property SavedSessionListModel model
+
+    spacing: Theme.spacingS
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: Theme.spacingM
+
+        Text {
+            text: qsTr("Sessions")
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.DemiBold
+            color: Theme.textPrimary
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        PushButton {
+            visible: section.model.hasSessions
+            flat: true
+            text: qsTr("Export…")
+            font.pixelSize: Theme.fontCaption
+            onClicked: section.model.exportSessions()
+        }
+        PushButton {
+            visible: section.model.hasSessions
+            flat: true
+            text: qsTr("Clear All")
+            font.pixelSize: Theme.fontCaption
+            palette.buttonText: Theme.failure
+            onClicked: section.model.askClear()
+        }
+    }
+    SettingsSection {
+        Layout.fillWidth: true
+        footer: section.model.footnote
+
+        HistorySearchField {
+            visible: section.model.hasSessions
+            prompt: qsTr("Search sessions")
+            query: section.model.query
+            onEdited: query => section.model.query = query
+        }
+        HistoryEmptyState {
+            visible: section.model.emptyState === "noSessions"
+            title: qsTr("No Sessions Yet")
+            symbol: "clock"
+            detail: qsTr("Assistant conversations appear here so you can revisit questions and answers later.")
+        }
+        HistoryEmptyState {
+            visible: section.model.emptyState === "noResults"
+            title: qsTr("No Results")
+            symbol: "magnifyingglass"
+            detail: section.model.noResultsDetail
+        }
+        Repeater {
+            model: section.model.rows
+
+            AssistantSessionRow {
+                required property var modelData
+
+                Layout.fillWidth: true
+                item: modelData
+                search: section.model.search
+                canDelete: modelData.canDelete
+                onToggleExpanded: section.model.toggleExpanded(modelData.id)
+                onDeleteRequested: section.model.deleteSession(modelData.id)
+            }
+        }
+        HistoryPager {
+            visible: section.model.showsPager
+            text: section.model.pagerText
+            canGoBack: section.model.canGoBack
+            canGoForward: section.model.canGoForward
+            onBack: section.model.previousPage()
+            onForward: section.model.nextPage()
+        }
+    }
+
+    Dialog {
+        id: clearQuestion
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        visible: section.model.confirmingClear
+        title: qsTr("Clear all assistant sessions?")
+        closePolicy: Popup.CloseOnEscape
+        onClosed: section.model.dismissClear()
+
+        Label {
+            width: Theme.questionTextWidth
+            text: qsTr("This permanently deletes all saved assistant sessions from this computer.")
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            PushButton {
+                text: qsTr("Clear All")
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: section.model.clearAll()
+            }
+            PushButton {
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: section.model.dismissClear()
+            }
+        }
+    }
+    Dialog {
+        id: exportFailure
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        visible: section.model.exportError !== ""
+        title: qsTr("The sessions could not be exported")
+        closePolicy: Popup.CloseOnEscape
+        onClosed: section.model.dismissExportError()
+
+        Label {
+            width: Theme.questionTextWidth
+            text: section.model.exportError
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            PushButton {
+                text: qsTr("OK")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                onClicked: section.model.dismissExportError()
+            }
+        }
+    }
+}

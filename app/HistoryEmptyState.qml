@@ -1,0 +1,43 @@
+// What a History list shows with nothing to list: a symbol, a title and a line of detail, centred.
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Ui
+
+ColumnLayout {
+    id: state
+
+    property string title
+    property string symbol
+    property string detail
+
+    Layout.fillWidth: true
+    Layout.topMargin: 28
+    Layout.bottomMargin: 28
+    spacing: Theme.spacingS
+
+    SymbolIcon {
+        Layout.alignment: Qt.AlignHCenter
+        symbol: state.symbol
+        size: 26
+        weight: Font.Light
+        color: Theme.textSecondary
+    }
+    Text {
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        text: state.title
+        textFormat: Text.PlainText
+        font.pixelSize: Theme.fontBody
+        font.weight: Font.DemiBold
+        color: Theme.textPrimary
+    }
+    Text {
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        text: state.detail
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        font.pixelSize: Theme.fontCaption
+        color: Theme.textSecondary
+    }
+}

@@ -1,0 +1,38 @@
+#include "assistant/views/history_settings_view_model.h"
+
+#include "assistant/views/label_series_list_model.h"
+#include "assistant/views/saved_session_list_model.h"
+#include "assistant/views/session_retention_section_model.h"
+
+namespace korvane {
+
+HistorySettingsViewModel::HistorySettingsViewModel(const HistorySettingsEnvironment& environment,
+                                                   QObject* parent)
+    : QObject(parent),
+      retention_(std::make_unique<SessionRetentionSectionModel>(
+          environment.settings, environment.store, environment.sessionIDsInUse, environment.clock)),
+      sessions_(std::make_unique<SavedSessionListModel>(SavedSessionListModel::Environment{
+          .settings = environment.settings,
+          .store = environment.store,
+          .fileChooser = environment.fileChooser,
+          .deletion = environment.deletion,
+          .place = environment.place,
+      })),
+      labels_(std::make_unique<LabelSeriesListModel>(environment.store, environment.settings,
+                                                     environment.place)) {}
+
+HistorySettingsViewModel::~HistorySettingsViewModel() = default;
+
+QObject* HistorySettingsViewModel::retention() const {
+    return retention_.get();
+}
+
+QObject* HistorySettingsViewModel::sessions() const {
+    return sessions_.get();
+}
+
+QObject* HistorySettingsViewModel::labels() const {
+    return labels_.get();
+}
+
+}  // namespace korvane
