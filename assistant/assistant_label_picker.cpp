@@ -52,8 +52,9 @@ struct AssistantLabelPickerTargetState {
     AssistantMode mode = AssistantMode::liveAnswers;
     std::optional<AssistantSessionRecord> session;  // the `session` target's record
     std::vector<std::string> currentLabels;
-    std::size_t recordCount = 0;                 // the `sessions` target's records
-    std::map<std::string, std::size_t> carrying;  // key -> records (or 1 for one target) carrying it
+    std::size_t recordCount = 0;  // the `sessions` target's records
+    // key -> records (or 1 for one target) carrying it
+    std::map<std::string, std::size_t> carrying;
 
     RowState state(const std::string& key, Kind kind) const {
         const auto found = key.empty() ? carrying.end() : carrying.find(key);
@@ -140,10 +141,12 @@ AssistantLabelPicker::Conversation AssistantLabelPicker::Conversation::of(
             [&coordinator] { coordinator.reloadSessionLabels(); }};
 }
 
-AssistantLabelPicker::AssistantLabelPicker(Conversation conversation,
-                                           AssistantSessionStore& store, AppSettings& settings,
-                                           AssistantLabelTarget target)
-    : coordinator_(std::move(conversation)), store_(store), settings_(settings), target_(std::move(target)) {
+AssistantLabelPicker::AssistantLabelPicker(Conversation conversation, AssistantSessionStore& store,
+                                           AppSettings& settings, AssistantLabelTarget target)
+    : coordinator_(std::move(conversation)),
+      store_(store),
+      settings_(settings),
+      target_(std::move(target)) {
     if (target_.kind == Kind::session && target_.ids.size() != 1)
         target_.ids.resize(1);
 }
@@ -167,8 +170,7 @@ AssistantLabelPicker::View AssistantLabelPicker::view() const {
     view.subtitle = subtitleOf(target_, state, coordinator_, store_);
     view.placeholder = vocabulary.empty() ? seriesPlaceholder(state.mode)
                                           : localized("AssistantLabelPicker", "Filter or create…");
-    view.atCap =
-        target_.kind != Kind::sessions && state.currentLabels.size() >= kAssistantLabelCap;
+    view.atCap = target_.kind != Kind::sessions && state.currentLabels.size() >= kAssistantLabelCap;
     view.isFiltering = !trimmed.empty();
 
     bool exists = false;
@@ -182,8 +184,7 @@ AssistantLabelPicker::View AssistantLabelPicker::view() const {
         row.name = usage.name;
         row.count = usage.count;
         row.state = state.state(key, target_.kind);
-        row.enabled =
-            target_.kind == Kind::sessions || row.state != RowState::off || !view.atCap;
+        row.enabled = target_.kind == Kind::sessions || row.state != RowState::off || !view.atCap;
         row.help = helpText(target_.kind, row.state);
         row.colorIndex =
             assistantLabelPaletteIndex(labelColorIndex(settings_, usage.name, state.mode));
@@ -191,28 +192,25 @@ AssistantLabelPicker::View AssistantLabelPicker::view() const {
         view.rows.push_back(std::move(row));
     }
     view.canCreate = !normalizedQuery.empty() && !exists;
-    view.createText = fmt::format(
-        fmt::runtime(localized("AssistantLabelPicker", "Create “{}”")), normalizedQuery);
-    view.swatchSelection = pendingColor
-                               ? assistantLabelPaletteIndex(*pendingColor)
-                               : assistantLabelPaletteIndex(static_cast<std::int64_t>(
-                                     fnv1aHash(queryKey) % assistantLabelPalette.size()));
+    view.createText = fmt::format(fmt::runtime(localized("AssistantLabelPicker", "Create “{}”")),
+                                  normalizedQuery);
+    view.swatchSelection = pendingColor ? assistantLabelPaletteIndex(*pendingColor)
+                                        : assistantLabelPaletteIndex(static_cast<std::int64_t>(
+                                              fnv1aHash(queryKey) % assistantLabelPalette.size()));
 
     view.rowCount = static_cast<int>(view.rows.size()) + (view.canCreate ? 1 : 0);
     const double n = view.rowCount;
-    view.listHeight =
-        std::min(kRowHeight * n + kRowSpacing * std::max(n - 1, 0.0) + kListPadding,
-                 kMostListHeight);
+    view.listHeight = std::min(kRowHeight * n + kRowSpacing * std::max(n - 1, 0.0) + kListPadding,
+                               kMostListHeight);
     if (view.rowCount == 0 && !view.isFiltering)
         view.hint = seriesHint(state.mode);
     if (!trimmed.empty() && normalizedQuery.empty())
-        view.unusableNote = localized("AssistantLabelPicker",
-                                      "A label needs at least one letter, number or symbol.");
+        view.unusableNote = unusableAssistantLabelNote();
     if (view.atCap) {
-        view.limitNote = fmt::format(
-            fmt::runtime(localized("AssistantLabelPicker",
-                                   "A session can belong to {} series at most.")),
-            kAssistantLabelCap);
+        view.limitNote =
+            fmt::format(fmt::runtime(localized("AssistantLabelPicker",
+                                               "A session can belong to {} series at most.")),
+                        kAssistantLabelCap);
     } else if (cappedOut >= 1) {
         view.limitNote = fmt::format(
             fmt::runtime(localized("AssistantLabelPicker", "Left out: {} — already at {} series.")),
@@ -228,8 +226,7 @@ void AssistantLabelPicker::toggle(const std::string& name) {
             coordinator_.reloadSessionLabels();
             return;
         case Kind::sessions: {
-            const AssistantLabelPickerTargetState state =
-                readTarget(target_, coordinator_, store_);
+            const AssistantLabelPickerTargetState state = readTarget(target_, coordinator_, store_);
             if (state.state(assistantLabelKey(name), Kind::sessions) == RowState::on) {
                 store_.removeLabel(name, target_.ids);
                 cappedOut = 0;

@@ -53,8 +53,7 @@ void LabelSeriesList::commitRename() {
     if (!renaming_)
         return;
     if (normalizedAssistantLabel(renameText_).empty()) {
-        renameError_ = localized("AssistantLabelListSection",
-                                 "A label needs at least one letter, digit or symbol.");
+        renameError_ = unusableAssistantLabelNote();
         return;
     }
     const Series series = *std::exchange(renaming_, std::nullopt);

@@ -62,7 +62,7 @@ TEST_F(LabelSeriesListTest, ANameThatCleansToNothingIsRefusedWithAMessageAndLose
         list.setRenameText(bad);
         list.commitRename();
         EXPECT_EQ(list.renaming(), series) << "the editor stays open for " << bad;
-        EXPECT_EQ(list.renameError(), "A label needs at least one letter, digit or symbol.");
+        EXPECT_EQ(list.renameError(), "A label needs at least one letter, number or symbol.");
         EXPECT_EQ(list.renameText(), bad);
         EXPECT_EQ(labelsOf(*store, daily.id), std::vector<std::string>{"Daily"});
     }

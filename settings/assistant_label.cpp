@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/localized.h"
 #include "core/text_normalize.h"
 
 namespace korvane {
@@ -180,6 +181,10 @@ std::uint64_t fnv1aHash(std::string_view text) {
         hash *= 0x100000001b3ULL;
     }
     return hash;
+}
+
+std::string unusableAssistantLabelNote() {
+    return localized("AssistantLabel", "A label needs at least one letter, number or symbol.");
 }
 
 }  // namespace korvane

@@ -20,9 +20,12 @@ inline constexpr std::size_t kAssistantLabelCap = 3;
 // The label a text makes: control, format and line-break characters dropped (so words split only
 // by a tab or a line break are joined); words split at white space and joined by single spaces; the
 // empty text when no character is a letter, number or symbol (each character judged by its first
-// scalar); at most the first 32 user-perceived characters, cut after the spacing, so a cut label can
-// end in a space.
+// scalar); at most the first 32 user-perceived characters, cut after the spacing, so a cut label
+// can end in a space.
 std::string normalizedAssistantLabel(std::string_view text);
+
+// What the user reads when a typed name makes no label (normalizedAssistantLabel is empty).
+std::string unusableAssistantLabelNote();
 
 // A session's label list: each entry normalized, empty ones and those whose key was already met
 // dropped, first-seen order and spelling kept, at most kAssistantLabelCap.

@@ -138,7 +138,8 @@ QVariantMap LabelSeriesListModel::seriesItem(const LabelSeriesList::Series& seri
         {QStringLiteral("mode"), ui::qtString(std::string(rawValue(series.mode)))},
         {QStringLiteral("name"), ui::qtString(series.name)},
         {QStringLiteral("countText"),
-         ui::qtString(fmt::format(fmt::runtime(labelListText("{} sessions")), count))},
+         ui::qtString(count == 1 ? labelListText("1 session")
+                                 : fmt::format(fmt::runtime(labelListText("{} sessions")), count))},
         {QStringLiteral("colorIndex"), static_cast<int>(assistantLabelPaletteIndex(colorIndex))},
         {QStringLiteral("color"), AssistantLabelPalette::colorAt(colorIndex, false)},
         {QStringLiteral("recoloring"), list_.recoloring() == series},
