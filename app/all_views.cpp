@@ -12,6 +12,7 @@
 #include "app/island_meeting_notes_views.h"
 #include "app/island_meeting_session_views.h"
 #include "app/island_meeting_capture_views.h"
+#include "app/island_meetings_list_views.h"
 #include "app/island_meeting_prompt_views.h"
 #include "app/island_views.h"
 #include "app/meeting_countdown_views.h"
@@ -38,6 +39,7 @@ ViewRegistry allViews() {
     registerIslandMeetingPromptViews(registry);
     registerIslandDictationViews(registry);
     registerIslandMeetingCaptureViews(registry);
+    registerIslandMeetingsListViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
     return registry;
