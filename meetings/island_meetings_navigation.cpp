@@ -14,7 +14,12 @@ bool navigationFollowsRecording(const std::optional<IslandMeetingFocus>& focus) 
 IslandMeetingsNavigation::IslandMeetingsNavigation(MeetingDayCalendar dayCalendar, WallTime now)
     : calendar(std::move(dayCalendar)), day(calendar.startOfDay(now)) {
     // Whatever changes the history mode, the next session panel opens its target again.
-    historyWatch_ = showsHistory.subscribe([this](bool) { openedSessionTarget.reset(); });
+    historyWatch_ = showsHistory.subscribe([this](bool) { forgetOpenedTarget(); });
+}
+
+void IslandMeetingsNavigation::forgetOpenedTarget() {
+    openedSessionTarget.reset();
+    openedTarget.set(std::nullopt);
 }
 
 void IslandMeetingsNavigation::setShowsHistory(bool shows) {
@@ -23,7 +28,7 @@ void IslandMeetingsNavigation::setShowsHistory(bool shows) {
 
 void IslandMeetingsNavigation::show(const IslandMeetingFocus& target, const SessionDates& sessions,
                                     WallTime now) {
-    openedSessionTarget.reset();
+    forgetOpenedTarget();
     WallTime shown = now;
     if (const auto* event = std::get_if<IslandMeetingFocus::Event>(&target.value)) {
         shown = event->occurrenceStart;
@@ -43,7 +48,7 @@ void IslandMeetingsNavigation::show(const IslandMeetingFocus& target, const Sess
 }
 
 void IslandMeetingsNavigation::showDay(WallTime date) {
-    openedSessionTarget.reset();
+    forgetOpenedTarget();
     const WallTime shown = calendar.startOfDay(date);
     if (shown == day.get() && !selection.get() && !focus.get())
         return;
@@ -64,7 +69,7 @@ void IslandMeetingsNavigation::moveDay(int days) {
 }
 
 void IslandMeetingsNavigation::select(const std::string& rowID) {
-    openedSessionTarget.reset();
+    forgetOpenedTarget();
     if (selection.get() == rowID && !focus.get())
         return;
     selection.set(rowID);

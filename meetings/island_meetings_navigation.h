@@ -96,6 +96,9 @@ public:
     // target once; cleared whenever the page is pointed elsewhere (a plain value: no view draws
     // it).
     std::optional<IslandMeetingSessionTarget> openedSessionTarget;
+    // What the page opened from its history; cleared with the opened session target, so that
+    // views observing it redraw when the page was pointed elsewhere.
+    Observable<std::optional<IslandMeetingFocus>> openedTarget;
 
     IslandMeetingNotesEditor editor;
 
@@ -148,6 +151,7 @@ public:
     bool handleEscape();
 
 private:
+    void forgetOpenedTarget();
     void setShowsHistory(bool shows);
 
     Subscription historyWatch_;

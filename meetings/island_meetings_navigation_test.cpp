@@ -205,6 +205,10 @@ TEST_F(IslandMeetingsNavigationTest, ShowsTheChosenRowElseTheFocusedRowElseTheDe
 }
 
 TEST_F(IslandMeetingsNavigationTest, EveryChangeOfTheHistoryModeClearsTheOpenedTarget) {
+    navigation.openedTarget.set(navRecording());
+    navigation.showsHistory.set(true);
+    EXPECT_EQ(navigation.openedTarget.get(), std::nullopt) << "the observed copy too";
+    navigation.showsHistory.set(false);
     navigation.openedSessionTarget = IslandMeetingSessionTarget::capture();
     navigation.showsHistory.set(false);
     EXPECT_TRUE(navigation.openedSessionTarget) << "the same value changes nothing";
