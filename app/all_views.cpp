@@ -15,6 +15,7 @@
 #include "app/island_meeting_session_views.h"
 #include "app/island_meeting_capture_views.h"
 #include "app/island_meetings_workspace_views.h"
+#include "app/island_meetings_list_views.h"
 #include "app/island_meeting_prompt_views.h"
 #include "app/island_views.h"
 #include "app/meeting_countdown_views.h"
@@ -44,6 +45,7 @@ ViewRegistry allViews() {
     registerIslandDictationViews(registry);
     registerIslandMeetingCaptureViews(registry);
     registerIslandMeetingsWorkspaceViews(registry);
+    registerIslandMeetingsListViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
     return registry;

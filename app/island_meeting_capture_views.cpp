@@ -8,7 +8,7 @@
 
 #include "app/assistant_preview_world.h"
 #include "app/preview_picture.h"
-#include "assistant/assistant_label_target.h"
+#include "settings/assistant_label_target.h"
 #include "core/logger.h"
 #include "island/views/island_meeting_session_panel_factory.h"
 #include "island/views/island_meeting_session_panel_model.h"

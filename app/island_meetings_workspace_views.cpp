@@ -104,11 +104,12 @@ std::unique_ptr<QObject> missedPreview(const platform::PlatformPorts& ports) {
         IslandMeetingRow{"event:preview", meeting, meeting.title, meeting.start, meeting.end,
                          IslandMeetingRow::Missed{attachable}},
         attachable,
-        [saved](const Uuid& id) -> std::optional<AssistantSessionRecord> {
-            for (const AssistantSessionRecord& record : saved)
+        [saved = std::make_shared<std::vector<AssistantSessionRecord>>(std::move(saved))](
+            const Uuid& id) -> const AssistantSessionRecord* {
+            for (const AssistantSessionRecord& record : *saved)
                 if (record.id == id)
-                    return record;
-            return std::nullopt;
+                    return &record;
+            return nullptr;
         },
         IslandMeetingsActions{});
 }

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assistant/assistant_label_target.h"
+#include "settings/assistant_label_target.h"
 #include "core/observable.h"
 #include "core/uuid.h"
 #include "settings/assistant_mode.h"

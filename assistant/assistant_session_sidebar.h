@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "assistant/assistant_label_filter.h"
-#include "assistant/assistant_session_selection.h"
+#include "settings/assistant_label_filter.h"
+#include "settings/assistant_session_selection.h"
 #include "assistant/assistant_session_sidebar_list.h"
 #include "core/observable.h"
 #include "core/uuid.h"

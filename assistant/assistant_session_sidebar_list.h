@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assistant/assistant_label_filter.h"
+#include "settings/assistant_label_filter.h"
 #include "core/clock.h"
 #include "core/uuid.h"
 #include "settings/assistant_mode.h"

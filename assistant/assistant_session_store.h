@@ -34,7 +34,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assistant/assistant_label_filter.h"
+#include "settings/assistant_label_filter.h"
 #include "assistant/assistant_session_record.h"
 #include "core/observable.h"
 #include "core/scheduler.h"

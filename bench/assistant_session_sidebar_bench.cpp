@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "assistant/assistant_session_json.h"
-#include "assistant/assistant_session_selection.h"
+#include "settings/assistant_session_selection.h"
 #include "assistant/assistant_session_sidebar_list.h"
 #include "assistant/assistant_session_store.h"
 #include "bench/allocation_counter.h"

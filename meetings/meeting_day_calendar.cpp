@@ -80,6 +80,23 @@ std::optional<WallTime> MeetingDayCalendar::addingDays(WallTime moment, int days
     return meetingDayWallTime(moved) + belowMillis;
 }
 
+std::optional<WallTime> MeetingDayCalendar::atTime(WallTime day, int hour, int minute) const {
+    auto calendar = meetingDayIcuCalendar(timeZone_);
+    if (!calendar)
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    calendar->setTime(meetingDayMillis(day), status);
+    calendar->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
+    calendar->set(UCAL_HOUR_OF_DAY, hour);
+    calendar->set(UCAL_MINUTE, minute);
+    calendar->set(UCAL_SECOND, 0);
+    calendar->set(UCAL_MILLISECOND, 0);
+    const UDate moment = calendar->getTime(status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    return meetingDayWallTime(moment);
+}
+
 bool MeetingDayCalendar::isSameDay(WallTime first, WallTime second) const {
     return startOfDay(first) == startOfDay(second);
 }

@@ -28,6 +28,10 @@ public:
     // calendar cannot make that date.
     std::optional<WallTime> addingDays(WallTime moment, int days) const;
 
+    // The moment of that hour and minute (seconds 0) on the day holding `day`; a time that summer
+    // time skips gives the next valid one. None when the calendar cannot make it.
+    std::optional<WallTime> atTime(WallTime day, int hour, int minute) const;
+
     bool isSameDay(WallTime first, WallTime second) const;
     bool isSameYear(WallTime first, WallTime second) const;
 

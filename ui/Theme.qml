@@ -556,4 +556,30 @@ QtObject {
     readonly property int radiusTile: 9
     readonly property int radiusMedium: 10
     readonly property int radiusLarge: 16
+
+    // The Meetings page's list column: its width and corner radius, the header's height and
+    // insets, the rows' height, corner radius and selected fill, and its fonts and symbol sizes.
+    readonly property real islandMeetingsListWidth: 262
+    readonly property real islandMeetingsListRadius: 18
+    readonly property real islandMeetingsListHeaderHeight: 26
+    readonly property real islandMeetingsListInset: 8
+    readonly property real islandMeetingsListTitleInset: 6
+    readonly property real islandMeetingsListHeaderFont: 12
+    readonly property real islandMeetingsListRowHeight: 38
+    readonly property real islandMeetingsListRowRadius: 9
+    readonly property real islandMeetingsListRowFill: 0.13
+    readonly property real islandMeetingsListTitleFont: 12.5
+    readonly property real islandMeetingsListDetailFont: 11
+    readonly property real islandMeetingsListEmptySymbol: 24
+    readonly property real islandMeetingsListEmptyFont: 12
+    readonly property real islandMeetingsListLiveDot: 7
+    readonly property real islandMeetingsListRecordingDot: 8
+    readonly property real islandMeetingsListCheckmark: 12
+    // The status words' colours by tone: quiet grey, live blue, ready green, missed orange.
+    function islandMeetingsListTone(tone) {
+        return tone === "live" ? islandMeetingBlue
+             : tone === "ready" ? withAlpha(islandDoneGreen, 0.9)
+             : tone === "missed" ? withAlpha(islandOrange, 0.85)
+             : withAlpha(islandText, 0.5)
+    }
 }

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "assistant/assistant_label_filter.h"
+#include "settings/assistant_label_filter.h"
 #include "assistant/assistant_label_filter_row.h"
 #include "assistant/assistant_session_record.h"
 #include "core/observable.h"

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "assistant/assistant_label_filter.h"
-#include "assistant/assistant_label_target.h"
-#include "assistant/assistant_session_selection.h"
+#include "settings/assistant_label_filter.h"
+#include "settings/assistant_label_target.h"
+#include "settings/assistant_session_selection.h"
 #include "assistant/views/assistant_card_placement.h"
 #include "assistant/views/assistant_panel_card.h"
 #include "core/observable.h"

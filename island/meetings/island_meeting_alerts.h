@@ -37,8 +37,8 @@ public:
     IslandMeetingAlerts(IslandNoticeQueue& queue, IslandNoticeStage& stage,
                         const IslandModel& model, const IslandSettings& settings,
                         MeetingCountdownController& countdown,
-                        AssistantCoordinatorControls& meetingsCoordinator, AssistantSessionStore& sessions,
-                        Scheduler& mainQueue);
+                        AssistantCoordinatorControls& meetingsCoordinator,
+                        AssistantSessionStore& sessions, Scheduler& mainQueue);
     IslandMeetingAlerts(const IslandMeetingAlerts&) = delete;
     IslandMeetingAlerts& operator=(const IslandMeetingAlerts&) = delete;
 

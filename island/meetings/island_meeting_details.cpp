@@ -93,8 +93,8 @@ IslandMeetingMissedDetailContent islandMeetingMissedDetail(const IslandMeetingRo
     std::vector<AssistantSessionRecord> found;
     if (record)
         for (const Uuid& id : attachable)
-            if (std::optional<AssistantSessionRecord> session = record(id))
-                found.push_back(std::move(*session));
+            if (const AssistantSessionRecord* session = record(id))
+                found.push_back(*session);
     if (!row.event() || found.empty()) {
         content.message = localized(kIslandMeetingDetailsContext, "Nothing was recorded.");
         return content;

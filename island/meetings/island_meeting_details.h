@@ -16,6 +16,7 @@
 #include "assistant/assistant_session_record.h"
 #include "core/clock.h"
 #include "core/uuid.h"
+#include "island/meetings/island_meeting_session_lookup.h"
 #include "meetings/island_meeting_agenda.h"
 #include "meetings/island_meeting_row.h"
 
@@ -57,9 +58,6 @@ struct IslandMeetingMissedDetailContent {
     std::vector<IslandMeetingAttachable> recordings;
     bool operator==(const IslandMeetingMissedDetailContent&) const = default;
 };
-
-using IslandMeetingSessionLookup =
-    std::function<std::optional<AssistantSessionRecord>(const Uuid& session)>;
 
 // The invited people of `event` as the coming detail lists them: not the user, not those who
 // declined, organizers first (the calendar's order kept otherwise), each by a name that is

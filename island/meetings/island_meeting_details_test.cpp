@@ -156,10 +156,9 @@ TEST(IslandMeetingDetailsTest, AMissedMeetingOffersUpToFourRecordingsThatStillEx
         saved[record.id] = record;
         attachable.push_back(record.id);
     }
-    const IslandMeetingSessionLookup record = [&](const Uuid& id) {
+    const IslandMeetingSessionLookup record = [&](const Uuid& id) -> const AssistantSessionRecord* {
         const auto found = saved.find(id);
-        return found == saved.end() ? std::nullopt
-                                    : std::optional<AssistantSessionRecord>(found->second);
+        return found == saved.end() ? nullptr : &found->second;
     };
     const IslandMeetingRow row{"event:occurrence", meeting,
                                "Design review",    meeting.start,

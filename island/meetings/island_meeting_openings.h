@@ -43,8 +43,9 @@ class IslandMeetingOpenings {
 public:
     IslandMeetingOpenings(IslandModel& model, IslandNoticeStage& stage,
                           IslandMeetingStage& meetingStage,
-                          AssistantCoordinatorControls& meetingsCoordinator, IslandAssistantGlance& glance,
-                          const Clock& clock, IslandMeetingOpeningsEffects effects);
+                          AssistantCoordinatorControls& meetingsCoordinator,
+                          IslandAssistantGlance& glance, const Clock& clock,
+                          IslandMeetingOpeningsEffects effects);
     IslandMeetingOpenings(const IslandMeetingOpenings&) = delete;
     IslandMeetingOpenings& operator=(const IslandMeetingOpenings&) = delete;
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "assistant/assistant_label_target.h"
 #include "core/observable.h"
 #include "meetings/island_meetings_navigation.h"
+#include "settings/assistant_label_target.h"
 
 namespace korvane {
 

@@ -70,8 +70,8 @@ TEST_F(IslandMeetingDetailsModelsTest, AttachFilesTheChosenRecordingUnderTheMeet
                                meeting.end,        IslandMeetingRow::Missed{{recording.id}}};
     IslandMeetingMissedDetailModel missed(
         row, {recording.id},
-        [&](const Uuid& id) {
-            return id == recording.id ? std::optional(recording) : std::nullopt;
+        [&](const Uuid& id) -> const AssistantSessionRecord* {
+            return id == recording.id ? &recording : nullptr;
         },
         actions());
     ASSERT_EQ(missed.recordings().size(), 1);

@@ -3,7 +3,7 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "assistant/assistant_label_target.h"
+#include "settings/assistant_label_target.h"
 #include "core/scheduler.h"
 #include "island/actions/island_page_actions.h"
 #include "island/views/island_meeting_notes_shape_picker_model.h"

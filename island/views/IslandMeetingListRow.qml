@@ -1,0 +1,135 @@
+// One row of the Meetings page's day list: the start time in a column of fixed width, the title
+// over its one-line status (words in their tone, or "Recording" with the running clock) and the
+// trailing mark (recording dot, blue dot of a meeting under way, green check of written notes). A
+// faint rounded fill marks the chosen row. Everything comes from the list column's view model.
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: row
+
+    required property var entry
+    required property real timeWidth
+
+    kind: IslandButtonStyle.Rounded
+    cornerRadius: Theme.islandMeetingsListRowRadius
+    implicitHeight: Theme.islandMeetingsListRowHeight
+    Accessible.name: row.entry.time + ", " + row.entry.title + ", "
+                     + (row.entry.recording ? qsTr("Recording") : row.entry.statusText)
+    Accessible.selected: row.entry.selected
+
+    contentItem: Item {
+        implicitHeight: Theme.islandMeetingsListRowHeight
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.islandMeetingsListRowRadius
+            color: Theme.withAlpha(Theme.islandHighlight,
+                                   row.entry.selected ? Theme.islandMeetingsListRowFill : 0)
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: Theme.islandMeetingsListInset
+            anchors.rightMargin: Theme.islandMeetingsListInset
+            spacing: Theme.spacingM
+
+            Text {
+                Layout.preferredWidth: row.timeWidth
+                horizontalAlignment: Text.AlignRight
+                text: row.entry.time
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.islandMeetingsListDetailFont
+                font.weight: Font.DemiBold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.islandMeetingsListDetailFont * 0.8
+                color: Theme.withAlpha(Theme.islandText, row.entry.timeOpacity)
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 1
+
+                Text {
+                    Layout.fillWidth: true
+                    text: row.entry.title
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: Theme.islandMeetingsListTitleFont
+                    font.weight: Font.DemiBold
+                    color: Theme.withAlpha(Theme.islandText, row.entry.titleOpacity)
+                }
+
+                Text {
+                    visible: !row.entry.recording
+                    Layout.fillWidth: true
+                    text: row.entry.statusText
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: Theme.islandMeetingsListDetailFont
+                    font.weight: row.entry.tone === "live" ? Font.DemiBold : Font.Normal
+                    color: Theme.islandMeetingsListTone(row.entry.tone)
+                }
+
+                Row {
+                    visible: row.entry.recording
+                    spacing: Theme.spacingXs
+
+                    Text {
+                        text: qsTr("Recording")
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.islandMeetingsListDetailFont
+                        font.weight: Font.DemiBold
+                        color: Theme.islandRecordingRed
+                    }
+
+                    IslandElapsed {
+                        visible: row.entry.recording
+                        since: new Date(row.entry.recordingSince)
+                        font.pixelSize: Theme.islandMeetingsListDetailFont
+                        font.weight: Font.DemiBold
+                        color: Theme.islandRecordingRed
+                    }
+                }
+            }
+
+            Item {
+                Layout.preferredWidth: Math.max(Theme.spacingXs, mark.width)
+                implicitHeight: mark.height
+
+                Item {
+                    id: mark
+
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: childrenRect.width
+                    height: childrenRect.height
+
+                    IslandRecordingDot {
+                        visible: row.entry.mark === "recordingDot"
+                        diameter: Theme.islandMeetingsListRecordingDot
+                    }
+
+                    Rectangle {
+                        visible: row.entry.mark === "liveDot"
+                        width: Theme.islandMeetingsListLiveDot
+                        height: width
+                        radius: width / 2
+                        color: Theme.islandMeetingBlue
+                    }
+
+                    SymbolIcon {
+                        visible: row.entry.mark === "checkmark"
+                        symbol: "checkmark.circle.fill"
+                        size: Theme.islandMeetingsListCheckmark
+                        color: Theme.islandDoneGreen
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,184 @@
+#include "island/views/island_meetings_list_column_model.h"
+
+#include <chrono>
+#include <unordered_map>
+
+#include "assistant/assistant_session_store.h"
+#include "assistant/views/assistant_session_sidebar_model.h"
+#include "island/actions/island_page_actions.h"
+#include "meetings/island_meeting_agenda.h"
+#include "meetings/island_meetings_navigation.h"
+#include "ui/font_text_measurer.h"
+
+namespace korvane {
+namespace {
+
+QString listColumnTone(IslandMeetingListRowLook::Tone tone) {
+    switch (tone) {
+        case IslandMeetingListRowLook::Tone::quiet:
+            return QStringLiteral("quiet");
+        case IslandMeetingListRowLook::Tone::live:
+            return QStringLiteral("live");
+        case IslandMeetingListRowLook::Tone::ready:
+            return QStringLiteral("ready");
+        case IslandMeetingListRowLook::Tone::missed:
+            return QStringLiteral("missed");
+    }
+    return QStringLiteral("quiet");
+}
+
+QString listColumnMark(IslandMeetingListRowLook::Mark mark) {
+    switch (mark) {
+        case IslandMeetingListRowLook::Mark::none:
+            return QStringLiteral("none");
+        case IslandMeetingListRowLook::Mark::recordingDot:
+            return QStringLiteral("recordingDot");
+        case IslandMeetingListRowLook::Mark::liveDot:
+            return QStringLiteral("liveDot");
+        case IslandMeetingListRowLook::Mark::checkmark:
+            return QStringLiteral("checkmark");
+    }
+    return QStringLiteral("none");
+}
+
+}  // namespace
+
+IslandMeetingsListColumnModel::IslandMeetingsListColumnModel(Inputs inputs, QObject* parent)
+    : QObject(parent), inputs_(std::move(inputs)) {
+    IslandMeetingsNavigation& navigation = inputs_.navigation;
+    const auto header = [this](const auto&) { emit headerChanged(); };
+    watches_.push_back(navigation.day.subscribe(header));
+    watches_.push_back(navigation.showsHistory.subscribe(header));
+    watches_.push_back(navigation.labelPickerTarget.subscribe(header));
+
+    // The sidebar reads and writes the navigation's filter and selection directly; the history
+    // offers no context menu on its rows.
+    sidebar_ = new AssistantSessionSidebarModel(
+        inputs_.coordinator, inputs_.settings, inputs_.sessions,
+        AssistantSessionSidebarHost{
+            .labelFilter = navigation.labelFilter,
+            .selection = navigation.sessionSelection,
+            .onEditLabels =
+                [this](Uuid id) {
+                    inputs_.navigation.labelPickerTarget.set(AssistantLabelTarget::session(id));
+                },
+            .onEditLabelsForSelection =
+                [this](std::vector<Uuid> ids) {
+                    inputs_.navigation.labelPickerTarget.set(
+                        AssistantLabelTarget::sessions(std::move(ids)));
+                },
+            .acceptsShortcuts = [this] { return sidebarAcceptsShortcuts(); },
+            .showsContextMenu = false,
+        },
+        this);
+    sidebar_->setWidth(262);
+}
+
+IslandMeetingsListColumnModel::~IslandMeetingsListColumnModel() {
+    watches_.clear();
+    delete sidebar_;
+    sidebar_ = nullptr;
+}
+
+void IslandMeetingsListColumnModel::setContent(std::vector<IslandMeetingRow> rows,
+                                               std::optional<std::string> selected, WallTime now,
+                                               IslandMeetingsFacts facts) {
+    const bool headerMoves = facts.isRecording != facts_.isRecording || now != now_;
+    rows_ = std::move(rows);
+    selected_ = std::move(selected);
+    now_ = now;
+    facts_ = facts;
+    rebuildRows();
+    if (headerMoves)
+        emit headerChanged();
+}
+
+void IslandMeetingsListColumnModel::rebuildRows() {
+    // One lookup per row, over the store's sessions indexed once.
+    std::unordered_map<Uuid, const AssistantSessionRecord*> byID;
+    for (const AssistantSessionRecord& record : inputs_.sessions.sessions.get())
+        byID.emplace(record.id, &record);
+    const IslandMeetingSessionLookup lookup = [&byID](Uuid id) -> const AssistantSessionRecord* {
+        const auto found = byID.find(id);
+        return found == byID.end() ? nullptr : found->second;
+    };
+    rowMaps_.clear();
+    for (const IslandMeetingRow& row : rows_) {
+        const IslandMeetingListRowLook look =
+            islandMeetingListRowLook(row, facts_, now_, lookup, inputs_.navigation.calendar);
+        const qint64 since = look.recordingSince
+                                 ? std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       look.recordingSince->time_since_epoch())
+                                       .count()
+                                 : 0;
+        rowMaps_.push_back(QVariantMap{
+            {QStringLiteral("id"), QString::fromStdString(row.id)},
+            {QStringLiteral("time"), QString::fromStdString(look.time)},
+            {QStringLiteral("timeOpacity"), look.timeOpacity},
+            {QStringLiteral("title"), QString::fromStdString(look.title)},
+            {QStringLiteral("titleOpacity"), look.titleOpacity},
+            {QStringLiteral("statusText"), QString::fromStdString(look.statusText)},
+            {QStringLiteral("tone"), listColumnTone(look.tone)},
+            {QStringLiteral("recording"), look.recordingSince.has_value()},
+            {QStringLiteral("recordingSince"), since},
+            {QStringLiteral("mark"), listColumnMark(look.mark)},
+            {QStringLiteral("selected"), selected_ == row.id},
+        });
+    }
+    emit rowsChanged();
+}
+
+bool IslandMeetingsListColumnModel::showsHistory() const {
+    return inputs_.navigation.showsHistory.get();
+}
+
+QString IslandMeetingsListColumnModel::dayTitle() const {
+    return QString::fromStdString(IslandMeetingAgenda::dayTitle(inputs_.navigation.day.get(), now_,
+                                                                inputs_.navigation.calendar));
+}
+
+bool IslandMeetingsListColumnModel::sidebarAcceptsShortcuts() const {
+    return !inputs_.navigation.labelPickerTarget.get().has_value();
+}
+
+QString IslandMeetingsListColumnModel::selectedRowID() const {
+    return selected_ ? QString::fromStdString(*selected_) : QString();
+}
+
+double IslandMeetingsListColumnModel::timeWidth() {
+    static const double width = islandMeetingListTimeWidth(
+        FontTextMeasurer::systemFont(11, 600), systemClock().now(), MeetingDayCalendar());
+    return width;
+}
+
+void IslandMeetingsListColumnModel::showToday() {
+    inputs_.navigation.showToday(now_);
+}
+
+void IslandMeetingsListColumnModel::moveDay(int days) {
+    inputs_.navigation.moveDay(days);
+}
+
+void IslandMeetingsListColumnModel::recordMeeting() {
+    if (inputs_.actions.meeting)
+        inputs_.actions.meeting(
+            IslandMeetingAction{.kind = IslandMeetingAction::Kind::recordUnscheduled});
+}
+
+void IslandMeetingsListColumnModel::connectCalendar() {
+    if (inputs_.actions.meeting)
+        inputs_.actions.meeting(
+            IslandMeetingAction{.kind = IslandMeetingAction::Kind::connectCalendar});
+}
+
+void IslandMeetingsListColumnModel::selectRow(const QString& id) {
+    inputs_.navigation.select(id.toStdString());
+}
+
+void IslandMeetingsListColumnModel::toggleHistory() {
+    IslandMeetingsNavigation& navigation = inputs_.navigation;
+    navigation.sessionSelection.set(AssistantSessionSelection{});
+    navigation.showsHistory.set(!navigation.showsHistory.get());
+}
+
+}  // namespace korvane

@@ -1,0 +1,109 @@
+#pragma once
+
+// IslandMeetingsListColumnModel: the left column of the Meetings page as QML draws it: the header
+// (the day's title that returns to today, the previous and next day, "Record a Meeting" unless a
+// capture runs, the history toggle) over the day's rows with their times, titles, status lines
+// and marks, or, in history mode, the saved meeting sessions' sidebar. It keeps no page state of
+// its own: the day, the choice, the history mode, the label filter, the multi-selection and the
+// label picker are the navigation's; the rows, the chosen row, the present moment and the facts
+// come from the workspace at each redraw (setContent). Actions go to the host's meeting action.
+// Everything given outlives the model. Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/observable.h"
+#include "island/meetings/island_meeting_list_row_look.h"
+#include "meetings/island_meeting_row.h"
+#include "meetings/island_meetings_facts.h"
+#include "meetings/island_meetings_workspace.h"
+
+namespace korvane {
+
+class AppSettings;
+class AssistantCoordinator;
+class AssistantSessionSidebarModel;
+class AssistantSessionStore;
+class IslandMeetingsNavigation;
+
+class IslandMeetingsListColumnModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Meetings workspace and the pictures of the views")
+    Q_MOC_INCLUDE("assistant/views/assistant_session_sidebar_model.h")
+
+    Q_PROPERTY(bool showsHistory READ showsHistory NOTIFY headerChanged)
+    Q_PROPERTY(QString dayTitle READ dayTitle NOTIFY headerChanged)
+    Q_PROPERTY(bool showsRecordButton READ showsRecordButton NOTIFY headerChanged)
+    Q_PROPERTY(bool isCalendarConnected READ isCalendarConnected NOTIFY rowsChanged)
+    // One map per row, in display order: id, time, timeOpacity, title, titleOpacity, statusText,
+    // tone ("quiet", "live", "ready", "missed"), recording (bool), recordingSince (ms since the
+    // epoch), mark ("none", "recordingDot", "liveDot", "checkmark"), selected.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QString selectedRowID READ selectedRowID NOTIFY rowsChanged)
+    // The time column's width, measured once per run.
+    Q_PROPERTY(double timeWidth READ timeWidth CONSTANT)
+    Q_PROPERTY(AssistantSessionSidebarModel* sidebar READ sidebar CONSTANT)
+    // The sidebar takes its keyboard shortcuts while no label picker is open.
+    Q_PROPERTY(bool sidebarAcceptsShortcuts READ sidebarAcceptsShortcuts NOTIFY headerChanged)
+
+public:
+    struct Inputs {
+        IslandMeetingsNavigation& navigation;
+        AssistantCoordinator& coordinator;
+        AppSettings& settings;
+        AssistantSessionStore& sessions;
+        IslandMeetingsActions actions;
+    };
+
+    explicit IslandMeetingsListColumnModel(Inputs inputs, QObject* parent = nullptr);
+    ~IslandMeetingsListColumnModel() override;
+
+    // What the workspace computed for this redraw.
+    void setContent(std::vector<IslandMeetingRow> rows, std::optional<std::string> selected,
+                    WallTime now, IslandMeetingsFacts facts);
+
+    bool showsHistory() const;
+    QString dayTitle() const;
+    bool showsRecordButton() const { return !facts_.isRecording; }
+    bool isCalendarConnected() const { return facts_.isCalendarConnected; }
+    QVariantList rows() const { return rowMaps_; }
+    QString selectedRowID() const;
+    static double timeWidth();
+    AssistantSessionSidebarModel* sidebar() const { return sidebar_; }
+    bool sidebarAcceptsShortcuts() const;
+
+    Q_INVOKABLE void showToday();
+    Q_INVOKABLE void moveDay(int days);
+    Q_INVOKABLE void recordMeeting();
+    Q_INVOKABLE void connectCalendar();
+    Q_INVOKABLE void selectRow(const QString& id);
+    // Leaves or enters the history, starting from an empty multi-selection either way.
+    Q_INVOKABLE void toggleHistory();
+
+signals:
+    void headerChanged();
+    void rowsChanged();
+
+private:
+    void rebuildRows();
+
+    Inputs inputs_;
+    std::vector<IslandMeetingRow> rows_;
+    std::optional<std::string> selected_;
+    WallTime now_{};
+    IslandMeetingsFacts facts_{};
+    QVariantList rowMaps_;
+    AssistantSessionSidebarModel* sidebar_ = nullptr;
+    std::vector<Subscription> watches_;
+};
+
+}  // namespace korvane

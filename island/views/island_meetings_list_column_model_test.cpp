@@ -1,0 +1,113 @@
+#include "island/views/island_meetings_list_column_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QVariantMap>
+
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/testing/assistant_coordinator_fixture.h"
+#include "assistant/views/assistant_session_sidebar_model.h"
+#include "island/actions/island_page_actions.h"
+#include "meetings/island_meetings_navigation.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+class IslandMeetingsListColumnModelTest : public testing::AssistantCoordinatorFixture {
+protected:
+    IslandMeetingRow row(std::string id, IslandMeetingRow::Status status, WallTime start) {
+        return IslandMeetingRow{.id = std::move(id),
+                                .source = IslandMeetingRow::Unscheduled{},
+                                .title = "",
+                                .start = start,
+                                .end = start + 30min,
+                                .status = std::move(status)};
+    }
+
+    std::unique_ptr<AssistantCoordinator> meetings = make(AssistantCoordinatorKind::meetings);
+    IslandMeetingsNavigation navigation;
+    std::vector<IslandMeetingAction> sent;
+    IslandMeetingsListColumnModel column{{
+        .navigation = navigation,
+        .coordinator = *meetings,
+        .settings = settings,
+        .sessions = *sessions,
+        .actions = {.meeting =
+                        [this](const IslandMeetingAction& action) { sent.push_back(action); },
+                    .openSettingsAt = {}},
+    }};
+};
+
+TEST_F(IslandMeetingsListColumnModelTest, RowsCarryTheirLooksAndTheChosenOne) {
+    const WallTime now = mainQueue.now();
+    column.setContent({row("a", IslandMeetingRow::Now{}, now - 5min),
+                       row("recording", IslandMeetingRow::Recording{now - 1min}, now - 1min)},
+                      std::string("recording"), now,
+                      IslandMeetingsFacts{.isCalendarConnected = true,
+                                          .isRecording = true,
+                                          .writingUp = std::nullopt,
+                                          .startedByItself = false});
+    const QVariantList rows = column.rows();
+    ASSERT_EQ(rows.size(), 2);
+    const QVariantMap first = rows[0].toMap();
+    EXPECT_EQ(first["title"].toString(), "Untitled meeting");
+    EXPECT_EQ(first["statusText"].toString(), "Now");
+    EXPECT_EQ(first["tone"].toString(), "live");
+    EXPECT_EQ(first["mark"].toString(), "liveDot");
+    EXPECT_FALSE(first["selected"].toBool());
+    const QVariantMap second = rows[1].toMap();
+    EXPECT_TRUE(second["recording"].toBool());
+    EXPECT_EQ(second["recordingSince"].toLongLong(),
+              std::chrono::duration_cast<std::chrono::milliseconds>((now - 1min).time_since_epoch())
+                  .count());
+    EXPECT_TRUE(second["selected"].toBool());
+    EXPECT_FALSE(column.showsRecordButton()) << "no second capture from here";
+    EXPECT_EQ(column.selectedRowID(), "recording");
+
+    column.selectRow("a");
+    EXPECT_EQ(navigation.selection.get(), "a");
+}
+
+TEST_F(IslandMeetingsListColumnModelTest, HeaderActionsReachTheNavigationAndTheHost) {
+    const WallTime now = mainQueue.now();
+    column.setContent({}, std::nullopt, now, IslandMeetingsFacts{});
+    EXPECT_TRUE(column.showsRecordButton());
+    EXPECT_FALSE(column.isCalendarConnected());
+
+    column.recordMeeting();
+    column.connectCalendar();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].kind, IslandMeetingAction::Kind::recordUnscheduled);
+    EXPECT_EQ(sent[1].kind, IslandMeetingAction::Kind::connectCalendar);
+
+    const WallTime today = navigation.day.get();
+    for (int i = 0; i < 3; ++i)
+        column.moveDay(-1);
+    EXPECT_LT(navigation.day.get(), today - 70h) << "no earliest day";
+    column.showToday();
+    EXPECT_EQ(navigation.day.get(), navigation.calendar.startOfDay(now));
+}
+
+TEST_F(IslandMeetingsListColumnModelTest,
+       TheHistoryStartsAndEndsWithoutASelectionAndSharesItsState) {
+    navigation.sessionSelection.set(AssistantSessionSelection::startingWith(Uuid::random()));
+    column.toggleHistory();
+    EXPECT_TRUE(column.showsHistory());
+    EXPECT_EQ(navigation.sessionSelection.get(), AssistantSessionSelection{});
+    navigation.sessionSelection.set(AssistantSessionSelection::startingWith(Uuid::random()));
+    column.toggleHistory();
+    EXPECT_FALSE(navigation.showsHistory.get());
+    EXPECT_EQ(navigation.sessionSelection.get(), AssistantSessionSelection{});
+
+    EXPECT_TRUE(column.sidebarAcceptsShortcuts());
+    navigation.labelPickerTarget.set(AssistantLabelTarget::liveConversation());
+    EXPECT_FALSE(column.sidebarAcceptsShortcuts()) << "no shortcuts under the label picker";
+
+    navigation.labelFilter.set(AssistantLabelFilter::named("Weekly"));
+    EXPECT_NE(column.sidebar(), nullptr);
+}
+
+}  // namespace
+}  // namespace korvane
