@@ -1,22 +1,35 @@
 #pragma once
 
-// IslandMeetingsNavigation: where the Meetings page stands (the day it shows, the selected and
-// focused meeting, the history view, the recording index) and how the island points it: at an
-// event, a saved session or the live recording, back at today, or along with a meeting capture.
-// The island model owns one for its whole life; the Meetings page reads and writes it. The page
-// answers Escape through `onEscape`; the island asks through handleEscape(). Main thread.
+// IslandMeetingsNavigation: the whole state of the Meetings page that outlives a redraw: the day
+// shown (always a start of day), the row the user chose, what the page was pointed at from outside
+// (an event, a saved session or the live recording), the recording index, the history mode with
+// its label filter, multi-selection and open label picker, the session panel's tab and transient
+// state, the hand editor of a write-up, and the target the panel last opened. The island model
+// owns one for its whole life; the island page, the Meetings window, the island shell and the
+// session panel all read and change it. Nothing of it is stored.
+//
+// A click chooses a row (`selection`); pointing from outside sets `focus`; each clears the other
+// and the recording index. Every change of `showsHistory` clears `openedSessionTarget`, so that a
+// panel shown after any re-pointing opens its target again. Days are counted in `calendar`. Main
+// thread.
 
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/observable.h"
 #include "core/uuid.h"
-#include "meetings/island_meeting_alert.h"
+#include "meetings/island_meeting_agenda.h"
+#include "meetings/island_meeting_focus.h"
 #include "meetings/island_meeting_notes_editor.h"
+#include "meetings/island_meeting_row.h"
 #include "meetings/island_meeting_tab.h"
+#include "meetings/meeting_day_calendar.h"
+#include "settings/assistant_label_filter.h"
+#include "settings/assistant_label_target.h"
+#include "settings/assistant_session_selection.h"
 
 namespace korvane {
 
@@ -45,14 +58,29 @@ struct IslandMeetingRecordings {
 
 class IslandMeetingsNavigation {
 public:
-    // The moment whose day the page shows.
+    // The moment whose day shows a saved session: the occurrence start of its calendar meeting,
+    // else its start; none for a session it does not know.
+    using SessionDates = std::function<std::optional<WallTime>(Uuid)>;
+
+    IslandMeetingsNavigation(MeetingDayCalendar calendar = MeetingDayCalendar(),
+                             WallTime now = systemClock().now());
+    IslandMeetingsNavigation(const IslandMeetingsNavigation&) = delete;
+    IslandMeetingsNavigation& operator=(const IslandMeetingsNavigation&) = delete;
+
+    const MeetingDayCalendar calendar;
+
+    // The start of the day whose meetings the list shows.
     Observable<WallTime> day;
-    Observable<std::optional<IslandMeetingFocus>> selection;
+    // The id of the row the user clicked.
+    Observable<std::optional<std::string>> selection;
     Observable<std::optional<IslandMeetingFocus>> focus;
     Observable<int> recordingIndex{0};
     Observable<bool> showsHistory{false};
-    // What the page opened from its history; cleared when the page returns to today.
-    Observable<std::optional<IslandMeetingFocus>> openedTarget;
+    // The history sidebar's label filter and multi-selection, and what the open label picker
+    // edits (none while no picker is open).
+    Observable<AssistantLabelFilter> labelFilter;
+    Observable<AssistantSessionSelection> sessionSelection;
+    Observable<std::optional<AssistantLabelTarget>> labelPickerTarget;
     // The session panel's reading state: whether the write-up chooser replaces the notes, the
     // thread of answers the Notes tab shows (none: the newest), and the draft follow-up question.
     Observable<bool> choosingOutput{false};
@@ -64,31 +92,65 @@ public:
     using TabChoice = IslandMeetingTabChoice;
     Observable<IslandMeetingTab> tab{IslandMeetingTab::notes};
     std::optional<TabChoice> tabChosenFor;
-    // The target the session panel last had the meetings coordinator show, so that it opens
-    // each target once.
+    // The target the session panel last had the meetings coordinator show, so that it opens each
+    // target once; cleared whenever the page is pointed elsewhere (a plain value: no view draws
+    // it).
     std::optional<IslandMeetingSessionTarget> openedSessionTarget;
 
     IslandMeetingNotesEditor editor;
 
-    // The page's own Escape handling: true when it stepped back inside the page.
+    // Asked last by handleEscape(), when nothing of the page's own was open.
     std::function<bool()> onEscape;
 
-    // Points the page at `target`: its day (the occurrence's for an event, else `now`), the
-    // selection and the focus; the recording index starts again.
-    void show(const IslandMeetingFocus& target, WallTime now);
-    // Points the page at today and leaves the history; when that left the history, the opened
-    // target is cleared.
-    void returnToToday(WallTime now);
-    // Unless the page shows the history or already follows the recording, points it at the
-    // recording.
-    void captureStarted(WallTime now);
-    // When the page follows the recording, moves it to the saved session (none: stays).
-    void captureEnded(std::optional<Uuid> session);
+    // Points the page at `target`: the day of the occurrence for an event, of the session's date
+    // for a session (that of `now` when `sessions` does not know it), of `now` for the recording;
+    // no selection, the focus, the first recording, the history, the chooser and the label picker
+    // closed.
+    void show(const IslandMeetingFocus& target, const SessionDates& sessions, WallTime now);
+    // The same without session dates: a session's day is that of `now`.
+    void show(const IslandMeetingFocus& target, WallTime now) { show(target, {}, now); }
+    // Shows the day holding `date` with nothing chosen; nothing but the opened target changes
+    // when that day is shown already with nothing chosen.
+    void showDay(WallTime date);
+    // Shows the day of `now` and leaves the history.
+    void showToday(WallTime now);
+    void returnToToday(WallTime now) { showToday(now); }
+    // Shows the day `days` calendar days from the one shown; nothing when the calendar cannot.
+    void moveDay(int days);
+    // Makes the row with that id the chosen one, dropping any focus.
+    void select(const std::string& rowID);
+
+    // Unless the history is shown or the page already follows it, points the page at the
+    // recording in progress.
+    void focusRecording(WallTime now);
+    void captureStarted(WallTime now) { focusRecording(now); }
+    // When the page follows the recording, moves its focus to the session it was saved as (none:
+    // stays).
+    void recordingEnded(std::optional<Uuid> session);
+    void captureEnded(std::optional<Uuid> session) { recordingEnded(session); }
+
+    // The row the page shows among `rows`: the chosen one while it is listed, else the row of the
+    // focus (none for a recording focus without a recording row), else the default row.
+    std::optional<std::string> selectedRowID(const std::vector<IslandMeetingRow>& rows) const;
+    // Which of a row's recordings to show: the focused session's, else the recording index
+    // clamped to the list (0 for none).
+    int shownRecordingIndex(const std::vector<Uuid>& recordings) const;
+
     // Returns the session panel to a clean state for another session: the pending notes edit
-    // saved and closed, the newest thread followed, no follow-up draft, the chooser closed.
-    void resetPanel();
-    // True when the page consumed Escape; false when no page listens.
-    bool handleEscape() { return onEscape ? onEscape() : false; }
+    // saved and closed, the newest thread followed, no follow-up draft, the chooser and the
+    // label picker closed.
+    void resetSessionPanel();
+    void resetPanel() { resetSessionPanel(); }
+
+    // Closes the innermost open thing: the label picker, the notes edit (saved), the write-up
+    // chooser, the history's multi-selection, the history; then asks `onEscape`. True when
+    // something was closed.
+    bool handleEscape();
+
+private:
+    void setShowsHistory(bool shows);
+
+    Subscription historyWatch_;
 };
 
 }  // namespace korvane

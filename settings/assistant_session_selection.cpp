@@ -1,4 +1,4 @@
-#include "assistant/assistant_session_selection.h"
+#include "settings/assistant_session_selection.h"
 
 #include <algorithm>
 #include <string>
