@@ -10,6 +10,7 @@
 #include "app/assistant_preview_world.h"
 #include "assistant/coordinator/coordinator_island_assistant_glance.h"
 #include "core/logger.h"
+#include "island/views/island_meeting_detail_model.h"
 #include "island/views/island_meeting_details_models.h"
 #include "island/views/island_meetings_workspace_model.h"
 #include "meetings/calendar_event.h"
@@ -21,6 +22,7 @@ namespace korvane::app {
 namespace {
 
 using Placement = IslandMeetingsWindowController::Placement;
+using namespace std::chrono_literals;
 
 // The Meetings page's inputs: the meetings coordinator's preview world with a navigation of its
 // own and the glance over that coordinator; owned by the view model it serves.
@@ -35,20 +37,49 @@ public:
                 settings,  coordinator(), {},         [] {}};
     }
 
+    // Shows the day of now, with a meeting recorded from 9:00 to 9:45 that morning and a few
+    // lines heard.
+    void saveMeeting(Scheduler& mainQueue) {
+        navigation.showToday(mainQueue.clock().now());
+        AssistantSessionRecord record{.id = Uuid::random(),
+                                      .startedAt = navigation.day.get() + 9h,
+                                      .endedAt = navigation.day.get() + 9h + 45min};
+        record.mode = AssistantMode::meetingNotes;
+        record.title = "Checkout redesign sync";
+        const char* heard[] = {"Shall we start with the payment step?",
+                               "The new form cuts one page from checkout.",
+                               "Let's ship it behind a flag next week."};
+        for (int i = 0; i < 3; ++i)
+            record.lines.push_back(
+                {i == 1 ? AssistantSessionLine::Kind::you : AssistantSessionLine::Kind::them,
+                 heard[i], record.startedAt + std::chrono::minutes(5 * i), std::nullopt});
+        record.labels = std::vector<std::string>{"Checkout"};
+        store().upsert(record);
+    }
+
+    IslandMeetingSessionPanelSource sessionPanel(const platform::PlatformPorts& ports) {
+        return {.inputs = {.coordinator = coordinator(),
+                           .settings = settings,
+                           .screens = &ports.screens,
+                           .pasteboard = &ports.pasteboard},
+                .fileChooser = ports.fileChooser};
+    }
+
     IslandMeetingsNavigation navigation;
     CoordinatorIslandAssistantGlance glance;
 };
 
-std::unique_ptr<QObject> workspacePreview(const platform::PlatformPorts& ports,
-                                          Placement placement) {
+// `recorded`: a meeting saved today, shown in the detail's session panel.
+std::unique_ptr<QObject> workspacePreview(const platform::PlatformPorts& ports, Placement placement,
+                                          bool recorded = false) {
     auto* world = new MeetingsWorkspacePreviewWorld(ports);
-    auto model = std::make_unique<IslandMeetingsWorkspaceModel>(world->workspace(placement),
-                                                                nullptr, ports.mainQueue);
+    if (recorded)
+        world->saveMeeting(ports.mainQueue);
+    auto model = std::make_unique<IslandMeetingsWorkspaceModel>(
+        world->workspace(placement), nullptr, ports.mainQueue, world->sessionPanel(ports));
     world->setParent(model.get());
     return model;
 }
-
-using namespace std::chrono_literals;
 
 // A weekly review of six invited, starting `start`, with a meeting link.
 CalendarEvent previewMeeting(WallTime start) {
@@ -148,17 +179,19 @@ void registerIslandMeetingsWorkspaceViews(ViewRegistry& registry) {
         const char* name;
         Placement placement;
         QSize size;
+        bool recorded;
     } previews[] = {
-        {"IslandMeetingsWorkspace-island", Placement::island, QSize(800, 380)},
-        {"IslandMeetingsWorkspace-standalone", Placement::standalone, QSize(812, 446)},
+        {"IslandMeetingsWorkspace-island", Placement::island, QSize(800, 380), false},
+        {"IslandMeetingsWorkspace-standalone", Placement::standalone, QSize(812, 446), false},
+        {"IslandMeetingDetail-session", Placement::standalone, QSize(812, 446), true},
     };
     for (const auto& preview : previews) {
-        auto added =
-            registry.add({preview.name, page,
-                          [placement = preview.placement](const platform::PlatformPorts& ports) {
-                              return workspacePreview(ports, placement);
-                          },
-                          preview.size});
+        auto added = registry.add({preview.name, page,
+                                   [placement = preview.placement, recorded = preview.recorded](
+                                       const platform::PlatformPorts& ports) {
+                                       return workspacePreview(ports, placement, recorded);
+                                   },
+                                   preview.size});
         if (!added)
             Logger("app", "views").error("{}", added.error().message);
     }

@@ -26,8 +26,8 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
           .screens = ports.screens,
           .panels = cleaningPanels,
       }),
-      meetingsWindow(*new IslandMeetingsWindow(
-          programMeetingsWindowEnvironment(ports, windows, std::move(islandWindow)))),
+      meetingsWindow(*new IslandMeetingsWindow(programMeetingsWindowEnvironment(
+          ports, windows, std::move(islandWindow), programMeetingsDesktop(ports)))),
       meetingCountdown(MeetingCountdownEnvironment{
           .mainQueue = ports.mainQueue,
           .screens = ports.screens,

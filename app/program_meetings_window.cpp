@@ -5,8 +5,12 @@
 #include <memory>
 #include <utility>
 
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "island/meetings/island_meeting_speech_languages.h"
+#include "island/views/island_meeting_detail_model.h"
 #include "island/views/island_meetings_workspace_view_loader.h"
 #include "meetings/island_meetings_workspace.h"
+#include "meetings/meeting_nudge_service.h"
 #include "platform/linux/meetings_panel_qt.h"
 #include "platform/platform_ports.h"
 
@@ -14,7 +18,7 @@ namespace korvane::app {
 
 IslandMeetingsWindowEnvironment programMeetingsWindowEnvironment(
     const platform::PlatformPorts& ports, QQmlEngine& engine,
-    std::function<QWindow*()> islandWindow) {
+    std::function<QWindow*()> islandWindow, MeetingsDesktop desktop) {
     using Placement = IslandMeetingsWindowController::Placement;
     return {
         .mainQueue = ports.mainQueue,
@@ -26,16 +30,20 @@ IslandMeetingsWindowEnvironment programMeetingsWindowEnvironment(
             return static_cast<std::uint64_t>(window->winId());
         },
         .makePanel =
-            [islandWindow, &engine, &mainQueue = ports.mainQueue](
+            [islandWindow, &engine, &ports, desktop](
                 Placement placement, const Rect& frame,
                 const IslandMeetingsWindowController::WorkspaceMaker& content,
                 IslandFloatingLayer* floating) -> std::unique_ptr<platform::MeetingsPanel> {
             if (!content)
                 return nullptr;
-            const auto load = [&engine, &mainQueue, placement, content,
-                               floating](QQuickWindow& window) {
-                loadIslandMeetingsWorkspaceView(engine, window, content(placement), floating,
-                                                mainQueue);
+            const auto load = [&engine, &ports, placement, content, floating,
+                               desktop](QQuickWindow& window) {
+                IslandMeetingsWorkspace workspace = content(placement);
+                const std::optional<IslandMeetingSessionPanelSource> sessionPanel =
+                    desktop ? desktop(workspace) : std::nullopt;
+                loadIslandMeetingsWorkspaceView(engine, window, workspace, floating,
+                                                ports.mainQueue,
+                                                sessionPanel ? &*sessionPanel : nullptr);
             };
             if (placement == Placement::standalone)
                 return std::make_unique<platform::MeetingsPanelQt>(frame, load);
@@ -44,6 +52,21 @@ IslandMeetingsWindowEnvironment programMeetingsWindowEnvironment(
                 return nullptr;
             return std::make_unique<platform::MeetingsPanelQt>(*parent, frame, load);
         },
+    };
+}
+
+MeetingsDesktop programMeetingsDesktop(const platform::PlatformPorts& ports) {
+    return [&ports](IslandMeetingsWorkspace& workspace) {
+        workspace.autoStartedEvent = [] {
+            return MeetingNudgeService::shared().autoStartedEvent();
+        };
+        return IslandMeetingSessionPanelSource{
+            .inputs = {.coordinator = AssistantCoordinator::meetings(),
+                       .settings = workspace.settings,
+                       .screens = &ports.screens,
+                       .pasteboard = &ports.pasteboard},
+            .fileChooser = ports.fileChooser,
+            .loadLanguages = sharedSpeechLanguages()};
     };
 }
 

@@ -6,7 +6,9 @@
 // what `islandWindow` hands out outlive the window.
 
 #include <functional>
+#include <optional>
 
+#include "island/views/island_meeting_detail_model.h"
 #include "meetings/island_meetings_window.h"
 
 class QQmlEngine;
@@ -18,9 +20,18 @@ struct PlatformPorts;
 
 namespace korvane::app {
 
+// What the page takes from the running program: the meetings coordinator and the desktop's ports
+// for the detail's session panel, and the meeting the program started by itself (set on the
+// workspace). None (as in tests) shows no session panel.
+using MeetingsDesktop =
+    std::function<std::optional<IslandMeetingSessionPanelSource>(IslandMeetingsWorkspace&)>;
+
+// The program's shared meetings coordinator and nudge service over `ports`.
+MeetingsDesktop programMeetingsDesktop(const platform::PlatformPorts& ports);
+
 // `islandWindow`: the island panel's window now; none while the island has none.
 IslandMeetingsWindowEnvironment programMeetingsWindowEnvironment(
     const platform::PlatformPorts& ports, QQmlEngine& engine,
-    std::function<QWindow*()> islandWindow);
+    std::function<QWindow*()> islandWindow, MeetingsDesktop desktop = {});
 
 }  // namespace korvane::app

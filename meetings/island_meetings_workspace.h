@@ -7,6 +7,7 @@
 // shared instances). Main thread.
 
 #include <functional>
+#include <optional>
 
 #include "meetings/island_meeting_agenda.h"
 #include "meetings/island_meetings_window_controller.h"
@@ -47,6 +48,9 @@ struct IslandMeetingsWorkspace {
     AssistantCoordinatorControls& coordinator;
     IslandMeetingsActions actions;
     std::function<void()> onClose;
+    // The calendar meeting whose capture the program started by itself; none when it started
+    // none, or without this.
+    std::function<std::optional<CalendarEvent>()> autoStartedEvent{};
 
     // What the program will do when `event` starts, by the settings (islandMeetingPlan).
     IslandMeetingAgenda::Plan plan(const CalendarEvent& event) const;

@@ -80,10 +80,10 @@ Item {
                     Layout.fillHeight: true
                     cornerRadius: IslandChromeLook.cardCornerRadius
                 }
-                IslandCardBackground {
+                IslandMeetingDetailView {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    cornerRadius: IslandChromeLook.cardCornerRadius
+                    viewModel: page.viewModel.detail
                 }
             }
         }

@@ -1,29 +1,38 @@
 #include "island/views/island_meetings_workspace_model.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 #include "assistant/assistant_session_store.h"
 #include "assistant/island_assistant_glance.h"
+#include "assistant/island_meeting_agenda_sessions.h"
 #include "core/scheduler.h"
+#include "island/meetings/island_meeting_detail_choice.h"
 #include "island/views/island_floating_layer_object.h"
+#include "island/views/island_meeting_detail_model.h"
 #include "meetings/calendar_store.h"
+#include "meetings/island_meetings_facts.h"
 #include "meetings/island_meetings_minute_refresh.h"
 #include "meetings/island_meetings_navigation.h"
 #include "settings/app_settings.h"
 
 namespace korvane {
 
-IslandMeetingsWorkspaceModel::IslandMeetingsWorkspaceModel(IslandMeetingsWorkspace workspace,
-                                                           IslandFloatingLayer* floating,
-                                                           Scheduler& mainQueue, QObject* parent)
+IslandMeetingsWorkspaceModel::IslandMeetingsWorkspaceModel(
+    IslandMeetingsWorkspace workspace, IslandFloatingLayer* floating, Scheduler& mainQueue,
+    std::optional<IslandMeetingSessionPanelSource> sessionPanel, QObject* parent)
     : QObject(parent),
       workspace_(std::move(workspace)),
       mainQueue_(mainQueue),
-      now_(mainQueue.clock().now()) {
+      now_(mainQueue.clock().now()),
+      detail_(std::make_unique<IslandMeetingDetailModel>(workspace_, std::move(sessionPanel),
+                                                         mainQueue)) {
     if (floating && !standalone())
         floatingLayer_ = std::make_unique<IslandFloatingLayerObject>(*floating);
+    showDetail();
     observeInputs();
     minutes_ = std::make_unique<IslandMeetingsMinuteRefresh>(mainQueue_, [this] { rebuild(); });
 }
@@ -37,7 +46,35 @@ bool IslandMeetingsWorkspaceModel::standalone() const {
 void IslandMeetingsWorkspaceModel::rebuild() {
     now_ = mainQueue_.clock().now();
     ++revision_;
+    showDetail();
     emit contentChanged();
+}
+
+void IslandMeetingsWorkspaceModel::showDetail() {
+    IslandMeetingsNavigation& navigation = workspace_.navigation;
+    const WallTime day = navigation.day.get();
+    const auto& capture = workspace_.glance.meetingCapture.get();
+    const std::vector<IslandMeetingRow> rows =
+        meetingAgendaRows(day, workspace_.calendar.meetingsOn(day),
+                          workspace_.sessions.sessions.get(), capture, now_, navigation.calendar);
+    const IslandMeetingsFacts facts = IslandMeetingsFacts::read(
+        workspace_.calendar, capture, workspace_.glance.writingUp.get(),
+        workspace_.autoStartedEvent ? workspace_.autoStartedEvent() : std::nullopt);
+    std::optional<IslandMeetingRow> chosen;
+    if (!navigation.showsHistory.get()) {
+        if (const auto id = navigation.selectedRowID(rows)) {
+            const auto found =
+                std::find_if(rows.begin(), rows.end(),
+                             [&](const IslandMeetingRow& row) { return row.id == *id; });
+            if (found != rows.end())
+                chosen = *found;
+        }
+    }
+    const IslandMeetingsWorkspace& workspace = workspace_;
+    detail_->show(IslandMeetingDetailChoice::choose(
+                      chosen, navigation, facts,
+                      [&workspace](const CalendarEvent& event) { return workspace.plan(event); }),
+                  now_);
 }
 
 void IslandMeetingsWorkspaceModel::observeInputs() {
@@ -50,7 +87,6 @@ void IslandMeetingsWorkspaceModel::observeInputs() {
     follow(navigation.focus);
     follow(navigation.recordingIndex);
     follow(navigation.showsHistory);
-    follow(navigation.openedTarget);
     follow(workspace_.calendar.authorization);
     follow(workspace_.calendar.generation);
     follow(workspace_.sessions.sessions);

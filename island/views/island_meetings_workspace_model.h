@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/clock.h"
@@ -28,6 +29,8 @@ namespace korvane {
 
 class IslandFloatingLayer;
 class IslandFloatingLayerObject;
+class IslandMeetingDetailModel;
+struct IslandMeetingSessionPanelSource;
 class IslandMeetingsMinuteRefresh;
 class Scheduler;
 
@@ -46,18 +49,24 @@ class IslandMeetingsWorkspaceModel : public QObject {
     Q_PROPERTY(QColor accent MEMBER accent_ CONSTANT)
     // How many times the content has been built, and the moment it last was.
     Q_PROPERTY(int revision READ revision NOTIFY contentChanged)
+    // The detail column for the chosen row.
+    Q_PROPERTY(IslandMeetingDetailModel* detail READ detail CONSTANT)
 
 public:
     // `floating`: the island's floating layer for the island-placed page; none draws the page
-    // whole. `mainQueue` gives the clock and the minute's timer.
+    // whole. `mainQueue` gives the clock and the minute's timer. `sessionPanel`: what the detail's
+    // session panel needs beyond the workspace; without it the detail shows no session panel.
     IslandMeetingsWorkspaceModel(IslandMeetingsWorkspace workspace, IslandFloatingLayer* floating,
-                                 Scheduler& mainQueue, QObject* parent = nullptr);
+                                 Scheduler& mainQueue,
+                                 std::optional<IslandMeetingSessionPanelSource> sessionPanel,
+                                 QObject* parent = nullptr);
     ~IslandMeetingsWorkspaceModel() override;
 
     bool standalone() const;
     IslandFloatingLayerObject* floatingLayer() const { return floatingLayer_.get(); }
     const IslandMeetingsWorkspace& workspace() const { return workspace_; }
     int revision() const { return revision_; }
+    IslandMeetingDetailModel* detail() const { return detail_.get(); }
     // The moment the content was last built.
     WallTime now() const { return now_; }
 
@@ -69,6 +78,8 @@ signals:
 
 private:
     void rebuild();
+    // Builds the day's rows and facts and shows the chosen row in the detail column.
+    void showDetail();
     void observeInputs();
 
     IslandMeetingsWorkspace workspace_;
@@ -77,6 +88,7 @@ private:
     int revision_ = 0;
     WallTime now_{};
     std::vector<Subscription> inputs_;
+    std::unique_ptr<IslandMeetingDetailModel> detail_;
     std::unique_ptr<IslandMeetingsMinuteRefresh> minutes_;
     qreal windowPadding_ = 14;
     qreal windowCornerRadius_ = 22;

@@ -8,11 +8,16 @@
 #include <QSignalSpy>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "assistant/testing/capture_fixture.h"
+#include "island/views/island_meeting_detail_model.h"
+#include "island/views/island_meeting_details_models.h"
+#include "island/views/island_meeting_session_panel_model.h"
 #include "meetings/island_meetings_navigation.h"
 #include "meetings/island_meetings_workspace.h"
+#include "platform/sim/file_chooser_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -28,7 +33,8 @@ protected:
         coordinator = make(Kind::meetings);
     }
 
-    std::unique_ptr<IslandMeetingsWorkspaceModel> page(Placement placement) {
+    std::unique_ptr<IslandMeetingsWorkspaceModel> page(
+        Placement placement, std::optional<IslandMeetingSessionPanelSource> panel = std::nullopt) {
         return std::make_unique<IslandMeetingsWorkspaceModel>(
             IslandMeetingsWorkspace{placement,
                                     navigation,
@@ -39,10 +45,28 @@ protected:
                                     *coordinator,
                                     {},
                                     [this] { ++closes; }},
-            nullptr, mainQueue);
+            nullptr, mainQueue, std::move(panel));
+    }
+
+    IslandMeetingSessionPanelSource panelSource() {
+        return {.inputs = {.coordinator = *coordinator, .settings = settings},
+                .fileChooser = chooser};
+    }
+
+    // Saves a meeting recorded in the shown day's morning.
+    Uuid saveMeeting(int hour) {
+        AssistantSessionRecord record;
+        record.id = Uuid::random();
+        record.mode = AssistantMode::meetingNotes;
+        record.startedAt = navigation.day.get() + std::chrono::hours(hour);
+        record.endedAt = record.startedAt + 30min;
+        record.title = "Sync";
+        sessions->upsert(record);
+        return record.id;
     }
 
     std::unique_ptr<AssistantCoordinator> coordinator;
+    platform::FileChooserSim chooser;
     IslandMeetingsNavigation navigation;
     testing::IslandAssistantGlanceSim glance;
     int closes = 0;
@@ -87,6 +111,39 @@ TEST_F(IslandMeetingsWorkspaceModelTest, OnlyTheStandalonePageHasAWindowToClose)
     EXPECT_TRUE(standalone->standalone());
     standalone->close();
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(IslandMeetingsWorkspaceModelTest, TheDetailColumnFollowsTheChosenRowAndTheHistory) {
+    const auto model = page(Placement::island);
+    IslandMeetingDetailModel& detail = *model->detail();
+    EXPECT_EQ(detail.kind(), "empty");
+    EXPECT_NE(qobject_cast<IslandMeetingsEmptyDetailModel*>(detail.content()), nullptr);
+
+    saveMeeting(9);
+    EXPECT_EQ(detail.kind(), "session");
+    EXPECT_EQ(detail.content(), nullptr) << "no session panel without its source";
+
+    navigation.select("no such row");
+    EXPECT_EQ(detail.kind(), "session") << "an unknown choice falls back to the default row";
+    navigation.showsHistory.set(true);
+    EXPECT_EQ(detail.kind(), "session");
+}
+
+TEST_F(IslandMeetingsWorkspaceModelTest, TheSessionPanelStaysWhileItShowsTheSameRecording) {
+    saveMeeting(9);
+    const auto model = page(Placement::standalone, panelSource());
+    IslandMeetingDetailModel& detail = *model->detail();
+    auto* panel = qobject_cast<IslandMeetingSessionPanelModel*>(detail.content());
+    ASSERT_NE(panel, nullptr);
+    QSignalSpy replaced(&detail, &IslandMeetingDetailModel::contentChanged);
+    mainQueue.advanceBy(2min);
+    glance.writingUp.set(Uuid::random());
+    EXPECT_EQ(detail.content(), panel);
+    EXPECT_EQ(replaced.count(), 0);
+
+    navigation.showsHistory.set(true);
+    EXPECT_EQ(replaced.count(), 1) << "the history shows the panel without a recording";
+    EXPECT_NE(detail.content(), panel);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "island/views/island_meeting_detail_model.h"
 #include "island/views/island_meetings_workspace_model.h"
 #include "ui/view_in_window.h"
 
@@ -12,11 +13,14 @@ namespace korvane {
 
 bool loadIslandMeetingsWorkspaceView(QQmlEngine& engine, QQuickWindow& window,
                                      const IslandMeetingsWorkspace& workspace,
-                                     IslandFloatingLayer* floating, Scheduler& mainQueue) {
+                                     IslandFloatingLayer* floating, Scheduler& mainQueue,
+                                     const IslandMeetingSessionPanelSource* sessionPanel) {
     QQuickItem* view = ui::putViewInWindow(
         engine, window,
         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandMeetingsWorkspaceView.qml")),
-        std::make_unique<IslandMeetingsWorkspaceModel>(workspace, floating, mainQueue));
+        std::make_unique<IslandMeetingsWorkspaceModel>(
+            workspace, floating, mainQueue,
+            sessionPanel ? std::optional(*sessionPanel) : std::nullopt));
     if (!view)
         return false;
     const auto fill = [view, &window] { view->setSize(window.size()); };

@@ -4,7 +4,8 @@
 // of `workspace`) into the Meetings window, filling it at every size the window takes. The view
 // model and the view live as long as the window; the engine has the Korvane.Island module; the
 // workspace's objects and `floating` (the island's floating layer, none for a page drawn whole)
-// outlive the window, and `mainQueue` too. Main thread.
+// outlive the window, and `mainQueue` too. `sessionPanel` (none: no session panel in the detail)
+// is copied. Main thread.
 
 class QQmlEngine;
 class QQuickWindow;
@@ -13,11 +14,13 @@ namespace korvane {
 
 class IslandFloatingLayer;
 class Scheduler;
+struct IslandMeetingSessionPanelSource;
 struct IslandMeetingsWorkspace;
 
 // False, with the reason logged, when the view could not be made.
 bool loadIslandMeetingsWorkspaceView(QQmlEngine& engine, QQuickWindow& window,
                                      const IslandMeetingsWorkspace& workspace,
-                                     IslandFloatingLayer* floating, Scheduler& mainQueue);
+                                     IslandFloatingLayer* floating, Scheduler& mainQueue,
+                                     const IslandMeetingSessionPanelSource* sessionPanel);
 
 }  // namespace korvane
