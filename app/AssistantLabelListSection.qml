@@ -92,14 +92,14 @@ SettingsSection {
                                 anchors.centerIn: parent
                                 width: 10
                                 height: 10
-                                radius: 5
+                                radius: width / 2
                                 color: seriesBlock.modelData.color
                             }
                             Rectangle {
                                 anchors.centerIn: parent
                                 width: 14
                                 height: 14
-                                radius: 7
+                                radius: width / 2
                                 color: "transparent"
                                 border.width: 1.5
                                 border.color: Theme.withAlpha(Theme.textPrimary, 0.8)
@@ -186,7 +186,7 @@ SettingsSection {
                     }
                     Text {
                         Layout.fillWidth: true
-                        Layout.leftMargin: 18
+                        Layout.leftMargin: Theme.historyDigestIndent
                         visible: seriesBlock.modelData.renaming && section.model.renameError !== ""
                         text: section.model.renameError
                         textFormat: Text.PlainText
@@ -196,7 +196,7 @@ SettingsSection {
                     }
                     RowLayout {
                         Layout.fillWidth: true
-                        Layout.leftMargin: 18
+                        Layout.leftMargin: Theme.historyDigestIndent
                         visible: seriesBlock.modelData.recoloring
 
                         AssistantLabelSwatches {
@@ -213,7 +213,7 @@ SettingsSection {
                     // What a meeting series still owes.
                     ColumnLayout {
                         Layout.fillWidth: true
-                        Layout.leftMargin: 18
+                        Layout.leftMargin: Theme.historyDigestIndent
                         visible: seriesBlock.modelData.expanded
                         spacing: Theme.spacingS
 

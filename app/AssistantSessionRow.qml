@@ -45,8 +45,8 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        Layout.topMargin: 3
-        Layout.bottomMargin: row.item.expanded ? 0 : 3
+        Layout.topMargin: Theme.historyRowInset
+        Layout.bottomMargin: row.item.expanded ? 0 : Theme.historyRowInset
         spacing: Theme.spacingL
 
         SymbolIcon {
@@ -108,12 +108,12 @@ ColumnLayout {
 
                         required property var modelData
 
-                        spacing: 3
+                        spacing: Theme.historyRowInset
 
                         Rectangle {
                             implicitWidth: 5
                             implicitHeight: 5
-                            radius: 2.5
+                            radius: width / 2
                             color: chip.modelData.color
                         }
                         Text {
@@ -160,7 +160,7 @@ ColumnLayout {
     ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: Theme.spacingXxs
-        Layout.bottomMargin: 3
+        Layout.bottomMargin: Theme.historyRowInset
         visible: row.item.expanded
         spacing: Theme.spacingS
 
@@ -225,7 +225,7 @@ ColumnLayout {
 
                 Layout.fillWidth: true
                 implicitHeight: cardColumn.implicitHeight + 2 * Theme.spacingM
-                radius: 7
+                radius: Theme.radiusSmall
                 color: Theme.withAlpha(Theme.textQuaternary, Theme.textQuaternary.a * 0.35)
 
                 ColumnLayout {
@@ -233,7 +233,7 @@ ColumnLayout {
 
                     anchors.fill: parent
                     anchors.margins: Theme.spacingM
-                    spacing: 3
+                    spacing: Theme.historyRowInset
 
                     RowLayout {
                         Layout.fillWidth: true

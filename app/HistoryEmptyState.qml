@@ -11,8 +11,8 @@ ColumnLayout {
     property string detail
 
     Layout.fillWidth: true
-    Layout.topMargin: 28
-    Layout.bottomMargin: 28
+    Layout.topMargin: Theme.historyEmptyStateMargin
+    Layout.bottomMargin: Theme.historyEmptyStateMargin
     spacing: Theme.spacingS
 
     SymbolIcon {

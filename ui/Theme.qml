@@ -76,6 +76,11 @@ QtObject {
     readonly property int spacingXl: 12
     readonly property int spacingXxl: 16
     readonly property int spacingXxxl: 20
+    // The History pane's rows: the inset between a row's lines and chips, the margin around its
+    // empty state, and the indent of a label series' open action items.
+    readonly property int historyRowInset: 3
+    readonly property int historyEmptyStateMargin: 28
+    readonly property int historyDigestIndent: 18
     // A sheet's symbol column, and the room between the parts of a long sheet.
     readonly property int sheetSymbolColumn: 22
     readonly property int sheetSectionSpacing: 22

@@ -50,7 +50,7 @@ IslandButton {
 
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 1
+                spacing: Theme.spacingHairline
 
                 Text {
                     Layout.fillWidth: true

@@ -182,7 +182,7 @@ Item {
                 visible: column.viewModel.rows.length > 0
                 anchors.fill: parent
                 clip: true
-                spacing: 2
+                spacing: Theme.spacingXxs
                 boundsBehavior: Flickable.StopAtBounds
                 model: column.viewModel.rows
 

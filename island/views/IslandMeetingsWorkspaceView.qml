@@ -75,10 +75,10 @@ Item {
                 anchors.fill: parent
                 spacing: Theme.spacingL
 
-                IslandCardBackground {
+                Loader {
                     Layout.preferredWidth: IslandChromeLook.meetingsListWidth
                     Layout.fillHeight: true
-                    cornerRadius: IslandChromeLook.cardCornerRadius
+                    sourceComponent: page.viewModel.listColumn ? listColumn : emptyListCard
                 }
                 IslandMeetingDetailView {
                     Layout.fillWidth: true
@@ -86,6 +86,21 @@ Item {
                     viewModel: page.viewModel.detail
                 }
             }
+        }
+    }
+
+    Component {
+        id: listColumn
+
+        IslandMeetingsListColumn {
+            viewModel: page.viewModel.listColumn
+        }
+    }
+    Component {
+        id: emptyListCard
+
+        IslandCardBackground {
+            cornerRadius: IslandChromeLook.cardCornerRadius
         }
     }
 }

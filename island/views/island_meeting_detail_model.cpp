@@ -1,5 +1,6 @@
 #include "island/views/island_meeting_detail_model.h"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -85,10 +86,16 @@ std::unique_ptr<QObject> IslandMeetingDetailModel::makeContent(
                 *choice.row, now, choice.plan, choice.canRecord, workspace_.actions);
         case Kind::missed: {
             const auto& missed = std::get<IslandMeetingRow::Missed>(choice.row->status);
-            AssistantSessionStore& sessions = workspace_.sessions;
+            const std::vector<AssistantSessionRecord>& saved = workspace_.sessions.sessions.get();
             return std::make_unique<IslandMeetingMissedDetailModel>(
                 *choice.row, missed.attachable,
-                [&sessions](const Uuid& id) { return sessions.session(id); }, workspace_.actions);
+                [&saved](const Uuid& id) -> const AssistantSessionRecord* {
+                    const auto found =
+                        std::find_if(saved.begin(), saved.end(),
+                                     [&id](const AssistantSessionRecord& s) { return s.id == id; });
+                    return found == saved.end() ? nullptr : &*found;
+                },
+                workspace_.actions);
         }
         case Kind::empty:
             break;

@@ -13,6 +13,7 @@
 #include "island/meetings/island_meeting_detail_choice.h"
 #include "island/views/island_floating_layer_object.h"
 #include "island/views/island_meeting_detail_model.h"
+#include "island/views/island_meetings_list_column_model.h"
 #include "meetings/calendar_store.h"
 #include "meetings/island_meetings_facts.h"
 #include "meetings/island_meetings_minute_refresh.h"
@@ -28,8 +29,16 @@ IslandMeetingsWorkspaceModel::IslandMeetingsWorkspaceModel(
       workspace_(std::move(workspace)),
       mainQueue_(mainQueue),
       now_(mainQueue.clock().now()),
-      detail_(std::make_unique<IslandMeetingDetailModel>(workspace_, std::move(sessionPanel),
-                                                         mainQueue)) {
+      detail_(std::make_unique<IslandMeetingDetailModel>(workspace_, sessionPanel, mainQueue)) {
+    if (sessionPanel)
+        listColumn_ =
+            std::make_unique<IslandMeetingsListColumnModel>(IslandMeetingsListColumnModel::Inputs{
+                .navigation = workspace_.navigation,
+                .coordinator = sessionPanel->inputs.coordinator,
+                .settings = workspace_.settings,
+                .sessions = workspace_.sessions,
+                .actions = workspace_.actions,
+            });
     if (floating && !standalone())
         floatingLayer_ = std::make_unique<IslandFloatingLayerObject>(*floating);
     showDetail();
@@ -70,6 +79,8 @@ void IslandMeetingsWorkspaceModel::showDetail() {
                 chosen = *found;
         }
     }
+    if (listColumn_)
+        listColumn_->setContent(rows, navigation.selectedRowID(rows), now_, facts);
     const IslandMeetingsWorkspace& workspace = workspace_;
     detail_->show(IslandMeetingDetailChoice::choose(
                       chosen, navigation, facts,

@@ -30,6 +30,7 @@ namespace korvane {
 class IslandFloatingLayer;
 class IslandFloatingLayerObject;
 class IslandMeetingDetailModel;
+class IslandMeetingsListColumnModel;
 struct IslandMeetingSessionPanelSource;
 class IslandMeetingsMinuteRefresh;
 class Scheduler;
@@ -51,6 +52,8 @@ class IslandMeetingsWorkspaceModel : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY contentChanged)
     // The detail column for the chosen row.
     Q_PROPERTY(IslandMeetingDetailModel* detail READ detail CONSTANT)
+    // The day's rows or the history; none without the meetings coordinator (a session panel).
+    Q_PROPERTY(IslandMeetingsListColumnModel* listColumn READ listColumn CONSTANT)
 
 public:
     // `floating`: the island's floating layer for the island-placed page; none draws the page
@@ -67,6 +70,7 @@ public:
     const IslandMeetingsWorkspace& workspace() const { return workspace_; }
     int revision() const { return revision_; }
     IslandMeetingDetailModel* detail() const { return detail_.get(); }
+    IslandMeetingsListColumnModel* listColumn() const { return listColumn_.get(); }
     // The moment the content was last built.
     WallTime now() const { return now_; }
 
@@ -89,6 +93,7 @@ private:
     WallTime now_{};
     std::vector<Subscription> inputs_;
     std::unique_ptr<IslandMeetingDetailModel> detail_;
+    std::unique_ptr<IslandMeetingsListColumnModel> listColumn_;
     std::unique_ptr<IslandMeetingsMinuteRefresh> minutes_;
     qreal windowPadding_ = 14;
     qreal windowCornerRadius_ = 22;
