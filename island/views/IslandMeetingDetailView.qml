@@ -8,20 +8,39 @@ IslandCardBackground {
     id: column
 
     required property IslandMeetingDetailModel viewModel
-    readonly property string kind: viewModel.kind
-    readonly property QtObject content: viewModel.content
+    // Kind and content change together: the shown view is dropped before the next one is made,
+    // so no view ever sees the other kind's model.
+    property string kind
+    property QtObject content: null
+
+    function showContent() {
+        loader.sourceComponent = undefined
+        kind = viewModel.kind
+        content = viewModel.content
+        loader.sourceComponent = content === null ? unavailable
+                               : kind === "session" ? session
+                               : kind === "coming" ? coming
+                               : kind === "missed" ? missed
+                                                   : empty
+    }
 
     cornerRadius: IslandChromeLook.cardCornerRadius
     clip: true
+    Component.onCompleted: showContent()
+
+    Connections {
+        target: column.viewModel
+
+        function onContentChanged() {
+            column.showContent()
+        }
+    }
 
     Loader {
+        id: loader
+
         anchors.fill: parent
         anchors.margins: column.kind === "session" ? 0 : Theme.spacingXl
-        sourceComponent: column.content === null ? unavailable
-                       : column.kind === "session" ? session
-                       : column.kind === "coming" ? coming
-                       : column.kind === "missed" ? missed
-                                                  : empty
     }
 
     Component {
