@@ -8,7 +8,7 @@
 #include <chrono>
 #include <memory>
 
-#include "core/manual_scheduler.h"
+#include "bench/counting_scheduler.h"
 #include "meetings/island_meetings_minute_refresh.h"
 #include "meetings/island_meetings_window.h"
 #include "platform/meetings_panel.h"
@@ -18,28 +18,6 @@ namespace korvane {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The main queue, counting the timers that fire.
-class WakeCountingScheduler final : public Scheduler {
-public:
-    void post(std::function<void()> task) override { queue.post(std::move(task)); }
-    Subscription after(Duration delay, std::function<void()> task) override {
-        return queue.after(delay, [this, task = std::move(task)] {
-            ++wakeUps;
-            task();
-        });
-    }
-    Subscription every(Duration interval, std::function<void()> task) override {
-        return queue.every(interval, [this, task = std::move(task)] {
-            ++wakeUps;
-            task();
-        });
-    }
-    const Clock& clock() const override { return queue.clock(); }
-
-    ManualScheduler queue;
-    long wakeUps = 0;
-};
 
 // A window that holds the page's minute refresh for as long as it exists.
 class PageWindow final : public platform::MeetingsPanel {
@@ -68,7 +46,7 @@ void BM_MeetingsPageWakeUpsOverADay(benchmark::State& state) {
     long open = 0;
     long closed = 0;
     for (auto _ : state) {
-        WakeCountingScheduler mainQueue;
+        bench::CountingScheduler mainQueue;
         platform::ScreensSim screens;
         IslandMeetingsWindow window({
             .mainQueue = mainQueue,
