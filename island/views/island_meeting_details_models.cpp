@@ -1,6 +1,5 @@
 #include "island/views/island_meeting_details_models.h"
 
-#include <QLocale>
 #include <QVariantMap>
 #include <utility>
 
@@ -14,8 +13,10 @@ void sendMeetingAction(const IslandMeetingsActions& actions, IslandMeetingAction
         actions.meeting(action);
 }
 
+// The process's locale, as the list column's times use it, so a meeting's time reads the same in
+// both columns.
 std::string detailsLocale() {
-    return QLocale().name().toStdString();
+    return {};
 }
 
 }  // namespace
