@@ -359,9 +359,6 @@ std::optional<ShownWindow> Journey::openMeetingsFromTheIsland() {
         return std::nullopt;
     }
     const int left = island->frame.x;
-    // The island takes clicks once its opening has settled.
-    pause(500ms);
-    input().clickAt(left + kMeetingsTabX, kBandY);
     std::optional<ShownWindow> page;
     const auto overIsland = [&] {
         for (const ShownWindow& window : programWindows())
@@ -374,7 +371,16 @@ std::optional<ShownWindow> Journey::openMeetingsFromTheIsland() {
             }
         return false;
     };
-    if (!waitFor(overIsland, 10s, "the Meetings page opens over the island"))
+    // The island takes clicks once its opening has settled; on a busy machine a click during the
+    // opening can be lost, so the tab is clicked again (harmless once it is on) until the page
+    // shows.
+    for (int attempt = 0; attempt < 3 && !page; ++attempt) {
+        pause(500ms);
+        input().clickAt(left + kMeetingsTabX, kBandY);
+        for (auto waited = 0ms; waited < 3s && !overIsland(); waited += 100ms)
+            pause(100ms);
+    }
+    if (!waitFor(overIsland, 4s, "the Meetings page opens over the island"))
         return std::nullopt;
     note("the Meetings page shows over the island");
     if (!alive("the Meetings page over the island"))
