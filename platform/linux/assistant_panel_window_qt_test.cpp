@@ -106,9 +106,8 @@ TEST_F(AssistantPanelWindowQtTest, ShowsAboveOnEveryDesktopAtItsFrameWithTheKeyb
                activeIsThePanel();
     })) << "the window manager did not put the panel above ("
         << hasState(window, "_NET_WM_STATE_ABOVE") << "), on every desktop ("
-        << (property(window, "_NET_WM_DESKTOP") == allDesktops)
-        << ") and give it the keyboard (" << panel.isKey() << ", active " << activeIsThePanel()
-        << ")";
+        << (property(window, "_NET_WM_DESKTOP") == allDesktops) << ") and give it the keyboard ("
+        << panel.isKey() << ", active " << activeIsThePanel() << ")";
 
     EXPECT_EQ(
         property(window, "_NET_WM_WINDOW_OPACITY"),
@@ -124,11 +123,15 @@ TEST_F(AssistantPanelWindowQtTest, ShowsAboveOnEveryDesktopAtItsFrameWithTheKeyb
     // Undecorated: the frame the window manager puts around it adds nothing.
     EXPECT_EQ(property(window, "_NET_FRAME_EXTENTS"), (std::vector<unsigned long>{0, 0, 0, 0}));
     // Points from the bottom-left corner: 900 - 343 - 492 = 65 pixels from the top.
+    // Qt learns the placement from the window manager's configure notice, which can come after
+    // the window is placed on a busy machine: both are awaited.
     ASSERT_TRUE(testing::processEventsUntil([&] {
         const XRectangle at = placed(window);
-        return at.x == 620 && at.y == 65 && at.width == 780 && at.height == 492;
-    })) << "placed at " << placed(window).x << "," << placed(window).y << " "
-        << placed(window).width << "x" << placed(window).height;
+        return at.x == 620 && at.y == 65 && at.width == 780 && at.height == 492 &&
+               panel.frame() == Rect{620, 343, 780, 492};
+    })) << "placed at "
+        << placed(window).x << "," << placed(window).y << " " << placed(window).width << "x"
+        << placed(window).height;
     EXPECT_EQ(panel.frame(), (Rect{620, 343, 780, 492}));
     EXPECT_FALSE(panel.canHideFromCapture());
 }
