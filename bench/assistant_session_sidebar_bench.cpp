@@ -16,16 +16,17 @@
 #include <vector>
 
 #include "assistant/assistant_session_json.h"
-#include "settings/assistant_session_selection.h"
 #include "assistant/assistant_session_sidebar_list.h"
 #include "assistant/assistant_session_store.h"
 #include "bench/allocation_counter.h"
 #include "bench/bench_sessions.h"
+#include "bench/stored_sessions.h"
 #include "core/atomic_file.h"
 #include "core/manual_scheduler.h"
 #include "core/serial_queue.h"
 #include "core/testing/temp_folder.h"
 #include "settings/assistant_label_colors.h"
+#include "settings/assistant_session_selection.h"
 
 namespace korvane {
 namespace {
@@ -34,29 +35,22 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t kSessions = 10'000;
 
-// The store over a folder of 10,000 sessions, every third one unlabeled, made once.
-struct Fixture {
-    Fixture() {
-        std::vector<AssistantSessionRecord> records;
-        for (std::size_t i = 0; i < kSessions; ++i) {
-            AssistantSessionRecord record = bench::meetingSession(kSessions - i, 20, 2);
-            record.title = fmt::format("Standup {}", kSessions - i);
-            if (i % 3 == 0)
-                record.labels.reset();
-            records.push_back(std::move(record));
-        }
-        (void)writeFileAtomically(temp.path() / "Korvane" / "assistant-sessions.json",
-                                  encodeAssistantSessionArchive(records));
-        AssistantSessionStoreEnvironment environment;
-        environment.archiveQueue = &queue;
-        store = std::make_unique<AssistantSessionStore>(temp.path() / "Korvane", mainQueue,
-                                                        environment);
+// 10,000 sessions, every third one unlabeled.
+std::vector<AssistantSessionRecord> sidebarRecords() {
+    std::vector<AssistantSessionRecord> records;
+    for (std::size_t i = 0; i < kSessions; ++i) {
+        AssistantSessionRecord record = bench::meetingSession(kSessions - i, 20, 2);
+        record.title = fmt::format("Standup {}", kSessions - i);
+        if (i % 3 == 0)
+            record.labels.reset();
+        records.push_back(std::move(record));
     }
+    return records;
+}
 
-    testing::TempFolder temp;
-    ManualScheduler mainQueue{bench::kSessionsStart + 20000h};
-    SerialQueue queue{"bench.assistant-archive"};
-    std::unique_ptr<AssistantSessionStore> store;
+// The store over a folder of those sessions, made once.
+struct Fixture : bench::StoredSessions {
+    Fixture() : StoredSessions(sidebarRecords()) {}
 };
 
 Fixture& fixture() {

@@ -25,6 +25,7 @@
 #include "assistant/saved_session_row_texts.h"
 #include "assistant/views/saved_session_list_model.h"
 #include "bench/bench_sessions.h"
+#include "bench/stored_sessions.h"
 #include "core/atomic_file.h"
 #include "core/manual_scheduler.h"
 #include "core/serial_queue.h"
@@ -93,24 +94,18 @@ using namespace std::chrono_literals;
 
 const SessionTextPlace kBenchPlace{"en_US", "America/New_York"};
 
-// A store over a real folder holding `count` sessions, made once per size.
-struct HistoryFixture {
-    HistoryFixture(std::size_t count, std::size_t lines, std::size_t answers) {
-        std::vector<AssistantSessionRecord> records;
-        for (std::size_t i = 0; i < count; ++i)
-            records.push_back(bench::meetingSession(count - i, lines, answers));
-        (void)writeFileAtomically(temp.path() / "Korvane" / "assistant-sessions.json",
-                                  encodeAssistantSessionArchive(records));
-        AssistantSessionStoreEnvironment environment;
-        environment.archiveQueue = &queue;
-        store = std::make_unique<AssistantSessionStore>(temp.path() / "Korvane", mainQueue,
-                                                        environment);
-    }
+std::vector<AssistantSessionRecord> historyRecords(std::size_t count, std::size_t lines,
+                                                   std::size_t answers) {
+    std::vector<AssistantSessionRecord> records;
+    for (std::size_t i = 0; i < count; ++i)
+        records.push_back(bench::meetingSession(count - i, lines, answers));
+    return records;
+}
 
-    testing::TempFolder temp;
-    ManualScheduler mainQueue{bench::kSessionsStart + 20000h};
-    SerialQueue queue{"bench.assistant-archive"};
-    std::unique_ptr<AssistantSessionStore> store;
+// A store over a real folder holding `count` sessions, made once per size.
+struct HistoryFixture : bench::StoredSessions {
+    HistoryFixture(std::size_t count, std::size_t lines, std::size_t answers)
+        : StoredSessions(historyRecords(count, lines, answers)) {}
 };
 
 void BM_HistoryPageOverTenThousandMatches(benchmark::State& state) {
