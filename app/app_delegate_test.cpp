@@ -191,6 +191,10 @@ protected:
                 sim.childProcesses,
                 sim.calendars,
                 sim.haptics,
+                sim.trash,
+                sim.fileViewer,
+                sim.shutterSound,
+                sim.textRecognizer,
                 nullptr};
     }
 

@@ -10,6 +10,8 @@
 #include "platform/linux/desktop_windows_x11.h"
 #include "platform/linux/event_monitors_x11.h"
 #include "platform/linux/file_chooser_qml.h"
+#include "platform/linux/file_trash_xdg.h"
+#include "platform/linux/file_viewer_dbus.h"
 #include "platform/linux/haptic_feedback_unavailable.h"
 #include "platform/linux/host_info_procfs.h"
 #include "platform/linux/key_event_tap_x11.h"
@@ -23,10 +25,12 @@
 #include "platform/linux/screen_lock_logind.h"
 #include "platform/linux/screens_x11.h"
 #include "platform/linux/secret_store_libsecret.h"
+#include "platform/linux/shutter_sound_pulse.h"
 #include "platform/linux/single_instance_dbus.h"
 #include "platform/linux/speech_analyzer_pocketsphinx.h"
 #include "platform/linux/synthetic_keyboard_xtest.h"
 #include "platform/linux/system_events_linux.h"
+#include "platform/linux/text_recognizer_tesseract.h"
 #include "platform/linux/user_notifications_dbus.h"
 #include "platform/linux/workspace_posix.h"
 #include "platform/linux/x11_input_connection.h"
@@ -41,6 +45,8 @@
 #include "platform/sim/desktop_windows_sim.h"
 #include "platform/sim/event_monitors_sim.h"
 #include "platform/sim/file_chooser_sim.h"
+#include "platform/sim/file_trash_sim.h"
+#include "platform/sim/file_viewer_sim.h"
 #include "platform/sim/haptic_feedback_sim.h"
 #include "platform/sim/host_info_sim.h"
 #include "platform/sim/key_event_tap_sim.h"
@@ -54,10 +60,12 @@
 #include "platform/sim/screen_lock_sim.h"
 #include "platform/sim/screens_sim.h"
 #include "platform/sim/secret_store_sim.h"
+#include "platform/sim/shutter_sound_sim.h"
 #include "platform/sim/single_instance_sim.h"
 #include "platform/sim/speech_analyzer_sim.h"
 #include "platform/sim/synthetic_keyboard_sim.h"
 #include "platform/sim/system_events_sim.h"
+#include "platform/sim/text_recognizer_sim.h"
 #include "platform/sim/user_notifications_sim.h"
 #include "platform/sim/workspace_sim.h"
 
@@ -99,6 +107,10 @@ struct ProgramPlatform::Adapters {
     std::unique_ptr<platform::ChildProcesses> childProcesses;
     std::unique_ptr<platform::CalendarSource> calendars;
     std::unique_ptr<platform::HapticFeedback> haptics;
+    std::unique_ptr<platform::FileTrash> trash;
+    std::unique_ptr<platform::FileViewer> fileViewer;
+    std::unique_ptr<platform::ShutterSound> shutterSound;
+    std::unique_ptr<platform::TextRecognizer> textRecognizer;
 };
 
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
@@ -134,6 +146,10 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->childProcesses,
              *adapters_->calendars,
              *adapters_->haptics,
+             *adapters_->trash,
+             *adapters_->fileViewer,
+             *adapters_->shutterSound,
+             *adapters_->textRecognizer,
              std::move(modelBackendFactory)} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
@@ -192,6 +208,13 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
         mainQueue, platform::programVdirCalendarOptions(*adapters->paths));
     // No Linux desktop service gives trackpad pulses.
     adapters->haptics = std::make_unique<platform::HapticFeedbackUnavailable>();
+    adapters->trash =
+        std::make_unique<platform::FileTrashXdg>(adapters->paths->dataHome() / "Trash");
+    adapters->fileViewer = std::make_unique<platform::FileViewerDbus>(*adapters->workspace);
+    adapters->shutterSound = std::make_unique<platform::ShutterSoundPulse>(
+        platform::ShutterSoundPulse::kThemeSound,
+        platform::ShutterSoundPulse::desktopInterfaceSoundsOn);
+    adapters->textRecognizer = std::make_unique<platform::TextRecognizerTesseract>();
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
@@ -233,6 +256,10 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->childProcesses = std::make_unique<platform::ChildProcessesSim>();
     adapters->calendars = std::make_unique<platform::CalendarSourceSim>();
     adapters->haptics = std::make_unique<platform::HapticFeedbackSim>();
+    adapters->trash = std::make_unique<platform::FileTrashSim>();
+    adapters->fileViewer = std::make_unique<platform::FileViewerSim>();
+    adapters->shutterSound = std::make_unique<platform::ShutterSoundSim>();
+    adapters->textRecognizer = std::make_unique<platform::TextRecognizerSim>();
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }

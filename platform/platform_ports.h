@@ -24,6 +24,8 @@ class DesktopAppearance;
 class DesktopWindows;
 class EventMonitors;
 class FileChooser;
+class FileTrash;
+class FileViewer;
 class HapticFeedback;
 class HostInfo;
 class KeyEventTap;
@@ -37,10 +39,12 @@ class ScreenGrabber;
 class ScreenLock;
 class Screens;
 class SecretStore;
+class ShutterSound;
 class SingleInstance;
 class SpeechAnalyzer;
 class SyntheticKeyboard;
 class SystemEvents;
+class TextRecognizer;
 class UserNotifications;
 class Workspace;
 
@@ -82,6 +86,12 @@ struct PlatformPorts {
     CalendarSource& calendars;
     // Tactile pulses of the pointing device.
     HapticFeedback& haptics;
+    // The desktop's trash, showing files in the file manager, the screenshot shutter sound and
+    // the text in pictures.
+    FileTrash& trash;
+    FileViewer& fileViewer;
+    ShutterSound& shutterSound;
+    TextRecognizer& textRecognizer;
     // Makes what runs a speech model's program (platform/ml); empty: no model runtime, so models
     // fail to load as runtimeUnavailable.
     ml::ModelBackendFactory modelBackendFactory;

@@ -16,12 +16,13 @@ namespace korvane::platform {
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.NetworkManager");
-const QString kPath = QStringLiteral("/org/freedesktop/NetworkManager");
-const QString kNetworkPathNetworkmanagerInterface = QStringLiteral("org.freedesktop.NetworkManager");
-const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString kNetworkManagerService = QStringLiteral("org.freedesktop.NetworkManager");
+const QString kNetworkManagerPath = QStringLiteral("/org/freedesktop/NetworkManager");
+const QString kNetworkPathNetworkmanagerInterface =
+    QStringLiteral("org.freedesktop.NetworkManager");
+const QString kNetworkManagerProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kMetered = QStringLiteral("Metered");
-constexpr int kCallTimeoutMs = 5000;
+constexpr int kNetworkManagerCallTimeoutMs = 5000;
 
 }  // namespace
 
@@ -37,14 +38,16 @@ class NetworkPathMonitorNetworkManager::Client final : public QObject {
 public:
     explicit Client(const std::string& busAddress)
         : connection_(DbusBusConnection::StandardBus::system, busAddress, "network-path") {
-        connection_.bus().connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"),
+        connection_.bus().connect(kNetworkManagerService, kNetworkManagerPath,
+                                  kNetworkManagerProperties, QStringLiteral("PropertiesChanged"),
                                   this,
                                   SLOT(handlePropertiesChanged(QString, QVariantMap, QStringList)));
         auto call =
-            QDBusMessage::createMethodCall(kService, kPath, kProperties, QStringLiteral("Get"));
+            QDBusMessage::createMethodCall(kNetworkManagerService, kNetworkManagerPath,
+                                           kNetworkManagerProperties, QStringLiteral("Get"));
         call << kNetworkPathNetworkmanagerInterface << kMetered;
-        auto* watcher =
-            new QDBusPendingCallWatcher(connection_.bus().asyncCall(call, kCallTimeoutMs), this);
+        auto* watcher = new QDBusPendingCallWatcher(
+            connection_.bus().asyncCall(call, kNetworkManagerCallTimeoutMs), this);
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
                          [this](QDBusPendingCallWatcher* finished) {
                              finished->deleteLater();

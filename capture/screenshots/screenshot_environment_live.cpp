@@ -1,0 +1,96 @@
+#include "capture/screenshots/screenshot_environment_live.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/executor.h"
+#include "core/logger.h"
+#include "core/scheduler.h"
+#include "platform/file_trash.h"
+#include "platform/file_viewer.h"
+#include "platform/paths.h"
+#include "platform/platform_ports.h"
+#include "platform/shutter_sound.h"
+#include "platform/synthetic_keyboard.h"
+#include "platform/text_recognizer.h"
+
+namespace korvane {
+
+namespace screenshot_environment_live {
+
+const Logger& log() {
+    static const Logger logger("app.korvane", "Screenshot");
+    return logger;
+}
+
+}  // namespace screenshot_environment_live
+
+void postPasteCommand(platform::SyntheticKeyboard& keyboard) {
+    if (!keyboard.begin())
+        return;
+    if (keyboard.focusTakesPaste())
+        if (const Result<void> pressed = keyboard.press(platform::SyntheticShortcut::paste);
+            !pressed)
+            screenshot_environment_live::log().error("Couldn't paste the screenshot: {}",
+                                                     pressed.error().message);
+    keyboard.end();
+}
+
+ScreenshotEnvironment liveScreenshotEnvironment(const platform::PlatformPorts& ports,
+                                                ScreenshotShooting& shooter, ScreenshotStore& store,
+                                                std::function<ScreenshotPreferences()> preferences,
+                                                Executor& textWork) {
+    platform::Screens& screens = ports.screens;
+    platform::SyntheticKeyboard& keyboard = ports.syntheticKeyboard;
+    platform::ShutterSound& shutter = ports.shutterSound;
+    platform::TextRecognizer& recognizer = ports.textRecognizer;
+    platform::FileTrash& trash = ports.trash;
+    platform::FileViewer& viewer = ports.fileViewer;
+    Scheduler& mainQueue = ports.mainQueue;
+    return ScreenshotEnvironment{
+        .shooter = shooter,
+        .store = store,
+        .hasPermission = [] { return true; },
+        .requestPermission = [] { return true; },
+        .preferences = std::move(preferences),
+        .pointerDisplay = [&screens] { return displayUnderPointer(screens); },
+        .pasteboard = ports.pasteboard,
+        .canPostKeys = [&keyboard] { return keyboard.canPost(); },
+        .postPaste = [&keyboard] { postPasteCommand(keyboard); },
+        .playShutter = [&shutter] { shutter.play(); },
+        .readText =
+            [&recognizer, &textWork, &mainQueue](
+                std::string png, std::function<void(std::optional<std::string>)> done) {
+                textWork.post([&recognizer, &mainQueue, png = std::move(png),
+                               done = std::move(done)]() mutable {
+                    std::optional<std::string> text = recognizer.recognizeText(png);
+                    mainQueue.post([done = std::move(done), text = std::move(text)]() mutable {
+                        done(std::move(text));
+                    });
+                });
+            },
+        .recycle =
+            [&trash](const ScreenshotEnvironment::Files& files) {
+                for (const std::filesystem::path& file : files)
+                    if (const Result<void> moved = trash.moveToTrash(file); !moved)
+                        screenshot_environment_live::log().error(
+                            "Couldn't move a screenshot to the trash: {}", moved.error().message);
+            },
+        .reveal =
+            [&viewer](const ScreenshotEnvironment::Files& files) {
+                if (const Result<void> shown = viewer.revealFiles(files); !shown)
+                    screenshot_environment_live::log().error(
+                        "Couldn't show a screenshot in the file manager: {}",
+                        shown.error().message);
+            },
+        .saveChooser = ports.fileChooser,
+        .temporaryFolder = [&paths = ports.paths] { return paths.temporaryContentFolder(); },
+        .now = [&mainQueue] { return mainQueue.clock().now(); },
+        .sleep =
+            [&mainQueue](Duration delay, std::function<void()> then) {
+                return mainQueue.after(delay, std::move(then));
+            },
+    };
+}
+
+}  // namespace korvane

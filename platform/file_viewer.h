@@ -1,0 +1,22 @@
+#pragma once
+
+// FileViewer: shows files in the desktop's file manager, each selected in its folder. Main
+// thread; returns once the file manager was asked, not when it shows the files.
+
+#include <filesystem>
+#include <vector>
+
+#include "core/result.h"
+
+namespace korvane::platform {
+
+class FileViewer {
+public:
+    virtual ~FileViewer() = default;
+
+    // Shows `files` (absolute paths) in the file manager. An empty list is refused with
+    // "invalid-argument"; "unavailable" when no file manager can be asked.
+    virtual Result<void> revealFiles(const std::vector<std::filesystem::path>& files) = 0;
+};
+
+}  // namespace korvane::platform

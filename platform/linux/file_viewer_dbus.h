@@ -1,0 +1,37 @@
+#pragma once
+
+// FileViewerDbus: shows files through the file manager's org.freedesktop.FileManager1 service on
+// the session bus (ShowItems with the files' URIs, each selected in its folder). When no file
+// manager answers there, the folder of the first file is opened with the desktop's default
+// handler instead (Workspace::open, xdg-open without a shell). The bus call is asked without
+// waiting; its answer decides the fallback later on the main thread. Main thread (the Qt event
+// loop's).
+
+#include <memory>
+#include <string>
+
+#include "platform/file_viewer.h"
+
+namespace korvane::platform {
+
+class Workspace;
+
+class FileViewerDbus final : public FileViewer {
+public:
+    // `workspace` opens the folder when the service is absent; it outlives this object. With
+    // `busAddress` set the bus at that address is used (tests run their own).
+    explicit FileViewerDbus(Workspace& workspace, std::string busAddress = {});
+    ~FileViewerDbus() override;
+    FileViewerDbus(const FileViewerDbus&) = delete;
+    FileViewerDbus& operator=(const FileViewerDbus&) = delete;
+
+    Result<void> revealFiles(const std::vector<std::filesystem::path>& files) override;
+
+private:
+    struct Connection;
+    Workspace& workspace_;
+    std::unique_ptr<Connection> connection_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace korvane::platform

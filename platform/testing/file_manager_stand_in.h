@@ -1,0 +1,54 @@
+#pragma once
+
+// FileManagerStandIn: the part of a file manager the program asks to show files, on a bus the test
+// chose (a PrivateSessionBus): it owns org.freedesktop.FileManager1 and records the URIs of each
+// ShowItems call. Test code only; link Qt6::DBus and run a QCoreApplication.
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+namespace korvane::platform::testing {
+
+class FileManagerStandIn final : public QDBusVirtualObject {
+public:
+    explicit FileManagerStandIn(const std::string& address)
+        : connection_(QDBusConnection::connectToBus(QString::fromStdString(address),
+                                                    "file-manager-stand-in")) {
+        ready_ = connection_.registerVirtualObject(kPath, this) &&
+                 connection_.registerService("org.freedesktop.FileManager1");
+    }
+    ~FileManagerStandIn() override {
+        connection_.unregisterObject(kPath);
+        connection_ = QDBusConnection(QString());
+        QDBusConnection::disconnectFromBus("file-manager-stand-in");
+    }
+    FileManagerStandIn(const FileManagerStandIn&) = delete;
+    FileManagerStandIn& operator=(const FileManagerStandIn&) = delete;
+
+    bool ready() const { return ready_; }
+    // The URIs of each ShowItems call, in order.
+    const std::vector<QStringList>& shown() const { return shown_; }
+
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.interface() != "org.freedesktop.FileManager1" ||
+            message.member() != "ShowItems" || message.arguments().size() != 2)
+            return false;
+        shown_.push_back(message.arguments().at(0).toStringList());
+        connection.send(message.createReply());
+        return true;
+    }
+
+private:
+    static constexpr const char* kPath = "/org/freedesktop/FileManager1";
+    QDBusConnection connection_;
+    bool ready_ = false;
+    std::vector<QStringList> shown_;
+};
+
+}  // namespace korvane::platform::testing
