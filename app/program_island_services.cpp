@@ -2,9 +2,11 @@
 
 #include "app/program_meetings_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "capture/screenshots/screenshot_environment_live.h"
 #include "meetings/calendar_store.h"
 #include "platform/paths.h"
 #include "platform/platform_ports.h"
+#include "settings/app_settings.h"
 
 namespace korvane::app {
 
@@ -15,8 +17,10 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
               ports.mainQueue),
       screenshotStore(platform::appSupportDirectory(ports.paths) / ScreenshotStore::kFolderName,
                       ports.mainQueue),
-      screenshot(ScreenshotCaptureService::shared(), shooter, screenshotStore, ports.screens,
-                 ports.mainQueue),
+      screenshot(liveScreenshotEnvironment(
+                     ports, shooter, screenshotStore,
+                     [] { return AppSettings::shared().screenshotPreferences(); }, screenshotText),
+                 ports.pictureCodec, screenshotPictures, ports.mainQueue),
       assistant(AssistantCoordinator::panel(), AssistantCoordinator::meetings(), ports.mainQueue),
       meetingSoon(ports.mainQueue, sharedCalendarStore()),
       cleaningPanels(windows),

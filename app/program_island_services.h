@@ -1,7 +1,8 @@
 #pragma once
 
 // ProgramIslandServices: the island's services in the program. Where a service's desktop side is
-// built it is that service (the screenshot shelf over the shooter and the screen capture service,
+// built it is that service (the screenshot tool over the shooter and the desktop's clipboard,
+// trash, file manager, shutter sound and text recognition,
 // the calendar store, screen cleaning over the keyboard lock, the assistant glance over the
 // coordinators, the meeting countdown with its own panel, the Meetings window); every other one is
 // the product form in its own folder, which answers "not available" or empty and records nothing.
@@ -21,6 +22,7 @@
 #include "capture/screenshots/screenshot_shelf_service.h"
 #include "capture/screenshots/screenshot_shooter.h"
 #include "capture/screenshots/screenshot_store.h"
+#include "core/serial_queue.h"
 #include "island/island_services.h"
 #include "island/meetings/calendar_meeting_soon_service.h"
 #include "island/notices/unavailable_island_alert_service.h"
@@ -73,6 +75,9 @@ struct ProgramIslandServices {
     ScreenshotShooter shooter;
     // The shelf's pictures and list, in "Korvane/Screenshots" of the data folder.
     ScreenshotStore screenshotStore;
+    // Recognises the text in screenshots, and makes their thumbnails, cards and JPEG copies.
+    SerialQueue screenshotText{"app.korvane.screenshot-text"};
+    SerialQueue screenshotPictures{"app.korvane.screenshot-pictures"};
     ScreenshotShelfService screenshot;
     UnavailableNowPlayingService nowPlaying;
     UnavailableKeepAwakeService keepAwake;

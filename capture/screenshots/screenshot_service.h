@@ -84,8 +84,9 @@ public:
     // The display id of the screen under the pointer, else of the main screen.
     virtual std::uint32_t displayUnderPointer() = 0;
 
-    // The shelf record with that id, if any.
-    std::optional<ScreenshotRecord> record(Uuid id) const {
+    // The shelf record with that id, if any (the service adds the picture it keeps off the
+    // shelf).
+    virtual std::optional<ScreenshotRecord> record(Uuid id) const {
         for (const ScreenshotRecord& candidate : shelf.get().records)
             if (candidate.id == id)
                 return candidate;

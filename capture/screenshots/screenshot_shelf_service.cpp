@@ -1,265 +1,334 @@
 #include "capture/screenshots/screenshot_shelf_service.h"
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "capture/screenshots/screenshot_file_name.h"
-#include "core/clock.h"
-#include "core/scheduler.h"
+#include "capture/screenshots/screenshot_pictures.h"
+#include "capture/screenshots/screenshot_store.h"
+#include "core/executor.h"
+#include "core/logger.h"
 
 namespace korvane {
 
-ScreenshotShelfService::ScreenshotShelfService(const ScreenshotCaptureService& capture,
-                                               ScreenshotShooting& shooter, ScreenshotStore& store,
-                                               platform::Screens& screens, Scheduler& mainQueue)
-    : capture_(capture),
-      shooter_(shooter),
-      store_(store),
-      screens_(screens),
-      mainQueue_(mainQueue) {
-    shelf.set(storedShelf());
-    isLoaded = true;
+namespace screenshot_shelf_service {
+
+const Logger& log() {
+    static const Logger logger("app.korvane", "Screenshot");
+    return logger;
 }
 
-ScreenshotShelf ScreenshotShelfService::storedShelf() {
-    return ScreenshotShelf(store_.loadShelf());
+std::string shooterErrorText(const Error& error) {
+    return error.message.empty() ? error.code : error.message;
 }
+
+}  // namespace screenshot_shelf_service
+
+ScreenshotShelfService::ScreenshotShelfService(ScreenshotEnvironment environment,
+                                               const platform::PictureCodec& codec,
+                                               Executor& pictureWork, Executor& mainQueue)
+    : environment_(std::move(environment)),
+      codec_(codec),
+      pictureWork_(pictureWork),
+      mainQueue_(mainQueue) {}
 
 ScreenshotShelfService::~ScreenshotShelfService() {
     *alive_ = false;
 }
 
+void ScreenshotShelfService::loadIfNeeded() {
+    if (isLoaded)
+        return;
+    isLoaded = true;
+    shelf.set(storedShelf());
+}
+
+ScreenshotShelf ScreenshotShelfService::storedShelf() {
+    return ScreenshotShelf(environment_.store.loadShelf());
+}
+
+std::function<bool()> ScreenshotShelfService::isAlive() const {
+    return [alive = alive_] { return *alive; };
+}
+
+std::function<bool()> ScreenshotShelfService::runIsCurrent(std::uint64_t run) const {
+    return [this, alive = alive_, run] { return *alive && run == run_; };
+}
+
 void ScreenshotShelfService::take(ScreenshotMode mode, std::optional<ScreenshotDelay> delay) {
-    if (status.get().kind != Status::Kind::idle)
-        return;
-    // The text in an area needs text recognition, which this program does not run yet.
-    if (mode == ScreenshotMode::text) {
-        reportUnavailable();
+    loadIfNeeded();
+    switch (status.get().kind) {
+        case Status::Kind::countingDown:
+            // The same shortcut pressed again stops the countdown.
+            cancel();
+            return;
+        case Status::Kind::capturing:
+        case Status::Kind::reading:
+            return;
+        case Status::Kind::idle:
+            break;
+    }
+    if (!environment_.hasPermission()) {
+        environment_.requestPermission();
+        preview.set(ScreenshotPreview{ScreenshotPreview::Failure{ScreenshotFailure::permission}});
+        if (didCapture)
+            didCapture();
         return;
     }
+    preview.set(std::nullopt);
     // Only a whole screen waits: an area or a window is picked by the user when they are ready.
-    if (!delay || mode != ScreenshotMode::screen) {
-        capture(mode);
-        return;
-    }
-    const Duration wait = delayLength(*delay);
-    const WallTime endsAt =
-        mainQueue_.clock().now() + std::chrono::duration_cast<WallTime::duration>(wait);
-    status.set(Status{.kind = Status::Kind::countingDown, .endsAt = endsAt, .mode = mode});
-    countdown_ = mainQueue_.after(wait, [this, mode] {
+    if (delay && mode == ScreenshotMode::screen)
+        beginCountdown(*delay);
+    else
+        beginCapture(mode, true);
+}
+
+void ScreenshotShelfService::beginCountdown(ScreenshotDelay delay) {
+    const std::uint64_t run = ++run_;
+    const Duration wait = delayLength(delay);
+    const WallTime deadline =
+        environment_.now() + std::chrono::duration_cast<WallTime::duration>(wait);
+    status.set(Status{
+        .kind = Status::Kind::countingDown, .endsAt = deadline, .mode = ScreenshotMode::screen});
+    stripState.set(ScreenshotStripState{deadline});
+    if (willCapture)
+        willCapture(ScreenshotMode::screen);
+    countdownTask_ = environment_.sleep(wait, [this, current = runIsCurrent(run)] {
+        if (!current())
+            return;
+        countdownTask_.reset();
+        stripState.set(std::nullopt);
         status.set(Status{});
-        capture(mode);
+        beginCapture(ScreenshotMode::screen, false);
     });
 }
 
 void ScreenshotShelfService::cancel() {
-    if (status.get().kind == Status::Kind::capturing) {
-        // The late answer of the interrupted capture is dropped; no hook is told.
-        ++run_;
-        shooter_.cancel();
-        status.set(Status{});
-        return;
-    }
-    if (status.get().kind != Status::Kind::countingDown)
-        return;
-    countdown_.reset();
-    status.set(Status{});
-    if (didEndWithoutPicture)
-        didEndWithoutPicture();
-}
-
-std::optional<ScreenshotTarget> ScreenshotShelfService::targetFor(ScreenshotMode mode) {
-    if (mode == ScreenshotMode::window)
-        return ScreenshotTarget::frontWindow();
-    const std::vector<platform::Screen> all = screens_.screens();
-    if (all.empty())
-        return std::nullopt;
-    const std::uint32_t index = displayUnderPointer();
-    return ScreenshotTarget::screen(all[std::min<std::size_t>(index, all.size() - 1)].frame);
-}
-
-void ScreenshotShelfService::capture(ScreenshotMode mode) {
-    if (mode != ScreenshotMode::window) {
-        captureWithShooter(mode);
-        return;
-    }
-    const std::optional<ScreenshotTarget> target = targetFor(mode);
-    if (!target) {
-        endWithout(ScreenshotFailure::failed);
-        return;
-    }
-    status.set(Status{.kind = Status::Kind::capturing, .mode = mode});
-    if (willCapture)
-        willCapture(mode);
-    capture_.capture(*target, [this, mode, alive = alive_,
-                               run = ++run_](ScreenshotCaptureService::CaptureResult result) {
-        if (!*alive || run != run_)
+    switch (status.get().kind) {
+        case Status::Kind::idle:
+        case Status::Kind::reading:
             return;
-        status.set(Status{});
-        if (!result) {
-            const bool refused =
-                result.error() == ScreenshotCaptureService::CaptureError::permissionDenied;
-            endWithout(refused ? ScreenshotFailure::permission : ScreenshotFailure::failed);
+        case Status::Kind::countingDown:
+            ++run_;
+            countdownTask_.reset();
+            stripState.set(std::nullopt);
+            status.set(Status{});
             return;
-        }
-        keep(mode, std::move(result).value());
-    });
+        case Status::Kind::capturing:
+            // The late answer of the interrupted capture is dropped by the run number; no callback.
+            ++run_;
+            environment_.shooter.cancel();
+            status.set(Status{});
+            return;
+    }
 }
 
-void ScreenshotShelfService::captureWithShooter(ScreenshotMode mode) {
-    const std::optional<ScreenshotTarget> screen =
-        mode == ScreenshotMode::screen ? targetFor(mode) : std::nullopt;
-    if (mode == ScreenshotMode::screen && !screen) {
-        endWithout(ScreenshotFailure::failed);
-        return;
-    }
-    status.set(Status{.kind = Status::Kind::capturing, .mode = mode});
-    if (willCapture)
-        willCapture(mode);
+void ScreenshotShelfService::beginCapture(ScreenshotMode mode, bool tell) {
     const std::uint64_t run = ++run_;
-    const auto current = [this, alive = alive_, run] { return *alive && run == run_; };
+    status.set(Status{.kind = Status::Kind::capturing, .mode = mode});
+    if (tell && willCapture)
+        willCapture(mode);
+    const ScreenshotPreferences preferences = environment_.preferences();
     if (mode == ScreenshotMode::screen) {
-        shooter_.captureDisplay(
-            *screen->display,
-            windowsToLeaveOut ? windowsToLeaveOut() : std::vector<std::uint32_t>{},
-            [this, current](Result<ScreenshotShot> shot) {
-                if (!current())
-                    return;
-                status.set(Status{});
-                if (!shot)
-                    endWithout(ScreenshotFailure::failed);
-                else
-                    keepShot(ScreenshotMode::screen, std::move(shot).value());
-            });
+        captureScreen(run, preferences);
         return;
     }
-    shooter_.capture(mode, true,
-                     [this, current, mode](Result<ScreenshotShooting::Outcome> outcome) {
-                         if (!current())
-                             return;
-                         status.set(Status{});
-                         if (!outcome) {
-                             endWithout(ScreenshotFailure::failed);
-                         } else if (outcome->kind == ScreenshotShooting::Outcome::Kind::shot) {
-                             keepShot(mode, std::move(outcome->shot));
-                         } else if (didEndWithoutPicture) {
-                             didEndWithoutPicture();
-                         }
-                     });
+    environment_.shooter.capture(
+        mode, preferences.windowShadow,
+        [this, current = runIsCurrent(run), mode, preferences,
+         run](Result<ScreenshotShooting::Outcome> outcome) {
+            if (!current())
+                return;
+            if (!outcome) {
+                endWithFailure(screenshot_shelf_service::shooterErrorText(outcome.error()));
+                return;
+            }
+            switch (outcome->kind) {
+                case ScreenshotShooting::Outcome::Kind::shot:
+                    handleShot(std::move(outcome->shot), mode, preferences, run);
+                    return;
+                case ScreenshotShooting::Outcome::Kind::cancelled:
+                    status.set(Status{});
+                    if (didEndWithoutPicture)
+                        didEndWithoutPicture();
+                    return;
+                case ScreenshotShooting::Outcome::Kind::copiedBySystem:
+                    status.set(Status{});
+                    environment_.playShutter();
+                    sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::copiedBySystem});
+                    if (didEndWithoutPicture)
+                        didEndWithoutPicture();
+                    return;
+            }
+        });
 }
 
-void ScreenshotShelfService::keepShot(ScreenshotMode mode, ScreenshotShot shot) {
-    const WallTime now = mainQueue_.clock().now();
-    const ScreenshotRecord record{
+void ScreenshotShelfService::captureScreen(std::uint64_t run,
+                                           const ScreenshotPreferences& preferences) {
+    const std::optional<ScreenshotDisplay> display = environment_.pointerDisplay();
+    if (!display) {
+        endWithFailure("no display to capture");
+        return;
+    }
+    std::vector<std::uint32_t> leavingOut =
+        windowsToLeaveOut ? windowsToLeaveOut() : std::vector<std::uint32_t>{};
+    environment_.shooter.captureDisplay(
+        display->screen.frame, std::move(leavingOut),
+        [this, current = runIsCurrent(run), preferences, run](Result<ScreenshotShot> shot) {
+            if (!current())
+                return;
+            if (!shot)
+                endWithFailure(screenshot_shelf_service::shooterErrorText(shot.error()));
+            else
+                handleShot(std::move(shot).value(), ScreenshotMode::screen, preferences, run);
+        });
+}
+
+void ScreenshotShelfService::endWithFailure(const std::string& reason) {
+    screenshot_shelf_service::log().error("Screenshot failed: {}", reason);
+    status.set(Status{});
+    preview.set(ScreenshotPreview{ScreenshotPreview::Failure{ScreenshotFailure::failed}});
+    if (didCapture)
+        didCapture();
+}
+
+void ScreenshotShelfService::handleShot(ScreenshotShot shot, ScreenshotMode mode,
+                                        ScreenshotPreferences preferences, std::uint64_t run) {
+    environment_.playShutter();
+    if (mode == ScreenshotMode::text) {
+        recogniseText(std::move(shot.png), run);
+        return;
+    }
+    const WallTime now = environment_.now();
+    ScreenshotRecord record{
         .id = Uuid::random(),
         .date = now,
         .mode = mode,
         .pixelWidth = shot.pixelWidth,
         .pixelHeight = shot.pixelHeight,
         .scale = shot.scale,
-        .fileName = screenshotFileName(now, {}) + ".png",
+        .fileName = safeFileName(screenshotFileName(now, {})) + ".png",
     };
-    putOnShelf(record, std::move(shot.png));
-}
-
-void ScreenshotShelfService::keep(ScreenshotMode mode, AssistantScreenshot picture) {
-    const ScreenshotRecord record{
-        .id = picture.id,
-        .date = picture.capturedAt,
-        .mode = mode,
-        .pixelWidth = picture.pixelSize.width,
-        .pixelHeight = picture.pixelSize.height,
-        .scale = picture.captureScale,
-        .fileName = screenshotFileName(picture.capturedAt, {}) + ".png",
-    };
-    putOnShelf(record, std::move(picture.archiveData));
-}
-
-void ScreenshotShelfService::putOnShelf(const ScreenshotRecord& record, std::string png) {
-    // Queued in this order on the store's queue: the picture, the pictures pushed off, the list.
-    store_.write(std::move(png), record);
-    ScreenshotShelf now = shelf.get();
-    store_.remove(now.add(record));
-    store_.save(now.records);
-    shelf.set(std::move(now));
-    preview.set(ScreenshotPreview{ScreenshotPreview::Picture{record}});
-    if (didCapture)
-        didCapture();
-}
-
-void ScreenshotShelfService::endWithout(ScreenshotFailure reason) {
-    status.set(Status{});
-    preview.set(ScreenshotPreview{ScreenshotPreview::Failure{reason}});
-    if (didEndWithoutPicture)
-        didEndWithoutPicture();
-}
-
-void ScreenshotShelfService::reportUnavailable() {
-    if (report)
-        report(ScreenshotReport{.kind = ScreenshotReport::Kind::unavailable});
-}
-
-void ScreenshotShelfService::copy(Uuid) {
-    reportUnavailable();
-}
-
-void ScreenshotShelfService::paste(Uuid, std::function<void(bool pasted)> done) {
-    done(false);
-}
-
-void ScreenshotShelfService::save(Uuid) {
-    reportUnavailable();
-}
-
-void ScreenshotShelfService::saveAs(Uuid) {
-    reportUnavailable();
-}
-
-void ScreenshotShelfService::copyText(Uuid) {
-    reportUnavailable();
-}
-
-void ScreenshotShelfService::showInFinder(Uuid) {
-    reportUnavailable();
-}
-
-void ScreenshotShelfService::deleteScreenshot(Uuid id) {
-    ScreenshotShelf now = shelf.get();
-    const std::optional<ScreenshotRecord> removed = now.remove(id);
-    if (!removed)
-        return;
-    store_.remove({*removed});
-    store_.save(now.records);
-    shelf.set(std::move(now));
-    if (report)
-        report(ScreenshotReport{.kind = ScreenshotReport::Kind::deleted});
-}
-
-void ScreenshotShelfService::loadPicture(
-    const ScreenshotRecord& record, std::function<void(std::optional<ScreenshotPicture>)> done) {
-    if (!this->record(record.id)) {
-        done(std::nullopt);
-        return;
-    }
-    store_.data(record, [done = std::move(done)](std::optional<std::string> png) {
-        if (!png) {
-            done(std::nullopt);
-            return;
+    if (preferences.copiesToClipboard)
+        copyPicture(shot.png, record.id);
+    std::optional<ScreenshotReport> saveReport;
+    if (preferences.savesToFolder) {
+        const Result<SavedFile> saved = writeIntoUserFolder(shot.png, record, preferences);
+        if (saved) {
+            record.savedPath = saved->path.string();
+            savedFiles_[record.id.toString()] = saved->identity;
+        } else if (isPermissionError(saved.error())) {
+            saveReport = ScreenshotReport{.kind = ScreenshotReport::Kind::saveNotAllowed,
+                                          .folder = folderDisplayName(preferences)};
+        } else {
+            saveReport = ScreenshotReport{.kind = ScreenshotReport::Kind::saveFailed};
         }
-        done(ScreenshotPicture{std::vector<std::uint8_t>(png->begin(), png->end())});
+    }
+    if (preferences.keepsRecents) {
+        setLoose(std::nullopt);
+        // Queued in this order on the store's queue: the picture, the pictures pushed off, the
+        // list.
+        environment_.store.write(shot.png, record);
+        ScreenshotShelf now = shelf.get();
+        forget(now.add(record));
+        environment_.store.save(now.records);
+        shelf.set(std::move(now));
+    } else {
+        setLoose(Loose{record, shot.png});
+    }
+    // The thumbnail is made off the main thread; the run may have moved on meanwhile (a cancel
+    // does nothing while the status is capturing, but a newer service run must not be told).
+    // The work queue may run this after the service is gone: it touches only the codec and the
+    // main queue, which outlive the service.
+    pictureWork_.post([this, &codec = codec_, &mainQueue = mainQueue_, alive = alive_,
+                       current = runIsCurrent(run), record, png = std::move(shot.png),
+                       saveReport]() mutable {
+        std::optional<platform::EncodedPicture> made = screenshotThumbnail(codec, png);
+        mainQueue.post([this, alive, current, record, made = std::move(made), saveReport] {
+            if (!*alive)
+                return;
+            const std::string key = record.id.toString();
+            if (made && this->record(record.id))
+                thumbnails_[key] = *made;
+            else
+                thumbnails_.erase(key);
+            if (!current())
+                return;
+            finishPicture(record, saveReport);
+        });
     });
 }
 
+void ScreenshotShelfService::finishPicture(const ScreenshotRecord& taken,
+                                           std::optional<ScreenshotReport> saveReport) {
+    status.set(Status{});
+    // The record as it stands now: an action while the thumbnail was made may have changed it.
+    preview.set(ScreenshotPreview{ScreenshotPreview::Picture{record(taken.id).value_or(taken)}});
+    if (didCapture)
+        didCapture();
+    if (saveReport)
+        sendReport(*saveReport);
+}
+
+void ScreenshotShelfService::recogniseText(std::string png, std::uint64_t run) {
+    status.set(Status{.kind = Status::Kind::reading});
+    environment_.readText(std::move(png),
+                          [this, current = runIsCurrent(run)](std::optional<std::string> text) {
+                              if (!current())
+                                  return;
+                              status.set(Status{});
+                              if (text) {
+                                  copyTextToPasteboard(*text);
+                                  preview.set(ScreenshotPreview{ScreenshotPreview::Text{*text}});
+                              } else {
+                                  preview.set(ScreenshotPreview{ScreenshotPreview::NoText{}});
+                              }
+                              if (didCapture)
+                                  didCapture();
+                          });
+}
+
+void ScreenshotShelfService::setLoose(std::optional<Loose> loose) {
+    // The picture that stops being loose goes with its thumbnail and cards: nothing else would
+    // ever remove them.
+    if (loose_ && (!loose || loose->record.id != loose_->record.id)) {
+        forgetPictures(loose_->record.id);
+        // Its copy for dragging out, if one was made, is not needed any more.
+        if (const Result<std::filesystem::path> temporary = environment_.temporaryFolder()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(
+                *temporary / kLooseFolderName / loose_->record.id.toString(), ignored);
+        }
+    }
+    loose_ = std::move(loose);
+}
+
+void ScreenshotShelfService::forget(const std::vector<ScreenshotRecord>& records) {
+    environment_.store.remove(records);
+    for (const ScreenshotRecord& gone : records)
+        forgetPictures(gone.id);
+}
+
+void ScreenshotShelfService::forgetPictures(Uuid id) {
+    thumbnails_.erase(id.toString());
+    std::erase_if(cards_, [&](const auto& entry) { return entry.first.id == id; });
+}
+
 std::uint32_t ScreenshotShelfService::displayUnderPointer() {
-    const std::optional<platform::ScreenPoint> pointer = screens_.pointerLocation();
-    if (!pointer)
-        return 0;
-    const std::vector<platform::Screen> all = screens_.screens();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i].frame.contains(*pointer))
-            return static_cast<std::uint32_t>(i);
-    return 0;
+    const std::optional<ScreenshotDisplay> display = environment_.pointerDisplay();
+    return display ? display->number : 0;
+}
+
+std::optional<ScreenshotRecord> ScreenshotShelfService::record(Uuid id) const {
+    if (std::optional<ScreenshotRecord> found = shelf.get().record(id))
+        return found;
+    if (loose_ && loose_->record.id == id)
+        return loose_->record;
+    return std::nullopt;
+}
+
+void ScreenshotShelfService::sendReport(ScreenshotReport outcome) {
+    if (report)
+        report(outcome);
 }
 
 }  // namespace korvane

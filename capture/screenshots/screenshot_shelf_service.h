@@ -1,41 +1,63 @@
 #pragma once
 
-// ScreenshotShelfService: the island's screenshot tool. An area is drawn with the selection tool
-// and the screen under the pointer is grabbed without the island's windows, both through the
-// shooter; the front window comes from the screen capture service. Captures run at once or, for
-// the screen, after a delay, and the pictures of this run stay on the shelf (newest first, at
-// most ScreenshotShelf::limit) in the screenshot store, which keeps them across runs. Recognising
-// text is not available here yet: taking it reports `unavailable`; so do copying, saving and
-// revealing a picture, and pasting answers false. Main thread: called there, its hooks and
-// published values change there.
+// ScreenshotShelfService: the island's screenshot tool. An area, a window (clicked in the
+// selection tool) or the text in an area comes from the shooter's selection tool, the whole
+// screen under the pointer from the shooter's display grab without the island's windows, at once
+// or after a countdown. Each picture plays the shutter sound and, as the settings say, is copied
+// to the clipboard, saved into the user's folder and kept on the shelf (newest first, at most
+// ScreenshotShelf::limit) in the screenshot store, which keeps it across runs; with recent
+// pictures not kept it stays "loose", in memory only, until the next picture. A text capture
+// copies the recognised text instead. Later, a shelf picture is copied, pasted into the front
+// application, saved (or Saved As through the save chooser), shown in the file manager, read for
+// its text, replaced after markup or deleted (its saved copy to the trash).
+//
+// A capture or countdown keeps the run number it began with and acts on its answer only while
+// that is still the current run; so does each later step that waits (the thumbnail, the text).
+// The saved copy of a picture is deleted or rewritten only while it is the very file that was
+// written (device, inode, size and time as written); after a restart, or once the user changed
+// it, it is left alone.
+//
+// Main thread: called there, its callbacks and published values change there.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
-#include "capture/screenshots/screenshot_capture_service.h"
+#include "capture/screenshots/screenshot_card.h"
+#include "capture/screenshots/screenshot_environment.h"
+#include "capture/screenshots/screenshot_folder_writer.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "capture/screenshots/screenshot_shooter.h"
-#include "capture/screenshots/screenshot_store.h"
 #include "core/observable.h"
-#include "platform/screens.h"
+#include "platform/picture_codec.h"
 
 namespace korvane {
 
-class Scheduler;
+class Executor;
 
 class ScreenshotShelfService final : public ScreenshotService {
 public:
-    // `capture` grabs the front window, `shooter` takes areas and screens, `store` keeps the
-    // shelf (read here, once), `screens` says where the pointer and the screens are, `mainQueue`
-    // runs the delays. All outlive the service.
-    ScreenshotShelfService(const ScreenshotCaptureService& capture, ScreenshotShooting& shooter,
-                           ScreenshotStore& store, platform::Screens& screens,
-                           Scheduler& mainQueue);
+    // The most cards kept; the cache is emptied when it holds this many.
+    static constexpr std::size_t kCardCacheLimit = 64;
+    // The clipboard type that tells clipboard managers which program copied, and its value.
+    static constexpr const char* kPasteboardSourceType = "org.nspasteboard.source";
+    static constexpr const char* kPasteboardSource = "app.korvane";
+    // The folder, in the private temporary folder, of the loose picture's copy for dragging out.
+    static constexpr const char* kLooseFolderName = "Korvane Screenshots";
+
+    // `codec` makes thumbnails, cards and JPEG copies on `pictureWork`, whose answers come back
+    // through `mainQueue`. All outlive the service.
+    ScreenshotShelfService(ScreenshotEnvironment environment, const platform::PictureCodec& codec,
+                           Executor& pictureWork, Executor& mainQueue);
     ~ScreenshotShelfService() override;
 
+    // Reads the shelf from the store the first time; later calls do nothing.
+    void loadIfNeeded();
     ScreenshotShelf storedShelf() override;
 
     void take(ScreenshotMode mode, std::optional<ScreenshotDelay> delay) override;
@@ -50,28 +72,86 @@ public:
     void deleteScreenshot(Uuid id) override;
     void loadPicture(const ScreenshotRecord& record,
                      std::function<void(std::optional<ScreenshotPicture>)> done) override;
+    // The shelf record with that id, else the loose one.
+    std::optional<ScreenshotRecord> record(Uuid id) const override;
+
+    // Removes every shelf record and its files; the loose picture stays.
+    void clearShelf();
+    // Takes in an edited picture (after markup): new size and revision, the saved copy and the
+    // clipboard follow when they still hold the old picture.
+    void replacePicture(Uuid id, std::string png);
+    // A file of the picture, for dragging it out; a loose picture is written into the private
+    // temporary folder first. None when there is no such picture or it could not be written.
+    std::optional<std::filesystem::path> fileURL(Uuid id);
+    // Whether the clipboard still holds the picture this service copied under that id.
+    bool isOnPasteboard(Uuid id) const;
+
+    std::optional<platform::EncodedPicture> cachedThumbnail(Uuid id) const;
+    void thumbnail(Uuid id, std::function<void(std::optional<platform::EncodedPicture>)> done);
+    std::optional<platform::EncodedPicture> cachedCard(const ScreenshotCardKey& key) const;
+    void card(const ScreenshotCardKey& key,
+              std::function<void(std::optional<platform::EncodedPicture>)> done);
 
     // The position, in the desktop's screen list, of the screen under the pointer (0 without one).
     std::uint32_t displayUnderPointer() override;
 
-private:
-    void capture(ScreenshotMode mode);
-    void captureWithShooter(ScreenshotMode mode);
-    void keep(ScreenshotMode mode, AssistantScreenshot picture);
-    void keepShot(ScreenshotMode mode, ScreenshotShot shot);
-    void putOnShelf(const ScreenshotRecord& record, std::string png);
-    void endWithout(ScreenshotFailure reason);
-    void reportUnavailable();
-    std::optional<ScreenshotTarget> targetFor(ScreenshotMode mode);
+    // Shelf records whose text copyText() is reading now.
+    Observable<std::vector<Uuid>> readingText;
 
-    const ScreenshotCaptureService& capture_;
-    ScreenshotShooting& shooter_;
-    ScreenshotStore& store_;
-    platform::Screens& screens_;
-    Scheduler& mainQueue_;
-    Subscription countdown_;
-    // Grows with each capture and each cancel: an answer that comes for an older run is dropped.
+private:
+    struct Loose {
+        ScreenshotRecord record;
+        std::string png;
+    };
+    struct Copied {
+        Uuid id;
+        std::int64_t changeCount = 0;
+    };
+    // Whether the service, and the run an answer belongs to, are still there.
+    std::function<bool()> runIsCurrent(std::uint64_t run) const;
+    std::function<bool()> isAlive() const;
+
+    void beginCountdown(ScreenshotDelay delay);
+    void beginCapture(ScreenshotMode mode, bool tell);
+    void captureScreen(std::uint64_t run, const ScreenshotPreferences& preferences);
+    void endWithFailure(const std::string& reason);
+    void handleShot(ScreenshotShot shot, ScreenshotMode mode, ScreenshotPreferences preferences,
+                    std::uint64_t run);
+    void recogniseText(std::string png, std::uint64_t run);
+    void finishPicture(const ScreenshotRecord& record, std::optional<ScreenshotReport> saveReport);
+
+    // The actions' shared steps.
+    void withPicture(Uuid id, std::function<void(std::optional<std::string>)> done);
+    void copyPicture(const std::string& png, Uuid id);
+    void copyTextToPasteboard(const std::string& text);
+    Result<SavedFile> writeIntoUserFolder(const std::string& png, const ScreenshotRecord& record,
+                                          const ScreenshotPreferences& preferences);
+    void writeSavedCopyAs(ScreenshotRecord record, const std::string& png,
+                          const std::filesystem::path& destination, ScreenshotFileFormat format);
+    std::optional<std::filesystem::path> ownSavedCopy(const ScreenshotRecord& record) const;
+    void updateRecord(const ScreenshotRecord& record);
+    void forget(const std::vector<ScreenshotRecord>& records);
+    void forgetPictures(Uuid id);
+    void setLoose(std::optional<Loose> loose);
+    void sendReport(ScreenshotReport outcome);
+    std::string folderDisplayName(const ScreenshotPreferences& preferences) const;
+    std::optional<std::string> prepared(const std::string& png, ScreenshotFileFormat format,
+                                        double scale) const;
+
+    ScreenshotEnvironment environment_;
+    const platform::PictureCodec& codec_;
+    Executor& pictureWork_;
+    Executor& mainQueue_;
+    Subscription countdownTask_;
+    // Grows with each countdown, capture and cancel: an answer that comes for an older run is
+    // dropped.
     std::uint64_t run_ = 0;
+    std::optional<Loose> loose_;
+    std::optional<Copied> copied_;
+    // The saved copies this run wrote, as written.
+    std::unordered_map<std::string, SavedFileIdentity> savedFiles_;
+    std::unordered_map<std::string, platform::EncodedPicture> thumbnails_;
+    std::unordered_map<ScreenshotCardKey, platform::EncodedPicture> cards_;
     // Answers that come after the service is gone find this false.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,0 +1,478 @@
+// ScreenshotShelfService: what the user does later with a picture of the shelf (or the loose
+// one): copy, paste, save, Save As, show, read its text, delete, clear the shelf, replace it after
+// markup, drag it out, and its thumbnails and cards.
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "capture/screenshots/screenshot_file_name.h"
+#include "capture/screenshots/screenshot_pictures.h"
+#include "capture/screenshots/screenshot_shelf_service.h"
+#include "capture/screenshots/screenshot_store.h"
+#include "core/atomic_file.h"
+#include "core/executor.h"
+#include "core/logger.h"
+#include "platform/file_chooser.h"
+#include "platform/pasteboard.h"
+
+namespace korvane {
+
+namespace screenshot_shelf_actions {
+
+const Logger& log() {
+    static const Logger logger("app.korvane", "Screenshot");
+    return logger;
+}
+
+platform::PictureRendition::Encoding encodingOf(ScreenshotFileFormat format) {
+    return format == ScreenshotFileFormat::jpeg ? platform::PictureRendition::Encoding::jpeg
+                                                : platform::PictureRendition::Encoding::png;
+}
+
+std::string extensionOf(ScreenshotFileFormat format) {
+    return format == ScreenshotFileFormat::jpeg ? "jpg" : "png";
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+}  // namespace screenshot_shelf_actions
+
+void ScreenshotShelfService::withPicture(Uuid id,
+                                         std::function<void(std::optional<std::string>)> done) {
+    if (loose_ && loose_->record.id == id) {
+        done(loose_->png);
+        return;
+    }
+    const std::optional<ScreenshotRecord> found = shelf.get().record(id);
+    if (!found) {
+        done(std::nullopt);
+        return;
+    }
+    environment_.store.data(
+        *found, [alive = alive_, done = std::move(done)](std::optional<std::string> png) {
+            if (*alive)
+                done(std::move(png));
+        });
+}
+
+void ScreenshotShelfService::loadPicture(
+    const ScreenshotRecord& record, std::function<void(std::optional<ScreenshotPicture>)> done) {
+    withPicture(record.id, [done = std::move(done)](std::optional<std::string> png) {
+        if (!png) {
+            done(std::nullopt);
+            return;
+        }
+        done(ScreenshotPicture{std::vector<std::uint8_t>(png->begin(), png->end())});
+    });
+}
+
+void ScreenshotShelfService::copyPicture(const std::string& png, Uuid id) {
+    platform::Pasteboard& pasteboard = environment_.pasteboard;
+    // Linux applications take PNG: no TIFF form is offered.
+    pasteboard.write({{"image/png", png}, {kPasteboardSourceType, kPasteboardSource}});
+    copied_ = Copied{id, pasteboard.changeCount()};
+}
+
+void ScreenshotShelfService::copyTextToPasteboard(const std::string& text) {
+    environment_.pasteboard.write(
+        {{"text/plain;charset=utf-8", text}, {kPasteboardSourceType, kPasteboardSource}});
+    copied_.reset();
+}
+
+bool ScreenshotShelfService::isOnPasteboard(Uuid id) const {
+    return copied_ && copied_->id == id &&
+           copied_->changeCount == environment_.pasteboard.changeCount();
+}
+
+void ScreenshotShelfService::copy(Uuid id) {
+    withPicture(id, [this, id](std::optional<std::string> png) {
+        if (!png) {
+            sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::unavailable});
+            return;
+        }
+        copyPicture(*png, id);
+        sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::copied});
+    });
+}
+
+void ScreenshotShelfService::paste(Uuid id, std::function<void(bool pasted)> done) {
+    withPicture(id, [this, id, done = std::move(done)](std::optional<std::string> png) {
+        if (!png) {
+            sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::unavailable});
+            done(false);
+            return;
+        }
+        copyPicture(*png, id);
+        if (!environment_.canPostKeys()) {
+            sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::copiedWithoutPaste});
+            done(false);
+            return;
+        }
+        environment_.postPaste();
+        done(true);
+    });
+}
+
+std::optional<std::string> ScreenshotShelfService::prepared(const std::string& png,
+                                                            ScreenshotFileFormat format,
+                                                            double scale) const {
+    return preparedForSaving(codec_, png, screenshot_shelf_actions::encodingOf(format), scale);
+}
+
+Result<SavedFile> ScreenshotShelfService::writeIntoUserFolder(
+    const std::string& png, const ScreenshotRecord& record,
+    const ScreenshotPreferences& preferences) {
+    const std::optional<std::string> data = prepared(png, preferences.format, record.scale);
+    Result<SavedFile> saved =
+        data ? writeIntoFolder(*data, preferences.folder, screenshotFileName(record.date, {}),
+                               screenshot_shelf_actions::extensionOf(preferences.format))
+             : Result<SavedFile>(fail("failed", "The picture couldn't be encoded"));
+    if (!saved)
+        screenshot_shelf_actions::log().error("Couldn't save a screenshot: {}",
+                                              saved.error().message);
+    return saved;
+}
+
+std::string ScreenshotShelfService::folderDisplayName(
+    const ScreenshotPreferences& preferences) const {
+    const std::filesystem::path folder = preferences.folder.lexically_normal();
+    const std::string name = folder.filename().string();
+    return name.empty() ? folder.string() : name;
+}
+
+std::optional<std::filesystem::path> ScreenshotShelfService::ownSavedCopy(
+    const ScreenshotRecord& record) const {
+    if (!record.savedPath)
+        return std::nullopt;
+    const auto written = savedFiles_.find(record.id.toString());
+    if (written == savedFiles_.end() || savedFileIdentity(*record.savedPath) != written->second)
+        return std::nullopt;
+    return std::filesystem::path(*record.savedPath);
+}
+
+void ScreenshotShelfService::save(Uuid id) {
+    const std::optional<ScreenshotRecord> found = record(id);
+    if (!found) {
+        sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::unavailable});
+        return;
+    }
+    std::error_code error;
+    if (found->savedPath && std::filesystem::exists(*found->savedPath, error)) {
+        showInFinder(id);
+        return;
+    }
+    withPicture(id, [this, id](std::optional<std::string> png) {
+        const std::optional<ScreenshotRecord> current = record(id);
+        if (!png || !current) {
+            sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::unavailable});
+            return;
+        }
+        const ScreenshotPreferences preferences = environment_.preferences();
+        const Result<SavedFile> saved = writeIntoUserFolder(*png, *current, preferences);
+        if (!saved) {
+            sendReport(isPermissionError(saved.error())
+                           ? ScreenshotReport{.kind = ScreenshotReport::Kind::saveNotAllowed,
+                                              .folder = folderDisplayName(preferences)}
+                           : ScreenshotReport{.kind = ScreenshotReport::Kind::saveFailed});
+            return;
+        }
+        ScreenshotRecord updated = *current;
+        updated.savedPath = saved->path.string();
+        savedFiles_[id.toString()] = saved->identity;
+        updateRecord(updated);
+        sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::saved,
+                                    .folder = folderDisplayName(preferences)});
+    });
+}
+
+void ScreenshotShelfService::saveAs(Uuid id) {
+    withPicture(id, [this, id](std::optional<std::string> png) {
+        const std::optional<ScreenshotRecord> current = record(id);
+        if (!png || !current) {
+            sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::unavailable});
+            return;
+        }
+        const ScreenshotPreferences preferences = environment_.preferences();
+        const std::string extension = screenshot_shelf_actions::extensionOf(preferences.format);
+        platform::FileChooserRequest request;
+        request.canCreateFolders = true;
+        request.startFolder = preferences.folder;
+        request.saving = true;
+        request.suggestedName =
+            safeFileName(screenshotFileName(current->date, {})) + "." + extension;
+        request.saveExtension = extension;
+        environment_.saveChooser.choose(request, [this, alive = alive_, id, png = std::move(*png),
+                                                  format = preferences.format](
+                                                     std::vector<std::filesystem::path> chosen) {
+            if (!*alive || chosen.empty())
+                return;
+            const std::optional<ScreenshotRecord> now = record(id);
+            const std::optional<std::string> data =
+                now ? prepared(png, format, now->scale) : std::nullopt;
+            if (!data)
+                return;
+            if (const Result<void> written = writeFileAtomically(chosen.front(), *data); !written) {
+                screenshot_shelf_actions::log().error("Couldn't save a screenshot: {}",
+                                                      written.error().message);
+                sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::saveFailed});
+                return;
+            }
+            ScreenshotRecord updated = *now;
+            updated.savedPath = chosen.front().string();
+            if (const std::optional<SavedFileIdentity> identity = savedFileIdentity(chosen.front()))
+                savedFiles_[id.toString()] = *identity;
+            updateRecord(updated);
+        });
+    });
+}
+
+void ScreenshotShelfService::showInFinder(Uuid id) {
+    const std::optional<ScreenshotRecord> found = record(id);
+    std::error_code error;
+    if (!found || !found->savedPath || !std::filesystem::exists(*found->savedPath, error)) {
+        sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::unavailable});
+        return;
+    }
+    environment_.reveal({std::filesystem::path(*found->savedPath)});
+}
+
+void ScreenshotShelfService::copyText(Uuid id) {
+    if (std::ranges::find(readingText.get(), id) != readingText.get().end())
+        return;
+    withPicture(id, [this, id](std::optional<std::string> png) {
+        if (!png) {
+            sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::unavailable});
+            return;
+        }
+        std::vector<Uuid> reading = readingText.get();
+        if (std::ranges::find(reading, id) != reading.end())
+            return;
+        reading.push_back(id);
+        readingText.set(reading);
+        environment_.readText(
+            std::move(*png), [this, alive = alive_, id](std::optional<std::string> text) {
+                if (!*alive)
+                    return;
+                std::vector<Uuid> left = readingText.get();
+                std::erase(left, id);
+                readingText.set(left);
+                if (!text) {
+                    sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::noText});
+                    return;
+                }
+                copyTextToPasteboard(*text);
+                sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::textCopied});
+            });
+    });
+}
+
+void ScreenshotShelfService::deleteScreenshot(Uuid id) {
+    const std::optional<ScreenshotRecord> found = record(id);
+    if (!found)
+        return;
+    // Only the copy this service wrote, unchanged since: a file the user put there under the
+    // same name stays.
+    if (const std::optional<std::filesystem::path> saved = ownSavedCopy(*found))
+        environment_.recycle({*saved});
+    savedFiles_.erase(id.toString());
+    if (loose_ && loose_->record.id == id)
+        setLoose(std::nullopt);
+    ScreenshotShelf now = shelf.get();
+    if (const std::optional<ScreenshotRecord> removed = now.remove(id)) {
+        environment_.store.remove({*removed});
+        environment_.store.save(now.records);
+        shelf.set(std::move(now));
+    }
+    forgetPictures(id);
+    if (const auto* shown = preview.get()
+                                ? std::get_if<ScreenshotPreview::Picture>(&preview.get()->value)
+                                : nullptr;
+        shown && shown->record.id == id)
+        preview.set(std::nullopt);
+    sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::deleted});
+}
+
+void ScreenshotShelfService::clearShelf() {
+    const std::vector<ScreenshotRecord> records = shelf.get().records;
+    shelf.set(ScreenshotShelf{});
+    environment_.store.remove(records);
+    environment_.store.save({});
+    for (const ScreenshotRecord& gone : records) {
+        forgetPictures(gone.id);
+        if (const auto* shown = preview.get()
+                                    ? std::get_if<ScreenshotPreview::Picture>(&preview.get()->value)
+                                    : nullptr;
+            shown && shown->record.id == gone.id)
+            preview.set(std::nullopt);
+    }
+}
+
+void ScreenshotShelfService::updateRecord(const ScreenshotRecord& updated) {
+    if (loose_ && loose_->record.id == updated.id)
+        loose_->record = updated;
+    if (shelf.get().record(updated.id)) {
+        ScreenshotShelf now = shelf.get();
+        now.replace(updated);
+        environment_.store.save(now.records);
+        shelf.set(std::move(now));
+    }
+    if (const auto* shown = preview.get()
+                                ? std::get_if<ScreenshotPreview::Picture>(&preview.get()->value)
+                                : nullptr;
+        shown && shown->record.id == updated.id)
+        preview.set(ScreenshotPreview{ScreenshotPreview::Picture{updated}});
+}
+
+void ScreenshotShelfService::replacePicture(Uuid id, std::string png) {
+    const std::optional<ScreenshotRecord> found = record(id);
+    if (!found)
+        return;
+    const std::optional<ScreenshotShot> shot = decodeShot(png);
+    if (!shot)
+        return;
+    const bool stillCopied = isOnPasteboard(id);
+    ScreenshotRecord updated = *found;
+    updated.pixelWidth = shot->pixelWidth;
+    updated.pixelHeight = shot->pixelHeight;
+    ++updated.revision;
+    // The saved copy is rewritten only while it is the file this service wrote.
+    if (const std::optional<std::filesystem::path> saved = ownSavedCopy(*found)) {
+        const bool asPng =
+            screenshot_shelf_actions::lowerCase(saved->extension().string()) == ".png";
+        const std::optional<std::string> data = prepared(
+            png, asPng ? ScreenshotFileFormat::png : ScreenshotFileFormat::jpeg, updated.scale);
+        if (data && writeFileAtomically(*saved, *data))
+            if (const std::optional<SavedFileIdentity> identity = savedFileIdentity(*saved))
+                savedFiles_[id.toString()] = *identity;
+    }
+    if (loose_ && loose_->record.id == id)
+        loose_->png = png;
+    else
+        environment_.store.write(png, updated);
+    forgetPictures(id);
+    updateRecord(updated);
+    if (stillCopied || environment_.preferences().copiesToClipboard)
+        copyPicture(png, id);
+    pictureWork_.post(
+        [this, &codec = codec_, &mainQueue = mainQueue_, alive = alive_, id, png = std::move(png)] {
+            std::optional<platform::EncodedPicture> made = screenshotThumbnail(codec, png);
+            mainQueue.post([this, alive, id, made = std::move(made)] {
+                if (*alive && made && record(id))
+                    thumbnails_[id.toString()] = *made;
+            });
+        });
+}
+
+std::optional<std::filesystem::path> ScreenshotShelfService::fileURL(Uuid id) {
+    const std::optional<ScreenshotRecord> found = record(id);
+    if (!found)
+        return std::nullopt;
+    std::error_code error;
+    if (found->savedPath && std::filesystem::exists(*found->savedPath, error))
+        return std::filesystem::path(*found->savedPath);
+    if (loose_ && loose_->record.id == id) {
+        const Result<std::filesystem::path> temporary = environment_.temporaryFolder();
+        if (!temporary)
+            return std::nullopt;
+        const std::filesystem::path file =
+            *temporary / kLooseFolderName / id.toString() / safeFileName(found->fileName);
+        if (std::filesystem::exists(file, error))
+            return file;
+        // A loose picture that could not be written has no file to drag.
+        if (!writeFileAtomically(file, loose_->png,
+                                 {.permissions = std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_write}))
+            return std::nullopt;
+        return file;
+    }
+    const std::optional<std::filesystem::path> stored = environment_.store.pictureFile(*found);
+    if (!stored || !std::filesystem::exists(*stored, error))
+        return std::nullopt;
+    return stored;
+}
+
+std::optional<platform::EncodedPicture> ScreenshotShelfService::cachedThumbnail(Uuid id) const {
+    const auto found = thumbnails_.find(id.toString());
+    if (found == thumbnails_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void ScreenshotShelfService::thumbnail(
+    Uuid id, std::function<void(std::optional<platform::EncodedPicture>)> done) {
+    if (std::optional<platform::EncodedPicture> cached = cachedThumbnail(id)) {
+        done(std::move(cached));
+        return;
+    }
+    withPicture(id, [this, id, done = std::move(done)](std::optional<std::string> png) mutable {
+        if (!png) {
+            done(std::nullopt);
+            return;
+        }
+        pictureWork_.post([this, &codec = codec_, &mainQueue = mainQueue_, alive = alive_, id,
+                           png = std::move(*png), done = std::move(done)]() mutable {
+            std::optional<platform::EncodedPicture> made = screenshotThumbnail(codec, png);
+            mainQueue.post([this, alive, id, made = std::move(made),
+                            done = std::move(done)]() mutable {
+                if (!*alive)
+                    return;
+                const std::string key = id.toString();
+                if (made && record(id) && !thumbnails_.contains(key))
+                    thumbnails_[key] = *made;
+                const auto cached = thumbnails_.find(key);
+                done(cached != thumbnails_.end() ? std::optional(cached->second) : std::move(made));
+            });
+        });
+    });
+}
+
+std::optional<platform::EncodedPicture> ScreenshotShelfService::cachedCard(
+    const ScreenshotCardKey& key) const {
+    const auto found = cards_.find(key);
+    if (found == cards_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void ScreenshotShelfService::card(
+    const ScreenshotCardKey& key,
+    std::function<void(std::optional<platform::EncodedPicture>)> done) {
+    if (std::optional<platform::EncodedPicture> cached = cachedCard(key)) {
+        done(std::move(cached));
+        return;
+    }
+    withPicture(
+        key.id, [this, key, done = std::move(done)](std::optional<std::string> png) mutable {
+            if (!png) {
+                done(std::nullopt);
+                return;
+            }
+            pictureWork_.post([this, &codec = codec_, &mainQueue = mainQueue_, alive = alive_, key,
+                               png = std::move(*png), done = std::move(done)]() mutable {
+                std::optional<platform::EncodedPicture> made =
+                    renderCard(codec, png, key.fills, static_cast<double>(key.width),
+                               static_cast<double>(key.height));
+                mainQueue.post(
+                    [this, alive, key, made = std::move(made), done = std::move(done)]() mutable {
+                        if (!*alive)
+                            return;
+                        const std::optional<ScreenshotRecord> now = record(key.id);
+                        if (made && now && now->revision == key.revision) {
+                            if (cards_.size() >= kCardCacheLimit)
+                                cards_.clear();
+                            cards_[key] = *made;
+                        }
+                        done(std::move(made));
+                    });
+            });
+        });
+}
+
+}  // namespace korvane
