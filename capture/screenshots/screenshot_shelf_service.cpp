@@ -112,6 +112,10 @@ void ScreenshotShelfService::cancel() {
             countdownTask_.reset();
             stripState.set(std::nullopt);
             status.set(Status{});
+            // The island stepped aside for the countdown: it comes back, as after a cancelled
+            // area.
+            if (didEndWithoutPicture)
+                didEndWithoutPicture();
             return;
         case Status::Kind::capturing:
             // The late answer of the interrupted capture is dropped by the run number; no callback.

@@ -250,7 +250,7 @@ TEST_F(ScreenshotShelfServiceTest, AWholeScreenCountsDownOnceAndTheShortcutAgain
     mainQueue.advanceBy(seconds(5));
     settle();
     EXPECT_EQ(shooter.areas.size(), 1u);
-    EXPECT_EQ(hooks, (std::vector<std::string>{"willCapture"}));
+    EXPECT_EQ(hooks, (std::vector<std::string>{"willCapture", "didEndWithoutPicture"}));
 
     // A delay given with an area is ignored.
     service->take(ScreenshotMode::selection, ScreenshotDelay::five);
