@@ -54,8 +54,8 @@ std::optional<DecodedSound> decode(const std::filesystem::path& file) {
 
 }  // namespace shutter_sound_pulse
 
-// The playing thread: waits for a play request, then writes the sound in short pieces, so that a
-// newer request is seen within one piece and starts the sound over.
+// The playing thread: waits for a play request, then writes the sound in short chunks, so that a
+// newer request is seen within one chunk and starts the sound over.
 class ShutterSoundPulse::Player {
 public:
     Player(std::filesystem::path sound, std::string server)
@@ -102,9 +102,9 @@ private:
 
     // Plays the sound once; returns the request it answered last (a newer one restarts it).
     std::uint64_t playFromStart(std::uint64_t request) {
-        const pa_sample_spec spec{.format = PA_SAMPLE_FLOAT32LE,
-                                  .rate = static_cast<std::uint32_t>(sound_->sampleRate),
-                                  .channels = static_cast<std::uint8_t>(sound_->channels)};
+        const pa_sample_spec format{.format = PA_SAMPLE_FLOAT32LE,
+                                    .rate = static_cast<std::uint32_t>(sound_->sampleRate),
+                                    .channels = static_cast<std::uint8_t>(sound_->channels)};
         // A short buffer (40 ms) keeps the writes in step with the sound, so that a newer
         // request is seen while the sound is still playing, not after all of it was queued.
         const auto bytesPerSecond = static_cast<std::uint32_t>(
@@ -116,8 +116,8 @@ private:
                                     .fragsize = static_cast<std::uint32_t>(-1)};
         int error = 0;
         pa_simple* stream = pa_simple_new(server_.empty() ? nullptr : server_.c_str(), "Korvane",
-                                          PA_STREAM_PLAYBACK, nullptr, "Screenshot", &spec, nullptr,
-                                          &buffer, &error);
+                                          PA_STREAM_PLAYBACK, nullptr, "Screenshot", &format,
+                                          nullptr, &buffer, &error);
         if (!stream) {
             if (!serverFailureLogged_)
                 shutter_sound_pulse::log().error("The shutter sound couldn't be played: {}",
@@ -125,7 +125,7 @@ private:
             serverFailureLogged_ = true;
             return request;
         }
-        const std::size_t piece = static_cast<std::size_t>(sound_->sampleRate / 50) *
+        const std::size_t chunk = static_cast<std::size_t>(sound_->sampleRate / 50) *
                                   static_cast<std::size_t>(sound_->channels);
         std::size_t at = 0;
         bool stopped = false;
@@ -142,7 +142,7 @@ private:
                     pa_simple_flush(stream, nullptr);
                 }
             }
-            const std::size_t count = std::min(piece, sound_->samples.size() - at);
+            const std::size_t count = std::min(chunk, sound_->samples.size() - at);
             if (pa_simple_write(stream, sound_->samples.data() + at, count * sizeof(float),
                                 &error) < 0)
                 break;
