@@ -19,6 +19,7 @@
 #include "app/launch_language.h"
 #include "app/process_setup.h"
 #include "app/program_diagram_viewer.h"
+#include "app/program_island_services.h"
 #include "app/program_launch_services.h"
 #include "app/program_platform.h"
 #include "app/program_qml_engines.h"
@@ -102,6 +103,7 @@ int main(int argc, char* argv[]) {
     // Work still queued on background queues posts its results to the main queue, which goes
     // when this function returns.
     korvane::ModelManager::finishSharedWork();
+    korvane::app::ProgramIslandServices::finishBackgroundWork();
     korvane::AssistantDiagrams::installProgram(nullptr);
     korvane::IslandCopyButtonModel::installProgram(nullptr, nullptr);
     return code;

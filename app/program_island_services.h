@@ -66,6 +66,14 @@ struct ProgramIslandServices {
     // window; `islandWindow` is the island panel's window now (none while there is none).
     ProgramIslandServices(const platform::PlatformPorts& ports, QQmlEngine& windows,
                           std::function<QWindow*()> islandWindow);
+    ~ProgramIslandServices();
+    ProgramIslandServices(const ProgramIslandServices&) = delete;
+    ProgramIslandServices& operator=(const ProgramIslandServices&) = delete;
+
+    // Runs the screenshot work still queued in the background (thumbnails, text) while the main
+    // queue its answers are posted to is still there: main() calls it once the event loop has
+    // ended, since the services themselves live until the process exits.
+    static void finishBackgroundWork();
 
     IslandServices services(AppSettings& settings, DictationIndicator& dictation,
                             AppNotificationService& notifications, AssistantSessionStore& sessions,
