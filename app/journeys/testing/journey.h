@@ -99,6 +99,11 @@ public:
     bool leaveIslandFolded();
     // Clicks at a point inside the open island (fractions of its frame).
     bool clickInsideIsland(double across, double down);
+    // Opens the island, presses its Screenshot tool and clicks `window` in the selection tool;
+    // the picture file saved on the Desktop (the screenshots' folder by default), or none when
+    // none came.
+    std::optional<std::filesystem::path> screenshotWindowWithTheIslandTool(
+        const ShownWindow& window);
     // Presses the island's shortcut.
     bool toggleIslandByShortcut();
     bool toggleQuickControlsByShortcut();
