@@ -562,6 +562,12 @@ QtObject {
     readonly property int radiusMedium: 10
     readonly property int radiusLarge: 16
 
+    // The label picker over the Meetings page: the dimmed backdrop (black at 35%), the card 36
+    // below the columns' top edge, and its fade in and out.
+    readonly property color islandMeetingsPickerBackdrop: Qt.rgba(0, 0, 0, 0.35)
+    readonly property real islandMeetingsPickerTopInset: 36
+    readonly property int islandMeetingsPickerFade: 150
+
     // The Meetings page's list column: its width and corner radius, the header's height and
     // insets, the rows' height, corner radius and selected fill, and its fonts and symbol sizes.
     readonly property real islandMeetingsListWidth: 262
