@@ -11,6 +11,7 @@
 #include "app/assistant_preview_world.h"
 #include "assistant/coordinator/coordinator_island_assistant_glance.h"
 #include "core/logger.h"
+#include "core/manual_scheduler.h"
 #include "island/views/island_meeting_detail_model.h"
 #include "island/views/island_meeting_details_models.h"
 #include "island/views/island_meetings_workspace_model.h"
@@ -91,6 +92,11 @@ std::unique_ptr<QObject> workspacePreview(const platform::PlatformPorts& ports, 
     world->setParent(model.get());
     if (picture == WorkspacePicture::labelPicker)
         world->navigation.labelPickerTarget.set(AssistantLabelTarget::session(*recorded));
+    // The session panel has the meetings coordinator open its recording, and then picks its tab,
+    // on the next turns of the main queue. The pictures and the smoke test run over virtual time,
+    // whose queue moves only when asked: run it, so the picture shows the session.
+    if (auto* virtualQueue = dynamic_cast<ManualScheduler*>(&ports.mainQueue))
+        virtualQueue->runPending();
     return model;
 }
 
