@@ -90,13 +90,14 @@ std::unique_ptr<QObject> workspacePreview(const platform::PlatformPorts& ports, 
     auto model = std::make_unique<IslandMeetingsWorkspaceModel>(
         world->workspace(placement), nullptr, ports.mainQueue, world->sessionPanel(ports));
     world->setParent(model.get());
-    if (picture == WorkspacePicture::labelPicker)
-        world->navigation.labelPickerTarget.set(AssistantLabelTarget::session(*recorded));
     // The session panel has the meetings coordinator open its recording, and then picks its tab,
     // on the next turns of the main queue. The pictures and the smoke test run over virtual time,
     // whose queue moves only when asked: run it, so the picture shows the session.
     if (auto* virtualQueue = dynamic_cast<ManualScheduler*>(&ports.mainQueue))
         virtualQueue->runPending();
+    // Opened after the panel has shown its session: a session switch closes the picker.
+    if (picture == WorkspacePicture::labelPicker)
+        world->navigation.labelPickerTarget.set(AssistantLabelTarget::session(*recorded));
     return model;
 }
 
