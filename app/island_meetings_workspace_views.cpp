@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
@@ -10,6 +11,7 @@
 #include "app/assistant_preview_world.h"
 #include "assistant/coordinator/coordinator_island_assistant_glance.h"
 #include "core/logger.h"
+#include "core/manual_scheduler.h"
 #include "island/views/island_meeting_detail_model.h"
 #include "island/views/island_meeting_details_models.h"
 #include "island/views/island_meetings_workspace_model.h"
@@ -38,8 +40,8 @@ public:
     }
 
     // Shows the day of now, with a meeting recorded from 9:00 to 9:45 that morning and a few
-    // lines heard.
-    void saveMeeting(Scheduler& mainQueue) {
+    // lines heard; answers its id.
+    Uuid saveMeeting(Scheduler& mainQueue) {
         navigation.showToday(mainQueue.clock().now());
         AssistantSessionRecord record{.id = Uuid::random(),
                                       .startedAt = navigation.day.get() + 9h,
@@ -55,6 +57,7 @@ public:
                  heard[i], record.startedAt + std::chrono::minutes(5 * i), std::nullopt});
         record.labels = std::vector<std::string>{"Checkout"};
         store().upsert(record);
+        return record.id;
     }
 
     IslandMeetingSessionPanelSource sessionPanel(const platform::PlatformPorts& ports) {
@@ -69,15 +72,32 @@ public:
     CoordinatorIslandAssistantGlance glance;
 };
 
-// `recorded`: a meeting saved today, shown in the detail's session panel.
+// What a picture of the page shows beyond the empty day.
+enum class WorkspacePicture {
+    emptyDay,
+    // A meeting saved today, shown in the detail's session panel.
+    recorded,
+    // The same, with the label picker open over the recording.
+    labelPicker,
+};
+
 std::unique_ptr<QObject> workspacePreview(const platform::PlatformPorts& ports, Placement placement,
-                                          bool recorded = false) {
+                                          WorkspacePicture picture) {
     auto* world = new MeetingsWorkspacePreviewWorld(ports);
-    if (recorded)
-        world->saveMeeting(ports.mainQueue);
+    std::optional<Uuid> recorded;
+    if (picture != WorkspacePicture::emptyDay)
+        recorded = world->saveMeeting(ports.mainQueue);
     auto model = std::make_unique<IslandMeetingsWorkspaceModel>(
         world->workspace(placement), nullptr, ports.mainQueue, world->sessionPanel(ports));
     world->setParent(model.get());
+    // The session panel has the meetings coordinator open its recording, and then picks its tab,
+    // on the next turns of the main queue. The pictures and the smoke test run over virtual time,
+    // whose queue moves only when asked: run it, so the picture shows the session.
+    if (auto* virtualQueue = dynamic_cast<ManualScheduler*>(&ports.mainQueue))
+        virtualQueue->runPending();
+    // Opened after the panel has shown its session: a session switch closes the picker.
+    if (picture == WorkspacePicture::labelPicker)
+        world->navigation.labelPickerTarget.set(AssistantLabelTarget::session(*recorded));
     return model;
 }
 
@@ -179,19 +199,28 @@ void registerIslandMeetingsWorkspaceViews(ViewRegistry& registry) {
         const char* name;
         Placement placement;
         QSize size;
-        bool recorded;
+        WorkspacePicture picture;
     } previews[] = {
-        {"IslandMeetingsWorkspace-island", Placement::island, QSize(800, 380), false},
-        {"IslandMeetingsWorkspace-standalone", Placement::standalone, QSize(812, 446), false},
-        {"IslandMeetingDetail-session", Placement::standalone, QSize(812, 446), true},
+        {"IslandMeetingsWorkspace-island", Placement::island, QSize(800, 380),
+         WorkspacePicture::emptyDay},
+        {"IslandMeetingsWorkspace-standalone", Placement::standalone, QSize(812, 446),
+         WorkspacePicture::emptyDay},
+        {"IslandMeetingDetail-session", Placement::standalone, QSize(812, 446),
+         WorkspacePicture::recorded},
+        {"IslandMeetingsWorkspace-labelPicker", Placement::standalone, QSize(812, 446),
+         WorkspacePicture::labelPicker},
     };
     for (const auto& preview : previews) {
-        auto added = registry.add({preview.name, page,
-                                   [placement = preview.placement, recorded = preview.recorded](
-                                       const platform::PlatformPorts& ports) {
-                                       return workspacePreview(ports, placement, recorded);
-                                   },
-                                   preview.size});
+        auto added = registry.add(
+            {preview.name, page,
+             [placement = preview.placement,
+              picture = preview.picture](const platform::PlatformPorts& ports) {
+                 return workspacePreview(ports, placement, picture);
+             },
+             preview.size,
+             // The picker's backdrop fades in.
+             preview.picture == WorkspacePicture::labelPicker ? std::chrono::milliseconds(300)
+                                                              : std::chrono::milliseconds(0)});
         if (!added)
             Logger("app", "views").error("{}", added.error().message);
     }

@@ -31,6 +31,16 @@ std::vector<IslandMeetingAgenda::SavedSession> meetingAgendaSessions(
     return sessions;
 }
 
+std::optional<WallTime> meetingSessionDate(const std::vector<AssistantSessionRecord>& records,
+                                           const Uuid& id) {
+    for (const AssistantSessionRecord& record : records) {
+        if (record.id != id)
+            continue;
+        return record.calendarEvent ? record.calendarEvent->occurrenceStart : record.startedAt;
+    }
+    return std::nullopt;
+}
+
 std::vector<IslandMeetingRow> meetingAgendaRows(
     WallTime day, const std::vector<CalendarEvent>& events,
     const std::vector<AssistantSessionRecord>& sessions,

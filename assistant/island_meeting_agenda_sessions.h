@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/uuid.h"
 #include "meetings/island_meeting_agenda.h"
 
 namespace korvane {
@@ -20,6 +21,12 @@ struct AssistantSessionRecord;
 std::vector<IslandMeetingAgenda::SavedSession> meetingAgendaSessions(
     const std::vector<AssistantSessionRecord>& records, WallTime day,
     const MeetingDayCalendar& calendar);
+
+// The moment whose day shows the saved session `id` of `records` on the Meetings page: the
+// start of the calendar meeting it is filed under, else its own start; none when no record has
+// that id.
+std::optional<WallTime> meetingSessionDate(const std::vector<AssistantSessionRecord>& records,
+                                           const Uuid& id);
 
 // The rows of the day holding `day`: IslandMeetingAgenda::rows over
 // meetingAgendaSessions().

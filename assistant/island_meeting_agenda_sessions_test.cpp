@@ -175,5 +175,19 @@ TEST_F(MeetingAgendaRowsOverFilesTest, AMeetingMovedOnDiskShowsOnceTheStoreRaise
     EXPECT_NE(rows[2].id, before) << "a meeting moved to another start gets a new id";
 }
 
+// A saved session shows on the day of the meeting it is filed under, which may not be the day it
+// was recorded; an unfiled one on the day it started.
+TEST(MeetingSessionDateTest, TheFiledMeetingsStartElseTheSessionsOwn) {
+    AssistantSessionRecord filed{.id = Uuid::random(), .startedAt = filesLocalAt("09:00:00")};
+    filed.calendarEvent = CalendarEventSnapshot{.seriesID = "review",
+                                                .occurrenceStart = filesLocalAt("09:00:00") - 24h};
+    const AssistantSessionRecord unfiled{.id = Uuid::random(),
+                                         .startedAt = filesLocalAt("11:30:00")};
+    const std::vector<AssistantSessionRecord> records{filed, unfiled};
+    EXPECT_EQ(meetingSessionDate(records, filed.id), filesLocalAt("09:00:00") - 24h);
+    EXPECT_EQ(meetingSessionDate(records, unfiled.id), filesLocalAt("11:30:00"));
+    EXPECT_EQ(meetingSessionDate(records, Uuid::random()), std::nullopt);
+}
+
 }  // namespace
 }  // namespace korvane

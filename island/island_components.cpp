@@ -1,6 +1,8 @@
 #include "island/island_components.h"
 
+#include "assistant/assistant_session_store.h"
 #include "assistant/island_assistant_glance.h"
+#include "assistant/island_meeting_agenda_sessions.h"
 #include "capture/recording/screen_recording_frame.h"
 #include "core/scheduler.h"
 #include "island/island_controller.h"
@@ -205,11 +207,14 @@ IslandShortcutEffects shortcutEffects(IslandComponents& c) {
     };
 }
 
-IslandMeetingOpeningsEffects meetingOpeningsEffects(IslandComponents& c) {
+IslandMeetingOpeningsEffects meetingOpeningsEffects(IslandComponents& c,
+                                                    AssistantSessionStore& sessions) {
     return {
         .showMeetingsWindow = [&c] { c.showMeetingsWindowAlone(); },
         .openSettings =
             [&c](const SettingsDestination& destination) { c.links.openSettingsAt(destination); },
+        .sessionDate =
+            [&sessions](Uuid id) { return meetingSessionDate(sessions.sessions.get(), id); },
     };
 }
 
@@ -309,7 +314,8 @@ IslandComponents::IslandComponents(
       meetingPrompt(model, stage, stage, services.settings, services.meetingCountdown,
                     meetingAlerts),
       meetingOpenings(model, stage, stage, services.meetingsCoordinator, services.assistant,
-                      environment.mainQueue.clock(), meetingOpeningsEffects(*this)),
+                      environment.mainQueue.clock(),
+                      meetingOpeningsEffects(*this, services.sessions)),
       mover(model, stage, stage, services.settings),
       displayActions(model, stage, services.displays, environment.mainQueue),
       captureActions(model, stage, captureServices(environment, services), handBack, {}),

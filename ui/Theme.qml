@@ -562,6 +562,20 @@ QtObject {
     readonly property int radiusMedium: 10
     readonly property int radiusLarge: 16
 
+    // The Meetings page's list column in motion, springs without bounce (milliseconds, eased as a
+    // critically damped spring settles): a click's (0.15 s: the day, the arrows, a row), the
+    // history toggle's (0.18 s) and the scroll to a newly chosen row (0.2 s).
+    readonly property int islandMeetingsListClickSpring: 150
+    readonly property int islandMeetingsListHistorySpring: 180
+    readonly property int islandMeetingsListScrollSpring: 200
+    readonly property int islandSpringEasing: Easing.OutCubic
+
+    // The label picker over the Meetings page: the dimmed backdrop (black at 35%), the card 36
+    // below the columns' top edge, and its fade in and out.
+    readonly property color islandMeetingsPickerBackdrop: Qt.rgba(0, 0, 0, 0.35)
+    readonly property real islandMeetingsPickerTopInset: 36
+    readonly property int islandMeetingsPickerFade: 150
+
     // The Meetings page's list column: its width and corner radius, the header's height and
     // insets, the rows' height, corner radius and selected fill, and its fonts and symbol sizes.
     readonly property real islandMeetingsListWidth: 262

@@ -1,5 +1,7 @@
 // The Meetings page from the island: its Meetings tab lays the page's own window over the
-// island's page area, and folding the island closes it.
+// island's page area, and folding the island closes it. A meeting recorded from the page shows in
+// the meeting session panel, whose Notes, Transcript and Setup tabs the user goes through before
+// stopping it.
 
 #include "app/journeys/testing/journey.h"
 
@@ -18,6 +20,34 @@ TEST_F(MeetingsJourney, OpensOverTheIslandAndClosesAsTheIslandFolds) {
     ASSERT_TRUE(again);
     EXPECT_NE(again->id, page->id);
     ASSERT_TRUE(foldIslandWithMeetings(*again));
+    finish();
+}
+
+TEST_F(MeetingsJourney, RecordsAMeetingFromThePageAndGoesThroughItsTabs) {
+    const std::optional<ShownWindow> page = openMeetingsFromTheIsland();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(clickNamed("Record a Meeting"));
+    // The page follows the recording: its row is being recorded, and the session panel shows it
+    // on its Transcript tab, with the transcript's tools.
+    ASSERT_TRUE(waitForText("Recording"));
+    ASSERT_TRUE(waitForShownNamed("Copy Transcript"));
+    note("recording from the Meetings page");
+
+    // Each tab shows its own content and drops the one before.
+    ASSERT_TRUE(clickNamed("Setup"));
+    ASSERT_TRUE(waitForShownNamed("Save as my defaults"));
+    ASSERT_TRUE(waitForShownNamed("Copy Transcript", false));
+    ASSERT_TRUE(clickNamed("Notes"));
+    ASSERT_TRUE(waitForShownNamed("Save as my defaults", false));
+    ASSERT_TRUE(clickNamed("Transcript"));
+    ASSERT_TRUE(waitForShownNamed("Copy Transcript"));
+    note("went through the Setup, Notes and Transcript tabs");
+
+    // Stopped, the list offers to record a meeting again.
+    ASSERT_TRUE(clickNamed("Stop"));
+    ASSERT_TRUE(waitForShownNamed("Record a Meeting"));
+    note("the recording stopped");
+    ASSERT_TRUE(foldIslandWithMeetings(*page));
     finish();
 }
 

@@ -4,8 +4,8 @@
 
 #include "assistant/assistant_coordinator_controls.h"
 #include "assistant/island_assistant_glance.h"
-#include "island/meetings/island_meeting_stage.h"
 #include "island/island_model.h"
+#include "island/meetings/island_meeting_stage.h"
 #include "island/notices/island_notice_stage.h"
 
 namespace korvane {
@@ -62,6 +62,10 @@ void IslandMeetingOpenings::showRecording() {
     model_.meetings().show(IslandMeetingFocus{IslandMeetingFocus::Recording{}}, clock_.now());
 }
 
+void IslandMeetingOpenings::pointAt(const IslandMeetingFocus& focus) {
+    model_.meetings().show(focus, effects_.sessionDate, clock_.now());
+}
+
 void IslandMeetingOpenings::toggleMeetingRecording() {
     if (coordinator_.captureModes.get().contains(AssistantMode::meetingNotes)) {
         coordinator_.stopCapture(AssistantMode::meetingNotes);
@@ -92,7 +96,7 @@ void IslandMeetingOpenings::openMeetings(const std::optional<IslandMeetingFocus>
     if (!stage_.started())
         return;
     if (focus) {
-        model_.meetings().show(*focus, clock_.now());
+        pointAt(*focus);
         markOpeningForMeeting();
     }
     meetingStage_.open(IslandTab::meetings, preferActiveDisplay);
@@ -100,7 +104,7 @@ void IslandMeetingOpenings::openMeetings(const std::optional<IslandMeetingFocus>
 
 void IslandMeetingOpenings::showMeetings(const std::optional<IslandMeetingFocus>& focus) {
     if (focus)
-        model_.meetings().show(*focus, clock_.now());
+        pointAt(*focus);
     if (!stage_.started()) {
         if (effects_.showMeetingsWindow)
             effects_.showMeetingsWindow();

@@ -31,12 +31,15 @@ class IslandNoticeStage;
 // The island is expanded on the Meetings page.
 bool islandShowsMeetingsPage(const IslandNoticeStage& stage, const IslandModel& model);
 
-// The steps outside the island; an empty field does nothing.
+// The steps outside the island, and what it reads there; an empty field does nothing.
 struct IslandMeetingOpeningsEffects {
     // Shows the Meetings window on its own (the island is not running).
     std::function<void()> showMeetingsWindow;
     // Opens the settings window at that place (the controller's `onOpenSettings`).
     std::function<void(const SettingsDestination&)> openSettings;
+    // The moment whose day shows a saved session (meetingSessionDate over the session store's
+    // sessions); without it, or for a session it does not know, a session focus shows today.
+    std::function<std::optional<WallTime>(Uuid)> sessionDate{};
 };
 
 class IslandMeetingOpenings {
@@ -69,6 +72,8 @@ public:
 
 private:
     void showRecording();
+    // Points the Meetings page at `focus`: a session on the day it is filed under.
+    void pointAt(const IslandMeetingFocus& focus);
     // The next opening is for a meeting unless the island is already open.
     void markOpeningForMeeting();
 

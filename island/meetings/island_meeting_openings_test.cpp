@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ struct OpeningsHarness {
                 [this](const SettingsDestination& destination) {
                     settingsOpened.push_back(destination);
                     stepsAtSettings = stage.steps;
+                },
+                [this](Uuid id) -> std::optional<WallTime> {
+                    const auto found = sessionDates.find(id);
+                    if (found == sessionDates.end())
+                        return std::nullopt;
+                    return found->second;
                 }};
     }
     const std::optional<IslandMeetingFocus>& pageFocus() { return model.meetings().focus.get(); }
@@ -38,6 +45,8 @@ struct OpeningsHarness {
     testing::AssistantCoordinatorSim coordinator;
     testing::IslandAssistantGlanceSim glance;
     int windowShows = 0;
+    // The day each saved session shows on, as the session store would answer.
+    std::map<Uuid, WallTime> sessionDates;
     std::vector<SettingsDestination> settingsOpened;
     Steps stepsAtSettings;
     IslandMeetingOpenings openings{model, stage, stage, coordinator, glance, scheduler, effects()};
@@ -125,6 +134,38 @@ TEST_F(IslandMeetingOpeningsTest, OpeningWithAFocusPointsThePageForTheOpening) {
     stage.isStarted = false;
     openings.openMeetings(kRecording, true);
     EXPECT_EQ(pageFocus(), kReview) << "nothing before the island starts";
+}
+
+// A session's notice or alert opens the day of the meeting it is filed under (or of its start),
+// not the day the page is opened on; a session the store does not know shows today.
+TEST_F(IslandMeetingOpeningsTest, ASessionFocusOpensTheSessionsDay) {
+    const IslandMeetingsNavigation& page = model.meetings();
+    const Uuid lastWeek = Uuid::random();
+    const WallTime filedAt = scheduler.now() - std::chrono::hours(24 * 7) + std::chrono::hours(9);
+    sessionDates[lastWeek] = filedAt;
+    const Uuid unknown = Uuid::random();
+    const struct {
+        const char* name;
+        bool started;
+        Uuid session;
+        WallTime day;
+    } cases[] = {
+        {"in the island", true, lastWeek, page.calendar.startOfDay(filedAt)},
+        {"in the window alone", false, lastWeek, page.calendar.startOfDay(filedAt)},
+        {"not saved", true, unknown, page.calendar.startOfDay(scheduler.now())},
+    };
+    for (const auto& c : cases) {
+        stage.isStarted = c.started;
+        openings.showMeetings(IslandMeetingFocus{c.session});
+        EXPECT_EQ(page.day.get(), c.day) << c.name;
+        EXPECT_EQ(pageFocus(), IslandMeetingFocus{c.session}) << c.name;
+
+        model.meetings().showToday(scheduler.now());
+        openings.openMeetings(IslandMeetingFocus{c.session}, true);
+        if (c.started) {
+            EXPECT_EQ(page.day.get(), c.day) << c.name << ", opened on the active display";
+        }
+    }
 }
 
 TEST_F(IslandMeetingOpeningsTest, ShowingMeetingsWithoutTheIslandOpensTheWindow) {

@@ -1,7 +1,8 @@
 // One row of the Meetings page's day list: the start time in a column of fixed width, the title
 // over its one-line status (words in their tone, or "Recording" with the running clock) and the
-// trailing mark (recording dot, blue dot of a meeting under way, green check of written notes). A
-// faint rounded fill marks the chosen row. Everything comes from the list column's view model.
+// trailing mark (recording dot, blue dot of a meeting under way, green check of written notes).
+// The list draws the chosen row's fill under it (IslandMeetingListSelection), so that the fill can
+// slide between rows. Everything comes from the list column's view model.
 import QtQuick
 import QtQuick.Layouts
 import Korvane.Island
@@ -22,13 +23,6 @@ IslandButton {
 
     contentItem: Item {
         implicitHeight: Theme.islandMeetingsListRowHeight
-
-        Rectangle {
-            anchors.fill: parent
-            radius: Theme.islandMeetingsListRowRadius
-            color: Theme.withAlpha(Theme.islandHighlight,
-                                   row.entry.selected ? Theme.islandMeetingsListRowFill : 0)
-        }
 
         RowLayout {
             anchors.fill: parent

@@ -2,7 +2,8 @@
 // the previous and next day, "Record a Meeting" while nothing records, and the history toggle;
 // below it the day's meetings and recordings, an empty state that offers to connect the calendar,
 // or, in history mode, the saved meeting sessions' sidebar. It draws what its view model derives;
-// the page's state is the Meetings navigation's.
+// the page's state is the Meetings navigation's. A click moves the chosen row's fill with a short
+// spring, a newly chosen row slides into view, and the history cross-fades with the day's list.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -119,100 +120,185 @@ Item {
             }
         }
 
-        AssistantSessionSidebar {
-            visible: column.viewModel.showsHistory
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            viewModel: column.viewModel.sidebar
-            acceptsShortcuts: column.viewModel.sidebarAcceptsShortcuts
-        }
-
+        // The day's list and the history share the body and cross-fade with the history
+        // toggle's spring.
         Item {
-            visible: !column.viewModel.showsHistory
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.leftMargin: Theme.islandMeetingsListInset
-            Layout.rightMargin: Theme.islandMeetingsListInset
-            Layout.bottomMargin: Theme.islandMeetingsListInset
 
-            ColumnLayout {
-                visible: column.viewModel.rows.length === 0
+            AssistantSessionSidebar {
                 anchors.fill: parent
-                anchors.leftMargin: Theme.islandMeetingSpacing
-                anchors.rightMargin: Theme.islandMeetingSpacing
-                spacing: Theme.spacingM
+                opacity: column.viewModel.showsHistory ? 1 : 0
+                visible: opacity > 0
+                viewModel: column.viewModel.sidebar
+                acceptsShortcuts: column.viewModel.sidebarAcceptsShortcuts
 
-                Item { Layout.fillHeight: true }
-
-                SymbolIcon {
-                    Layout.alignment: Qt.AlignHCenter
-                    symbol: column.viewModel.isCalendarConnected ? "calendar.badge.checkmark"
-                                                                  : "calendar.badge.exclamationmark"
-                    size: Theme.islandMeetingsListEmptySymbol
-                    color: Theme.withAlpha(Theme.islandText, 0.3)
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: Theme.islandMeetingsListHistorySpring
+                        easing.type: Theme.islandSpringEasing
+                    }
                 }
-
-                Text {
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    text: column.viewModel.isCalendarConnected
-                          ? qsTr("No meetings.")
-                          : qsTr("Connect your calendar to see your meetings here.")
-                    textFormat: Text.PlainText
-                    font.pixelSize: Theme.islandMeetingsListEmptyFont
-                    font.weight: Font.Medium
-                    color: Theme.withAlpha(Theme.islandText, 0.45)
-                }
-
-                IslandCapsuleButton {
-                    visible: !column.viewModel.isCalendarConnected
-                    Layout.alignment: Qt.AlignHCenter
-                    title: qsTr("Connect Calendar")
-                    symbol: "calendar"
-                    onClicked: column.viewModel.connectCalendar()
-                }
-
-                Item { Layout.fillHeight: true }
             }
 
-            ListView {
-                id: list
-
-                visible: column.viewModel.rows.length > 0
+            Item {
                 anchors.fill: parent
-                clip: true
-                spacing: Theme.spacingXxs
-                boundsBehavior: Flickable.StopAtBounds
-                model: column.viewModel.rows
+                anchors.leftMargin: Theme.islandMeetingsListInset
+                anchors.rightMargin: Theme.islandMeetingsListInset
+                anchors.bottomMargin: Theme.islandMeetingsListInset
+                opacity: column.viewModel.showsHistory ? 0 : 1
+                visible: opacity > 0
 
-                delegate: IslandMeetingListRow {
-                    required property var modelData
-
-                    width: list.width
-                    entry: modelData
-                    timeWidth: column.viewModel.timeWidth
-                    onClicked: column.viewModel.selectRow(modelData.id)
-                }
-
-                function scrollToSelected() {
-                    const rows = column.viewModel.rows
-                    for (let i = 0; i < rows.length; ++i) {
-                        if (rows[i].id === column.viewModel.selectedRowID) {
-                            positionViewAtIndex(i, ListView.Contain)
-                            return
-                        }
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: Theme.islandMeetingsListHistorySpring
+                        easing.type: Theme.islandSpringEasing
                     }
                 }
 
-                Component.onCompleted: scrollToSelected()
+                ColumnLayout {
+                    visible: column.viewModel.rows.length === 0
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.islandMeetingSpacing
+                    anchors.rightMargin: Theme.islandMeetingSpacing
+                    spacing: Theme.spacingM
 
-                Connections {
-                    target: column.viewModel
+                    Item { Layout.fillHeight: true }
 
-                    function onRowsChanged() {
-                        if (column.viewModel.selectedRowID !== "")
-                            list.scrollToSelected()
+                    SymbolIcon {
+                        Layout.alignment: Qt.AlignHCenter
+                        symbol: column.viewModel.isCalendarConnected
+                                ? "calendar.badge.checkmark" : "calendar.badge.exclamationmark"
+                        size: Theme.islandMeetingsListEmptySymbol
+                        color: Theme.withAlpha(Theme.islandText, 0.3)
+                    }
+
+                    Text {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: column.viewModel.isCalendarConnected
+                              ? qsTr("No meetings.")
+                              : qsTr("Connect your calendar to see your meetings here.")
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.islandMeetingsListEmptyFont
+                        font.weight: Font.Medium
+                        color: Theme.withAlpha(Theme.islandText, 0.45)
+                    }
+
+                    IslandCapsuleButton {
+                        visible: !column.viewModel.isCalendarConnected
+                        Layout.alignment: Qt.AlignHCenter
+                        title: qsTr("Connect Calendar")
+                        symbol: "calendar"
+                        onClicked: column.viewModel.connectCalendar()
+                    }
+
+                    Item { Layout.fillHeight: true }
+                }
+
+                // The rows in a scrolling stack (every row is made: a day holds few), so that a
+                // rebuild of the rows leaves the scroll where it was.
+                Flickable {
+                    id: list
+
+                    // The choice the list last scrolled for: a rebuild that keeps it (the
+                    // minute's refresh) leaves the scroll where the user put it.
+                    property string scrolledFor: ""
+                    readonly property real rowStep: Theme.islandMeetingsListRowHeight + rows.spacing
+
+                    visible: column.viewModel.rows.length > 0
+                    anchors.fill: parent
+                    clip: true
+                    contentWidth: width
+                    contentHeight: rows.implicitHeight
+                    boundsBehavior: Flickable.StopAtBounds
+                    // The user's own scroll wins over a slide under way.
+                    onMovementStarted: scrollMotion.stop()
+
+                    IslandMeetingListSelection {
+                        z: -1
+                        width: list.width
+                        index: list.indexOfRow(column.viewModel.rows, column.viewModel.selectedRowID)
+                        rowSpacing: rows.spacing
+                    }
+
+                    Column {
+                        id: rows
+
+                        width: list.width
+                        spacing: Theme.spacingXxs
+
+                        Repeater {
+                            model: column.viewModel.rows
+
+                            delegate: IslandMeetingListRow {
+                                required property var modelData
+
+                                width: rows.width
+                                entry: modelData
+                                timeWidth: column.viewModel.timeWidth
+                                onClicked: column.viewModel.selectRow(modelData.id)
+                            }
+                        }
+                    }
+
+                    NumberAnimation {
+                        id: scrollMotion
+
+                        target: list
+                        property: "contentY"
+                        duration: Theme.islandMeetingsListScrollSpring
+                        easing.type: Theme.islandSpringEasing
+                    }
+
+                    function indexOfRow(rowList, id) {
+                        for (let i = 0; i < rowList.length; ++i)
+                            if (rowList[i].id === id)
+                                return i
+                        return -1
+                    }
+
+                    // Brings a newly chosen row into view: at once when the list is first shown,
+                    // else sliding there with the scroll's spring. A rebuild that keeps the
+                    // choice, or a choice gone, scrolls nothing.
+                    function scrollToChosen(first) {
+                        const chosen = column.viewModel.selectedRowID
+                        const moved = chosen !== scrolledFor
+                        scrolledFor = chosen
+                        const index = indexOfRow(column.viewModel.rows, chosen)
+                        if (!moved || index < 0)
+                            return
+                        const top = index * rowStep
+                        const bottom = top + Theme.islandMeetingsListRowHeight
+                        const rowsHeight = column.viewModel.rows.length * rowStep - rows.spacing
+                        const lowest = Math.max(0, rowsHeight - height)
+                        let to = contentY
+                        if (top < contentY)
+                            to = top
+                        else if (bottom > contentY + height)
+                            to = bottom - height
+                        to = Math.max(0, Math.min(to, lowest))
+                        scrollMotion.stop()
+                        if (to === contentY)
+                            return
+                        if (first) {
+                            contentY = to
+                            return
+                        }
+                        scrollMotion.from = contentY
+                        scrollMotion.to = to
+                        scrollMotion.start()
+                    }
+
+                    Component.onCompleted: scrollToChosen(true)
+
+                    Connections {
+                        target: column.viewModel
+
+                        function onRowsChanged() {
+                            list.scrollToChosen(false)
+                        }
                     }
                 }
             }

@@ -2,8 +2,11 @@
 // island the page is the whole window, clipped around what floats beside the island; standing on
 // its own it draws its own chrome: a black rounded backdrop with a faint border, which moves the
 // window when dragged, and a header with the close button, the page's symbol and its title.
+// While a label edit is under way the label picker lies over the columns on a dimmed backdrop; a
+// tap on the backdrop closes it and does nothing else.
 import QtQuick
 import QtQuick.Layouts
+import Korvane.Assistant
 import Korvane.Island
 import Korvane.Ui
 
@@ -84,6 +87,53 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     viewModel: page.viewModel.detail
+                }
+            }
+
+            // The label picker layer over the columns (the standalone header and padding stay
+            // uncovered); it fades in and out, the card going with the edit it served.
+            Item {
+                id: pickerLayer
+
+                readonly property bool open: page.viewModel.labelPicker !== null
+
+                anchors.fill: parent
+                visible: opacity > 0
+                opacity: open ? 1 : 0
+                // The card's field takes the keyboard, as a click on a field of the page would
+                // give it, so typing and Escape reach the card.
+                onOpenChanged: if (open && page.Window.window) page.Window.window.requestActivate()
+
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: Theme.islandMeetingsPickerFade
+                    }
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: Theme.islandMeetingsPickerBackdrop
+
+                    // A tap beside the picker closes it; assistive tools use its close button.
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: pickerLayer.open
+                        Accessible.ignored: true
+                        onClicked: page.viewModel.closeLabelPicker()
+                    }
+                }
+
+                // One card per edit: a new target makes a new card, and a closed one goes at once.
+                Repeater {
+                    model: page.viewModel.labelPicker ? [page.viewModel.labelPicker] : []
+
+                    delegate: AssistantLabelPicker {
+                        required property AssistantLabelPickerModel modelData
+
+                        x: (pickerLayer.width - width) / 2
+                        y: Theme.islandMeetingsPickerTopInset
+                        viewModel: modelData
+                    }
                 }
             }
         }

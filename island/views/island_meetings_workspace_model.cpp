@@ -6,9 +6,12 @@
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
+#include "assistant/assistant_label_picker.h"
 #include "assistant/assistant_session_store.h"
+#include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/island_assistant_glance.h"
 #include "assistant/island_meeting_agenda_sessions.h"
+#include "assistant/views/assistant_label_picker_model.h"
 #include "core/scheduler.h"
 #include "island/meetings/island_meeting_detail_choice.h"
 #include "island/views/island_floating_layer_object.h"
@@ -30,7 +33,8 @@ IslandMeetingsWorkspaceModel::IslandMeetingsWorkspaceModel(
       mainQueue_(mainQueue),
       now_(mainQueue.clock().now()),
       detail_(std::make_unique<IslandMeetingDetailModel>(workspace_, sessionPanel, mainQueue)) {
-    if (sessionPanel)
+    if (sessionPanel) {
+        coordinator_ = &sessionPanel->inputs.coordinator;
         listColumn_ =
             std::make_unique<IslandMeetingsListColumnModel>(IslandMeetingsListColumnModel::Inputs{
                 .navigation = workspace_.navigation,
@@ -39,14 +43,49 @@ IslandMeetingsWorkspaceModel::IslandMeetingsWorkspaceModel(
                 .sessions = workspace_.sessions,
                 .actions = workspace_.actions,
             });
+    }
     if (floating && !standalone())
         floatingLayer_ = std::make_unique<IslandFloatingLayerObject>(*floating);
     showDetail();
     observeInputs();
     minutes_ = std::make_unique<IslandMeetingsMinuteRefresh>(mainQueue_, [this] { rebuild(); });
+    pickerWatch_ = workspace_.navigation.labelPickerTarget.subscribe(
+        [this](const auto&) { showLabelPicker(); });
+    showLabelPicker();
 }
 
 IslandMeetingsWorkspaceModel::~IslandMeetingsWorkspaceModel() = default;
+
+AssistantLabelPickerModel* IslandMeetingsWorkspaceModel::labelPicker() const {
+    return labelPicker_.data();
+}
+
+void IslandMeetingsWorkspaceModel::closeLabelPicker() {
+    workspace_.navigation.labelPickerTarget.set(std::nullopt);
+}
+
+void IslandMeetingsWorkspaceModel::showLabelPicker() {
+    std::optional<AssistantLabelTarget> target = workspace_.navigation.labelPickerTarget.get();
+    if (!coordinator_)
+        target.reset();
+    if (target == pickerTarget_ && target.has_value() == !labelPicker_.isNull())
+        return;
+    pickerTarget_ = target;
+    // The old card may be the sender of the close that brought us here, so it goes later.
+    if (labelPicker_)
+        labelPicker_->deleteLater();
+    labelPicker_ = nullptr;
+    if (target) {
+        AssistantCoordinator& coordinator = *coordinator_;
+        labelPicker_ = new AssistantLabelPickerModel(
+            AssistantLabelPicker(AssistantLabelPicker::Conversation::of(coordinator),
+                                 workspace_.sessions, workspace_.settings, *target),
+            workspace_.settings, workspace_.sessions, coordinator.sessionLabels, this);
+        connect(labelPicker_, &AssistantLabelPickerModel::closeRequested, this,
+                &IslandMeetingsWorkspaceModel::closeLabelPicker);
+    }
+    emit labelPickerChanged();
+}
 
 bool IslandMeetingsWorkspaceModel::standalone() const {
     return workspace_.placement == IslandMeetingsWindowController::Placement::standalone;

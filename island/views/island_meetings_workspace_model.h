@@ -11,12 +11,18 @@
 // capture in progress and the write-up, the calendar settings the plan reads) and at every whole
 // minute while the model exists; the window makes it when it opens and drops it when it closes,
 // so a closed page sets no timer. The workspace's objects and the scheduler outlive the model.
+//
+// While the navigation names a label picker target (the history sidebar's label edits, the
+// session panel's labels), `labelPicker` is a picker card over that target, laid over the
+// columns; closing it (its own close, a tap beside it, Escape through the navigation) clears the
+// target. A new target makes a new card. Without the meetings coordinator there is no picker.
 // Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,9 +30,12 @@
 #include "core/clock.h"
 #include "core/observable.h"
 #include "meetings/island_meetings_workspace.h"
+#include "settings/assistant_label_target.h"
 
 namespace korvane {
 
+class AssistantCoordinator;
+class AssistantLabelPickerModel;
 class IslandFloatingLayer;
 class IslandFloatingLayerObject;
 class IslandMeetingDetailModel;
@@ -39,6 +48,7 @@ class IslandMeetingsWorkspaceModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the Meetings window")
+    Q_MOC_INCLUDE("assistant/views/assistant_label_picker_model.h")
     Q_PROPERTY(bool standalone READ standalone CONSTANT)
     Q_PROPERTY(IslandFloatingLayerObject* floatingLayer READ floatingLayer CONSTANT)
     // The standalone window's own chrome.
@@ -54,6 +64,8 @@ class IslandMeetingsWorkspaceModel : public QObject {
     Q_PROPERTY(IslandMeetingDetailModel* detail READ detail CONSTANT)
     // The day's rows or the history; none without the meetings coordinator (a session panel).
     Q_PROPERTY(IslandMeetingsListColumnModel* listColumn READ listColumn CONSTANT)
+    // The label picker laid over the columns; null while none is open.
+    Q_PROPERTY(AssistantLabelPickerModel* labelPicker READ labelPicker NOTIFY labelPickerChanged)
 
 public:
     // `floating`: the island's floating layer for the island-placed page; none draws the page
@@ -71,20 +83,26 @@ public:
     int revision() const { return revision_; }
     IslandMeetingDetailModel* detail() const { return detail_.get(); }
     IslandMeetingsListColumnModel* listColumn() const { return listColumn_.get(); }
+    AssistantLabelPickerModel* labelPicker() const;
     // The moment the content was last built.
     WallTime now() const { return now_; }
 
     // The header's close button: asks the host to close the window; nothing without a host.
     Q_INVOKABLE void close();
+    // A tap beside the label picker: closes it without applying anything.
+    Q_INVOKABLE void closeLabelPicker();
 
 signals:
     void contentChanged();
+    void labelPickerChanged();
 
 private:
     void rebuild();
     // Builds the day's rows and facts and shows the chosen row in the detail column.
     void showDetail();
     void observeInputs();
+    // Makes, replaces or drops the picker card for the navigation's label picker target.
+    void showLabelPicker();
 
     IslandMeetingsWorkspace workspace_;
     Scheduler& mainQueue_;
@@ -95,6 +113,12 @@ private:
     std::unique_ptr<IslandMeetingDetailModel> detail_;
     std::unique_ptr<IslandMeetingsListColumnModel> listColumn_;
     std::unique_ptr<IslandMeetingsMinuteRefresh> minutes_;
+    // The meetings coordinator the picker files the live conversation through; none without a
+    // session panel source.
+    AssistantCoordinator* coordinator_ = nullptr;
+    std::optional<AssistantLabelTarget> pickerTarget_;
+    QPointer<AssistantLabelPickerModel> labelPicker_;
+    Subscription pickerWatch_;
     qreal windowPadding_ = 14;
     qreal windowCornerRadius_ = 22;
     QColor windowFill_ = Qt::black;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <chrono>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "assistant/testing/capture_fixture.h"
+#include "assistant/views/assistant_label_picker_model.h"
 #include "island/views/island_meeting_detail_model.h"
 #include "island/views/island_meeting_details_models.h"
 #include "island/views/island_meeting_session_panel_model.h"
@@ -144,6 +146,68 @@ TEST_F(IslandMeetingsWorkspaceModelTest, TheSessionPanelStaysWhileItShowsTheSame
     navigation.showsHistory.set(true);
     EXPECT_EQ(replaced.count(), 1) << "the history shows the panel without a recording";
     EXPECT_NE(detail.content(), panel);
+}
+
+// The label picker lies over the page while the navigation names a target: the sidebar's and the
+// session panel's label edits set it, and every way of closing the card clears it.
+TEST_F(IslandMeetingsWorkspaceModelTest, TheLabelPickerFollowsTheNavigationsTarget) {
+    const Uuid first = saveMeeting(9);
+    const Uuid second = saveMeeting(11);
+    const auto model = page(Placement::island, panelSource());
+    EXPECT_EQ(model->labelPicker(), nullptr);
+    QSignalSpy changed(model.get(), &IslandMeetingsWorkspaceModel::labelPickerChanged);
+
+    navigation.labelPickerTarget.set(AssistantLabelTarget::session(first));
+    QPointer<AssistantLabelPickerModel> card = model->labelPicker();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(changed.count(), 1);
+    navigation.labelPickerTarget.set(AssistantLabelTarget::session(first));
+    EXPECT_EQ(model->labelPicker(), card) << "the same target keeps its card";
+
+    navigation.labelPickerTarget.set(AssistantLabelTarget::sessions({first, second}));
+    ASSERT_NE(model->labelPicker(), nullptr);
+    EXPECT_NE(model->labelPicker(), card) << "another target gets a card of its own";
+
+    card = model->labelPicker();
+    card->close();
+    EXPECT_EQ(navigation.labelPickerTarget.get(), std::nullopt);
+    EXPECT_EQ(model->labelPicker(), nullptr);
+
+    navigation.labelPickerTarget.set(AssistantLabelTarget::session(first));
+    model->closeLabelPicker();  // a tap on the backdrop
+    EXPECT_EQ(navigation.labelPickerTarget.get(), std::nullopt);
+    EXPECT_EQ(model->labelPicker(), nullptr);
+
+    navigation.labelPickerTarget.set(AssistantLabelTarget::session(first));
+    navigation.editor.begin(Uuid::random(), "Notes");
+    EXPECT_TRUE(navigation.handleEscape());
+    EXPECT_EQ(model->labelPicker(), nullptr) << "Escape closes the picker first";
+}
+
+TEST_F(IslandMeetingsWorkspaceModelTest, ThePickerFilesTheTargetThroughTheStore) {
+    const Uuid first = saveMeeting(9);
+    const Uuid second = saveMeeting(11);
+    const auto model = page(Placement::standalone, panelSource());
+    navigation.labelPickerTarget.set(AssistantLabelTarget::sessions({first, second}));
+    AssistantLabelPickerModel* card = model->labelPicker();
+    ASSERT_NE(card, nullptr);
+    card->setQuery(QStringLiteral("  Acme   launch "));
+    card->submit();
+    for (const Uuid& id : {first, second})
+        EXPECT_EQ(sessions->session(id)->labels,
+                  std::optional(std::vector<std::string>{"Acme launch"}));
+
+    card->toggle(QStringLiteral("Acme launch"));
+    EXPECT_EQ(sessions->session(first)->labels.value_or(std::vector<std::string>{}),
+              std::vector<std::string>{})
+        << "a second press takes it off";
+}
+
+TEST_F(IslandMeetingsWorkspaceModelTest, WithoutTheMeetingsCoordinatorThereIsNoPicker) {
+    const Uuid first = saveMeeting(9);
+    const auto model = page(Placement::island);
+    navigation.labelPickerTarget.set(AssistantLabelTarget::session(first));
+    EXPECT_EQ(model->labelPicker(), nullptr);
 }
 
 }  // namespace

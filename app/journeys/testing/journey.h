@@ -141,6 +141,10 @@ public:
                     unsigned button = 1);
     // Waits until the program shows `text` somewhere (or, with `shown` false, nowhere).
     bool waitForText(const std::string& text, bool shown = true);
+    // Waits until an object of the program named exactly `name` is showing on screen (or, with
+    // `shown` false, until none is): unlike waitForText, it passes over objects that are made but
+    // hidden.
+    bool waitForShownNamed(const std::string& name, bool shown = true);
     // Opens the island and clicks its Meetings tab; the Meetings page's window laid over the
     // island's page area, or none.
     std::optional<ShownWindow> openMeetingsFromTheIsland();

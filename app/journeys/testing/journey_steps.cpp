@@ -273,6 +273,11 @@ bool Journey::waitForText(const std::string& text, bool shown) {
                    "\"" + text + "\" " + (shown ? "shows" : "goes"));
 }
 
+bool Journey::waitForShownNamed(const std::string& name, bool shown) {
+    return waitFor([&] { return accessibleFrame(kProgramName, name).has_value() == shown; }, 10s,
+                   "\"" + name + "\" " + (shown ? "shows on screen" : "leaves the screen"));
+}
+
 bool Journey::closeAssistantPanel() {
     input().chord({"Control_L", "Alt_L", "h"});
     return waitFor([&] { return !windowTitled("AI Assistant").has_value(); }, 20s,

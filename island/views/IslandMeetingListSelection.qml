@@ -1,0 +1,37 @@
+// The faint rounded fill under the chosen row of the Meetings page's day list. It slides to a
+// newly chosen row with a click's spring and fades when the choice comes or goes; `index` is the
+// chosen row's place in the list, -1 for none.
+import QtQuick
+import Korvane.Ui
+
+Rectangle {
+    id: fill
+
+    required property int index
+    required property real rowSpacing
+    // Where the fill last stood, so that it fades out where it was.
+    property int shownIndex: index
+
+    onIndexChanged: if (index >= 0) shownIndex = index
+    Component.onCompleted: shownIndex = Math.max(index, 0)
+
+    y: shownIndex * (Theme.islandMeetingsListRowHeight + rowSpacing)
+    height: Theme.islandMeetingsListRowHeight
+    radius: Theme.islandMeetingsListRowRadius
+    color: Theme.withAlpha(Theme.islandHighlight, Theme.islandMeetingsListRowFill)
+    opacity: index >= 0 ? 1 : 0
+    visible: opacity > 0
+
+    Behavior on y {
+        NumberAnimation {
+            duration: Theme.islandMeetingsListClickSpring
+            easing.type: Theme.islandSpringEasing
+        }
+    }
+    Behavior on opacity {
+        NumberAnimation {
+            duration: Theme.islandMeetingsListClickSpring
+            easing.type: Theme.islandSpringEasing
+        }
+    }
+}
