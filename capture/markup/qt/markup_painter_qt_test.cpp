@@ -6,14 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImage>
 #include <array>
 #include <cstdlib>
 #include <set>
 
 #include "capture/markup/markup_drawing.h"
 #include "capture/markup/markup_flattening.h"
+#include "capture/markup/markup_session.h"
 #include "capture/markup/testing/markup_items.h"
+#include "platform/linux/picture_codec_qt.h"
+#include "platform/sim/defaults_store_sim.h"
 
 namespace korvane {
 namespace {
@@ -188,6 +193,40 @@ TEST_F(MarkupPainterQtTest, APainterIsRefusedForPixelsThatDoNotAddUp) {
     platform::PremultipliedPixels pixels = plainPicture(4, 4, {0, 0, 0, 255});
     pixels.bytes.pop_back();
     EXPECT_EQ(renderer.painterOn(pixels, {0, 0}), nullptr);
+}
+
+TEST_F(MarkupPainterQtTest, ASessionGivesBackThePngOfItsMarkupAtTheScreenshotsResolution) {
+    QImage shot(120, 80, QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(shot.save(&buffer, "png"));
+    const platform::PictureCodecQt codec;
+    auto pixels = codec.decodedPixels(std::string_view(png.constData(), png.size()));
+    ASSERT_TRUE(pixels);
+    platform::DefaultsDomainSim defaults("app.korvane");
+    ScreenshotRecord record;
+    record.pixelWidth = 120;
+    record.pixelHeight = 80;
+    record.scale = 2;
+    MarkupSession session(record, std::move(*pixels), {defaults, codec, renderer});
+    session.setStyle({MarkupColor::blue, MarkupWeight::regular});
+    session.add(markupItem(MarkupHighlight{{10, 10, 40, 20}}, MarkupColor::blue));
+    session.setTool(MarkupTool::crop);
+    session.setCropDraft(Rect{0, 0, 100, 60});
+
+    const auto rendered = session.renderedData();
+    ASSERT_TRUE(rendered);
+    const QImage result = QImage::fromData(reinterpret_cast<const uchar*>(rendered->data()),
+                                           static_cast<int>(rendered->size()), "png");
+    ASSERT_FALSE(result.isNull());
+    EXPECT_EQ(result.size(), QSize(100, 60));
+    EXPECT_NEAR(result.dotsPerMeterX() * 0.0254, 144, 0.1);
+    const QColor highlighted = result.pixelColor(30, 20);
+    EXPECT_LT(highlighted.red(), 200) << "blue at 0.38 over white";
+    EXPECT_EQ(highlighted.blue(), 255);
+    EXPECT_EQ(result.pixelColor(80, 50), QColor(Qt::white));
 }
 
 }  // namespace
