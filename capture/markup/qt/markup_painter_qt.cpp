@@ -6,11 +6,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
+#include <QPen>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace korvane {
@@ -96,44 +98,65 @@ void addDotsOfZeroLengthSubpaths(const MarkupPath& path, double width, QPainterP
         addDot(*start);
 }
 
-// One pass of a box blur of the alpha channel along rows (or columns), radius `r`.
-void boxBlurAlpha(std::vector<float>& alpha, int width, int height, int r, bool alongRows) {
-    const int lines = alongRows ? height : width;
-    const int length = alongRows ? width : height;
-    std::vector<float> line(static_cast<std::size_t>(length));
+// One box blur of radius `r` along the rows, then one down the columns, of a width x height
+// alpha plane. The column pass keeps a running sum per column and walks the rows in order, so both
+// passes read memory in order.
+void boxBlurAlpha(std::vector<float>& alpha, int width, int height, int r) {
     const float window = static_cast<float>(2 * r + 1);
-    for (int l = 0; l < lines; ++l) {
-        const auto at = [&](int i) -> float& {
-            return alongRows ? alpha[static_cast<std::size_t>(l) * width + i]
-                             : alpha[static_cast<std::size_t>(i) * width + l];
-        };
+    std::vector<float> line(static_cast<std::size_t>(std::max(width, 1)));
+    for (int y = 0; y < height; ++y) {
+        float* row = alpha.data() + static_cast<std::size_t>(y) * width;
         float sum = 0;
-        for (int i = -r; i <= r; ++i)
-            sum += (i >= 0 && i < length) ? at(i) : 0.0f;
-        for (int i = 0; i < length; ++i) {
-            line[static_cast<std::size_t>(i)] = sum / window;
-            const int out = i - r;
-            const int in = i + r + 1;
-            if (out >= 0)
-                sum -= at(out);
-            if (in < length)
-                sum += at(in);
+        for (int i = 0; i <= std::min(r, width - 1); ++i)
+            sum += row[i];
+        for (int x = 0; x < width; ++x) {
+            line[static_cast<std::size_t>(x)] = sum / window;
+            if (x - r >= 0)
+                sum -= row[x - r];
+            if (x + r + 1 < width)
+                sum += row[x + r + 1];
         }
-        for (int i = 0; i < length; ++i)
-            at(i) = line[static_cast<std::size_t>(i)];
+        std::copy(line.begin(), line.begin() + width, row);
     }
+    std::vector<float> sums(static_cast<std::size_t>(width), 0.0f);
+    std::vector<float> blurred(alpha.size());
+    for (int y = 0; y <= std::min(r, height - 1); ++y)
+        for (int x = 0; x < width; ++x)
+            sums[static_cast<std::size_t>(x)] += alpha[static_cast<std::size_t>(y) * width + x];
+    for (int y = 0; y < height; ++y) {
+        float* out = blurred.data() + static_cast<std::size_t>(y) * width;
+        const float* leaving =
+            y - r >= 0 ? alpha.data() + static_cast<std::size_t>(y - r) * width : nullptr;
+        const float* entering =
+            y + r + 1 < height ? alpha.data() + static_cast<std::size_t>(y + r + 1) * width
+                               : nullptr;
+        for (int x = 0; x < width; ++x) {
+            float& sum = sums[static_cast<std::size_t>(x)];
+            out[x] = sum / window;
+            if (leaving)
+                sum -= leaving[x];
+            if (entering)
+                sum += entering[x];
+        }
+    }
+    alpha.swap(blurred);
 }
 
 class MarkupPainterQt final : public MarkupPainter {
 public:
+    // Over the pixels, `origin` of the picture at their top-left corner.
     MarkupPainterQt(platform::PremultipliedPixels& target, Point origin)
-        : image_(reinterpret_cast<uchar*>(target.bytes.data()), target.size.width,
-                 target.size.height, target.bytesPerRow, QImage::Format_ARGB32_Premultiplied),
-          painter_(&image_) {
+        : ownImage_(std::in_place, reinterpret_cast<uchar*>(target.bytes.data()), target.size.width,
+                    target.size.height, target.bytesPerRow, QImage::Format_ARGB32_Premultiplied),
+          ownPainter_(std::in_place, &*ownImage_),
+          painter_(*ownPainter_) {
         painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                 QPainter::SmoothPixmapTransform);
         painter_.translate(-origin.x, -origin.y);
     }
+
+    // Over a painter whose transform already maps picture pixels to its device.
+    explicit MarkupPainterQt(QPainter& painter) : painter_(painter) {}
 
     Size measure(std::string_view text, const MarkupFont& font) const override {
         return measureText(text, font);
@@ -165,20 +188,28 @@ public:
     void setShadow(std::optional<MarkupShadow> shadow) override { state_.shadow = shadow; }
 
     void strokePath(const MarkupPath& path) override {
-        QPainterPathStroker stroker;
-        stroker.setWidth(state_.lineWidth);
-        stroker.setCapStyle(Qt::RoundCap);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        QPainterPath outline = stroker.createStroke(qtPathOf(path));
-        addDotsOfZeroLengthSubpaths(path, state_.lineWidth, outline);
-        outline.setFillRule(Qt::WindingFill);
-        paintShape(outline, qtColorOf(state_.stroke));
+        const QPainterPath line = qtPathOf(path);
+        QPainterPath dots;
+        addDotsOfZeroLengthSubpaths(path, state_.lineWidth, dots);
+        const double width = state_.lineWidth;
+        const auto paint = [&](QPainter& painter, const QColor& color) {
+            painter.strokePath(line,
+                               QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            if (!dots.isEmpty())
+                painter.fillPath(dots, color);
+        };
+        const QRectF bounds = line.boundingRect().united(dots.boundingRect());
+        paintWithShadow(bounds.adjusted(-width, -width, width, width), paint,
+                        qtColorOf(state_.stroke));
     }
 
     void fillPath(const MarkupPath& path) override {
         QPainterPath shape = qtPathOf(path);
         shape.setFillRule(Qt::WindingFill);
-        paintShape(shape, qtColorOf(state_.fill));
+        const auto paint = [&](QPainter& painter, const QColor& color) {
+            painter.fillPath(shape, color);
+        };
+        paintWithShadow(shape.boundingRect(), paint, qtColorOf(state_.fill));
     }
 
     void drawText(std::string_view text, Point topLeft,
@@ -193,20 +224,22 @@ public:
         }
         glyphs.setFillRule(Qt::WindingFill);
         const QColor fill = qtColorOf({attributes.fill, 1});
-        if (attributes.outlineWidth == 0) {
-            paintShape(glyphs, fill);
-            return;
-        }
+        const QColor outline = qtColorOf({attributes.outline, 1});
         // The outline straddles the glyphs' edges, as wide as the stated percent of the font size.
-        QPainterPathStroker stroker;
-        stroker.setWidth(std::abs(attributes.outlineWidth) / 100 * attributes.font.pixelSize);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        QPainterPath outline = stroker.createStroke(glyphs);
-        outline.setFillRule(Qt::WindingFill);
-        if (state_.shadow)
-            drawShadow(glyphs.united(outline), *state_.shadow);
-        painter_.fillPath(glyphs, fill);
-        painter_.fillPath(outline, qtColorOf({attributes.outline, 1}));
+        const double outlineWidth =
+            std::abs(attributes.outlineWidth) / 100 * attributes.font.pixelSize;
+        // Into the shadow's mask every part goes in the mask's colour; onto the picture the
+        // glyphs in the fill and their outline over them.
+        const auto paint = [&](QPainter& painter, const QColor& color) {
+            const bool intoMask = &painter != &painter_;
+            painter.fillPath(glyphs, intoMask ? color : fill);
+            if (outlineWidth > 0)
+                painter.strokePath(glyphs, QPen(intoMask ? color : outline, outlineWidth,
+                                                Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        };
+        paintWithShadow(glyphs.boundingRect().adjusted(-outlineWidth, -outlineWidth, outlineWidth,
+                                                       outlineWidth),
+                        paint, fill);
     }
 
     void drawPixelated(const platform::PremultipliedPixels& source, MarkupPixelArea area,
@@ -242,24 +275,29 @@ private:
         std::optional<MarkupShadow> shadow{};
     };
 
-    void paintShape(const QPainterPath& shape, const QColor& color) {
+    using ShapePaint = std::function<void(QPainter&, const QColor&)>;
+
+    // Paints the shape, its shadow first when one is set.
+    void paintWithShadow(const QRectF& userBounds, const ShapePaint& paint, const QColor& color) {
         if (state_.shadow)
-            drawShadow(shape, *state_.shadow);
-        painter_.fillPath(shape, color);
+            drawShadow(userBounds, paint, *state_.shadow);
+        paint(painter_, color);
     }
 
     // The shape's alpha, blurred in three box passes (close to a Gaussian of half the blur),
     // tinted black and drawn offset under where the shape goes.
-    void drawShadow(const QPainterPath& shape, const MarkupShadow& shadow) {
+    void drawShadow(const QRectF& userBounds, const ShapePaint& paint, const MarkupShadow& shadow) {
         const double sigma = shadow.blur / 2;
         const int radius =
             std::max(1, static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
         const int margin = 3 * radius + 2;
-        const QRectF deviceBounds = painter_.transform().map(shape).boundingRect();
+        const QRectF deviceBounds = painter_.transform().mapRect(userBounds);
         const QRect maskRect =
             deviceBounds.toAlignedRect().adjusted(-margin, -margin, margin, margin);
         // Only the part whose shadow lands on the picture, with room for the blur at its edges.
-        const QRect landing = image_.rect()
+        const QRect deviceRect(QPoint(0, 0),
+                               QSize(painter_.device()->width(), painter_.device()->height()));
+        const QRect landing = deviceRect
                                   .translated(-static_cast<int>(std::lround(shadow.dx)),
                                               -static_cast<int>(std::lround(shadow.dy)))
                                   .adjusted(-margin, -margin, margin, margin);
@@ -273,7 +311,7 @@ private:
             maskPainter.setRenderHint(QPainter::Antialiasing);
             maskPainter.translate(-visible.x(), -visible.y());
             maskPainter.setTransform(painter_.transform(), true);
-            maskPainter.fillPath(shape, Qt::black);
+            paint(maskPainter, Qt::black);
         }
         const int width = mask.width();
         const int height = mask.height();
@@ -283,16 +321,14 @@ private:
             for (int x = 0; x < width; ++x)
                 alpha[static_cast<std::size_t>(y) * width + x] = static_cast<float>(qAlpha(row[x]));
         }
-        for (int pass = 0; pass < 3; ++pass) {
-            boxBlurAlpha(alpha, width, height, radius, true);
-            boxBlurAlpha(alpha, width, height, radius, false);
-        }
+        for (int pass = 0; pass < 3; ++pass)
+            boxBlurAlpha(alpha, width, height, radius);
         for (int y = 0; y < height; ++y) {
             auto* row = reinterpret_cast<QRgb*>(mask.scanLine(y));
             for (int x = 0; x < width; ++x) {
                 const float a = alpha[static_cast<std::size_t>(y) * width + x] *
                                 static_cast<float>(shadow.alpha);
-                row[x] = qRgba(0, 0, 0, std::clamp(static_cast<int>(std::lround(a)), 0, 255));
+                row[x] = qRgba(0, 0, 0, std::clamp(static_cast<int>(a + 0.5f), 0, 255));
             }
         }
         painter_.save();
@@ -301,8 +337,9 @@ private:
         painter_.restore();
     }
 
-    QImage image_;
-    QPainter painter_;
+    std::optional<QImage> ownImage_;
+    std::optional<QPainter> ownPainter_;
+    QPainter& painter_;
     State state_{};
     std::vector<State> saved_{};
 };
@@ -310,7 +347,23 @@ private:
 }  // namespace
 
 Size MarkupRendererQt::measure(std::string_view text, const MarkupFont& font) const {
-    return MarkupPainterQt::measureText(text, font);
+    constexpr std::size_t kRemembered = 512;
+    MeasureKey key{std::string(text), font.pixelSize, font.monospacedDigits};
+    {
+        const std::lock_guard lock(measuredLock_);
+        if (const auto found = measured_.find(key); found != measured_.end())
+            return found->second;
+    }
+    const Size size = MarkupPainterQt::measureText(text, font);
+    const std::lock_guard lock(measuredLock_);
+    if (measured_.size() >= kRemembered)
+        measured_.clear();
+    measured_.emplace(std::move(key), size);
+    return size;
+}
+
+std::unique_ptr<MarkupPainter> markupPainterOver(QPainter& painter) {
+    return std::make_unique<MarkupPainterQt>(painter);
 }
 
 std::unique_ptr<MarkupPainter> MarkupRendererQt::painterOn(platform::PremultipliedPixels& target,
