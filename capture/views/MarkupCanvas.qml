@@ -33,6 +33,8 @@ Item {
         font.bold: true
         font.pixelSize: root.viewModel ? root.viewModel.textFieldFontPixelSize : Theme.fontBody
         color: root.viewModel ? root.viewModel.textFieldColor : Theme.textPrimary
+        // Taken again each time a text item opens for typing; typing then changes it here.
+        text: root.viewModel ? root.viewModel.textFieldText : ""
         placeholderText: qsTr("Text")
         background: Rectangle {
             color: Theme.markupTextFieldFill
@@ -52,9 +54,13 @@ Item {
             target: root.viewModel
 
             function onTextFieldOpened() {
-                field.text = root.viewModel.textFieldText
                 field.forceActiveFocus()
             }
+        }
+
+        Component.onCompleted: {
+            if (visible)
+                forceActiveFocus()
         }
     }
 }
