@@ -463,14 +463,21 @@ void MarkupCanvasController::commitTextEditing() {
     redraw();
 }
 
-void MarkupCanvasController::drawItems(MarkupPainter& painter) const {
+std::vector<const MarkupItem*> MarkupCanvasController::itemsToDraw() const {
+    std::vector<const MarkupItem*> items;
     const std::optional<Uuid> hidden = session_.editingText();
     for (const MarkupItem& item : session_.document().items)
         if (item.id != hidden)
-            drawItem(item, painter, session_.image(), session_.scale());
+            items.push_back(&item);
     if (drag_)
         if (const auto* drawing = std::get_if<Drawing>(&*drag_))
-            drawItem(drawing->shape, painter, session_.image(), session_.scale());
+            items.push_back(&drawing->shape);
+    return items;
+}
+
+void MarkupCanvasController::drawItems(MarkupPainter& painter) const {
+    for (const MarkupItem* item : itemsToDraw())
+        drawItem(*item, painter, session_.image(), session_.scale());
 }
 
 std::optional<MarkupCropOverlay> MarkupCanvasController::cropOverlay() const {

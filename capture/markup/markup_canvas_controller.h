@@ -107,8 +107,10 @@ public:
     // Escape in the field: the old text back (an empty one for a new item), then committed.
     void cancelTextEditing();
 
-    // Draws the session's document (without the text being typed) and the shape being drawn, in
-    // image pixels.
+    // The session's document in order (without the text being typed), then the shape being
+    // drawn; valid until the session or the gesture changes.
+    std::vector<const MarkupItem*> itemsToDraw() const;
+    // Draws those items, in image pixels.
     void drawItems(MarkupPainter& painter) const;
     std::optional<MarkupCropOverlay> cropOverlay() const;
     std::optional<MarkupSelectionMarks> selectionMarks() const;

@@ -9,6 +9,7 @@
 #include <QPen>
 #include <cmath>
 
+#include "capture/markup/markup_drawing.h"
 #include "capture/markup/qt/markup_painter_qt.h"
 
 namespace korvane {
@@ -115,20 +116,35 @@ void MarkupCanvasItem::paint(QPainter* painter) {
         return;
     const MarkupCanvasController& canvas = model_->controller();
     painter->setRenderHint(QPainter::Antialiasing);
-    {
-        // The picture's soft shadow, two points below it.
-        const std::unique_ptr<MarkupPainter> shadowPainter = markupPainterOver(*painter);
-        shadowPainter->setShadow(MarkupShadow{.dx = 0, .dy = 2, .blur = 12, .alpha = 0.5});
-        shadowPainter->setFillPaint({.rgb = {0, 0, 0}, .alpha = 1});
-        MarkupPath frame;
-        frame.addRoundedRect(canvas.imageRect(), 0);
-        shadowPainter->fillPath(frame);
-    }
+    paintFrameShadow(*painter, canvas.imageRect());
     paintPicture(*painter, canvas);
     if (const auto overlay = canvas.cropOverlay())
         paintCropOverlay(*painter, *overlay);
     if (const auto marks = canvas.selectionMarks())
         paintSelection(*painter, *marks);
+}
+
+void MarkupCanvasItem::paintFrameShadow(QPainter& painter, const Rect& imageRect) {
+    const double ratio = painter.device()->devicePixelRatioF();
+    const QSize size(static_cast<int>(std::ceil(width() * ratio)),
+                     static_cast<int>(std::ceil(height() * ratio)));
+    if (frameShadowRect_ != imageRect || frameShadow_.size() != size) {
+        // The picture's soft shadow, two points below it; the same until the picture moves, so
+        // it is blurred once, not on every frame.
+        frameShadow_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        frameShadow_.setDevicePixelRatio(ratio);
+        frameShadow_.fill(Qt::transparent);
+        QPainter shadowPainter(&frameShadow_);
+        shadowPainter.setRenderHint(QPainter::Antialiasing);
+        const std::unique_ptr<MarkupPainter> markup = markupPainterOver(shadowPainter);
+        markup->setShadow(MarkupShadow{.dx = 0, .dy = 2, .blur = 12, .alpha = 0.5});
+        markup->setFillPaint({.rgb = {0, 0, 0}, .alpha = 1});
+        MarkupPath frame;
+        frame.addRoundedRect(imageRect, 0);
+        markup->fillPath(frame);
+        frameShadowRect_ = imageRect;
+    }
+    painter.drawImage(QPointF(0, 0), frameShadow_);
 }
 
 void MarkupCanvasItem::paintPicture(QPainter& painter, const MarkupCanvasController& canvas) {
@@ -144,12 +160,15 @@ void MarkupCanvasItem::paintPicture(QPainter& painter, const MarkupCanvasControl
     painter.setClipRect(qtRectOf(shown));
     const QRectF whole(shown.x - s * visible.x, shown.y - s * visible.y, s * pixels.size.width,
                        s * pixels.size.height);
-    if (s < 1) {
-        if (scaledPictureScale_ != s) {
-            scaledPicture_ = picture.scaled(static_cast<int>(std::lround(whole.width())),
-                                            static_cast<int>(std::lround(whole.height())),
+    const double ratio = painter.device()->devicePixelRatioF();
+    if (s * ratio < 1) {
+        // Scaled once to the device's pixels, so that a frame only copies it.
+        if (scaledPictureScale_ != s * ratio) {
+            scaledPicture_ = picture.scaled(static_cast<int>(std::lround(whole.width() * ratio)),
+                                            static_cast<int>(std::lround(whole.height() * ratio)),
                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            scaledPictureScale_ = s;
+            scaledPicture_.setDevicePixelRatio(ratio);
+            scaledPictureScale_ = s * ratio;
         }
         painter.drawImage(whole, scaledPicture_);
     } else {
@@ -159,11 +178,54 @@ void MarkupCanvasItem::paintPicture(QPainter& painter, const MarkupCanvasControl
     painter.translate(shown.x, shown.y);
     painter.scale(s, s);
     painter.translate(-visible.x, -visible.y);
-    {
-        const std::unique_ptr<MarkupPainter> markup = markupPainterOver(painter);
-        canvas.drawItems(*markup);
-    }
+    paintItems(painter, canvas);
     painter.restore();
+}
+
+void MarkupCanvasItem::paintItems(QPainter& painter, const MarkupCanvasController& canvas) {
+    const MarkupSession& session = model_->session();
+    const double scale = session.scale();
+    const QTransform transform = painter.transform();
+    const double ratio = painter.device()->devicePixelRatioF();
+    for (auto& [id, sprite] : sprites_)
+        sprite.used = false;
+    for (const MarkupItem* item : canvas.itemsToDraw()) {
+        ItemSprite& sprite = sprites_[item->id];
+        sprite.used = true;
+        if (sprite.image.isNull() || !(sprite.item == *item) || sprite.transform != transform) {
+            // Room for the line, an arrow's head and the shadow's offset and blur.
+            const double reach = 3 * scale * lineWidth(item->style.weight) + 11 + 13 * scale;
+            const Rect bounds = item->bounds(scale, session.measurer());
+            const QRectF device =
+                transform.mapRect(QRectF(bounds.x - reach, bounds.y - reach,
+                                         bounds.width + 2 * reach, bounds.height + 2 * reach));
+            const QRect aligned = device.toAlignedRect().intersected(QRect(
+                0, 0, static_cast<int>(std::ceil(width())), static_cast<int>(std::ceil(height()))));
+            sprite.item = *item;
+            sprite.transform = transform;
+            sprite.origin = aligned.topLeft();
+            if (aligned.isEmpty()) {
+                sprite.image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+                sprite.image.fill(Qt::transparent);
+                continue;
+            }
+            sprite.image = QImage(aligned.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            sprite.image.setDevicePixelRatio(ratio);
+            sprite.image.fill(Qt::transparent);
+            QPainter spritePainter(&sprite.image);
+            spritePainter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                         QPainter::SmoothPixmapTransform);
+            spritePainter.setTransform(transform *
+                                       QTransform::fromTranslate(-aligned.x(), -aligned.y()));
+            const std::unique_ptr<MarkupPainter> markup = markupPainterOver(spritePainter);
+            drawItem(*item, *markup, session.image(), scale);
+        }
+        painter.save();
+        painter.resetTransform();
+        painter.drawImage(sprite.origin, sprite.image);
+        painter.restore();
+    }
+    std::erase_if(sprites_, [](const auto& entry) { return !entry.second.used; });
 }
 
 void MarkupCanvasItem::paintCropOverlay(QPainter& painter, const MarkupCropOverlay& overlay) {

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickPaintedItem>
+#include <QTransform>
+#include <unordered_map>
 
 #include "capture/views/markup_canvas_model.h"
 
@@ -48,6 +50,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void paintFrameShadow(QPainter& painter, const Rect& imageRect);
+    void paintItems(QPainter& painter, const MarkupCanvasController& canvas);
     void paintPicture(QPainter& painter, const MarkupCanvasController& canvas);
     void paintCropOverlay(QPainter& painter, const MarkupCropOverlay& overlay);
     void paintSelection(QPainter& painter, const MarkupSelectionMarks& marks);
@@ -59,6 +63,19 @@ private:
     // The picture scaled to the view once per display scale, so that a frame does not scale it.
     QImage scaledPicture_;
     double scaledPictureScale_ = 0;
+    // Each item drawn with its shadow into a picture of its own, kept while the item and the
+    // view's transform stay the same: during a drag only the dragged item is drawn again.
+    struct ItemSprite {
+        MarkupItem item;
+        QTransform transform;
+        QImage image;
+        QPointF origin;
+        bool used = false;
+    };
+    std::unordered_map<Uuid, ItemSprite> sprites_;
+    // The picture's shadow, drawn once per place of the picture in the view.
+    QImage frameShadow_;
+    Rect frameShadowRect_{};
 };
 
 }  // namespace korvane
