@@ -18,6 +18,7 @@
 #include "app/island_meetings_list_views.h"
 #include "app/island_meeting_prompt_views.h"
 #include "app/island_views.h"
+#include "app/markup_canvas_views.h"
 #include "app/meeting_countdown_views.h"
 #include "app/platform_views.h"
 #include "app/screen_cleaning_views.h"
@@ -40,6 +41,7 @@ ViewRegistry allViews() {
     registerIslandAssistantViews(registry);
     registerIslandMeetingSessionViews(registry);
     registerIslandMeetingNotesViews(registry);
+    registerMarkupCanvasViews(registry);
     registerMeetingCountdownViews(registry);
     registerIslandMeetingPromptViews(registry);
     registerIslandDictationViews(registry);

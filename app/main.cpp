@@ -42,6 +42,7 @@ Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_CapturePlugin)
 
 int main(int argc, char* argv[]) {
     // Read before Qt takes its own options out of argv.

@@ -20,6 +20,7 @@ Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_CapturePlugin)
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

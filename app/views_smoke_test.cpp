@@ -19,6 +19,7 @@ Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_CapturePlugin)
 
 namespace korvane::app {
 namespace {

@@ -50,12 +50,14 @@ korvane_layer(assistant/views core platform speech settings capture meetings too
 # (the search highlight its session snippets share with the assistant panel).
 korvane_layer(island/views core platform speech settings capture meetings tools dictation
               assistant island ui assistant/views)
+# capture/views: the capture views (the markup canvas), over its service and ui.
+korvane_layer(capture/views core platform capture ui)
 # app: the program; picks the platform side and wires every service and view together.
 korvane_layer(app core platform speech settings capture meetings tools dictation assistant island
-              ui dictation/views assistant/views island/views)
+              ui dictation/views assistant/views island/views capture/views)
 # bench: the benchmarks, over every library the program is made of.
 korvane_layer(bench core platform speech settings capture meetings tools dictation assistant
-              island ui dictation/views assistant/views island/views)
+              island ui dictation/views assistant/views island/views capture/views)
 # fuzz: the fuzz targets, over the libraries whose parsers they feed.
 korvane_layer(fuzz core platform speech settings capture meetings tools dictation assistant
               island ui)

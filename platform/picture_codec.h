@@ -74,6 +74,17 @@ struct OpaquePixels {
     std::string bytes{};
 };
 
+// Pixels with transparency as a drawing surface holds them: four bytes a pixel, blue, green, red
+// and alpha, the colour premultiplied by the alpha (the 32-bit ARGB word of a little-endian
+// machine), in sRGB, rows `bytesPerRow` apart.
+struct PremultipliedPixels {
+    PictureSize size{};
+    int bytesPerRow = 0;
+    std::string bytes{};
+
+    bool operator==(const PremultipliedPixels&) const = default;
+};
+
 // A decoded picture's size and the copies asked for, in the order asked.
 struct RenderedPicture {
     PictureSize pixelSize{};
@@ -106,6 +117,13 @@ public:
     // nullopt when their size does not add up or encoding fails. Any thread.
     virtual std::optional<std::string> pngOfPixels(const OpaquePixels& pixels,
                                                    double dotsPerInch) const = 0;
+    // The first picture in `bytes` decoded into sRGB premultiplied pixels, for drawing over it.
+    // nullopt when it passes a cap or does not decode. Any thread.
+    virtual std::optional<PremultipliedPixels> decodedPixels(std::string_view bytes) const = 0;
+    // The pixels as PNG with their transparency, stating `dotsPerInch`. nullopt when their size
+    // does not add up or encoding fails. Any thread.
+    virtual std::optional<std::string> pngOfPremultipliedPixels(const PremultipliedPixels& pixels,
+                                                                double dotsPerInch) const = 0;
     // `crop` of the first picture (clipped to it) scaled to exactly `size`, as PNG; decoded at no
     // more than the size needed where the format allows it. nullopt when the crop leaves nothing,
     // `size` has a side below 1, or the picture passes a cap or does not decode. Any thread.

@@ -131,5 +131,27 @@ TYPED_TEST(PictureCodecContractTest, PictureFilesAreToldByTheirContent) {
     EXPECT_FALSE(this->port().isPictureFile(folder.path() / "missing.png"));
 }
 
+TYPED_TEST(PictureCodecContractTest, DecodesIntoPremultipliedPixelsAndEncodesThemAsPng) {
+    const auto pixels = this->port().decodedPixels(this->backend().picture({40, 30}));
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->size, (PictureSize{40, 30}));
+    ASSERT_GE(pixels->bytesPerRow, 40 * 4);
+    ASSERT_GE(pixels->bytes.size(), static_cast<std::size_t>(pixels->bytesPerRow) * 30);
+    // Pixel (5, 7) of the gradient: red 5, green 7, blue 12, opaque; stored blue first.
+    const auto* pixel = reinterpret_cast<const unsigned char*>(pixels->bytes.data()) +
+                        7 * pixels->bytesPerRow + 5 * 4;
+    EXPECT_EQ((std::array<int, 4>{pixel[0], pixel[1], pixel[2], pixel[3]}),
+              (std::array<int, 4>{12, 7, 5, 255}));
+
+    const auto png = this->port().pngOfPremultipliedPixels(*pixels, 144);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(this->port().headerSize(*png), (PictureSize{40, 30}));
+
+    EXPECT_EQ(this->port().decodedPixels("not a picture"), std::nullopt);
+    PremultipliedPixels shortRows = *pixels;
+    shortRows.bytes.resize(shortRows.bytes.size() - 1);
+    EXPECT_EQ(this->port().pngOfPremultipliedPixels(shortRows, 72), std::nullopt);
+}
+
 }  // namespace picture_codec_contract
 }  // namespace korvane::platform

@@ -47,6 +47,8 @@ QtObject {
     readonly property color leavesComputer: "#c45f00"
     // The accent of translation: its symbols and marks.
     readonly property color translationAccent: "#af52de"
+    // The markup canvas's in-place text field: black at 0.35 over the picture.
+    readonly property color markupTextFieldFill: Qt.rgba(0, 0, 0, 0.35)
     // A floating card's drop shadow.
     readonly property color cardShadow: Qt.rgba(0, 0, 0, 0.28)
     // A prominent button: its fill and its fill while pressed.

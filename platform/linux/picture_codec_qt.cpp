@@ -351,3 +351,49 @@ std::optional<std::string> PictureCodecQt::pngOfPixels(const OpaquePixels& pixel
 }
 
 }  // namespace korvane::platform
+
+namespace korvane::platform {
+
+namespace {
+
+// Whether the pixels hold as many bytes as their size and row length say.
+bool pixelsAddUp(const PremultipliedPixels& pixels) {
+    const PictureSize size = pixels.size;
+    return size.width >= 1 && size.height >= 1 && withinPixelCap(size) &&
+           pixels.bytesPerRow >= size.width * 4 &&
+           pixels.bytes.size() >= static_cast<std::size_t>(pixels.bytesPerRow) * size.height;
+}
+
+}  // namespace
+
+std::optional<PremultipliedPixels> PictureCodecQt::decodedPixels(std::string_view bytes) const {
+    QImage image = decode(bytes);
+    if (image.isNull())
+        return std::nullopt;
+    const QColorSpace srgb(QColorSpace::SRgb);
+    if (image.colorSpace().isValid() && image.colorSpace() != srgb)
+        image.convertToColorSpace(srgb);
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return std::nullopt;
+    return PremultipliedPixels{
+        .size = {image.width(), image.height()},
+        .bytesPerRow = static_cast<int>(image.bytesPerLine()),
+        .bytes = std::string(reinterpret_cast<const char*>(image.constBits()),
+                             static_cast<std::size_t>(image.sizeInBytes()))};
+}
+
+std::optional<std::string> PictureCodecQt::pngOfPremultipliedPixels(
+    const PremultipliedPixels& pixels, double dotsPerInch) const {
+    if (!pixelsAddUp(pixels))
+        return std::nullopt;
+    // Qt's premultiplied ARGB32 is the same word: the pixels are read where they are.
+    QImage image(reinterpret_cast<const uchar*>(pixels.bytes.data()), pixels.size.width,
+                 pixels.size.height, pixels.bytesPerRow, QImage::Format_ARGB32_Premultiplied);
+    image.setColorSpace(QColorSpace(QColorSpace::SRgb));
+    image.setDotsPerMeterX(dotsPerMetre(dotsPerInch));
+    image.setDotsPerMeterY(dotsPerMetre(dotsPerInch));
+    return written(image, "png");
+}
+
+}  // namespace korvane::platform

@@ -24,6 +24,9 @@ public:
                                          double dotsPerInch) const override;
     std::optional<std::string> pngOfPixels(const OpaquePixels& pixels,
                                            double dotsPerInch) const override;
+    std::optional<PremultipliedPixels> decodedPixels(std::string_view bytes) const override;
+    std::optional<std::string> pngOfPremultipliedPixels(const PremultipliedPixels& pixels,
+                                                        double dotsPerInch) const override;
     std::optional<EncodedPicture> cut(std::string_view bytes, PictureCrop crop,
                                       PictureSize size) const override;
     // By the file's content, as the desktop's shared MIME database tells it.

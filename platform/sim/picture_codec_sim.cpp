@@ -119,3 +119,35 @@ std::optional<std::string> PictureCodecSim::pngOfPixels(const OpaquePixels& pixe
 }
 
 }  // namespace korvane::platform
+
+namespace korvane::platform {
+
+std::optional<PremultipliedPixels> PictureCodecSim::decodedPixels(std::string_view bytes) const {
+    const std::optional<PictureSize> size = headerSize(bytes);
+    if (!size || bytes.size() > kMaxPictureBytes || !withinPixelCap(*size))
+        return std::nullopt;
+    PremultipliedPixels pixels{.size = *size, .bytesPerRow = size->width * 4, .bytes = {}};
+    pixels.bytes.resize(static_cast<std::size_t>(pixels.bytesPerRow) * size->height);
+    for (int y = 0; y < size->height; ++y) {
+        for (int x = 0; x < size->width; ++x) {
+            char* pixel = pixels.bytes.data() + static_cast<std::size_t>(y) * pixels.bytesPerRow +
+                          static_cast<std::size_t>(x) * 4;
+            pixel[0] = static_cast<char>((x + y) & 0xff);
+            pixel[1] = static_cast<char>(y & 0xff);
+            pixel[2] = static_cast<char>(x & 0xff);
+            pixel[3] = static_cast<char>(0xff);
+        }
+    }
+    return pixels;
+}
+
+std::optional<std::string> PictureCodecSim::pngOfPremultipliedPixels(
+    const PremultipliedPixels& pixels, double dotsPerInch) const {
+    if (pixels.size.width < 1 || pixels.size.height < 1 ||
+        pixels.bytesPerRow < pixels.size.width * 4 ||
+        pixels.bytes.size() < static_cast<std::size_t>(pixels.bytesPerRow) * pixels.size.height)
+        return std::nullopt;
+    return fmt::format("sim-png {}x{} dpi{}", pixels.size.width, pixels.size.height, dotsPerInch);
+}
+
+}  // namespace korvane::platform

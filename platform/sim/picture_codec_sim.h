@@ -27,6 +27,12 @@ public:
     // "sim-png <w>x<h> dpi<dots>" of the pixels' size.
     std::optional<std::string> pngOfPixels(const OpaquePixels& pixels,
                                            double dotsPerInch) const override;
+    // A picture of this codec as pixels of its size, each pixel's colour made from its place
+    // (red x, green y, blue x + y, each modulo 256), opaque.
+    std::optional<PremultipliedPixels> decodedPixels(std::string_view bytes) const override;
+    // "sim-png <w>x<h> dpi<dots>" of the pixels' size.
+    std::optional<std::string> pngOfPremultipliedPixels(const PremultipliedPixels& pixels,
+                                                        double dotsPerInch) const override;
     // "sim-png <w>x<h> from <x>,<y> <cw>x<ch>" naming the clipped crop.
     std::optional<EncodedPicture> cut(std::string_view bytes, PictureCrop crop,
                                       PictureSize size) const override;

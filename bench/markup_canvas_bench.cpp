@@ -1,0 +1,122 @@
+// One frame of the markup canvas while an item is dragged, over a 2880 x 1800 screenshot at
+// scale 2 with 100 items (every seventh a pixelated area, every seventh a shadowed text): the
+// drag step through the controller and the Qt Quick item's paint into a 1440 x 900 view, at one
+// and at two device pixels a point. The goal is at most 16 ms a frame.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+
+#include "capture/markup/markup_session.h"
+#include "capture/markup/qt/markup_painter_qt.h"
+#include "capture/views/markup_canvas_item.h"
+#include "capture/views/markup_canvas_model.h"
+#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/picture_codec_sim.h"
+
+namespace korvane {
+namespace {
+
+platform::PremultipliedPixels canvasBenchPicture(int width, int height) {
+    platform::PremultipliedPixels pixels{
+        .size = {width, height}, .bytesPerRow = width * 4, .bytes = {}};
+    pixels.bytes.resize(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            char* p = pixels.bytes.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+            p[0] = static_cast<char>((x + y) & 0xff);
+            p[1] = static_cast<char>(y & 0xff);
+            p[2] = static_cast<char>(x & 0xff);
+            p[3] = static_cast<char>(0xff);
+        }
+    return pixels;
+}
+
+MarkupItem canvasBenchItem(int i) {
+    const double x = (i * 97) % 2580 + 20;
+    const double y = (i * 61) % 1600 + 20;
+    const MarkupStyle style{kAllMarkupColors[static_cast<std::size_t>(i) % 8],
+                            kAllMarkupWeights[static_cast<std::size_t>(i) % 3]};
+    MarkupKind kind;
+    switch (i % 7) {
+        case 0:
+            kind = MarkupRectangle{{x, y, 180, 90}};
+            break;
+        case 1:
+            kind = MarkupArrow{{x, y}, {x + 200, y + 80}};
+            break;
+        case 2:
+            kind = MarkupText{{x, y}, "Shadowed text"};
+            break;
+        case 3:
+            kind = MarkupRedact{{x, y, 160, 60}};
+            break;
+        case 4: {
+            MarkupPen pen;
+            for (int p = 0; p < 24; ++p)
+                pen.points.push_back({x + p * 8, y + (p % 5) * 6});
+            kind = pen;
+            break;
+        }
+        case 5:
+            kind = MarkupStep{{x + 20, y + 20}, i};
+            break;
+        default:
+            kind = MarkupHighlight{{x, y, 220, 30}};
+            break;
+    }
+    return {.id = Uuid::random(), .kind = kind, .style = style};
+}
+
+void canvasDragFrame(benchmark::State& state) {
+    const double devicePixelRatio = static_cast<double>(state.range(0));
+    platform::DefaultsDomainSim defaults("app.korvane");
+    platform::PictureCodecSim codec;
+    const MarkupRendererQt renderer;
+    ScreenshotRecord record;
+    record.pixelWidth = 2880;
+    record.pixelHeight = 1800;
+    record.scale = 2;
+    MarkupSession session(record, canvasBenchPicture(2880, 1800), {defaults, codec, renderer});
+    for (int i = 0; i < 100; ++i)
+        session.add(canvasBenchItem(i));
+    session.setTool(MarkupTool::select);
+    MarkupCanvasModel model(
+        session, [] {}, [] {});
+    MarkupCanvasItem item;
+    item.setSize({1440, 900});
+    item.setModel(&model);
+    MarkupCanvasController& canvas = model.controller();
+    // Press on the first rectangle's edge and drag it back and forth.
+    const Point grabbed = canvas.viewPoint({20, 60});
+    canvas.pointerDown({grabbed});
+    QImage frame(static_cast<int>(1440 * devicePixelRatio),
+                 static_cast<int>(900 * devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(devicePixelRatio);
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        canvas.pointerDragged({{grabbed.x + (step % 40), grabbed.y + (step % 25)}});
+        QPainter painter(&frame);
+        item.paint(&painter);
+        painter.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    canvas.pointerUp({grabbed});
+}
+BENCHMARK(canvasDragFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvane
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
