@@ -92,19 +92,22 @@ void ScreenshotShelfService::capture(ScreenshotMode mode) {
     status.set(Status{.kind = Status::Kind::capturing, .mode = mode});
     if (willCapture)
         willCapture(mode);
-    capture_.capture(*target, [this, mode, alive = alive_,
-                               run = ++run_](ScreenshotCaptureService::CaptureResult result) {
-        if (!*alive || run != run_)
-            return;
-        status.set(Status{});
-        if (!result) {
-            const bool refused =
-                result.error() == ScreenshotCaptureService::CaptureError::permissionDenied;
-            endWithout(refused ? ScreenshotFailure::permission : ScreenshotFailure::failed);
-            return;
-        }
-        keep(mode, std::move(result).value());
-    });
+    // The shelf keeps its pictures as PNG files.
+    capture_.capture(
+        *target,
+        [this, mode, alive = alive_, run = ++run_](ScreenshotCaptureService::CaptureResult result) {
+            if (!*alive || run != run_)
+                return;
+            status.set(Status{});
+            if (!result) {
+                const bool refused =
+                    result.error() == ScreenshotCaptureService::CaptureError::permissionDenied;
+                endWithout(refused ? ScreenshotFailure::permission : ScreenshotFailure::failed);
+                return;
+            }
+            keep(mode, std::move(result).value());
+        },
+        ScreenshotCaptureService::Archive::png);
 }
 
 void ScreenshotShelfService::captureWithShooter(ScreenshotMode mode) {
