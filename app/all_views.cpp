@@ -3,6 +3,7 @@
 #include "app/about_views.h"
 #include "app/assistant_sidebar_views.h"
 #include "app/assistant_views.h"
+#include "app/attendee_chips_views.h"
 #include "app/calendar_settings_views.h"
 #include "app/claude_code_views.h"
 #include "app/diagram_viewer_views.h"
@@ -31,6 +32,7 @@ ViewRegistry allViews() {
     registerAboutViews(registry);
     registerAssistantViews(registry);
     registerAssistantSidebarViews(registry);
+    registerAttendeeChipsViews(registry);
     registerCalendarSettingsViews(registry);
     registerClaudeCodeViews(registry);
     registerDiagramViewerViews(registry);

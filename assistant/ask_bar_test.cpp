@@ -385,7 +385,8 @@ TEST_F(AskBarTest, ImportedPicturesAreScaledToTheirLongestSide) {
     ASSERT_EQ(bar().attachments.get().size(), 1u);
     const AssistantScreenshot& attached = bar().attachments.get().front();
     EXPECT_EQ(attached.pixelSize, (platform::PictureSize{4096, 3072}));
-    EXPECT_EQ(attached.captureScale, 1);
+    // Its pixels per point shrink with it: the picture still covers the same points.
+    EXPECT_DOUBLE_EQ(attached.captureScale, 4096.0 / 8000);
     EXPECT_EQ(PictureCodecSim::sizeOfRendition(attached.requestData),
               (platform::PictureSize{1568, 1176}));
     EXPECT_EQ(attached.thumbnail.size, (platform::PictureSize{480, 360}));

@@ -29,22 +29,16 @@ std::vector<fs::directory_entry> listEntries(const fs::path& folder) {
     std::vector<fs::directory_entry> entries;
     std::error_code error;
     fs::directory_iterator it(folder, error);
-    if (error) return {};
+    if (error)
+        return {};
     for (const fs::directory_iterator end; it != end; it.increment(error)) {
-        if (error) return {};
-        if (it->path().filename().string().starts_with('.')) continue;
+        if (error)
+            return {};
+        if (it->path().filename().string().starts_with('.'))
+            continue;
         entries.push_back(*it);
     }
     return entries;
-}
-
-std::string extension(ScreenshotArchiveFormat format) {
-    switch (format) {
-    case ScreenshotArchiveFormat::heic: return "heic";
-    case ScreenshotArchiveFormat::png: return "png";
-    case ScreenshotArchiveFormat::jpeg: return "jpg";
-    }
-    return "png";
 }
 
 }  // namespace
@@ -52,9 +46,9 @@ std::string extension(ScreenshotArchiveFormat format) {
 AssistantScreenshotStore& AssistantScreenshotStore::shared() {
     const platform::PlatformPorts& ports = platform::platformPorts();
     static auto* decodeQueue = new SerialQueue("AssistantScreenshots.decode");
-    static auto* store = new AssistantScreenshotStore(
-        ports.paths.dataHome() / "Korvane" / kFolderName, ports.pictureCodec, *decodeQueue,
-        ports.mainQueue);
+    static auto* store =
+        new AssistantScreenshotStore(ports.paths.dataHome() / "Korvane" / kFolderName,
+                                     ports.pictureCodec, *decodeQueue, ports.mainQueue);
     return *store;
 }
 
@@ -72,7 +66,8 @@ AssistantScreenshotStore::StoredFiles AssistantScreenshotStore::scan(const fs::p
     StoredFiles files;
     for (const fs::directory_entry& entry : listEntries(folder)) {
         const auto parsed = AssistantScreenshot::parseFileName(entry.path().filename().string());
-        if (parsed) files.insert_or_assign(parsed->id, entry.path());
+        if (parsed)
+            files.insert_or_assign(parsed->id, entry.path());
     }
     return files;
 }
@@ -80,11 +75,12 @@ AssistantScreenshotStore::StoredFiles AssistantScreenshotStore::scan(const fs::p
 std::string AssistantScreenshotStore::fileName(const AssistantScreenshot& picture) {
     std::string name = picture.id.toString();
     name += '@';
-    name += AssistantScreenshot::scaleText(picture.captureScale);
+    name += fileScaleText(picture.captureScale);
     name += 'x';
-    if (picture.source == AssistantScreenshot::Source::imported) name += "~imported";
+    if (picture.source == AssistantScreenshot::Source::imported)
+        name += "~imported";
     name += '.';
-    name += extension(picture.archiveFormat);
+    name += fileExtension(picture.archiveFormat);
     return name;
 }
 
@@ -92,7 +88,8 @@ AssistantScreenshotStore::FileInfo AssistantScreenshotStore::fileInfo(const fs::
     FileInfo info{.url = url, .size = 0, .modified = WallTime::min()};
     std::error_code error;
     const std::uintmax_t size = fs::file_size(url, error);
-    if (!error) info.size = size;
+    if (!error)
+        info.size = size;
     const fs::file_time_type modified = fs::last_write_time(url, error);
     if (!error)
         info.modified = std::chrono::time_point_cast<WallTime::duration>(
@@ -101,7 +98,8 @@ AssistantScreenshotStore::FileInfo AssistantScreenshotStore::fileInfo(const fs::
 }
 
 void AssistantScreenshotStore::store(const AssistantScreenshot& picture) {
-    if (stored_.contains(picture.id)) return;
+    if (stored_.contains(picture.id))
+        return;
     std::error_code ignored;
     fs::create_directories(directory_, ignored);
     if (!removedStaleTemporaries_) {
@@ -130,7 +128,8 @@ void AssistantScreenshotStore::loadScreenshot(
     Uuid id, WallTime capturedAt, std::function<void(std::optional<AssistantScreenshot>)> done) {
     const auto found = stored_.find(id);
     std::optional<AssistantScreenshot::FileName> name;
-    if (found != stored_.end()) name = AssistantScreenshot::parseFileName(found->second.filename().string());
+    if (found != stored_.end())
+        name = AssistantScreenshot::parseFileName(found->second.filename().string());
     if (!name) {
         mainQueue_.post([done = std::move(done)] { done(std::nullopt); });
         return;
@@ -138,29 +137,33 @@ void AssistantScreenshotStore::loadScreenshot(
     // The decoding task holds values only, never the store.
     decodeQueue_.post([capture = capture_, &mainQueue = mainQueue_, url = found->second,
                        name = *name, id, capturedAt, done = std::move(done)]() mutable {
-        std::optional<ScreenshotCaptureService::Derived> derived = capture.derive(url, name.format);
-        mainQueue.post([derived = std::move(derived), name, id, capturedAt,
-                        done = std::move(done)]() mutable {
-            if (!derived) return done(std::nullopt);
-            done(AssistantScreenshot{
-                .id = id,
-                .archiveData = std::move(derived->archive),
-                .archiveFormat = name.format,
-                .pixelSize = derived->pixelSize,
-                .captureScale = name.scale,
-                .requestData = std::move(derived->request),
-                .thumbnail = {.size = derived->preview.size, .png = std::move(derived->preview.bytes)},
-                .capturedAt = capturedAt,
-                .source = name.source,
+        std::optional<ScreenshotCaptureService::Derived> derived =
+            capture.derivedFromFileAt(url, name.format);
+        mainQueue.post(
+            [derived = std::move(derived), name, id, capturedAt, done = std::move(done)]() mutable {
+                if (!derived)
+                    return done(std::nullopt);
+                done(AssistantScreenshot{
+                    .id = id,
+                    .archiveData = std::move(derived->archive),
+                    .archiveFormat = name.format,
+                    .pixelSize = derived->pixelSize,
+                    .captureScale = name.scale,
+                    .requestData = std::move(derived->request),
+                    .thumbnail = {.size = derived->preview.size,
+                                  .png = std::move(derived->preview.bytes)},
+                    .capturedAt = capturedAt,
+                    .source = name.source,
+                });
             });
-        });
     });
 }
 
 void AssistantScreenshotStore::remove(const std::unordered_set<Uuid>& ids) {
     for (const Uuid& id : ids) {
         const auto found = stored_.find(id);
-        if (found == stored_.end()) continue;
+        if (found == stored_.end())
+            continue;
         const fs::path url = std::move(found->second);
         stored_.erase(found);
         std::error_code ignored;
@@ -176,18 +179,21 @@ void AssistantScreenshotStore::trim() {
         files.push_back(fileInfo(entry.path()));
         total += files.back().size;
     }
-    if (total <= kSizeCap) return;
+    if (total <= kSizeCap)
+        return;
     std::stable_sort(files.begin(), files.end(),
                      [](const FileInfo& a, const FileInfo& b) { return a.modified < b.modified; });
     for (const FileInfo& file : files) {
-        if (total <= kSizeCap) break;
+        if (total <= kSizeCap)
+            break;
         std::error_code ignored;
         fs::remove(file.url, ignored);
         // An id is forgotten only with the file it is stored under: deleting an older duplicate
         // of a picture keeps the file the store knows.
         if (const auto name = AssistantScreenshot::parseFileName(file.url.filename().string())) {
             const auto found = stored_.find(name->id);
-            if (found != stored_.end() && found->second == file.url) stored_.erase(found);
+            if (found != stored_.end() && found->second == file.url)
+                stored_.erase(found);
         }
         total -= std::min(total, file.size);
     }

@@ -149,20 +149,29 @@ TEST_F(TranscriptPaneActionsTest, ACaptureStoresItsKindFirstEvenWhenTheCaptureIs
     EXPECT_EQ(screenGrabber.grabs, 0);
 
     useRemoteEngine();
+    screenGrabber.display = {0, 0, 720, 450};
     captureForPanel(*panel, settings, ScreenshotTargetKind::screen,
                     platform::ScreenRect{0, 0, 720, 450});
     EXPECT_EQ(settings.assistantCaptureTarget.get(), ScreenshotTargetKind::screen);
     renderQueue.runAll();
     mainQueue.runPending();
     ASSERT_EQ(panel->utterances.get().size(), 1u);
-    EXPECT_EQ(panel->utterances.get()[0].screenshot->pixelSize, (platform::PictureSize{720, 450}))
+    ASSERT_EQ(screenGrabber.namedDisplays.size(), 1u);
+    EXPECT_EQ(screenGrabber.namedDisplays.back(), (platform::ScreenRect{0, 0, 720, 450}))
         << "the panel's display is what is taken";
+    EXPECT_EQ(panel->utterances.get()[0].screenshot->pixelSize, (platform::PictureSize{720, 450}));
 
-    // Without any display the capture fails and says so.
+    // Without a known display the first display is taken; on a desktop without displays the
+    // capture fails and says so.
     captureForPanel(*panel, settings, ScreenshotTargetKind::screen, std::nullopt);
     renderQueue.runAll();
     mainQueue.runPending();
-    EXPECT_EQ(panel->utterances.get().size(), 1u);
+    EXPECT_EQ(panel->utterances.get().size(), 2u);
+    screenGrabber.failure = ScreenshotCaptureService::CaptureError::noDisplay;
+    captureForPanel(*panel, settings, ScreenshotTargetKind::screen, std::nullopt);
+    renderQueue.runAll();
+    mainQueue.runPending();
+    EXPECT_EQ(panel->utterances.get().size(), 2u);
     EXPECT_EQ(panel->statusMessage.get(),
               ScreenshotCaptureService::message(ScreenshotCaptureService::CaptureError::noDisplay));
 }

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "island/layout/island_flow_rows.h"
 #include "island/views/island_flow_layout.h"
+#include "ui/island_flow_rows.h"
 
 namespace korvane {
 namespace {

@@ -49,11 +49,12 @@ struct EncodedPicture {
 
 // One scaled copy to make of a decoded picture.
 struct PictureRendition {
-    enum class Encoding { jpeg, png };
+    // HEIC only where the codec can encode it (PictureCodec::encodesHeic()).
+    enum class Encoding { jpeg, png, heic };
 
     int longestSide = 0;  // scaled down to at most this many pixels on its longer side
     Encoding encoding = Encoding::png;
-    double quality = 1;  // JPEG only: 0 (smallest) to 1 (best)
+    double quality = 1;  // JPEG and HEIC: 0 (smallest) to 1 (best)
 };
 
 // A part of a picture, in pixels from its top-left corner.
@@ -84,6 +85,17 @@ struct PremultipliedPixels {
 
     bool operator==(const PremultipliedPixels&) const = default;
 };
+// Whether the pixels' rows hold `size` at four bytes a pixel.
+inline bool pixelsAddUp(const OpaquePixels& pixels) {
+    return pixels.size.width >= 1 && pixels.size.height >= 1 &&
+           pixels.bytesPerRow >= pixels.size.width * 4 &&
+           pixels.bytes.size() >= static_cast<std::size_t>(pixels.bytesPerRow) *
+                                      static_cast<std::size_t>(pixels.size.height);
+}
+
+// How the fourth byte of each pixel reads: unused, or alpha that the colours are multiplied by
+// (the ARGB word of a 32-bit window visual).
+enum class PixelAlpha { none, premultiplied };
 
 // A decoded picture's size and the copies asked for, in the order asked.
 struct RenderedPicture {
@@ -113,6 +125,15 @@ public:
     virtual std::optional<std::string> reencoded(std::string_view bytes,
                                                  PictureRendition::Encoding encoding,
                                                  double quality, double dotsPerInch) const = 0;
+    // Makes each rendition of the pixels, scaled from them (never from an encoded copy), in the
+    // order asked; the renditions keep the alpha `alpha` names, except JPEG. `pixelSize` is the
+    // pixels' size. nullopt when their size does not add up, passes the pixel cap, or any
+    // encoding fails. Any thread.
+    virtual std::optional<RenderedPicture> renderPixels(
+        const OpaquePixels& pixels, PixelAlpha alpha,
+        std::span<const PictureRendition> renditions) const = 0;
+    // Whether renditions can be encoded as HEIC here. Any thread.
+    virtual bool encodesHeic() const = 0;
     // The pixels as PNG without alpha, stating `dotsPerInch`; read in place, not converted first.
     // nullopt when their size does not add up or encoding fails. Any thread.
     virtual std::optional<std::string> pngOfPixels(const OpaquePixels& pixels,

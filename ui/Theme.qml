@@ -513,6 +513,23 @@ QtObject {
     readonly property real meetingSetupTagRadius: 4
     readonly property color meetingSetupPartialOrange: Qt.rgba(1.0, 0.58, 0.0, 1)
     readonly property real meetingSetupParticipantsMaxHeight: 84
+    // The attendee chips field (AttendeeChipsField): its frame, the chips and the input.
+    readonly property real attendeeFieldRadius: 6
+    readonly property real attendeeFieldMinHeight: 32
+    readonly property real attendeeFieldPadding: 6
+    readonly property real attendeeFieldFillOpacity: 0.04
+    readonly property real attendeeFieldEdgeOpacity: 0.12
+    readonly property real attendeeFieldFocusEdgeOpacity: 0.55
+    readonly property real attendeeFlowSpacing: 5
+    readonly property real attendeeInputMinWidth: 96
+    readonly property real attendeeChipHeight: 20
+    readonly property real attendeeChipFont: 11
+    readonly property real attendeeChipInset: 7
+    readonly property real attendeeChipGap: 3
+    readonly property real attendeeChipFillOpacity: 0.08
+    readonly property real attendeeRemoveBox: 9
+    readonly property real attendeeRemoveGlyph: 7.5
+    readonly property real attendeeSettingsMaxHeight: 132
     readonly property real meetingSetupEditorFont: 12
     readonly property real meetingSetupEditorPadding: 5
     readonly property real meetingSetupEditorHeight: 64

@@ -225,6 +225,7 @@ TEST_F(AssistantTranscriptPaneModelTest,
     // The screen of the panel's display; the buttons rest while it is taken.
     settings.assistantEngineID.set("remote:" + Uuid::random().toString());
     screens.setScreens({{{0, 0, 1000, 600}, {0, 0, 1000, 560}}});
+    screenGrabber.display = {0, 0, 1000, 600};
     model.capture(0);
     EXPECT_FALSE(model.captureEnabled());
     model.capture(0);
@@ -232,6 +233,9 @@ TEST_F(AssistantTranscriptPaneModelTest,
     mainQueue.runPending();
     EXPECT_TRUE(model.captureEnabled());
     EXPECT_EQ(screenGrabber.grabs, 1);
+    ASSERT_EQ(screenGrabber.namedDisplays.size(), 1u);
+    EXPECT_EQ(screenGrabber.namedDisplays.back(), (platform::ScreenRect{0, 0, 1000, 600}))
+        << "the panel's display is named";
     ASSERT_EQ(panel->utterances.get().size(), 1u);
     EXPECT_EQ(panel->utterances.get()[0].screenshot->pixelSize, (platform::PictureSize{1000, 600}));
 }

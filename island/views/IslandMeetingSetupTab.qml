@@ -5,6 +5,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Korvane.Assistant
 import Korvane.Island
 import Korvane.Ui
 
@@ -272,8 +273,11 @@ ScrollView {
             }
             AttendeeChipsField {
                 Layout.fillWidth: true
-                viewModel: tab.viewModel
+                names: tab.viewModel.guestNames
                 prompt: qsTr("Maya (design lead), Tom (backend), Priya (PM)")
+                maxHeight: Theme.meetingSetupParticipantsMaxHeight
+                textColour: Theme.islandText
+                accent: Theme.islandAccent
             }
             HelpText {
                 text: tab.viewModel.participantsHelp

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "island/layout/island_flow_rows.h"
+#include "ui/island_flow_rows.h"
 
 namespace korvane {
 namespace {

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include "assistant/testing/assistant_coordinator_fixture.h"
+#include "assistant/views/attendee_chips_field_model.h"
 #include "core/testing/icu_defaults.h"
 #include "island/views/island_meeting_session_header_model.h"
 #include "island/views/island_meeting_setup_tab_model.h"
@@ -71,12 +72,19 @@ TEST_F(IslandMeetingSessionViewsTest, TheHeaderModelRedrawsAndRenamesThroughTheS
 
 TEST_F(IslandMeetingSessionViewsTest, TheAttendeeFieldTurnsFinishedNamesIntoParticipants) {
     IslandMeetingSetupTabModel model(setupInputs());
-    EXPECT_EQ(model.takeFinishedNames("Ann, Bo"), " Bo") << "the unfinished rest stays typed";
+    AttendeeChipsFieldModel field;
+    field.setNames(model.guestNames());
+    QSignalSpy shown(model.guestNames(), &AttendeeNames::namesChanged);
+    field.draftEdited("Ann, Bo");
+    EXPECT_EQ(field.draft(), " Bo") << "the unfinished rest stays typed";
     EXPECT_EQ(model.guests(), QStringList{"Ann"});
-    model.takeAllNames("ann; Cleo");
+    EXPECT_EQ(model.guestNames()->names(), QStringList{"Ann"});
+    EXPECT_GE(shown.count(), 1) << "the field's chips follow the participants";
+    field.draftEdited("ann; Cleo");
+    field.commitDraft();
     EXPECT_EQ(model.guests(), (QStringList{"Ann", "Cleo"})) << "a name already there is not added";
-    model.removeGuest(0);
-    model.removeGuest(5);
+    field.removeChip(0);
+    field.removeChip(5);
     EXPECT_EQ(model.guests(), QStringList{"Cleo"});
     EXPECT_EQ(meetings->currentConversation().calendarAttendeesRemoved,
               (std::set<std::string>{"ann"}));

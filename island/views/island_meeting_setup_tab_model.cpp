@@ -3,7 +3,6 @@
 #include <QVariantMap>
 
 #include "core/localized.h"
-#include "settings/attendee_list.h"
 
 namespace korvane {
 
@@ -13,8 +12,15 @@ constexpr const char* kSetupModelContext = "IslandMeetingSetupTab";
 
 IslandMeetingSetupTabModel::IslandMeetingSetupTabModel(IslandMeetingSetupTabInputs inputs,
                                                        QObject* parent)
-    : QObject(parent), tab_(std::move(inputs)) {
-    watch_ = tab_.view.subscribe([this](const auto&) { emit viewChanged(); });
+    : QObject(parent),
+      tab_(std::move(inputs)),
+      guestNames_(new AttendeeNames(
+          [this] { return view().guests; },
+          [this](std::vector<std::string> names) { tab_.setGuests(std::move(names)); }, this)) {
+    watch_ = tab_.view.subscribe([this](const auto&) {
+        emit viewChanged();
+        guestNames_->changed();
+    });
 }
 
 QString IslandMeetingSetupTabModel::badgeText() const {
@@ -79,29 +85,6 @@ void IslandMeetingSetupTabModel::chooseOutput(int index) {
     const auto& chips = view().outputs;
     if (index >= 0 && index < static_cast<int>(chips.size()))
         tab_.chooseOutput(chips[static_cast<std::size_t>(index)].output);
-}
-
-void IslandMeetingSetupTabModel::addGuests(const std::vector<std::string>& names) {
-    if (!names.empty())
-        tab_.setGuests(mergeAttendeeNames(names, view().guests));
-}
-
-QString IslandMeetingSetupTabModel::takeFinishedNames(const QString& draft) {
-    AttendeeDraft split = splitAttendeeDraft(draft.toStdString());
-    addGuests(split.names);
-    return text(split.draft);
-}
-
-void IslandMeetingSetupTabModel::takeAllNames(const QString& draft) {
-    addGuests(attendeeNamesFromDraft(draft.toStdString()));
-}
-
-void IslandMeetingSetupTabModel::removeGuest(int index) {
-    std::vector<std::string> names = view().guests;
-    if (index < 0 || index >= static_cast<int>(names.size()))
-        return;
-    names.erase(names.begin() + index);
-    tab_.setGuests(names);
 }
 
 }  // namespace korvane

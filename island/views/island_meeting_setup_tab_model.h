@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "assistant/views/attendee_chips_field_model.h"
 #include "core/observable.h"
 #include "island/meetings/island_meeting_setup_tab.h"
 
@@ -29,6 +30,8 @@ class IslandMeetingSetupTabModel : public QObject {
     // One map per kind of write-up, in order: title, symbol, help (texts), marked (truth value).
     Q_PROPERTY(QVariantList outputs READ outputs NOTIFY viewChanged)
     Q_PROPERTY(QStringList guests READ guests NOTIFY viewChanged)
+    // The participants as the attendee field edits them.
+    Q_PROPERTY(AttendeeNames* guestNames READ guestNames CONSTANT)
     Q_PROPERTY(bool guestsFromCalendar READ guestsFromCalendar NOTIFY viewChanged)
     Q_PROPERTY(QString partialGuestsText READ partialGuestsText NOTIFY viewChanged)
     Q_PROPERTY(QString participantsHelp READ participantsHelp NOTIFY viewChanged)
@@ -90,12 +93,7 @@ public:
     Q_INVOKABLE void manageModels() { tab_.manageModels(); }
     Q_INVOKABLE void openAssistantSettings() { tab_.openAssistantSettings(); }
 
-    // The attendee field: the names finished in `draft` (before its last separator) join the
-    // participants; returns the unfinished rest for the field to keep.
-    Q_INVOKABLE QString takeFinishedNames(const QString& draft);
-    // Return in the field: every name in `draft` joins the participants.
-    Q_INVOKABLE void takeAllNames(const QString& draft);
-    Q_INVOKABLE void removeGuest(int index);
+    AttendeeNames* guestNames() const { return guestNames_; }
 
 signals:
     void viewChanged();
@@ -104,9 +102,8 @@ private:
     static QString text(const std::string& text) { return QString::fromStdString(text); }
     static QVariantList rows(const std::vector<IslandMeetingSetupTab::ChoiceRow>& rows);
     const IslandMeetingSetupTab::View& view() const { return tab_.view.get(); }
-    void addGuests(const std::vector<std::string>& names);
-
     IslandMeetingSetupTab tab_;
+    AttendeeNames* guestNames_;
     Subscription watch_;
 };
 

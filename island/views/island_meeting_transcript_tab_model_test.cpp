@@ -182,8 +182,6 @@ TEST_F(IslandMeetingTranscriptTabTest, CopyTranscriptPutsTheFinishedLinesOnTheCl
 }
 
 TEST_F(IslandMeetingTranscriptTabTest, TheScreenButtonTakesTheNumberedDisplayElseTheDefaultOne) {
-    // The grabber holds the second display only: a capture of the first fails as "no display".
-    screenGrabber.display = {1440, 0, 1920, 1080};
     const auto captureNow = [&](ScreenshotTargetKind kind, std::optional<std::uint32_t> number) {
         captureForMeetingTranscript(*coordinator, kind, &screens, number);
         renderQueue.runAll();
@@ -193,20 +191,22 @@ TEST_F(IslandMeetingTranscriptTabTest, TheScreenButtonTakesTheNumberedDisplayEls
     ASSERT_EQ(coordinator->utterances.get().size(), 1u);
     EXPECT_TRUE(coordinator->utterances.get()[0].screenshot.has_value());
     EXPECT_EQ(coordinator->statusMessage.get(), std::nullopt);
+    ASSERT_EQ(screenGrabber.namedDisplays.size(), 1u);
+    EXPECT_EQ(screenGrabber.namedDisplays.back(), (platform::ScreenRect{1440, 0, 1920, 1080}));
 
     // No number (the meetings window closed or on no display), or one no display has: the
     // display the user works on, the first here.
     for (const std::optional<std::uint32_t> number :
          {std::optional<std::uint32_t>{}, std::optional<std::uint32_t>{7}}) {
-        coordinator->statusMessage.set(std::nullopt);
         captureNow(ScreenshotTargetKind::screen, number);
-        EXPECT_EQ(coordinator->utterances.get().size(), 1u);
-        EXPECT_NE(coordinator->statusMessage.get(), std::nullopt);
+        EXPECT_EQ(screenGrabber.namedDisplays.back(), (platform::ScreenRect{0, 0, 1440, 900}));
     }
+    EXPECT_EQ(coordinator->utterances.get().size(), 3u);
 
     screenGrabber.frontWindow = platform::ScreenRect{1500, 100, 400, 300};
     captureNow(ScreenshotTargetKind::frontWindow, std::nullopt);
-    EXPECT_EQ(coordinator->utterances.get().size(), 2u);
+    EXPECT_EQ(coordinator->utterances.get().size(), 4u);
+    EXPECT_EQ(screenGrabber.namedDisplays.size(), 3u) << "the front window names no display";
     EXPECT_EQ(settings.assistantCaptureTarget.get(), ScreenshotTargetKind::screen)
         << "the stored capture target is the assistant panel's own";
 }

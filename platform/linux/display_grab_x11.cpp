@@ -7,6 +7,7 @@
 #include <sys/shm.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <optional>
@@ -33,7 +34,8 @@ struct MonitorArea {
     int height = 0;
 };
 
-std::optional<MonitorArea> monitorHolding(Display* display, Window root, ScreenPoint point) {
+std::optional<MonitorArea> monitorHolding(Display* display, Window root, ScreenPoint point,
+                                          UnheldPoint unheld) {
     int eventBase = 0;
     int errorBase = 0;
     if (XRRQueryExtension(display, &eventBase, &errorBase)) {
@@ -46,6 +48,9 @@ std::optional<MonitorArea> monitorHolding(Display* display, Window root, ScreenP
                 point.y < m.y + m.height)
                 found = MonitorArea{m.x, m.y, m.width, m.height};
         }
+        if (!found && count > 0 && unheld == UnheldPoint::firstMonitor)
+            found =
+                MonitorArea{monitors[0].x, monitors[0].y, monitors[0].width, monitors[0].height};
         if (monitors != nullptr)
             XRRFreeMonitors(monitors);
         if (count > 0)
@@ -54,7 +59,9 @@ std::optional<MonitorArea> monitorHolding(Display* display, Window root, ScreenP
     XWindowAttributes attributes{};
     if (XGetWindowAttributes(display, root, &attributes) == 0)
         return std::nullopt;
-    if (point.x < 0 || point.y < 0 || point.x >= attributes.width || point.y >= attributes.height)
+    const bool held =
+        point.x >= 0 && point.y >= 0 && point.x < attributes.width && point.y < attributes.height;
+    if (!held && unheld == UnheldPoint::noDisplay)
         return std::nullopt;
     return MonitorArea{0, 0, attributes.width, attributes.height};
 }
@@ -157,38 +164,104 @@ std::optional<OpaquePixels> pixelsOf(const XImage& image) {
     return pixels;
 }
 
+std::optional<OpaquePixels> readRootArea(Display* display, Window root, MonitorArea area) {
+    const int screen = DefaultScreen(display);
+    Visual* visual = DefaultVisual(display, screen);
+    const int depth = DefaultDepth(display, screen);
+    if (XShmQueryExtension(display)) {
+        SharedImage shared(display, visual, depth, area.width, area.height);
+        if (const XImage* image = shared.read(root, area.x, area.y))
+            return pixelsOf(*image);
+    }
+    XImage* image = XGetImage(display, root, area.x, area.y, static_cast<unsigned>(area.width),
+                              static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return std::nullopt;
+    std::optional<OpaquePixels> pixels = pixelsOf(*image);
+    XDestroyImage(image);
+    return pixels;
+}
+
+// The windows among `windows` that this process shows.
+void addOwnShown(Display* display, Window* windows, unsigned count, unsigned long self,
+                 std::vector<std::uint32_t>& own) {
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, windows[i], &attributes) == 0 ||
+            attributes.map_state != IsViewable)
+            continue;
+        if (windowProcessID(display, windows[i]) == self)
+            own.push_back(static_cast<std::uint32_t>(windows[i]));
+    }
+}
+
 }  // namespace
 
-Result<ScreenGrabber::DisplayGrab, Failure> grabDisplayX11(
-    Display* display, ScreenPoint point, std::span<const std::uint32_t> leaveOut) {
+std::vector<std::uint32_t> ownShownWindowsX11(Display* display) {
+    std::vector<std::uint32_t> own;
+    if (display == nullptr)
+        return own;
+    IgnoredXErrors ignored;
+    const auto self = static_cast<unsigned long>(::getpid());
+    Window rootReturn = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &rootReturn, &parent, &children, &count) ==
+        0)
+        return own;
+    addOwnShown(display, children, count, self, own);
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, children[i], &attributes) == 0 ||
+            attributes.map_state != IsViewable || attributes.override_redirect)
+            continue;
+        Window* clients = nullptr;
+        unsigned clientCount = 0;
+        if (XQueryTree(display, children[i], &rootReturn, &parent, &clients, &clientCount) != 0) {
+            addOwnShown(display, clients, clientCount, self, own);
+            if (clients != nullptr)
+                XFree(clients);
+        }
+    }
+    if (children != nullptr)
+        XFree(children);
+    return own;
+}
+
+std::optional<OpaquePixels> grabRootAreaX11(Display* display, ScreenRect area,
+                                            std::span<const std::uint32_t> leaveOut) {
+    if (display == nullptr)
+        return std::nullopt;
+    IgnoredXErrors ignored;
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes rootAttributes{};
+    if (XGetWindowAttributes(display, root, &rootAttributes) == 0)
+        return std::nullopt;
+    const int left = std::max(area.x, 0);
+    const int top = std::max(area.y, 0);
+    const int right = std::min(area.x + area.width, rootAttributes.width);
+    const int bottom = std::min(area.y + area.height, rootAttributes.height);
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    const HiddenOwnWindows hidden(display, leaveOut);
+    return readRootArea(display, root, {left, top, right - left, bottom - top});
+}
+
+Result<ScreenGrabber::DisplayGrab, Failure> grabDisplayX11(Display* display, ScreenPoint point,
+                                                           std::span<const std::uint32_t> leaveOut,
+                                                           UnheldPoint unheld) {
     if (display == nullptr)
         return fail(Failure::noDisplay);
     IgnoredXErrors ignored;
     const Window root = DefaultRootWindow(display);
-    const std::optional<MonitorArea> area = monitorHolding(display, root, point);
+    const std::optional<MonitorArea> area = monitorHolding(display, root, point, unheld);
     if (!area || area->width <= 0 || area->height <= 0)
         return fail(Failure::noDisplay);
-    const int screen = DefaultScreen(display);
-    Visual* visual = DefaultVisual(display, screen);
-    const int depth = DefaultDepth(display, screen);
-
     std::optional<OpaquePixels> pixels;
     {
         const HiddenOwnWindows hidden(display, leaveOut);
-        if (XShmQueryExtension(display)) {
-            SharedImage shared(display, visual, depth, area->width, area->height);
-            if (const XImage* image = shared.read(root, area->x, area->y))
-                pixels = pixelsOf(*image);
-        }
-        if (!pixels) {
-            XImage* image =
-                XGetImage(display, root, area->x, area->y, static_cast<unsigned>(area->width),
-                          static_cast<unsigned>(area->height), AllPlanes, ZPixmap);
-            if (image != nullptr) {
-                pixels = pixelsOf(*image);
-                XDestroyImage(image);
-            }
-        }
+        pixels = readRootArea(display, root, *area);
     }
     if (!pixels)
         return fail(Failure::encodingFailed);

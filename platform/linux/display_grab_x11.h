@@ -11,13 +11,28 @@
 #include <X11/Xlib.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/screen_grabber.h"
 
 namespace korvane::platform {
 
+// Where no monitor holds the point: no display, or the first monitor.
+enum class UnheldPoint { noDisplay, firstMonitor };
+
 Result<ScreenGrabber::DisplayGrab, ScreenGrabber::Failure> grabDisplayX11(
-    Display* display, ScreenPoint point, std::span<const std::uint32_t> leaveOut);
+    Display* display, ScreenPoint point, std::span<const std::uint32_t> leaveOut,
+    UnheldPoint unheld = UnheldPoint::noDisplay);
+
+// The shown windows of this process among the root's children and their children (a window
+// manager's frames hold the clients): what a picture of the screen leaves out.
+std::vector<std::uint32_t> ownShownWindowsX11(Display* display);
+
+// The root window's pixels inside `area` (clipped to the root), with the windows in `leaveOut`
+// hidden as above; none when nothing is left or the pixels are in no 32-bit xRGB form.
+std::optional<OpaquePixels> grabRootAreaX11(Display* display, ScreenRect area,
+                                            std::span<const std::uint32_t> leaveOut);
 
 }  // namespace korvane::platform

@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/linux/heic_encoding.h"
+
 namespace korvane::platform {
 
 namespace {
@@ -173,6 +175,8 @@ void prepareForSmoothScaling(QImage& image) {
 }
 
 std::optional<std::string> encode(const QImage& image, const PictureRendition& rendition) {
+    if (rendition.encoding == PictureRendition::Encoding::heic)
+        return heicEncoded(image, rendition.quality);
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
@@ -210,11 +214,11 @@ bool PictureCodecQt::isPictureFile(const std::filesystem::path& file) const {
     return type.name().startsWith(QLatin1String("image/"));
 }
 
-std::optional<RenderedPicture> PictureCodecQt::render(
-    std::string_view bytes, std::span<const PictureRendition> renditions) const {
-    QImage image = decode(bytes);
-    if (image.isNull())
-        return std::nullopt;
+namespace {
+
+// Each rendition of a decoded picture, in sRGB, in the order asked.
+std::optional<RenderedPicture> renderImage(QImage image,
+                                           std::span<const PictureRendition> renditions) {
     const QColorSpace srgb(QColorSpace::SRgb);
     if (image.colorSpace().isValid() && image.colorSpace() != srgb)
         image.convertToColorSpace(srgb);
@@ -246,6 +250,35 @@ std::optional<RenderedPicture> PictureCodecQt::render(
             {.size = scaledDownSize(pixelSize, renditions[index].longestSide),
              .bytes = std::move(*encoded[index])});
     return rendered;
+}
+
+}  // namespace
+
+std::optional<RenderedPicture> PictureCodecQt::render(
+    std::string_view bytes, std::span<const PictureRendition> renditions) const {
+    QImage image = decode(bytes);
+    if (image.isNull())
+        return std::nullopt;
+    return renderImage(std::move(image), renditions);
+}
+
+std::optional<RenderedPicture> PictureCodecQt::renderPixels(
+    const OpaquePixels& pixels, PixelAlpha alpha,
+    std::span<const PictureRendition> renditions) const {
+    if (!pixelsAddUp(pixels) || !withinPixelCap(pixels.size))
+        return std::nullopt;
+    // Read in place: Qt's RGB32 and ARGB32_Premultiplied are the display's 32-bit words as they
+    // are. Scaling makes new pictures; one at the pixels' own size is encoded from them directly.
+    QImage image(reinterpret_cast<const uchar*>(pixels.bytes.data()), pixels.size.width,
+                 pixels.size.height, pixels.bytesPerRow,
+                 alpha == PixelAlpha::premultiplied ? QImage::Format_ARGB32_Premultiplied
+                                                    : QImage::Format_RGB32);
+    image.setColorSpace(QColorSpace(QColorSpace::SRgb));
+    return renderImage(std::move(image), renditions);
+}
+
+bool PictureCodecQt::encodesHeic() const {
+    return heicEncoderInstalled();
 }
 
 namespace {

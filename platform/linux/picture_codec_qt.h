@@ -18,6 +18,11 @@ public:
 
     std::optional<RenderedPicture> render(
         std::string_view bytes, std::span<const PictureRendition> renditions) const override;
+    std::optional<RenderedPicture> renderPixels(
+        const OpaquePixels& pixels, PixelAlpha alpha,
+        std::span<const PictureRendition> renditions) const override;
+    // Where libheif has an HEVC encoder (heic_encoding.h).
+    bool encodesHeic() const override;
     std::optional<PictureSize> headerSize(std::string_view bytes) const override;
     std::optional<std::string> reencoded(std::string_view bytes,
                                          PictureRendition::Encoding encoding, double quality,

@@ -1,37 +1,18 @@
 #include "platform/linux/screen_grabber_x11.h"
 
-#include <unistd.h>
-
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
 #include <QScreen>
 
 // After Qt: Xlib's macros (None, Bool, Status) would rewrite Qt's names.
 #include <X11/Xlib.h>
 
 #include "platform/linux/display_grab_x11.h"
-#include "platform/linux/ignored_x_errors.h"
-#include "platform/linux/x11_focused_window.h"
+#include "platform/linux/front_window_x11.h"
 
 namespace korvane::platform {
 namespace {
 
 using Failure = ScreenGrabber::Failure;
-
-Result<ScreenGrabber::Grab, Failure> encoded(const QPixmap& pixmap, double scale) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    const QImage image = pixmap.toImage();
-    if (image.isNull() || !image.save(&buffer, "PNG"))
-        return fail(Failure::encodingFailed);
-    return ScreenGrabber::Grab{
-        .png = {{image.width(), image.height()}, std::string(bytes.constData(), bytes.size())},
-        .scale = scale,
-    };
-}
 
 // The display that shows this point of the desktop; null when none does.
 QScreen* screenShowing(QPoint point) {
@@ -41,63 +22,46 @@ QScreen* screenShowing(QPoint point) {
     return nullptr;
 }
 
+// Pixels per desktop unit where the point is: its display's, else the primary display's, else 1.
+double scaleAt(ScreenPoint point) {
+    QScreen* screen = screenShowing(QPoint(point.x, point.y));
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
 }  // namespace
 
 ScreenGrabberX11::ScreenGrabberX11(std::string display) : connection_(std::move(display)) {}
 
 ScreenGrabberX11::~ScreenGrabberX11() = default;
 
-Result<ScreenGrabber::Grab, Failure> ScreenGrabberX11::grabArea(ScreenRect area) {
-    const QRect asked(area.x, area.y, area.width, area.height);
-    QScreen* screen = asked.isEmpty() ? nullptr : screenShowing(asked.center());
-    if (screen == nullptr)
+Result<ScreenGrabber::DisplayGrab, Failure> ScreenGrabberX11::grabScreen(
+    std::optional<ScreenRect> named) {
+    Display* display = connection_.display();
+    if (display == nullptr)
         return fail(Failure::noDisplay);
-    const QRect shown = asked.intersected(screen->geometry());
-    // The root window's coordinates on this display start at the display's corner.
-    const QPixmap pixmap =
-        screen->grabWindow(0, shown.x() - screen->geometry().x(),
-                           shown.y() - screen->geometry().y(), shown.width(), shown.height());
-    if (pixmap.isNull())
-        return fail(Failure::noDisplay);
-    return encoded(pixmap, screen->devicePixelRatio());
+    // A point held by no monitor takes the first one, so that an unknown display captures the
+    // first display.
+    const ScreenPoint point = named ? named->center() : ScreenPoint{-1, -1};
+    const std::vector<std::uint32_t> own = ownShownWindowsX11(display);
+    auto grab = grabDisplayX11(display, point, own, UnheldPoint::firstMonitor);
+    if (grab)
+        grab->scale = scaleAt(point);
+    return grab;
 }
 
-Result<ScreenGrabber::Grab, Failure> ScreenGrabberX11::grabFrontWindow() {
+Result<ScreenGrabber::WindowGrab, Failure> ScreenGrabberX11::grabFrontWindow() {
     Display* display = connection_.display();
     if (display == nullptr || QGuiApplication::screens().isEmpty())
         return fail(Failure::noDisplay);
-    Window window = 0;
-    QRect frame;
-    {
-        IgnoredXErrors ignored;
-        const Window root = DefaultRootWindow(display);
-        window = focusedWindow(display, root);
-        // The assistant's own panel is never what the user means by the front window.
-        if (window != 0 &&
-            windowProcessID(display, window) == static_cast<unsigned long>(::getpid()))
-            window = 0;
-        XWindowAttributes attributes{};
-        int x = 0;
-        int y = 0;
-        Window child = 0;
-        if (window != 0 && XGetWindowAttributes(display, window, &attributes) != 0 &&
-            attributes.map_state == IsViewable &&
-            XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child) != 0)
-            frame = QRect(x, y, attributes.width, attributes.height);
-        // Errors of a window that closed meanwhile arrive here and are dropped with the trap.
-        XSync(display, False);
-    }
-    if (frame.isEmpty())
+    const std::optional<FrontWindowX11> window = findFrontWindowX11(display, scaleAt);
+    if (!window)
         return fail(Failure::noWindow);
-    QScreen* screen = screenShowing(frame.center());
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    // Grabbed from the root window where the depths agree, so what covers the window shows too,
-    // as it does on screen.
-    const QPixmap pixmap = screen->grabWindow(static_cast<WId>(window));
-    if (pixmap.isNull())
-        return fail(Failure::noWindow);
-    return encoded(pixmap, screen->devicePixelRatio());
+    std::optional<WindowGrab> grab = grabWindowX11(display, *window);
+    if (!grab)
+        return fail(Failure::encodingFailed);
+    return std::move(*grab);
 }
 
 Result<ScreenGrabber::DisplayGrab, Failure> ScreenGrabberX11::grabDisplay(

@@ -1,10 +1,11 @@
 #pragma once
 
-// ScreenGrabberX11: grabs through Qt's screens on the X server: an area from the root window of
-// the display holding its centre, the focused window (_NET_ACTIVE_WINDOW, else the X input focus)
-// as it shows on screen, overlapping windows included. X11 asks no permission, so
-// permissionDenied never comes. A focused window of this process counts as none. Needs a
-// QGuiApplication on the xcb platform; main thread.
+// ScreenGrabberX11: grabs on the X server: a whole display over XShm and the RandR monitor
+// (display_grab_x11.h), leaving out this process's windows by hiding them for the moment; the
+// front window of another program by the window manager's stacking list, from the compositor's
+// copy of it where one runs (front_window_x11.h). X11 asks no permission, so permissionDenied
+// never comes. Needs a QGuiApplication on the xcb platform (for the displays' scales); main
+// thread.
 
 #include <string>
 
@@ -19,8 +20,8 @@ public:
     explicit ScreenGrabberX11(std::string display);
     ~ScreenGrabberX11() override;
 
-    Result<Grab, Failure> grabArea(ScreenRect area) override;
-    Result<Grab, Failure> grabFrontWindow() override;
+    Result<DisplayGrab, Failure> grabScreen(std::optional<ScreenRect> display) override;
+    Result<WindowGrab, Failure> grabFrontWindow() override;
     // Over XShm and the RandR monitor (display_grab_x11.h).
     Result<DisplayGrab, Failure> grabDisplay(ScreenRect area,
                                              std::span<const std::uint32_t> leaveOut) override;

@@ -39,7 +39,8 @@ bool parentOf(Display* display, Window window, Window& parent, Window& root) {
     return true;
 }
 
-// The top-level window (a child of the root) that holds `window`, or 0.
+}  // namespace
+
 Window topLevelOf(Display* display, Window root, Window window) {
     for (int depth = 0; depth < kMaxTreeDepth && window != 0; ++depth) {
         Window parent = 0;
@@ -52,8 +53,6 @@ Window topLevelOf(Display* display, Window root, Window window) {
     }
     return 0;
 }
-
-}  // namespace
 
 Window focusedWindow(Display* display, Window root) {
     if (const auto active = cardinalProperty(display, root, "_NET_ACTIVE_WINDOW", XA_WINDOW);

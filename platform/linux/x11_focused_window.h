@@ -15,6 +15,8 @@ namespace korvane::platform {
 
 // 0 when no window has the focus.
 Window focusedWindow(Display* display, Window root);
+// The top-level window (a child of the root) that holds `window`, or 0 when it is gone.
+Window topLevelOf(Display* display, Window root, Window window);
 // The process id the window names in _NET_WM_PID; none when it names none.
 std::optional<unsigned long> windowProcessID(Display* display, Window window);
 

@@ -36,6 +36,20 @@ std::optional<PictureSize> sizeAfter(std::string_view bytes, std::string_view pr
     return readSize(rest);
 }
 
+std::string simRendition(PictureSize scaled, const PictureRendition& rendition) {
+    switch (rendition.encoding) {
+        case PictureRendition::Encoding::jpeg:
+            return fmt::format("sim-jpeg {}x{} q{}", scaled.width, scaled.height,
+                               rendition.quality);
+        case PictureRendition::Encoding::heic:
+            return fmt::format("sim-heic {}x{} q{}", scaled.width, scaled.height,
+                               rendition.quality);
+        case PictureRendition::Encoding::png:
+            break;
+    }
+    return fmt::format("sim-png {}x{}", scaled.width, scaled.height);
+}
+
 }  // namespace
 
 std::string PictureCodecSim::picture(PictureSize size) {
@@ -44,6 +58,8 @@ std::string PictureCodecSim::picture(PictureSize size) {
 
 std::optional<PictureSize> PictureCodecSim::sizeOfRendition(std::string_view bytes) {
     if (auto size = sizeAfter(bytes, "sim-jpeg "))
+        return size;
+    if (auto size = sizeAfter(bytes, "sim-heic "))
         return size;
     return sizeAfter(bytes, "sim-png ");
 }
@@ -71,11 +87,29 @@ std::optional<RenderedPicture> PictureCodecSim::render(
         return std::nullopt;
     RenderedPicture rendered{.pixelSize = *size, .renditions = {}};
     for (const PictureRendition& rendition : renditions) {
+        if (rendition.encoding == PictureRendition::Encoding::heic && !heicEncoding)
+            return std::nullopt;
         const PictureSize scaled = scaledDownSize(*size, rendition.longestSide);
-        std::string encoded =
-            rendition.encoding == PictureRendition::Encoding::jpeg
-                ? fmt::format("sim-jpeg {}x{} q{}", scaled.width, scaled.height, rendition.quality)
-                : fmt::format("sim-png {}x{}", scaled.width, scaled.height);
+        rendered.renditions.push_back({.size = scaled, .bytes = simRendition(scaled, rendition)});
+    }
+    return rendered;
+}
+
+std::optional<RenderedPicture> PictureCodecSim::renderPixels(
+    const OpaquePixels& pixels, PixelAlpha alpha,
+    std::span<const PictureRendition> renditions) const {
+    ++renders_;
+    if (!pixelsAddUp(pixels) || !withinPixelCap(pixels.size))
+        return std::nullopt;
+    RenderedPicture rendered{.pixelSize = pixels.size, .renditions = {}};
+    for (const PictureRendition& rendition : renditions) {
+        if (rendition.encoding == PictureRendition::Encoding::heic && !heicEncoding)
+            return std::nullopt;
+        const PictureSize scaled = scaledDownSize(pixels.size, rendition.longestSide);
+        std::string encoded = simRendition(scaled, rendition);
+        if (alpha == PixelAlpha::premultiplied &&
+            rendition.encoding != PictureRendition::Encoding::jpeg)
+            encoded += " alpha";
         rendered.renditions.push_back({.size = scaled, .bytes = std::move(encoded)});
     }
     return rendered;

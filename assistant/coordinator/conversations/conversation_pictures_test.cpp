@@ -126,8 +126,9 @@ TEST_F(ConversationPicturesTest, AFailedCaptureShowsWhyAndLeavesTheConversation)
          "No window to capture — nothing but Korvane is open on this screen."},
         {ScreenshotCaptureServiceCaptureError::encodingFailed,
          ScreenshotTarget::screen({0, 0, 1440, 900}), "Couldn't capture the screen."},
-        {std::nullopt, ScreenshotTarget::screen({5000, 0, 100, 100}),
-         "Couldn't capture the screen."},
+        // A display no screen has captures the first; a desktop without displays has none.
+        {ScreenshotCaptureServiceCaptureError::noDisplay,
+         ScreenshotTarget::screen({5000, 0, 100, 100}), "Couldn't capture the screen."},
     };
     for (const auto& c : cases) {
         screenGrabber.failure = c.failure;

@@ -1,9 +1,10 @@
 #pragma once
 
-// The line breaking of the island's wrapping layout (IslandFlowLayout): children placed left to
-// right at their ideal sizes, wrapping onto a further row when the next child would pass the
-// available width, like words in a paragraph. Pure functions over the children's sizes, so every
-// flow of chips breaks its lines the same way; each child's size is read once per call. Any thread.
+// The line breaking of the wrapping layouts (the island's IslandFlowLayout and the attendee
+// field's ChipFlowLayout): children placed left to right at their ideal sizes, wrapping onto a
+// further row when the next child would pass the available width, like words in a paragraph.
+// Pure functions over the children's sizes, so every flow of chips breaks its lines the same way;
+// each child's size is read once per call. Any thread.
 
 #include <optional>
 #include <span>
@@ -55,5 +56,15 @@ IslandFlowSize islandFlowSizeThatFits(std::span<const IslandFlowSize> children, 
 // child hanging from its row's top.
 std::vector<IslandFlowPlacement> islandFlowPlacements(std::span<const IslandFlowSize> children,
                                                       double spacing, double boundsWidth);
+
+// The chip flow (ChipFlowLayout): the same rows, with each child no wider than the width the
+// flow has, and its last child counted as `lastMinWidth` wide whatever its own width, then
+// stretched across the rest of its row (never narrower than lastMinWidth, nor than the bounds).
+// Children sit centred in their row's height.
+IslandFlowSize chipFlowSizeThatFits(std::span<const IslandFlowSize> children, double spacing,
+                                    double lastMinWidth, std::optional<double> proposedWidth);
+std::vector<IslandFlowPlacement> chipFlowPlacements(std::span<const IslandFlowSize> children,
+                                                    double spacing, double lastMinWidth,
+                                                    double boundsWidth);
 
 }  // namespace korvane

@@ -1,4 +1,4 @@
-#include "island/layout/island_flow_rows.h"
+#include "ui/island_flow_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +95,55 @@ TEST(IslandFlowPlacements, OverwideChildExtendsPastTheBounds) {
     const std::vector<IslandFlowSize> chips = {{120, 20}, {10, 20}};
     const std::vector<IslandFlowPlacement> expected = {{0, 0, 120, 20}, {0, 26, 10, 20}};
     EXPECT_EQ(islandFlowPlacements(chips, 6, 80), expected);
+}
+
+// The chip flow: the attendee field's chips with its input last (spacing 5, input at least 96).
+TEST(ChipFlowLayoutRows, TheLastChildCountsAsItsMinimumAndFillsTheRestOfItsRow) {
+    // The input is ideally 200 wide, yet it counts as 96: it joins the chips' row.
+    const std::vector<IslandFlowSize> children = {{40, 20}, {50, 20}, {200, 20}};
+    EXPECT_EQ(
+        chipFlowPlacements(children, 5, 96, 300),
+        (std::vector<IslandFlowPlacement>{{0, 0, 40, 20}, {45, 0, 50, 20}, {100, 0, 200, 20}}));
+    // 96 + 5 no longer fits after the chips: the input goes to a row of its own, across it all.
+    EXPECT_EQ(
+        chipFlowPlacements(children, 5, 96, 180),
+        (std::vector<IslandFlowPlacement>{{0, 0, 40, 20}, {45, 0, 50, 20}, {0, 25, 180, 20}}));
+    EXPECT_EQ(chipFlowSizeThatFits(children, 5, 96, 180.0), (IslandFlowSize{180, 45}));
+}
+
+TEST(ChipFlowLayoutRows, EqualFitsAndWideChildrenAreCappedAloneInTheirRow) {
+    const std::vector<IslandFlowSize> chips = {{40, 20}, {50, 20}, {60, 20}, {10, 20}};
+    // The last child (10) counts as 10 here: rows of 40 + 50 (95 fits in 95), then 60 + 10.
+    const auto placed = chipFlowPlacements(chips, 5, 10, 95);
+    EXPECT_EQ(placed[1], (IslandFlowPlacement{45, 0, 50, 20}));
+    EXPECT_EQ(placed[2], (IslandFlowPlacement{0, 25, 60, 20}));
+    EXPECT_EQ(placed[3], (IslandFlowPlacement{65, 25, 30, 20})) << "stretched to the right edge";
+
+    const std::vector<IslandFlowSize> wide = {{250, 20}, {30, 20}, {10, 20}};
+    EXPECT_EQ(
+        chipFlowPlacements(wide, 5, 96, 100),
+        (std::vector<IslandFlowPlacement>{{0, 0, 100, 20}, {0, 25, 30, 20}, {0, 50, 100, 20}}));
+}
+
+TEST(ChipFlowLayoutRows, ChildrenAreCentredInTallerRows) {
+    const std::vector<IslandFlowSize> children = {{40, 30}, {50, 20}, {96, 20}};
+    const auto placed = chipFlowPlacements(children, 5, 96, 300);
+    EXPECT_EQ(placed[0].y, 0);
+    EXPECT_EQ(placed[1].y, 5);
+    EXPECT_EQ(placed[2].y, 5);
+}
+
+TEST(ChipFlowLayoutRows, SizesForEmptyZeroAndUnboundedProposals) {
+    EXPECT_EQ(chipFlowSizeThatFits({}, 5, 96, 300.0), (IslandFlowSize{300, 0}));
+    EXPECT_EQ(chipFlowSizeThatFits({}, 5, 96, std::nullopt), (IslandFlowSize{0, 0}));
+    EXPECT_TRUE(chipFlowPlacements({}, 5, 96, 300).empty());
+    const std::vector<IslandFlowSize> children = {{40, 20}, {50, 20}, {200, 20}};
+    // Without a width every child shares one row, the input counted at 96.
+    EXPECT_EQ(chipFlowSizeThatFits(children, 5, 96, std::nullopt), (IslandFlowSize{196, 20}));
+    // A width of 0: a row each, every child given width 0.
+    EXPECT_EQ(chipFlowSizeThatFits(children, 5, 96, 0.0), (IslandFlowSize{0, 70}));
+    for (const IslandFlowPlacement& place : chipFlowPlacements(children, 5, 96, 0))
+        EXPECT_EQ(place.width, 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "island/layout/island_flow_rows.h"
+#include "ui/island_flow_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +54,53 @@ std::vector<IslandFlowPlacement> islandFlowPlacements(std::span<const IslandFlow
             const IslandFlowSize& child = children[static_cast<std::size_t>(index)];
             placements[static_cast<std::size_t>(index)] = {x, row.y, child.width, child.height};
             x += child.width + spacing;
+        }
+    }
+    return placements;
+}
+
+namespace {
+
+// The sizes the chip flow's rows are built from: each width capped at `maxWidth`, the last one
+// counted as `lastMinWidth`.
+std::vector<IslandFlowSize> chipFlowCountedSizes(std::span<const IslandFlowSize> children,
+                                                 double lastMinWidth, double maxWidth) {
+    std::vector<IslandFlowSize> counted(children.begin(), children.end());
+    if (!counted.empty())
+        counted.back().width = lastMinWidth;
+    for (IslandFlowSize& size : counted)
+        size.width = std::min(maxWidth, size.width);
+    return counted;
+}
+
+}  // namespace
+
+IslandFlowSize chipFlowSizeThatFits(std::span<const IslandFlowSize> children, double spacing,
+                                    double lastMinWidth, std::optional<double> proposedWidth) {
+    if (proposedWidth && (!std::isfinite(*proposedWidth) || *proposedWidth < 0))
+        proposedWidth.reset();
+    const double maxWidth = proposedWidth.value_or(std::numeric_limits<double>::infinity());
+    return islandFlowSizeThatFits(chipFlowCountedSizes(children, lastMinWidth, maxWidth), spacing,
+                                  proposedWidth);
+}
+
+std::vector<IslandFlowPlacement> chipFlowPlacements(std::span<const IslandFlowSize> children,
+                                                    double spacing, double lastMinWidth,
+                                                    double boundsWidth) {
+    const std::vector<IslandFlowSize> counted =
+        chipFlowCountedSizes(children, lastMinWidth, boundsWidth);
+    std::vector<IslandFlowPlacement> placements(children.size());
+    for (const IslandFlowRow& row : islandFlowRows(counted, spacing, boundsWidth)) {
+        double x = 0;
+        for (const int index : row.items) {
+            const auto at = static_cast<std::size_t>(index);
+            double width = counted[at].width;
+            // The last child fills the rest of its row, which is the last row.
+            if (at + 1 == children.size())
+                width = std::max(width, boundsWidth - x);
+            const double height = children[at].height;
+            placements[at] = {x, row.y + (row.height - height) / 2, width, height};
+            x += width + spacing;
         }
     }
     return placements;

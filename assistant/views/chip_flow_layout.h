@@ -1,0 +1,57 @@
+#pragma once
+
+// ChipFlowLayout: the attendee field's wrapping layout. Like IslandFlowLayout it places its
+// visible child items left to right at their implicit sizes and wraps them onto further rows,
+// `spacing` apart both ways, with the same row builder (ui/island_flow_rows.h); no child is
+// wider than the layout. With stretchesLastChild, the last child (the field's input) counts as
+// lastChildMinWidth wide when rows are built, whatever its own width, and is then widened to the
+// rest of its row. Children sit centred in their row. Its implicit width puts every child on one
+// row; its implicit height is what its rows need at its width. Repeaters among the children are
+// skipped. Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QQuickItem>
+
+namespace korvane {
+
+class ChipFlowLayout : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY layoutChanged)
+    Q_PROPERTY(bool stretchesLastChild READ stretchesLastChild WRITE setStretchesLastChild NOTIFY
+                   layoutChanged)
+    Q_PROPERTY(qreal lastChildMinWidth READ lastChildMinWidth WRITE setLastChildMinWidth NOTIFY
+                   layoutChanged)
+
+public:
+    explicit ChipFlowLayout(QQuickItem* parent = nullptr);
+
+    qreal spacing() const { return spacing_; }
+    void setSpacing(qreal spacing);
+    bool stretchesLastChild() const { return stretchesLastChild_; }
+    void setStretchesLastChild(bool stretches);
+    qreal lastChildMinWidth() const { return lastChildMinWidth_; }
+    void setLastChildMinWidth(qreal width);
+    // Lays the children out now, as the next polish would.
+    void polishForTest() { updatePolish(); }
+
+signals:
+    void layoutChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void updatePolish() override;
+    void componentComplete() override;
+
+private:
+    void watch(QQuickItem* child);
+    void changed();
+
+    qreal spacing_ = 0;
+    bool stretchesLastChild_ = false;
+    qreal lastChildMinWidth_ = 0;
+};
+
+}  // namespace korvane
