@@ -68,7 +68,7 @@ void AssistantSessionSidebarModel::refresh() {
     filterRow_->setVocabulary(store_.labels(mode));
     filterRow_->setUnlabeledCount(listing.unlabeledCount);
     filterRow_->setFilter(sidebar_->host().labelFilter.get());
-    rows_->refresh(*sidebar_);
+    rows_->refresh(*sidebar_, settings_);
     emit changed();
 }
 
