@@ -39,7 +39,12 @@ public:
                 meeting.title = "Team weekly";
                 record.calendarEvent = meeting;
             });
-        add("Retro on the release", now - 74h, {"Acme"}, "What went well and what did not.");
+        add("Retro on the release", now - 74h, {"Acme"}, "What went well and what did not.",
+            std::nullopt, [](AssistantSessionRecord& record) {
+                CalendarEventSnapshot meeting;
+                meeting.title = "Release retrospective with the platform and design teams";
+                record.suggestedCalendarEvent = meeting;
+            });
         add("", now - 98h, {}, "An untitled chat about the deploy.");
     }
 

@@ -52,6 +52,25 @@ std::string sessionRowHelpText(const SessionRowState& state) {
     return localized(kSessionRowContext, "Open this session");
 }
 
+std::optional<SessionRowSuggestion> sessionRowFilingSuggestion(
+    const AssistantSessionRecord& record) {
+    // A session filed under a meeting never shows a meeting proposal; the series proposal waits
+    // until a pending meeting proposal is accepted or dismissed.
+    if (!record.calendarEvent && record.suggestedCalendarEvent)
+        return SessionRowSuggestion{
+            .kind = SessionRowSuggestion::Kind::meeting,
+            .symbol = "calendar.badge.exclamationmark",
+            .text = record.suggestedCalendarEvent->title,
+            .acceptHelp = localized(kSessionRowContext, "File this session under this meeting")};
+    if (record.suggestedLabel)
+        return SessionRowSuggestion{
+            .kind = SessionRowSuggestion::Kind::series,
+            .symbol = "sparkles",
+            .text = *record.suggestedLabel,
+            .acceptHelp = localized(kSessionRowContext, "File this session under this series")};
+    return std::nullopt;
+}
+
 SessionRowContent sessionRowContent(const AssistantSessionRecord& record, std::string_view term,
                                     const SessionRowState& state) {
     SessionRowContent content;
@@ -86,6 +105,8 @@ SessionRowContent sessionRowContent(const AssistantSessionRecord& record, std::s
     content.hasMenu = !state.isSelecting && state.showsContextMenu;
     content.canUnlinkMeeting = record.calendarEvent.has_value();
     content.deleteEnabled = !state.isRecording;
+    if (!state.isRenaming && !state.isSelecting)
+        content.suggestion = sessionRowFilingSuggestion(record);
     return content;
 }
 

@@ -4,7 +4,7 @@
 // look: whether the title is the untitled fallback, the meta line (the calendar badge, the guests
 // badge, the first two labels and the "+N" count of the others), the detail line (a search
 // excerpt, the summary or a status text), the help text, which actions the context menu and the
-// hover bar offer. The row's owner passes the states it shows
+// hover bar offer, and its one filing suggestion. The row's owner passes the states it shows
 // (active, recording, summarizing, renaming, selecting, selected); the row decides nothing about
 // sessions. Plain values and functions, any thread.
 
@@ -31,6 +31,16 @@ struct SessionRowState {
     bool showsContextMenu = true;
 };
 
+// The filing suggestion under the meta line: a proposed meeting or a proposed series label.
+struct SessionRowSuggestion {
+    enum class Kind { meeting, series };
+    Kind kind = Kind::meeting;
+    std::string symbol;
+    std::string text;        // the meeting's title or the label, not highlighted
+    std::string acceptHelp;  // the accept button's help text
+    bool operator==(const SessionRowSuggestion&) const = default;
+};
+
 struct SessionRowContent {
     enum class Detail { none, snippet, summary, status };
 
@@ -55,6 +65,8 @@ struct SessionRowContent {
     // The delete buttons of the menu and the hover bar; the accessibility action "Delete" is
     // offered in every state, the owner refusing a session still being recorded.
     bool deleteEnabled = true;
+    // The filing suggestion under the meta line; none while renaming or selecting.
+    std::optional<SessionRowSuggestion> suggestion;
 
     bool showsMetaLine() const {
         return calendarBadge.has_value() || guestCount.has_value() || !shownLabels.empty();
@@ -71,6 +83,11 @@ std::optional<std::string> sessionRowStatusSubtitle(const AssistantSessionRecord
                                                     const SessionRowState& state);
 
 std::string sessionRowHelpText(const SessionRowState& state);
+
+// The meeting chip for an unfiled session with a proposed meeting, else the series chip for a
+// proposed label, else none.
+std::optional<SessionRowSuggestion> sessionRowFilingSuggestion(
+    const AssistantSessionRecord& record);
 
 // Everything the row shows for `record` under the search `term` (empty when not searching).
 SessionRowContent sessionRowContent(const AssistantSessionRecord& record, std::string_view term,

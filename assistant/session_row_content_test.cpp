@@ -165,5 +165,28 @@ TEST(SessionRowContent, TheMenuIsGoneWhileSelectingAndDeleteIsDisabledWhileRecor
     EXPECT_FALSE(sessionRowContent(record, "", {.isRecording = true}).deleteEnabled);
 }
 
+TEST(SessionRowContent, OneFilingSuggestionShowsTheMeetingFirstAndNoneWhileRenamingOrSelecting) {
+    AssistantSessionRecord record = rowSession();
+    record.suggestedCalendarEvent = rowMeeting("Planning with Acme, the long quarterly one");
+    record.suggestedLabel = "Acme";
+    std::optional<SessionRowSuggestion> shown = sessionRowContent(record, "", {}).suggestion;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(*shown, (SessionRowSuggestion{SessionRowSuggestion::Kind::meeting,
+                                            "calendar.badge.exclamationmark",
+                                            "Planning with Acme, the long quarterly one",
+                                            "File this session under this meeting"}));
+    EXPECT_FALSE(sessionRowContent(record, "", {.isRenaming = true}).suggestion);
+    EXPECT_FALSE(sessionRowContent(record, "", {.isSelecting = true}).suggestion);
+
+    // Filed under a meeting: a leftover meeting proposal gives way to the series.
+    record.calendarEvent = rowMeeting("Another meeting");
+    shown = sessionRowContent(record, "", {}).suggestion;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(*shown, (SessionRowSuggestion{SessionRowSuggestion::Kind::series, "sparkles", "Acme",
+                                            "File this session under this series"}));
+    record.suggestedLabel.reset();
+    EXPECT_FALSE(sessionRowContent(record, "", {}).suggestion);
+}
+
 }  // namespace
 }  // namespace korvane

@@ -26,8 +26,10 @@ Item {
     required property string snippetSymbol
     required property string snippetSpoken
     required property string labels
-    required property string suggestedLabel
-    required property string suggestedMeeting
+    required property string suggestionKind
+    required property string suggestionSymbol
+    required property string suggestionText
+    required property string suggestionHelp
     required property bool hasMeeting
     required property bool active
     required property bool recording
@@ -348,22 +350,17 @@ Item {
                         }
                     }
 
+                    // The filing suggestion: a proposed meeting or series.
                     AssistantSessionSuggestion {
-                        visible: entry.suggestedLabel.length > 0 && !entry.renaming
-                        width: parent.width
-                        text: qsTr("Suggested label: %1").arg(entry.suggestedLabel)
-                        acceptName: qsTr("Add the suggested label")
-                        onAccepted: entry.sidebar.acceptSuggestion(entry.sessionID)
-                        onDismissed: entry.sidebar.dismissSuggestion(entry.sessionID)
+                        visible: entry.suggestionKind.length > 0
+                        maximumWidth: parent.width
+                        symbol: entry.suggestionSymbol
+                        text: entry.suggestionText
+                        acceptHelp: entry.suggestionHelp
+                        onAccepted: entry.sidebar.acceptFilingSuggestion(entry.sessionID)
+                        onDismissed: entry.sidebar.dismissFilingSuggestion(entry.sessionID)
                     }
-                    AssistantSessionSuggestion {
-                        visible: entry.suggestedMeeting.length > 0 && !entry.renaming
-                        width: parent.width
-                        text: qsTr("Suggested meeting: %1").arg(entry.suggestedMeeting)
-                        acceptName: qsTr("File under the suggested meeting")
-                        onAccepted: entry.sidebar.acceptMeeting(entry.sessionID)
-                        onDismissed: entry.sidebar.dismissMeeting(entry.sessionID)
-                    }
+
                     // The detail line: where the search found the session, its summary or its
                     // status.
                     Row {

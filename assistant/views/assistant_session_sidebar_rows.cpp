@@ -92,6 +92,14 @@ void fillSidebarRowContent(AssistantSessionSidebarRows::Row& row,
         row.detailMarkup = highlightSearchMatches(content.detailText, term);
     else if (content.detail == SessionRowContent::Detail::status)
         row.detailMarkup = highlightSearchMatches(content.detailText, {});
+    if (content.suggestion) {
+        row.suggestionKind = content.suggestion->kind == SessionRowSuggestion::Kind::meeting
+                                 ? QStringLiteral("meeting")
+                                 : QStringLiteral("series");
+        row.suggestionSymbol = qtString(content.suggestion->symbol);
+        row.suggestionText = qtString(content.suggestion->text);
+        row.suggestionHelp = qtString(content.suggestion->acceptHelp);
+    }
     row.helpText = qtString(content.helpText);
     row.hasMenu = content.hasMenu;
     row.hasMeeting = content.canUnlinkMeeting;
@@ -129,10 +137,6 @@ void AssistantSessionSidebarRows::refresh(AssistantSessionSidebar& sidebar,
             for (const std::string& label : record->labels.value_or(std::vector<std::string>{}))
                 labels.append(qtString(label));
             row.labels = labels.join(QStringLiteral(" · "));
-            row.suggestedLabel = qtString(record->suggestedLabel.value_or(""));
-            row.suggestedMeeting = record->suggestedCalendarEvent
-                                       ? qtString(record->suggestedCalendarEvent->title)
-                                       : QString();
             row.active = active == record->id;
             row.summarizing = summarizing.count(record->id) > 0;
             row.recording = recording.count(record->id) > 0;
@@ -196,10 +200,14 @@ QVariant AssistantSessionSidebarRows::data(const QModelIndex& index, int role) c
             return row.snippetSpoken;
         case LabelsRole:
             return row.labels;
-        case SuggestedLabelRole:
-            return row.suggestedLabel;
-        case SuggestedMeetingRole:
-            return row.suggestedMeeting;
+        case SuggestionKindRole:
+            return row.suggestionKind;
+        case SuggestionSymbolRole:
+            return row.suggestionSymbol;
+        case SuggestionTextRole:
+            return row.suggestionText;
+        case SuggestionHelpRole:
+            return row.suggestionHelp;
         case HasMeetingRole:
             return row.hasMeeting;
         case ActiveRole:
@@ -253,8 +261,10 @@ QHash<int, QByteArray> AssistantSessionSidebarRows::roleNames() const {
             {SnippetSymbolRole, "snippetSymbol"},
             {SnippetSpokenRole, "snippetSpoken"},
             {LabelsRole, "labels"},
-            {SuggestedLabelRole, "suggestedLabel"},
-            {SuggestedMeetingRole, "suggestedMeeting"},
+            {SuggestionKindRole, "suggestionKind"},
+            {SuggestionSymbolRole, "suggestionSymbol"},
+            {SuggestionTextRole, "suggestionText"},
+            {SuggestionHelpRole, "suggestionHelp"},
             {HasMeetingRole, "hasMeeting"},
             {ActiveRole, "active"},
             {RecordingRole, "recording"},

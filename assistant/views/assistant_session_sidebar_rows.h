@@ -3,7 +3,8 @@
 // AssistantSessionSidebarRows: the sessions sidebar's list as a QML list model: a heading row per
 // day followed by that day's session rows, each with what SessionRowContent decides for it: its
 // title and start time, the meta line (calendar badge, guests, coloured label chips and the "+N"
-// count), the detail line (excerpt, summary or status), the help text and which actions it offers,
+// count), its filing suggestion, the detail line (excerpt, summary or status), the help text
+// and which actions it offers,
 // with the search term marked in titles, badges, labels and summaries (escaped before marking),
 // and its flags. A redraw that keeps the same rows in the same order only tells the view that their
 // data changed, so the list keeps its scroll position while sessions are ticked or hovered. Main
@@ -37,8 +38,10 @@ public:
         SnippetSymbolRole,
         SnippetSpokenRole,  // what a screen reader hears for the excerpt
         LabelsRole,
-        SuggestedLabelRole,
-        SuggestedMeetingRole,
+        SuggestionKindRole,  // "meeting", "series", or "" without a chip
+        SuggestionSymbolRole,
+        SuggestionTextRole,
+        SuggestionHelpRole,  // the accept button's help text
         HasMeetingRole,
         ActiveRole,
         RecordingRole,
@@ -70,8 +73,10 @@ public:
         QString snippetSymbol;
         QString snippetSpoken;
         QString labels;
-        QString suggestedLabel;
-        QString suggestedMeeting;
+        QString suggestionKind;
+        QString suggestionSymbol;
+        QString suggestionText;
+        QString suggestionHelp;
         bool hasMeeting = false;
         bool active = false;
         bool recording = false;

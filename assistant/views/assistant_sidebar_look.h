@@ -79,6 +79,15 @@ class AssistantSidebarLook : public QObject {
     Q_PROPERTY(qreal hoverRadius MEMBER hoverRadius_ CONSTANT)
     Q_PROPERTY(qreal hoverTrailing MEMBER hoverTrailing_ CONSTANT)
     Q_PROPERTY(qreal hoverBottom MEMBER hoverBottom_ CONSTANT)
+    // The filing suggestion: a capsule padded 5 at the sides and 1.5 above and below, its items
+    // 4 apart with 8-point symbols; its edge 1 wide in dashes of 2.5 with gaps of 2.
+    Q_PROPERTY(qreal suggestionPadding MEMBER suggestionPadding_ CONSTANT)
+    Q_PROPERTY(qreal suggestionVerticalPadding MEMBER suggestionVerticalPadding_ CONSTANT)
+    Q_PROPERTY(qreal suggestionSpacing MEMBER suggestionSpacing_ CONSTANT)
+    Q_PROPERTY(qreal suggestionSymbol MEMBER suggestionSymbol_ CONSTANT)
+    Q_PROPERTY(qreal suggestionStroke MEMBER suggestionStroke_ CONSTANT)
+    Q_PROPERTY(qreal suggestionDash MEMBER suggestionDash_ CONSTANT)
+    Q_PROPERTY(qreal suggestionGap MEMBER suggestionGap_ CONSTANT)
     // The rename box: padded 5 at the sides and 2 above and below, corner 6, reaching 5 into the
     // row's padding; its return symbol 9.
     Q_PROPERTY(qreal renamePadding MEMBER renamePadding_ CONSTANT)
@@ -157,6 +166,13 @@ private:
     qreal hoverRadius_ = 7;
     qreal hoverTrailing_ = 5;
     qreal hoverBottom_ = 3;
+    qreal suggestionPadding_ = 5;
+    qreal suggestionVerticalPadding_ = 1.5;
+    qreal suggestionSpacing_ = 4;
+    qreal suggestionSymbol_ = 8;
+    qreal suggestionStroke_ = 1;
+    qreal suggestionDash_ = 2.5;
+    qreal suggestionGap_ = 2;
     qreal renamePadding_ = 5;
     qreal renameVerticalPadding_ = 2;
     qreal renameRadius_ = 6;
