@@ -2,6 +2,7 @@
 
 #include "app/about_views.h"
 #include "app/assistant_sidebar_views.h"
+#include "app/assistant_template_editor_views.h"
 #include "app/assistant_views.h"
 #include "app/calendar_settings_views.h"
 #include "app/claude_code_views.h"
@@ -30,6 +31,7 @@ ViewRegistry allViews() {
     registerAboutViews(registry);
     registerAssistantViews(registry);
     registerAssistantSidebarViews(registry);
+    registerAssistantTemplateEditorViews(registry);
     registerCalendarSettingsViews(registry);
     registerClaudeCodeViews(registry);
     registerDiagramViewerViews(registry);
