@@ -2,6 +2,7 @@
 
 #include "app/about_views.h"
 #include "app/assistant_sidebar_views.h"
+#include "app/assistant_template_editor_views.h"
 #include "app/assistant_views.h"
 #include "app/attendee_chips_views.h"
 #include "app/calendar_settings_views.h"
@@ -33,6 +34,7 @@ ViewRegistry allViews() {
     registerAssistantViews(registry);
     registerAssistantSidebarViews(registry);
     registerAttendeeChipsViews(registry);
+    registerAssistantTemplateEditorViews(registry);
     registerCalendarSettingsViews(registry);
     registerClaudeCodeViews(registry);
     registerDiagramViewerViews(registry);

@@ -1,6 +1,7 @@
 #include "app/assistant_sidebar_views.h"
 
 #include <chrono>
+#include <functional>
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
@@ -24,19 +25,32 @@ public:
         // The day headings read relative to the computer's clock.
         const WallTime now =
             std::chrono::time_point_cast<WallTime::duration>(std::chrono::system_clock::now());
-        add("Acme onboarding call", now - 1h, {"Acme", "Customer interviews"},
-            "We went through the budget for the pilot and the rollout plan.");
+        add("Acme onboarding call", now - 1h, {"Acme", "Customer interviews", "Pilot"},
+            "We went through the budget for the pilot and the rollout plan.", std::nullopt,
+            [](AssistantSessionRecord& record) {
+                record.summary = "Pilot budget agreed; the rollout starts with two teams.";
+            });
         add("Budget review <draft>", now - 3h, {"Q3 planning"}, "Cut travel by 20%.");
         add("Candidate screen: platform team", now - 26h, {"Candidate screens"},
             "Walk me through how you'd migrate the billing service.");
         add("Weekly sync", now - 28h, {}, "Next week's budget and the on-call rota.",
-            "Team rituals");
-        add("Retro on the release", now - 74h, {"Acme"}, "What went well and what did not.");
+            "Team rituals", [](AssistantSessionRecord& record) {
+                CalendarEventSnapshot meeting;
+                meeting.title = "Team weekly";
+                record.calendarEvent = meeting;
+            });
+        add("Retro on the release", now - 74h, {"Acme"}, "What went well and what did not.",
+            std::nullopt, [](AssistantSessionRecord& record) {
+                CalendarEventSnapshot meeting;
+                meeting.title = "Release retrospective with the platform and design teams";
+                record.suggestedCalendarEvent = meeting;
+            });
         add("", now - 98h, {}, "An untitled chat about the deploy.");
     }
 
     void add(std::string title, WallTime started, std::vector<std::string> labels, std::string line,
-             std::optional<std::string> suggestedLabel = std::nullopt) {
+             std::optional<std::string> suggestedLabel = std::nullopt,
+             const std::function<void(AssistantSessionRecord&)>& more = {}) {
         AssistantSessionRecord record;
         record.suggestedLabel = std::move(suggestedLabel);
         record.id = Uuid::random();
@@ -49,6 +63,8 @@ public:
             record.labels = std::move(labels);
         record.lines.push_back(
             {AssistantSessionLine::Kind::them, std::move(line), started + 1min, std::nullopt});
+        if (more)
+            more(record);
         store().upsert(record);
         sampleIDs_.push_back(record.id);
     }
@@ -76,7 +92,7 @@ private:
     std::vector<Uuid> sampleIDs_;
 };
 
-enum class SidebarPreview { browsing, search, rename, selecting, confirm, undo, savingOff };
+enum class SidebarPreview { browsing, hover, search, rename, selecting, confirm, undo, savingOff };
 
 std::unique_ptr<QObject> sidebarPreview(const platform::PlatformPorts& ports, SidebarPreview kind) {
     auto* world = new SidebarPreviewWorld(ports);
@@ -98,6 +114,9 @@ std::unique_ptr<QObject> sidebarPreview(const platform::PlatformPorts& ports, Si
     switch (kind) {
         case SidebarPreview::browsing:
         case SidebarPreview::savingOff:
+            break;
+        case SidebarPreview::hover:
+            model->setHovered(id(3), true);
             break;
         case SidebarPreview::search:
             world->filter.set(AssistantLabelFilter::all());
@@ -130,6 +149,7 @@ std::unique_ptr<QObject> sidebarPreview(const platform::PlatformPorts& ports, Si
 void registerAssistantSidebarViews(ViewRegistry& registry) {
     const std::pair<const char*, SidebarPreview> views[] = {
         {"AssistantSessionSidebar", SidebarPreview::browsing},
+        {"AssistantSessionSidebarHover", SidebarPreview::hover},
         {"AssistantSessionSidebarSearch", SidebarPreview::search},
         {"AssistantSessionSidebarRename", SidebarPreview::rename},
         {"AssistantSessionSidebarSelecting", SidebarPreview::selecting},

@@ -8,7 +8,10 @@
 namespace korvane::app {
 
 // Adds the sidebar browsing its sessions by day with the label filter row
-// ("AssistantSessionSidebar"), searching within a label ("AssistantSessionSidebarSearch"),
+// ("AssistantSessionSidebar"; a row with three labels shows two and "+1", one filed under a
+// meeting shows its badge, and filing suggestions of a series and of a meeting), with the
+// pointer over a row filed under a meeting and its hover bar
+// ("AssistantSessionSidebarHover"), searching within a label ("AssistantSessionSidebarSearch"),
 // renaming a row in place ("AssistantSessionSidebarRename"), in select mode with two sessions
 // ticked ("AssistantSessionSidebarSelecting"), confirming a deletion that keeps a recording
 // session ("AssistantSessionSidebarConfirm"), offering to undo a deletion

@@ -5,6 +5,7 @@
 
 #include "app/about_views.h"
 #include "app/about_window_controller.h"
+#include "app/assistant_template_edit_window.h"
 #include "app/program_privacy.h"
 #include "app/remote_model_edit_window.h"
 #include "app/settings_window.h"
@@ -76,6 +77,13 @@ RemoteModelEditWindow& ProgramWindows::remoteModelEdit() {
         remoteModelEdit_ =
             std::make_unique<RemoteModelEditWindow>(engine(), ports_, AppSettings::shared());
     return *remoteModelEdit_;
+}
+
+AssistantTemplateEditWindow& ProgramWindows::templateEditor() {
+    if (!templateEditor_)
+        templateEditor_ =
+            std::make_unique<AssistantTemplateEditWindow>(engine(), AppSettings::shared());
+    return *templateEditor_;
 }
 
 SettingsWindow& ProgramWindows::settings() {

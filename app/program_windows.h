@@ -2,9 +2,10 @@
 
 // ProgramWindows: the program's windows that open on request (the About window, and through it
 // the Acknowledgements; the card of a translated selection; the edit sheet of a Claude Code
-// engine; the settings window), each made on first use over the program's ports, with one QML
-// engine for all of them. Owned by what opens them (the menu bar's actions, the dictation
-// coordinator's translation card); it and its windows go before the QApplication. Main thread.
+// engine; the session template editor; the settings window), each made on first use over the
+// program's ports, with one QML engine for all of them. Owned by what opens them (the menu bar's
+// actions, the dictation coordinator's translation card); it and its windows go before the
+// QApplication. Main thread.
 
 #include <memory>
 
@@ -21,6 +22,7 @@ class TranslationResultController;
 namespace korvane::app {
 
 class AboutWindowController;
+class AssistantTemplateEditWindow;
 class RemoteModelEditWindow;
 class SettingsWindow;
 struct AboutEnvironment;
@@ -36,6 +38,7 @@ public:
     AboutWindowController& about();
     TranslationResultController& translationResult();
     RemoteModelEditWindow& remoteModelEdit();
+    AssistantTemplateEditWindow& templateEditor();
     SettingsWindow& settings();
 
 private:
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<AboutWindowController> about_;
     std::unique_ptr<TranslationResultController> translationResult_;
     std::unique_ptr<RemoteModelEditWindow> remoteModelEdit_;
+    std::unique_ptr<AssistantTemplateEditWindow> templateEditor_;
     std::unique_ptr<SettingsWindow> settings_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/session_row_content.h"
 #include "platform/haptic_feedback.h"
 #include "settings/assistant_label.h"
 
@@ -200,6 +201,28 @@ void AssistantSessionSidebar::acceptSuggestedMeeting(Uuid id) {
 
 void AssistantSessionSidebar::dismissSuggestedMeeting(Uuid id) {
     store_.dismissSuggestedCalendarEvent(id);
+}
+
+void AssistantSessionSidebar::acceptFilingSuggestion(Uuid id) {
+    const std::optional<AssistantSessionRecord> record = store_.session(id);
+    const auto suggestion = record ? sessionRowFilingSuggestion(*record) : std::nullopt;
+    if (!suggestion)
+        return;
+    if (suggestion->kind == SessionRowSuggestion::Kind::meeting)
+        acceptSuggestedMeeting(id);
+    else
+        acceptSuggestedLabel(id);
+}
+
+void AssistantSessionSidebar::dismissFilingSuggestion(Uuid id) {
+    const std::optional<AssistantSessionRecord> record = store_.session(id);
+    const auto suggestion = record ? sessionRowFilingSuggestion(*record) : std::nullopt;
+    if (!suggestion)
+        return;
+    if (suggestion->kind == SessionRowSuggestion::Kind::meeting)
+        dismissSuggestedMeeting(id);
+    else
+        dismissSuggestedLabel(id);
 }
 
 // ---- Renaming in place.

@@ -21,11 +21,11 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/assistant_label_filter.h"
-#include "settings/assistant_session_selection.h"
 #include "assistant/assistant_session_sidebar_list.h"
 #include "core/observable.h"
 #include "core/uuid.h"
+#include "settings/assistant_label_filter.h"
+#include "settings/assistant_session_selection.h"
 
 namespace korvane {
 
@@ -120,6 +120,10 @@ public:
     void clearMeeting(Uuid id);
     void acceptSuggestedMeeting(Uuid id);
     void dismissSuggestedMeeting(Uuid id);
+    // The accept and dismiss buttons of the one filing suggestion a row shows: the meeting's of
+    // an unfiled session with a proposed meeting, else the series label's; nothing without one.
+    void acceptFilingSuggestion(Uuid id);
+    void dismissFilingSuggestion(Uuid id);
 
     // ---- Renaming in place.
     void startRename(Uuid id);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "assistant/assistant_session_sidebar_texts.h"
+#include "assistant/session_row_content.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "platform/sim/haptic_feedback_sim.h"
 
@@ -265,6 +266,67 @@ TEST_F(SessionSidebarTest, DeletingTellsTheCoordinatorsFirstAndSparesRecordingSe
     ASSERT_TRUE(sessions->undoableDeletion.get());
     sidebar().undoDeletion();
     EXPECT_TRUE(sessions->session(gone));
+}
+
+TEST_F(SessionSidebarTest, TheFilingSuggestionFilesUnderTheMeetingFirstThenTheSeries) {
+    const Uuid id = save("Sync", 1);
+    CalendarEventSnapshot meeting;
+    meeting.title = "Acme weekly";
+    meeting.binding = CalendarBinding::matched;
+    sessions->setSuggestedCalendarEvent(meeting, id);
+    sessions->setGeneratedTitle("Sync", "A summary.", "Acme", id);
+    const auto shown = [&] { return sessionRowContent(*sessions->session(id), "", {}).suggestion; };
+    ASSERT_EQ(shown()->kind, SessionRowSuggestion::Kind::meeting);
+
+    // Dismissing the meeting leaves the series; accepting the meeting files the session, with
+    // the accepted binding, and its badge names the meeting under the session's own title.
+    sidebar().dismissFilingSuggestion(id);
+    EXPECT_FALSE(sessions->session(id)->suggestedCalendarEvent);
+    ASSERT_EQ(shown()->kind, SessionRowSuggestion::Kind::series);
+    sessions->setSuggestedCalendarEvent(meeting, id);
+    sidebar().acceptFilingSuggestion(id);
+    const AssistantSessionRecord filed = *sessions->session(id);
+    ASSERT_TRUE(filed.calendarEvent);
+    EXPECT_EQ(filed.calendarEvent->binding, CalendarBinding::manual);
+    EXPECT_EQ(sessionRowContent(filed, "", {}).calendarBadge, "Acme weekly");
+    EXPECT_EQ(filed.suggestedLabel, "Acme");
+
+    sidebar().acceptFilingSuggestion(id);
+    EXPECT_EQ(sessions->session(id)->labels, std::vector<std::string>{"Acme"});
+    EXPECT_FALSE(shown());
+    // Nothing left to accept or dismiss: nothing changes.
+    sidebar().dismissFilingSuggestion(id);
+    sidebar().acceptFilingSuggestion(Uuid::random());
+    EXPECT_EQ(sessions->session(id)->labels, std::vector<std::string>{"Acme"});
+}
+
+TEST_F(SessionSidebarTest, AcceptingASeriesNeverAddsAFourthOrASecondCopyOfTheLabel) {
+    // Proposed while unlabelled, then given three labels one by one in the label editor.
+    const Uuid full = save("Full", 1);
+    sessions->setGeneratedTitle("Full", "", "Acme", full);
+    for (const char* label : {"A", "B", "C"})
+        sessions->toggleLabel(label, full);
+    ASSERT_EQ(sessions->session(full)->suggestedLabel, "Acme");
+    sidebar().acceptFilingSuggestion(full);
+    EXPECT_FALSE(sessions->session(full)->suggestedLabel);
+    EXPECT_EQ(sessions->session(full)->labels, (std::vector<std::string>{"A", "B", "C"}));
+
+    // Labelled by hand in another letter case after the proposal: the chip stays, and accepting
+    // keeps the one label.
+    const Uuid byHand = save("By hand", 2);
+    sessions->setGeneratedTitle("By hand", "", "Acme", byHand);
+    sessions->toggleLabel("acme", byHand);
+    ASSERT_TRUE(sessionRowContent(*sessions->session(byHand), "", {}).suggestion);
+    sidebar().acceptFilingSuggestion(byHand);
+    EXPECT_EQ(sessions->session(byHand)->labels, std::vector<std::string>{"acme"})
+        << "accepting never takes a label off";
+    EXPECT_FALSE(sessionRowContent(*sessions->session(byHand), "", {}).suggestion);
+
+    // The bulk label add of a selection clears the proposal.
+    const Uuid bulk = save("Bulk", 3);
+    sessions->setGeneratedTitle("Bulk", "", "Acme", bulk);
+    sessions->addLabel("Other", {bulk});
+    EXPECT_FALSE(sessionRowContent(*sessions->session(bulk), "", {}).suggestion);
 }
 
 TEST_F(SessionSidebarTest, BulkDeletionConfirmsKeepsRecordingSessionsAndLeavesSelectMode) {

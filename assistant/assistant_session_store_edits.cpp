@@ -88,8 +88,12 @@ void AssistantSessionStore::acceptSuggestedLabel(Uuid id) {
     if (!record || !record->suggestedLabel)
         return;
     const std::string label = *record->suggestedLabel;
+    const bool carried = carries(*record, assistantLabelKey(label));
     changeSessions([&](auto&) { find(id)->suggestedLabel.reset(); });
-    toggleLabel(label, id);
+    // Accepting adds the label as the toggle adds one (not past the cap), but never takes one
+    // off: a session given the label by hand since the proposal, in any letter case, keeps it.
+    if (!carried)
+        toggleLabel(label, id);
 }
 
 void AssistantSessionStore::dismissSuggestedLabel(Uuid id) {
@@ -116,8 +120,8 @@ void AssistantSessionStore::toggleLabel(std::string_view label, Uuid id) {
     const AssistantSessionRecord* record = find(id);
     if (!record)
         return;
-    if (auto labels = toggledAssistantLabels(record->labels.value_or(std::vector<std::string>{}),
-                                             label))
+    if (auto labels =
+            toggledAssistantLabels(record->labels.value_or(std::vector<std::string>{}), label))
         setLabels(*labels, id);
 }
 

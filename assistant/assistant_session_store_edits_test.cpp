@@ -77,6 +77,14 @@ TEST_F(SessionEditsTest, SingleFieldEditsFollowTheirRules) {
     store->acceptSuggestedLabel(plain.id);
     EXPECT_EQ(store->session(plain.id)->labels, Labels{"Suggested"});
     EXPECT_EQ(store->session(plain.id)->suggestedLabel, std::nullopt);
+    // A proposal the session was given by hand since, in another letter case: accepting keeps
+    // that one label and takes nothing off.
+    store->setLabels({}, plain.id);
+    store->setGeneratedTitle("Title", "Summary", "Suggested", plain.id);
+    store->toggleLabel("suggested", plain.id);
+    store->acceptSuggestedLabel(plain.id);
+    EXPECT_EQ(store->session(plain.id)->labels, Labels{"suggested"});
+    EXPECT_EQ(store->session(plain.id)->suggestedLabel, std::nullopt);
 
     const auto before = store->revision();
     store->rename(Uuid::random(), "x");

@@ -180,6 +180,12 @@ QtObject {
     readonly property real islandMeetingSoonDismissSymbol: 11
     // The assistant's accent on the island's surfaces.
     readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
+    // The session template editor: its scenario picker 220 wide, its extra-context editor at
+    // least 90 high.
+    readonly property real templateScenarioWidth: 220
+    readonly property real templateContextHeight: 90
+    // The opaque grey under a saved-session row's hover action bar.
+    readonly property color sidebarHoverBar: Qt.rgba(0.16, 0.16, 0.16, 1)
     // The opaque red of the capture tools: Stop capsules and recording dots.
     readonly property color stopRed: Qt.rgba(1.0, 0.27, 0.23, 1)
     // The island's prominent capsule: 28 high, 12 in on either side, its symbol (11) and title

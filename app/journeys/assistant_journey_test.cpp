@@ -1,7 +1,7 @@
 // The assistant: its panel opens and closes on its shortcut; the ask bar opens on right Shift
 // pressed twice, takes a typed question, answers it or shows why it cannot, and closes on Escape.
-// A session the user saved earlier is found in the panel's session list, renamed in place, ticked,
-// deleted and put back.
+// A session the user saved earlier is found in the panel's session list, renamed in place, filed
+// under a new label from its menu, ticked, deleted and put back.
 
 #include <chrono>
 #include <filesystem>
@@ -71,7 +71,7 @@ protected:
     std::string sessionID;
 };
 
-TEST_F(SavedSessionJourney, ASavedSessionIsSearchedRenamedTickedDeletedAndPutBack) {
+TEST_F(SavedSessionJourney, ASavedSessionIsSearchedRenamedLabelledTickedDeletedAndPutBack) {
     ASSERT_TRUE(openAssistantPanel());
     ASSERT_TRUE(clickNamed("Show or hide the session list"));
     ASSERT_TRUE(waitForText("Quarterly planning"));
@@ -90,6 +90,16 @@ TEST_F(SavedSessionJourney, ASavedSessionIsSearchedRenamedTickedDeletedAndPutBac
     ASSERT_TRUE(clickNamed("Clear the search"));
     ASSERT_TRUE(waitForText("Budget review"));
     note("renamed");
+
+    // Labelled from its menu: the picker takes a new series name, and the row shows its chip.
+    ASSERT_TRUE(clickNamed("Budget review", {}, 3));
+    ASSERT_TRUE(clickNamed("Labels…"));
+    ASSERT_TRUE(waitForText("Series name"));
+    input().type("Planning\n");
+    input().tap("Escape");
+    ASSERT_TRUE(waitForText("Series name", false));
+    ASSERT_TRUE(waitForText("Planning"));
+    note("labelled");
 
     // Ticked in select mode, deleted after the confirmation, then put back.
     ASSERT_TRUE(clickNamed("Select"));
@@ -112,6 +122,7 @@ TEST_F(SavedSessionJourney, ASavedSessionIsSearchedRenamedTickedDeletedAndPutBac
     const std::string written = archiveText();
     EXPECT_NE(written.find(sessionID), std::string::npos);
     EXPECT_NE(written.find("Budget review"), std::string::npos);
+    EXPECT_NE(written.find("Planning"), std::string::npos);
 }
 
 }  // namespace

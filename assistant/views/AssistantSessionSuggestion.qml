@@ -1,58 +1,126 @@
-// A suggestion inside a session row (a label or a meeting to file it under): its text, a tick
-// that accepts it and a cross that dismisses it.
+// A saved-session row's filing suggestion: a proposed meeting or series as a small capsule with a
+// dashed edge, its symbol and one line of its text (the meeting's title or the label), a tick that
+// files the session under it and a cross that dismisses it.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Shapes
 import Korvane.Assistant
 import Korvane.Island
 import Korvane.Ui
 
-Row {
-    id: suggestion
+Item {
+    id: chip
 
+    property string symbol
     property string text
-    property string acceptName
+    property string acceptHelp
 
     signal accepted()
     signal dismissed()
 
-    spacing: Theme.spacingXs
+    readonly property color tint: Theme.withAlpha(Theme.islandText, 0.55)
 
-    Text {
-        anchors.verticalCenter: parent.verticalCenter
-        width: suggestion.width - accept.width - dismiss.width - 2 * suggestion.spacing
-        text: suggestion.text
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        maximumLineCount: 1
-        color: Theme.assistantAccent
-        font.pixelSize: AssistantSidebarLook.rowDetailFont
-    }
-    IslandButton {
-        id: accept
+    implicitWidth: Math.min(content.implicitWidth + 2 * AssistantSidebarLook.suggestionPadding,
+                            chip.maximumWidth)
+    implicitHeight: content.implicitHeight + 2 * AssistantSidebarLook.suggestionVerticalPadding
+    width: implicitWidth
+    // The text is cut to one line at the row's width.
+    property real maximumWidth: 1e6
 
-        kind: IslandButtonStyle.Text
-        Accessible.name: suggestion.acceptName
-        ToolTip.visible: hovered
-        ToolTip.text: suggestion.acceptName
-        onClicked: suggestion.accepted()
-        contentItem: SymbolIcon {
-            symbol: "checkmark"
-            size: AssistantSidebarLook.barSymbol
-            color: Theme.assistantAccent
+    // The capsule's edge, inside it: dashes 2.5 on, 2 off, white at 30%.
+    Shape {
+        anchors.fill: parent
+
+        ShapePath {
+            id: edge
+
+            readonly property real inset: AssistantSidebarLook.suggestionStroke / 2
+            readonly property real r: (chip.height - AssistantSidebarLook.suggestionStroke) / 2
+
+            strokeWidth: AssistantSidebarLook.suggestionStroke
+            strokeColor: Theme.withAlpha(Theme.islandText, 0.3)
+            fillColor: "transparent"
+            strokeStyle: ShapePath.DashLine
+            dashPattern: [AssistantSidebarLook.suggestionDash, AssistantSidebarLook.suggestionGap]
+            startX: inset + r
+            startY: inset
+            PathLine { x: chip.width - edge.inset - edge.r; y: edge.inset }
+            PathArc {
+                x: chip.width - edge.inset - edge.r
+                y: chip.height - edge.inset
+                radiusX: edge.r
+                radiusY: edge.r
+            }
+            PathLine { x: edge.inset + edge.r; y: chip.height - edge.inset }
+            PathArc {
+                x: edge.inset + edge.r
+                y: edge.inset
+                radiusX: edge.r
+                radiusY: edge.r
+            }
         }
     }
-    IslandButton {
-        id: dismiss
 
-        kind: IslandButtonStyle.Text
-        Accessible.name: qsTr("Dismiss the suggestion")
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Dismiss the suggestion")
-        onClicked: suggestion.dismissed()
-        contentItem: SymbolIcon {
-            symbol: "xmark"
-            size: AssistantSidebarLook.barSymbol
-            color: Theme.withAlpha(Theme.islandText, 0.5)
+    Row {
+        id: content
+
+        x: AssistantSidebarLook.suggestionPadding
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: AssistantSidebarLook.suggestionSpacing
+
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: chip.symbol
+            size: AssistantSidebarLook.suggestionSymbol
+            color: chip.tint
+            Accessible.ignored: true
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, chip.maximumWidth
+                            - 2 * AssistantSidebarLook.suggestionPadding - x - accept.width
+                            - dismiss.width - 2 * content.spacing)
+            text: chip.text
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: chip.tint
+            font.pixelSize: AssistantSidebarLook.metaFont
+            font.weight: Font.Medium
+        }
+        IslandButton {
+            id: accept
+
+            anchors.verticalCenter: parent.verticalCenter
+            kind: IslandButtonStyle.Text
+            Accessible.name: chip.acceptHelp
+            ToolTip.visible: hovered
+            ToolTip.delay: 500
+            ToolTip.text: chip.acceptHelp
+            onClicked: chip.accepted()
+            contentItem: SymbolIcon {
+                symbol: "checkmark"
+                size: AssistantSidebarLook.suggestionSymbol
+                weight: Font.Bold
+                color: Theme.islandAccent
+            }
+        }
+        IslandButton {
+            id: dismiss
+
+            anchors.verticalCenter: parent.verticalCenter
+            kind: IslandButtonStyle.Text
+            Accessible.name: qsTr("Dismiss the suggestion")
+            ToolTip.visible: hovered
+            ToolTip.delay: 500
+            ToolTip.text: qsTr("Dismiss the suggestion")
+            onClicked: chip.dismissed()
+            contentItem: SymbolIcon {
+                symbol: "xmark"
+                size: AssistantSidebarLook.suggestionSymbol
+                weight: Font.Bold
+                color: Theme.withAlpha(Theme.islandText, 0.5)
+            }
         }
     }
 }

@@ -1,9 +1,12 @@
-// One entry of the sessions sidebar's list: a day heading, or a session row. The session row shows
-// its title (with the search term marked), its labels, the excerpt where the search found it and
-// its suggested label or meeting; in select mode a tick. A click calls the sidebar with the keys
-// held, a press held for 0.45 s starts select mode (a click within a second after it is
-// swallowed), a right click opens the row's menu, and while renamed the row is a text field that
-// stores on Return or when it loses focus and drops the text on Escape.
+// One entry of the sessions sidebar's list: a day heading, or a saved session's row. The row
+// shows its title and start time, a meta line (the meeting it is filed under, its guests, two
+// coloured labels and "+N" for the rest), its filing suggestion and one detail line (where the
+// search found it, the summary or a status text); in select mode a tick. A click calls the
+// sidebar with the keys held, a press held for 0.45 s starts select mode (a click within a second
+// after it is swallowed), a right click opens the row's menu, and the pointer over the row shows
+// its hover bar. Assistive tools find the row's actions by name inside it. While renamed, the
+// title is a text field that stores on Return or when it loses focus and drops the text on
+// Escape. Every decision is the view model's.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant
@@ -23,8 +26,10 @@ Item {
     required property string snippetSymbol
     required property string snippetSpoken
     required property string labels
-    required property string suggestedLabel
-    required property string suggestedMeeting
+    required property string suggestionKind
+    required property string suggestionSymbol
+    required property string suggestionText
+    required property string suggestionHelp
     required property bool hasMeeting
     required property bool active
     required property bool recording
@@ -32,8 +37,27 @@ Item {
     required property bool renaming
     required property bool selected
     required property bool hovered
+    required property string time
+    required property bool untitled
+    required property string calendarBadge
+    required property string guestCount
+    required property string guestsSpoken
+    required property var labelChips
+    required property string moreLabels
+    required property string detailKind
+    required property string detailMarkup
+    required property string helpText
+    required property bool hasMenu
+    required property bool canDelete
 
     readonly property bool isDay: entry.kind === "day"
+    readonly property bool showsMetaLine: entry.calendarBadge.length > 0
+                                          || entry.guestCount.length > 0
+                                          || entry.labelChips.length > 0
+    readonly property bool offersActions: !entry.isDay && !entry.renaming
+                                          && !entry.sidebar.selecting
+    readonly property color labelColor: Theme.withAlpha(Theme.islandText, 0.5)
+    readonly property color quietColor: Theme.withAlpha(Theme.islandText, 0.35)
 
     // A screen reader reads a session as an item of the list (its series, or where the search
     // found it, as its description); pressing it clicks it.
@@ -52,7 +76,7 @@ Item {
 
     implicitHeight: entry.isDay ? heading.implicitHeight : row.implicitHeight
 
-    // The rename field takes the keyboard as soon as it shows.
+    // The rename field takes the keyboard once it is in the window.
     onRenamingChanged: {
         if (entry.renaming)
             Qt.callLater(renameField.forceActiveFocus)
@@ -84,101 +108,263 @@ Item {
         pointerOver: entry.hovered
         // The entry around it answers assistive tools, as an item of the list.
         Accessible.ignored: true
+        ToolTip.visible: entry.hovered && !entry.renaming
+        ToolTip.delay: 1000
+        ToolTip.text: entry.helpText
         onClicked: entry.sidebar.click(entry.sessionID, false, false)
 
         contentItem: Rectangle {
-            implicitHeight: content.implicitHeight + 2 * AssistantSidebarLook.rowPadding
+            implicitHeight: content.implicitHeight + 2 * AssistantSidebarLook.rowVerticalPadding
             radius: AssistantSidebarLook.rowRadius
-            color: entry.selected ? Theme.withAlpha(Theme.assistantAccent, 0.22)
-                 : entry.active ? Theme.withAlpha(Theme.islandText, 0.10)
-                 : entry.hovered ? Theme.withAlpha(Theme.islandText, 0.05) : "transparent"
+            color: entry.active ? Theme.withAlpha(Theme.islandText, 0.13)
+                 : entry.selected ? Theme.withAlpha(Theme.islandAccent, 0.10)
+                 : entry.hovered ? Theme.withAlpha(Theme.islandText, 0.06) : "transparent"
+            border.width: AssistantSidebarLook.rowRing
+            border.color: entry.selected ? Theme.withAlpha(Theme.islandAccent, 0.85)
+                                         : "transparent"
 
             Row {
                 id: content
 
                 x: AssistantSidebarLook.rowPadding
-                y: AssistantSidebarLook.rowPadding
+                y: AssistantSidebarLook.rowVerticalPadding
                 width: parent.width - 2 * AssistantSidebarLook.rowPadding
-                spacing: AssistantSidebarLook.rowPadding
+                spacing: AssistantSidebarLook.rowSpacingInside
 
-                SymbolIcon {
+                Item {
+                    id: tick
+
                     visible: entry.sidebar.selecting
-                    width: AssistantSidebarLook.tickSize
-                    symbol: entry.selected ? "checkmark.circle.fill" : "circle"
-                    size: AssistantSidebarLook.tickSize
-                    color: entry.selected ? Theme.assistantAccent
-                                          : Theme.withAlpha(Theme.islandText, 0.4)
+                    implicitWidth: AssistantSidebarLook.tickSize
+                    implicitHeight: AssistantSidebarLook.tickSize + AssistantSidebarLook.tickTop
+
+                    SymbolIcon {
+                        y: AssistantSidebarLook.tickTop
+                        symbol: entry.selected ? "checkmark.circle.fill" : "circle"
+                        size: AssistantSidebarLook.tickSize
+                        color: entry.selected ? Theme.islandAccent
+                                              : Theme.withAlpha(Theme.islandText, 0.3)
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: entry.selected ? qsTr("Selected") : qsTr("Not selected")
+                    }
                 }
 
                 Column {
-                    width: parent.width - (entry.sidebar.selecting
-                                           ? AssistantSidebarLook.tickSize + parent.spacing : 0)
-                    spacing: Theme.spacingXxs
+                    id: texts
 
-                    Row {
-                        width: parent.width
-                        spacing: Theme.spacingXs
+                    width: parent.width - (tick.visible ? tick.width + parent.spacing : 0)
+                    spacing: AssistantSidebarLook.rowSpacingInside / 3
+
+                    // The title line: recording mark, title, start time.
+                    Item {
                         visible: !entry.renaming
+                        width: parent.width
+                        implicitHeight: Math.max(titleText.implicitHeight, timeText.implicitHeight)
 
                         SymbolIcon {
+                            id: recordMark
+
                             visible: entry.recording
-                            anchors.verticalCenter: parent.verticalCenter
+                            y: Math.max(0, titleText.baselineOffset - height + 1)
                             symbol: "record.circle"
-                            size: AssistantSidebarLook.rowDetailFont
+                            size: AssistantSidebarLook.recordSymbol
+                            weight: Font.DemiBold
                             color: Theme.islandRecordingRed
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: qsTr("Recording")
                         }
                         Text {
-                            width: parent.width - (entry.recording
-                                                   ? AssistantSidebarLook.rowDetailFont + parent.spacing : 0)
+                            id: titleText
+
+                            x: entry.recording ? recordMark.width + AssistantSidebarLook.titleSpacing
+                                               : 0
+                            width: parent.width - x - AssistantSidebarLook.timeGap
+                                   - timeText.implicitWidth
                             text: entry.titleMarkup.length > 0 ? entry.titleMarkup : entry.title
                             // The marked title is rich text built from the escaped title.
-                            textFormat: entry.titleMarkup.length > 0 ? Text.RichText : Text.PlainText
+                            textFormat: entry.titleMarkup.length > 0 ? Text.RichText
+                                                                     : Text.PlainText
+                            wrapMode: Text.Wrap
                             elide: Text.ElideRight
-                            maximumLineCount: 1
+                            maximumLineCount: 2
+                            color: Theme.withAlpha(Theme.islandText, entry.untitled ? 0.55 : 0.95)
+                            font.pixelSize: AssistantSidebarLook.rowTitleFont
+                            font.weight: entry.active ? Font.DemiBold : Font.Medium
+                        }
+                        Text {
+                            id: timeText
+
+                            anchors.right: parent.right
+                            anchors.baseline: titleText.baseline
+                            text: entry.time
+                            textFormat: Text.PlainText
+                            color: Theme.withAlpha(Theme.islandText, 0.4)
+                            font.pixelSize: AssistantSidebarLook.timeFont
+                        }
+                    }
+
+                    // The rename field, reaching into the row's padding so that the typed text
+                    // starts where the title stood.
+                    Rectangle {
+                        visible: entry.renaming
+                        x: -AssistantSidebarLook.renamePadding
+                        width: parent.width + 2 * AssistantSidebarLook.renamePadding
+                        implicitHeight: renameField.implicitHeight
+                                        + 2 * AssistantSidebarLook.renameVerticalPadding
+                        radius: AssistantSidebarLook.renameRadius
+                        color: Theme.withAlpha(Theme.islandText, 0.10)
+                        border.width: 1
+                        border.color: Theme.withAlpha(Theme.islandAccent, 0.6)
+
+                        TextField {
+                            id: renameField
+
+                            x: AssistantSidebarLook.renamePadding
+                            y: AssistantSidebarLook.renameVerticalPadding
+                            width: parent.width - 2 * AssistantSidebarLook.renamePadding
+                                   - returnMark.width - AssistantSidebarLook.titleSpacing
+                            padding: 0
+                            background: null
                             color: Theme.islandText
                             font.pixelSize: AssistantSidebarLook.rowTitleFont
-                            font.weight: Font.DemiBold
+                            placeholderText: qsTr("Session name")
+                            placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
+                            Accessible.name: qsTr("Session name")
+                            text: entry.sidebar.renameText
+                            onTextEdited: entry.sidebar.renameText = text
+                            onAccepted: entry.sidebar.commitRename(entry.sessionID)
+                            onActiveFocusChanged: {
+                                if (!activeFocus && visible)
+                                    entry.sidebar.commitRename(entry.sessionID)
+                            }
+                            Keys.onEscapePressed: entry.sidebar.cancelRename()
+                        }
+                        SymbolIcon {
+                            id: returnMark
+
+                            anchors.right: parent.right
+                            anchors.rightMargin: AssistantSidebarLook.renamePadding
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: "return"
+                            size: AssistantSidebarLook.renameSymbol
+                            weight: Font.Medium
+                            color: entry.quietColor
+                            Accessible.ignored: true
                         }
                     }
 
-                    TextField {
-                        id: renameField
-
-                        visible: entry.renaming
-                        width: parent.width
-                        color: Theme.islandText
-                        font.pixelSize: AssistantSidebarLook.rowTitleFont
-                        placeholderText: qsTr("Session name")
-                        placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
-                        Accessible.name: qsTr("Session name")
-                        leftPadding: Theme.spacingS
-                        rightPadding: Theme.spacingS
-                        topPadding: Theme.spacingXxs
-                        bottomPadding: Theme.spacingXxs
-                        background: IslandFieldBackground {}
-                        text: entry.sidebar.renameText
-                        onTextEdited: entry.sidebar.renameText = text
-                        onAccepted: entry.sidebar.commitRename(entry.sessionID)
-                        onActiveFocusChanged: {
-                            if (!activeFocus && visible)
-                                entry.sidebar.commitRename(entry.sessionID)
-                        }
-                        Keys.onEscapePressed: entry.sidebar.cancelRename()
-                    }
-
-                    Text {
-                        visible: entry.labels.length > 0 && !entry.renaming
-                        width: parent.width
-                        text: entry.labels
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        color: Theme.islandTextSecondary
-                        font.pixelSize: AssistantSidebarLook.rowDetailFont
-                    }
-
+                    // The meta line: meeting, guests, labels and the count of the others.
                     Row {
-                        visible: entry.snippetMarkup.length > 0 && !entry.renaming
+                        id: metaLine
+
+                        visible: entry.showsMetaLine
+                        width: parent.width
+                        spacing: AssistantSidebarLook.metaSpacing
+                        clip: true
+
+                        SymbolIcon {
+                            visible: entry.calendarBadge.length > 0
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: "calendar"
+                            size: AssistantSidebarLook.metaSymbol
+                            color: entry.quietColor
+                            Accessible.ignored: true
+                        }
+                        Text {
+                            visible: entry.calendarBadge.length > 0
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, metaLine.width * 0.6)
+                            text: entry.calendarBadge
+                            // Rich text built from the escaped meeting title.
+                            textFormat: Text.RichText
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            color: entry.labelColor
+                            font.pixelSize: AssistantSidebarLook.metaFont
+                            font.weight: Font.Medium
+                        }
+                        Row {
+                            visible: entry.guestCount.length > 0
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: AssistantSidebarLook.guestSpacing
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: entry.guestsSpoken
+
+                            SymbolIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: "person.2.fill"
+                                size: AssistantSidebarLook.guestSymbol
+                                color: entry.quietColor
+                                Accessible.ignored: true
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: entry.guestCount
+                                textFormat: Text.PlainText
+                                color: entry.quietColor
+                                font.pixelSize: AssistantSidebarLook.guestFont
+                                font.weight: Font.Medium
+                                Accessible.ignored: true
+                            }
+                        }
+                        Repeater {
+                            model: entry.labelChips
+
+                            Row {
+                                required property var modelData
+
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: AssistantSidebarLook.metaSpacing
+
+                                Rectangle {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: AssistantSidebarLook.labelDot
+                                    height: AssistantSidebarLook.labelDot
+                                    radius: width / 2
+                                    color: parent.modelData.color
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Math.min(implicitWidth, metaLine.width * 0.4)
+                                    text: parent.modelData.name
+                                    // Rich text built from the escaped label.
+                                    textFormat: Text.RichText
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                    color: entry.labelColor
+                                    font.pixelSize: AssistantSidebarLook.metaFont
+                                    font.weight: Font.Medium
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: parent.modelData.spoken
+                                }
+                            }
+                        }
+                        Text {
+                            visible: entry.moreLabels.length > 0
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: entry.moreLabels
+                            textFormat: Text.PlainText
+                            color: entry.quietColor
+                            font.pixelSize: AssistantSidebarLook.metaFont
+                            font.weight: Font.Medium
+                        }
+                    }
+
+                    // The filing suggestion: a proposed meeting or series.
+                    AssistantSessionSuggestion {
+                        visible: entry.suggestionKind.length > 0
+                        maximumWidth: parent.width
+                        symbol: entry.suggestionSymbol
+                        text: entry.suggestionText
+                        acceptHelp: entry.suggestionHelp
+                        onAccepted: entry.sidebar.acceptFilingSuggestion(entry.sessionID)
+                        onDismissed: entry.sidebar.dismissFilingSuggestion(entry.sessionID)
+                    }
+
+                    // The detail line: where the search found the session, its summary or its
+                    // status.
+                    Row {
+                        visible: entry.detailKind === "snippet"
                         width: parent.width
                         spacing: Theme.spacingXs
 
@@ -186,6 +372,7 @@ Item {
                             symbol: entry.snippetSymbol
                             size: Theme.fontCaption2
                             color: Theme.islandTextSecondary
+                            Accessible.ignored: true
                         }
                         Text {
                             width: parent.width - Theme.fontCaption2 - parent.spacing
@@ -199,29 +386,25 @@ Item {
                             font.pixelSize: Theme.fontCaption
                         }
                     }
-
-                    AssistantSessionSuggestion {
-                        visible: entry.suggestedLabel.length > 0 && !entry.renaming
+                    Text {
+                        visible: entry.detailKind === "summary" || entry.detailKind === "status"
                         width: parent.width
-                        text: qsTr("Suggested label: %1").arg(entry.suggestedLabel)
-                        acceptName: qsTr("Add the suggested label")
-                        onAccepted: entry.sidebar.acceptSuggestion(entry.sessionID)
-                        onDismissed: entry.sidebar.dismissSuggestion(entry.sessionID)
-                    }
-                    AssistantSessionSuggestion {
-                        visible: entry.suggestedMeeting.length > 0 && !entry.renaming
-                        width: parent.width
-                        text: qsTr("Suggested meeting: %1").arg(entry.suggestedMeeting)
-                        acceptName: qsTr("File under the suggested meeting")
-                        onAccepted: entry.sidebar.acceptMeeting(entry.sessionID)
-                        onDismissed: entry.sidebar.dismissMeeting(entry.sessionID)
+                        text: entry.detailMarkup
+                        // Rich text built from the escaped summary or status.
+                        textFormat: Text.RichText
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        maximumLineCount: 2
+                        color: Theme.withAlpha(Theme.islandText,
+                                               entry.detailKind === "summary" ? 0.5 : 0.4)
+                        font.pixelSize: AssistantSidebarLook.rowDetailFont
                     }
                 }
             }
         }
 
-        // Clicks with the keys held, holds and the menu; the button above answers assistive
-        // tools.
+        // Clicks with the keys held, holds, the menu and the pointer over the row; the entry
+        // answers assistive tools.
         MouseArea {
             anchors.fill: parent
             enabled: !entry.renaming
@@ -238,15 +421,69 @@ Item {
             }
             onClicked: (mouse) => {
                 if (mouse.button === Qt.RightButton) {
-                    if (entry.sidebar.showsContextMenu && !entry.sidebar.selecting)
+                    if (entry.hasMenu)
                         menu.popup()
                     return
                 }
-                if (Date.now() - entry.longPressedAt < AssistantSidebarLook.swallowMilliseconds)
+                const swallowed = Date.now() - entry.longPressedAt
+                                  < AssistantSidebarLook.swallowMilliseconds
+                entry.longPressedAt = 0
+                if (swallowed)
                     return
                 entry.sidebar.click(entry.sessionID,
                                     (mouse.modifiers & Qt.ShiftModifier) !== 0,
                                     (mouse.modifiers & Qt.ControlModifier) !== 0)
+            }
+
+            // The hover bar, in the row's bottom-trailing corner; inside the area, so that the
+            // pointer over it still counts as over the row.
+            Rectangle {
+                visible: entry.hovered && !entry.renaming && !entry.sidebar.selecting
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.rightMargin: AssistantSidebarLook.hoverTrailing
+                anchors.bottomMargin: AssistantSidebarLook.hoverBottom
+                width: hoverButtons.implicitWidth + 2 * AssistantSidebarLook.hoverPadding
+                height: hoverButtons.implicitHeight + 2 * AssistantSidebarLook.hoverVerticalPadding
+                radius: AssistantSidebarLook.hoverRadius
+                color: Theme.sidebarHoverBar
+                border.width: 1
+                border.color: Theme.withAlpha(Theme.islandText, 0.12)
+
+                Row {
+                    id: hoverButtons
+
+                    anchors.centerIn: parent
+                    spacing: AssistantSidebarLook.hoverSpacing
+
+                    SessionRowHoverButton {
+                        symbol: "pencil"
+                        help: qsTr("Rename")
+                        Accessible.name: qsTr("Rename")
+                        onClicked: entry.sidebar.startRename(entry.sessionID)
+                    }
+                    SessionRowHoverButton {
+                        symbol: "tag"
+                        help: qsTr("Label this session")
+                        Accessible.name: qsTr("Label this session")
+                        onClicked: entry.sidebar.editLabels(entry.sessionID)
+                    }
+                    SessionRowHoverButton {
+                        visible: entry.hasMeeting
+                        symbol: "calendar.badge.minus"
+                        help: qsTr("This isn't the right meeting — unfile this session")
+                        Accessible.name: qsTr("Unlink meeting")
+                        onClicked: entry.sidebar.clearMeeting(entry.sessionID)
+                    }
+                    SessionRowHoverButton {
+                        enabled: entry.canDelete
+                        symbol: "trash"
+                        help: qsTr("Delete")
+                        tint: Theme.islandRecordingRed
+                        Accessible.name: qsTr("Delete")
+                        onClicked: entry.sidebar.deleteSession(entry.sessionID)
+                    }
+                }
             }
         }
 
@@ -272,10 +509,33 @@ Item {
             }
             MenuItem {
                 text: qsTr("Delete")
-                enabled: !entry.recording
+                enabled: entry.canDelete
                 Accessible.onPressAction: triggered()
                 onTriggered: entry.sidebar.deleteSession(entry.sessionID)
             }
         }
+    }
+
+    // The row's named actions for assistive tools, outside select mode (where the select bar acts
+    // on the ticked sessions). "Delete" is offered while recording too; the sidebar keeps a
+    // session that is still being recorded.
+    SessionRowAction {
+        offered: entry.offersActions
+        name: qsTr("Rename")
+        onTriggered: entry.sidebar.startRename(entry.sessionID)
+    }
+    SessionRowAction {
+        offered: entry.offersActions
+        name: qsTr("Label this session")
+        onTriggered: entry.sidebar.editLabels(entry.sessionID)
+    }
+    SessionRowAction {
+        offered: entry.offersActions
+        name: qsTr("Delete")
+        onTriggered: entry.sidebar.deleteSession(entry.sessionID)
+    }
+    UnlinkMeetingAction {
+        enabled: entry.offersActions && entry.hasMeeting
+        onTriggered: entry.sidebar.clearMeeting(entry.sessionID)
     }
 }

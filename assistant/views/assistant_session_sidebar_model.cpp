@@ -68,7 +68,7 @@ void AssistantSessionSidebarModel::refresh() {
     filterRow_->setVocabulary(store_.labels(mode));
     filterRow_->setUnlabeledCount(listing.unlabeledCount);
     filterRow_->setFilter(sidebar_->host().labelFilter.get());
-    rows_->refresh(*sidebar_);
+    rows_->refresh(*sidebar_, settings_);
     emit changed();
 }
 
@@ -220,29 +220,19 @@ void AssistantSessionSidebarModel::editLabels(const QString& id) {
         sidebar_->editLabels(*uuid);
 }
 
-void AssistantSessionSidebarModel::acceptSuggestion(const QString& id) {
+void AssistantSessionSidebarModel::acceptFilingSuggestion(const QString& id) {
     if (const auto uuid = sidebarRowID(id))
-        sidebar_->acceptSuggestedLabel(*uuid);
+        sidebar_->acceptFilingSuggestion(*uuid);
 }
 
-void AssistantSessionSidebarModel::dismissSuggestion(const QString& id) {
+void AssistantSessionSidebarModel::dismissFilingSuggestion(const QString& id) {
     if (const auto uuid = sidebarRowID(id))
-        sidebar_->dismissSuggestedLabel(*uuid);
+        sidebar_->dismissFilingSuggestion(*uuid);
 }
 
 void AssistantSessionSidebarModel::clearMeeting(const QString& id) {
     if (const auto uuid = sidebarRowID(id))
         sidebar_->clearMeeting(*uuid);
-}
-
-void AssistantSessionSidebarModel::acceptMeeting(const QString& id) {
-    if (const auto uuid = sidebarRowID(id))
-        sidebar_->acceptSuggestedMeeting(*uuid);
-}
-
-void AssistantSessionSidebarModel::dismissMeeting(const QString& id) {
-    if (const auto uuid = sidebarRowID(id))
-        sidebar_->dismissSuggestedMeeting(*uuid);
 }
 
 void AssistantSessionSidebarModel::deleteSession(const QString& id) {

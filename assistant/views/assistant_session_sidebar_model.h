@@ -100,11 +100,10 @@ public:
     Q_INVOKABLE void commitRename(const QString& id);
     Q_INVOKABLE void cancelRename();
     Q_INVOKABLE void editLabels(const QString& id);
-    Q_INVOKABLE void acceptSuggestion(const QString& id);
-    Q_INVOKABLE void dismissSuggestion(const QString& id);
+    // The row's filing suggestion, whichever kind it shows.
+    Q_INVOKABLE void acceptFilingSuggestion(const QString& id);
+    Q_INVOKABLE void dismissFilingSuggestion(const QString& id);
     Q_INVOKABLE void clearMeeting(const QString& id);
-    Q_INVOKABLE void acceptMeeting(const QString& id);
-    Q_INVOKABLE void dismissMeeting(const QString& id);
     Q_INVOKABLE void deleteSession(const QString& id);
     // The header and the bottom bars.
     Q_INVOKABLE void startNewSession();

@@ -9,8 +9,10 @@
 
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/assistant_label_filter_row_model.h"
+#include "assistant/views/assistant_label_palette.h"
 #include "assistant/views/assistant_session_sidebar_rows.h"
 #include "platform/sim/haptic_feedback_sim.h"
+#include "settings/app_settings_assistant.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -157,6 +159,48 @@ TEST_F(SessionSidebarModelTest, RenamingThroughTheRowStoresTheTypedName) {
     EXPECT_EQ(sessions->session(a)->title, "New name");
     EXPECT_EQ(sessionRows()[0].title, "New name");
     EXPECT_FALSE(sessionRows()[0].renaming);
+}
+
+TEST_F(SessionSidebarModelTest, ARowShowsItsStartTwoColouredLabelsAndCountsTheOthers) {
+    const Uuid a = save("Planning", {"Acme", "Budget", "Q3"});
+    model().setQuery(QStringLiteral("acme"));
+    const Row row = sessionRows()[0];
+    EXPECT_FALSE(row.time.isEmpty());
+    ASSERT_EQ(row.labelChips.size(), 2);
+    const QVariantMap first = row.labelChips[0].toMap();
+    EXPECT_EQ(first["spoken"].toString(), "Acme");
+    // The term is marked in the label; the dot takes the label's palette colour.
+    EXPECT_TRUE(first["name"].toString().contains("background-color"));
+    EXPECT_EQ(first["color"].value<QColor>(),
+              AssistantLabelPalette::colorAt(
+                  labelColorIndex(settings, "Acme", AssistantMode::liveAnswers), true));
+    EXPECT_EQ(row.moreLabels, "+1");
+    EXPECT_EQ(row.helpText, "Open this session");
+    EXPECT_TRUE(row.hasMenu);
+    // In select mode the menu is gone and the help says how to tick.
+    model().click(id(a), false, true);
+    EXPECT_FALSE(sessionRows()[0].hasMenu);
+    EXPECT_EQ(sessionRows()[0].helpText, "Selected — click to unselect");
+}
+
+TEST_F(SessionSidebarModelTest, ARecordingRowSaysSoAndNoDeleteRemovesIt) {
+    const Uuid live = save("");
+    coordinator->capturingSessionIDs.set({live});
+    Row row = sessionRows()[0];
+    EXPECT_TRUE(row.recording);
+    EXPECT_FALSE(row.canDelete);
+    EXPECT_EQ(row.detailKind, "status");
+    EXPECT_TRUE(row.detailMarkup.contains("Recording — named when the session ends"));
+    // The menu, the hover bar and the accessibility action "Delete" all reach deleteSession; a
+    // session still being recorded stays, with nothing to undo.
+    model().setHovered(id(live), true);
+    model().deleteSession(id(live));
+    EXPECT_TRUE(sessions->session(live));
+    EXPECT_FALSE(sessions->undoableDeletion.get());
+    coordinator->capturingSessionIDs.set({});
+    EXPECT_TRUE(sessionRows()[0].canDelete);
+    model().deleteSession(id(live));
+    EXPECT_FALSE(sessions->session(live));
 }
 
 TEST_F(SessionSidebarModelTest, AChipClickChangesTheHostsFilter) {

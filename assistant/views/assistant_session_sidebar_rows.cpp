@@ -3,8 +3,13 @@
 #include "assistant/assistant_search_snippet.h"
 #include "assistant/assistant_session_record.h"
 #include "assistant/assistant_session_sidebar.h"
+#include "assistant/session_row_content.h"
+#include "assistant/views/assistant_label_palette.h"
 #include "assistant/views/assistant_search_highlight.h"
+#include "core/clock_time_text.h"
 #include "core/localized.h"
+#include "core/number_text.h"
+#include "settings/app_settings_assistant.h"
 #include "ui/qt_string.h"
 
 namespace korvane {
@@ -36,12 +41,78 @@ std::string sidebarSnippetLead(AssistantSearchSnippet::Source source) {
     return {};
 }
 
+QString sidebarDetailKind(SessionRowContent::Detail detail) {
+    switch (detail) {
+        case SessionRowContent::Detail::snippet:
+            return QStringLiteral("snippet");
+        case SessionRowContent::Detail::summary:
+            return QStringLiteral("summary");
+        case SessionRowContent::Detail::status:
+            return QStringLiteral("status");
+        case SessionRowContent::Detail::none:
+            break;
+    }
+    return {};
+}
+
+// The row's content as the list's roles; the search term is marked in the title, the calendar
+// badge, the labels and the summary, never in the status text.
+void fillSidebarRowContent(AssistantSessionSidebarRows::Row& row,
+                           const AssistantSessionRecord& record, const std::string& term,
+                           const SessionRowState& state, const AppSettings& settings) {
+    const SessionRowContent content = sessionRowContent(record, term, state);
+    row.title = qtString(content.title);
+    row.untitled = content.titleIsUntitled;
+    row.time = qtString(shortTimeText(record.startedAt, {}));
+    if (!term.empty())
+        row.titleMarkup = highlightSearchMatches(content.title, term);
+    if (content.snippet) {
+        row.snippetMarkup = highlightSearchMatches(content.snippet->text, term);
+        row.snippetSymbol = sidebarSnippetSymbol(content.snippet->source);
+        row.snippetSpoken =
+            qtString(sidebarSnippetLead(content.snippet->source) + content.snippet->text);
+    }
+    if (content.calendarBadge)
+        row.calendarBadge = highlightSearchMatches(*content.calendarBadge, term);
+    if (content.guestCount) {
+        const std::string count = formatInteger(static_cast<std::int64_t>(*content.guestCount), {});
+        row.guestCount = qtString(count);
+        row.guestsSpoken = qtString(localized("SessionRow", "Guests: ") + count);
+    }
+    for (const std::string& label : content.shownLabels) {
+        const std::int64_t index = labelColorIndex(settings, label, record.effectiveMode());
+        row.labelChips.append(
+            QVariantMap{{QStringLiteral("name"), highlightSearchMatches(label, term)},
+                        {QStringLiteral("spoken"), qtString(label)},
+                        {QStringLiteral("color"), AssistantLabelPalette::colorAt(index, true)}});
+    }
+    row.moreLabels = qtString(content.moreLabels);
+    row.detailKind = sidebarDetailKind(content.detail);
+    if (content.detail == SessionRowContent::Detail::summary)
+        row.detailMarkup = highlightSearchMatches(content.detailText, term);
+    else if (content.detail == SessionRowContent::Detail::status)
+        row.detailMarkup = highlightSearchMatches(content.detailText, {});
+    if (content.suggestion) {
+        row.suggestionKind = content.suggestion->kind == SessionRowSuggestion::Kind::meeting
+                                 ? QStringLiteral("meeting")
+                                 : QStringLiteral("series");
+        row.suggestionSymbol = qtString(content.suggestion->symbol);
+        row.suggestionText = qtString(content.suggestion->text);
+        row.suggestionHelp = qtString(content.suggestion->acceptHelp);
+    }
+    row.helpText = qtString(content.helpText);
+    row.hasMenu = content.hasMenu;
+    row.hasMeeting = content.canUnlinkMeeting;
+    row.canDelete = content.deleteEnabled;
+}
+
 }  // namespace
 
 AssistantSessionSidebarRows::AssistantSessionSidebarRows(QObject* parent)
     : QAbstractListModel(parent) {}
 
-void AssistantSessionSidebarRows::refresh(AssistantSessionSidebar& sidebar) {
+void AssistantSessionSidebarRows::refresh(AssistantSessionSidebar& sidebar,
+                                          const AppSettings& settings) {
     const AssistantSidebarListing& listing = sidebar.listing();
     const AssistantSessionSelection& selection = sidebar.selection();
     const std::set<Uuid> recording = sidebar.recordingIDs();
@@ -49,6 +120,8 @@ void AssistantSessionSidebarRows::refresh(AssistantSessionSidebar& sidebar) {
     const std::optional<Uuid>& hovered = sidebar.hoveredID();
     const std::optional<Uuid> active = sidebar.activeSessionID();
     const std::set<Uuid>& summarizing = sidebar.summarizingIDs();
+    const bool selecting = sidebar.selecting();
+    const bool showsContextMenu = sidebar.host().showsContextMenu;
     const std::string& term = listing.term;
     std::vector<Row> rows;
     rows.reserve(listing.visibleIDs.size() + listing.dayGroups.size());
@@ -60,32 +133,25 @@ void AssistantSessionSidebarRows::refresh(AssistantSessionSidebar& sidebar) {
         for (const AssistantSessionRecord* record : group.sessions) {
             Row row;
             row.id = qtString(record->id.toString());
-            const std::string title = record->displayTitle().first;
-            row.title = qtString(title);
-            if (!term.empty()) {
-                row.titleMarkup = highlightSearchMatches(title, term);
-                if (const auto snippet = AssistantSearchSnippet::find(*record, term)) {
-                    row.snippetMarkup = highlightSearchMatches(snippet->text, term);
-                    row.snippetSymbol = sidebarSnippetSymbol(snippet->source);
-                    row.snippetSpoken =
-                        qtString(sidebarSnippetLead(snippet->source) + snippet->text);
-                }
-            }
             QStringList labels;
             for (const std::string& label : record->labels.value_or(std::vector<std::string>{}))
                 labels.append(qtString(label));
             row.labels = labels.join(QStringLiteral(" · "));
-            row.suggestedLabel = qtString(record->suggestedLabel.value_or(""));
-            row.suggestedMeeting = record->suggestedCalendarEvent
-                                       ? qtString(record->suggestedCalendarEvent->title)
-                                       : QString();
-            row.hasMeeting = record->calendarEvent.has_value();
             row.active = active == record->id;
             row.summarizing = summarizing.count(record->id) > 0;
             row.recording = recording.count(record->id) > 0;
             row.renaming = renaming == record->id;
             row.selected = selection.ids.count(record->id) > 0;
             row.hovered = hovered == record->id;
+            fillSidebarRowContent(row, *record, term,
+                                  {.isActive = row.active,
+                                   .isRecording = row.recording,
+                                   .isSummarizing = row.summarizing,
+                                   .isRenaming = row.renaming,
+                                   .isSelecting = selecting,
+                                   .isSelected = row.selected,
+                                   .showsContextMenu = showsContextMenu},
+                                  settings);
             rows.push_back(std::move(row));
         }
     }
@@ -134,10 +200,14 @@ QVariant AssistantSessionSidebarRows::data(const QModelIndex& index, int role) c
             return row.snippetSpoken;
         case LabelsRole:
             return row.labels;
-        case SuggestedLabelRole:
-            return row.suggestedLabel;
-        case SuggestedMeetingRole:
-            return row.suggestedMeeting;
+        case SuggestionKindRole:
+            return row.suggestionKind;
+        case SuggestionSymbolRole:
+            return row.suggestionSymbol;
+        case SuggestionTextRole:
+            return row.suggestionText;
+        case SuggestionHelpRole:
+            return row.suggestionHelp;
         case HasMeetingRole:
             return row.hasMeeting;
         case ActiveRole:
@@ -152,6 +222,30 @@ QVariant AssistantSessionSidebarRows::data(const QModelIndex& index, int role) c
             return row.selected;
         case HoveredRole:
             return row.hovered;
+        case TimeRole:
+            return row.time;
+        case UntitledRole:
+            return row.untitled;
+        case CalendarBadgeRole:
+            return row.calendarBadge;
+        case GuestCountRole:
+            return row.guestCount;
+        case GuestsSpokenRole:
+            return row.guestsSpoken;
+        case LabelChipsRole:
+            return row.labelChips;
+        case MoreLabelsRole:
+            return row.moreLabels;
+        case DetailKindRole:
+            return row.detailKind;
+        case DetailMarkupRole:
+            return row.detailMarkup;
+        case HelpTextRole:
+            return row.helpText;
+        case HasMenuRole:
+            return row.hasMenu;
+        case CanDeleteRole:
+            return row.canDelete;
         default:
             return {};
     }
@@ -167,15 +261,29 @@ QHash<int, QByteArray> AssistantSessionSidebarRows::roleNames() const {
             {SnippetSymbolRole, "snippetSymbol"},
             {SnippetSpokenRole, "snippetSpoken"},
             {LabelsRole, "labels"},
-            {SuggestedLabelRole, "suggestedLabel"},
-            {SuggestedMeetingRole, "suggestedMeeting"},
+            {SuggestionKindRole, "suggestionKind"},
+            {SuggestionSymbolRole, "suggestionSymbol"},
+            {SuggestionTextRole, "suggestionText"},
+            {SuggestionHelpRole, "suggestionHelp"},
             {HasMeetingRole, "hasMeeting"},
             {ActiveRole, "active"},
             {RecordingRole, "recording"},
             {SummarizingRole, "summarizing"},
             {RenamingRole, "renaming"},
             {SelectedRole, "selected"},
-            {HoveredRole, "hovered"}};
+            {HoveredRole, "hovered"},
+            {TimeRole, "time"},
+            {UntitledRole, "untitled"},
+            {CalendarBadgeRole, "calendarBadge"},
+            {GuestCountRole, "guestCount"},
+            {GuestsSpokenRole, "guestsSpoken"},
+            {LabelChipsRole, "labelChips"},
+            {MoreLabelsRole, "moreLabels"},
+            {DetailKindRole, "detailKind"},
+            {DetailMarkupRole, "detailMarkup"},
+            {HelpTextRole, "helpText"},
+            {HasMenuRole, "hasMenu"},
+            {CanDeleteRole, "canDelete"}};
 }
 
 }  // namespace korvane

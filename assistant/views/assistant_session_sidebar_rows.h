@@ -1,19 +1,25 @@
 #pragma once
 
 // AssistantSessionSidebarRows: the sessions sidebar's list as a QML list model: a heading row per
-// day followed by that day's session rows, each with its title (and, while searching, its title
-// and excerpt with the term marked, escaped before marking), its labels, its suggestions and its
-// flags. A redraw that keeps the same rows in the same order only tells the view that their data
-// changed, so the list keeps its scroll position while sessions are ticked or hovered. Main thread.
+// day followed by that day's session rows, each with what SessionRowContent decides for it: its
+// title and start time, the meta line (calendar badge, guests, coloured label chips and the "+N"
+// count), its filing suggestion, the detail line (excerpt, summary or status), the help text
+// and which actions it offers,
+// with the search term marked in titles, badges, labels and summaries (escaped before marking),
+// and its flags. A redraw that keeps the same rows in the same order only tells the view that their
+// data changed, so the list keeps its scroll position while sessions are ticked or hovered. Main
+// thread.
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QAbstractListModel>
 #include <QString>
+#include <QVariantList>
 #include <vector>
 
 namespace korvane {
 
+class AppSettings;
 class AssistantSessionSidebar;
 
 class AssistantSessionSidebarRows : public QAbstractListModel {
@@ -32,8 +38,10 @@ public:
         SnippetSymbolRole,
         SnippetSpokenRole,  // what a screen reader hears for the excerpt
         LabelsRole,
-        SuggestedLabelRole,
-        SuggestedMeetingRole,
+        SuggestionKindRole,  // "meeting", "series", or "" without a chip
+        SuggestionSymbolRole,
+        SuggestionTextRole,
+        SuggestionHelpRole,  // the accept button's help text
         HasMeetingRole,
         ActiveRole,
         RecordingRole,
@@ -41,6 +49,18 @@ public:
         RenamingRole,
         SelectedRole,
         HoveredRole,
+        TimeRole,           // the start time alone, in the locale's short style
+        UntitledRole,       // the title is the untitled fallback
+        CalendarBadgeRole,  // rich text, marked; empty without a badge
+        GuestCountRole,     // the localized count; empty without the badge
+        GuestsSpokenRole,   // "Guests: 3"
+        LabelChipsRole,     // [{name (marked rich text), spoken, color}] of the first two
+        MoreLabelsRole,     // "+N", or empty
+        DetailKindRole,     // "snippet", "summary", "status" or ""
+        DetailMarkupRole,   // the summary (marked rich text) or the status text (escaped)
+        HelpTextRole,
+        HasMenuRole,
+        CanDeleteRole,  // the menu's and the hover bar's Delete
     };
 
     struct Row {
@@ -53,8 +73,10 @@ public:
         QString snippetSymbol;
         QString snippetSpoken;
         QString labels;
-        QString suggestedLabel;
-        QString suggestedMeeting;
+        QString suggestionKind;
+        QString suggestionSymbol;
+        QString suggestionText;
+        QString suggestionHelp;
         bool hasMeeting = false;
         bool active = false;
         bool recording = false;
@@ -62,13 +84,25 @@ public:
         bool renaming = false;
         bool selected = false;
         bool hovered = false;
+        QString time;
+        bool untitled = false;
+        QString calendarBadge;
+        QString guestCount;
+        QString guestsSpoken;
+        QVariantList labelChips;
+        QString moreLabels;
+        QString detailKind;
+        QString detailMarkup;
+        QString helpText;
+        bool hasMenu = false;
+        bool canDelete = true;
         bool operator==(const Row&) const = default;
     };
 
     explicit AssistantSessionSidebarRows(QObject* parent = nullptr);
 
-    // Rebuilds the rows from the sidebar's listing and state.
-    void refresh(AssistantSessionSidebar& sidebar);
+    // Rebuilds the rows from the sidebar's listing and state; label colours from `settings`.
+    void refresh(AssistantSessionSidebar& sidebar, const AppSettings& settings);
     const std::vector<Row>& shown() const { return rows_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;

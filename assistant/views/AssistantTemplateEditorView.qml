@@ -1,0 +1,294 @@
+// The sheet that edits one session template: its name and scenario, the series label sessions
+// started from it are filed under, who the user is, the other participants and extra context for
+// the assistant, in a grouped form; below a line, Cancel (Escape) and Save (Return in a one-line
+// field), Save only while the name is not blank. The sheet stores nothing: Save hands the
+// template to the view model.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Assistant
+import Korvane.Dictation
+import Korvane.Ui
+
+Rectangle {
+    id: sheet
+
+    required property AssistantTemplateEditorModel viewModel
+
+    implicitWidth: 480
+    implicitHeight: 560
+    color: Theme.windowBackground
+
+    Shortcut {
+        sequence: "Escape"
+        onActivated: sheet.viewModel.cancel()
+    }
+
+    // A text field of the form: one line, or growing from `minimumLines` to `maximumLines`.
+    component FormField: TextArea {
+        id: field
+
+        property int minimumLines: 1
+        property int maximumLines: 1
+        readonly property real lineHeight: fontMetrics.lineSpacing
+
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(Math.max(contentHeight, minimumLines * lineHeight),
+                                         maximumLines * lineHeight) + topPadding + bottomPadding
+        wrapMode: maximumLines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
+        textFormat: TextEdit.PlainText
+        font.pixelSize: Theme.fontBody
+        color: Theme.textPrimary
+        placeholderTextColor: Theme.textSecondary
+        // One-line fields save on Return, as the sheet's default button does.
+        Keys.onReturnPressed: (event) => {
+            if (field.maximumLines > 1) {
+                event.accepted = false
+                return
+            }
+            sheet.viewModel.save()
+        }
+        Keys.onEnterPressed: (event) => {
+            if (field.maximumLines > 1) {
+                event.accepted = false
+                return
+            }
+            sheet.viewModel.save()
+        }
+
+        FontMetrics {
+            id: fontMetrics
+
+            font: field.font
+        }
+    }
+
+    // The field beside it carries the same name for assistive tools.
+    component FieldLabel: Text {
+        Accessible.ignored: true
+        textFormat: Text.PlainText
+        font.pixelSize: Theme.fontBody
+        color: Theme.textPrimary
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ScrollView {
+            id: scroll
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+
+            ColumnLayout {
+                x: Theme.spacingXl
+                width: scroll.availableWidth - 2 * Theme.spacingXl
+                spacing: Theme.spacingXl
+
+                Item {
+                    implicitHeight: Theme.spacingXs
+                }
+                Text {
+                    Layout.leftMargin: Theme.spacingM
+                    text: sheet.viewModel.heading
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.fontTitle3
+                    font.weight: Font.DemiBold
+                    color: Theme.textPrimary
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                SettingsSection {
+                    Layout.fillWidth: true
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.spacingM
+
+                        FieldLabel {
+                            text: qsTr("Name")
+                        }
+                        FormField {
+                            placeholderText: qsTr("e.g. Java interviews")
+                            Accessible.name: qsTr("Name")
+                            text: sheet.viewModel.name
+                            onTextChanged: if (text !== sheet.viewModel.name) sheet.viewModel.name = text
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.spacingM
+
+                        FieldLabel {
+                            text: qsTr("Scenario")
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        ComboBox {
+                            id: scenario
+
+                            Layout.preferredWidth: Theme.templateScenarioWidth
+                            model: sheet.viewModel.scenarios
+                            textRole: "title"
+                            currentIndex: sheet.viewModel.scenarioIndex
+                            Accessible.name: qsTr("Scenario")
+                            onActivated: (index) => sheet.viewModel.scenarioIndex = index
+                            contentItem: Row {
+                                leftPadding: Theme.spacingM
+                                spacing: Theme.spacingS
+
+                                SymbolIcon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    symbol: scenario.currentIndex >= 0
+                                            ? sheet.viewModel.scenarios[scenario.currentIndex].symbol
+                                            : ""
+                                    size: Theme.fontBody
+                                    color: Theme.textSecondary
+                                    Accessible.ignored: true
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: scenario.displayText
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: Theme.fontBody
+                                    color: Theme.textPrimary
+                                }
+                            }
+                            delegate: ItemDelegate {
+                                id: choice
+
+                                required property var modelData
+                                required property int index
+
+                                width: scenario.width
+                                highlighted: scenario.highlightedIndex === choice.index
+                                Accessible.name: choice.modelData.title
+                                Accessible.onPressAction: {
+                                    sheet.viewModel.scenarioIndex = choice.index
+                                    scenario.popup.close()
+                                }
+                                contentItem: Row {
+                                    spacing: Theme.spacingS
+
+                                    SymbolIcon {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        symbol: choice.modelData.symbol
+                                        size: Theme.fontBody
+                                        color: Theme.textSecondary
+                                        Accessible.ignored: true
+                                    }
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: choice.modelData.title
+                                        textFormat: Text.PlainText
+                                        font.pixelSize: Theme.fontBody
+                                        color: Theme.textPrimary
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+                SettingsSection {
+                    Layout.fillWidth: true
+                    header: qsTr("Recurring series")
+                    footer: qsTr("Sessions started from this template are filed under this label automatically, so a year of them stays findable as one series. Leave empty for a one-off.")
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.spacingM
+
+                        FieldLabel {
+                            text: qsTr("Label")
+                        }
+                        FormField {
+                            placeholderText: qsTr("e.g. Daily standup")
+                            Accessible.name: qsTr("Label")
+                            text: sheet.viewModel.defaultLabel
+                            onTextChanged: if (text !== sheet.viewModel.defaultLabel) sheet.viewModel.defaultLabel = text
+                        }
+                    }
+                }
+                SettingsSection {
+                    Layout.fillWidth: true
+                    header: qsTr("Who you are")
+                    footer: qsTr("The assistant answers from this background — experience, skills, and perspective.")
+
+                    FormField {
+                        minimumLines: 2
+                        maximumLines: 4
+                        placeholderText: qsTr("e.g. Senior Java developer, 8 years of backend work")
+                        Accessible.name: qsTr("Who you are")
+                        text: sheet.viewModel.role
+                        onTextChanged: if (text !== sheet.viewModel.role) sheet.viewModel.role = text
+                    }
+                }
+                SettingsSection {
+                    Layout.fillWidth: true
+                    header: qsTr("Other participants")
+                    footer: qsTr("Everyone but you is captured on one channel, so the transcript can't tell voices apart. Naming people here is what lets the assistant tell them apart in what it writes.")
+
+                    FormField {
+                        minimumLines: 1
+                        maximumLines: 3
+                        placeholderText: qsTr("e.g. Priya (PM), Tom (backend), Lena (design)")
+                        Accessible.name: qsTr("Other participants")
+                        text: sheet.viewModel.attendees
+                        onTextChanged: if (text !== sheet.viewModel.attendees) sheet.viewModel.attendees = text
+                    }
+                }
+                SettingsSection {
+                    Layout.fillWidth: true
+                    header: qsTr("Extra context")
+                    footer: qsTr("Anything else the assistant should know or do — the company, the position, topics to emphasize or avoid. Becomes part of the assistant's instructions.")
+
+                    TextArea {
+                        Layout.fillWidth: true
+                        Layout.minimumHeight: Theme.templateContextHeight
+                        Layout.preferredHeight: Math.max(Theme.templateContextHeight,
+                                                         contentHeight + topPadding + bottomPadding)
+                        wrapMode: TextEdit.Wrap
+                        textFormat: TextEdit.PlainText
+                        font.pixelSize: Theme.fontCallout
+                        color: Theme.textPrimary
+                        Accessible.name: qsTr("Extra context")
+                        text: sheet.viewModel.context
+                        onTextChanged: if (text !== sheet.viewModel.context) sheet.viewModel.context = text
+                    }
+                }
+                Item {
+                    implicitHeight: Theme.spacingXs
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.separator
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Theme.spacingXl
+            spacing: Theme.spacingM
+
+            Item {
+                Layout.fillWidth: true
+            }
+            PushButton {
+                text: qsTr("Cancel")
+                Accessible.name: qsTr("Cancel")
+                onClicked: sheet.viewModel.cancel()
+            }
+            PushButton {
+                text: qsTr("Save")
+                Accessible.name: qsTr("Save")
+                highlighted: true
+                enabled: sheet.viewModel.canSave
+                onClicked: sheet.viewModel.save()
+            }
+        }
+    }
+}
