@@ -27,8 +27,8 @@ korvane_layer(platform core)
 korvane_layer(speech core platform)
 # settings: the settings store and its value types.
 korvane_layer(settings core platform)
-# capture: the screen and audio capture services.
-korvane_layer(capture core platform)
+# capture: the screen and audio capture services; a recording takes its options from settings.
+korvane_layer(capture core platform settings)
 # meetings: the meeting workspaces and alerts, which name settings' destinations.
 korvane_layer(meetings core platform settings)
 # tools: the island's small services, whose values name settings and meeting alerts.
