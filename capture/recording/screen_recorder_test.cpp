@@ -180,5 +180,31 @@ TEST(ScreenRecorderTest, StopBeforeTheFirstSegmentOpensAnswersStartWithoutCaptur
     EXPECT_EQ(rig.movies.movies().size(), 1u);
 }
 
+TEST(ScreenRecorderTest, ASegmentThatNeverFinishesIsCarriedOnWithoutAfterFiveSeconds) {
+    ScreenRecorderSimRig rig;
+    const auto started = rig.start(Target{Target::Screen{0}});
+    ASSERT_TRUE(started && *started);
+    rig.movies.holdFinishing();
+    std::optional<EngineResult> ended;
+    rig.recorder->endSegment([&](EngineResult result) { ended = std::move(result); });
+    rig.runUntil([&] { return ended.has_value(); }, 100ms);
+    EXPECT_FALSE(ended);
+    rig.main.advanceBy(4900ms);
+    EXPECT_FALSE(ended);
+    rig.main.advanceBy(100ms);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(*ended);
+    // The late finish report changes nothing; the recording goes on with a new segment.
+    rig.movies.release();
+    const auto resumed = rig.call([&](auto done) {
+        rig.recorder->beginSegment(rig.folder.path() / "2.mp4", std::move(done));
+    });
+    ASSERT_TRUE(resumed && *resumed);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.framesIn(1) >= 1; }));
+    ASSERT_TRUE(rig.stop());
+    EXPECT_TRUE(rig.movies.movies()[0].finished);
+    EXPECT_TRUE(rig.movies.movies()[1].finished);
+}
+
 }  // namespace
 }  // namespace korvane

@@ -2,6 +2,7 @@
 // movies read back with libavformat and decoded with libavcodec.
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -257,6 +258,109 @@ TEST(ScreenRecorderX11Test, AWindowThatClosesEndsTheRecordingAndItsMoviePlays) {
     EXPECT_EQ(movie.width, 120);
     EXPECT_GE(movie.frames, 1);
     expectColour(movie, kRecordedRed);
+}
+
+// The frame source itself: pixels exactly as the server holds them, the pointer, the click rings.
+std::uint32_t framePixel(const platform::ScreenFrame& frame, int x, int y) {
+    const std::uint8_t* p =
+        frame.bgrx.data() + static_cast<std::size_t>(y) * frame.bytesPerRow + x * 4;
+    return static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[0];
+}
+
+// How many pixels of the square of `half` around (x, y) are not `background`.
+int pixelsOtherThan(const platform::ScreenFrame& frame, int x, int y, int half,
+                    std::uint32_t background) {
+    int count = 0;
+    for (int row = std::max(0, y - half); row < std::min(frame.height, y + half); ++row)
+        for (int column = std::max(0, x - half); column < std::min(frame.width, x + half); ++column)
+            count += framePixel(frame, column, row) != background ? 1 : 0;
+    return count;
+}
+
+platform::ScreenFrame grabOnce(const std::string& display, platform::ScreenFrameRequest request) {
+    platform::ScreenFramesX11 frames(display);
+    auto source = frames.open(request);
+    EXPECT_TRUE(source);
+    platform::ScreenFrame frame;
+    if (source) {
+        EXPECT_TRUE((*source)->grab(frame));
+    }
+    return frame;
+}
+
+TEST(ScreenFramesX11Test, AreasArePixelExactAndThePointerIsDrawnWhereItIs) {
+    RecorderDesktop desktop;
+    ASSERT_NE(desktop.x, nullptr);
+    desktop.paint(0, 0, 640, 480, 0x0000ff);
+    desktop.paint(40, 30, 20, 10, 0x12ab34);
+    XWarpPointer(desktop.x, None, DefaultRootWindow(desktop.x), 0, 0, 0, 0, 300, 200);
+    XSync(desktop.x, False);
+
+    platform::ScreenFrameRequest request;
+    request.area = {30, 20, 401, 301};
+    request.showsCursor = false;
+    const platform::ScreenFrame bare = grabOnce(desktop.server.name(), request);
+    ASSERT_EQ(bare.width, 400);
+    ASSERT_EQ(bare.height, 300);
+    EXPECT_EQ(framePixel(bare, 10, 10), 0x12abu << 8 | 0x34u);
+    EXPECT_EQ(framePixel(bare, 29, 19), 0x12abu << 8 | 0x34u);
+    EXPECT_EQ(framePixel(bare, 30, 20), 0x0000ffu);
+    EXPECT_EQ(framePixel(bare, 9, 9), 0x0000ffu);
+    EXPECT_EQ(pixelsOtherThan(bare, 270, 180, 20, 0x0000ff), 0);
+
+    request.showsCursor = true;
+    const platform::ScreenFrame withPointer = grabOnce(desktop.server.name(), request);
+    // The pointer at (300, 200) on the desktop is at (270, 180) in the area.
+    EXPECT_GT(pixelsOtherThan(withPointer, 270, 180, 20, 0x0000ff), 10);
+    EXPECT_EQ(pixelsOtherThan(withPointer, 100, 250, 20, 0x0000ff), 0);
+}
+
+TEST(ScreenFramesX11Test, AClickShowsAsARingAroundThePointerThatFades) {
+    RecorderDesktop desktop;
+    ASSERT_NE(desktop.x, nullptr);
+    desktop.paint(0, 0, 640, 480, 0x000000);
+    XWarpPointer(desktop.x, None, DefaultRootWindow(desktop.x), 0, 0, 0, 0, 320, 240);
+    XSync(desktop.x, False);
+    platform::ScreenFrameRequest request;
+    request.area = {0, 0, 640, 480};
+    request.showsCursor = false;
+    request.showsClicks = true;
+    platform::ScreenFramesX11 frames(desktop.server.name());
+    auto source = frames.open(request);
+    ASSERT_TRUE(source);
+    platform::ScreenFrame frame;
+    ASSERT_TRUE((*source)->grab(frame));
+    EXPECT_EQ(pixelsOtherThan(frame, 320, 240, 40, 0), 0);
+
+    XTestFakeButtonEvent(desktop.x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(desktop.x, 1, False, CurrentTime);
+    XSync(desktop.x, False);
+    std::this_thread::sleep_for(30ms);
+    ASSERT_TRUE((*source)->grab(frame));
+    // A ring: lit around the pointer, dark at its centre and far from it.
+    EXPECT_GT(pixelsOtherThan(frame, 320, 240, 40, 0), 40);
+    EXPECT_EQ(framePixel(frame, 320, 240), 0u);
+    EXPECT_EQ(pixelsOtherThan(frame, 100, 100, 40, 0), 0);
+    std::this_thread::sleep_for(450ms);
+    ASSERT_TRUE((*source)->grab(frame));
+    EXPECT_EQ(pixelsOtherThan(frame, 320, 240, 40, 0), 0);
+}
+
+TEST(ScreenFramesX11Test, WindowsThatAreNotThereAndAreasOffTheDesktopAreRefused) {
+    RecorderDesktop desktop;
+    ASSERT_NE(desktop.x, nullptr);
+    platform::ScreenFramesX11 frames(desktop.server.name());
+    platform::ScreenFrameRequest window;
+    window.kind = platform::ScreenFrameRequest::Kind::window;
+    window.window = 0x7fffff;
+    const auto missing = frames.open(window);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error(), platform::ScreenFrames::Failure::noWindow);
+    platform::ScreenFrameRequest outside;
+    outside.area = {600, 400, 100, 100};
+    const auto off = frames.open(outside);
+    ASSERT_FALSE(off);
+    EXPECT_EQ(off.error(), platform::ScreenFrames::Failure::noDisplay);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 // MovieWriterSim: keeps, per movie opened, its path, format, the numbers of the frames written
 // and whether it was finished, and writes a small file at the path so that folders look as they
-// would. Opening can be made to fail. Thread-safe: movies are written on the recorder's thread.
+// would. Opening can be made to fail, and finishing held until the test lets it go (a movie that
+// takes long to close). Thread-safe: movies are written on the recorder's thread.
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,6 +26,19 @@ public:
     };
 
     bool failOpen = false;
+
+    // While held, finish() waits until release().
+    void holdFinishing() {
+        const std::lock_guard lock(mutex_);
+        holding_ = true;
+    }
+    void release() {
+        {
+            const std::lock_guard lock(mutex_);
+            holding_ = false;
+        }
+        released_.notify_all();
+    }
 
     std::vector<Movie> movies() {
         const std::lock_guard lock(mutex_);
@@ -50,7 +65,8 @@ private:
             return {};
         }
         Result<void> finish() override {
-            const std::lock_guard lock(owner_.mutex_);
+            std::unique_lock lock(owner_.mutex_);
+            owner_.released_.wait(lock, [&] { return !owner_.holding_; });
             owner_.movies_[index_].finished = true;
             return {};
         }
@@ -61,6 +77,8 @@ private:
     };
 
     std::mutex mutex_;
+    std::condition_variable released_;
+    bool holding_ = false;
     std::vector<Movie> movies_;
 };
 
