@@ -27,7 +27,7 @@ korvane_layer(platform core)
 korvane_layer(speech core platform)
 # settings: the settings store and its value types.
 korvane_layer(settings core platform)
-# capture: the screen and audio capture services; a recording takes its options from settings.
+# capture: the screen and audio capture services, which read their settings.
 korvane_layer(capture core platform settings)
 # meetings: the meeting workspaces and alerts, which name settings' destinations.
 korvane_layer(meetings core platform settings)
