@@ -315,6 +315,60 @@ TEST(AppSettingsLoad, EnumerationsNeedTheExactCaseName) {
     EXPECT_EQ(s.assistantNotesFormat.get(), AssistantNotesFormat::automatic);
 }
 
+TEST(AppSettingsLoad, StoredRecordingRatesAndFormatsOfOtherFormsRecordAt30FpsInMp4) {
+    struct Case {
+        const char* name;
+        PlistDictionary stored;
+        std::int64_t framesPerSecond;
+        ScreenRecordingFormat format;
+    };
+    const Case cases[] = {
+        {"nothing stored", {}, 30, ScreenRecordingFormat::mp4},
+        {"60 and hevc",
+         {{"screenRecordingFramesPerSecond", std::int64_t{60}}, {"screenRecordingFormat", "hevc"}},
+         60,
+         ScreenRecordingFormat::hevc},
+        {"60 as a whole real number",
+         {{"screenRecordingFramesPerSecond", 60.0}},
+         60,
+         ScreenRecordingFormat::mp4},
+        {"other rates",
+         {{"screenRecordingFramesPerSecond", std::int64_t{45}}},
+         30,
+         ScreenRecordingFormat::mp4},
+        {"zero",
+         {{"screenRecordingFramesPerSecond", std::int64_t{0}}},
+         30,
+         ScreenRecordingFormat::mp4},
+        {"120",
+         {{"screenRecordingFramesPerSecond", std::int64_t{120}}},
+         30,
+         ScreenRecordingFormat::mp4},
+        {"a rate as text",
+         {{"screenRecordingFramesPerSecond", "60"}},
+         30,
+         ScreenRecordingFormat::mp4},
+        {"upper-case format", {{"screenRecordingFormat", "HEVC"}}, 30, ScreenRecordingFormat::mp4},
+        {"a container name", {{"screenRecordingFormat", "mov"}}, 30, ScreenRecordingFormat::mp4},
+        {"a format of another type",
+         {{"screenRecordingFormat", std::int64_t{1}}},
+         30,
+         ScreenRecordingFormat::mp4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsHarness harness(c.stored);
+        AppSettings& s = harness.load();
+        const ScreenRecordingOptions options = s.screenRecordingOptions();
+        EXPECT_EQ(options.framesPerSecond, c.framesPerSecond);
+        EXPECT_EQ(options.format, c.format);
+        // Reading never rewrites what the user stored.
+        EXPECT_TRUE(harness.writes().empty());
+    }
+    EXPECT_EQ(screenRecordingFormatTitle(ScreenRecordingFormat::mp4), "MP4 — Most Compatible");
+    EXPECT_EQ(screenRecordingFormatTitle(ScreenRecordingFormat::hevc), "HEVC — Smaller Files");
+}
+
 TEST(AppSettingsLoad, CalendarStopModeIsOffOnlyForOff) {
     const std::pair<std::optional<PlistValue>, CalendarStopMode> cases[] = {
         {PlistValue("off"), CalendarStopMode::off},

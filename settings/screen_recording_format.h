@@ -4,6 +4,7 @@
 // text that names no case (letter case counts) gives none.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "settings/raw_value.h"
@@ -27,5 +28,8 @@ constexpr std::optional<ScreenRecordingFormat> screenRecordingFormatFromRawValue
     std::string_view text) {
     return caseForRawValue(kScreenRecordingFormatRawValues, text);
 }
+
+// "MP4 — Most Compatible" and "HEVC — Smaller Files", in the interface language.
+std::string screenRecordingFormatTitle(ScreenRecordingFormat format);
 
 }  // namespace korvane

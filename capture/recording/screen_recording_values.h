@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "core/clock.h"
@@ -16,7 +17,20 @@
 
 namespace korvane {
 
+// The three ways to record, in the order the choices are listed. Stored and encoded as the case
+// name ("area", "window", "screen").
 enum class ScreenRecordingMode { area, window, screen };
+
+inline constexpr ScreenRecordingMode allScreenRecordingModes[] = {
+    ScreenRecordingMode::area, ScreenRecordingMode::window, ScreenRecordingMode::screen};
+
+std::string_view rawValue(ScreenRecordingMode mode);
+// The mode named exactly `text` (letter case counts), else none.
+std::optional<ScreenRecordingMode> screenRecordingModeFromRawValue(std::string_view text);
+// "Area", "Window", "Screen", in the interface language.
+std::string screenRecordingModeTitle(ScreenRecordingMode mode);
+// What the user does to record in that mode, in the interface language.
+std::string screenRecordingModeHelpText(ScreenRecordingMode mode);
 
 struct ScreenRecordingTarget {
     // A part of one display, in that display's own points from its top-left corner.
@@ -39,10 +53,19 @@ struct ScreenRecordingTarget {
     bool operator==(const ScreenRecordingTarget&) const = default;
 };
 
-// The running time of a recording that may be paused.
+// The running time of a recording that may be paused. A running stretch never counts less than
+// zero, so a system clock set back while recording never takes recorded time away.
 struct ScreenRecordingClock {
     std::optional<WallTime> runningSince{};  // absent while paused
-    double banked = 0;                     // seconds recorded in finished stretches
+    double banked = 0;                       // seconds recorded in finished stretches
+
+    bool isPaused() const { return !runningSince; }
+    // Seconds recorded up to `moment`.
+    double elapsed(WallTime moment) const;
+    // When running: banks the stretch up to `moment` and pauses.
+    void pause(WallTime moment);
+    // When paused: runs from `moment`; a running clock is left as it is.
+    void resume(WallTime moment);
 
     bool operator==(const ScreenRecordingClock&) const = default;
 };
@@ -97,7 +120,15 @@ struct ScreenRecordingStripState {
 // `fallback` and `folder` are set for `savedElsewhere` only: where the recording went instead of
 // the chosen folder.
 struct ScreenRecordingReport {
-    enum class Kind { savedElsewhere, copied, gifSaved, couldntMakeGIF, deleted, unavailable, discarded };
+    enum class Kind {
+        savedElsewhere,
+        copied,
+        gifSaved,
+        couldntMakeGIF,
+        deleted,
+        unavailable,
+        discarded
+    };
 
     Kind kind = Kind::copied;
     std::string fallback{};

@@ -1,0 +1,259 @@
+#include "capture/recording/screen_recorder.h"
+
+#include <chrono>
+
+#include "capture/recording/screen_recording_capture_plan.h"
+#include "core/logger.h"
+
+namespace korvane {
+
+namespace {
+
+const Logger& screenRecorderLog() {
+    static const Logger log{"app.korvane", "ScreenRecording"};
+    return log;
+}
+
+Unexpected<ScreenRecordingEngineError> screenRecorderFailure(Error error) {
+    return fail(ScreenRecordingEngineError{std::move(error)});
+}
+
+}  // namespace
+
+ScreenRecorder::ScreenRecorder(Ports ports) : ports_(ports) {}
+
+ScreenRecorder::~ScreenRecorder() {
+    lifeline_.reset();
+    endGrabbing();
+    if (encoder_.joinable()) {
+        ScreenRecordingQueueItem item;
+        item.kind = ScreenRecordingQueueItem::Kind::stop;
+        queue_.pushStep(std::move(item));
+        encoder_.join();
+    }
+}
+
+void ScreenRecorder::onMain(std::function<void()> task) {
+    ports_.main.post([alive = std::weak_ptr<bool>(lifeline_), task = std::move(task)] {
+        if (alive.lock())
+            task();
+    });
+}
+
+void ScreenRecorder::start(const ScreenRecordingTarget& target,
+                           const ScreenRecordingOptions& options, std::vector<std::uint32_t>,
+                           std::filesystem::path segment, Done done) {
+    if (stopping_ || encoder_.joinable())
+        return done({});
+    auto request = screenRecordingFrameRequest(target, ports_.screens.screens());
+    if (!request)
+        return done(fail(ScreenRecordingEngineError{request.error()}));
+    request->showsCursor = true;
+    request->showsClicks = options.showsClicks;
+    auto source = ports_.frames.open(*request);
+    if (!source) {
+        switch (source.error()) {
+            case platform::ScreenFrames::Failure::noWindow:
+                return done(fail(ScreenRecordingEngineError{ScreenshotError::noImage}));
+            case platform::ScreenFrames::Failure::noDisplay:
+                return done(fail(ScreenRecordingEngineError{ScreenshotError::noDisplay}));
+            case platform::ScreenFrames::Failure::failed:
+                break;
+        }
+        return done(screenRecorderFailure({"capture", "The screen could not be captured."}));
+    }
+    source_ = std::move(*source);
+    framesPerSecond_ = options.framesPerSecond > 0 ? options.framesPerSecond : 30;
+    const platform::MovieFormat format{
+        options.format == ScreenRecordingFormat::hevc ? platform::MovieFormat::Codec::hevc
+                                                      : platform::MovieFormat::Codec::h264,
+        source_->width(), source_->height(), static_cast<int>(framesPerSecond_)};
+    encoder_ = std::thread([this, format] { encodeLoop(format); });
+    // The first movie opens on the encoding thread: an encoder takes a while to set up.
+    queueStep(ScreenRecordingQueueItem::Kind::beginSegment, std::move(segment), false,
+              [this, done = std::move(done)](Result<void> opened) {
+                  if (!opened)
+                      return done(screenRecorderFailure(opened.error()));
+                  hasSegment_ = true;
+                  if (stopping_)
+                      return done({});
+                  capturing_ = true;
+                  grabber_ = std::thread([this, fps = framesPerSecond_] { grabLoop(fps); });
+                  done({});
+              });
+}
+
+void ScreenRecorder::beginSegment(std::filesystem::path segment, Done done) {
+    if (!capturing_ || stopping_ || hasSegment_)
+        return done({});
+    queueStep(ScreenRecordingQueueItem::Kind::beginSegment, std::move(segment), false,
+              [this, done = std::move(done)](Result<void> opened) {
+                  if (!opened)
+                      return done(screenRecorderFailure(opened.error()));
+                  hasSegment_ = true;
+                  done({});
+              });
+}
+
+void ScreenRecorder::endSegment(Done done) {
+    if (!encoder_.joinable() || stopping_ || !hasSegment_)
+        return done({});
+    hasSegment_ = false;
+    queueStep(ScreenRecordingQueueItem::Kind::endSegment, {}, true,
+              [done = std::move(done)](Result<void> closed) {
+                  if (!closed)
+                      return done(screenRecorderFailure(closed.error()));
+                  done({});
+              });
+}
+
+void ScreenRecorder::stop(std::function<void()> done) {
+    stopping_ = true;
+    if (!encoder_.joinable())
+        return done();
+    endGrabbing();
+    hasSegment_ = false;
+    queueStep(ScreenRecordingQueueItem::Kind::stop, {}, true,
+              [this, done = std::move(done)](Result<void> closed) {
+                  if (!closed)
+                      screenRecorderLog().error("Recording output failed: {}",
+                                                closed.error().message);
+                  // The encoding thread ends after this step; the destructor joins it, so that
+                  // a segment that never finished cannot hold the main thread.
+                  done();
+              });
+}
+
+void ScreenRecorder::queueStep(ScreenRecordingQueueItem::Kind kind, std::filesystem::path segment,
+                               bool limited, std::function<void(Result<void>)> done) {
+    const std::uint64_t step = ++nextStep_;
+    PendingStep pending{std::move(done), {}};
+    if (limited) {
+        pending.limit = ports_.main.after(kFinishLimit, [this, step] {
+            const auto found = pending_.find(step);
+            if (found == pending_.end())
+                return;
+            screenRecorderLog().error(
+                "A recording segment never reported finishing; carrying on without it");
+            auto finished = std::move(found->second.done);
+            pending_.erase(found);
+            finished({});
+        });
+    }
+    pending_.emplace(step, std::move(pending));
+    ScreenRecordingQueueItem item;
+    item.kind = kind;
+    item.segment = std::move(segment);
+    item.step = step;
+    queue_.pushStep(std::move(item));
+}
+
+void ScreenRecorder::answerStep(std::uint64_t step, Result<void> result) {
+    const auto found = pending_.find(step);
+    if (found == pending_.end())
+        return;  // carried on without it already
+    auto done = std::move(found->second.done);
+    pending_.erase(found);
+    done(std::move(result));
+}
+
+void ScreenRecorder::grabLoop(std::int64_t framesPerSecond) {
+    using Clock = std::chrono::steady_clock;
+    const auto interval = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / static_cast<double>(framesPerSecond)));
+    const Clock::time_point begin = Clock::now();
+    std::int64_t tick = 0;
+    while (!grabbingStops_.load()) {
+        platform::ScreenFrame frame;
+        if (Result<void, platform::ScreenFrameSource::Failure> grabbed = source_->grab(frame);
+            !grabbed) {
+            const bool windowGone =
+                grabbed.error() == platform::ScreenFrameSource::Failure::windowGone;
+            onMain([this, windowGone] {
+                grabbingEnded(windowGone ? "the recorded window closed"
+                                         : "the screen could not be read");
+            });
+            return;
+        }
+        queue_.pushFrame(std::move(frame), tick);
+        // The next tick still ahead; ticks already past are skipped, not made up for.
+        const std::int64_t next = (Clock::now() - begin) / interval + 1;
+        if (next > tick + 1)
+            missedTicks_ += static_cast<std::uint64_t>(next - tick - 1);
+        tick = next;
+        std::this_thread::sleep_until(begin + tick * interval);
+    }
+}
+
+void ScreenRecorder::encodeLoop(platform::MovieFormat format) {
+    std::unique_ptr<platform::MovieFile> movie;
+    std::int64_t firstTick = -1;
+    std::int64_t lastTick = -1;
+    const auto answer = [this](std::uint64_t step, Result<void> result) {
+        onMain([this, step, result = std::move(result)]() mutable {
+            answerStep(step, std::move(result));
+        });
+    };
+    const auto close = [&]() -> Result<void> {
+        if (!movie)
+            return {};
+        Result<void> finished = movie->finish();
+        movie.reset();
+        return finished;
+    };
+    while (true) {
+        ScreenRecordingQueueItem item = queue_.pop();
+        switch (item.kind) {
+            case ScreenRecordingQueueItem::Kind::frame: {
+                if (!movie || item.tick <= lastTick)
+                    break;
+                if (firstTick < 0)
+                    firstTick = item.tick;
+                lastTick = item.tick;
+                if (Result<void> written = movie->write(item.frame, item.tick - firstTick);
+                    !written) {
+                    const std::string reason = written.error().message;
+                    onMain([reason] {
+                        screenRecorderLog().error("Recording output failed: {}", reason);
+                    });
+                    // The segment ends here, as far as it was written.
+                    (void)close();
+                }
+                break;
+            }
+            case ScreenRecordingQueueItem::Kind::beginSegment: {
+                Result<void> closed = close();
+                auto opened = ports_.movies.open(item.segment, format);
+                firstTick = -1;
+                if (opened)
+                    movie = std::move(*opened);
+                answer(item.step, opened ? std::move(closed) : fail(opened.error()));
+                break;
+            }
+            case ScreenRecordingQueueItem::Kind::endSegment:
+                answer(item.step, close());
+                break;
+            case ScreenRecordingQueueItem::Kind::stop:
+                answer(item.step, close());
+                return;
+        }
+    }
+}
+
+void ScreenRecorder::grabbingEnded(std::string reason) {
+    if (stopping_ || !capturing_)
+        return;
+    screenRecorderLog().error("The recording was stopped: {}", reason);
+    endGrabbing();
+    if (stoppedBySystem)
+        stoppedBySystem();
+}
+
+void ScreenRecorder::endGrabbing() {
+    capturing_ = false;
+    grabbingStops_ = true;
+    if (grabber_.joinable())
+        grabber_.join();
+}
+
+}  // namespace korvane

@@ -1,0 +1,96 @@
+#pragma once
+
+// ScreenRecorder: the screen recording engine over the desktop's frames and a movie writer.
+// One thread grabs the target at the recording's rate (a tick every 1 / fps seconds; ticks it
+// could not keep up with are skipped) into a queue of 6 frames that drops when full; a second
+// thread encodes the queued frames into the current segment file and carries out the segment
+// steps in order, so that a segment change closes one movie and opens the next while grabbing
+// goes on. Frames grabbed between segments (while paused) are let go.
+//
+// The pointer is always drawn; clicks as rings when the options ask. Sound is not recorded
+// yet: the microphone and system-audio options change nothing. X11 cannot leave windows out
+// of a continuous grab, so the windows named to be left out show as they are.
+//
+// Main thread: members and answers; a recorder is used for one recording only.
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "capture/recording/screen_recording_engine.h"
+#include "capture/recording/screen_recording_frame_queue.h"
+#include "core/scheduler.h"
+#include "platform/movie_writer.h"
+#include "platform/screen_frames.h"
+#include "platform/screens.h"
+
+namespace korvane {
+
+class ScreenRecorder final : public ScreenRecordingEngine {
+public:
+    struct Ports {
+        Scheduler& main;
+        platform::Screens& screens;
+        platform::ScreenFrames& frames;
+        platform::MovieWriter& movies;
+    };
+
+    // How long a closing segment may take before the recording carries on without it.
+    static constexpr std::chrono::seconds kFinishLimit{5};
+
+    explicit ScreenRecorder(Ports ports);
+    // Ends both threads, closing the current segment first.
+    ~ScreenRecorder() override;
+    ScreenRecorder(const ScreenRecorder&) = delete;
+    ScreenRecorder& operator=(const ScreenRecorder&) = delete;
+
+    void start(const ScreenRecordingTarget& target, const ScreenRecordingOptions& options,
+               std::vector<std::uint32_t> leavingOut, std::filesystem::path segment,
+               Done done) override;
+    void beginSegment(std::filesystem::path segment, Done done) override;
+    void endSegment(Done done) override;
+    void stop(std::function<void()> done) override;
+
+    // Frames dropped because 6 already waited for the encoder.
+    std::uint64_t droppedFrames() const { return queue_.droppedFrames(); }
+    // Ticks the grabbing could not keep pace with (a grab took longer than a tick).
+    std::uint64_t missedTicks() const { return missedTicks_.load(); }
+
+private:
+    void grabLoop(std::int64_t framesPerSecond);
+    void encodeLoop(platform::MovieFormat format);
+    // Queues a segment step; `done` hears its answer, or success after kFinishLimit when
+    // `limited`.
+    void queueStep(ScreenRecordingQueueItem::Kind kind, std::filesystem::path segment, bool limited,
+                   std::function<void(Result<void>)> done);
+    void answerStep(std::uint64_t step, Result<void> result);
+    void grabbingEnded(std::string reason);
+    void endGrabbing();
+    // Posts `task` to the main thread unless this recorder is gone by then.
+    void onMain(std::function<void()> task);
+
+    struct PendingStep {
+        std::function<void(Result<void>)> done;
+        Subscription limit;
+    };
+
+    Ports ports_;
+    std::shared_ptr<bool> lifeline_ = std::make_shared<bool>(true);
+    ScreenRecordingFrameQueue queue_;
+    std::unique_ptr<platform::ScreenFrameSource> source_;
+    std::thread grabber_;
+    std::thread encoder_;
+    std::atomic<bool> grabbingStops_{false};
+    std::atomic<std::uint64_t> missedTicks_{0};
+    std::map<std::uint64_t, PendingStep> pending_;
+    std::uint64_t nextStep_ = 0;
+    std::int64_t framesPerSecond_ = 30;
+    bool capturing_ = false;   // frames are grabbed
+    bool hasSegment_ = false;  // a segment file is being written
+    bool stopping_ = false;    // stop() was called; never cleared
+};
+
+}  // namespace korvane

@@ -1,0 +1,210 @@
+#include "capture/recording/screen_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/manual_scheduler.h"
+#include "platform/sim/movie_writer_sim.h"
+#include "platform/sim/screen_frames_sim.h"
+#include "platform/sim/screens_sim.h"
+#include "platform/testing/temp_folder.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+using Target = ScreenRecordingTarget;
+using EngineResult = Result<void, ScreenRecordingEngineError>;
+
+// A recorder over the sims, with the main queue run by the test.
+struct ScreenRecorderSimRig {
+    ManualScheduler main;
+    platform::ScreensSim screens;
+    platform::ScreenFramesSim frames;
+    platform::MovieWriterSim movies;
+    platform::testing::TempFolder folder;
+    std::unique_ptr<ScreenRecorder> recorder =
+        std::make_unique<ScreenRecorder>(ScreenRecorder::Ports{main, screens, frames, movies});
+
+    // Runs the main queue until `done` holds (real time: the recorder's threads run on their own).
+    template <class Predicate>
+    bool runUntil(Predicate done, std::chrono::milliseconds limit = 5000ms) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            main.runPending();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(2ms);
+        }
+        return false;
+    }
+
+    std::optional<EngineResult> call(std::function<void(ScreenRecordingEngine::Done)> operation) {
+        std::optional<EngineResult> answer;
+        operation([&](EngineResult result) { answer = std::move(result); });
+        runUntil([&] { return answer.has_value(); });
+        return answer;
+    }
+
+    std::optional<EngineResult> start(const Target& target, ScreenRecordingOptions options = {}) {
+        return call([&](auto done) {
+            recorder->start(target, options, {}, folder.path() / "1.mp4", std::move(done));
+        });
+    }
+
+    bool stop() {
+        bool stopped = false;
+        recorder->stop([&] { stopped = true; });
+        return runUntil([&] { return stopped; });
+    }
+
+    std::size_t framesIn(std::size_t movie) {
+        const auto all = movies.movies();
+        return movie < all.size() ? all[movie].frames.size() : 0;
+    }
+};
+
+TEST(ScreenRecorderTest, PausingEndsOneSegmentAndResumingOpensTheNextWhileGrabbingGoesOn) {
+    ScreenRecorderSimRig rig;
+    ScreenRecordingOptions options;
+    options.framesPerSecond = 60;
+    options.format = ScreenRecordingFormat::hevc;
+    const auto started = rig.start(Target{Target::Screen{0}}, options);
+    ASSERT_TRUE(started && *started);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.framesIn(0) >= 5; }));
+
+    const auto ended = rig.call([&](auto done) { rig.recorder->endSegment(std::move(done)); });
+    ASSERT_TRUE(ended && *ended);
+    EXPECT_TRUE(rig.movies.movies()[0].finished);
+    // Paused: frames are grabbed and let go.
+    const int grabsWhenPaused = rig.frames.grabs.load();
+    const std::size_t firstLength = rig.framesIn(0);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.frames.grabs.load() > grabsWhenPaused + 3; }));
+    EXPECT_EQ(rig.framesIn(0), firstLength);
+    EXPECT_EQ(rig.movies.movies().size(), 1u);
+
+    const auto resumed = rig.call([&](auto done) {
+        rig.recorder->beginSegment(rig.folder.path() / "2.mp4", std::move(done));
+    });
+    ASSERT_TRUE(resumed && *resumed);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.framesIn(1) >= 3; }));
+    ASSERT_TRUE(rig.stop());
+
+    const auto movies = rig.movies.movies();
+    ASSERT_EQ(movies.size(), 2u);
+    for (const auto& movie : movies) {
+        EXPECT_TRUE(movie.finished);
+        EXPECT_EQ(movie.format.codec, platform::MovieFormat::Codec::hevc);
+        EXPECT_EQ(movie.format.framesPerSecond, 60);
+        EXPECT_EQ(movie.format.width, 1440);
+        EXPECT_EQ(movie.format.height, 900);
+        // Each segment counts its frames from 0, in growing order.
+        ASSERT_FALSE(movie.frames.empty());
+        EXPECT_EQ(movie.frames.front(), 0);
+        EXPECT_TRUE(std::is_sorted(movie.frames.begin(), movie.frames.end()));
+    }
+    EXPECT_EQ(movies[1].path, rig.folder.path() / "2.mp4");
+    // A stopped engine never captures again.
+    const int grabsAfterStop = rig.frames.grabs.load();
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(rig.frames.grabs.load(), grabsAfterStop);
+    const auto again = rig.start(Target{Target::Screen{0}});
+    ASSERT_TRUE(again && *again);
+    EXPECT_EQ(rig.movies.movies().size(), 2u);
+}
+
+TEST(ScreenRecorderTest, TargetsThatAreGoneFailWithTheScreenshotErrors) {
+    ScreenRecorderSimRig rig;
+    const auto window = rig.start(Target{Target::Window{42}});
+    ASSERT_TRUE(window && !*window);
+    EXPECT_EQ(std::get<ScreenshotError>(window->error()), ScreenshotError::noImage);
+
+    ScreenRecorderSimRig other;
+    const auto area = other.start(Target{Target::Area{3, Rect{0, 0, 100, 100}}});
+    ASSERT_TRUE(area && !*area);
+    EXPECT_EQ(std::get<ScreenshotError>(area->error()), ScreenshotError::noDisplay);
+    EXPECT_TRUE(other.movies.movies().empty());
+
+    ScreenRecorderSimRig refused;
+    refused.movies.failOpen = true;
+    const auto unopened = refused.start(Target{Target::Screen{0}});
+    ASSERT_TRUE(unopened && !*unopened);
+    EXPECT_TRUE(std::holds_alternative<Error>(unopened->error()));
+    EXPECT_EQ(refused.frames.grabs.load(), 0);
+}
+
+TEST(ScreenRecorderTest, AWindowThatClosesStopsTheRecordingOnceAndItsSegmentIsKept) {
+    ScreenRecorderSimRig rig;
+    rig.frames.addWindow(42, 801, 601);
+    int systemStops = 0;
+    rig.recorder->stoppedBySystem = [&] { ++systemStops; };
+    ScreenRecordingOptions options;
+    options.showsClicks = true;
+    const auto started = rig.start(Target{Target::Window{42}}, options);
+    ASSERT_TRUE(started && *started);
+    EXPECT_TRUE(rig.frames.opened.at(0).showsClicks);
+    EXPECT_TRUE(rig.frames.opened.at(0).showsCursor);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.framesIn(0) >= 2; }));
+    rig.frames.closeWindow(42);
+    ASSERT_TRUE(rig.runUntil([&] { return systemStops == 1; }));
+    // The service stops and saves what was written.
+    ASSERT_TRUE(rig.stop());
+    EXPECT_EQ(systemStops, 1);
+    const auto movies = rig.movies.movies();
+    ASSERT_EQ(movies.size(), 1u);
+    EXPECT_TRUE(movies[0].finished);
+    // Odd window sides are lowered to even for the encoder.
+    EXPECT_EQ(movies[0].format.width, 800);
+    EXPECT_EQ(movies[0].format.height, 600);
+}
+
+TEST(ScreenRecorderTest, StopBeforeTheFirstSegmentOpensAnswersStartWithoutCapturing) {
+    ScreenRecorderSimRig rig;
+    std::optional<EngineResult> started;
+    bool stopped = false;
+    rig.recorder->start(Target{Target::Screen{0}}, {}, {}, rig.folder.path() / "1.mp4",
+                        [&](EngineResult result) { started = std::move(result); });
+    rig.recorder->stop([&] { stopped = true; });
+    ASSERT_TRUE(rig.runUntil([&] { return started && stopped; }));
+    EXPECT_TRUE(*started);
+    EXPECT_EQ(rig.frames.grabs.load(), 0);
+    ASSERT_EQ(rig.movies.movies().size(), 1u);
+    EXPECT_TRUE(rig.movies.movies()[0].finished);
+    // Segment calls after stop do nothing.
+    const auto begun = rig.call([&](auto done) {
+        rig.recorder->beginSegment(rig.folder.path() / "2.mp4", std::move(done));
+    });
+    ASSERT_TRUE(begun && *begun);
+    EXPECT_EQ(rig.movies.movies().size(), 1u);
+}
+
+TEST(ScreenRecorderTest, ASegmentThatNeverFinishesIsCarriedOnWithoutAfterFiveSeconds) {
+    ScreenRecorderSimRig rig;
+    const auto started = rig.start(Target{Target::Screen{0}});
+    ASSERT_TRUE(started && *started);
+    rig.movies.holdFinishing();
+    std::optional<EngineResult> ended;
+    rig.recorder->endSegment([&](EngineResult result) { ended = std::move(result); });
+    rig.runUntil([&] { return ended.has_value(); }, 100ms);
+    EXPECT_FALSE(ended);
+    rig.main.advanceBy(4900ms);
+    EXPECT_FALSE(ended);
+    rig.main.advanceBy(100ms);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(*ended);
+    // The late finish report changes nothing; the recording goes on with a new segment.
+    rig.movies.release();
+    const auto resumed = rig.call([&](auto done) {
+        rig.recorder->beginSegment(rig.folder.path() / "2.mp4", std::move(done));
+    });
+    ASSERT_TRUE(resumed && *resumed);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.framesIn(1) >= 1; }));
+    ASSERT_TRUE(rig.stop());
+    EXPECT_TRUE(rig.movies.movies()[0].finished);
+    EXPECT_TRUE(rig.movies.movies()[1].finished);
+}
+
+}  // namespace
+}  // namespace korvane

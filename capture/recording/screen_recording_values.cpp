@@ -1,0 +1,80 @@
+#include "capture/recording/screen_recording_values.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "core/localized.h"
+
+namespace korvane {
+
+std::string_view rawValue(ScreenRecordingMode mode) {
+    switch (mode) {
+        case ScreenRecordingMode::area:
+            return "area";
+        case ScreenRecordingMode::window:
+            return "window";
+        case ScreenRecordingMode::screen:
+            return "screen";
+    }
+    return "area";
+}
+
+std::optional<ScreenRecordingMode> screenRecordingModeFromRawValue(std::string_view text) {
+    for (const ScreenRecordingMode mode : allScreenRecordingModes) {
+        if (rawValue(mode) == text)
+            return mode;
+    }
+    return std::nullopt;
+}
+
+std::string screenRecordingModeTitle(ScreenRecordingMode mode) {
+    switch (mode) {
+        case ScreenRecordingMode::area:
+            return localized("ScreenRecordingMode", "Area");
+        case ScreenRecordingMode::window:
+            return localized("ScreenRecordingMode", "Window");
+        case ScreenRecordingMode::screen:
+            return localized("ScreenRecordingMode", "Screen");
+    }
+    return {};
+}
+
+std::string screenRecordingModeHelpText(ScreenRecordingMode mode) {
+    switch (mode) {
+        case ScreenRecordingMode::area:
+            return localized("ScreenRecordingMode", "Drag across the part of the screen to record");
+        case ScreenRecordingMode::window:
+            return localized("ScreenRecordingMode", "Click the window to record");
+        case ScreenRecordingMode::screen:
+            return localized("ScreenRecordingMode", "Record the whole screen");
+    }
+    return {};
+}
+
+namespace {
+
+double screenRecordingStretchSeconds(WallTime from, WallTime to) {
+    return std::max(0.0, std::chrono::duration<double>(to - from).count());
+}
+
+}  // namespace
+
+double ScreenRecordingClock::elapsed(WallTime moment) const {
+    if (!runningSince)
+        return banked;
+    return banked + screenRecordingStretchSeconds(*runningSince, moment);
+}
+
+void ScreenRecordingClock::pause(WallTime moment) {
+    if (!runningSince)
+        return;
+    banked += screenRecordingStretchSeconds(*runningSince, moment);
+    runningSince.reset();
+}
+
+void ScreenRecordingClock::resume(WallTime moment) {
+    if (!runningSince)
+        runningSince = moment;
+}
+
+}  // namespace korvane
