@@ -17,11 +17,10 @@ namespace korvane::app {
 namespace {
 
 struct AssistantTemplateEditWindowTest : ::testing::Test {
-    AssistantTemplateEditWindowTest() {
-        ui::testing::testApplication();
-        configureQmlEngine(engine);
-    }
+    AssistantTemplateEditWindowTest() { configureQmlEngine(engine); }
 
+    // The application comes before the engine, which needs one.
+    QApplication& application = ui::testing::testApplication();
     QQmlEngine engine;
     korvane::testing::SettingsHarness harness;
     AppSettings& settings = harness.load();

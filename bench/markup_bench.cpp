@@ -14,69 +14,18 @@
 #include "capture/markup/markup_drawing.h"
 #include "capture/markup/markup_flattening.h"
 #include "capture/markup/qt/markup_painter_qt.h"
+#include "capture/markup/testing/markup_samples.h"
 
 namespace korvane {
 namespace {
 
-platform::PremultipliedPixels benchPicture(int width, int height) {
-    platform::PremultipliedPixels pixels{
-        .size = {width, height}, .bytesPerRow = width * 4, .bytes = {}};
-    pixels.bytes.resize(static_cast<std::size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            char* p = pixels.bytes.data() + (static_cast<std::size_t>(y) * width + x) * 4;
-            p[0] = static_cast<char>((x + y) & 0xff);
-            p[1] = static_cast<char>(y & 0xff);
-            p[2] = static_cast<char>(x & 0xff);
-            p[3] = static_cast<char>(0xff);
-        }
-    return pixels;
-}
-
-// Item i of a document spread over the picture, cycling through seven kinds.
-MarkupItem benchItem(int i, int width, int height) {
-    const double x = (i * 97) % (width - 300) + 20;
-    const double y = (i * 61) % (height - 200) + 20;
-    const MarkupStyle style{kAllMarkupColors[static_cast<std::size_t>(i) % 8],
-                            kAllMarkupWeights[static_cast<std::size_t>(i) % 3]};
-    MarkupKind kind;
-    switch (i % 7) {
-        case 0:
-            kind = MarkupRectangle{{x, y, 180, 90}};
-            break;
-        case 1:
-            kind = MarkupArrow{{x, y}, {x + 200, y + 80}};
-            break;
-        case 2:
-            kind = MarkupText{{x, y}, "Shadowed text"};
-            break;
-        case 3:
-            kind = MarkupRedact{{x, y, 160, 60}};
-            break;
-        case 4: {
-            MarkupPen pen;
-            for (int p = 0; p < 24; ++p)
-                pen.points.push_back({x + p * 8, y + (p % 5) * 6});
-            kind = pen;
-            break;
-        }
-        case 5:
-            kind = MarkupStep{{x + 20, y + 20}, i};
-            break;
-        default:
-            kind = MarkupHighlight{{x, y, 220, 30}};
-            break;
-    }
-    return {.id = Uuid::random(), .kind = kind, .style = style};
-}
-
 void renderScreenshot(benchmark::State& state) {
     const int width = 2880;
     const int height = 1800;
-    const platform::PremultipliedPixels source = benchPicture(width, height);
+    const platform::PremultipliedPixels source = testing::gradientPicture(width, height);
     MarkupDocument document;
     for (int i = 0; i < state.range(0); ++i)
-        document.items.push_back(benchItem(i, width, height));
+        document.items.push_back(testing::spreadMarkupItem(i, width, height));
     const MarkupRendererQt renderer;
     for (auto _ : state) {
         auto flattened = renderDocument(document, source, 2, renderer);
@@ -100,7 +49,7 @@ BENCHMARK(penPath)->RangeMultiplier(2)->Range(1250, 10000)->Complexity(benchmark
 void hitTestMiss(benchmark::State& state) {
     MarkupDocument document;
     for (int i = 0; i < state.range(0); ++i)
-        document.items.push_back(benchItem(i, 2880, 1800));
+        document.items.push_back(testing::spreadMarkupItem(i, 2880, 1800));
     const MarkupRendererQt renderer;
     for (auto _ : state) {
         const MarkupItem* hit = document.itemAt({5000, 5000}, 6, 2, renderer);

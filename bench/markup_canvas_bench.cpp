@@ -12,6 +12,7 @@
 
 #include "capture/markup/markup_session.h"
 #include "capture/markup/qt/markup_painter_qt.h"
+#include "capture/markup/testing/markup_samples.h"
 #include "capture/views/markup_canvas_item.h"
 #include "capture/views/markup_canvas_model.h"
 #include "platform/sim/defaults_store_sim.h"
@@ -19,57 +20,6 @@
 
 namespace korvane {
 namespace {
-
-platform::PremultipliedPixels canvasBenchPicture(int width, int height) {
-    platform::PremultipliedPixels pixels{
-        .size = {width, height}, .bytesPerRow = width * 4, .bytes = {}};
-    pixels.bytes.resize(static_cast<std::size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            char* p = pixels.bytes.data() + (static_cast<std::size_t>(y) * width + x) * 4;
-            p[0] = static_cast<char>((x + y) & 0xff);
-            p[1] = static_cast<char>(y & 0xff);
-            p[2] = static_cast<char>(x & 0xff);
-            p[3] = static_cast<char>(0xff);
-        }
-    return pixels;
-}
-
-MarkupItem canvasBenchItem(int i) {
-    const double x = (i * 97) % 2580 + 20;
-    const double y = (i * 61) % 1600 + 20;
-    const MarkupStyle style{kAllMarkupColors[static_cast<std::size_t>(i) % 8],
-                            kAllMarkupWeights[static_cast<std::size_t>(i) % 3]};
-    MarkupKind kind;
-    switch (i % 7) {
-        case 0:
-            kind = MarkupRectangle{{x, y, 180, 90}};
-            break;
-        case 1:
-            kind = MarkupArrow{{x, y}, {x + 200, y + 80}};
-            break;
-        case 2:
-            kind = MarkupText{{x, y}, "Shadowed text"};
-            break;
-        case 3:
-            kind = MarkupRedact{{x, y, 160, 60}};
-            break;
-        case 4: {
-            MarkupPen pen;
-            for (int p = 0; p < 24; ++p)
-                pen.points.push_back({x + p * 8, y + (p % 5) * 6});
-            kind = pen;
-            break;
-        }
-        case 5:
-            kind = MarkupStep{{x + 20, y + 20}, i};
-            break;
-        default:
-            kind = MarkupHighlight{{x, y, 220, 30}};
-            break;
-    }
-    return {.id = Uuid::random(), .kind = kind, .style = style};
-}
 
 void canvasDragFrame(benchmark::State& state) {
     const double devicePixelRatio = static_cast<double>(state.range(0));
@@ -80,9 +30,10 @@ void canvasDragFrame(benchmark::State& state) {
     record.pixelWidth = 2880;
     record.pixelHeight = 1800;
     record.scale = 2;
-    MarkupSession session(record, canvasBenchPicture(2880, 1800), {defaults, codec, renderer});
+    MarkupSession session(record, testing::gradientPicture(2880, 1800),
+                          {defaults, codec, renderer});
     for (int i = 0; i < 100; ++i)
-        session.add(canvasBenchItem(i));
+        session.add(testing::spreadMarkupItem(i, 2880, 1800));
     session.setTool(MarkupTool::select);
     MarkupCanvasModel model(
         session, [] {}, [] {});

@@ -3,19 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/island_flow_rows.h"
-
 namespace korvane {
-namespace {
 
-// Repeaters are items of the child list that only make the children; they take no place.
-bool takesPlaceInChipFlow(const QQuickItem* child) {
-    return child->isVisible() && !child->inherits("QQuickRepeater");
-}
-
-}  // namespace
-
-ChipFlowLayout::ChipFlowLayout(QQuickItem* parent) : QQuickItem(parent) {}
+ChipFlowLayout::ChipFlowLayout(QQuickItem* parent) : FlowLayoutItem(parent) {}
 
 void ChipFlowLayout::changed() {
     emit layoutChanged();
@@ -43,43 +33,9 @@ void ChipFlowLayout::setLastChildMinWidth(qreal width) {
     changed();
 }
 
-void ChipFlowLayout::itemChange(ItemChange change, const ItemChangeData& data) {
-    if (change == ItemChildAddedChange) {
-        watch(data.item);
-        polish();
-    } else if (change == ItemChildRemovedChange) {
-        disconnect(data.item, nullptr, this, nullptr);
-        polish();
-    }
-    QQuickItem::itemChange(change, data);
-}
-
-void ChipFlowLayout::watch(QQuickItem* child) {
-    connect(child, &QQuickItem::implicitWidthChanged, this, &QQuickItem::polish);
-    connect(child, &QQuickItem::implicitHeightChanged, this, &QQuickItem::polish);
-    connect(child, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
-}
-
-void ChipFlowLayout::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width())
-        polish();
-}
-
-void ChipFlowLayout::componentComplete() {
-    QQuickItem::componentComplete();
-    polish();
-}
-
 void ChipFlowLayout::updatePolish() {
-    std::vector<QQuickItem*> placed;
-    std::vector<IslandFlowSize> sizes;
-    for (QQuickItem* child : childItems()) {
-        if (!takesPlaceInChipFlow(child))
-            continue;
-        placed.push_back(child);
-        sizes.push_back({child->implicitWidth(), child->implicitHeight()});
-    }
+    const Children children = placedChildren();
+    const std::vector<IslandFlowSize>& sizes = children.sizes;
     // Without stretching the last child counts at its own width.
     const double lastMinWidth =
         stretchesLastChild_ || sizes.empty() ? lastChildMinWidth_ : sizes.back().width;
@@ -88,11 +44,7 @@ void ChipFlowLayout::updatePolish() {
         chipFlowPlacements(sizes, spacing_, lastMinWidth, width());
     if (!stretchesLastChild_ && !placements.empty())
         placements.back().width = std::min(sizes.back().width, width());
-    for (std::size_t index = 0; index < placed.size(); ++index) {
-        const IslandFlowPlacement& place = placements[index];
-        placed[index]->setPosition({place.x, place.y});
-        placed[index]->setSize({place.width, place.height});
-    }
+    place(children.items, placements);
     setImplicitHeight(chipFlowSizeThatFits(sizes, spacing_, lastMinWidth, width()).height);
 }
 

@@ -11,11 +11,11 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QQuickItem>
+#include "ui/flow_layout_item.h"
 
 namespace korvane {
 
-class ChipFlowLayout : public QQuickItem {
+class ChipFlowLayout : public FlowLayoutItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY layoutChanged)
@@ -40,13 +40,9 @@ signals:
     void layoutChanged();
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void updatePolish() override;
-    void componentComplete() override;
 
 private:
-    void watch(QQuickItem* child);
     void changed();
 
     qreal spacing_ = 0;

@@ -10,11 +10,11 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QQuickItem>
+#include "ui/flow_layout_item.h"
 
 namespace korvane {
 
-class IslandFlowLayout : public QQuickItem {
+class IslandFlowLayout : public FlowLayoutItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)
@@ -29,14 +29,9 @@ signals:
     void spacingChanged();
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void updatePolish() override;
-    void componentComplete() override;
 
 private:
-    void watch(QQuickItem* child);
-
     qreal spacing_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "assistant/assistant_session_store.h"
+#include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/views/assistant_session_sidebar_model.h"
 #include "island/actions/island_page_actions.h"
 #include "meetings/island_meeting_agenda.h"
@@ -69,6 +70,9 @@ IslandMeetingsListColumnModel::IslandMeetingsListColumnModel(Inputs inputs, QObj
                 },
             .acceptsShortcuts = [this] { return sidebarAcceptsShortcuts(); },
             .showsContextMenu = false,
+            // A deleted session leaves every coordinator that may hold it (the panel's, the
+            // chat's and the meetings'), so none writes it back.
+            .sessionDeleted = [](Uuid id) { AssistantCoordinator::sessionDeleted(id); },
         },
         this);
     sidebar_->setWidth(262);

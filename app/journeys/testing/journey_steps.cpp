@@ -25,6 +25,10 @@ constexpr const char* kModelMissingShown =
     "Not answered: the on-device model isn't downloaded yet.";
 // The program's name on the accessibility bus.
 constexpr const char* kProgramName = "Korvane";
+// How long a step waits for what it expects to show or go: a passing step returns as soon as it
+// sees it, and a two-core machine running other tests beside the program can take many seconds
+// to lay out a page and publish it to the accessibility bus.
+constexpr auto kStepWithin = 20s;
 
 void pause(std::chrono::milliseconds duration) {
     std::this_thread::sleep_for(duration);
@@ -53,7 +57,7 @@ bool Journey::hoverIslandOpen() {
         return false;
     }
     input().glideTo(island->centreX(), island->centreY());
-    if (waitFor([&] { return islandOpen(); }, 10s, "the island opens under the pointer"))
+    if (waitFor([&] { return islandOpen(); }, kStepWithin, "the island opens under the pointer"))
         return true;
     // Whether the island's window is up but draws nothing, or never came.
     for (const ShownWindow& window : programWindows())
@@ -67,7 +71,8 @@ bool Journey::hoverIslandOpen() {
 bool Journey::leaveIslandFolded() {
     // Below and beside the open island, where the desktop shows.
     input().glideTo(view().screen().width / 10, view().screen().height * 9 / 10);
-    return waitFor([&] { return !islandOpen(); }, 10s, "the island folds when the pointer leaves");
+    return waitFor([&] { return !islandOpen(); }, kStepWithin,
+                   "the island folds when the pointer leaves");
 }
 
 std::optional<ShownWindow> Journey::openIslandWindow() {
@@ -135,7 +140,7 @@ std::optional<TargetApplication> Journey::startApplication(const std::vector<std
     // A click into the window, as the user starts to work in it: the window manager gives it the
     // focus, and the user's keyboard follows.
     input().clickAt(window->frame.centreX(), window->frame.centreY());
-    if (!waitFor([&] { return view().activeWindow() == window->id; }, 10s,
+    if (!waitFor([&] { return view().activeWindow() == window->id; }, kStepWithin,
                  command.front() + " has the focus"))
         return std::nullopt;
     input().focusOn(window->id);
@@ -251,8 +256,8 @@ bool Journey::openAssistantPanel() {
 bool Journey::clickNamed(const std::string& name, std::initializer_list<const char*> held,
                          unsigned button) {
     std::optional<ScreenRect> frame;
-    if (!waitFor([&] { return (frame = accessibleFrame(kProgramName, name)).has_value(); }, 10s,
-                 "\"" + name + "\" shows"))
+    if (!waitFor([&] { return (frame = accessibleFrame(kProgramName, name)).has_value(); },
+                 kStepWithin, "\"" + name + "\" shows"))
         return false;
     input().glideTo(frame->centreX(), frame->centreY());
     for (const char* key : held)
@@ -269,12 +274,13 @@ bool Journey::clickNamed(const std::string& name, std::initializer_list<const ch
 }
 
 bool Journey::waitForText(const std::string& text, bool shown) {
-    return waitFor([&] { return accessibleShows(kProgramName, text) == shown; }, 10s,
+    return waitFor([&] { return accessibleShows(kProgramName, text) == shown; }, kStepWithin,
                    "\"" + text + "\" " + (shown ? "shows" : "goes"));
 }
 
 bool Journey::waitForShownNamed(const std::string& name, bool shown) {
-    return waitFor([&] { return accessibleFrame(kProgramName, name).has_value() == shown; }, 10s,
+    return waitFor([&] { return accessibleFrame(kProgramName, name).has_value() == shown; },
+                   kStepWithin,
                    "\"" + name + "\" " + (shown ? "shows on screen" : "leaves the screen"));
 }
 
@@ -313,7 +319,7 @@ bool Journey::closeAskBar(const ShownWindow& bar) {
                     return false;
             return true;
         },
-        10s, "the ask bar closes on Escape");
+        kStepWithin, "the ask bar closes on Escape");
 }
 
 bool Journey::ask(const std::string& question) {
@@ -396,7 +402,7 @@ std::optional<ShownWindow> Journey::openMeetingsFromTheIsland() {
 bool Journey::foldIslandWithMeetings(const ShownWindow& page) {
     if (!leaveIslandFolded())
         return false;
-    return waitFor([&] { return !journeyWindowShown(programWindows(), page.id); }, 10s,
+    return waitFor([&] { return !journeyWindowShown(programWindows(), page.id); }, kStepWithin,
                    "the Meetings page closes as the island folds") &&
            alive("the island folding over the Meetings page");
 }
@@ -424,7 +430,7 @@ bool Journey::toggleMeetingNotesFromTheIslandMenu(bool running) {
                 return std::optional<ShownWindow>(window);
         return std::optional<ShownWindow>();
     };
-    if (!waitFor([&] { return overIsland(0).has_value(); }, 10s,
+    if (!waitFor([&] { return overIsland(0).has_value(); }, kStepWithin,
                  "the Chat page opens over the island"))
         return false;
     std::optional<ShownWindow> menu;
@@ -451,8 +457,8 @@ bool Journey::toggleMeetingNotesFromTheIslandMenu(bool running) {
     pause(1s);
     if (!alive("a click in the island's assistant menu") || !openMenu())
         return false;
-    const bool answered =
-        waitFor([&] { return offers(!running); }, 10s, "the menu, opened again, offers " + offered);
+    const bool answered = waitFor([&] { return offers(!running); }, kStepWithin,
+                                  "the menu, opened again, offers " + offered);
     // The menu closes on a click beside its card, inside the island.
     input().clickAt(left + island->frame.width / 2, kBandY + 60);
     return answered && alive("the island's assistant menu");

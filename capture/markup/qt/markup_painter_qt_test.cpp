@@ -17,12 +17,14 @@
 #include "capture/markup/markup_flattening.h"
 #include "capture/markup/markup_session.h"
 #include "capture/markup/testing/markup_items.h"
+#include "capture/markup/testing/markup_samples.h"
 #include "platform/linux/picture_codec_qt.h"
 #include "platform/sim/defaults_store_sim.h"
 
 namespace korvane {
 namespace {
 
+using testing::gradientPicture;
 using testing::markupItem;
 
 // Fonts need an application; the offscreen platform needs no display.
@@ -42,22 +44,6 @@ MarkupTestPixel flattenedPixelAt(const platform::PremultipliedPixels& pixels, in
     const auto* p = reinterpret_cast<const unsigned char*>(pixels.bytes.data()) +
                     static_cast<std::size_t>(y) * pixels.bytesPerRow + x * 4;
     return {p[0], p[1], p[2], p[3]};
-}
-
-// An opaque gradient: red x, green y, blue x + y (each modulo 256).
-platform::PremultipliedPixels gradientPicture(int width, int height) {
-    platform::PremultipliedPixels pixels{
-        .size = {width, height}, .bytesPerRow = width * 4, .bytes = {}};
-    pixels.bytes.resize(static_cast<std::size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            char* p = pixels.bytes.data() + (static_cast<std::size_t>(y) * width + x) * 4;
-            p[0] = static_cast<char>((x + y) & 0xff);
-            p[1] = static_cast<char>(y & 0xff);
-            p[2] = static_cast<char>(x & 0xff);
-            p[3] = static_cast<char>(0xff);
-        }
-    return pixels;
 }
 
 platform::PremultipliedPixels plainPicture(int width, int height, MarkupTestPixel colour) {
