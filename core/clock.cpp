@@ -3,8 +3,10 @@
 namespace korvane {
 
 const Clock& systemClock() {
-    static const SystemClock clock;
-    return clock;
+    // Never destroyed: audio threads that are still delivering while the program exits (a
+    // meeting recorded up to the quit) read it after static destruction has begun.
+    static const SystemClock* const clock = new SystemClock;
+    return *clock;
 }
 
 }  // namespace korvane
