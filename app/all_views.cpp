@@ -1,6 +1,7 @@
 #include "app/all_views.h"
 
 #include "app/about_views.h"
+#include "app/assistant_settings_views.h"
 #include "app/assistant_sidebar_views.h"
 #include "app/assistant_template_editor_views.h"
 #include "app/assistant_views.h"
@@ -33,6 +34,7 @@ ViewRegistry allViews() {
     registerAboutViews(registry);
     registerAssistantViews(registry);
     registerAssistantSidebarViews(registry);
+    registerAssistantSettingsViews(registry);
     registerAttendeeChipsViews(registry);
     registerAssistantTemplateEditorViews(registry);
     registerCalendarSettingsViews(registry);

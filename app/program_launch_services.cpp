@@ -175,20 +175,15 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
             [](const auto&) { RecordingCoordinator::shared().refreshEngineReadiness(); });
     };
     services.makeMenuBar = [&ports, windows](std::function<void()> quit) {
-        // The settings window opens at the panes it has; until it has the engine models, the
-        // assistant's way there opens the edit sheet of its Claude Code engine, the one engine set
-        // up inside the program, and until it has the assistant's page, "Manage Templates…" opens
-        // the template editor on the chosen template (or a new one). The coordinator outlives the
-        // windows, which go with the application delegate.
+        // The settings window opens at the panes it has ("Manage Templates…" at the Assistant
+        // pane); until it has the engine models, the assistant's way there opens the edit sheet
+        // of its Claude Code engine, the one engine set up inside the program. The coordinator
+        // outlives the windows, which go with the application delegate.
         std::weak_ptr<ProgramWindows> shownOn = windows;
         AssistantCoordinator::panel().onOpenSettings = [shownOn](SettingsDestination at) {
             auto windows = shownOn.lock();
             if (windows && windows->settings().lists(at.pane)) {
                 windows->settings().show(at.pane);
-                return;
-            }
-            if (windows && at.pane == SettingsPane::assistant) {
-                windows->templateEditor().showChosenOrNew();
                 return;
             }
             if (!windows || at.pane != SettingsPane::engineModels)

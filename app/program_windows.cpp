@@ -10,12 +10,15 @@
 #include "app/remote_model_edit_window.h"
 #include "app/settings_window.h"
 #include "app/view_loader.h"
+#include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/privacy/privacy_report.h"
 #include "dictation/views/translation_result_controller.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
+#include "settings/assistant_template.h"
+#include "settings/settings_destination.h"
 
 namespace korvane::app {
 
@@ -88,7 +91,21 @@ AssistantTemplateEditWindow& ProgramWindows::templateEditor() {
 
 SettingsWindow& ProgramWindows::settings() {
     if (!settings_)
-        settings_ = std::make_unique<SettingsWindow>(engine(), ports_.fileChooser);
+        settings_ = std::make_unique<SettingsWindow>(
+            engine(), ports_.fileChooser,
+            AssistantPaneLinks{
+                .editTemplate =
+                    [this](const AssistantTemplate& assistantTemplate, bool isNew) {
+                        templateEditor().show(assistantTemplate, isNew);
+                    },
+                // The same way there as the assistant panel's, with its stand-ins while the
+                // window has no Engine Models pane.
+                .openEngineModels =
+                    [] {
+                        if (const auto& open = AssistantCoordinator::panel().onOpenSettings)
+                            open({SettingsPane::engineModels, std::nullopt});
+                    },
+            });
     return *settings_;
 }
 

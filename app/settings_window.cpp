@@ -1,8 +1,10 @@
 #include "app/settings_window.h"
 
 #include <QQuickView>
+#include <QTimer>
 #include <set>
 
+#include "app/assistant_settings_view_model.h"
 #include "app/calendar_settings_view_model.h"
 #include "app/settings_window_view_model.h"
 #include "assistant/assistant_session_store.h"
@@ -10,7 +12,11 @@
 #include "assistant/views/history_settings_view_model.h"
 #include "core/localized.h"
 #include "core/logger.h"
+#include "dictation/capture/audio_recorder.h"
+#include "dictation/polish_models/polish_model_manager.h"
 #include "meetings/calendar_store.h"
+#include "platform/audio_system.h"
+#include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "ui/qt_string.h"
 
@@ -27,8 +33,30 @@ std::set<Uuid> recordingSessionIDs() {
     return recording;
 }
 
-std::vector<SettingsWindowViewModel::Pane> programPanes(platform::FileChooser& fileChooser) {
+// `openPane` switches the window to another pane once the page that asks has returned.
+std::vector<SettingsWindowViewModel::Pane> programPanes(
+    platform::FileChooser& fileChooser, const AssistantPaneLinks& assistantLinks,
+    const std::function<void(SettingsPane)>& openPane) {
     std::vector<SettingsWindowViewModel::Pane> panes;
+    panes.push_back(
+        {SettingsPane::assistant, localizable("SettingsWindow", "Assistant"), "wand.and.stars",
+         QStringLiteral("qrc:/qt/qml/Korvane/App/AssistantSettingsView.qml"),
+         [assistantLinks, openPane]() -> std::unique_ptr<QObject> {
+             AudioRecorder& recorder = AudioRecorder::shared();
+             return std::make_unique<AssistantSettingsViewModel>(AssistantSettingsEnvironment{
+                 .settings = AppSettings::shared(),
+                 .recorder = recorder,
+                 .devices = platform::platformPorts().audio.devices(),
+                 .loadLanguages = sharedSpeechLanguages(),
+                 .onDeviceModelInstalled =
+                     [](const PolishModel& model) {
+                         return PolishModelManager::shared().installedFileURL(model).has_value();
+                     },
+                 .openEngineModels = assistantLinks.openEngineModels,
+                 .openHistory = [openPane] { openPane(SettingsPane::history); },
+                 .editTemplate = assistantLinks.editTemplate,
+             });
+         }});
     panes.push_back({SettingsPane::calendar, localizable("SettingsWindow", "Calendar"), "calendar",
                      QStringLiteral("qrc:/qt/qml/Korvane/App/CalendarSettingsView.qml"),
                      []() -> std::unique_ptr<QObject> {
@@ -57,9 +85,17 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(platform::FileChooser& f
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser)
-    : engine_(engine),
-      viewModel_(std::make_unique<SettingsWindowViewModel>(programPanes(fileChooser))) {}
+SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser,
+                               AssistantPaneLinks assistantLinks)
+    : engine_(engine) {
+    // A page that leads to another pane is replaced by it, so the switch waits until the page's
+    // own call has returned.
+    const auto openPane = [this](SettingsPane pane) {
+        QTimer::singleShot(0, viewModel_.get(), [this, pane] { viewModel_->open(pane); });
+    };
+    viewModel_ = std::make_unique<SettingsWindowViewModel>(
+        programPanes(fileChooser, assistantLinks, openPane));
+}
 
 SettingsWindow::~SettingsWindow() {
     // The view goes before the view model it is bound to.

@@ -4,6 +4,7 @@
 // and keeps it for the life of the process (closing only hides it), opens the asked pane with a new
 // page and brings the window to the front. Main thread.
 
+#include <functional>
 #include <memory>
 
 #include "settings/settings_router.h"
@@ -13,6 +14,7 @@ class QQuickView;
 
 namespace korvane {
 class SettingsWindowViewModel;
+struct AssistantTemplate;
 namespace platform {
 class FileChooser;
 }
@@ -20,12 +22,21 @@ class FileChooser;
 
 namespace korvane::app {
 
+// Where the Assistant pane leads outside the window.
+struct AssistantPaneLinks {
+    // Opens the template editor; it stores the template it hands back on Save.
+    std::function<void(const AssistantTemplate&, bool isNew)> editTemplate;
+    // Opens the engines' settings, from the pane's engine hint.
+    std::function<void()> openEngineModels;
+};
+
 class SettingsWindow {
 public:
     // `engine` (configured with configureQmlEngine) and `fileChooser` (where the History pane
     // saves its export) outlive the window; the pages are made over the shared settings,
-    // calendar store and saved sessions.
-    SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser);
+    // calendar store, saved sessions, audio devices and speech languages.
+    SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser,
+                   AssistantPaneLinks assistantLinks);
     ~SettingsWindow();
     SettingsWindow(const SettingsWindow&) = delete;
     SettingsWindow& operator=(const SettingsWindow&) = delete;

@@ -536,6 +536,16 @@ QtObject {
     readonly property real attendeeRemoveBox: 9
     readonly property real attendeeRemoveGlyph: 7.5
     readonly property real attendeeSettingsMaxHeight: 132
+    // The Assistant settings page: a template row's symbol frame, its edit and delete buttons, the
+    // guest badge beside "Who else is in the meeting" (9.5-point text drawn at 10), and the
+    // Background editor's least height.
+    readonly property real assistantSettingsTemplateSymbolFrame: 20
+    readonly property real assistantSettingsButtonFrame: 18
+    readonly property real assistantSettingsButtonGlyph: 12
+    readonly property real assistantSettingsBadgeGap: 5
+    readonly property real assistantSettingsBadgeSymbol: 8.5
+    readonly property int assistantSettingsBadgeFont: 10
+    readonly property real assistantSettingsBackgroundMinHeight: 70
     readonly property real meetingSetupEditorFont: 12
     readonly property real meetingSetupEditorPadding: 5
     readonly property real meetingSetupEditorHeight: 64

@@ -1,0 +1,574 @@
+// The Assistant pane of the settings window: one grouped form of the introduction, the engine of
+// each mode (with a hint while one cannot run yet), the session templates, the setup new meetings
+// start from, the audio sources, the languages, automatic answers, session history and the panel.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.App
+import Korvane.Assistant
+import Korvane.Dictation
+import Korvane.Ui
+
+Rectangle {
+    id: page
+
+    required property AssistantSettingsViewModel viewModel
+
+    // A labelled picker over a list of choices, each optionally with a symbol; -1 shows no choice
+    // (a stored value not offered).
+    component PickerRow: RowLayout {
+        id: pickerRow
+
+        property string label
+        property var choices
+        property var symbols: []
+        property int chosen
+        signal picked(int index)
+
+        Layout.fillWidth: true
+
+        Text {
+            Layout.fillWidth: true
+            text: pickerRow.label
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontBody
+            color: Theme.textPrimary
+        }
+        ComboBox {
+            id: picker
+
+            Accessible.name: pickerRow.label
+            model: pickerRow.choices
+            currentIndex: pickerRow.chosen
+            displayText: currentIndex < 0 ? "" : currentText
+            implicitContentWidthPolicy: ComboBox.WidestText
+            font.pixelSize: Theme.fontBody
+            onActivated: index => pickerRow.picked(index)
+
+            delegate: ItemDelegate {
+                id: choiceRow
+
+                required property var modelData
+                required property int index
+
+                width: picker.width
+                highlighted: picker.highlightedIndex === choiceRow.index
+                contentItem: RowLayout {
+                    spacing: Theme.spacingS
+
+                    SymbolIcon {
+                        visible: pickerRow.symbols.length > choiceRow.index
+                        symbol: visible ? pickerRow.symbols[choiceRow.index] : ""
+                        size: Theme.fontBody
+                        color: Theme.textSecondary
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: choiceRow.modelData
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.fontBody
+                        color: Theme.textPrimary
+                    }
+                }
+            }
+        }
+    }
+
+    // A switch with a title and a description that wraps but is never cut short.
+    component SwitchRow: RowLayout {
+        id: switchRow
+
+        property string label
+        property string detail
+        property bool on
+        signal flipped(bool on)
+
+        Layout.fillWidth: true
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacingXxs
+
+            Text {
+                Layout.fillWidth: true
+                text: switchRow.label
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: Theme.fontBody
+                color: Theme.textPrimary
+            }
+            Text {
+                Layout.fillWidth: true
+                visible: switchRow.detail !== ""
+                text: switchRow.detail
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: Theme.fontCaption
+                color: Theme.textSecondary
+            }
+        }
+        Switch {
+            id: toggle
+
+            Accessible.name: switchRow.label
+            // Assistive tools flip it as a click does.
+            Accessible.onToggleAction: {
+                toggle.toggle()
+                toggle.toggled()
+            }
+            checked: switchRow.on
+            onToggled: switchRow.flipped(checked)
+        }
+    }
+
+    // A labelled one-line text field that writes its setting as it is typed.
+    component FieldRow: RowLayout {
+        id: fieldRow
+
+        property string label
+        property string placeholder
+        property string value
+        property int maximumLines: 1
+        signal edited(string text)
+
+        Layout.fillWidth: true
+
+        Text {
+            text: fieldRow.label
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontBody
+            color: Theme.textPrimary
+        }
+        TextArea {
+            id: field
+
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(contentHeight, fieldRow.maximumLines * metrics.lineSpacing)
+                                    + topPadding + bottomPadding
+            Accessible.name: fieldRow.label
+            placeholderText: fieldRow.placeholder
+            placeholderTextColor: Theme.textSecondary
+            wrapMode: fieldRow.maximumLines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
+            textFormat: TextEdit.PlainText
+            font.pixelSize: Theme.fontBody
+            color: Theme.textPrimary
+            text: fieldRow.value
+            onTextChanged: if (text !== fieldRow.value) fieldRow.edited(text)
+            Keys.onReturnPressed: (event) => { event.accepted = fieldRow.maximumLines === 1 }
+            Keys.onEnterPressed: (event) => { event.accepted = fieldRow.maximumLines === 1 }
+
+            FontMetrics {
+                id: metrics
+
+                font: field.font
+            }
+        }
+    }
+
+    // A borderless button showing only a symbol, with its help text.
+    component SymbolButton: ToolButton {
+        id: symbolButton
+
+        property string symbol
+        property string help
+
+        implicitWidth: Theme.assistantSettingsButtonFrame
+        Accessible.name: symbolButton.help
+        ToolTip.visible: hovered
+        ToolTip.text: symbolButton.help
+        background: Item {}
+        contentItem: SymbolIcon {
+            symbol: symbolButton.symbol
+            size: Theme.assistantSettingsButtonGlyph
+            color: Theme.textSecondary
+        }
+    }
+
+    implicitWidth: 560
+    implicitHeight: 720
+    color: Theme.windowBackground
+
+    Component.onCompleted: page.viewModel.pageShown()
+
+    ScrollView {
+        id: scroll
+
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: scroll.availableWidth - 2 * Theme.spacingXxxl
+            x: Theme.spacingXxxl
+            spacing: Theme.spacingXxxl
+
+            Item {
+                implicitHeight: Theme.spacingXs
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.topMargin: Theme.spacingXxs
+                    Layout.bottomMargin: Theme.spacingXxs
+                    spacing: Theme.spacingS
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("AI Assistant")
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.fontBody
+                        font.weight: Font.DemiBold
+                        color: Theme.textPrimary
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("Get live help during calls and interviews, or take notes on meetings. The assistant transcribes the conversation as it happens — Assist suggests what to say in its panel, and Meeting Notes writes up the summary, decisions and action items on the Meetings page in the Island. A plain conversation with the model is Chat, also in the Island.")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: Theme.fontCallout
+                        color: Theme.textSecondary
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("Open Assist with “Show AI Assistant” in the menu bar. Your meetings are on the Meetings page in the Island.")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: Theme.fontCaption
+                        color: Theme.textTertiary
+                    }
+                }
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                header: qsTr("Models")
+                footer: qsTr("Each mode picks its own model — the on-device one, or one of your models from Engine Models. A larger remote model gives noticeably better answers and handles longer conversations; screenshots need a remote model with vision. You can also switch models from the panel's toolbar.")
+
+                PickerRow {
+                    label: qsTr("Assist")
+                    choices: page.viewModel.engineNames
+                    chosen: page.viewModel.liveEngineIndex
+                    onPicked: index => page.viewModel.chooseEngine(0, index)
+                }
+                PickerRow {
+                    label: qsTr("Meeting Notes")
+                    choices: page.viewModel.engineNames
+                    chosen: page.viewModel.meetingEngineIndex
+                    onPicked: index => page.viewModel.chooseEngine(1, index)
+                }
+                PickerRow {
+                    label: qsTr("Chat in the Island")
+                    choices: page.viewModel.engineNames
+                    chosen: page.viewModel.chatEngineIndex
+                    onPicked: index => page.viewModel.chooseEngine(2, index)
+                }
+            }
+
+            EngineSetupHint {
+                Layout.fillWidth: true
+                visible: page.viewModel.showsEngineHint
+                symbol: page.viewModel.engineHintSymbol
+                message: page.viewModel.engineHintMessage
+                onOpenRequested: page.viewModel.openEngineModels()
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                header: qsTr("Session Templates")
+                footer: qsTr("A template describes the session to the assistant: the kind of conversation, who you are in it, and any extra context. Pick one in the assistant panel — its fields become part of the assistant's instructions. Sessions work without a template too.")
+
+                Repeater {
+                    model: page.viewModel.templates
+
+                    RowLayout {
+                        id: templateRow
+
+                        required property var modelData
+                        required property int index
+
+                        Layout.fillWidth: true
+                        Layout.topMargin: Theme.spacingXxs
+                        Layout.bottomMargin: Theme.spacingXxs
+                        spacing: Theme.spacingL
+
+                        SymbolIcon {
+                            Layout.preferredWidth: Theme.assistantSettingsTemplateSymbolFrame
+                            symbol: templateRow.modelData.symbol
+                            size: Theme.fontBody
+                            color: Theme.textSecondary
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: Theme.spacingXxs
+
+                            Text {
+                                Layout.fillWidth: true
+                                text: templateRow.modelData.name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                font.pixelSize: Theme.fontBody
+                                color: Theme.textPrimary
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: templateRow.modelData.subtitle
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                font.pixelSize: Theme.fontCaption
+                                color: Theme.textTertiary
+                            }
+                        }
+                        SymbolButton {
+                            symbol: "pencil"
+                            help: qsTr("Edit")
+                            onClicked: page.viewModel.editTemplate(templateRow.index)
+                        }
+                        SymbolButton {
+                            symbol: "trash"
+                            help: qsTr("Delete")
+                            onClicked: page.viewModel.deleteTemplate(templateRow.index)
+                        }
+                    }
+                }
+                ToolButton {
+                    id: addTemplate
+
+                    Accessible.name: qsTr("Add Template…")
+                    background: Item {}
+                    onClicked: page.viewModel.addTemplate()
+                    contentItem: RowLayout {
+                        spacing: Theme.spacingS
+
+                        SymbolIcon {
+                            symbol: "plus"
+                            size: Theme.fontBody
+                            color: Theme.link
+                        }
+                        Text {
+                            text: qsTr("Add Template…")
+                            textFormat: Text.PlainText
+                            font.pixelSize: Theme.fontBody
+                            color: Theme.link
+                        }
+                    }
+                }
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                header: qsTr("New Meetings Start From")
+                footer: qsTr("Everyone but you is captured on one channel, so the transcript can't tell voices apart. Naming the participants is what lets an action item say who owns it — the notes use a name only when the meeting actually names that person, and write “Unassigned” otherwise. Each meeting then keeps its own copy of this setup: change it for one meeting on its Setup tab, on the Meetings page in the Island, and every other meeting stays as it was recorded.")
+
+                PickerRow {
+                    label: qsTr("Meeting output")
+                    choices: page.viewModel.meetingOutputLabels
+                    symbols: page.viewModel.meetingOutputSymbols
+                    chosen: page.viewModel.meetingOutputIndex
+                    onPicked: index => page.viewModel.meetingOutputIndex = index
+                }
+                PickerRow {
+                    label: qsTr("Notes shape")
+                    choices: page.viewModel.notesFormatLabels
+                    symbols: page.viewModel.notesFormatSymbols
+                    chosen: page.viewModel.notesFormatIndex
+                    onPicked: index => page.viewModel.notesFormatIndex = index
+                }
+                FieldRow {
+                    label: qsTr("Recurring series")
+                    placeholder: qsTr("e.g. Daily standup")
+                    value: page.viewModel.seriesLabel
+                    onEdited: text => page.viewModel.seriesLabel = text
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacingXs
+
+                    RowLayout {
+                        spacing: Theme.assistantSettingsBadgeGap
+
+                        Text {
+                            text: qsTr("Who else is in the meeting")
+                            textFormat: Text.PlainText
+                            font.pixelSize: Theme.fontBody
+                            color: Theme.textPrimary
+                        }
+                        RowLayout {
+                            visible: page.viewModel.guestCount > 0
+                            spacing: Theme.spacingXxs
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: page.viewModel.guestBadgeName
+
+                            SymbolIcon {
+                                symbol: "person.2.fill"
+                                size: Theme.assistantSettingsBadgeSymbol
+                                color: Theme.textSecondary
+                                Accessible.ignored: true
+                            }
+                            Text {
+                                text: page.viewModel.guestCountText
+                                textFormat: Text.PlainText
+                                font.pixelSize: Theme.assistantSettingsBadgeFont
+                                font.weight: Font.DemiBold
+                                color: Theme.textSecondary
+                                Accessible.ignored: true
+                            }
+                        }
+                    }
+                    AttendeeChipsField {
+                        Layout.fillWidth: true
+                        names: page.viewModel.attendees
+                        prompt: qsTr("e.g. Maya (PM), Jonas (backend), Lea (design)")
+                        maxHeight: Theme.attendeeSettingsMaxHeight
+                    }
+                }
+                FieldRow {
+                    label: qsTr("Who you are")
+                    placeholder: qsTr("e.g. Product manager on the Payments team")
+                    maximumLines: 2
+                    value: page.viewModel.meetingRole
+                    onEdited: text => page.viewModel.meetingRole = text
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacingXs
+
+                    Text {
+                        text: qsTr("Background")
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.fontBody
+                        color: Theme.textPrimary
+                    }
+                    TextArea {
+                        id: background
+
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: Math.max(Theme.assistantSettingsBackgroundMinHeight,
+                                                         contentHeight + topPadding + bottomPadding)
+                        Accessible.name: qsTr("Background")
+                        wrapMode: TextEdit.Wrap
+                        textFormat: TextEdit.PlainText
+                        font.pixelSize: Theme.fontCallout
+                        color: Theme.textPrimary
+                        text: page.viewModel.meetingContext
+                        onTextChanged: if (text !== page.viewModel.meetingContext) page.viewModel.meetingContext = text
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("The project, the agenda, product or team names the transcriber tends to mangle.")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: Theme.fontCaption
+                        color: Theme.textSecondary
+                    }
+                }
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                header: qsTr("Audio Sources")
+                footer: qsTr("Your voice is captured from the microphone above. The other participants are captured from this computer's audio output — pick the device you actually hear the call on (e.g. your headphones), or leave System Default to follow the current output. All three settings apply the next time you start listening.")
+
+                PickerRow {
+                    label: qsTr("Your voice (microphone)")
+                    choices: page.viewModel.inputDeviceNames
+                    chosen: page.viewModel.inputDeviceIndex
+                    onPicked: index => page.viewModel.inputDeviceIndex = index
+                }
+                PickerRow {
+                    label: qsTr("Other people (system audio)")
+                    choices: page.viewModel.outputDeviceNames
+                    chosen: page.viewModel.outputDeviceIndex
+                    onPicked: index => page.viewModel.outputDeviceIndex = index
+                }
+                SwitchRow {
+                    label: qsTr("Cancel speaker echo")
+                    detail: qsTr("Pauses the microphone while the other side is coming out of your speakers, so they aren't transcribed a second time. Talking over them isn't picked up while it's active; with headphones you don't need it.")
+                    on: page.viewModel.echoCancellation
+                    onFlipped: on => page.viewModel.echoCancellation = on
+                }
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                header: qsTr("Language")
+                footer: qsTr("Each listening mode transcribes speech and writes its output in its own language, regardless of what's spoken — there's no auto-detection. Chat simply follows the language you type in.")
+
+                PickerRow {
+                    label: qsTr("Assist")
+                    choices: page.viewModel.languageLabels
+                    chosen: page.viewModel.assistLanguageIndex
+                    onPicked: index => page.viewModel.assistLanguageIndex = index
+                }
+                PickerRow {
+                    label: qsTr("Meeting Notes")
+                    choices: page.viewModel.languageLabels
+                    chosen: page.viewModel.meetingLanguageIndex
+                    onPicked: index => page.viewModel.meetingLanguageIndex = index
+                }
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                header: qsTr("Auto Mode")
+                footer: qsTr("Questions are detected from the transcript's punctuation. You can also toggle this from the panel with the Auto button. Every automatic answer runs the assistant engine, so this uses more battery or API credits.")
+
+                SwitchRow {
+                    label: qsTr("Answer questions automatically")
+                    detail: qsTr("When the other person asks a question, the assistant suggests an answer on its own — no need to press Answer.")
+                    on: page.viewModel.autoAnswer
+                    onFlipped: on => page.viewModel.autoAnswer = on
+                }
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                header: qsTr("Session History")
+
+                SwitchRow {
+                    label: qsTr("Save Assistant Sessions")
+                    detail: qsTr("Transcripts, answers, and captured screenshots are stored only on this computer, and are deleted with the session.")
+                    on: page.viewModel.historyEnabled
+                    onFlipped: on => page.viewModel.historyEnabled = on
+                }
+                PushButton {
+                    text: qsTr("Open History…")
+                    onClicked: page.viewModel.openHistory()
+                }
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                header: qsTr("Panel")
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacingXs
+
+                    Text {
+                        text: qsTr("Window opacity")
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.fontBody
+                        color: Theme.textPrimary
+                    }
+                    Slider {
+                        Layout.fillWidth: true
+                        Accessible.name: qsTr("Window opacity")
+                        from: page.viewModel.panelOpacityMinimum
+                        to: page.viewModel.panelOpacityMaximum
+                        value: page.viewModel.panelOpacity
+                        onMoved: page.viewModel.panelOpacity = value
+                    }
+                }
+            }
+
+            Item {
+                implicitHeight: Theme.spacingXs
+            }
+        }
+    }
+}
