@@ -52,6 +52,8 @@ Rectangle {
                 required property int index
 
                 width: picker.width
+                Accessible.name: choiceRow.modelData
+                Accessible.onPressAction: choiceRow.clicked()
                 highlighted: picker.highlightedIndex === choiceRow.index
                 contentItem: RowLayout {
                     spacing: Theme.spacingS
@@ -339,6 +341,7 @@ Rectangle {
                     id: addTemplate
 
                     Accessible.name: qsTr("Add Template…")
+                    Accessible.onPressAction: addTemplate.clicked()
                     background: Item {}
                     onClicked: page.viewModel.addTemplate()
                     contentItem: RowLayout {
