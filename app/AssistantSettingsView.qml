@@ -235,7 +235,7 @@ Rectangle {
                     }
                     Text {
                         Layout.fillWidth: true
-                        text: qsTr("Open Assist with “Show AI Assistant” in the menu bar. Your meetings are on the Meetings page in the Island.")
+                        text: qsTr("Open Assist with “Show AI Assistant” in the tray icon's menu. Your meetings are on the Meetings page in the Island.")
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         font.pixelSize: Theme.fontCaption
