@@ -8,9 +8,11 @@
 #include <functional>
 #include <memory>
 
+#include "capture/markup/markup_export.h"
 #include "capture/markup/markup_session.h"
 #include "capture/markup/qt/markup_painter_qt.h"
 #include "capture/views/markup_canvas_model.h"
+#include "capture/views/markup_editor_model.h"
 #include "core/logger.h"
 #include "platform/defaults_store.h"
 #include "platform/platform_ports.h"
@@ -66,6 +68,17 @@ public:
     MarkupSession session;
 };
 
+// An editor's session and export, owned by its view model like the canvas's.
+class MarkupEditorPreview : public MarkupCanvasPreview {
+public:
+    explicit MarkupEditorPreview(const platform::PlatformPorts& ports)
+        : MarkupCanvasPreview(ports),
+          exporter({ports.pasteboard, ports.fileChooser, ports.pictureCodec,
+                    [] { return ScreenshotPreferences{}; }}) {}
+
+    MarkupExport exporter;
+};
+
 MarkupItem previewItem(MarkupKind kind, MarkupColor color, MarkupWeight weight) {
     return {.id = Uuid::random(), .kind = std::move(kind), .style = {color, weight}};
 }
@@ -118,6 +131,42 @@ void clickAt(MarkupCanvasController& canvas, Point image) {
     canvas.pointerUp({view});
 }
 
+void addMarkupEditorView(ViewRegistry& registry, std::string name,
+                         std::function<void(MarkupEditorModel&)> arrange) {
+    auto added = registry.add(
+        {std::move(name), QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Capture/MarkupEditor.qml")),
+         [arrange](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             auto preview = std::make_unique<MarkupEditorPreview>(ports);
+             addPreviewItems(preview->session);
+             auto viewModel = std::make_unique<MarkupEditorModel>(
+                 preview->session, preview->exporter, [] {}, [] {});
+             // The canvas's room in a 1000 x 720 editor: less the two bars and their dividers.
+             viewModel->canvas()->controller().setViewSize({1000, 720 - 2 * 46 - 2});
+             arrange(*viewModel);
+             preview.release()->setParent(viewModel.get());
+             return viewModel;
+         },
+         QSize(1000, 720)});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
+// The editor with each tool chosen; the select tool with a box selected.
+void addMarkupEditorToolViews(ViewRegistry& registry) {
+    for (const MarkupTool tool : kAllMarkupTools) {
+        if (tool == MarkupTool::crop)
+            continue;
+        std::string name(rawValue(tool));
+        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+        addMarkupEditorView(registry, "MarkupEditor" + name, [tool](MarkupEditorModel& model) {
+            MarkupSession& session = model.canvas()->session();
+            session.setTool(tool);
+            if (tool == MarkupTool::select)
+                clickAt(model.canvas()->controller(), {660, 810});
+        });
+    }
+}
+
 }  // namespace
 
 void registerMarkupCanvasViews(ViewRegistry& registry) {
@@ -138,6 +187,22 @@ void registerMarkupCanvasViews(ViewRegistry& registry) {
         const Point view = model.controller().viewPoint({1040, 380});
         model.controller().pointerDown({view, 2});
         model.controller().pointerUp({view});
+    });
+
+    addMarkupEditorToolViews(registry);
+    addMarkupEditorView(registry, "MarkupEditorCropping", [](MarkupEditorModel& model) {
+        model.canvas()->session().setTool(MarkupTool::crop);
+        model.canvas()->session().setCropDraft(Rect{330, 80, 900, 760});
+    });
+    addMarkupEditorView(registry, "MarkupEditorTextEditing", [](MarkupEditorModel& model) {
+        MarkupSession& session = model.canvas()->session();
+        session.add({.id = Uuid::random(),
+                     .kind = MarkupText{{1000, 360}, "Ask Finance"},
+                     .style = {MarkupColor::white, MarkupWeight::regular}});
+        session.setTool(MarkupTool::select);
+        const Point view = model.canvas()->controller().viewPoint({1040, 380});
+        model.canvas()->controller().pointerDown({view, 2});
+        model.canvas()->controller().pointerUp({view});
     });
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
-// The markup canvas in the view registry, over a picture drawn here.
+// The markup canvas and editor in the view registry, over a picture drawn here.
 
 #include "app/view_registry.h"
 
 namespace korvane::app {
 
 // Adds "MarkupCanvas" (shapes of every kind with a box selected), "MarkupCanvasCropping" (the crop
-// tool's overlay) and "MarkupCanvasTextEditing" (a text typed in place).
+// tool's overlay) and "MarkupCanvasTextEditing" (a text typed in place); the whole editor with
+// each tool chosen ("MarkupEditorSelect" ... "MarkupEditorRedact"), "MarkupEditorCropping" (with
+// the crop hint) and "MarkupEditorTextEditing".
 void registerMarkupCanvasViews(ViewRegistry& registry);
 
 }  // namespace korvane::app

@@ -49,6 +49,24 @@ QtObject {
     readonly property color translationAccent: "#af52de"
     // The markup canvas's in-place text field: black at 0.35 over the picture.
     readonly property color markupTextFieldFill: Qt.rgba(0, 0, 0, 0.35)
+    // The markup editor: its two bars' height, the tool and weight buttons' frames, a colour
+    // swatch with its faint ring, padding and spacing, the dividers between the rows, Done's least width,
+    // the colour row while colours mean nothing, the chosen weight's tile and the crop hint.
+    readonly property int markupBarHeight: 46
+    readonly property int markupToolWidth: 30
+    readonly property int markupToolHeight: 28
+    readonly property int markupToolSymbol: 14
+    readonly property int markupWeightSide: 28
+    readonly property int markupWeightBarWidth: 16
+    readonly property int markupSwatchSide: 16
+    readonly property int markupSwatchPadding: 3
+    readonly property int markupColorSpacing: 5
+    readonly property int markupBarDividerHeight: 24
+    readonly property int markupDoneMinimumWidth: 56
+    readonly property real markupDimmedOpacity: 0.35
+    readonly property color markupSwatchEdge: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.25)
+    readonly property color markupWeightSelectedFill: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.15)
+    readonly property color markupCropHintFill: Qt.rgba(0, 0, 0, 0.7)
     // A floating card's drop shadow.
     readonly property color cardShadow: Qt.rgba(0, 0, 0, 0.28)
     // A prominent button: its fill and its fill while pressed.

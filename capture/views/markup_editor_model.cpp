@@ -1,0 +1,169 @@
+#include "capture/views/markup_editor_model.h"
+
+#include <QColor>
+#include <QVariantMap>
+#include <cctype>
+#include <utility>
+
+#include "capture/markup/markup_export.h"
+#include "capture/markup/markup_session.h"
+#include "capture/views/markup_canvas_model.h"
+
+namespace korvane {
+
+namespace markup_editor_model {
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// "Select (V)": the title and the tool's key upper-cased.
+QString toolHelp(MarkupTool tool) {
+    std::string key(shortcutKey(tool));
+    for (char& c : key)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text(title(tool)) + QStringLiteral(" (") + text(key) + QStringLiteral(")");
+}
+
+}  // namespace markup_editor_model
+
+MarkupEditorModel::MarkupEditorModel(MarkupSession& session, MarkupExport& exporter,
+                                     std::function<void()> done, std::function<void()> closeWindow,
+                                     QObject* parent)
+    : QObject(parent),
+      session_(session),
+      export_(exporter),
+      done_(std::move(done)),
+      canvas_(new MarkupCanvasModel(session, done_, std::move(closeWindow), this)) {
+    sessionChanges_ = session_.changes().subscribe([this](std::uint64_t) { emit changed(); });
+    copiedTimer_.setSingleShot(true);
+    copiedTimer_.setTimerType(Qt::PreciseTimer);
+    copiedTimer_.setInterval(kCopiedMilliseconds);
+    connect(&copiedTimer_, &QTimer::timeout, this, [this] { setCopied(false); });
+}
+
+MarkupEditorModel::~MarkupEditorModel() = default;
+
+QVariantList MarkupEditorModel::tools() const {
+    QVariantList list;
+    for (const MarkupTool tool : kAllMarkupTools)
+        list.append(QVariantMap{{"title", markup_editor_model::text(title(tool))},
+                                {"symbol", markup_editor_model::text(std::string(symbol(tool)))},
+                                {"help", markup_editor_model::toolHelp(tool)},
+                                {"selected", tool == session_.tool()}});
+    return list;
+}
+
+QVariantList MarkupEditorModel::colors() const {
+    QVariantList list;
+    for (const MarkupColor color : kAllMarkupColors) {
+        const MarkupRgb rgb = components(color);
+        list.append(QVariantMap{
+            {"title", markup_editor_model::text(title(color))},
+            {"color", QColor::fromRgbF(static_cast<float>(rgb.red), static_cast<float>(rgb.green),
+                                       static_cast<float>(rgb.blue))},
+            {"selected", color == session_.style().color}});
+    }
+    return list;
+}
+
+QVariantList MarkupEditorModel::weights() const {
+    QVariantList list;
+    int position = 0;
+    for (const MarkupWeight weight : kAllMarkupWeights) {
+        // Thin 2, regular 3.5, bold 5 points high.
+        list.append(QVariantMap{{"title", markup_editor_model::text(title(weight))},
+                                {"barHeight", (position + 1) * 1.5 + 0.5},
+                                {"selected", weight == session_.style().weight}});
+        ++position;
+    }
+    return list;
+}
+
+bool MarkupEditorModel::colorsDimmed() const {
+    const MarkupTool tool = session_.tool();
+    const bool colourless =
+        tool == MarkupTool::select || tool == MarkupTool::redact || tool == MarkupTool::crop;
+    return colourless && !session_.selection();
+}
+
+bool MarkupEditorModel::cropHintShown() const {
+    return session_.tool() == MarkupTool::crop;
+}
+bool MarkupEditorModel::canUndo() const {
+    return !session_.history().past.empty();
+}
+bool MarkupEditorModel::canRedo() const {
+    return !session_.history().future.empty();
+}
+bool MarkupEditorModel::shareAvailable() const {
+    return MarkupExport::canShare();
+}
+
+void MarkupEditorModel::selectTool(int index) {
+    if (index >= 0 && index < static_cast<int>(kAllMarkupTools.size()))
+        session_.setTool(kAllMarkupTools[static_cast<std::size_t>(index)]);
+}
+
+void MarkupEditorModel::selectColor(int index) {
+    if (index < 0 || index >= static_cast<int>(kAllMarkupColors.size()))
+        return;
+    MarkupStyle style = session_.style();
+    style.color = kAllMarkupColors[static_cast<std::size_t>(index)];
+    session_.setStyle(style);
+}
+
+void MarkupEditorModel::selectWeight(int index) {
+    if (index < 0 || index >= static_cast<int>(kAllMarkupWeights.size()))
+        return;
+    MarkupStyle style = session_.style();
+    style.weight = kAllMarkupWeights[static_cast<std::size_t>(index)];
+    session_.setStyle(style);
+}
+
+void MarkupEditorModel::undo() {
+    session_.changeHistory(MarkupHistoryStep::undo);
+}
+void MarkupEditorModel::redo() {
+    session_.changeHistory(MarkupHistoryStep::redo);
+}
+
+void MarkupEditorModel::copy() {
+    export_.copy(session_);
+    setCopied(true);
+    copiedTimer_.start();
+}
+
+void MarkupEditorModel::saveAs() {
+    setSaveError({});
+    export_.saveAs(session_, [this](MarkupSaveFailure failure) {
+        setSaveError(tr("Couldn't save “%1”: %2")
+                         .arg(QString::fromStdString(failure.destination.filename().string()),
+                              QString::fromStdString(failure.reason)));
+    });
+}
+
+void MarkupEditorModel::finish() {
+    if (done_)
+        done_();
+}
+
+void MarkupEditorModel::dismissSaveError() {
+    setSaveError({});
+}
+
+void MarkupEditorModel::setCopied(bool copied) {
+    if (copied_ == copied)
+        return;
+    copied_ = copied;
+    emit copiedChanged();
+}
+
+void MarkupEditorModel::setSaveError(QString text) {
+    if (saveError_ == text)
+        return;
+    saveError_ = std::move(text);
+    emit saveErrorChanged();
+}
+
+}  // namespace korvane
