@@ -74,38 +74,6 @@ bool setupUsesRemote(const AppSettings& settings, const std::vector<AssistantMod
     });
 }
 
-std::string_view symbolOf(AssistantMeetingOutput output) {
-    switch (output) {
-        case AssistantMeetingOutput::minutes:
-            return "doc.text";
-        case AssistantMeetingOutput::transcript:
-            return "text.quote";
-        case AssistantMeetingOutput::chapters:
-            return "list.bullet.indent";
-        case AssistantMeetingOutput::notes:
-            break;
-    }
-    return "list.clipboard";
-}
-
-std::string_view symbolOf(AssistantNotesFormat format) {
-    switch (format) {
-        case AssistantNotesFormat::meeting:
-            return "person.3";
-        case AssistantNotesFormat::lecture:
-            return "graduationcap";
-        case AssistantNotesFormat::oneOnOne:
-            return "person.2";
-        case AssistantNotesFormat::interview:
-            return "briefcase";
-        case AssistantNotesFormat::salesCall:
-            return "chart.line.uptrend.xyaxis";
-        case AssistantNotesFormat::automatic:
-            break;
-    }
-    return "wand.and.stars";
-}
-
 std::string templateSubtitle(const AssistantTemplate& assistantTemplate) {
     std::string title = assistantScenarioTitle(assistantTemplate.scenario);
     const std::string role = trimmed(assistantTemplate.role, CharacterClass::WhiteSpace);

@@ -58,10 +58,6 @@ std::vector<AssistantMode> modesNeedingSetup(const AppSettings& settings,
 // Whether any of `modes` names a remote engine, so the hint takes the remote wording.
 bool setupUsesRemote(const AppSettings& settings, const std::vector<AssistantMode>& modes);
 
-// The symbols shown with the meeting output and notes format choices.
-std::string_view symbolOf(AssistantMeetingOutput output);
-std::string_view symbolOf(AssistantNotesFormat format);
-
 // The scenario's title, then " · " and the role trimmed, when the trimmed role is not empty.
 std::string templateSubtitle(const AssistantTemplate& assistantTemplate);
 

@@ -8,6 +8,7 @@
 #include "core/localized.h"
 #include "core/number_text.h"
 #include "dictation/capture/audio_recorder.h"
+#include "island/meetings/island_meeting_session_write_ups.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/assistant_meeting_output.h"
@@ -243,7 +244,7 @@ QStringList AssistantSettingsViewModel::meetingOutputLabels() const {
 QStringList AssistantSettingsViewModel::meetingOutputSymbols() const {
     QStringList symbols;
     for (AssistantMeetingOutput output : allAssistantMeetingOutputs)
-        symbols.append(ui::qtString(std::string(assistant_settings::symbolOf(output))));
+        symbols.append(ui::qtString(std::string(writeUpSymbol(output))));
     return symbols;
 }
 
@@ -268,7 +269,7 @@ QStringList AssistantSettingsViewModel::notesFormatLabels() const {
 QStringList AssistantSettingsViewModel::notesFormatSymbols() const {
     QStringList symbols;
     for (AssistantNotesFormat format : allAssistantNotesFormats)
-        symbols.append(ui::qtString(std::string(assistant_settings::symbolOf(format))));
+        symbols.append(ui::qtString(std::string(notesShapeSymbol(format))));
     return symbols;
 }
 
