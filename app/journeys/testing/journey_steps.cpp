@@ -416,10 +416,6 @@ bool Journey::toggleMeetingNotesFromTheIslandMenu(bool running) {
         return false;
     }
     const int left = island->frame.x;
-    // The Chat page shows in a window of its own over the island; the island takes clicks once
-    // its opening has settled.
-    pause(500ms);
-    input().clickAt(left + kChatTabX, kBandY);
     const auto overIsland = [&](int width) {
         for (const ShownWindow& window : programWindows())
             if (window.id != island->id && window.overrideRedirect && window.frame.x >= left &&
@@ -430,6 +426,15 @@ bool Journey::toggleMeetingNotesFromTheIslandMenu(bool running) {
                 return std::optional<ShownWindow>(window);
         return std::optional<ShownWindow>();
     };
+    // The Chat page shows in a window of its own over the island. The island takes clicks once
+    // its opening has settled; on a busy machine a click during the opening can be lost, so the
+    // tab is clicked again (harmless once it is on) until the page shows.
+    for (int attempt = 0; attempt < 3 && !overIsland(0); ++attempt) {
+        pause(500ms);
+        input().clickAt(left + kChatTabX, kBandY);
+        for (auto waited = 0ms; waited < 3s && !overIsland(0); waited += 100ms)
+            pause(100ms);
+    }
     if (!waitFor([&] { return overIsland(0).has_value(); }, kStepWithin,
                  "the Chat page opens over the island"))
         return false;
