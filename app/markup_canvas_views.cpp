@@ -10,7 +10,7 @@
 
 #include "capture/markup/markup_export.h"
 #include "capture/markup/markup_session.h"
-#include "capture/markup/qt/markup_painter_qt.h"
+#include "capture/views/markup_painter_qt.h"
 #include "capture/views/markup_canvas_model.h"
 #include "capture/views/markup_editor_model.h"
 #include "core/logger.h"

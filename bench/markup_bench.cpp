@@ -13,7 +13,7 @@
 #include "capture/markup/markup_document.h"
 #include "capture/markup/markup_drawing.h"
 #include "capture/markup/markup_flattening.h"
-#include "capture/markup/qt/markup_painter_qt.h"
+#include "capture/views/markup_painter_qt.h"
 #include "capture/markup/testing/markup_samples.h"
 
 namespace korvane {

@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "capture/markup/markup_session.h"
-#include "capture/markup/qt/markup_painter_qt.h"
+#include "capture/views/markup_painter_qt.h"
 #include "capture/markup/testing/markup_samples.h"
 #include "capture/views/markup_canvas_item.h"
 #include "capture/views/markup_canvas_model.h"

@@ -5,7 +5,7 @@
 // paths of lines, quadratic curves, rounded rectangles and ovals, stroked with round caps and
 // joins or filled by the non-zero rule; a drop shadow; bold text with an outline; a pixelated copy
 // of part of the picture; and the picture itself. The program's painter is Qt's
-// (capture/markup/qt/markup_painter_qt.h). A painter is used on one thread at a time.
+// (capture/views/markup_painter_qt.h). A painter is used on one thread at a time.
 
 #include <memory>
 #include <optional>

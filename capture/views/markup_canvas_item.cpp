@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "capture/markup/markup_drawing.h"
-#include "capture/markup/qt/markup_painter_qt.h"
+#include "capture/views/markup_painter_qt.h"
 
 namespace korvane {
 

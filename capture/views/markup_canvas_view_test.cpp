@@ -10,7 +10,7 @@
 #include <QQuickWindow>
 #include <vector>
 
-#include "capture/markup/qt/markup_painter_qt.h"
+#include "capture/views/markup_painter_qt.h"
 #include "capture/views/markup_canvas_item.h"
 #include "capture/views/markup_canvas_model.h"
 #include "platform/sim/defaults_store_sim.h"

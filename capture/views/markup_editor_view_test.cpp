@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "capture/markup/markup_export.h"
-#include "capture/markup/qt/markup_painter_qt.h"
+#include "capture/views/markup_painter_qt.h"
 #include "capture/views/markup_canvas_model.h"
 #include "capture/views/markup_editor_model.h"
 #include "core/testing/temp_folder.h"

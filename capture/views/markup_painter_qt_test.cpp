@@ -2,15 +2,13 @@
 // the right pixel, pixelates in solid blocks, draws a pen dot, a soft shadow towards the top and
 // steps' digits in the contrasting grey.
 
-#include "capture/markup/qt/markup_painter_qt.h"
+#include "capture/views/markup_painter_qt.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <array>
-#include <cstdlib>
 #include <set>
 
 #include "capture/markup/markup_drawing.h"
@@ -20,23 +18,13 @@
 #include "capture/markup/testing/markup_samples.h"
 #include "platform/linux/picture_codec_qt.h"
 #include "platform/sim/defaults_store_sim.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane {
 namespace {
 
 using testing::gradientPicture;
 using testing::markupItem;
-
-// Fonts need an application; the offscreen platform needs no display.
-void ensureGuiApplication() {
-    if (QCoreApplication::instance())
-        return;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "capture_tests";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
 
 using MarkupTestPixel = std::array<int, 4>;  // blue, green, red, alpha as stored
 
@@ -57,7 +45,7 @@ platform::PremultipliedPixels plainPicture(int width, int height, MarkupTestPixe
 
 class MarkupPainterQtTest : public ::testing::Test {
 protected:
-    void SetUp() override { ensureGuiApplication(); }
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
     MarkupRendererQt renderer;
 };
 

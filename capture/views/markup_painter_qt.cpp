@@ -1,4 +1,4 @@
-#include "capture/markup/qt/markup_painter_qt.h"
+#include "capture/views/markup_painter_qt.h"
 
 #include <QFont>
 #include <QFontMetricsF>
