@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/manual_scheduler.h"
+#include "core/testing/run_queue_until.h"
 #include "platform/sim/movie_writer_sim.h"
 #include "platform/sim/screen_frames_sim.h"
 #include "platform/sim/screens_sim.h"
@@ -31,14 +32,7 @@ struct ScreenRecorderSimRig {
     // Runs the main queue until `done` holds (real time: the recorder's threads run on their own).
     template <class Predicate>
     bool runUntil(Predicate done, std::chrono::milliseconds limit = 5000ms) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            main.runPending();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(2ms);
-        }
-        return false;
+        return korvane::testing::runQueueUntil(main, done, limit);
     }
 
     std::optional<EngineResult> call(std::function<void(ScreenRecordingEngine::Done)> operation) {

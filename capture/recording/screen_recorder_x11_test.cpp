@@ -16,6 +16,7 @@ extern "C" {
 
 #include "capture/recording/screen_recorder.h"
 #include "core/manual_scheduler.h"
+#include "core/testing/run_queue_until.h"
 #include "platform/linux/movie_writer_ffmpeg.h"
 #include "platform/linux/screen_frames_x11.h"
 #include "platform/sim/screens_sim.h"
@@ -142,16 +143,10 @@ struct ScreenRecorderX11Rig {
         screens.setScreens({{{0, 0, 640, 480}, {0, 0, 640, 480}}});
     }
 
+    // Runs the main queue until `done` holds (real time: the recorder's threads run on their own).
     template <class Predicate>
     bool runUntil(Predicate done, std::chrono::milliseconds limit = 10000ms) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            main.runPending();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(2ms);
-        }
-        return false;
+        return korvane::testing::runQueueUntil(main, done, limit);
     }
 
     // Records `target` for `length` into "1.<extension>" and stops.
