@@ -2,6 +2,9 @@
 // names the component which carries it out.
 
 #include "island/island_components.h"
+
+#include "capture/recording/screen_recording_service.h"
+#include "capture/screenshots/screenshot_service.h"
 #include "island/island_services.h"
 #include "platform/island_panel_window.h"
 #include "tools/battery_service.h"
@@ -121,6 +124,14 @@ void IslandComponents::stopRinging() {
 
 void IslandComponents::endCapturePreviews() {
     linger.cancel();
+    // A fold dismisses what the captures left on show, so the next hover opens the island rather
+    // than an old result's peek; each service publishes only when it had a preview.
+    if (services_.screenshot.preview.get())
+        services_.screenshot.dismissPreview();
+    if (services_.recorder.preview.get())
+        services_.recorder.dismissPreview();
+    if (services_.colorPicker.preview.get())
+        services_.colorPicker.clearPreview();
 }
 
 void IslandComponents::settleFreePosition() {

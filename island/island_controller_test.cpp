@@ -241,5 +241,23 @@ TEST_F(IslandControllerTest, EntryPointsThatNeedARunningIslandWaitForIt) {
     EXPECT_EQ(controller->model().tab.get(), IslandTab::home);
 }
 
+TEST_F(IslandControllerTest, AFoldDismissesWhatTheCapturesLeftOnShow) {
+    // Left on show, a capture's result would be the peek every later hover of a strip opens,
+    // and the island could not be opened until it went.
+    auto controller = makeController();
+    controller->setUp();
+    controller->openIsland();
+    harness.mainQueue.runPending();
+    screenshot.preview.set(ScreenshotPreview{ScreenshotPreview::Text{"42"}});
+    recorder.preview.set(ScreenRecordingPreview{ScreenRecordingPreview::Gif{"/tmp/a.gif"}});
+    colorPicker.preview.set(PickedColor{});
+
+    controller->fold(false);
+    harness.mainQueue.runPending();
+    EXPECT_FALSE(screenshot.preview.get().has_value());
+    EXPECT_FALSE(recorder.preview.get().has_value());
+    EXPECT_FALSE(colorPicker.preview.get().has_value());
+}
+
 }  // namespace
 }  // namespace korvane
