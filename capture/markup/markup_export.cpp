@@ -48,13 +48,13 @@ MarkupExport::~MarkupExport() {
     *alive_ = false;
 }
 
-bool MarkupExport::copy(MarkupSession& session) {
+Result<void, MarkupRenderFailure> MarkupExport::copy(MarkupSession& session) {
     Result<std::string, MarkupRenderFailure> data = session.renderedData();
     if (!data)
-        return false;
+        return fail(data.error());
     environment_.pasteboard.write({{std::string(platform::Pasteboard::kPngType), std::move(*data)},
                                    {kPasteboardSourceType, kPasteboardSource}});
-    return true;
+    return {};
 }
 
 bool MarkupExport::saveAs(MarkupSession& session, std::function<void(MarkupSaveFailure)> failed) {

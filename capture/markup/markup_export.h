@@ -12,11 +12,13 @@
 #include <memory>
 #include <string>
 
+#include "core/result.h"
 #include "settings/screenshot_preferences.h"
 
 namespace korvane {
 
 class MarkupSession;
+enum class MarkupRenderFailure;
 
 namespace platform {
 class FileChooser;
@@ -51,8 +53,8 @@ public:
     MarkupExport& operator=(const MarkupExport&) = delete;
 
     // Replaces the clipboard with one entry: the rendered PNG and the program's source type.
-    // False, the clipboard untouched, when the session gives no picture.
-    bool copy(MarkupSession& session);
+    // When the session gives no picture, why, and the clipboard untouched.
+    Result<void, MarkupRenderFailure> copy(MarkupSession& session);
 
     // Renders the picture now and asks where to save it: the settings' format and folder, a
     // screenshot file name of the record's date. On a chosen path the picture is written there

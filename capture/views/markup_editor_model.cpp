@@ -35,7 +35,15 @@ MarkupEditorModel::MarkupEditorModel(MarkupSession& session, MarkupExport& expor
       export_(exporter),
       done_(std::move(done)),
       canvas_(new MarkupCanvasModel(session, done_, std::move(closeWindow), this)) {
-    sessionChanges_ = session_.changes().subscribe([this](std::uint64_t) { emit changed(); });
+    shown_ = shownNow();
+    // The session changes on every step of a drag, which changes nothing the bars show.
+    sessionChanges_ = session_.changes().subscribe([this](std::uint64_t) {
+        const Shown now = shownNow();
+        if (now == shown_)
+            return;
+        shown_ = now;
+        emit changed();
+    });
     copiedTimer_.setSingleShot(true);
     copiedTimer_.setTimerType(Qt::PreciseTimer);
     copiedTimer_.setInterval(kCopiedMilliseconds);
@@ -43,6 +51,14 @@ MarkupEditorModel::MarkupEditorModel(MarkupSession& session, MarkupExport& expor
 }
 
 MarkupEditorModel::~MarkupEditorModel() = default;
+
+MarkupEditorModel::Shown MarkupEditorModel::shownNow() const {
+    return {.tool = session_.tool(),
+            .style = session_.style(),
+            .selected = session_.selection().has_value(),
+            .canUndo = canUndo(),
+            .canRedo = canRedo()};
+}
 
 QVariantList MarkupEditorModel::tools() const {
     QVariantList list;
@@ -129,17 +145,26 @@ void MarkupEditorModel::redo() {
 }
 
 void MarkupEditorModel::copy() {
-    export_.copy(session_);
+    const Result<void, MarkupRenderFailure> copiedNow = export_.copy(session_);
+    if (!copiedNow) {
+        // Nothing reached the clipboard: say why rather than "Copied".
+        copiedTimer_.stop();
+        setCopied(false);
+        setExportError(tr("Couldn't copy the picture: %1")
+                           .arg(QString::fromStdString(failureText(copiedNow.error()))));
+        return;
+    }
+    setExportError({});
     setCopied(true);
     copiedTimer_.start();
 }
 
 void MarkupEditorModel::saveAs() {
-    setSaveError({});
+    setExportError({});
     export_.saveAs(session_, [this](MarkupSaveFailure failure) {
-        setSaveError(tr("Couldn't save “%1”: %2")
-                         .arg(QString::fromStdString(failure.destination.filename().string()),
-                              QString::fromStdString(failure.reason)));
+        setExportError(tr("Couldn't save “%1”: %2")
+                           .arg(QString::fromStdString(failure.destination.filename().string()),
+                                QString::fromStdString(failure.reason)));
     });
 }
 
@@ -148,8 +173,8 @@ void MarkupEditorModel::finish() {
         done_();
 }
 
-void MarkupEditorModel::dismissSaveError() {
-    setSaveError({});
+void MarkupEditorModel::dismissExportError() {
+    setExportError({});
 }
 
 void MarkupEditorModel::setCopied(bool copied) {
@@ -159,11 +184,11 @@ void MarkupEditorModel::setCopied(bool copied) {
     emit copiedChanged();
 }
 
-void MarkupEditorModel::setSaveError(QString text) {
-    if (saveError_ == text)
+void MarkupEditorModel::setExportError(QString text) {
+    if (exportError_ == text)
         return;
-    saveError_ = std::move(text);
-    emit saveErrorChanged();
+    exportError_ = std::move(text);
+    emit exportErrorChanged();
 }
 
 }  // namespace korvane
