@@ -32,10 +32,8 @@ MarkupStyle MarkupSession::savedStyle(const platform::DefaultsReader& defaults) 
     MarkupStyle style;
     const std::optional<std::string> color = defaults.textFor(kColorKey);
     style.color = color ? markupColorFromRaw(*color).value_or(MarkupColor::red) : MarkupColor::red;
-    const std::int64_t weight = defaults.integerFor(kWeightKey).value_or(0);
-    style.weight = weight == 1   ? MarkupWeight::thin
-                   : weight == 3 ? MarkupWeight::bold
-                                 : MarkupWeight::regular;
+    style.weight = markupWeightFromRaw(defaults.integerFor(kWeightKey).value_or(0))
+                       .value_or(MarkupWeight::regular);
     return style;
 }
 
@@ -134,7 +132,7 @@ MarkupCropOutcome MarkupSession::applyCrop() {
     if (!cropDraft_)
         return MarkupCropOutcome::noDraft;
     const Rect draft = *std::exchange(cropDraft_, std::nullopt);
-    const std::optional<MarkupPixelArea> area = wholePixelArea(draft, image_.size);
+    const std::optional<platform::PictureCrop> area = wholePixelArea(draft, image_.size);
     if (!area) {
         // Nothing of the draft is on the picture: the crop the user had stays.
         announce();
