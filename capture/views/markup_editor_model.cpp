@@ -1,6 +1,7 @@
 #include "capture/views/markup_editor_model.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QVariantMap>
 #include <cctype>
 #include <utility>
@@ -145,7 +146,14 @@ void MarkupEditorModel::redo() {
 }
 
 void MarkupEditorModel::copy() {
-    const Result<void, MarkupRenderFailure> copiedNow = export_.copy(session_);
+    // The answer comes later, when the picture is rendered; none once this editor is gone.
+    export_.copy(session_, [self = QPointer(this)](Result<void, MarkupRenderFailure> copiedNow) {
+        if (self)
+            self->copyFinished(copiedNow);
+    });
+}
+
+void MarkupEditorModel::copyFinished(const Result<void, MarkupRenderFailure>& copiedNow) {
     if (!copiedNow) {
         // Nothing reached the clipboard: say why rather than "Copied".
         copiedTimer_.stop();
@@ -161,10 +169,13 @@ void MarkupEditorModel::copy() {
 
 void MarkupEditorModel::saveAs() {
     setExportError({});
-    export_.saveAs(session_, [this](MarkupSaveFailure failure) {
-        setExportError(tr("Couldn't save “%1”: %2")
-                           .arg(QString::fromStdString(failure.destination.filename().string()),
-                                QString::fromStdString(failure.reason)));
+    export_.saveAs(session_, [self = QPointer(this)](MarkupSaveFailure failure) {
+        if (!self)
+            return;
+        self->setExportError(
+            tr("Couldn't save “%1”: %2")
+                .arg(QString::fromStdString(failure.destination.filename().string()),
+                     QString::fromStdString(failure.reason)));
     });
 }
 

@@ -16,12 +16,14 @@
 
 #include "capture/markup/markup_style.h"
 #include "core/observable.h"
+#include "core/result.h"
 
 namespace korvane {
 
 class MarkupCanvasModel;
 class MarkupExport;
 class MarkupSession;
+enum class MarkupRenderFailure;
 
 class MarkupEditorModel : public QObject {
     Q_OBJECT
@@ -92,6 +94,7 @@ private:
     };
     Shown shownNow() const;
 
+    void copyFinished(const Result<void, MarkupRenderFailure>& copied);
     void setCopied(bool copied);
     void setExportError(QString text);
 

@@ -16,6 +16,8 @@
 #include "capture/views/markup_canvas_model.h"
 #include "capture/views/markup_editor_model.h"
 #include "capture/views/markup_painter_qt.h"
+#include "core/manual_scheduler.h"
+#include "core/testing/run_queue_until.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/file_chooser_sim.h"
@@ -256,6 +258,44 @@ TEST_F(MarkupEditorViewTest, ACopyThatFailsSaysWhyInsteadOfCopied) {
     EXPECT_EQ(copy->property("text").toString(), "Copied");
     EXPECT_FALSE(banner->isVisible());
     EXPECT_EQ(pasteboard.png(), *session->renderedData());
+}
+
+// With the rendering on the export's queue the editor hears of a Copy or a failed Save As later,
+// on the main queue, and an editor closed meanwhile hears nothing.
+TEST_F(MarkupEditorViewTest, AnEditorHearsOfItsExportLaterAndNotAtAllOnceGone) {
+    ManualScheduler main;
+    MarkupExport queued{{pasteboard, chooser, codec,
+                         [this] {
+                             ScreenshotPreferences preferences;
+                             preferences.folder = folder.path();
+                             return preferences;
+                         },
+                         &main}};
+    const auto settle = [&](auto condition) {
+        return korvane::testing::runQueueUntil(main, condition, std::chrono::seconds(10));
+    };
+    auto model = std::make_unique<MarkupEditorModel>(
+        *session, queued, [] {}, [] {});
+    model->copy();
+    EXPECT_FALSE(model->copied());
+    ASSERT_TRUE(settle([&] { return model->copied(); }));
+    EXPECT_EQ(pasteboard.png(), *session->renderedData());
+
+    // Closed before the answers come.
+    const std::int64_t before = pasteboard.changeCount();
+    model->copy();
+    model.reset();
+    ASSERT_TRUE(settle([&] { return pasteboard.changeCount() != before; }));
+
+    model = std::make_unique<MarkupEditorModel>(
+        *session, queued, [] {}, [] {});
+    model->saveAs();
+    ASSERT_TRUE(settle([&] { return chooser.requests.size() == 1; }));
+    model.reset();
+    const std::filesystem::path blocker = folder.path() / "a file";
+    std::ofstream(blocker) << "x";
+    chooser.answer({blocker / "picture.png"});
+    ASSERT_TRUE(settle([&] { return chooser.requests.size() == 2; })) << "asked again";
 }
 
 TEST_F(MarkupEditorViewTest, AFailedSaveAsShowsWhyWhileTheChooserAsksAgain) {
