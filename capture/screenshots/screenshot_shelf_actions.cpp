@@ -352,10 +352,13 @@ void ScreenshotShelfService::replacePicture(Uuid id, std::string png) {
             if (const std::optional<SavedFileIdentity> identity = savedFileIdentity(*saved))
                 savedFiles_[id.toString()] = *identity;
     }
-    if (loose_ && loose_->record.id == id)
+    if (loose_ && loose_->record.id == id) {
         loose_->png = png;
-    else
+        // The copy made for dragging out holds the old picture.
+        removeLooseDragCopy(id);
+    } else {
         environment_.store.write(png, updated);
+    }
     forgetPictures(id);
     updateRecord(updated);
     if (stillCopied || environment_.preferences().copiesToClipboard)

@@ -297,13 +297,16 @@ void ScreenshotShelfService::setLoose(std::optional<Loose> loose) {
     if (loose_ && (!loose || loose->record.id != loose_->record.id)) {
         forgetPictures(loose_->record.id);
         // Its copy for dragging out, if one was made, is not needed any more.
-        if (const Result<std::filesystem::path> temporary = environment_.temporaryFolder()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(
-                *temporary / kLooseFolderName / loose_->record.id.toString(), ignored);
-        }
+        removeLooseDragCopy(loose_->record.id);
     }
     loose_ = std::move(loose);
+}
+
+void ScreenshotShelfService::removeLooseDragCopy(Uuid id) {
+    if (const Result<std::filesystem::path> temporary = environment_.temporaryFolder()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(*temporary / kLooseFolderName / id.toString(), ignored);
+    }
 }
 
 void ScreenshotShelfService::forget(const std::vector<ScreenshotRecord>& records) {

@@ -133,6 +133,8 @@ private:
     void forget(const std::vector<ScreenshotRecord>& records);
     void forgetPictures(Uuid id);
     void setLoose(std::optional<Loose> loose);
+    // Removes the loose picture's copy for dragging out; fileURL() writes it again when asked.
+    void removeLooseDragCopy(Uuid id);
     void sendReport(ScreenshotReport outcome);
     std::string folderDisplayName(const ScreenshotPreferences& preferences) const;
     std::optional<std::string> prepared(const std::string& png, ScreenshotFileFormat format,

@@ -350,6 +350,12 @@ TEST_F(ScreenshotShelfServiceTest, ALoosePictureWorksUntilTheNextKeptOneAndTakes
     ASSERT_TRUE(file);
     EXPECT_EQ(file->parent_path(), temporary.path() / "Korvane Screenshots" / loose.id.toString());
     EXPECT_EQ(readFile(*file), loosePng);
+    // After markup the file to drag out holds the edited picture.
+    const std::string edited = pngOfSize(60, 40);
+    service->replacePicture(loose.id, edited);
+    settle();
+    EXPECT_EQ(service->fileURL(loose.id), file);
+    EXPECT_EQ(readFile(*file), edited);
 
     preferences.keepsRecents = true;
     const ScreenshotRecord kept = takeArea();
