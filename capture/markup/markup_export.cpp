@@ -22,15 +22,6 @@ Logger& log() {
     return logger;
 }
 
-const char* extensionOf(ScreenshotFileFormat format) {
-    return format == ScreenshotFileFormat::jpeg ? "jpg" : "png";
-}
-
-platform::PictureRendition::Encoding encodingOf(ScreenshotFileFormat format) {
-    return format == ScreenshotFileFormat::jpeg ? platform::PictureRendition::Encoding::jpeg
-                                                : platform::PictureRendition::Encoding::png;
-}
-
 }  // namespace markup_export
 
 // The picture a Save As writes, rendered when the chooser opened, kept across a failed write.
@@ -68,13 +59,13 @@ bool MarkupExport::saveAs(MarkupSession& session, std::function<void(MarkupSaveF
                                                      .failed = std::move(failed)});
     ask(std::move(pending), preferences.folder,
         safeFileName(screenshotFileName(session.record().date, {})) + "." +
-            markup_export::extensionOf(preferences.format));
+            extensionOf(preferences.format));
     return true;
 }
 
 void MarkupExport::ask(std::shared_ptr<Pending> pending, std::filesystem::path startFolder,
                        std::string suggestedName) {
-    const char* extension = markup_export::extensionOf(pending->format);
+    const char* extension = extensionOf(pending->format);
     platform::FileChooserRequest request;
     request.saving = true;
     request.canCreateFolders = true;
@@ -86,9 +77,8 @@ void MarkupExport::ask(std::shared_ptr<Pending> pending, std::filesystem::path s
             if (!*alive || chosen.empty())
                 return;
             const std::filesystem::path& destination = chosen.front();
-            const std::optional<std::string> bytes =
-                preparedForSaving(environment_.codec, pending->png,
-                                  markup_export::encodingOf(pending->format), pending->scale);
+            const std::optional<std::string> bytes = preparedForSaving(
+                environment_.codec, pending->png, encodingOf(pending->format), pending->scale);
             std::string reason;
             if (!bytes) {
                 reason = localized("MarkupExport", "The picture couldn't be converted.");

@@ -11,7 +11,6 @@
 #include "capture/screenshots/screenshot_pictures.h"
 #include "capture/screenshots/screenshot_shelf_service.h"
 #include "capture/screenshots/screenshot_store.h"
-#include "core/ascii_text.h"
 #include "core/atomic_file.h"
 #include "core/executor.h"
 #include "core/logger.h"
@@ -25,15 +24,6 @@ namespace screenshot_shelf_actions {
 const Logger& log() {
     static const Logger logger("app.korvane", "Screenshot");
     return logger;
-}
-
-platform::PictureRendition::Encoding encodingOf(ScreenshotFileFormat format) {
-    return format == ScreenshotFileFormat::jpeg ? platform::PictureRendition::Encoding::jpeg
-                                                : platform::PictureRendition::Encoding::png;
-}
-
-std::string extensionOf(ScreenshotFileFormat format) {
-    return format == ScreenshotFileFormat::jpeg ? "jpg" : "png";
 }
 
 }  // namespace screenshot_shelf_actions
@@ -117,11 +107,11 @@ void ScreenshotShelfService::paste(Uuid id, std::function<void(bool pasted)> don
 Result<SavedFile> ScreenshotShelfService::writeIntoUserFolder(
     const platform::PictureCodec& codec, const std::string& png, const ScreenshotRecord& record,
     const ScreenshotPreferences& preferences, SavedCopies& savedCopies) {
-    const std::optional<std::string> data = preparedForSaving(
-        codec, png, screenshot_shelf_actions::encodingOf(preferences.format), record.scale);
+    const std::optional<std::string> data =
+        preparedForSaving(codec, png, encodingOf(preferences.format), record.scale);
     Result<SavedFile> saved =
         data ? writeIntoFolder(*data, preferences.folder, screenshotFileName(record.date, {}),
-                               screenshot_shelf_actions::extensionOf(preferences.format))
+                               extensionOf(preferences.format))
              : Result<SavedFile>(fail("failed", "The picture couldn't be encoded"));
     if (saved)
         savedCopies.written[record.id.toString()] = saved->identity;
@@ -215,7 +205,7 @@ void ScreenshotShelfService::saveAs(Uuid id) {
             return;
         }
         const ScreenshotPreferences preferences = environment_.preferences();
-        const std::string extension = screenshot_shelf_actions::extensionOf(preferences.format);
+        const std::string extension = extensionOf(preferences.format);
         platform::FileChooserRequest request;
         request.canCreateFolders = true;
         request.startFolder = preferences.folder;
@@ -234,8 +224,8 @@ void ScreenshotShelfService::saveAs(Uuid id) {
             pictureWork_.post([this, &codec = codec_, &mainQueue = mainQueue_, alive,
                                savedCopies = savedCopies_, id, png = std::move(png), format,
                                scale = now->scale, destination = chosen.front()] {
-                const std::optional<std::string> data = preparedForSaving(
-                    codec, png, screenshot_shelf_actions::encodingOf(format), scale);
+                const std::optional<std::string> data =
+                    preparedForSaving(codec, png, encodingOf(format), scale);
                 if (!data)
                     return;
                 const Result<void> written = writeFileAtomically(destination, *data);
@@ -396,12 +386,8 @@ void ScreenshotShelfService::replacePicture(Uuid id, std::string png) {
                        scale = updated.scale, png = std::move(png)] {
         if (const std::optional<std::filesystem::path> saved =
                 ownSavedCopy(*savedCopies, id, savedPath)) {
-            const bool asPng = asciiLowercased(saved->extension().string()) == ".png";
             const std::optional<std::string> data =
-                preparedForSaving(codec, png,
-                                  asPng ? platform::PictureRendition::Encoding::png
-                                        : platform::PictureRendition::Encoding::jpeg,
-                                  scale);
+                preparedForSaving(codec, png, encodingOf(fileFormatOf(*saved)), scale);
             if (data && writeFileAtomically(*saved, *data))
                 if (const std::optional<SavedFileIdentity> identity = savedFileIdentity(*saved))
                     savedCopies->written[id.toString()] = *identity;
