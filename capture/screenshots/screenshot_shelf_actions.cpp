@@ -124,13 +124,19 @@ Result<SavedFile> ScreenshotShelfService::writeIntoUserFolder(
 std::optional<ScreenshotReport> ScreenshotShelfService::takeInSave(
     Uuid id, const Result<SavedFile>& saved, const ScreenshotPreferences& preferences) {
     saving_.erase(id.toString());
+    const bool deleted = trashWhenSaved_.erase(id.toString()) > 0;
     if (!saved)
         return isPermissionError(saved.error())
                    ? ScreenshotReport{.kind = ScreenshotReport::Kind::saveNotAllowed,
                                       .folder = folderDisplayName(preferences)}
                    : ScreenshotReport{.kind = ScreenshotReport::Kind::saveFailed};
-    // A record deleted meanwhile keeps nothing; the file stays, as a saved copy does when its
-    // record falls off the shelf.
+    // A record deleted while its copy was written takes the copy to the trash, as a delete
+    // after the save would have. One that fell off the shelf meanwhile leaves it, as always.
+    if (deleted) {
+        if (savedFileIdentity(saved->path) == saved->identity)
+            environment_.recycle({saved->path});
+        return std::nullopt;
+    }
     if (std::optional<ScreenshotRecord> now = record(id)) {
         now->savedPath = saved->path.string();
         updateRecord(*now);
@@ -190,8 +196,9 @@ void ScreenshotShelfService::save(Uuid id) {
                     sendReport(*failed);
                     return;
                 }
-                sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::saved,
-                                            .folder = folderDisplayName(preferences)});
+                if (this->record(id))
+                    sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::saved,
+                                                .folder = folderDisplayName(preferences)});
             });
         });
     });
@@ -296,6 +303,8 @@ void ScreenshotShelfService::deleteScreenshot(Uuid id) {
     const std::optional<ScreenshotRecord> found = record(id);
     if (!found)
         return;
+    if (saving_.contains(id.toString()))
+        trashWhenSaved_.insert(id.toString());
     // Only the copy this service wrote, unchanged since: a file the user put there under the
     // same name stays. Checked on the picture work queue, after any rewrite asked before.
     pictureWork_.post([this, &mainQueue = mainQueue_, alive = alive_, savedCopies = savedCopies_,

@@ -170,6 +170,8 @@ private:
     std::shared_ptr<SavedCopies> savedCopies_ = std::make_shared<SavedCopies>();
     // Records whose save into the user's folder is on its way: another Save waits for it.
     std::unordered_set<std::string> saving_;
+    // Those of them deleted meanwhile: their copy goes to the trash once written.
+    std::unordered_set<std::string> trashWhenSaved_;
     std::unordered_map<std::string, platform::EncodedPicture> thumbnails_;
     std::unordered_map<ScreenshotCardKey, platform::EncodedPicture> cards_;
     // Answers that come after the service is gone find this false.

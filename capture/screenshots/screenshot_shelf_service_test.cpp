@@ -581,6 +581,17 @@ TEST_F(ScreenshotShelfServiceTest, SavedCopiesAreWrittenOnThePictureQueueInTheOr
     EXPECT_EQ(readFile(*secondPath), pngOfSize(64, 48));
 }
 
+TEST_F(ScreenshotShelfServiceTest, APictureDeletedWhileItsCopyIsWrittenTrashesTheCopy) {
+    service->take(ScreenshotMode::selection, std::nullopt);
+    shooter.answerShot("deleted at once");
+    ASSERT_EQ(service->shelf.get().records.size(), 1u);
+    service->deleteScreenshot(service->shelf.get().records.front().id);
+    settle();
+    ASSERT_EQ(recycled.size(), 1u);
+    EXPECT_EQ(recycled.front().parent_path(), preferences.folder);
+    EXPECT_EQ(readFile(recycled.front()), "deleted at once");
+}
+
 TEST_F(ScreenshotShelfServiceTest, AnAnswerOfThePictureQueueAfterTheServiceIsGoneDoesNothing) {
     preferences.savesToFolder = false;
     const ScreenshotRecord record = takeArea("kept");
