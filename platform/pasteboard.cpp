@@ -1,7 +1,5 @@
 #include "platform/pasteboard.h"
 
-#include <cctype>
-
 namespace korvane::platform {
 namespace {
 
@@ -17,19 +15,27 @@ int hexValue(char digit) {
 
 }  // namespace
 
-std::string fileUrl(const std::filesystem::path& path) {
+std::string percentEncodedPath(const std::filesystem::path& path) {
     static constexpr char hex[] = "0123456789ABCDEF";
-    std::string url = "file://";
+    std::string encoded;
     for (const unsigned char c : path.string()) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-            url += static_cast<char>(c);
+        // Spelled out rather than std::isalnum, which follows the process's locale.
+        const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                          (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '.' || c == '_' ||
+                          c == '~';
+        if (kept) {
+            encoded += static_cast<char>(c);
         } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 0xF];
+            encoded += '%';
+            encoded += hex[c >> 4];
+            encoded += hex[c & 0xF];
         }
     }
-    return url;
+    return encoded;
+}
+
+std::string fileUrl(const std::filesystem::path& path) {
+    return "file://" + percentEncodedPath(path);
 }
 
 std::optional<std::filesystem::path> pathFromFileUrl(std::string_view url) {

@@ -57,6 +57,9 @@ public:
     std::int64_t writeFiles(const std::vector<std::filesystem::path>& files);
 };
 
+// A path with every byte but the ASCII letters and digits and "/-._~" percent-encoded (the form
+// of a file URL's path and of a trash entry's Path).
+std::string percentEncodedPath(const std::filesystem::path& path);
 // "file://" URLs of absolute paths, percent-encoded, and back; decoding skips other URLs.
 std::string fileUrl(const std::filesystem::path& path);
 std::optional<std::filesystem::path> pathFromFileUrl(std::string_view url);

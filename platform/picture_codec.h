@@ -85,12 +85,19 @@ struct PremultipliedPixels {
 
     bool operator==(const PremultipliedPixels&) const = default;
 };
+// Whether pixels of `size` at four bytes a pixel, rows `bytesPerRow` apart, fit in `byteCount`.
+inline bool pixelRowsAddUp(PictureSize size, int bytesPerRow, std::size_t byteCount) {
+    return size.width >= 1 && size.height >= 1 && bytesPerRow >= size.width * 4 &&
+           byteCount >=
+               static_cast<std::size_t>(bytesPerRow) * static_cast<std::size_t>(size.height);
+}
+
 // Whether the pixels' rows hold `size` at four bytes a pixel.
 inline bool pixelsAddUp(const OpaquePixels& pixels) {
-    return pixels.size.width >= 1 && pixels.size.height >= 1 &&
-           pixels.bytesPerRow >= pixels.size.width * 4 &&
-           pixels.bytes.size() >= static_cast<std::size_t>(pixels.bytesPerRow) *
-                                      static_cast<std::size_t>(pixels.size.height);
+    return pixelRowsAddUp(pixels.size, pixels.bytesPerRow, pixels.bytes.size());
+}
+inline bool pixelsAddUp(const PremultipliedPixels& pixels) {
+    return pixelRowsAddUp(pixels.size, pixels.bytesPerRow, pixels.bytes.size());
 }
 
 // How the fourth byte of each pixel reads: unused, or alpha that the colours are multiplied by

@@ -23,15 +23,6 @@ Logger& log() {
     return logger;
 }
 
-const char* extensionOf(ScreenshotFileFormat format) {
-    return format == ScreenshotFileFormat::jpeg ? "jpg" : "png";
-}
-
-platform::PictureRendition::Encoding encodingOf(ScreenshotFileFormat format) {
-    return format == ScreenshotFileFormat::jpeg ? platform::PictureRendition::Encoding::jpeg
-                                                : platform::PictureRendition::Encoding::png;
-}
-
 }  // namespace markup_export
 
 // The picture a Save As writes, rendered when Save As was chosen, kept across a failed write.
@@ -107,14 +98,14 @@ void MarkupExport::saveAs(MarkupSession& session, std::function<void(MarkupSaveF
             const ScreenshotPreferences preferences = environment_.preferences();
             pending->format = preferences.format;
             ask(pending, preferences.folder,
-                baseName + "." + markup_export::extensionOf(preferences.format));
+                baseName + "." + extensionOf(preferences.format));
         };
     });
 }
 
 void MarkupExport::ask(std::shared_ptr<Pending> pending, std::filesystem::path startFolder,
                        std::string suggestedName) {
-    const char* extension = markup_export::extensionOf(pending->format);
+    const char* extension = extensionOf(pending->format);
     platform::FileChooserRequest request;
     request.saving = true;
     request.canCreateFolders = true;
@@ -133,7 +124,7 @@ void MarkupExport::write(std::shared_ptr<Pending> pending, std::filesystem::path
     offMain([this, pending, destination]() -> std::function<void()> {
         const std::optional<std::string> bytes =
             preparedForSaving(environment_.codec, pending->png,
-                              markup_export::encodingOf(pending->format), pending->scale);
+                              encodingOf(pending->format), pending->scale);
         std::string reason;
         if (!bytes) {
             reason = localized("MarkupExport", "The picture couldn't be converted.");

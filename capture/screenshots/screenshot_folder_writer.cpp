@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
+
+#include "core/atomic_file.h"
 
 namespace korvane {
 
@@ -21,17 +24,35 @@ Unexpected<Error> writeFailure(int code, const std::string& what) {
                 what + ": " + std::strerror(code));
 }
 
-bool writeAll(int fd, std::string_view data) {
-    std::size_t written = 0;
-    while (written < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
+constexpr std::filesystem::perms kSavedFilePermissions =
+    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+    std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+
+// Why a temporary file could not be made in `folder`: a refusal for want of permission when the
+// folder may not be written, else an input/output failure.
+int folderRefusal(const std::filesystem::path& folder) {
+    if (::access(folder.c_str(), W_OK | X_OK) != 0 && refusedForPermission(errno))
+        return errno;
+    return EIO;
+}
+
+// Gives the complete file at `temporary` the name `file` too, failing with EEXIST when that name
+// is taken. A hard link where the file system has them, else a rename that refuses to replace.
+bool placeWithoutReplacing(const std::filesystem::path& temporary,
+                           const std::filesystem::path& file) {
+    if (::link(temporary.c_str(), file.c_str()) == 0)
+        return true;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK)
+        return false;
+    return ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 }  // namespace screenshot_folder_writer
@@ -66,26 +87,33 @@ Result<SavedFile> writeIntoFolder(std::string_view data, const std::filesystem::
         return writeFailure(error.value(), "The folder couldn't be made");
     const std::string base = safeFileName(baseName);
     const std::string suffix = extension.empty() ? "" : "." + safeFileName(extension);
+    // The whole picture goes to a hidden temporary file first; only a complete file is given its
+    // name, so a failed or interrupted write never leaves a partial picture under it.
+    Result<AtomicFileWriter> writer = AtomicFileWriter::open(
+        folder / (base + suffix), {.permissions = kSavedFilePermissions, .createParents = false});
+    if (!writer)
+        return writeFailure(folderRefusal(folder), "The file couldn't be made");
+    if (const Result<void> written = writer->append(data); !written)
+        return fail("failed", "The picture couldn't be written: " + written.error().message);
+    if (const Result<void> finished = writer->finish(); !finished)
+        return fail("failed", "The picture couldn't be written: " + finished.error().message);
+    const std::filesystem::path& temporary = writer->temporaryPath();
     for (int number = 1; number < 100000; ++number) {
         const std::string name =
             number == 1 ? base + suffix : base + " " + std::to_string(number) + suffix;
         const std::filesystem::path file = folder / name;
-        const int fd =
-            ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd < 0) {
+        // Placing the file fails when the name is taken (even by a symlink), so nothing is ever
+        // overwritten and two writers never take the same name. The writer removes the
+        // temporary name when it goes.
+        if (!placeWithoutReplacing(temporary, file)) {
             if (errno == EEXIST)
                 continue;
-            return writeFailure(errno, "The file couldn't be made");
+            return writeFailure(errno, "The file couldn't be named");
         }
-        const bool wrote = writeAll(fd, data) && ::fsync(fd) == 0;
-        const int writeError = errno;
-        const std::optional<SavedFileIdentity> identity =
-            wrote ? savedFileIdentity(file) : std::nullopt;
-        ::close(fd);
-        if (!wrote || !identity) {
-            ::unlink(file.c_str());
-            return writeFailure(wrote ? EIO : writeError, "The picture couldn't be written");
-        }
+        syncFolder(folder);
+        const std::optional<SavedFileIdentity> identity = savedFileIdentity(file);
+        if (!identity)
+            return fail("failed", "The written picture is gone");
         return SavedFile{file, *identity};
     }
     return fail("failed", "Every numbered name is taken");

@@ -1,11 +1,14 @@
 #pragma once
 
 // Writing a screenshot into the user's folder, and knowing the file again later. A picture goes
-// under its file name, or, when that is taken, with " 2", " 3", ... before the extension; the
-// file is created exclusively, so an existing file is never overwritten, and a write that fails
-// leaves no partial file. The written file's identity (device, inode, size, modification time)
-// is kept, so that deleting or rewriting the saved copy later acts on it only while it is still
-// the file that was written, never on a file the user put there since. Any thread.
+// under its file name, or, when that is taken, with " 2", " 3", ... before the extension. The
+// picture is written whole to a hidden temporary file in the folder and only then given the
+// first free name in one step that fails on a taken name, so an existing file is never
+// overwritten, two writers never share a name, and a write that fails or is interrupted leaves
+// no partial file under a picture's name. The written file's identity (device, inode, size,
+// modification time) is kept, so that deleting or rewriting the saved copy later acts on it only
+// while it is still the file that was written, never on a file the user put there since. Any
+// thread.
 
 #include <cstdint>
 #include <filesystem>

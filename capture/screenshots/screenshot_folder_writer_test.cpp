@@ -5,9 +5,14 @@
 #include "capture/screenshots/screenshot_folder_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/testing/temp_folder.h"
@@ -53,6 +58,51 @@ TEST(ScreenshotFolderWriterTest, AFolderThatCannotBeMadeFailsWithoutLeavingAFile
     EXPECT_EQ(saved.error().code, "failed");
     EXPECT_FALSE(isPermissionError(saved.error()));
     EXPECT_TRUE(isPermissionError(Error{"permission", "refused"}));
+}
+
+// A writer killed in the middle of the picture (here by the file size limit, whose signal ends
+// the process mid-write) leaves nothing under a picture's name, and the name stays free for the
+// next write.
+TEST(ScreenshotFolderWriterTest, AWriteKilledHalfwayLeavesNoPictureUnderTheName) {
+    korvane::testing::TempFolder folder;
+    const fs::path pictures = folder.path() / "Shots";
+    fs::create_directories(pictures);
+    const std::string picture(64 * 1024, 'p');
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        (void)writeIntoFolder(picture, pictures, "Shot", "png");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not interrupted";
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(pictures / "Shot.png")));
+
+    const Result<SavedFile> next = writeIntoFolder(picture, pictures, "Shot", "png");
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->path, pictures / "Shot.png");
+    EXPECT_EQ(next->identity.size, static_cast<std::int64_t>(picture.size()));
+}
+
+// A name taken by anything, even a symlink to nowhere, is passed over and left as it is.
+TEST(ScreenshotFolderWriterTest, ANameTakenByASymlinkIsNeitherFollowedNorReplaced) {
+    korvane::testing::TempFolder folder;
+    const fs::path pictures = folder.path() / "Shots";
+    fs::create_directories(pictures);
+    fs::create_symlink(folder.path() / "elsewhere.png", pictures / "Shot.png");
+    const Result<SavedFile> saved = writeIntoFolder("picture", pictures, "Shot", "png");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->path, pictures / "Shot 2.png");
+    EXPECT_TRUE(fs::is_symlink(pictures / "Shot.png"));
+    EXPECT_FALSE(fs::exists(folder.path() / "elsewhere.png"));
+    // Only the two names are left in the folder: no temporary file stays behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(pictures), fs::directory_iterator()), 2);
 }
 
 }  // namespace screenshot_folder_writer_test

@@ -5,8 +5,23 @@
 
 #include "capture/screenshots/png_header.h"
 #include "capture/screenshots/screenshot_card.h"
+#include "core/ascii_text.h"
 
 namespace korvane {
+
+const char* extensionOf(ScreenshotFileFormat format) {
+    return format == ScreenshotFileFormat::jpeg ? "jpg" : "png";
+}
+
+platform::PictureRendition::Encoding encodingOf(ScreenshotFileFormat format) {
+    return format == ScreenshotFileFormat::jpeg ? platform::PictureRendition::Encoding::jpeg
+                                                : platform::PictureRendition::Encoding::png;
+}
+
+ScreenshotFileFormat fileFormatOf(const std::filesystem::path& file) {
+    return asciiLowercased(file.extension().string()) == ".png" ? ScreenshotFileFormat::png
+                                                                : ScreenshotFileFormat::jpeg;
+}
 
 std::optional<ScreenshotShot> decodeShot(std::string png) {
     const std::optional<PngHeader> header = readPngHeader(png);

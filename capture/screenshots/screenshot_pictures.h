@@ -7,12 +7,14 @@
 // Resolution: a picture of scale s (pixels per point, 1 to 3) states 72 × s dots per inch.
 // Pure functions, any thread: the service runs them off the main thread.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "capture/screenshots/screenshot_shot.h"
 #include "platform/picture_codec.h"
+#include "settings/screenshot_file_format.h"
 
 namespace korvane {
 
@@ -23,6 +25,14 @@ inline constexpr int kScreenshotThumbnailSide = 640;
 // to two decimals, taken only from 1 to 3 (else 1; 1 without a density). None when the bytes are
 // no PNG or a side is below 1.
 std::optional<ScreenshotShot> decodeShot(std::string png);
+
+// The file extension, without its dot, of a picture saved as `format`: "jpg" or "png".
+const char* extensionOf(ScreenshotFileFormat format);
+// The encoding of a picture saved as `format`.
+platform::PictureRendition::Encoding encodingOf(ScreenshotFileFormat format);
+// The format of a saved picture by its file's extension, in any letter case: PNG for ".png",
+// else JPEG.
+ScreenshotFileFormat fileFormatOf(const std::filesystem::path& file);
 
 // The bytes saved into the user's folder (in the format the settings choose): the very PNG for
 // `png`; for `jpeg` the picture drawn on

@@ -107,5 +107,25 @@ TEST(ScreenshotPictures, CardsShowTheCentreOrTheWholePictureAtTheCardsSize) {
     EXPECT_EQ(thumbnail->size, (platform::PictureSize{640, 360}));
 }
 
+TEST(ScreenshotPicturesTest, ASavedFormatHasOneExtensionAndEncodingAndIsKnownByItsFile) {
+    EXPECT_STREQ(extensionOf(ScreenshotFileFormat::png), "png");
+    EXPECT_STREQ(extensionOf(ScreenshotFileFormat::jpeg), "jpg");
+    EXPECT_EQ(encodingOf(ScreenshotFileFormat::png), platform::PictureRendition::Encoding::png);
+    EXPECT_EQ(encodingOf(ScreenshotFileFormat::jpeg), platform::PictureRendition::Encoding::jpeg);
+    struct Case {
+        const char* file;
+        ScreenshotFileFormat format;
+    } cases[] = {
+        {"/p/Shot.png", ScreenshotFileFormat::png},
+        {"/p/Shot.PNG", ScreenshotFileFormat::png},
+        {"/p/Shot.jpg", ScreenshotFileFormat::jpeg},
+        {"/p/Shot.jpeg", ScreenshotFileFormat::jpeg},
+        {"/p/Shot.png.jpg", ScreenshotFileFormat::jpeg},
+        {"/p/Shot", ScreenshotFileFormat::jpeg},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fileFormatOf(c.file), c.format) << c.file;
+}
+
 }  // namespace
 }  // namespace korvane

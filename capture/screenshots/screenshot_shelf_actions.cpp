@@ -26,22 +26,6 @@ const Logger& log() {
     return logger;
 }
 
-platform::PictureRendition::Encoding encodingOf(ScreenshotFileFormat format) {
-    return format == ScreenshotFileFormat::jpeg ? platform::PictureRendition::Encoding::jpeg
-                                                : platform::PictureRendition::Encoding::png;
-}
-
-std::string extensionOf(ScreenshotFileFormat format) {
-    return format == ScreenshotFileFormat::jpeg ? "jpg" : "png";
-}
-
-std::string lowerCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 }  // namespace screenshot_shelf_actions
 
 void ScreenshotShelfService::withPicture(Uuid id,
@@ -120,24 +104,44 @@ void ScreenshotShelfService::paste(Uuid id, std::function<void(bool pasted)> don
     });
 }
 
-std::optional<std::string> ScreenshotShelfService::prepared(const std::string& png,
-                                                            ScreenshotFileFormat format,
-                                                            double scale) const {
-    return preparedForSaving(codec_, png, screenshot_shelf_actions::encodingOf(format), scale);
-}
-
 Result<SavedFile> ScreenshotShelfService::writeIntoUserFolder(
-    const std::string& png, const ScreenshotRecord& record,
-    const ScreenshotPreferences& preferences) {
-    const std::optional<std::string> data = prepared(png, preferences.format, record.scale);
+    const platform::PictureCodec& codec, const std::string& png, const ScreenshotRecord& record,
+    const ScreenshotPreferences& preferences, SavedCopies& savedCopies) {
+    const std::optional<std::string> data =
+        preparedForSaving(codec, png, encodingOf(preferences.format), record.scale);
     Result<SavedFile> saved =
         data ? writeIntoFolder(*data, preferences.folder, screenshotFileName(record.date, {}),
-                               screenshot_shelf_actions::extensionOf(preferences.format))
+                               extensionOf(preferences.format))
              : Result<SavedFile>(fail("failed", "The picture couldn't be encoded"));
-    if (!saved)
+    if (saved)
+        savedCopies.written[record.id.toString()] = saved->identity;
+    else
         screenshot_shelf_actions::log().error("Couldn't save a screenshot: {}",
                                               saved.error().message);
     return saved;
+}
+
+std::optional<ScreenshotReport> ScreenshotShelfService::takeInSave(
+    Uuid id, const Result<SavedFile>& saved, const ScreenshotPreferences& preferences) {
+    saving_.erase(id.toString());
+    const bool deleted = trashWhenSaved_.erase(id.toString()) > 0;
+    if (!saved)
+        return isPermissionError(saved.error())
+                   ? ScreenshotReport{.kind = ScreenshotReport::Kind::saveNotAllowed,
+                                      .folder = folderDisplayName(preferences)}
+                   : ScreenshotReport{.kind = ScreenshotReport::Kind::saveFailed};
+    // A record deleted while its copy was written takes the copy to the trash, as a delete
+    // after the save would have. One that fell off the shelf meanwhile leaves it, as always.
+    if (deleted) {
+        if (savedFileIdentity(saved->path) == saved->identity)
+            environment_.recycle({saved->path});
+        return std::nullopt;
+    }
+    if (std::optional<ScreenshotRecord> now = record(id)) {
+        now->savedPath = saved->path.string();
+        updateRecord(*now);
+    }
+    return std::nullopt;
 }
 
 std::string ScreenshotShelfService::folderDisplayName(
@@ -148,13 +152,13 @@ std::string ScreenshotShelfService::folderDisplayName(
 }
 
 std::optional<std::filesystem::path> ScreenshotShelfService::ownSavedCopy(
-    const ScreenshotRecord& record) const {
-    if (!record.savedPath)
+    const SavedCopies& savedCopies, Uuid id, const std::optional<std::string>& savedPath) {
+    if (!savedPath)
         return std::nullopt;
-    const auto written = savedFiles_.find(record.id.toString());
-    if (written == savedFiles_.end() || savedFileIdentity(*record.savedPath) != written->second)
+    const auto written = savedCopies.written.find(id.toString());
+    if (written == savedCopies.written.end() || savedFileIdentity(*savedPath) != written->second)
         return std::nullopt;
-    return std::filesystem::path(*record.savedPath);
+    return std::filesystem::path(*savedPath);
 }
 
 void ScreenshotShelfService::save(Uuid id) {
@@ -163,32 +167,40 @@ void ScreenshotShelfService::save(Uuid id) {
         sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::unavailable});
         return;
     }
+    // A save on its way gives the record its saved copy: a second one would write another file.
+    if (saving_.contains(id.toString()))
+        return;
     std::error_code error;
     if (found->savedPath && std::filesystem::exists(*found->savedPath, error)) {
         showInFinder(id);
         return;
     }
+    saving_.insert(id.toString());
     withPicture(id, [this, id](std::optional<std::string> png) {
         const std::optional<ScreenshotRecord> current = record(id);
         if (!png || !current) {
+            saving_.erase(id.toString());
             sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::unavailable});
             return;
         }
-        const ScreenshotPreferences preferences = environment_.preferences();
-        const Result<SavedFile> saved = writeIntoUserFolder(*png, *current, preferences);
-        if (!saved) {
-            sendReport(isPermissionError(saved.error())
-                           ? ScreenshotReport{.kind = ScreenshotReport::Kind::saveNotAllowed,
-                                              .folder = folderDisplayName(preferences)}
-                           : ScreenshotReport{.kind = ScreenshotReport::Kind::saveFailed});
-            return;
-        }
-        ScreenshotRecord updated = *current;
-        updated.savedPath = saved->path.string();
-        savedFiles_[id.toString()] = saved->identity;
-        updateRecord(updated);
-        sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::saved,
-                                    .folder = folderDisplayName(preferences)});
+        pictureWork_.post([this, &codec = codec_, &mainQueue = mainQueue_, alive = alive_,
+                           savedCopies = savedCopies_, png = std::move(*png), record = *current,
+                           preferences = environment_.preferences()] {
+            Result<SavedFile> saved =
+                writeIntoUserFolder(codec, png, record, preferences, *savedCopies);
+            mainQueue.post([this, alive, id = record.id, saved = std::move(saved), preferences] {
+                if (!*alive)
+                    return;
+                if (const std::optional<ScreenshotReport> failed =
+                        takeInSave(id, saved, preferences)) {
+                    sendReport(*failed);
+                    return;
+                }
+                if (this->record(id))
+                    sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::saved,
+                                                .folder = folderDisplayName(preferences)});
+            });
+        });
     });
 }
 
@@ -200,7 +212,7 @@ void ScreenshotShelfService::saveAs(Uuid id) {
             return;
         }
         const ScreenshotPreferences preferences = environment_.preferences();
-        const std::string extension = screenshot_shelf_actions::extensionOf(preferences.format);
+        const std::string extension = extensionOf(preferences.format);
         platform::FileChooserRequest request;
         request.canCreateFolders = true;
         request.startFolder = preferences.folder;
@@ -214,21 +226,35 @@ void ScreenshotShelfService::saveAs(Uuid id) {
             if (!*alive || chosen.empty())
                 return;
             const std::optional<ScreenshotRecord> now = record(id);
-            const std::optional<std::string> data =
-                now ? prepared(png, format, now->scale) : std::nullopt;
-            if (!data)
+            if (!now)
                 return;
-            if (const Result<void> written = writeFileAtomically(chosen.front(), *data); !written) {
-                screenshot_shelf_actions::log().error("Couldn't save a screenshot: {}",
-                                                      written.error().message);
-                sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::saveFailed});
-                return;
-            }
-            ScreenshotRecord updated = *now;
-            updated.savedPath = chosen.front().string();
-            if (const std::optional<SavedFileIdentity> identity = savedFileIdentity(chosen.front()))
-                savedFiles_[id.toString()] = *identity;
-            updateRecord(updated);
+            pictureWork_.post([this, &codec = codec_, &mainQueue = mainQueue_, alive,
+                               savedCopies = savedCopies_, id, png = std::move(png), format,
+                               scale = now->scale, destination = chosen.front()] {
+                const std::optional<std::string> data =
+                    preparedForSaving(codec, png, encodingOf(format), scale);
+                if (!data)
+                    return;
+                const Result<void> written = writeFileAtomically(destination, *data);
+                if (!written)
+                    screenshot_shelf_actions::log().error("Couldn't save a screenshot: {}",
+                                                          written.error().message);
+                else if (const std::optional<SavedFileIdentity> identity =
+                             savedFileIdentity(destination))
+                    savedCopies->written[id.toString()] = *identity;
+                mainQueue.post([this, alive, id, destination, wrote = bool(written)] {
+                    if (!*alive)
+                        return;
+                    if (!wrote) {
+                        sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::saveFailed});
+                        return;
+                    }
+                    if (std::optional<ScreenshotRecord> current = record(id)) {
+                        current->savedPath = destination.string();
+                        updateRecord(*current);
+                    }
+                });
+            });
         });
     });
 }
@@ -277,11 +303,21 @@ void ScreenshotShelfService::deleteScreenshot(Uuid id) {
     const std::optional<ScreenshotRecord> found = record(id);
     if (!found)
         return;
+    if (saving_.contains(id.toString()))
+        trashWhenSaved_.insert(id.toString());
     // Only the copy this service wrote, unchanged since: a file the user put there under the
-    // same name stays.
-    if (const std::optional<std::filesystem::path> saved = ownSavedCopy(*found))
-        environment_.recycle({*saved});
-    savedFiles_.erase(id.toString());
+    // same name stays. Checked on the picture work queue, after any rewrite asked before.
+    pictureWork_.post([this, &mainQueue = mainQueue_, alive = alive_, savedCopies = savedCopies_,
+                       id, savedPath = found->savedPath] {
+        const std::optional<std::filesystem::path> saved =
+            ownSavedCopy(*savedCopies, id, savedPath);
+        savedCopies->written.erase(id.toString());
+        if (saved)
+            mainQueue.post([this, alive, saved = *saved] {
+                if (*alive)
+                    environment_.recycle({saved});
+            });
+    });
     if (loose_ && loose_->record.id == id)
         setLoose(std::nullopt);
     ScreenshotShelf now = shelf.get();
@@ -342,32 +378,35 @@ void ScreenshotShelfService::replacePicture(Uuid id, std::string png) {
     updated.pixelWidth = shot->pixelWidth;
     updated.pixelHeight = shot->pixelHeight;
     ++updated.revision;
-    // The saved copy is rewritten only while it is the file this service wrote.
-    if (const std::optional<std::filesystem::path> saved = ownSavedCopy(*found)) {
-        const bool asPng =
-            screenshot_shelf_actions::lowerCase(saved->extension().string()) == ".png";
-        const std::optional<std::string> data = prepared(
-            png, asPng ? ScreenshotFileFormat::png : ScreenshotFileFormat::jpeg, updated.scale);
-        if (data && writeFileAtomically(*saved, *data))
-            if (const std::optional<SavedFileIdentity> identity = savedFileIdentity(*saved))
-                savedFiles_[id.toString()] = *identity;
-    }
-    if (loose_ && loose_->record.id == id)
+    if (loose_ && loose_->record.id == id) {
         loose_->png = png;
-    else
+        // The copy made for dragging out holds the old picture.
+        removeLooseDragCopy(id);
+    } else {
         environment_.store.write(png, updated);
+    }
     forgetPictures(id);
     updateRecord(updated);
     if (stillCopied || environment_.preferences().copiesToClipboard)
         copyPicture(png, id);
-    pictureWork_.post(
-        [this, &codec = codec_, &mainQueue = mainQueue_, alive = alive_, id, png = std::move(png)] {
-            std::optional<platform::EncodedPicture> made = screenshotThumbnail(codec, png);
-            mainQueue.post([this, alive, id, made = std::move(made)] {
-                if (*alive && made && record(id))
-                    thumbnails_[id.toString()] = *made;
-            });
+    // The saved copy is rewritten only while it is the file this service wrote.
+    pictureWork_.post([this, &codec = codec_, &mainQueue = mainQueue_, alive = alive_,
+                       savedCopies = savedCopies_, id, savedPath = found->savedPath,
+                       scale = updated.scale, png = std::move(png)] {
+        if (const std::optional<std::filesystem::path> saved =
+                ownSavedCopy(*savedCopies, id, savedPath)) {
+            const std::optional<std::string> data =
+                preparedForSaving(codec, png, encodingOf(fileFormatOf(*saved)), scale);
+            if (data && writeFileAtomically(*saved, *data))
+                if (const std::optional<SavedFileIdentity> identity = savedFileIdentity(*saved))
+                    savedCopies->written[id.toString()] = *identity;
+        }
+        std::optional<platform::EncodedPicture> made = screenshotThumbnail(codec, png);
+        mainQueue.post([this, alive, id, made = std::move(made)] {
+            if (*alive && made && record(id))
+                thumbnails_[id.toString()] = *made;
         });
+    });
 }
 
 std::optional<std::filesystem::path> ScreenshotShelfService::fileURL(Uuid id) {

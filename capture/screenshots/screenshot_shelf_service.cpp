@@ -214,19 +214,8 @@ void ScreenshotShelfService::handleShot(ScreenshotShot shot, ScreenshotMode mode
     };
     if (preferences.copiesToClipboard)
         copyPicture(shot.png, record.id);
-    std::optional<ScreenshotReport> saveReport;
-    if (preferences.savesToFolder) {
-        const Result<SavedFile> saved = writeIntoUserFolder(shot.png, record, preferences);
-        if (saved) {
-            record.savedPath = saved->path.string();
-            savedFiles_[record.id.toString()] = saved->identity;
-        } else if (isPermissionError(saved.error())) {
-            saveReport = ScreenshotReport{.kind = ScreenshotReport::Kind::saveNotAllowed,
-                                          .folder = folderDisplayName(preferences)};
-        } else {
-            saveReport = ScreenshotReport{.kind = ScreenshotReport::Kind::saveFailed};
-        }
-    }
+    if (preferences.savesToFolder)
+        saving_.insert(record.id.toString());
     if (preferences.keepsRecents) {
         setLoose(std::nullopt);
         // Queued in this order on the store's queue: the picture, the pictures pushed off, the
@@ -239,17 +228,24 @@ void ScreenshotShelfService::handleShot(ScreenshotShot shot, ScreenshotMode mode
     } else {
         setLoose(Loose{record, shot.png});
     }
-    // The thumbnail is made off the main thread; the run may have moved on meanwhile (a cancel
-    // does nothing while the status is capturing, but a newer service run must not be told).
-    // The work queue may run this after the service is gone: it touches only the codec and the
-    // main queue, which outlive the service.
+    // The saved copy and the thumbnail are made off the main thread; the run may have moved on
+    // meanwhile (a cancel does nothing while the status is capturing, but a newer service run
+    // must not be told). The work queue may run this after the service is gone: it touches only
+    // the codec, the saved copies and the main queue, which outlive the service.
     pictureWork_.post([this, &codec = codec_, &mainQueue = mainQueue_, alive = alive_,
-                       current = runIsCurrent(run), record, png = std::move(shot.png),
-                       saveReport]() mutable {
+                       savedCopies = savedCopies_, current = runIsCurrent(run), record,
+                       png = std::move(shot.png), preferences]() mutable {
+        std::optional<Result<SavedFile>> saved;
+        if (preferences.savesToFolder)
+            saved = writeIntoUserFolder(codec, png, record, preferences, *savedCopies);
         std::optional<platform::EncodedPicture> made = screenshotThumbnail(codec, png);
-        mainQueue.post([this, alive, current, record, made = std::move(made), saveReport] {
+        mainQueue.post([this, alive, current, record, made = std::move(made),
+                        saved = std::move(saved), preferences] {
             if (!*alive)
                 return;
+            std::optional<ScreenshotReport> saveReport;
+            if (saved)
+                saveReport = takeInSave(record.id, *saved, preferences);
             const std::string key = record.id.toString();
             if (made && this->record(record.id))
                 thumbnails_[key] = *made;
@@ -297,13 +293,16 @@ void ScreenshotShelfService::setLoose(std::optional<Loose> loose) {
     if (loose_ && (!loose || loose->record.id != loose_->record.id)) {
         forgetPictures(loose_->record.id);
         // Its copy for dragging out, if one was made, is not needed any more.
-        if (const Result<std::filesystem::path> temporary = environment_.temporaryFolder()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(
-                *temporary / kLooseFolderName / loose_->record.id.toString(), ignored);
-        }
+        removeLooseDragCopy(loose_->record.id);
     }
     loose_ = std::move(loose);
+}
+
+void ScreenshotShelfService::removeLooseDragCopy(Uuid id) {
+    if (const Result<std::filesystem::path> temporary = environment_.temporaryFolder()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(*temporary / kLooseFolderName / id.toString(), ignored);
+    }
 }
 
 void ScreenshotShelfService::forget(const std::vector<ScreenshotRecord>& records) {

@@ -17,7 +17,10 @@
 // written (device, inode, size and time as written); after a restart, or once the user changed
 // it, it is left alone.
 //
-// Main thread: called there, its callbacks and published values change there.
+// Main thread: called there, its callbacks and published values change there. The encoding and
+// writing of the saved copies (a new picture's, Save, Save As, the rewrite after markup) and the
+// check of a saved copy before it is trashed run on the picture work queue, in the order asked;
+// their answers come back on the main queue and do nothing once the service is gone.
 
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "capture/screenshots/screenshot_card.h"
@@ -124,19 +128,34 @@ private:
     void withPicture(Uuid id, std::function<void(std::optional<std::string>)> done);
     void copyPicture(const std::string& png, Uuid id);
     void copyTextToPasteboard(const std::string& text);
-    Result<SavedFile> writeIntoUserFolder(const std::string& png, const ScreenshotRecord& record,
-                                          const ScreenshotPreferences& preferences);
-    void writeSavedCopyAs(ScreenshotRecord record, const std::string& png,
-                          const std::filesystem::path& destination, ScreenshotFileFormat format);
-    std::optional<std::filesystem::path> ownSavedCopy(const ScreenshotRecord& record) const;
+    // The saved copies this service wrote, as written, by record id. Read and changed only by
+    // jobs on the picture work queue, one at a time and in the order posted, so a check of a
+    // saved copy always sees the rewrites asked before it.
+    struct SavedCopies {
+        std::unordered_map<std::string, SavedFileIdentity> written;
+    };
+    // On the picture work queue: the picture in the preferences' format written into their
+    // folder, and kept as this service's saved copy of the record.
+    static Result<SavedFile> writeIntoUserFolder(const platform::PictureCodec& codec,
+                                                 const std::string& png,
+                                                 const ScreenshotRecord& record,
+                                                 const ScreenshotPreferences& preferences,
+                                                 SavedCopies& savedCopies);
+    // On the picture work queue: the file at `savedPath` while it is the very copy written for
+    // the record `id`.
+    static std::optional<std::filesystem::path> ownSavedCopy(
+        const SavedCopies& savedCopies, Uuid id, const std::optional<std::string>& savedPath);
+    // The answer of a save into the user's folder, on the main queue.
+    std::optional<ScreenshotReport> takeInSave(Uuid id, const Result<SavedFile>& saved,
+                                               const ScreenshotPreferences& preferences);
     void updateRecord(const ScreenshotRecord& record);
     void forget(const std::vector<ScreenshotRecord>& records);
     void forgetPictures(Uuid id);
     void setLoose(std::optional<Loose> loose);
+    // Removes the loose picture's copy for dragging out; fileURL() writes it again when asked.
+    void removeLooseDragCopy(Uuid id);
     void sendReport(ScreenshotReport outcome);
     std::string folderDisplayName(const ScreenshotPreferences& preferences) const;
-    std::optional<std::string> prepared(const std::string& png, ScreenshotFileFormat format,
-                                        double scale) const;
 
     ScreenshotEnvironment environment_;
     const platform::PictureCodec& codec_;
@@ -148,8 +167,11 @@ private:
     std::uint64_t run_ = 0;
     std::optional<Loose> loose_;
     std::optional<Copied> copied_;
-    // The saved copies this run wrote, as written.
-    std::unordered_map<std::string, SavedFileIdentity> savedFiles_;
+    std::shared_ptr<SavedCopies> savedCopies_ = std::make_shared<SavedCopies>();
+    // Records whose save into the user's folder is on its way: another Save waits for it.
+    std::unordered_set<std::string> saving_;
+    // Those of them deleted meanwhile: their copy goes to the trash once written.
+    std::unordered_set<std::string> trashWhenSaved_;
     std::unordered_map<std::string, platform::EncodedPicture> thumbnails_;
     std::unordered_map<ScreenshotCardKey, platform::EncodedPicture> cards_;
     // Answers that come after the service is gone find this false.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -350,6 +351,12 @@ TEST_F(ScreenshotShelfServiceTest, ALoosePictureWorksUntilTheNextKeptOneAndTakes
     ASSERT_TRUE(file);
     EXPECT_EQ(file->parent_path(), temporary.path() / "Korvane Screenshots" / loose.id.toString());
     EXPECT_EQ(readFile(*file), loosePng);
+    // After markup the file to drag out holds the edited picture.
+    const std::string edited = pngOfSize(60, 40);
+    service->replacePicture(loose.id, edited);
+    settle();
+    EXPECT_EQ(service->fileURL(loose.id), file);
+    EXPECT_EQ(readFile(*file), edited);
 
     preferences.keepsRecents = true;
     const ScreenshotRecord kept = takeArea();
@@ -425,6 +432,8 @@ TEST_F(ScreenshotShelfServiceTest, SaveAsWritesWhereTheUserChose) {
     EXPECT_EQ(request.saveExtension, "jpg");
     const fs::path chosen = folder.path() / "chosen.jpg";
     chooser.answer({chosen});
+    EXPECT_FALSE(fs::exists(chosen)) << "written on the main thread";
+    settle();
     EXPECT_TRUE(readFile(chosen).starts_with("sim-jpeg 300x200"));
     EXPECT_EQ(service->record(record.id)->savedPath, chosen.string());
 
@@ -437,6 +446,7 @@ TEST_F(ScreenshotShelfServiceTest, SaveAsWritesWhereTheUserChose) {
     service->saveAs(record.id);
     settle();
     chooser.answer({chosen / "below a file.jpg"});
+    settle();
     EXPECT_EQ(reportKinds(), std::vector{Report::saveFailed});
     EXPECT_EQ(service->record(record.id)->savedPath, chosen.string());
 }
@@ -486,6 +496,7 @@ TEST_F(ScreenshotShelfServiceTest, DeletingTrashesTheSavedCopyOnlyWhileItIsTheOn
     ASSERT_TRUE(first.savedPath && second.savedPath);
 
     service->deleteScreenshot(second.id);
+    settle();
     EXPECT_EQ(recycled, std::vector<fs::path>{*second.savedPath});
     EXPECT_FALSE(service->preview.get().has_value());
     EXPECT_FALSE(service->cachedThumbnail(second.id));
@@ -495,6 +506,7 @@ TEST_F(ScreenshotShelfServiceTest, DeletingTrashesTheSavedCopyOnlyWhileItIsTheOn
     fs::remove(*first.savedPath);
     std::ofstream(*first.savedPath) << "the user's own picture";
     service->deleteScreenshot(first.id);
+    settle();
     EXPECT_EQ(recycled.size(), 1u);
     EXPECT_TRUE(service->shelf.get().records.empty());
 
@@ -522,10 +534,77 @@ TEST_F(ScreenshotShelfServiceTest, AReplacedPictureFollowsIntoItsSavedCopyAndThe
     fs::remove(*replaced.savedPath);
     std::ofstream(*replaced.savedPath) << "the user's own";
     service->replacePicture(record.id, pngOfSize(320, 240));
+    settle();
     EXPECT_EQ(readFile(*replaced.savedPath), "the user's own");
     // Bytes that are no picture change nothing.
     service->replacePicture(record.id, "junk");
     EXPECT_EQ(service->record(record.id)->revision, 2);
+}
+
+std::size_t filesIn(const fs::path& folder) {
+    std::error_code error;
+    return fs::exists(folder, error)
+               ? static_cast<std::size_t>(
+                     std::distance(fs::directory_iterator(folder), fs::directory_iterator()))
+               : 0;
+}
+
+TEST_F(ScreenshotShelfServiceTest, SavedCopiesAreWrittenOnThePictureQueueInTheOrderAsked) {
+    // A new picture's saved copy: nothing is written until the picture queue runs.
+    service->take(ScreenshotMode::selection, std::nullopt);
+    shooter.answerShot("first");
+    EXPECT_EQ(filesIn(preferences.folder), 0u);
+    EXPECT_EQ(pictureWork.queuedCount(), 1u);
+    settle();
+    const ScreenshotRecord first = service->record(lastShownId()).value();
+    ASSERT_TRUE(first.savedPath);
+    EXPECT_EQ(readFile(*first.savedPath), "first");
+
+    // Save pressed twice while the first save is on its way writes one copy.
+    preferences.savesToFolder = false;
+    mainQueue.advanceBy(seconds(2));
+    const ScreenshotRecord second = takeArea("second");
+    service->save(second.id);
+    service->save(second.id);
+    settle();
+    EXPECT_EQ(filesIn(preferences.folder), 2u);
+    EXPECT_EQ(reportKinds(), std::vector{Report::saved});
+    const std::optional<std::string> secondPath = service->record(second.id)->savedPath;
+    ASSERT_TRUE(secondPath);
+
+    // An edit and a delete asked one after the other: the delete checks the saved copy after the
+    // rewrite, so the copy it finds is still the one this service wrote.
+    service->replacePicture(second.id, pngOfSize(64, 48));
+    service->deleteScreenshot(second.id);
+    settle();
+    EXPECT_EQ(recycled, std::vector<fs::path>{*secondPath});
+    EXPECT_EQ(readFile(*secondPath), pngOfSize(64, 48));
+}
+
+TEST_F(ScreenshotShelfServiceTest, APictureDeletedWhileItsCopyIsWrittenTrashesTheCopy) {
+    service->take(ScreenshotMode::selection, std::nullopt);
+    shooter.answerShot("deleted at once");
+    ASSERT_EQ(service->shelf.get().records.size(), 1u);
+    service->deleteScreenshot(service->shelf.get().records.front().id);
+    settle();
+    ASSERT_EQ(recycled.size(), 1u);
+    EXPECT_EQ(recycled.front().parent_path(), preferences.folder);
+    EXPECT_EQ(readFile(recycled.front()), "deleted at once");
+}
+
+TEST_F(ScreenshotShelfServiceTest, AnAnswerOfThePictureQueueAfterTheServiceIsGoneDoesNothing) {
+    preferences.savesToFolder = false;
+    const ScreenshotRecord record = takeArea("kept");
+    service->save(record.id);
+    ASSERT_TRUE(store.waitForQueuedWorkForTest(std::chrono::seconds(5)));
+    mainQueue.runPending();
+    ASSERT_EQ(pictureWork.queuedCount(), 1u);
+    service.reset();
+    pictureWork.runAll();
+    mainQueue.runPending();
+    // The write itself went ahead; the gone service was told nothing.
+    EXPECT_EQ(filesIn(preferences.folder), 1u);
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(ScreenshotShelfServiceTest, TheShelfIsKeptInTheStoreAcrossRuns) {

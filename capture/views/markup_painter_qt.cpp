@@ -368,9 +368,7 @@ std::unique_ptr<MarkupPainter> markupPainterOver(QPainter& painter) {
 
 std::unique_ptr<MarkupPainter> MarkupRendererQt::painterOn(platform::PremultipliedPixels& target,
                                                            Point origin) const {
-    const platform::PictureSize size = target.size;
-    if (size.width < 1 || size.height < 1 || target.bytesPerRow < size.width * 4 ||
-        target.bytes.size() < static_cast<std::size_t>(target.bytesPerRow) * size.height)
+    if (!platform::pixelsAddUp(target))
         return nullptr;
     return std::make_unique<MarkupPainterQt>(target, origin);
 }

@@ -6,31 +6,13 @@
 #include <algorithm>
 
 #include "platform/linux/ignored_x_errors.h"
+#include "platform/linux/internal/x11_window_property.h"
 
 namespace korvane::platform {
 namespace {
 
-// The 32-bit items of a window property of `type`; none when it is absent or of another form.
-std::optional<std::vector<unsigned long>> cardinals(Display* display, Window window, Atom property,
-                                                    Atom type, long most = 4096) {
-    Atom actualType = 0;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char* data = nullptr;
-    std::optional<std::vector<unsigned long>> items;
-    if (XGetWindowProperty(display, window, property, 0, most, False, type, &actualType, &format,
-                           &count, &remaining, &data) == Success &&
-        data != nullptr && actualType == type && format == 32) {
-        const auto* values = reinterpret_cast<const unsigned long*>(data);
-        items.emplace(values, values + count);
-    }
-    if (data != nullptr)
-        XFree(data);
-    return items;
-}
-
 std::optional<unsigned long> single(Display* display, Window window, Atom property, Atom type) {
-    const auto items = cardinals(display, window, property, type, 1);
+    const auto items = windowProperty32(display, window, property, type, 1);
     if (!items || items->size() != 1)
         return std::nullopt;
     return items->front();
@@ -71,8 +53,8 @@ std::optional<FocusedWindow> DesktopWindowsX11::focusedWindow() {
     std::optional<FocusedWindow> focused;
     if (active && *active != 0) {
         const Window window = *active;
-        const auto state =
-            cardinals(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM);
+        const auto state = windowProperty32(display, window,
+                                            XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM);
         const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
         focused = FocusedWindow{processOf(display, window),
                                 state && std::ranges::find(*state, fullScreen) != state->end(),
@@ -89,8 +71,8 @@ std::optional<std::vector<ListedWindow>> DesktopWindowsX11::onScreenWindows() {
         return std::nullopt;
     IgnoredXErrors ignored;
     const auto stacking =
-        cardinals(display, DefaultRootWindow(display),
-                  XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False), XA_WINDOW);
+        windowProperty32(display, DefaultRootWindow(display),
+                         XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False), XA_WINDOW);
     std::optional<std::vector<ListedWindow>> list;
     if (stacking) {
         list.emplace();

@@ -10,30 +10,11 @@
 #include <string>
 #include <system_error>
 
+#include "platform/pasteboard.h"
+
 namespace korvane::platform {
 
 namespace file_trash_xdg {
-
-// Path characters kept as they are in a .trashinfo Path; every other byte is percent-encoded.
-bool keptInPath(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
-           c == '-' || c == '_' || c == '.' || c == '~';
-}
-
-std::string percentEncoded(const std::string& path) {
-    std::string out;
-    for (const char raw : path) {
-        const auto c = static_cast<unsigned char>(raw);
-        if (keptInPath(c)) {
-            out += raw;
-            continue;
-        }
-        char escaped[4];
-        std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-        out += escaped;
-    }
-    return out;
-}
 
 std::string localTimeNow() {
     const std::time_t now = std::time(nullptr);
@@ -70,8 +51,8 @@ FileTrashXdg::FileTrashXdg(std::filesystem::path trashFolder) : folder_(std::mov
 
 std::string FileTrashXdg::trashInfo(const std::filesystem::path& original,
                                     const std::string& deletionDate) {
-    return "[Trash Info]\nPath=" + file_trash_xdg::percentEncoded(original.string()) +
-           "\nDeletionDate=" + deletionDate + "\n";
+    return "[Trash Info]\nPath=" + percentEncodedPath(original) + "\nDeletionDate=" + deletionDate +
+           "\n";
 }
 
 Result<void> FileTrashXdg::moveToTrash(const std::filesystem::path& path) {

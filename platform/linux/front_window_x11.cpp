@@ -11,6 +11,7 @@
 
 #include "platform/linux/display_grab_x11.h"
 #include "platform/linux/ignored_x_errors.h"
+#include "platform/linux/internal/x11_window_property.h"
 #include "platform/linux/x11_focused_window.h"
 
 namespace korvane::platform {
@@ -20,21 +21,8 @@ namespace {
 // A window's 32-bit property values of `type` (at most `limit`); empty when it has none.
 std::vector<unsigned long> longProperty(Display* display, Window window, const char* name,
                                         Atom type, long limit) {
-    Atom actualType = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::vector<unsigned long> values;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, limit, False,
-                           type, &actualType, &format, &count, &remaining, &data) == Success &&
-        data != nullptr && format == 32) {
-        const auto* longs = reinterpret_cast<const unsigned long*>(data);
-        values.assign(longs, longs + count);
-    }
-    if (data != nullptr)
-        XFree(data);
-    return values;
+    return windowProperty32(display, window, XInternAtom(display, name, False), type, limit)
+        .value_or(std::vector<unsigned long>{});
 }
 
 // Client windows bottom to top.

@@ -7,19 +7,11 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/linux/internal/heif_handles.h"
+
 namespace korvane::platform {
 
 namespace {
-
-struct HeifEncodingContextFree {
-    void operator()(heif_context* context) const { heif_context_free(context); }
-};
-struct HeifEncoderRelease {
-    void operator()(heif_encoder* encoder) const { heif_encoder_release(encoder); }
-};
-struct HeifEncodingImageRelease {
-    void operator()(heif_image* image) const { heif_image_release(image); }
-};
 
 heif_error appendToString(heif_context*, const void* data, size_t size, void* userdata) {
     static_cast<std::string*>(userdata)->append(static_cast<const char*>(data), size);
@@ -45,13 +37,13 @@ std::optional<std::string> heicEncoded(const QImage& image, double quality) {
     const int width = source.width();
     const int height = source.height();
 
-    std::unique_ptr<heif_context, HeifEncodingContextFree> context(heif_context_alloc());
+    HeifContextPointer context(heif_context_alloc());
     heif_encoder* rawEncoder = nullptr;
     if (!context ||
         heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder)
                 .code != heif_error_Ok)
         return std::nullopt;
-    std::unique_ptr<heif_encoder, HeifEncoderRelease> encoder(rawEncoder);
+    HeifEncoderPointer encoder(rawEncoder);
     heif_encoder_set_lossy_quality(
         encoder.get(), static_cast<int>(std::lround(std::clamp(quality, 0.0, 1.0) * 100)));
 
@@ -61,7 +53,7 @@ std::optional<std::string> heicEncoded(const QImage& image, double quality) {
                           &rawImage)
             .code != heif_error_Ok)
         return std::nullopt;
-    std::unique_ptr<heif_image, HeifEncodingImageRelease> picture(rawImage);
+    HeifImagePointer picture(rawImage);
     if (heif_image_add_plane(picture.get(), heif_channel_interleaved, width, height, 8).code !=
         heif_error_Ok)
         return std::nullopt;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/linux/heic_encoding.h"
+#include "platform/linux/internal/heif_handles.h"
 
 namespace korvane::platform {
 
@@ -27,16 +28,6 @@ namespace {
 // Room for the largest picture within the pixel cap at eight bytes a pixel.
 constexpr int kDecodeAllocationLimitMB =
     static_cast<int>(kMaxPicturePixels * 8 / (1024 * 1024)) + 1;
-
-struct HeifContextFree {
-    void operator()(heif_context* context) const { heif_context_free(context); }
-};
-struct HeifHandleRelease {
-    void operator()(heif_image_handle* handle) const { heif_image_handle_release(handle); }
-};
-struct HeifImageRelease {
-    void operator()(heif_image* image) const { heif_image_release(image); }
-};
 
 bool isHeif(std::string_view bytes) {
     if (bytes.size() < 12)
@@ -49,7 +40,7 @@ bool isHeif(std::string_view bytes) {
 // The primary picture of a HEIF file, with its ICC profile when it has one; null when it does
 // not decode.
 QImage decodeHeif(std::string_view bytes) {
-    std::unique_ptr<heif_context, HeifContextFree> context(heif_context_alloc());
+    HeifContextPointer context(heif_context_alloc());
     if (!context)
         return {};
     if (heif_context_read_from_memory_without_copy(context.get(), bytes.data(), bytes.size(),
@@ -59,13 +50,13 @@ QImage decodeHeif(std::string_view bytes) {
     heif_image_handle* rawHandle = nullptr;
     if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok)
         return {};
-    std::unique_ptr<heif_image_handle, HeifHandleRelease> handle(rawHandle);
+    HeifHandlePointer handle(rawHandle);
     heif_image* rawImage = nullptr;
     if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
                           heif_chroma_interleaved_RGBA, nullptr)
             .code != heif_error_Ok)
         return {};
-    std::unique_ptr<heif_image, HeifImageRelease> image(rawImage);
+    HeifImagePointer image(rawImage);
     int stride = 0;
     const std::uint8_t* plane =
         heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
@@ -92,7 +83,7 @@ QImage decodeHeif(std::string_view bytes) {
 
 // The width and height of a HEIF file's primary picture, read from its boxes without decoding.
 std::optional<PictureSize> heifHeaderSize(std::string_view bytes) {
-    std::unique_ptr<heif_context, HeifContextFree> context(heif_context_alloc());
+    HeifContextPointer context(heif_context_alloc());
     if (!context || heif_context_read_from_memory_without_copy(context.get(), bytes.data(),
                                                                bytes.size(), nullptr)
                             .code != heif_error_Ok)
@@ -100,7 +91,7 @@ std::optional<PictureSize> heifHeaderSize(std::string_view bytes) {
     heif_image_handle* rawHandle = nullptr;
     if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok)
         return std::nullopt;
-    std::unique_ptr<heif_image_handle, HeifHandleRelease> handle(rawHandle);
+    HeifHandlePointer handle(rawHandle);
     const PictureSize size{heif_image_handle_get_width(handle.get()),
                            heif_image_handle_get_height(handle.get())};
     if (size.width <= 0 || size.height <= 0)
@@ -370,9 +361,7 @@ std::optional<EncodedPicture> PictureCodecQt::cut(std::string_view bytes, Pictur
 std::optional<std::string> PictureCodecQt::pngOfPixels(const OpaquePixels& pixels,
                                                        double dotsPerInch) const {
     const PictureSize size = pixels.size;
-    if (size.width < 1 || size.height < 1 || !withinPixelCap(size) ||
-        pixels.bytesPerRow < size.width * 4 ||
-        pixels.bytes.size() < static_cast<std::size_t>(pixels.bytesPerRow) * size.height)
+    if (!pixelsAddUp(pixels) || !withinPixelCap(size))
         return std::nullopt;
     // Qt's RGB32 is the same xRGB word: the display's bytes are the picture as they are, and the
     // unused byte is never read as alpha.
@@ -386,18 +375,6 @@ std::optional<std::string> PictureCodecQt::pngOfPixels(const OpaquePixels& pixel
 }  // namespace korvane::platform
 
 namespace korvane::platform {
-
-namespace {
-
-// Whether the pixels hold as many bytes as their size and row length say.
-bool pixelsAddUp(const PremultipliedPixels& pixels) {
-    const PictureSize size = pixels.size;
-    return size.width >= 1 && size.height >= 1 && withinPixelCap(size) &&
-           pixels.bytesPerRow >= size.width * 4 &&
-           pixels.bytes.size() >= static_cast<std::size_t>(pixels.bytesPerRow) * size.height;
-}
-
-}  // namespace
 
 std::optional<PremultipliedPixels> PictureCodecQt::decodedPixels(std::string_view bytes) const {
     QImage image = decode(bytes);
@@ -418,7 +395,7 @@ std::optional<PremultipliedPixels> PictureCodecQt::decodedPixels(std::string_vie
 
 std::optional<std::string> PictureCodecQt::pngOfPremultipliedPixels(
     const PremultipliedPixels& pixels, double dotsPerInch) const {
-    if (!pixelsAddUp(pixels))
+    if (!pixelsAddUp(pixels) || !withinPixelCap(pixels.size))
         return std::nullopt;
     // Qt's premultiplied ARGB32 is the same word: the pixels are read where they are.
     QImage image(reinterpret_cast<const uchar*>(pixels.bytes.data()), pixels.size.width,

@@ -147,7 +147,7 @@ public:
         frame.width = width_;
         frame.height = height_;
         frame.bytesPerRow = width_ * 4;
-        frame.bgrx.assign(static_cast<std::size_t>(frame.bytesPerRow) * height_, 0);
+        // The read below fills the buffer: it is not cleared first.
 
         int originX = request_.area.x;
         int originY = request_.area.y;
@@ -174,8 +174,10 @@ public:
             drawable = pixmap_;
             readWidth = std::min<int>(width_, geometry->width);
             readHeight = std::min<int>(height_, geometry->height);
-            if (readWidth <= 0 || readHeight <= 0)
+            if (readWidth <= 0 || readHeight <= 0) {
+                frame.bgrx.assign(static_cast<std::size_t>(frame.bytesPerRow) * height_, 0);
                 return {};
+            }
             if (!readInto(frame, drawable, 0, 0, readWidth, readHeight))
                 return fail(SourceFailure::windowGone);
         } else if (!readInto(frame, drawable, originX, originY,
@@ -211,7 +213,8 @@ private:
         return true;
     }
 
-    // Copies `width` x `height` pixels of `drawable` at (x, y) to the top-left of `frame`.
+    // Copies `width` x `height` pixels of `drawable` at (x, y) to the top-left of `frame`, the
+    // rest of the frame black.
     bool readInto(ScreenFrame& frame, xcb_drawable_t drawable, int x, int y, int width,
                   int height) {
         const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
@@ -225,7 +228,7 @@ private:
                 nullptr));
             if (!reply)
                 return false;
-            copyRows(frame, shared_->data(), rowBytes, width, height);
+            fillFrame(frame, shared_->data(), rowBytes, height);
             return true;
         }
         XcbReply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
@@ -238,16 +241,30 @@ private:
         if (!reply ||
             static_cast<std::size_t>(xcb_get_image_data_length(reply.get())) < rowBytes * height)
             return false;
-        copyRows(frame, xcb_get_image_data(reply.get()), rowBytes, width, height);
+        fillFrame(frame, xcb_get_image_data(reply.get()), rowBytes, height);
         return true;
     }
 
-    static void copyRows(ScreenFrame& frame, const std::uint8_t* source, std::size_t rowBytes,
-                         int width, int height) {
-        (void)width;
-        for (int row = 0; row < height; ++row)
-            std::memcpy(frame.bgrx.data() + static_cast<std::size_t>(row) * frame.bytesPerRow,
-                        source + row * rowBytes, rowBytes);
+    // Fills the frame with `height` rows of `rowBytes` from `source` at its top-left; only what
+    // they leave uncovered (a window smaller than the frame) is cleared.
+    static void fillFrame(ScreenFrame& frame, const std::uint8_t* source, std::size_t rowBytes,
+                          int height) {
+        const auto frameRow = static_cast<std::size_t>(frame.bytesPerRow);
+        const std::size_t frameBytes = frameRow * static_cast<std::size_t>(frame.height);
+        if (rowBytes == frameRow && height == frame.height) {
+            // One copy of the whole picture; a new buffer is not zero-filled first.
+            frame.bgrx.assign(source, source + frameBytes);
+            return;
+        }
+        frame.bgrx.resize(frameBytes);
+        std::uint8_t* out = frame.bgrx.data();
+        for (int row = 0; row < height; ++row) {
+            std::uint8_t* line = out + static_cast<std::size_t>(row) * frameRow;
+            std::memcpy(line, source + static_cast<std::size_t>(row) * rowBytes, rowBytes);
+            std::memset(line + rowBytes, 0, frameRow - rowBytes);
+        }
+        const std::size_t covered = frameRow * static_cast<std::size_t>(height);
+        std::memset(out + covered, 0, frameBytes - covered);
     }
 
     // Blends the pointer's image in; returns the pointer's desktop position when known.

@@ -11,6 +11,8 @@
 #include <span>
 #include <thread>
 
+#include "core/ascii_text.h"
+
 namespace korvane::platform {
 
 namespace fs = std::filesystem;
@@ -27,13 +29,6 @@ constexpr std::size_t kIdleDecodersPerLocale = 2;
 constexpr std::size_t kSpareBuffers = 16;
 constexpr std::size_t kLargestSpareBuffer = 16000;
 
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 // "en-US" for the folder "en-us"; the folder for "en_US", "en-us" or "en-US.UTF-8".
 std::string tagOfFolder(const std::string& folder) {
     std::string tag = folder;
@@ -46,7 +41,7 @@ std::string tagOfFolder(const std::string& folder) {
 }
 
 std::string folderOfLocale(std::string_view locale) {
-    std::string folder = lowerCase(locale.substr(0, locale.find_first_of(".@")));
+    std::string folder = asciiLowercased(locale.substr(0, locale.find_first_of(".@")));
     std::replace(folder.begin(), folder.end(), '_', '-');
     return folder;
 }

@@ -145,9 +145,7 @@ std::optional<EncodedPicture> PictureCodecSim::cut(std::string_view bytes, Pictu
 
 std::optional<std::string> PictureCodecSim::pngOfPixels(const OpaquePixels& pixels,
                                                         double dotsPerInch) const {
-    if (pixels.size.width < 1 || pixels.size.height < 1 ||
-        pixels.bytesPerRow < pixels.size.width * 4 ||
-        pixels.bytes.size() < static_cast<std::size_t>(pixels.bytesPerRow) * pixels.size.height)
+    if (!pixelsAddUp(pixels))
         return std::nullopt;
     return fmt::format("sim-png {}x{} dpi{}", pixels.size.width, pixels.size.height, dotsPerInch);
 }
@@ -177,9 +175,7 @@ std::optional<PremultipliedPixels> PictureCodecSim::decodedPixels(std::string_vi
 
 std::optional<std::string> PictureCodecSim::pngOfPremultipliedPixels(
     const PremultipliedPixels& pixels, double dotsPerInch) const {
-    if (pixels.size.width < 1 || pixels.size.height < 1 ||
-        pixels.bytesPerRow < pixels.size.width * 4 ||
-        pixels.bytes.size() < static_cast<std::size_t>(pixels.bytesPerRow) * pixels.size.height)
+    if (!pixelsAddUp(pixels))
         return std::nullopt;
     return fmt::format("sim-png {}x{} dpi{}", pixels.size.width, pixels.size.height, dotsPerInch);
 }
