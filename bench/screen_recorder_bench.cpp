@@ -19,12 +19,14 @@ extern "C" {
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "capture/recording/screen_recorder.h"
 #include "core/manual_scheduler.h"
+#include "core/testing/run_queue_until.h"
 #include "core/testing/temp_folder.h"
 #include "platform/linux/movie_writer_ffmpeg.h"
 #include "platform/linux/screen_frames_x11.h"
@@ -211,13 +213,14 @@ void recordScrollingDisplay(benchmark::State& state) {
         ScreenRecordingOptions options;
         options.framesPerSecond = fps;
         options.format = hevc ? ScreenRecordingFormat::hevc : ScreenRecordingFormat::mp4;
-        bool started = false;
+        std::optional<bool> started;
         recorder.start(ScreenRecordingTarget{ScreenRecordingTarget::Screen{0}}, options, {},
-                       folder.path() / "bench.mp4", [&](auto) { started = true; });
-        while (!started) {
-            main.runPending();
-            std::this_thread::sleep_for(1ms);
-        }
+                       folder.path() / "bench.mp4",
+                       [&](const auto& result) { started = static_cast<bool>(result); });
+        if (!korvane::testing::runQueueUntil(
+                main, [&] { return started.has_value(); }, 20s) ||
+            !*started)
+            return state.SkipWithError("the recording did not start");
         // The picture scrolls at the recording's rate, so every frame differs.
         const auto end = std::chrono::steady_clock::now() + 4s;
         for (int offset = 0; std::chrono::steady_clock::now() < end; offset += 8) {
@@ -227,10 +230,11 @@ void recordScrollingDisplay(benchmark::State& state) {
         }
         bool stopped = false;
         recorder.stop([&] { stopped = true; });
-        while (!stopped) {
-            main.runPending();
-            std::this_thread::sleep_for(1ms);
-        }
+        // The main queue's timers do not run here, so the recorder's own finish limit cannot end
+        // this wait: it has one of its own.
+        if (!korvane::testing::runQueueUntil(
+                main, [&] { return stopped; }, 30s))
+            return state.SkipWithError("the recording did not stop");
         state.counters["dropped"] = static_cast<double>(recorder.droppedFrames());
         state.counters["missedTicks"] = static_cast<double>(recorder.missedTicks());
         state.counters["written"] = movies.frames();

@@ -253,10 +253,12 @@ void MarkupCanvasController::pointerDragged(const MarkupPointerEvent& event) {
         copy.replace(item);
         return copy;
     };
+    // A step that changes the session is redrawn by that change; one that changes nothing is not.
+    bool needsRedraw = true;
     const auto cropFrom = [&](Point anchor) {
         session_.setCropDraft(rectSpanning(anchor, clampToImage(q)));
+        needsRedraw = false;
     };
-    bool changed = true;
     std::visit(
         Overloaded{
             [&](const Cropping& d) { cropFrom(d.anchor); },
@@ -270,6 +272,7 @@ void MarkupCanvasController::pointerDragged(const MarkupPointerEvent& event) {
                 const double y = std::min(std::max(d.rect.y + q.y - d.start.y, 0.0),
                                           whole.height - d.rect.height);
                 session_.setCropDraft(Rect{x, y, d.rect.width, d.rect.height});
+                needsRedraw = false;
             },
             [&](const Moving& d) {
                 double dx = q.x - d.start.x;
@@ -281,13 +284,17 @@ void MarkupCanvasController::pointerDragged(const MarkupPointerEvent& event) {
                         dx = 0;
                 }
                 session_.setLive(replaced(d.item.moved(dx, dy)));
+                needsRedraw = false;
             },
-            [&](const Reshaping& d) { session_.setLive(replaced(d.item.resized(d.handle, q))); },
+            [&](const Reshaping& d) {
+                session_.setLive(replaced(d.item.resized(d.handle, q)));
+                needsRedraw = false;
+            },
             [&](Drawing& d) {
                 if (auto* pen = std::get_if<MarkupPen>(&d.shape.kind)) {
                     if (!pen->points.empty() &&
                         distanceBetween(pen->points.back(), q) < 1.5 * session_.scale()) {
-                        changed = false;
+                        needsRedraw = false;
                         return;
                     }
                     pen->points.push_back(q);
@@ -298,7 +305,7 @@ void MarkupCanvasController::pointerDragged(const MarkupPointerEvent& event) {
             },
         },
         *drag_);
-    if (changed)
+    if (needsRedraw)
         redraw();
 }
 

@@ -114,6 +114,48 @@ TEST_F(MarkupCanvasControllerTest, PenPointsCloserThanOneAndAHalfPointsAreSkippe
               (std::vector<Point>{{10, 10}, {12, 10}}));
 }
 
+TEST_F(MarkupCanvasControllerTest, EveryDragStepRedrawsOnce) {
+    struct Case {
+        const char* gesture;
+        MarkupTool tool;
+        bool withBox;  // a selected box at (20, 20, 40, 30) first
+        Point press;   // in image points
+    };
+    const Case cases[] = {
+        {"drawing", MarkupTool::rectangle, false, {10, 10}},
+        {"moving", MarkupTool::select, true, {40, 35}},
+        {"reshaping", MarkupTool::select, true, {61, 52}},
+        {"cropping anew", MarkupTool::crop, false, {-20, -20}},
+        {"moving the crop", MarkupTool::crop, false, {100, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        session->setTool(MarkupTool::select);
+        session->setSelection(std::nullopt);
+        session->commit(MarkupDocument{});
+        if (c.withBox) {
+            const MarkupItem box = markupItem(MarkupRectangle{{20, 20, 40, 30}});
+            session->add(box);
+            session->setSelection(box.id);
+        }
+        session->setTool(c.tool);
+        if (c.tool == MarkupTool::crop)
+            session->setCropDraft(Rect{50, 25, 100, 50});
+        int redraws = 0;
+        const Subscription counting =
+            canvas->redraws().subscribe([&](std::uint64_t) { ++redraws; });
+        const auto at = [](Point p) { return MarkupPointerEvent{{p.x + 24, p.y + 24}}; };
+        canvas->pointerDown(at(c.press));
+        for (int step = 1; step <= 3; ++step) {
+            const int before = redraws;
+            canvas->pointerDragged(at({c.press.x + 7 * step, c.press.y + 5 * step}));
+            EXPECT_EQ(redraws - before, 1) << "step " << step;
+        }
+        canvas->pointerUp(at({c.press.x + 21, c.press.y + 15}));
+        EXPECT_EQ(session->live(), std::nullopt);
+    }
+}
+
 TEST_F(MarkupCanvasControllerTest, StepsTakeTheNextNumberAndLeaveNothingSelected) {
     session->setTool(MarkupTool::step);
     gesture({10, 10}, {});

@@ -78,7 +78,7 @@ MarkupPath smoothedPenPath(const std::vector<Point>& points) {
     return path;
 }
 
-std::optional<MarkupPixelArea> wholePixelArea(const Rect& rect, platform::PictureSize size) {
+std::optional<platform::PictureCrop> wholePixelArea(const Rect& rect, platform::PictureSize size) {
     const double left = std::max(rect.minX(), 0.0);
     const double top = std::max(rect.minY(), 0.0);
     const double right = std::min(rect.maxX(), static_cast<double>(size.width));
@@ -92,12 +92,12 @@ std::optional<MarkupPixelArea> wholePixelArea(const Rect& rect, platform::Pictur
     const int y1 = std::min(size.height, static_cast<int>(std::ceil(bottom)));
     if (x1 - x0 < 1 || y1 - y0 < 1)
         return std::nullopt;
-    return MarkupPixelArea{x0, y0, x1 - x0, y1 - y0};
+    return platform::PictureCrop{x0, y0, x1 - x0, y1 - y0};
 }
 
 void pixelateRegion(const platform::PremultipliedPixels& source, MarkupPainter& painter,
                     const Rect& rect, double scale) {
-    const std::optional<MarkupPixelArea> area = wholePixelArea(rect, source.size);
+    const std::optional<platform::PictureCrop> area = wholePixelArea(rect, source.size);
     if (!area)
         return;
     const double block = 12 * scale;

@@ -19,7 +19,7 @@ MarkupPath smoothedPenPath(const std::vector<Point>& points);
 
 // The smallest whole-pixel rectangle holding the part of `rect` inside a picture of `size`;
 // nullopt when that part is less than a pixel wide or high.
-std::optional<MarkupPixelArea> wholePixelArea(const Rect& rect, platform::PictureSize size);
+std::optional<platform::PictureCrop> wholePixelArea(const Rect& rect, platform::PictureSize size);
 
 // Pixelates `rect` of `source` into the painter in blocks of 12 × scale pixels (fewer, smaller
 // blocks never larger than that); nothing for an area under a pixel.

@@ -148,14 +148,14 @@ TEST(MarkupDrawingTest, PixelationSamplesTwelvePointBlocksOfTheWholePixelArea) {
     struct Case {
         Rect rect;
         double scale;
-        std::optional<MarkupPixelArea> area;
+        std::optional<platform::PictureCrop> area;
         int columns, rows;
     };
     const Case cases[] = {
-        {{10, 10, 30, 30}, 1, MarkupPixelArea{10, 10, 30, 30}, 3, 3},
-        {{10, 10, 5, 5}, 1, MarkupPixelArea{10, 10, 5, 5}, 1, 1},
-        {{0, 0, 30, 30}, 2, MarkupPixelArea{0, 0, 30, 30}, 2, 2},
-        {{90.5, 40.2, 50, 50}, 1, MarkupPixelArea{90, 40, 10, 10}, 1, 1},
+        {{10, 10, 30, 30}, 1, platform::PictureCrop{10, 10, 30, 30}, 3, 3},
+        {{10, 10, 5, 5}, 1, platform::PictureCrop{10, 10, 5, 5}, 1, 1},
+        {{0, 0, 30, 30}, 2, platform::PictureCrop{0, 0, 30, 30}, 2, 2},
+        {{90.5, 40.2, 50, 50}, 1, platform::PictureCrop{90, 40, 10, 10}, 1, 1},
         {{200, 200, 30, 30}, 1, std::nullopt, 0, 0},
     };
     for (const Case& c : cases) {
@@ -177,10 +177,11 @@ TEST(MarkupDrawingTest, PixelationSamplesTwelvePointBlocksOfTheWholePixelArea) {
 
 TEST(MarkupDrawingTest, WholePixelAreasRoundOutwardsInsideThePicture) {
     const platform::PictureSize size{200, 100};
-    EXPECT_EQ(wholePixelArea({10.4, 10.6, 99.2, 49.0}, size), (MarkupPixelArea{10, 10, 100, 50}));
-    EXPECT_EQ(wholePixelArea({-5, -5, 10, 10}, size), (MarkupPixelArea{0, 0, 5, 5}));
-    EXPECT_EQ(wholePixelArea({150, 90, 100, 100}, size), (MarkupPixelArea{150, 90, 50, 10}));
-    EXPECT_EQ(wholePixelArea({10.2, 0, 0.5, 10}, size), (MarkupPixelArea{10, 0, 1, 10}));
+    EXPECT_EQ(wholePixelArea({10.4, 10.6, 99.2, 49.0}, size),
+              (platform::PictureCrop{10, 10, 100, 50}));
+    EXPECT_EQ(wholePixelArea({-5, -5, 10, 10}, size), (platform::PictureCrop{0, 0, 5, 5}));
+    EXPECT_EQ(wholePixelArea({150, 90, 100, 100}, size), (platform::PictureCrop{150, 90, 50, 10}));
+    EXPECT_EQ(wholePixelArea({10.2, 0, 0.5, 10}, size), (platform::PictureCrop{10, 0, 1, 10}));
     EXPECT_EQ(wholePixelArea({300, 0, 10, 10}, size), std::nullopt);
     EXPECT_EQ(wholePixelArea({10, 10, 0, 10}, size), std::nullopt);
 }

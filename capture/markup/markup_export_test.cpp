@@ -1,6 +1,8 @@
 // The markup export: Copy puts exactly the PNG and the program's source on the clipboard, Save As
 // asks in the settings' format and writes there, and a failed write reports why and asks again
-// with the very picture, while a picture that cannot be rendered touches nothing.
+// with the very picture, while a picture that cannot be rendered touches nothing. The rendering
+// and writing happen on the export's queue: the main queue hears of them only when the test runs
+// it, and nothing is heard once the export is gone.
 
 #include "capture/markup/markup_export.h"
 
@@ -12,6 +14,8 @@
 #include "capture/markup/markup_session.h"
 #include "capture/markup/testing/markup_items.h"
 #include "capture/markup/testing/recording_markup_painter.h"
+#include "core/manual_scheduler.h"
+#include "core/testing/run_queue_until.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/file_chooser_sim.h"
@@ -22,6 +26,8 @@ namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using CopyResult = Result<void, MarkupRenderFailure>;
 
 std::string markupExportFileText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -46,6 +52,20 @@ protected:
         preferences.folder = folder.path();
     }
 
+    // Runs the main queue until `condition` holds; the export's queue works on its own.
+    template <class Condition>
+    bool settle(Condition condition) {
+        return korvane::testing::runQueueUntil(main, condition, 10s);
+    }
+
+    std::optional<CopyResult> copy(MarkupExport& from) {
+        std::optional<CopyResult> copied;
+        from.copy(*session, [&](CopyResult result) { copied = result; });
+        EXPECT_FALSE(copied) << "answered before the main queue ran";
+        settle([&] { return copied.has_value(); });
+        return copied;
+    }
+
     // Leaves the session with a crop wholly outside its picture: it renders nothing.
     void makeUnrenderable() {
         MarkupDocument outside = session->history().current;
@@ -54,6 +74,7 @@ protected:
     }
 
     korvane::testing::TempFolder folder;
+    ManualScheduler main;
     platform::DefaultsDomainSim defaults{"app.korvane"};
     platform::PictureCodecSim codec;
     testing::RecordingMarkupRenderer renderer;
@@ -61,12 +82,13 @@ protected:
     platform::FileChooserSim chooser;
     ScreenshotPreferences preferences;
     std::unique_ptr<MarkupSession> session;
-    MarkupExport exporter{{pasteboard, chooser, codec, [this] { return preferences; }}};
+    MarkupExport exporter{{pasteboard, chooser, codec, [this] { return preferences; }, &main}};
 };
 
 TEST_F(MarkupExportTest, CopyPutsOneEntryOfThePngAndTheSourceOnTheClipboard) {
     pasteboard.writeFromOtherApp({{"text/plain", "earlier"}});
-    ASSERT_TRUE(exporter.copy(*session));
+    const auto copied = copy(exporter);
+    ASSERT_TRUE(copied && *copied);
     EXPECT_EQ(pasteboard.types(),
               (std::vector<std::string>{"image/png", "org.nspasteboard.source"}));
     EXPECT_EQ(pasteboard.png(), *session->renderedData());
@@ -76,7 +98,9 @@ TEST_F(MarkupExportTest, CopyPutsOneEntryOfThePngAndTheSourceOnTheClipboard) {
     pasteboard.writeFromOtherApp({{"text/plain", "earlier"}});
     const std::int64_t before = pasteboard.changeCount();
     makeUnrenderable();
-    EXPECT_FALSE(exporter.copy(*session));
+    const auto refused = copy(exporter);
+    ASSERT_TRUE(refused && !*refused);
+    EXPECT_EQ(refused->error(), MarkupRenderFailure::cropOutsidePicture);
     EXPECT_EQ(pasteboard.changeCount(), before);
     EXPECT_EQ(pasteboard.text(), "earlier");
 }
@@ -93,7 +117,9 @@ TEST_F(MarkupExportTest, SaveAsAsksInTheSettingsFormatAndWritesThere) {
         SCOPED_TRACE(c.extension);
         preferences.format = c.format;
         chooser.requests.clear();
-        ASSERT_TRUE(exporter.saveAs(*session, [](MarkupSaveFailure) { FAIL(); }));
+        exporter.saveAs(*session, [](MarkupSaveFailure) { FAIL(); });
+        EXPECT_TRUE(chooser.requests.empty()) << "asked before the picture was rendered";
+        ASSERT_TRUE(settle([&] { return !chooser.requests.empty(); }));
         ASSERT_EQ(chooser.requests.size(), 1u);
         const platform::FileChooserRequest& request = chooser.requests.front();
         EXPECT_TRUE(request.saving);
@@ -107,6 +133,8 @@ TEST_F(MarkupExportTest, SaveAsAsksInTheSettingsFormatAndWritesThere) {
 
         const fs::path chosen = folder.path() / ("chosen." + c.extension);
         chooser.answer({chosen});
+        ASSERT_TRUE(settle([&] { return fs::exists(chosen); }));
+        // The file appears whole: written atomically.
         const std::string bytes = markupExportFileText(chosen);
         if (c.written.empty())
             EXPECT_EQ(bytes, *session->renderedData());
@@ -120,8 +148,10 @@ TEST_F(MarkupExportTest, SaveAsAsksInTheSettingsFormatAndWritesThere) {
     };
     const auto before = filesIn();
     chooser.requests.clear();
-    ASSERT_TRUE(exporter.saveAs(*session, [](MarkupSaveFailure) { FAIL(); }));
+    exporter.saveAs(*session, [](MarkupSaveFailure) { FAIL(); });
+    ASSERT_TRUE(settle([&] { return !chooser.requests.empty(); }));
     chooser.answer({});
+    main.runPending();
     EXPECT_EQ(chooser.requests.size(), 1u);
     EXPECT_EQ(filesIn(), before);
 }
@@ -129,13 +159,16 @@ TEST_F(MarkupExportTest, SaveAsAsksInTheSettingsFormatAndWritesThere) {
 TEST_F(MarkupExportTest, AFailedSaveSaysWhyAndAsksAgainWithTheSamePicture) {
     const std::string rendered = *session->renderedData();
     std::vector<MarkupSaveFailure> failures;
-    ASSERT_TRUE(
-        exporter.saveAs(*session, [&](MarkupSaveFailure failure) { failures.push_back(failure); }));
+    exporter.saveAs(*session, [&](MarkupSaveFailure failure) { failures.push_back(failure); });
+    // An edit made once Save As was chosen is not part of the picture saved.
+    session->add(testing::markupItem(MarkupRectangle{{10, 10, 40, 40}}));
+    ASSERT_TRUE(settle([&] { return !chooser.requests.empty(); }));
     // A path below a regular file cannot be written.
     const fs::path blocker = folder.path() / "a file";
     std::ofstream(blocker) << "x";
     const fs::path unwritable = blocker / "picture.png";
     chooser.answer({unwritable});
+    ASSERT_TRUE(settle([&] { return !failures.empty(); }));
 
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures.front().destination, unwritable);
@@ -148,24 +181,42 @@ TEST_F(MarkupExportTest, AFailedSaveSaysWhyAndAsksAgainWithTheSamePicture) {
     session->add(testing::markupItem(MarkupLine{{0, 0}, {50, 50}}));
     const fs::path good = folder.path() / "kept.png";
     chooser.answer({good});
+    ASSERT_TRUE(settle([&] { return fs::exists(good); }));
     EXPECT_EQ(markupExportFileText(good), rendered);
     EXPECT_EQ(failures.size(), 1u);
 }
 
 TEST_F(MarkupExportTest, NothingToRenderOpensNoChooserAndALateAnswerIsDropped) {
     makeUnrenderable();
-    EXPECT_FALSE(exporter.saveAs(*session, {}));
+    exporter.saveAs(*session, {});
+    // The jobs run in order: once a later copy is answered, the Save As has been dealt with.
+    ASSERT_TRUE(copy(exporter));
     EXPECT_TRUE(chooser.requests.empty());
     EXPECT_FALSE(MarkupExport::canShare());
 
-    auto early = std::make_unique<MarkupExport>(
-        MarkupExportEnvironment{pasteboard, chooser, codec, [this] { return preferences; }});
+    const auto makeExport = [this] {
+        return std::make_unique<MarkupExport>(MarkupExportEnvironment{
+            pasteboard, chooser, codec, [this] { return preferences; }, &main});
+    };
     session->changeHistory(MarkupHistoryStep::undo);
-    ASSERT_TRUE(early->saveAs(*session, {}));
+    auto early = makeExport();
+    early->saveAs(*session, {});
+    ASSERT_TRUE(settle([&] { return !chooser.requests.empty(); }));
     early.reset();
     const fs::path chosen = folder.path() / "late.png";
     chooser.answer({chosen});
+    main.runPending();
     EXPECT_FALSE(fs::exists(chosen));
+
+    // A copy whose export is gone before the main queue hears of it changes nothing.
+    const std::int64_t before = pasteboard.changeCount();
+    bool answered = false;
+    auto gone = makeExport();
+    gone->copy(*session, [&](CopyResult) { answered = true; });
+    gone.reset();
+    main.runPending();
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(pasteboard.changeCount(), before);
 }
 
 }  // namespace

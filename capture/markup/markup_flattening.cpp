@@ -9,7 +9,7 @@ std::optional<platform::PremultipliedPixels> renderDocument(
     const MarkupRenderer& renderer) {
     const Rect whole{0, 0, static_cast<double>(source.size.width),
                      static_cast<double>(source.size.height)};
-    const std::optional<MarkupPixelArea> area =
+    const std::optional<platform::PictureCrop> area =
         wholePixelArea(document.crop.value_or(whole), source.size);
     if (!area)
         return std::nullopt;

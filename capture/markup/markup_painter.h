@@ -64,16 +64,6 @@ struct MarkupShadow {
     bool operator==(const MarkupShadow&) const = default;
 };
 
-// A whole-pixel part of a picture.
-struct MarkupPixelArea {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const MarkupPixelArea&) const = default;
-};
-
 class MarkupPainter : public MarkupTextMeasurer {
 public:
     // Saves and restores the line width, the paints, the shadow and the clip.
@@ -94,8 +84,8 @@ public:
     // `area` of `source` sampled down (smoothly) to `columns` x `rows` and drawn back over the
     // area without interpolation, so that each sample is one solid block. Nothing when the area
     // cannot be cut out.
-    virtual void drawPixelated(const platform::PremultipliedPixels& source, MarkupPixelArea area,
-                               int columns, int rows) = 0;
+    virtual void drawPixelated(const platform::PremultipliedPixels& source,
+                               platform::PictureCrop area, int columns, int rows) = 0;
     // The picture at user-space (0, 0), one pixel a unit.
     virtual void drawPicture(const platform::PremultipliedPixels& picture) = 0;
 };

@@ -24,7 +24,7 @@ MarkupSession::MarkupSession(ScreenshotRecord record, platform::PremultipliedPix
                              MarkupSessionEnvironment environment)
     : environment_(environment),
       record_(std::move(record)),
-      image_(std::move(image)),
+      image_(std::make_shared<const platform::PremultipliedPixels>(std::move(image))),
       scale_(std::max(record_.scale, 1.0)),
       style_(savedStyle(environment.defaults)) {}
 
@@ -32,10 +32,8 @@ MarkupStyle MarkupSession::savedStyle(const platform::DefaultsReader& defaults) 
     MarkupStyle style;
     const std::optional<std::string> color = defaults.textFor(kColorKey);
     style.color = color ? markupColorFromRaw(*color).value_or(MarkupColor::red) : MarkupColor::red;
-    const std::int64_t weight = defaults.integerFor(kWeightKey).value_or(0);
-    style.weight = weight == 1   ? MarkupWeight::thin
-                   : weight == 3 ? MarkupWeight::bold
-                                 : MarkupWeight::regular;
+    style.weight = markupWeightFromRaw(defaults.integerFor(kWeightKey).value_or(0))
+                       .value_or(MarkupWeight::regular);
     return style;
 }
 
@@ -45,7 +43,8 @@ void MarkupSession::saveStyle(platform::DefaultsDomain& defaults, MarkupStyle st
 }
 
 Rect MarkupSession::wholePicture() const {
-    return {0, 0, static_cast<double>(image_.size.width), static_cast<double>(image_.size.height)};
+    return {0, 0, static_cast<double>(image_->size.width),
+            static_cast<double>(image_->size.height)};
 }
 
 void MarkupSession::announce() {
@@ -134,7 +133,7 @@ MarkupCropOutcome MarkupSession::applyCrop() {
     if (!cropDraft_)
         return MarkupCropOutcome::noDraft;
     const Rect draft = *std::exchange(cropDraft_, std::nullopt);
-    const std::optional<MarkupPixelArea> area = wholePixelArea(draft, image_.size);
+    const std::optional<platform::PictureCrop> area = wholePixelArea(draft, image_->size);
     if (!area) {
         // Nothing of the draft is on the picture: the crop the user had stays.
         announce();
@@ -172,14 +171,25 @@ bool MarkupSession::hasChanges() const {
 }
 
 Result<std::string, MarkupRenderFailure> MarkupSession::renderedData() {
+    return rendering().render();
+}
+
+MarkupRendering MarkupSession::rendering() {
     if (tool_ == MarkupTool::crop)
         applyCrop();
+    return {.document = history_.current,
+            .image = image_,
+            .scale = scale_,
+            .renderer = &environment_.renderer,
+            .codec = &environment_.codec};
+}
+
+Result<std::string, MarkupRenderFailure> MarkupRendering::render() const {
     const std::optional<platform::PremultipliedPixels> flattened =
-        renderDocument(history_.current, image_, scale_, environment_.renderer);
+        renderDocument(document, *image, scale, *renderer);
     if (!flattened)
         return fail(MarkupRenderFailure::cropOutsidePicture);
-    std::optional<std::string> png =
-        environment_.codec.pngOfPremultipliedPixels(*flattened, 72 * scale_);
+    std::optional<std::string> png = codec->pngOfPremultipliedPixels(*flattened, 72 * scale);
     if (!png)
         return fail(MarkupRenderFailure::encodingFailed);
     return std::move(*png);

@@ -11,6 +11,7 @@
 // redraw from it.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -50,6 +51,20 @@ enum class MarkupCropOutcome {
 
 enum class MarkupHistoryStep { undo, redo };
 
+// What a session's finished picture is made of, taken on the main thread; render() makes the
+// picture from it on any thread the renderer allows, so that flattening and encoding can be done
+// away from the main thread. The renderer and the codec are the session's.
+struct MarkupRendering {
+    MarkupDocument document;
+    std::shared_ptr<const platform::PremultipliedPixels> image;
+    double scale = 1;
+    const MarkupRenderer* renderer = nullptr;
+    const platform::PictureCodec* codec = nullptr;
+
+    // The picture as PNG stating 72 × scale dots per inch.
+    Result<std::string, MarkupRenderFailure> render() const;
+};
+
 class MarkupSession {
 public:
     inline static constexpr const char* kColorKey = "markupColor";
@@ -63,7 +78,7 @@ public:
     MarkupSession& operator=(const MarkupSession&) = delete;
 
     const ScreenshotRecord& record() const { return record_; }
-    const platform::PremultipliedPixels& image() const { return image_; }
+    const platform::PremultipliedPixels& image() const { return *image_; }
     // Pixels per point: the record's scale, at least 1.
     double scale() const { return scale_; }
     const MarkupTextMeasurer& measurer() const { return environment_.renderer; }
@@ -106,6 +121,9 @@ public:
     // The finished picture as PNG stating 72 × scale dots per inch; the crop being edited is
     // applied first (the tool stays crop). A gesture in progress is not part of it.
     Result<std::string, MarkupRenderFailure> renderedData();
+    // What renderedData() renders, as it is now (the crop being edited applied first), to be
+    // rendered later or elsewhere.
+    MarkupRendering rendering();
 
     // The style under the two defaults keys: an unknown or missing colour is red, a weight other
     // than 1 or 3 regular.
@@ -120,7 +138,8 @@ private:
 
     MarkupSessionEnvironment environment_;
     ScreenshotRecord record_;
-    platform::PremultipliedPixels image_;
+    // Shared with the renderings taken, which may outlive the session.
+    std::shared_ptr<const platform::PremultipliedPixels> image_;
     double scale_ = 1;
     MarkupHistory history_{MarkupDocument{}};
     MarkupTool tool_ = MarkupTool::arrow;

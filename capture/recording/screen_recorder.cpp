@@ -1,6 +1,8 @@
 #include "capture/recording/screen_recorder.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include "capture/recording/screen_recording_capture_plan.h"
 #include "core/logger.h"
@@ -20,22 +22,63 @@ Unexpected<ScreenRecordingEngineError> screenRecorderFailure(Error error) {
 
 }  // namespace
 
-ScreenRecorder::ScreenRecorder(Ports ports) : ports_(ports) {}
+// What the recorder and its threads share. The encoding thread holds it, so that an encoder left
+// to finish a slow segment after the recorder is gone still has its queue and its gate.
+struct ScreenRecorder::Shared {
+    explicit Shared(Scheduler& main) : main(main) {}
+
+    bool recorderGone() {
+        const std::lock_guard lock(mutex);
+        return gone;
+    }
+
+    Scheduler& main;
+    ScreenRecordingFrameQueue queue;
+    std::mutex mutex;
+    std::condition_variable encoderEnds;
+    bool gone = false;          // the recorder is being destroyed: no more answers
+    bool encoderEnded = false;  // the encoding thread has nothing left to do
+};
+
+ScreenRecorder::ScreenRecorder(Ports ports)
+    : ports_(ports), shared_(std::make_shared<Shared>(ports.main)) {}
 
 ScreenRecorder::~ScreenRecorder() {
-    lifeline_.reset();
-    endGrabbing();
-    if (encoder_.joinable()) {
-        ScreenRecordingQueueItem item;
-        item.kind = ScreenRecordingQueueItem::Kind::stop;
-        queue_.pushStep(std::move(item));
-        encoder_.join();
+    {
+        // From here on the threads post nothing, and what they posted before does not run.
+        const std::lock_guard lock(shared_->mutex);
+        shared_->gone = true;
     }
+    endGrabbing();
+    if (!encoder_.joinable())
+        return;
+    ScreenRecordingQueueItem item;
+    item.kind = ScreenRecordingQueueItem::Kind::stop;
+    shared_->queue.pushStep(std::move(item));
+    std::unique_lock lock(shared_->mutex);
+    const bool ended =
+        shared_->encoderEnds.wait_for(lock, kFinishLimit, [this] { return shared_->encoderEnded; });
+    lock.unlock();
+    if (ended) {
+        encoder_.join();
+        return;
+    }
+    // The thread owns the movie it is closing and shares only `shared_`; it ends after the close.
+    screenRecorderLog().error("A recording segment never finished closing; leaving it behind");
+    encoder_.detach();
 }
 
-void ScreenRecorder::onMain(std::function<void()> task) {
-    ports_.main.post([alive = std::weak_ptr<bool>(lifeline_), task = std::move(task)] {
-        if (alive.lock())
+std::uint64_t ScreenRecorder::droppedFrames() const {
+    return shared_->queue.droppedFrames();
+}
+
+void ScreenRecorder::onMain(const std::shared_ptr<Shared>& shared, std::function<void()> task) {
+    // Posting under the lock: the destructor's closing of the gate comes wholly before or after.
+    const std::lock_guard lock(shared->mutex);
+    if (shared->gone)
+        return;
+    shared->main.post([shared, task = std::move(task)] {
+        if (!shared->recorderGone())
             task();
     });
 }
@@ -68,7 +111,9 @@ void ScreenRecorder::start(const ScreenRecordingTarget& target,
         options.format == ScreenRecordingFormat::hevc ? platform::MovieFormat::Codec::hevc
                                                       : platform::MovieFormat::Codec::h264,
         source_->width(), source_->height(), static_cast<int>(framesPerSecond_)};
-    encoder_ = std::thread([this, format] { encodeLoop(format); });
+    encoder_ = std::thread([shared = shared_, &movies = ports_.movies, format, this] {
+        encodeLoop(shared, movies, format, this);
+    });
     // The first movie opens on the encoding thread: an encoder takes a while to set up.
     queueStep(ScreenRecordingQueueItem::Kind::beginSegment, std::move(segment), false,
               [this, done = std::move(done)](Result<void> opened) {
@@ -118,8 +163,8 @@ void ScreenRecorder::stop(std::function<void()> done) {
                   if (!closed)
                       screenRecorderLog().error("Recording output failed: {}",
                                                 closed.error().message);
-                  // The encoding thread ends after this step; the destructor joins it, so that
-                  // a segment that never finished cannot hold the main thread.
+                  // The encoding thread ends after this step. The destructor joins it, waiting
+                  // at most kFinishLimit for a segment that has not finished yet.
                   done();
               });
 }
@@ -145,7 +190,7 @@ void ScreenRecorder::queueStep(ScreenRecordingQueueItem::Kind kind, std::filesys
     item.kind = kind;
     item.segment = std::move(segment);
     item.step = step;
-    queue_.pushStep(std::move(item));
+    shared_->queue.pushStep(std::move(item));
 }
 
 void ScreenRecorder::answerStep(std::uint64_t step, Result<void> result) {
@@ -169,13 +214,13 @@ void ScreenRecorder::grabLoop(std::int64_t framesPerSecond) {
             !grabbed) {
             const bool windowGone =
                 grabbed.error() == platform::ScreenFrameSource::Failure::windowGone;
-            onMain([this, windowGone] {
+            onMain(shared_, [this, windowGone] {
                 grabbingEnded(windowGone ? "the recorded window closed"
                                          : "the screen could not be read");
             });
             return;
         }
-        queue_.pushFrame(std::move(frame), tick);
+        shared_->queue.pushFrame(std::move(frame), tick);
         // The next tick still ahead; ticks already past are skipped, not made up for.
         const std::int64_t next = (Clock::now() - begin) / interval + 1;
         if (next > tick + 1)
@@ -185,13 +230,15 @@ void ScreenRecorder::grabLoop(std::int64_t framesPerSecond) {
     }
 }
 
-void ScreenRecorder::encodeLoop(platform::MovieFormat format) {
+void ScreenRecorder::encodeLoop(const std::shared_ptr<Shared>& shared,
+                                platform::MovieWriter& movies, platform::MovieFormat format,
+                                ScreenRecorder* owner) {
     std::unique_ptr<platform::MovieFile> movie;
     std::int64_t firstTick = -1;
     std::int64_t lastTick = -1;
-    const auto answer = [this](std::uint64_t step, Result<void> result) {
-        onMain([this, step, result = std::move(result)]() mutable {
-            answerStep(step, std::move(result));
+    const auto answer = [&shared, owner](std::uint64_t step, Result<void> result) {
+        onMain(shared, [owner, step, result = std::move(result)]() mutable {
+            owner->answerStep(step, std::move(result));
         });
     };
     const auto close = [&]() -> Result<void> {
@@ -201,8 +248,21 @@ void ScreenRecorder::encodeLoop(platform::MovieFormat format) {
         movie.reset();
         return finished;
     };
+    const auto end = [&] {
+        {
+            const std::lock_guard lock(shared->mutex);
+            shared->encoderEnded = true;
+        }
+        shared->encoderEnds.notify_all();
+    };
     while (true) {
-        ScreenRecordingQueueItem item = queue_.pop();
+        ScreenRecordingQueueItem item = shared->queue.pop();
+        if (shared->recorderGone()) {
+            // Whatever was still queued is for a recorder that is gone: the movie being written
+            // is closed, and nothing more is opened.
+            (void)close();
+            return end();
+        }
         switch (item.kind) {
             case ScreenRecordingQueueItem::Kind::frame: {
                 if (!movie || item.tick <= lastTick)
@@ -213,7 +273,7 @@ void ScreenRecorder::encodeLoop(platform::MovieFormat format) {
                 if (Result<void> written = movie->write(item.frame, item.tick - firstTick);
                     !written) {
                     const std::string reason = written.error().message;
-                    onMain([reason] {
+                    onMain(shared, [reason] {
                         screenRecorderLog().error("Recording output failed: {}", reason);
                     });
                     // The segment ends here, as far as it was written.
@@ -223,7 +283,7 @@ void ScreenRecorder::encodeLoop(platform::MovieFormat format) {
             }
             case ScreenRecordingQueueItem::Kind::beginSegment: {
                 Result<void> closed = close();
-                auto opened = ports_.movies.open(item.segment, format);
+                auto opened = movies.open(item.segment, format);
                 firstTick = -1;
                 if (opened)
                     movie = std::move(*opened);
@@ -235,7 +295,7 @@ void ScreenRecorder::encodeLoop(platform::MovieFormat format) {
                 break;
             case ScreenRecordingQueueItem::Kind::stop:
                 answer(item.step, close());
-                return;
+                return end();
         }
     }
 }

@@ -11,7 +11,9 @@
 // yet: the microphone and system-audio options change nothing. X11 cannot leave windows out
 // of a continuous grab, so the windows named to be left out show as they are.
 //
-// Main thread: members and answers; a recorder is used for one recording only.
+// Main thread: members and answers; a recorder is used for one recording only. The threads
+// hold the queue and the answer gate between them (Shared), not the recorder: an answer posted
+// to the main thread runs only while the recorder lives, and none is posted once it is gone.
 
 #include <atomic>
 #include <cstdint>
@@ -42,7 +44,9 @@ public:
     static constexpr std::chrono::seconds kFinishLimit{5};
 
     explicit ScreenRecorder(Ports ports);
-    // Ends both threads, closing the current segment first.
+    // Ends both threads, closing the current segment first. A segment that takes longer than
+    // kFinishLimit to close is left to the encoding thread, which finishes that movie on its own
+    // and then ends: destruction never waits longer than the limit.
     ~ScreenRecorder() override;
     ScreenRecorder(const ScreenRecorder&) = delete;
     ScreenRecorder& operator=(const ScreenRecorder&) = delete;
@@ -55,13 +59,18 @@ public:
     void stop(std::function<void()> done) override;
 
     // Frames dropped because 6 already waited for the encoder.
-    std::uint64_t droppedFrames() const { return queue_.droppedFrames(); }
+    std::uint64_t droppedFrames() const;
     // Ticks the grabbing could not keep pace with (a grab took longer than a tick).
     std::uint64_t missedTicks() const { return missedTicks_.load(); }
 
 private:
+    struct Shared;
+
     void grabLoop(std::int64_t framesPerSecond);
-    void encodeLoop(platform::MovieFormat format);
+    // The encoding thread: it uses only `shared`, `movies` (while the recorder lives) and the
+    // movie it writes; `owner` is handed to the answers posted to the main thread, never read here.
+    static void encodeLoop(const std::shared_ptr<Shared>& shared, platform::MovieWriter& movies,
+                           platform::MovieFormat format, ScreenRecorder* owner);
     // Queues a segment step; `done` hears its answer, or success after kFinishLimit when
     // `limited`.
     void queueStep(ScreenRecordingQueueItem::Kind kind, std::filesystem::path segment, bool limited,
@@ -69,8 +78,9 @@ private:
     void answerStep(std::uint64_t step, Result<void> result);
     void grabbingEnded(std::string reason);
     void endGrabbing();
-    // Posts `task` to the main thread unless this recorder is gone by then.
-    void onMain(std::function<void()> task);
+    // From the threads: posts `task` to the main thread, where it runs unless the recorder is
+    // gone by then; nothing is posted once it is gone.
+    static void onMain(const std::shared_ptr<Shared>& shared, std::function<void()> task);
 
     struct PendingStep {
         std::function<void(Result<void>)> done;
@@ -78,8 +88,7 @@ private:
     };
 
     Ports ports_;
-    std::shared_ptr<bool> lifeline_ = std::make_shared<bool>(true);
-    ScreenRecordingFrameQueue queue_;
+    std::shared_ptr<Shared> shared_;
     std::unique_ptr<platform::ScreenFrameSource> source_;
     std::thread grabber_;
     std::thread encoder_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -198,6 +199,90 @@ TEST(ScreenRecorderTest, ASegmentThatNeverFinishesIsCarriedOnWithoutAfterFiveSec
     ASSERT_TRUE(rig.stop());
     EXPECT_TRUE(rig.movies.movies()[0].finished);
     EXPECT_TRUE(rig.movies.movies()[1].finished);
+}
+
+// Destroyed at any moment of a recording, the recorder closes the segment it was writing and
+// nothing it left behind runs: its answers are dropped, its threads neither post nor grab again.
+// Many rounds, so that the destruction meets the threads at many points of their work.
+TEST(ScreenRecorderTest, DestroyedAtAnyMomentItClosesItsSegmentAndNothingOfItRunsAfter) {
+    enum class Moment { starting, recording, endingSegment, beginningSegment, stopping };
+    const Moment moments[] = {Moment::starting, Moment::recording, Moment::endingSegment,
+                              Moment::beginningSegment, Moment::stopping};
+    for (int round = 0; round < 8; ++round) {
+        for (const Moment moment : moments) {
+            SCOPED_TRACE("round " + std::to_string(round) + ", moment " +
+                         std::to_string(static_cast<int>(moment)));
+            ScreenRecorderSimRig rig;
+            int answers = 0;
+            const auto counted = [&answers](EngineResult) { ++answers; };
+            ScreenRecordingOptions options;
+            options.framesPerSecond = 120;
+            if (moment == Moment::starting) {
+                rig.recorder->start(Target{Target::Screen{0}}, options, {},
+                                    rig.folder.path() / "1.mp4", counted);
+            } else {
+                const auto started = rig.start(Target{Target::Screen{0}}, options);
+                ASSERT_TRUE(started && *started);
+                ASSERT_TRUE(rig.runUntil([&] { return rig.framesIn(0) >= 1; }));
+            }
+            if (moment == Moment::endingSegment)
+                rig.recorder->endSegment(counted);
+            if (moment == Moment::beginningSegment) {
+                const auto ended =
+                    rig.call([&](auto done) { rig.recorder->endSegment(std::move(done)); });
+                ASSERT_TRUE(ended && *ended);
+                rig.recorder->beginSegment(rig.folder.path() / "2.mp4", counted);
+            }
+            if (moment == Moment::stopping)
+                rig.recorder->stop([&answers] { ++answers; });
+            // Give the threads a moment to post answers for a recorder about to go.
+            std::this_thread::sleep_for(std::chrono::milliseconds(round));
+            rig.recorder.reset();
+
+            const int grabsAfter = rig.frames.grabs.load();
+            rig.main.runPending();
+            rig.main.advanceBy(2 * ScreenRecorder::kFinishLimit);
+            std::this_thread::sleep_for(20ms);
+            rig.main.runPending();
+            EXPECT_EQ(answers, 0);
+            EXPECT_EQ(rig.frames.grabs.load(), grabsAfter);
+            for (const auto& movie : rig.movies.movies())
+                EXPECT_TRUE(movie.finished) << movie.path;
+        }
+    }
+}
+
+// A segment that never finishes closing holds destruction no longer than the finish limit; the
+// movie is closed on its own once it can be, after the recorder is gone.
+TEST(ScreenRecorderTest, DestructionWaitsAtMostTheFinishLimitForASegmentThatWillNotClose) {
+    ScreenRecorderSimRig rig;
+    const auto started = rig.start(Target{Target::Screen{0}});
+    ASSERT_TRUE(started && *started);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.framesIn(0) >= 1; }));
+    rig.movies.holdFinishing();
+
+    std::atomic<bool> destroyed = false;
+    const auto begin = std::chrono::steady_clock::now();
+    std::thread destroying([&] {
+        rig.recorder.reset();
+        destroyed = true;
+    });
+    const auto deadline = begin + ScreenRecorder::kFinishLimit + 3s;
+    while (!destroyed && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    const auto took = std::chrono::steady_clock::now() - begin;
+    const bool destroyedInTime = destroyed.load();
+    const bool finishedWhenHeld = rig.movies.movies()[0].finished;
+    rig.movies.release();  // lets a destructor that waits for the close return after all
+    destroying.join();
+    ASSERT_TRUE(destroyedInTime) << "the destructor waited for the held segment";
+    EXPECT_GE(took, ScreenRecorder::kFinishLimit - 100ms);
+    EXPECT_FALSE(finishedWhenHeld);
+
+    // Let go, the encoding thread left behind closes the movie, and posts nothing.
+    ASSERT_TRUE(rig.runUntil([&] { return rig.movies.movies()[0].finished; }));
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(rig.main.runPending(), 0u);
 }
 
 }  // namespace

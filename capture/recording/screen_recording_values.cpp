@@ -7,26 +7,6 @@
 
 namespace korvane {
 
-std::string_view rawValue(ScreenRecordingMode mode) {
-    switch (mode) {
-        case ScreenRecordingMode::area:
-            return "area";
-        case ScreenRecordingMode::window:
-            return "window";
-        case ScreenRecordingMode::screen:
-            return "screen";
-    }
-    return "area";
-}
-
-std::optional<ScreenRecordingMode> screenRecordingModeFromRawValue(std::string_view text) {
-    for (const ScreenRecordingMode mode : allScreenRecordingModes) {
-        if (rawValue(mode) == text)
-            return mode;
-    }
-    return std::nullopt;
-}
-
 std::string screenRecordingModeTitle(ScreenRecordingMode mode) {
     switch (mode) {
         case ScreenRecordingMode::area:

@@ -14,6 +14,7 @@
 #include "core/clock.h"
 #include "core/geometry.h"
 #include "core/uuid.h"
+#include "settings/raw_value.h"
 
 namespace korvane {
 
@@ -21,12 +22,22 @@ namespace korvane {
 // name ("area", "window", "screen").
 enum class ScreenRecordingMode { area, window, screen };
 
-inline constexpr ScreenRecordingMode allScreenRecordingModes[] = {
-    ScreenRecordingMode::area, ScreenRecordingMode::window, ScreenRecordingMode::screen};
+inline constexpr RawValueTable<ScreenRecordingMode, 3> kScreenRecordingModeRawValues{{
+    {ScreenRecordingMode::area, "area"},
+    {ScreenRecordingMode::window, "window"},
+    {ScreenRecordingMode::screen, "screen"},
+}};
 
-std::string_view rawValue(ScreenRecordingMode mode);
+inline constexpr auto allScreenRecordingModes = allCasesIn(kScreenRecordingModeRawValues);
+
+constexpr std::string_view rawValue(ScreenRecordingMode mode) {
+    return rawValueIn(kScreenRecordingModeRawValues, mode);
+}
 // The mode named exactly `text` (letter case counts), else none.
-std::optional<ScreenRecordingMode> screenRecordingModeFromRawValue(std::string_view text);
+constexpr std::optional<ScreenRecordingMode> screenRecordingModeFromRawValue(
+    std::string_view text) {
+    return caseForRawValue(kScreenRecordingModeRawValues, text);
+}
 // "Area", "Window", "Screen", in the interface language.
 std::string screenRecordingModeTitle(ScreenRecordingMode mode);
 // What the user does to record in that mode, in the interface language.

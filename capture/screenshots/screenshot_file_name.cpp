@@ -15,7 +15,8 @@ std::string withoutPathSeparators(std::string name) {
     return name;
 }
 
-std::string screenshotFileName(WallTime date, std::string_view locale, std::string_view timeZone) {
+std::string capturedFileName(std::string_view nameFormat, WallTime date, std::string_view locale,
+                             std::string_view timeZone) {
     // Translators may give their language's own pattern, as the desktop writes dates there.
     const std::string pattern = localized("ScreenshotFileName", "yyyy-MM-dd");
     std::string datePart = posixDateText(date, pattern, timeZone);
@@ -23,8 +24,12 @@ std::string screenshotFileName(WallTime date, std::string_view locale, std::stri
         datePart = posixDateText(date, "yyyy-MM-dd", timeZone);
     std::string timePart = mediumTimeText(date, locale, timeZone);
     std::replace(timePart.begin(), timePart.end(), ':', '.');
-    return withoutPathSeparators(fmt::format(
-        fmt::runtime(localized("ScreenshotFileName", "Screenshot {} at {}")), datePart, timePart));
+    return withoutPathSeparators(fmt::format(fmt::runtime(nameFormat), datePart, timePart));
+}
+
+std::string screenshotFileName(WallTime date, std::string_view locale, std::string_view timeZone) {
+    return capturedFileName(localized("ScreenshotFileName", "Screenshot {} at {}"), date, locale,
+                            timeZone);
 }
 
 }  // namespace korvane

@@ -17,6 +17,12 @@ namespace korvane {
 std::string screenshotFileName(WallTime date, std::string_view locale,
                                std::string_view timeZone = {});
 
+// The common form of screenshot and screen recording names: `nameFormat` (already localised) with
+// the date part for its first "{}" and the time part for its second, as screenshotFileName()
+// describes them.
+std::string capturedFileName(std::string_view nameFormat, WallTime date, std::string_view locale,
+                             std::string_view timeZone);
+
 // `name` with every "/" and NUL byte replaced by "-".
 std::string withoutPathSeparators(std::string name);
 

@@ -208,8 +208,8 @@ Rectangle {
             }
 
             Rectangle {
-                objectName: "saveError"
-                visible: root.viewModel !== null && root.viewModel.saveError !== ""
+                objectName: "exportError"
+                visible: root.viewModel !== null && root.viewModel.exportError !== ""
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: Theme.spacingL
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -231,14 +231,14 @@ Rectangle {
 
                     Text {
                         Layout.fillWidth: true
-                        text: root.viewModel ? root.viewModel.saveError : ""
+                        text: root.viewModel ? root.viewModel.exportError : ""
                         elide: Text.ElideMiddle
                         font.pixelSize: Theme.fontCallout
                         color: Theme.failure
                     }
                     PushButton {
                         text: qsTr("OK")
-                        onClicked: root.viewModel.dismissSaveError()
+                        onClicked: root.viewModel.dismissExportError()
                     }
                 }
             }

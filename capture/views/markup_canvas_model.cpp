@@ -10,10 +10,11 @@ MarkupCanvasModel::MarkupCanvasModel(MarkupSession& session, std::function<void(
       session_(session),
       controller_(std::make_unique<MarkupCanvasController>(
           session, MarkupCanvasController::Actions{std::move(done), std::move(closeWindow)})) {
+    field_ = controller_->textField();
     redraws_ = controller_->redraws().subscribe([this](std::uint64_t) {
-        const bool shown = textFieldShown();
-        const bool opened = shown && !fieldWasShown_;
-        fieldWasShown_ = shown;
+        const bool wasShown = field_.has_value();
+        field_ = controller_->textField();
+        const bool opened = field_ && !wasShown;
         emit changed();
         if (opened)
             emit textFieldOpened();
@@ -23,42 +24,35 @@ MarkupCanvasModel::MarkupCanvasModel(MarkupSession& session, std::function<void(
 MarkupCanvasModel::~MarkupCanvasModel() = default;
 
 double MarkupCanvasModel::textFieldX() const {
-    const auto field = controller_->textField();
-    return field ? field->frame.x : 0;
+    return field_ ? field_->frame.x : 0;
 }
 
 double MarkupCanvasModel::textFieldY() const {
-    const auto field = controller_->textField();
-    return field ? field->frame.y : 0;
+    return field_ ? field_->frame.y : 0;
 }
 
 double MarkupCanvasModel::textFieldWidth() const {
-    const auto field = controller_->textField();
-    return field ? field->frame.width : 0;
+    return field_ ? field_->frame.width : 0;
 }
 
 double MarkupCanvasModel::textFieldHeight() const {
-    const auto field = controller_->textField();
-    return field ? field->frame.height : 0;
+    return field_ ? field_->frame.height : 0;
 }
 
 int MarkupCanvasModel::textFieldFontPixelSize() const {
-    const auto field = controller_->textField();
-    return field ? std::max(1, static_cast<int>(std::lround(field->fontPixelSize))) : 1;
+    return field_ ? std::max(1, static_cast<int>(std::lround(field_->fontPixelSize))) : 1;
 }
 
 QColor MarkupCanvasModel::textFieldColor() const {
-    const auto field = controller_->textField();
-    if (!field)
+    if (!field_)
         return {};
-    return QColor::fromRgbF(static_cast<float>(field->color.red),
-                            static_cast<float>(field->color.green),
-                            static_cast<float>(field->color.blue));
+    return QColor::fromRgbF(static_cast<float>(field_->color.red),
+                            static_cast<float>(field_->color.green),
+                            static_cast<float>(field_->color.blue));
 }
 
 QString MarkupCanvasModel::textFieldText() const {
-    const auto field = controller_->textField();
-    return field ? QString::fromStdString(field->text) : QString();
+    return field_ ? QString::fromStdString(field_->text) : QString();
 }
 
 void MarkupCanvasModel::textEdited(const QString& text) {

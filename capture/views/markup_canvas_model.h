@@ -39,7 +39,7 @@ public:
     MarkupCanvasController& controller() { return *controller_; }
     MarkupSession& session() { return session_; }
 
-    bool textFieldShown() const { return controller_->textField().has_value(); }
+    bool textFieldShown() const { return field_.has_value(); }
     double textFieldX() const;
     double textFieldY() const;
     double textFieldWidth() const;
@@ -63,7 +63,9 @@ private:
     MarkupSession& session_;
     std::unique_ptr<MarkupCanvasController> controller_;
     Subscription redraws_;
-    bool fieldWasShown_ = false;
+    // The text field as of the last redraw: measuring it takes the text's layout, so it is read
+    // once per redraw rather than once per property.
+    std::optional<MarkupTextField> field_;
 };
 
 }  // namespace korvane

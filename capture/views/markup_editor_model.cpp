@@ -1,6 +1,7 @@
 #include "capture/views/markup_editor_model.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QVariantMap>
 #include <cctype>
 #include <utility>
@@ -35,7 +36,15 @@ MarkupEditorModel::MarkupEditorModel(MarkupSession& session, MarkupExport& expor
       export_(exporter),
       done_(std::move(done)),
       canvas_(new MarkupCanvasModel(session, done_, std::move(closeWindow), this)) {
-    sessionChanges_ = session_.changes().subscribe([this](std::uint64_t) { emit changed(); });
+    shown_ = shownNow();
+    // The session changes on every step of a drag, which changes nothing the bars show.
+    sessionChanges_ = session_.changes().subscribe([this](std::uint64_t) {
+        const Shown now = shownNow();
+        if (now == shown_)
+            return;
+        shown_ = now;
+        emit changed();
+    });
     copiedTimer_.setSingleShot(true);
     copiedTimer_.setTimerType(Qt::PreciseTimer);
     copiedTimer_.setInterval(kCopiedMilliseconds);
@@ -43,6 +52,14 @@ MarkupEditorModel::MarkupEditorModel(MarkupSession& session, MarkupExport& expor
 }
 
 MarkupEditorModel::~MarkupEditorModel() = default;
+
+MarkupEditorModel::Shown MarkupEditorModel::shownNow() const {
+    return {.tool = session_.tool(),
+            .style = session_.style(),
+            .selected = session_.selection().has_value(),
+            .canUndo = canUndo(),
+            .canRedo = canRedo()};
+}
 
 QVariantList MarkupEditorModel::tools() const {
     QVariantList list;
@@ -129,17 +146,36 @@ void MarkupEditorModel::redo() {
 }
 
 void MarkupEditorModel::copy() {
-    export_.copy(session_);
+    // The answer comes later, when the picture is rendered; none once this editor is gone.
+    export_.copy(session_, [self = QPointer(this)](Result<void, MarkupRenderFailure> copiedNow) {
+        if (self)
+            self->copyFinished(copiedNow);
+    });
+}
+
+void MarkupEditorModel::copyFinished(const Result<void, MarkupRenderFailure>& copiedNow) {
+    if (!copiedNow) {
+        // Nothing reached the clipboard: say why rather than "Copied".
+        copiedTimer_.stop();
+        setCopied(false);
+        setExportError(tr("Couldn't copy the picture: %1")
+                           .arg(QString::fromStdString(failureText(copiedNow.error()))));
+        return;
+    }
+    setExportError({});
     setCopied(true);
     copiedTimer_.start();
 }
 
 void MarkupEditorModel::saveAs() {
-    setSaveError({});
-    export_.saveAs(session_, [this](MarkupSaveFailure failure) {
-        setSaveError(tr("Couldn't save “%1”: %2")
-                         .arg(QString::fromStdString(failure.destination.filename().string()),
-                              QString::fromStdString(failure.reason)));
+    setExportError({});
+    export_.saveAs(session_, [self = QPointer(this)](MarkupSaveFailure failure) {
+        if (!self)
+            return;
+        self->setExportError(
+            tr("Couldn't save “%1”: %2")
+                .arg(QString::fromStdString(failure.destination.filename().string()),
+                     QString::fromStdString(failure.reason)));
     });
 }
 
@@ -148,8 +184,8 @@ void MarkupEditorModel::finish() {
         done_();
 }
 
-void MarkupEditorModel::dismissSaveError() {
-    setSaveError({});
+void MarkupEditorModel::dismissExportError() {
+    setExportError({});
 }
 
 void MarkupEditorModel::setCopied(bool copied) {
@@ -159,11 +195,11 @@ void MarkupEditorModel::setCopied(bool copied) {
     emit copiedChanged();
 }
 
-void MarkupEditorModel::setSaveError(QString text) {
-    if (saveError_ == text)
+void MarkupEditorModel::setExportError(QString text) {
+    if (exportError_ == text)
         return;
-    saveError_ = std::move(text);
-    emit saveErrorChanged();
+    exportError_ = std::move(text);
+    emit exportErrorChanged();
 }
 
 }  // namespace korvane

@@ -2,9 +2,9 @@
 
 // MarkupEditorModel: the markup editor's view model: the tool, colour and weight rows with the
 // session's choices, the crop hint, Undo and Redo availability, and the bottom bar's Copy (which
-// reads "Copied" for 1.5 seconds), Save As (whose failure is shown until dismissed or the next
-// try) and Done. It owns the canvas's view model. Sharing is offered only where the desktop has a
-// share sheet. Main thread.
+// reads "Copied" for 1.5 seconds once the picture is on the clipboard), Save As and Done. A failed
+// Copy or Save As is told in one notice, shown until dismissed or the next try. It owns the
+// canvas's view model. Sharing is offered only where the desktop has a share sheet. Main thread.
 
 #include <qqmlintegration.h>
 
@@ -14,13 +14,16 @@
 #include <QVariantList>
 #include <functional>
 
+#include "capture/markup/markup_style.h"
 #include "core/observable.h"
+#include "core/result.h"
 
 namespace korvane {
 
 class MarkupCanvasModel;
 class MarkupExport;
 class MarkupSession;
+enum class MarkupRenderFailure;
 
 class MarkupEditorModel : public QObject {
     Q_OBJECT
@@ -39,7 +42,8 @@ class MarkupEditorModel : public QObject {
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY changed)
     Q_PROPERTY(bool copied READ copied NOTIFY copiedChanged)
     Q_PROPERTY(bool shareAvailable READ shareAvailable CONSTANT)
-    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
+    // Why the last Copy or Save As failed; empty when it did not.
+    Q_PROPERTY(QString exportError READ exportError NOTIFY exportErrorChanged)
 
 public:
     static constexpr int kCopiedMilliseconds = 1500;
@@ -60,7 +64,7 @@ public:
     bool canRedo() const;
     bool copied() const { return copied_; }
     bool shareAvailable() const;
-    QString saveError() const { return saveError_; }
+    QString exportError() const { return exportError_; }
 
     Q_INVOKABLE void selectTool(int index);
     Q_INVOKABLE void selectColor(int index);
@@ -70,25 +74,39 @@ public:
     Q_INVOKABLE void copy();
     Q_INVOKABLE void saveAs();
     Q_INVOKABLE void finish();
-    Q_INVOKABLE void dismissSaveError();
+    Q_INVOKABLE void dismissExportError();
 
 signals:
     void changed();
     void copiedChanged();
-    void saveErrorChanged();
+    void exportErrorChanged();
 
 private:
+    // What the bars show of the session; `changed` is emitted only when it differs.
+    struct Shown {
+        MarkupTool tool{};
+        MarkupStyle style{};
+        bool selected = false;
+        bool canUndo = false;
+        bool canRedo = false;
+
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shownNow() const;
+
+    void copyFinished(const Result<void, MarkupRenderFailure>& copied);
     void setCopied(bool copied);
-    void setSaveError(QString text);
+    void setExportError(QString text);
 
     MarkupSession& session_;
     MarkupExport& export_;
     std::function<void()> done_;
     MarkupCanvasModel* canvas_;
     Subscription sessionChanges_;
+    Shown shown_;
     QTimer copiedTimer_;
     bool copied_ = false;
-    QString saveError_;
+    QString exportError_;
 };
 
 }  // namespace korvane

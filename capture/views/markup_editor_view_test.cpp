@@ -1,7 +1,8 @@
 // The markup editor view: it loads without a QML warning; Undo and Redo follow the history; the
 // colour row dims only where colours mean nothing; a colour click restyles the selection and
-// becomes the next editor's default; Copy reads "Copied" for a while; a failed Save As shows why
-// while the chooser asks again; the crop hint lets clicks through; Return reaches Done only once.
+// becomes the next editor's default; Copy reads "Copied" for a while, and a failed Copy says why
+// instead; a failed Save As shows why while the chooser asks again; the crop hint lets clicks
+// through; Return reaches Done only once.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,11 @@
 #include <fstream>
 
 #include "capture/markup/markup_export.h"
-#include "capture/views/markup_painter_qt.h"
 #include "capture/views/markup_canvas_model.h"
 #include "capture/views/markup_editor_model.h"
+#include "capture/views/markup_painter_qt.h"
+#include "core/manual_scheduler.h"
+#include "core/testing/run_queue_until.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/file_chooser_sim.h"
@@ -160,6 +163,35 @@ TEST_F(MarkupEditorViewTest, TheColourRowDimsOnlyWhereColoursMeanNothing) {
     }
 }
 
+TEST_F(MarkupEditorViewTest, TheBarsHearOfWhatTheyShowAndNotOfEveryDragStep) {
+    const auto model = makeModel(*session);
+    int changes = 0;
+    QObject::connect(model.get(), &MarkupEditorModel::changed, [&] { ++changes; });
+    const MarkupItem line{.id = Uuid::random(), .kind = MarkupLine{{10, 10}, {90, 90}}};
+    session->add(line);
+    EXPECT_EQ(changes, 1) << "Undo became available";
+    session->setTool(MarkupTool::select);
+    session->setSelection(line.id);
+    EXPECT_EQ(changes, 3);
+
+    // A move: a live document per step, then the commit; the bars show the same throughout.
+    for (int step = 1; step <= 5; ++step) {
+        MarkupDocument moved = session->history().current;
+        moved.replace(line.moved(step, step));
+        session->setLive(moved);
+    }
+    MarkupDocument moved = session->history().current;
+    moved.replace(line.moved(5, 5));
+    session->commit(moved);
+    EXPECT_EQ(changes, 3);
+
+    model->selectColor(4);
+    EXPECT_EQ(changes, 4);
+    EXPECT_TRUE(model->colors()[4].toMap().value("selected").toBool());
+    session->changeHistory(MarkupHistoryStep::undo);
+    EXPECT_EQ(changes, 5) << "Redo became available";
+}
+
 TEST_F(MarkupEditorViewTest, AColourRestylesTheSelectionAndIsTheNextEditorsDefault) {
     const auto model = makeModel(*session);
     const MarkupItem line{.id = Uuid::random(),
@@ -197,11 +229,80 @@ TEST_F(MarkupEditorViewTest, CopyReadsCopiedForAMomentAndFillsTheClipboard) {
     EXPECT_GE(timer.elapsed(), MarkupEditorModel::kCopiedMilliseconds - 50);
 }
 
+TEST_F(MarkupEditorViewTest, ACopyThatFailsSaysWhyInsteadOfCopied) {
+    const auto model = makeModel(*session);
+    testing::QmlScene scene;
+    ASSERT_EQ(load(scene, *model), "");
+    auto* copy = scene.root->findChild<QQuickItem*>("copy");
+    auto* banner = scene.root->findChild<QQuickItem*>("exportError");
+    ASSERT_TRUE(copy && banner);
+    // A crop wholly outside the picture renders nothing.
+    MarkupDocument outside = session->history().current;
+    outside.crop = Rect{-80, -80, 40, 40};
+    session->commit(outside);
+    pasteboard.writeFromOtherApp({{"text/plain", "earlier"}});
+
+    QMetaObject::invokeMethod(copy, "clicked");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(copy->property("text").toString(), "Copy");
+    EXPECT_FALSE(model->copied());
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(model->exportError(),
+              QStringLiteral("Couldn't copy the picture: The crop lies outside the picture."));
+    EXPECT_EQ(pasteboard.text(), "earlier");
+
+    // The next Copy that works clears the notice and reads "Copied".
+    session->changeHistory(MarkupHistoryStep::undo);
+    QMetaObject::invokeMethod(copy, "clicked");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(copy->property("text").toString(), "Copied");
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_EQ(pasteboard.png(), *session->renderedData());
+}
+
+// With the rendering on the export's queue the editor hears of a Copy or a failed Save As later,
+// on the main queue, and an editor closed meanwhile hears nothing.
+TEST_F(MarkupEditorViewTest, AnEditorHearsOfItsExportLaterAndNotAtAllOnceGone) {
+    ManualScheduler main;
+    MarkupExport queued{{pasteboard, chooser, codec,
+                         [this] {
+                             ScreenshotPreferences preferences;
+                             preferences.folder = folder.path();
+                             return preferences;
+                         },
+                         &main}};
+    const auto settle = [&](auto condition) {
+        return korvane::testing::runQueueUntil(main, condition, std::chrono::seconds(10));
+    };
+    auto model = std::make_unique<MarkupEditorModel>(
+        *session, queued, [] {}, [] {});
+    model->copy();
+    EXPECT_FALSE(model->copied());
+    ASSERT_TRUE(settle([&] { return model->copied(); }));
+    EXPECT_EQ(pasteboard.png(), *session->renderedData());
+
+    // Closed before the answers come.
+    const std::int64_t before = pasteboard.changeCount();
+    model->copy();
+    model.reset();
+    ASSERT_TRUE(settle([&] { return pasteboard.changeCount() != before; }));
+
+    model = std::make_unique<MarkupEditorModel>(
+        *session, queued, [] {}, [] {});
+    model->saveAs();
+    ASSERT_TRUE(settle([&] { return chooser.requests.size() == 1; }));
+    model.reset();
+    const std::filesystem::path blocker = folder.path() / "a file";
+    std::ofstream(blocker) << "x";
+    chooser.answer({blocker / "picture.png"});
+    ASSERT_TRUE(settle([&] { return chooser.requests.size() == 2; })) << "asked again";
+}
+
 TEST_F(MarkupEditorViewTest, AFailedSaveAsShowsWhyWhileTheChooserAsksAgain) {
     const auto model = makeModel(*session);
     testing::QmlScene scene;
     ASSERT_EQ(load(scene, *model), "");
-    auto* banner = scene.root->findChild<QQuickItem*>("saveError");
+    auto* banner = scene.root->findChild<QQuickItem*>("exportError");
     ASSERT_NE(banner, nullptr);
     EXPECT_FALSE(banner->isVisible());
 
@@ -211,13 +312,13 @@ TEST_F(MarkupEditorViewTest, AFailedSaveAsShowsWhyWhileTheChooserAsksAgain) {
     chooser.answer({blocker / "picture.png"});
     QCoreApplication::processEvents();
     EXPECT_TRUE(banner->isVisible());
-    EXPECT_TRUE(model->saveError().startsWith("Couldn't save “picture.png”: "))
-        << model->saveError().toStdString();
+    EXPECT_TRUE(model->exportError().startsWith("Couldn't save “picture.png”: "))
+        << model->exportError().toStdString();
     ASSERT_EQ(chooser.requests.size(), 2u);
 
     chooser.answer({folder.path() / "picture.png"});
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "picture.png"));
-    model->dismissSaveError();
+    model->dismissExportError();
     QCoreApplication::processEvents();
     EXPECT_FALSE(banner->isVisible());
 }

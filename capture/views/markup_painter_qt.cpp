@@ -127,9 +127,9 @@ void boxBlurAlpha(std::vector<float>& alpha, int width, int height, int r) {
         float* out = blurred.data() + static_cast<std::size_t>(y) * width;
         const float* leaving =
             y - r >= 0 ? alpha.data() + static_cast<std::size_t>(y - r) * width : nullptr;
-        const float* entering =
-            y + r + 1 < height ? alpha.data() + static_cast<std::size_t>(y + r + 1) * width
-                               : nullptr;
+        const float* entering = y + r + 1 < height
+                                    ? alpha.data() + static_cast<std::size_t>(y + r + 1) * width
+                                    : nullptr;
         for (int x = 0; x < width; ++x) {
             float& sum = sums[static_cast<std::size_t>(x)];
             out[x] = sum / window;
@@ -242,7 +242,7 @@ public:
                         paint, fill);
     }
 
-    void drawPixelated(const platform::PremultipliedPixels& source, MarkupPixelArea area,
+    void drawPixelated(const platform::PremultipliedPixels& source, platform::PictureCrop area,
                        int columns, int rows) override {
         const QImage whole(reinterpret_cast<const uchar*>(source.bytes.data()), source.size.width,
                            source.size.height, source.bytesPerRow,

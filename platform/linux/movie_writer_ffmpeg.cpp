@@ -139,6 +139,11 @@ private:
                 return {};
             if (code < 0)
                 return movieFailure("encode", code);
+            // A frame lasts one frame period (a later frame number cuts it short): the
+            // encoders leave the length out, and the container would then give the last frame
+            // none, so that the movie ended a frame early.
+            if (packet_->duration <= 0)
+                packet_->duration = 1;
             av_packet_rescale_ts(packet_, encoder_->time_base, stream_->time_base);
             packet_->stream_index = stream_->index;
             const int written = av_interleaved_write_frame(container_, packet_);

@@ -23,7 +23,7 @@ struct RecordedMarkupCall {
     std::string text{};
     Point topLeft{};
     MarkupTextAttributes attributes{};
-    MarkupPixelArea area{};
+    platform::PictureCrop area{};
     int columns = 0;
     int rows = 0;
 };
@@ -66,8 +66,8 @@ public:
                           .topLeft = topLeft,
                           .attributes = attributes});
     }
-    void drawPixelated(const platform::PremultipliedPixels&, MarkupPixelArea area, int columns,
-                       int rows) override {
+    void drawPixelated(const platform::PremultipliedPixels&, platform::PictureCrop area,
+                       int columns, int rows) override {
         calls_.push_back({.kind = RecordedMarkupCall::Kind::pixelate,
                           .shadow = state_.shadow,
                           .area = area,

@@ -1,0 +1,411 @@
+#include "platform/linux/movie_files_ffmpeg.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/display.h>
+#include <libavutil/log.h>
+#include <libswscale/swscale.h>
+}
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace korvane::platform {
+
+namespace {
+
+struct InputCloser {
+    void operator()(AVFormatContext* input) const { avformat_close_input(&input); }
+};
+using MovieInput = std::unique_ptr<AVFormatContext, InputCloser>;
+
+struct DecoderFree {
+    void operator()(AVCodecContext* decoder) const { avcodec_free_context(&decoder); }
+};
+struct PacketFree {
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct FrameFree {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct ScalerFree {
+    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+};
+
+std::string ffmpegText(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+Unexpected<Error> joinFailure(const std::string& step, int code) {
+    return fail("movie", step + ": " + ffmpegText(code));
+}
+
+// "file:" keeps a name with a colon from naming one of FFmpeg's other protocols.
+std::string fileUrl(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return "file:" + (error ? path : absolute).string();
+}
+
+// Opens a movie for reading with only the QuickTime/MPEG-4 demuxer and the file protocol, so a
+// file of another kind (a playlist naming other files or addresses, say) is refused rather
+// than followed.
+Result<MovieInput> openMovie(const std::filesystem::path& path) {
+    // As the writer: only errors reach standard error.
+    av_log_set_level(AV_LOG_ERROR);
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", "mov,mp4,m4a,3gp,3g2,mj2", 0);
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    AVFormatContext* raw = nullptr;
+    const std::string url = fileUrl(path);
+    const int code = avformat_open_input(&raw, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    const std::string name = path.filename().string();
+    if (code < 0)
+        return joinFailure("open " + name, code);
+    MovieInput input(raw);
+    const int found = avformat_find_stream_info(raw, nullptr);
+    if (found < 0)
+        return joinFailure("read " + name, found);
+    return input;
+}
+
+// The container's duration in AV_TIME_BASE units; 0 when unknown.
+std::int64_t durationOf(const AVFormatContext& input) {
+    return input.duration == AV_NOPTS_VALUE || input.duration < 0 ? 0 : input.duration;
+}
+
+bool isPicture(const AVStream& stream) {
+    return stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+           (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) == 0;
+}
+
+const AVStream* firstVideoStream(const AVFormatContext& input) {
+    for (unsigned i = 0; i < input.nb_streams; ++i)
+        if (isPicture(*input.streams[i]))
+            return input.streams[i];
+    return nullptr;
+}
+
+// Writes the copied packets into a file beside the destination, removed again unless
+// finished.
+class JoinedMovie {
+public:
+    explicit JoinedMovie(std::filesystem::path path) : path_(std::move(path)) {}
+    ~JoinedMovie() {
+        if (output_ != nullptr) {
+            if (output_->pb != nullptr)
+                avio_closep(&output_->pb);
+            avformat_free_context(output_);
+        }
+        if (!kept_) {
+            std::error_code ignored;
+            std::filesystem::remove(path_, ignored);
+        }
+    }
+
+    Result<void> open(const AVFormatContext& first, MovieFormat::Codec codec) {
+        const bool h264 = codec == MovieFormat::Codec::h264;
+        int code = avformat_alloc_output_context2(&output_, nullptr, h264 ? "mp4" : "mov", nullptr);
+        if (code < 0)
+            return joinFailure("container", code);
+        for (unsigned i = 0; i < first.nb_streams; ++i) {
+            const AVStream* from = first.streams[i];
+            AVStream* to = avformat_new_stream(output_, nullptr);
+            if (to == nullptr)
+                return fail("movie", "no stream");
+            code = avcodec_parameters_copy(to->codecpar, from->codecpar);
+            if (code < 0)
+                return joinFailure("stream", code);
+            // The muxer picks each tag for its container, except HEVC in a QuickTime movie,
+            // tagged "hvc1" as players outside FFmpeg expect.
+            to->codecpar->codec_tag = 0;
+            if (!h264 && to->codecpar->codec_id == AV_CODEC_ID_HEVC)
+                to->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
+            to->time_base = from->time_base;
+            to->disposition = from->disposition;
+            av_dict_copy(&to->metadata, from->metadata, 0);
+            // The display matrix (how the picture is turned) travels as stream side data.
+            for (int s = 0; s < from->nb_side_data; ++s) {
+                const AVPacketSideData& data = from->side_data[s];
+                std::uint8_t* copy = av_stream_new_side_data(to, data.type, data.size);
+                if (copy == nullptr)
+                    return fail("movie", "no memory for stream data");
+                std::memcpy(copy, data.data, data.size);
+            }
+        }
+        lastDts_.assign(first.nb_streams, AV_NOPTS_VALUE);
+        code = avio_open(&output_->pb, fileUrl(path_).c_str(), AVIO_FLAG_WRITE);
+        if (code < 0)
+            return joinFailure("write " + path_.filename().string(), code);
+        code = avformat_write_header(output_, nullptr);
+        if (code < 0)
+            return joinFailure("header", code);
+        return {};
+    }
+
+    // Copies every packet of `segment`, placed `offset` (AV_TIME_BASE units) into the movie.
+    Result<void> append(AVFormatContext& segment, std::int64_t offset) {
+        if (segment.nb_streams != output_->nb_streams)
+            return fail("movie", "the segments hold different streams");
+        for (unsigned i = 0; i < segment.nb_streams; ++i) {
+            const AVCodecParameters* from = segment.streams[i]->codecpar;
+            const AVCodecParameters* to = output_->streams[i]->codecpar;
+            if (from->codec_type != to->codec_type || from->codec_id != to->codec_id ||
+                from->width != to->width || from->height != to->height)
+                return fail("movie", "the segments hold different streams");
+        }
+        const std::int64_t start = segment.start_time == AV_NOPTS_VALUE ? 0 : segment.start_time;
+        const std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+        while (true) {
+            int code = av_read_frame(&segment, packet.get());
+            if (code == AVERROR_EOF)
+                return {};
+            if (code < 0)
+                return joinFailure("read", code);
+            const int index = packet->stream_index;
+            const AVStream* from = segment.streams[index];
+            AVStream* to = output_->streams[index];
+            const std::int64_t shift =
+                av_rescale_q(offset - start, AV_TIME_BASE_Q, from->time_base);
+            if (packet->pts != AV_NOPTS_VALUE)
+                packet->pts += shift;
+            if (packet->dts != AV_NOPTS_VALUE)
+                packet->dts += shift;
+            av_packet_rescale_ts(packet.get(), from->time_base, to->time_base);
+            // The muxer needs decoding times that grow; where rounding at a seam would repeat
+            // one, the packet moves up by a tick.
+            std::int64_t& last = lastDts_[static_cast<std::size_t>(index)];
+            if (packet->dts != AV_NOPTS_VALUE) {
+                if (last != AV_NOPTS_VALUE && packet->dts <= last) {
+                    packet->dts = last + 1;
+                    if (packet->pts != AV_NOPTS_VALUE && packet->pts < packet->dts)
+                        packet->pts = packet->dts;
+                }
+                last = packet->dts;
+            }
+            packet->pos = -1;
+            code = av_interleaved_write_frame(output_, packet.get());
+            if (code < 0)
+                return joinFailure("write", code);
+        }
+    }
+
+    Result<void> finish(const std::filesystem::path& destination) {
+        int code = av_write_trailer(output_);
+        if (code < 0)
+            return joinFailure("trailer", code);
+        code = avio_closep(&output_->pb);
+        if (code < 0)
+            return joinFailure("close", code);
+        std::error_code error;
+        std::filesystem::rename(path_, destination, error);
+        if (error)
+            return fail("movie", "move into place: " + error.message());
+        kept_ = true;
+        return {};
+    }
+
+private:
+    std::filesystem::path path_;
+    AVFormatContext* output_ = nullptr;
+    std::vector<std::int64_t> lastDts_;
+    bool kept_ = false;
+};
+
+// A name beside the destination that no other join, in this process or another, writes to.
+std::filesystem::path joiningName(const std::filesystem::path& destination) {
+    static std::atomic<unsigned> joins{0};
+    return destination.parent_path() /
+           ("." + destination.filename().string() + "." + std::to_string(getpid()) + "-" +
+            std::to_string(joins.fetch_add(1)) + ".joining");
+}
+
+// The decoded frame shown at `target` (the stream's time base): the last one that starts at or
+// before it, or the first one when all start later.
+std::unique_ptr<AVFrame, FrameFree> frameAt(AVFormatContext& input, const AVStream& stream,
+                                            std::int64_t target) {
+    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+    if (codec == nullptr)
+        return nullptr;
+    const std::unique_ptr<AVCodecContext, DecoderFree> decoder(avcodec_alloc_context3(codec));
+    if (decoder == nullptr || avcodec_parameters_to_context(decoder.get(), stream.codecpar) < 0)
+        return nullptr;
+    decoder->thread_count = 1;
+    if (avcodec_open2(decoder.get(), codec, nullptr) < 0)
+        return nullptr;
+    // A failed seek leaves the reading at the start, from where decoding also gets there.
+    av_seek_frame(&input, stream.index, target, AVSEEK_FLAG_BACKWARD);
+
+    const std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameFree> decoded(av_frame_alloc());
+    std::unique_ptr<AVFrame, FrameFree> shown(av_frame_alloc());
+    bool haveShown = false;
+    // Takes what the decoder has; true once a frame past the target settles the choice.
+    const auto receive = [&] {
+        while (avcodec_receive_frame(decoder.get(), decoded.get()) == 0) {
+            const std::int64_t at = decoded->best_effort_timestamp;
+            const bool after = at != AV_NOPTS_VALUE && at > target;
+            if (after && haveShown)
+                return true;
+            av_frame_unref(shown.get());
+            av_frame_move_ref(shown.get(), decoded.get());
+            haveShown = true;
+            if (after)
+                return true;
+        }
+        return false;
+    };
+    bool settled = false;
+    while (!settled && av_read_frame(&input, packet.get()) >= 0) {
+        if (packet->stream_index == stream.index)
+            avcodec_send_packet(decoder.get(), packet.get());
+        av_packet_unref(packet.get());
+        settled = receive();
+    }
+    if (!settled) {
+        avcodec_send_packet(decoder.get(), nullptr);
+        receive();
+    }
+    return haveShown ? std::move(shown) : nullptr;
+}
+
+// Clockwise quarter turns the display matrix asks for (0 to 3).
+int quarterTurns(const AVStream& stream) {
+    std::size_t size = 0;
+    const std::uint8_t* matrix = av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+    if (matrix == nullptr || size < 9 * sizeof(std::int32_t))
+        return 0;
+    // The matrix states its turn counterclockwise.
+    const double clockwise =
+        -av_display_rotation_get(reinterpret_cast<const std::int32_t*>(matrix));
+    if (std::isnan(clockwise))
+        return 0;
+    const long quarters = std::lround(clockwise / 90.0);
+    return static_cast<int>(((quarters % 4) + 4) % 4);
+}
+
+OpaquePixels turnedPixels(const std::uint8_t* pixels, int width, int height, int stride,
+                          int turns) {
+    const bool sideways = turns % 2 == 1;
+    OpaquePixels out;
+    out.size = sideways ? PictureSize{height, width} : PictureSize{width, height};
+    out.bytesPerRow = out.size.width * 4;
+    out.bytes.resize(static_cast<std::size_t>(out.bytesPerRow) * out.size.height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            int toX = x, toY = y;
+            if (turns == 1) {
+                toX = height - 1 - y;
+                toY = x;
+            } else if (turns == 2) {
+                toX = width - 1 - x;
+                toY = height - 1 - y;
+            } else if (turns == 3) {
+                toX = y;
+                toY = width - 1 - x;
+            }
+            std::memcpy(&out.bytes[static_cast<std::size_t>(toY) * out.bytesPerRow + toX * 4],
+                        pixels + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
+        }
+    return out;
+}
+
+}  // namespace
+
+Result<void> MovieFilesFfmpeg::join(const std::vector<std::filesystem::path>& segments,
+                                    const std::filesystem::path& destination,
+                                    MovieFormat::Codec codec) {
+    // Every segment is opened and measured before anything is written.
+    std::vector<MovieInput> parts;
+    std::vector<std::int64_t> durations;
+    for (const std::filesystem::path& segment : segments) {
+        Result<MovieInput> input = openMovie(segment);
+        if (!input)
+            return fail(input.error());
+        const std::int64_t duration = durationOf(**input);
+        if (duration <= 0)
+            continue;
+        parts.push_back(std::move(*input));
+        durations.push_back(duration);
+    }
+    if (parts.empty())
+        return fail("movie", "the segments hold nothing to play");
+
+    JoinedMovie joined(joiningName(destination));
+    if (Result<void> opened = joined.open(*parts.front(), codec); !opened)
+        return opened;
+    std::int64_t offset = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (Result<void> appended = joined.append(*parts[i], offset); !appended)
+            return appended;
+        offset += durations[i];
+    }
+    return joined.finish(destination);
+}
+
+MovieMetrics MovieFilesFfmpeg::metrics(const std::filesystem::path& movie) {
+    MovieMetrics metrics;
+    const Result<MovieInput> input = openMovie(movie);
+    if (!input)
+        return metrics;
+    const double seconds = static_cast<double>(durationOf(**input)) / AV_TIME_BASE;
+    if (std::isfinite(seconds))
+        metrics.duration = seconds;
+    if (const AVStream* video = firstVideoStream(**input); video != nullptr) {
+        metrics.pixelWidth = std::max(0, video->codecpar->width);
+        metrics.pixelHeight = std::max(0, video->codecpar->height);
+    }
+    return metrics;
+}
+
+std::optional<OpaquePixels> MovieFilesFfmpeg::posterFrame(const std::filesystem::path& movie,
+                                                          int maxSize) {
+    if (maxSize <= 0)
+        return std::nullopt;
+    Result<MovieInput> input = openMovie(movie);
+    if (!input)
+        return std::nullopt;
+    const AVStream* stream = firstVideoStream(**input);
+    if (stream == nullptr)
+        return std::nullopt;
+    const std::int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+    const std::int64_t target = start + av_rescale_q(1, AVRational{1, 10}, stream->time_base);
+    const std::unique_ptr<AVFrame, FrameFree> frame = frameAt(**input, *stream, target);
+    if (frame == nullptr || frame->width <= 0 || frame->height <= 0 ||
+        !withinPixelCap({frame->width, frame->height}))
+        return std::nullopt;
+
+    const int turns = quarterTurns(*stream);
+    const bool sideways = turns % 2 == 1;
+    const PictureSize shown = sideways ? PictureSize{frame->height, frame->width}
+                                       : PictureSize{frame->width, frame->height};
+    const PictureSize fitted = scaledDownSize(shown, maxSize);
+    const int width = sideways ? fitted.height : fitted.width;
+    const int height = sideways ? fitted.width : fitted.height;
+    const std::unique_ptr<SwsContext, ScalerFree> scaler(
+        sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                       width, height, AV_PIX_FMT_BGR0, SWS_AREA, nullptr, nullptr, nullptr));
+    if (scaler == nullptr)
+        return std::nullopt;
+    const int stride = width * 4;
+    std::string scaled(static_cast<std::size_t>(stride) * height, '\0');
+    std::uint8_t* planes[] = {reinterpret_cast<std::uint8_t*>(scaled.data())};
+    const int strides[] = {stride};
+    if (sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides) !=
+        height)
+        return std::nullopt;
+    return turnedPixels(planes[0], width, height, stride, turns);
+}
+
+}  // namespace korvane::platform
