@@ -18,7 +18,6 @@
 #include "app/screen_cleaning_panels_qt.h"
 #include "assistant/coordinator/coordinator_island_assistant_glance.h"
 #include "capture/recording/segmented_screen_recording_service.h"
-#include "capture/recording/unavailable_movie_files.h"
 #include "capture/recording/unavailable_screen_recording_frame.h"
 #include "capture/recording/unavailable_screen_recording_selector.h"
 #include "capture/screenshots/screenshot_shelf_service.h"
@@ -32,6 +31,7 @@
 #include "island/pages/unavailable_island_reminders_window_controller.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "meetings/island_meetings_window.h"
+#include "platform/linux/movie_files_ffmpeg.h"
 #include "platform/linux/movie_writer_ffmpeg.h"
 #include "platform/linux/screen_frames_x11.h"
 #include "tools/apps/unavailable_app_launcher_service.h"
@@ -109,7 +109,7 @@ struct ProgramIslandServices {
     // measured and posted on their own queue.
     platform::ScreenFramesX11 recordingFrames{""};
     platform::MovieWriterFfmpeg recordingWriter;
-    UnavailableMovieFiles recordingMovies;
+    platform::MovieFilesFfmpeg recordingMovies;
     SerialQueue recordingWork{"app.korvane.recording-movies"};
     SegmentedScreenRecordingService recorder;
     UnavailableColorPickerService colorPicker;

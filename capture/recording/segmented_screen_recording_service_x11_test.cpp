@@ -1,5 +1,6 @@
-// The recording service over the real recorder: a private Xvfb grabbed and encoded by FFmpeg,
-// paused and resumed, and the segments handed to the join read back with libavformat.
+// The recording service over the real recorder and movie files: a private Xvfb grabbed and
+// encoded by FFmpeg, paused and resumed, the segments handed to the join and the saved movie read
+// back with libavformat.
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -13,10 +14,10 @@ extern "C" {
 
 #include "capture/recording/screen_recorder.h"
 #include "capture/recording/segmented_screen_recording_service.h"
-#include "capture/recording/testing/concatenating_movie_files.h"
 #include "core/folder_is_usable.h"
 #include "core/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
+#include "platform/linux/movie_files_ffmpeg.h"
 #include "platform/linux/movie_writer_ffmpeg.h"
 #include "platform/linux/screen_frames_x11.h"
 #include "platform/sim/pasteboard_sim.h"
@@ -66,7 +67,7 @@ public:
         return inner.posterFrame(movie, size);
     }
 
-    korvane::testing::ConcatenatingMovieFiles inner;
+    platform::MovieFilesFfmpeg inner;
     std::vector<SegmentRead> joined;
 };
 
@@ -145,13 +146,21 @@ TEST(SegmentedScreenRecordingServiceX11Test, APausedRecordingOfADisplayBecomesOn
         saved.push_back(entry.path());
     EXPECT_EQ(saved, std::vector<fs::path>{result->url});
     EXPECT_EQ(result->url.extension(), ".mp4");
-    EXPECT_GT(result->byteCount, 0);
-    // Both segments were whole H.264 movies holding some of the time recorded.
+    EXPECT_EQ(result->byteCount, static_cast<std::int64_t>(fs::file_size(result->url)));
+    EXPECT_EQ(result->pixelWidth, 320);
+    EXPECT_EQ(result->pixelHeight, 240);
+    // Both segments were whole H.264 movies, and the movie holds one after the other.
     ASSERT_EQ(movies.joined.size(), 2u);
     EXPECT_EQ(movies.joined[0].codec, AV_CODEC_ID_H264);
     EXPECT_EQ(movies.joined[1].codec, AV_CODEC_ID_H264);
     EXPECT_GT(movies.joined[0].seconds, 0.25);
     EXPECT_GT(movies.joined[1].seconds, 0.1);
+    const SegmentRead movie = readSegment(result->url);
+    EXPECT_EQ(movie.codec, AV_CODEC_ID_H264);
+    EXPECT_NEAR(movie.seconds, movies.joined[0].seconds + movies.joined[1].seconds, 0.2);
+    EXPECT_NEAR(result->duration, movie.seconds, 0.2);
+    ASSERT_TRUE(service.poster.get());
+    EXPECT_EQ(service.poster.get()->size, (platform::PictureSize{320, 240}));
     EXPECT_TRUE(fs::is_empty(folder.path() / "work"));
 }
 
