@@ -2,6 +2,7 @@
 
 #include "app/program_meetings_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "capture/recording/screen_recording_environment_live.h"
 #include "capture/screenshots/screenshot_environment_live.h"
 #include "meetings/calendar_store.h"
 #include "platform/paths.h"
@@ -28,6 +29,9 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                      ports, shooter, screenshotStore,
                      [] { return AppSettings::shared().screenshotPreferences(); }, screenshotText),
                  ports.pictureCodec, screenshotPictures, ports.mainQueue),
+      recorder(liveScreenRecordingEnvironment(
+          ports, recordingFrames, recordingWriter, recordingMovies,
+          [] { return AppSettings::shared().screenRecordingOptions(); }, recordingWork)),
       assistant(AssistantCoordinator::panel(), AssistantCoordinator::meetings(), ports.mainQueue),
       meetingSoon(ports.mainQueue, sharedCalendarStore()),
       cleaningPanels(windows),
@@ -59,6 +63,7 @@ void ProgramIslandServices::finishBackgroundWork() {
         return;
     services->screenshotPictures.waitForQueuedTasks(std::chrono::seconds(10));
     services->screenshotText.waitForQueuedTasks(std::chrono::seconds(10));
+    services->recordingWork.waitForQueuedTasks(std::chrono::seconds(10));
 }
 
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,

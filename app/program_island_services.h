@@ -2,10 +2,11 @@
 
 // ProgramIslandServices: the island's services in the program. Where a service's desktop side is
 // built it is that service (the screenshot tool over the shooter and the desktop's clipboard,
-// trash, file manager, shutter sound and text recognition,
-// the calendar store, screen cleaning over the keyboard lock, the assistant glance over the
-// coordinators, the meeting countdown with its own panel, the Meetings window); every other one is
-// the product form in its own folder, which answers "not available" or empty and records nothing.
+// trash, file manager, shutter sound and text recognition, screen recording over the X11 frames
+// and FFmpeg, the calendar store, screen cleaning over the keyboard lock, the assistant glance
+// over the coordinators, the meeting countdown with its own panel, the Meetings window); every
+// other one is the product form in its own folder, which answers "not available" or empty and
+// records nothing.
 // The services with a shared instance of their own (settings, the dictation indicator, the app
 // notifications, the saved sessions and the assistant's side) are passed in. Made once at
 // start-up, over the installed platform ports, and kept as long as the island controller. Main
@@ -16,9 +17,9 @@
 #include "app/meeting_countdown_panel_qt.h"
 #include "app/screen_cleaning_panels_qt.h"
 #include "assistant/coordinator/coordinator_island_assistant_glance.h"
+#include "capture/recording/segmented_screen_recording_service.h"
 #include "capture/recording/unavailable_screen_recording_frame.h"
 #include "capture/recording/unavailable_screen_recording_selector.h"
-#include "capture/recording/unavailable_screen_recording_service.h"
 #include "capture/screenshots/screenshot_shelf_service.h"
 #include "capture/screenshots/screenshot_shooter.h"
 #include "capture/screenshots/screenshot_store.h"
@@ -30,6 +31,9 @@
 #include "island/pages/unavailable_island_reminders_window_controller.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "meetings/island_meetings_window.h"
+#include "platform/linux/movie_files_ffmpeg.h"
+#include "platform/linux/movie_writer_ffmpeg.h"
+#include "platform/linux/screen_frames_x11.h"
 #include "tools/apps/unavailable_app_launcher_service.h"
 #include "tools/calculator/unavailable_calculator_service.h"
 #include "tools/camera_mirror/unavailable_camera_mirror_controller.h"
@@ -101,7 +105,13 @@ struct ProgramIslandServices {
     UnavailableAppLauncherService apps;
     UnavailableDownloadsService downloads;
     UnavailableWallpaperService wallpaper;
-    UnavailableScreenRecordingService recorder;
+    // Screen recordings: the display's frames, encoded by FFmpeg into segments that are joined,
+    // measured and posted on their own queue.
+    platform::ScreenFramesX11 recordingFrames{""};
+    platform::MovieWriterFfmpeg recordingWriter;
+    platform::MovieFilesFfmpeg recordingMovies;
+    SerialQueue recordingWork{"app.korvane.recording-movies"};
+    SegmentedScreenRecordingService recorder;
     UnavailableColorPickerService colorPicker;
     // Follows the panel's and the meetings' shared assistant coordinators.
     CoordinatorIslandAssistantGlance assistant;

@@ -17,6 +17,8 @@
 
 #include "capture/recording/screen_recording_values.h"
 #include "core/observable.h"
+#include "platform/picture_codec.h"
+#include "settings/screen_recording_options.h"
 
 namespace korvane {
 
@@ -26,8 +28,8 @@ public:
         enum class Kind { countingDown, recording, idle, finishing };
 
         Kind kind = Kind::idle;
-        WallTime endsAt{};                   // countingDown only
-        ScreenRecordingClock clock;          // recording only
+        WallTime endsAt{};                            // countingDown only
+        ScreenRecordingClock clock;                   // recording only
         std::optional<ScreenRecordingTarget> target;  // countingDown and recording
 
         bool operator==(const Status&) const = default;
@@ -37,6 +39,13 @@ public:
 
     Observable<Status> status;
     Observable<std::optional<ScreenRecordingPreview>> preview;
+    // A still picture of the last saved recording, at most 640 pixels each way; none before one
+    // is saved and from the start of the next recording.
+    Observable<std::optional<platform::OpaquePixels>> poster;
+    // A GIF is being made of a finished recording.
+    Observable<bool> makingGIF{false};
+    // The options of the capture under way, set when capture begins; none again when idle.
+    Observable<std::optional<ScreenRecordingOptions>> recordingOptions;
 
     // Installed by the island. The windows a recording leaves out (32-bit window ids).
     std::function<std::vector<std::uint32_t>()> windowsToLeaveOut;
