@@ -12,6 +12,7 @@
 #include "app/dictation_views.h"
 #include "app/history_settings_views.h"
 #include "app/island_assistant_views.h"
+#include "app/island_record_views.h"
 #include "app/island_chat_views.h"
 #include "app/island_dictation_views.h"
 #include "app/island_meeting_notes_views.h"
@@ -45,6 +46,7 @@ ViewRegistry allViews() {
     registerIslandChatViews(registry);
     registerIslandViews(registry);
     registerIslandAssistantViews(registry);
+    registerIslandRecordViews(registry);
     registerIslandMeetingSessionViews(registry);
     registerIslandMeetingNotesViews(registry);
     registerMarkupCanvasViews(registry);
