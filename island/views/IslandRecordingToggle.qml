@@ -23,8 +23,6 @@ IslandButton {
     ToolTip.delay: 500
     Accessible.name: option.title
     Accessible.description: option.value
-    Accessible.checkable: true
-    Accessible.checked: option.isOn
     Accessible.selected: option.isOn
 
     contentItem: Rectangle {
