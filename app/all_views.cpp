@@ -14,12 +14,13 @@
 #include "app/island_assistant_views.h"
 #include "app/island_chat_views.h"
 #include "app/island_dictation_views.h"
-#include "app/island_meeting_notes_views.h"
-#include "app/island_meeting_session_views.h"
 #include "app/island_meeting_capture_views.h"
-#include "app/island_meetings_workspace_views.h"
-#include "app/island_meetings_list_views.h"
+#include "app/island_meeting_notes_views.h"
 #include "app/island_meeting_prompt_views.h"
+#include "app/island_meeting_session_views.h"
+#include "app/island_meetings_list_views.h"
+#include "app/island_meetings_workspace_views.h"
+#include "app/island_record_views.h"
 #include "app/island_views.h"
 #include "app/markup_canvas_views.h"
 #include "app/meeting_countdown_views.h"
@@ -45,6 +46,7 @@ ViewRegistry allViews() {
     registerIslandChatViews(registry);
     registerIslandViews(registry);
     registerIslandAssistantViews(registry);
+    registerIslandRecordViews(registry);
     registerIslandMeetingSessionViews(registry);
     registerIslandMeetingNotesViews(registry);
     registerMarkupCanvasViews(registry);

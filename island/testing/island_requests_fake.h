@@ -3,17 +3,22 @@
 // IslandToolRequestsFake and IslandStripRequestsFake: the tools and the island's strip as the
 // views ask them, in memory: each request is written into `calls` ("press timer", "moveIsland").
 // IslandAssistantRequestsFake keeps the dictation's, the assistant's and the meetings' requests
-// as values. A
-// record over them (record()) stands for a live controller. Test code only; main thread.
+// as values. IslandCaptureRequestsFake writes the screenshot, recording and drag requests into
+// `calls` ("startRecording window", "dragEnded accepted"). A record over them (record()) stands
+// for a live controller. Test code only; main thread.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "island/actions/island_actions.h"
 #include "island/actions/island_assistant_requests.h"
+#include "island/actions/island_drag_requests.h"
 #include "island/actions/island_page_actions.h"
 #include "island/actions/island_settings_requests.h"
+#include "island/capture/island_capture_requests.h"
 #include "island/meetings/island_meeting_requests.h"
 
 namespace korvane::testing {
@@ -58,6 +63,42 @@ private:
     std::vector<std::string>& calls_;
 };
 
+class IslandCaptureRequestsFake final : public IslandCaptureRequests, public IslandDragRequests {
+public:
+    explicit IslandCaptureRequestsFake(std::vector<std::string>& calls) : calls_(calls) {}
+
+    void capture(ScreenshotMode, std::optional<ScreenshotDelay>) override {
+        calls_.push_back("capture");
+    }
+    void useScreenshot(const Uuid&, ScreenshotUse) override { calls_.push_back("useScreenshot"); }
+    void dismissScreenshot() override { calls_.push_back("dismissScreenshot"); }
+    void showScreenshotsPage() override { calls_.push_back("showScreenshotsPage"); }
+    void startRecording(ScreenRecordingMode mode) override {
+        calls_.push_back("startRecording " + std::string(rawValue(mode)));
+        if (onStartRecording)
+            onStartRecording();
+    }
+    void stopRecording() override { calls_.push_back("stopRecording"); }
+    void togglePause() override { calls_.push_back("togglePause"); }
+    void discardRecording() override { calls_.push_back("discardRecording"); }
+    void useRecording(const std::string& fileUrl, IslandRecordingUse how) override {
+        calls_.push_back("useRecording " + fileUrl + " " + std::to_string(static_cast<int>(how)));
+    }
+    void dismissRecording() override { calls_.push_back("dismissRecording"); }
+    void dismissColor() override { calls_.push_back("dismissColor"); }
+    void showColorsPage() override { calls_.push_back("showColorsPage"); }
+
+    void began() override { calls_.push_back("dragBegan"); }
+    // Runs as each recording starts, when set.
+    std::function<void()> onStartRecording;
+    void ended(bool dropped) override {
+        calls_.push_back(dropped ? "dragEnded accepted" : "dragEnded refused");
+    }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
 // The assistant's, meetings' and settings requests of the assistant surfaces, in order.
 class IslandAssistantRequestsFake final : public IslandAssistantRequests,
                                           public IslandMeetingRequests,
@@ -75,7 +116,9 @@ public:
     void openDisplaySettings() override {}
     void openWallpaperSettings() override {}
     void openScreenshotPrivacy() override {}
-    void openRecordingPrivacy(const ScreenRecordingFailure&) override {}
+    void openRecordingPrivacy(const ScreenRecordingFailure& failure) override {
+        recordingPrivacy.push_back(failure);
+    }
     void openRemindersPrivacy() override {}
     void openRemindersApp() override {}
 
@@ -83,14 +126,18 @@ public:
     std::vector<IslandAssistantAction> actions;
     std::vector<IslandMeetingAction> meetings;
     std::vector<SettingsDestination> settings;
+    std::vector<ScreenRecordingFailure> recordingPrivacy;
 };
 
-// The fakes, and a record whose tools, strip, assistant, meetings and settings they are.
+// The fakes, and a record whose tools, strip, captures, drag, assistant, meetings and settings
+// they are.
 struct IslandRequestsFake {
     IslandActions record() {
         IslandActions actions;
         actions.handlers.tools = &tools;
         actions.handlers.strip = &strip;
+        actions.handlers.captures = &captures;
+        actions.handlers.drag = &captures;
         actions.handlers.assistant = &assistant;
         actions.handlers.meetings = &assistant;
         actions.handlers.settings = &assistant;
@@ -101,6 +148,7 @@ struct IslandRequestsFake {
     std::vector<std::string> calls;
     IslandToolRequestsFake tools{calls};
     IslandStripRequestsFake strip{calls};
+    IslandCaptureRequestsFake captures{calls};
     IslandAssistantRequestsFake assistant;
     // Reset it to stand for a controller that is gone.
     std::shared_ptr<int> alive = std::make_shared<int>(0);

@@ -16,6 +16,8 @@ Item {
     required property var band
     // The IslandDictationViewModel behind the Dictate button; null: the plain tool button.
     property var dictation: null
+    // The IslandRecordViewModel behind the record button; null: the plain tool button.
+    property var record: null
     // Motion off: pages and the toast change at once.
     property bool still: IslandAccessibility.reduceMotion
 
@@ -53,6 +55,7 @@ Item {
                 group: modelData
                 actions: content.viewModel.actions
                 dictation: content.dictation
+                record: content.record
             }
         }
     }

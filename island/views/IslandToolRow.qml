@@ -12,6 +12,8 @@ Rectangle {
     required property var actions
     // The IslandDictationViewModel behind the Dictate button; null: the plain tool button.
     property var dictation: null
+    // The IslandRecordViewModel behind the record button; null: the plain tool button.
+    property var record: null
 
     implicitWidth: buttons.implicitWidth + 2 * Theme.islandToolRowInset
     implicitHeight: buttons.implicitHeight + 2 * Theme.islandToolRowInset
@@ -33,13 +35,22 @@ Rectangle {
                 required property var modelData
 
                 anchors.verticalCenter: parent.verticalCenter
-                sourceComponent: modelData.id === "dictate" && row.dictation ? dictate : plain
+                sourceComponent: modelData.id === "dictate" && row.dictation ? dictate
+                                 : modelData.id === "screenRecording" && row.record ? recordButton
+                                 : plain
 
                 Component {
                     id: dictate
 
                     IslandDictateButton {
                         dictation: row.dictation
+                    }
+                }
+                Component {
+                    id: recordButton
+
+                    IslandRecordButton {
+                        record: row.record
                     }
                 }
                 Component {

@@ -296,6 +296,7 @@ Item {
                         viewModel: root.viewModel.content
                         band: root.viewModel.band
                         dictation: root.viewModel.dictation
+                        record: root.viewModel.record
                     }
                 }
 
@@ -339,6 +340,12 @@ Item {
                 IslandAssistantMenu {
                     anchors.fill: parent
                     assistant: root.viewModel.assistant
+                }
+
+                // The record menu, over the open island under or over the record button.
+                IslandRecordMenu {
+                    anchors.fill: parent
+                    record: root.viewModel.record
                 }
             }
 

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "island/island_tab.h"
+#include "island/layout/island_record_button.h"
+#include "island/layout/island_record_menu.h"
 #include "island/layout/island_root_views.h"
 #include "island/meetings/island_meeting_prompt_look.h"
 #include "island/strip/island_strip_content.h"
-#include "island/island_tab.h"
 #include "island/tools/island_tool.h"
 #include "ui/symbol_map.h"
 
@@ -27,9 +29,12 @@ TEST(IslandSymbolsTest, EveryPageAndToolSymbolHasAnInstalledIcon) {
     ASSERT_TRUE(map) << map.error().message;
 
     std::vector<std::string> used;
-    for (IslandTab tab : kAllIslandTabs) used.emplace_back(islandTabSymbol(tab));
-    for (IslandTool tool : kAllIslandTools) used.emplace_back(islandToolSymbol(tool));
-    for (IslandPeek peek : kAllIslandPeeks) used.emplace_back(islandPeekView(peek).symbol);
+    for (IslandTab tab : kAllIslandTabs)
+        used.emplace_back(islandTabSymbol(tab));
+    for (IslandTool tool : kAllIslandTools)
+        used.emplace_back(islandToolSymbol(tool));
+    for (IslandPeek peek : kAllIslandPeeks)
+        used.emplace_back(islandPeekView(peek).symbol);
     for (int content = 0; content <= static_cast<int>(IslandStripContent::download); ++content)
         used.emplace_back(islandStripView(static_cast<IslandStripContent>(content)).symbol);
     used.emplace_back(kIslandMeetingPromptRowSymbol);
@@ -49,6 +54,22 @@ TEST(IslandSymbolsTest, EveryPageAndToolSymbolHasAnInstalledIcon) {
         }
     }
     used.emplace_back(kIslandMeetingJoinSymbol);
+    // The record button in each status, the record menu's tiles and toggles.
+    using RecordStatus = ScreenRecordingService::Status;
+    for (RecordStatus::Kind kind : {RecordStatus::Kind::idle, RecordStatus::Kind::countingDown,
+                                    RecordStatus::Kind::recording, RecordStatus::Kind::finishing}) {
+        RecordStatus status;
+        status.kind = kind;
+        used.emplace_back(islandRecordButtonLook(status, WallTime{}, "en_US").symbol);
+        status.clock.runningSince = WallTime{};
+        used.emplace_back(islandRecordButtonLook(status, WallTime{}, "en_US").symbol);
+    }
+    for (const IslandRecordModeTile& tile : islandRecordModeTiles())
+        used.emplace_back(tile.symbol);
+    for (const IslandRecordingToggleLook& toggle : islandRecordingToggles()) {
+        used.emplace_back(toggle.on);
+        used.emplace_back(toggle.off);
+    }
     const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
     for (const auto& symbol : used) {
         const auto path = map->svgPath(symbol, icons);

@@ -40,7 +40,8 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .meetingSoon = &services.meetings,
                                .dictation = &services.dictation,
                                .microphone = &services.microphone,
-                               .dictationLevel = services.dictationLevel});
+                               .dictationLevel = services.dictationLevel,
+                               .recorder = &services.recorder});
     viewModel->setActions(std::move(actions));
     IslandViewModel* shown = viewModel.get();
     const IslandActivitySources sources = islandActivitySourcesOf(services);

@@ -21,6 +21,7 @@
 #include "island/views/island_meeting_prompt_model.h"
 #include "island/views/island_meeting_soon_model.h"
 #include "island/views/island_module_view.h"
+#include "island/views/island_record_view_model.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
 #include "tools/battery_service.h"
@@ -82,6 +83,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     dictation_ = std::make_unique<IslandDictationViewModel>(
         model_, parts_.dictation ? *parts_.dictation : *idleDictation_, actions_,
         IslandDictationSources{parts_.microphone, parts_.dictationLevel});
+    record_ =
+        std::make_unique<IslandRecordViewModel>(model_, parts_.recorder, parts_.settings, actions_);
     Setting<bool>* hide = parts_.settings ? &parts_.settings->hideFromScreenSharing : nullptr;
     band_ = std::make_unique<IslandBandViewModel>(
         model_, batteryOf(parts_), actions_,

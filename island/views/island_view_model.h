@@ -44,6 +44,8 @@ class DictationIndicator;
 class MicrophoneService;
 class IslandInlineNoticeViewModel;
 class IslandModel;
+class IslandRecordViewModel;
+class ScreenRecordingService;
 class MeetingCountdownController;
 class IslandMeetingPromptModel;
 class IslandMeetingSoonModel;
@@ -69,6 +71,8 @@ struct IslandViewParts {
     MicrophoneService* microphone = nullptr;
     // The dictation recorder's level, for the voice bars; none: the bars stand as in silence.
     Observable<float>* dictationLevel = nullptr;
+    // None: the record button stays idle.
+    ScreenRecordingService* recorder = nullptr;
 };
 
 class IslandViewModel : public QObject {
@@ -89,6 +93,7 @@ private:
     Q_MOC_INCLUDE("island/views/island_content_view_model.h")
     Q_MOC_INCLUDE("island/views/island_dictation_view_model.h")
     Q_MOC_INCLUDE("island/views/island_inline_notice_view_model.h")
+    Q_MOC_INCLUDE("island/views/island_record_view_model.h")
     Q_PROPERTY(double windowWidth READ windowWidth NOTIFY layoutChanged)
     Q_PROPERTY(double windowHeight READ windowHeight NOTIFY layoutChanged)
     // The gap between the window's bottom and a bottom island.
@@ -170,6 +175,8 @@ private:
     Q_PROPERTY(korvane::IslandMeetingSoonModel* meetingSoon READ meetingSoon CONSTANT)
     // The Dictate button, the dictation strip, badge and peek.
     Q_PROPERTY(korvane::IslandDictationViewModel* dictation READ dictation CONSTANT)
+    // The record button among the tools and the record menu it opens.
+    Q_PROPERTY(korvane::IslandRecordViewModel* record READ record CONSTANT)
     Q_PROPERTY(korvane::IslandContentViewModel* content READ content CONSTANT)
     Q_PROPERTY(korvane::IslandInlineNoticeViewModel* inlineNotice READ inlineNotice CONSTANT)
     // The dropped notice as its stand-in shows it (its symbol and one line).
@@ -249,6 +256,7 @@ public:
     IslandMeetingPromptModel* meetingPrompt() const { return meetingPrompt_.get(); }
     IslandMeetingSoonModel* meetingSoon() const { return meetingSoon_.get(); }
     IslandDictationViewModel* dictation() const { return dictation_.get(); }
+    IslandRecordViewModel* record() const { return record_.get(); }
     IslandContentViewModel* content() const { return content_.get(); }
     IslandInlineNoticeViewModel* inlineNotice() const { return inlineNotice_.get(); }
     IslandInlineNoticeViewModel* notice() const { return notice_.get(); }
@@ -282,6 +290,7 @@ private:
     // Stands for the indicator when the parts name none: it never leaves idle.
     std::unique_ptr<DictationIndicator> idleDictation_;
     std::unique_ptr<IslandDictationViewModel> dictation_;
+    std::unique_ptr<IslandRecordViewModel> record_;
     std::unique_ptr<IslandBandViewModel> band_;
     std::unique_ptr<IslandContentViewModel> content_;
     std::unique_ptr<IslandInlineNoticeViewModel> inlineNotice_;

@@ -134,6 +134,10 @@ public:
     // page and clicks Meeting Notes, or Stop Meeting Notes while they run (`running`); true when
     // the menu, held open again, offers the other one.
     bool toggleMeetingNotesFromTheIslandMenu(bool running);
+    // Opens the island, holds its Screen Recording tool until the record menu shows its settings
+    // link and options, and closes the menu with a click beside it; true when the menu showed
+    // and closed again.
+    bool openAndCloseTheIslandRecordMenu();
 
     // Clicks the program's object named exactly `name` (as a screen reader reads it) once it
     // shows, with `held` keys down during the click ("Control_L"); false when it never showed.
