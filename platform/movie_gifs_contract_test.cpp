@@ -16,6 +16,7 @@ extern "C" {
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/linux/movie_gifs_ffmpeg.h"
@@ -302,6 +303,25 @@ TYPED_TEST(MovieGifsContractTest, AnExistingGifIsReplaced) {
     const std::optional<Shown> shown = this->backend().shown(gif);
     ASSERT_TRUE(shown);
     this->expectColours(shown->colours, {kBlue, kBlue});
+    EXPECT_EQ(this->names(), (std::set<std::string>{"a.mp4", "a.gif"}));
+}
+
+TYPED_TEST(MovieGifsContractTest, ExportsToOneGifAtOnceEachWriteAWholeGif) {
+    const std::vector<Run> runs = {{4, kRed}, {4, kBlue}};
+    const std::filesystem::path movie = this->movie("a.mp4", 64, 48, runs);
+    const std::filesystem::path gif = this->at("a.gif");
+    std::vector<Result<void>> results(4);
+    std::vector<std::thread> exports;
+    for (Result<void>& result : results)
+        exports.emplace_back([&] { result = this->port().makeGIF(movie, gif); });
+    for (std::thread& running : exports)
+        running.join();
+
+    for (const Result<void>& result : results)
+        EXPECT_TRUE(result) << result.error().message;
+    const std::optional<Shown> shown = this->backend().shown(gif);
+    ASSERT_TRUE(shown);
+    this->expectColours(shown->colours, this->expand(runs));
     EXPECT_EQ(this->names(), (std::set<std::string>{"a.mp4", "a.gif"}));
 }
 
