@@ -1,17 +1,15 @@
 #include "platform/linux/movie_files_ffmpeg.h"
 
+#include "platform/linux/internal/ffmpeg_movie_input.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/display.h>
-#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -22,79 +20,17 @@ namespace korvane::platform {
 
 namespace {
 
-struct InputCloser {
-    void operator()(AVFormatContext* input) const { avformat_close_input(&input); }
-};
-using MovieInput = std::unique_ptr<AVFormatContext, InputCloser>;
-
-struct DecoderFree {
-    void operator()(AVCodecContext* decoder) const { avcodec_free_context(&decoder); }
-};
-struct PacketFree {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct FrameFree {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct ScalerFree {
-    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
-};
-
-std::string ffmpegText(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
+using ffmpeg::durationOf;
+using ffmpeg::fileUrl;
+using ffmpeg::firstVideoStream;
+using ffmpeg::FrameFree;
+using ffmpeg::MovieInput;
+using ffmpeg::openMovie;
+using ffmpeg::PacketFree;
+using ffmpeg::ScalerFree;
 
 Unexpected<Error> joinFailure(const std::string& step, int code) {
-    return fail("movie", step + ": " + ffmpegText(code));
-}
-
-// "file:" keeps a name with a colon from naming one of FFmpeg's other protocols.
-std::string fileUrl(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return "file:" + (error ? path : absolute).string();
-}
-
-// Opens a movie for reading with only the QuickTime/MPEG-4 demuxer and the file protocol, so a
-// file of another kind (a playlist naming other files or addresses, say) is refused rather
-// than followed.
-Result<MovieInput> openMovie(const std::filesystem::path& path) {
-    // As the writer: only errors reach standard error.
-    av_log_set_level(AV_LOG_ERROR);
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "format_whitelist", "mov,mp4,m4a,3gp,3g2,mj2", 0);
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    AVFormatContext* raw = nullptr;
-    const std::string url = fileUrl(path);
-    const int code = avformat_open_input(&raw, url.c_str(), nullptr, &options);
-    av_dict_free(&options);
-    const std::string name = path.filename().string();
-    if (code < 0)
-        return joinFailure("open " + name, code);
-    MovieInput input(raw);
-    const int found = avformat_find_stream_info(raw, nullptr);
-    if (found < 0)
-        return joinFailure("read " + name, found);
-    return input;
-}
-
-// The container's duration in AV_TIME_BASE units; 0 when unknown.
-std::int64_t durationOf(const AVFormatContext& input) {
-    return input.duration == AV_NOPTS_VALUE || input.duration < 0 ? 0 : input.duration;
-}
-
-bool isPicture(const AVStream& stream) {
-    return stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
-           (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) == 0;
-}
-
-const AVStream* firstVideoStream(const AVFormatContext& input) {
-    for (unsigned i = 0; i < input.nb_streams; ++i)
-        if (isPicture(*input.streams[i]))
-            return input.streams[i];
-    return nullptr;
+    return ffmpeg::failure(step, code);
 }
 
 // Writes the copied packets into a file beside the destination, removed again unless
@@ -223,26 +159,12 @@ private:
     bool kept_ = false;
 };
 
-// A name beside the destination that no other join, in this process or another, writes to.
-std::filesystem::path joiningName(const std::filesystem::path& destination) {
-    static std::atomic<unsigned> joins{0};
-    return destination.parent_path() /
-           ("." + destination.filename().string() + "." + std::to_string(getpid()) + "-" +
-            std::to_string(joins.fetch_add(1)) + ".joining");
-}
-
 // The decoded frame shown at `target` (the stream's time base): the last one that starts at or
 // before it, or the first one when all start later.
 std::unique_ptr<AVFrame, FrameFree> frameAt(AVFormatContext& input, const AVStream& stream,
                                             std::int64_t target) {
-    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
-    if (codec == nullptr)
-        return nullptr;
-    const std::unique_ptr<AVCodecContext, DecoderFree> decoder(avcodec_alloc_context3(codec));
-    if (decoder == nullptr || avcodec_parameters_to_context(decoder.get(), stream.codecpar) < 0)
-        return nullptr;
-    decoder->thread_count = 1;
-    if (avcodec_open2(decoder.get(), codec, nullptr) < 0)
+    const ffmpeg::Decoder decoder = ffmpeg::openDecoder(stream);
+    if (decoder == nullptr)
         return nullptr;
     // A failed seek leaves the reading at the start, from where decoding also gets there.
     av_seek_frame(&input, stream.index, target, AVSEEK_FLAG_BACKWARD);
@@ -342,7 +264,7 @@ Result<void> MovieFilesFfmpeg::join(const std::vector<std::filesystem::path>& se
     if (parts.empty())
         return fail("movie", "the segments hold nothing to play");
 
-    JoinedMovie joined(joiningName(destination));
+    JoinedMovie joined(ffmpeg::temporaryBeside(destination, ".joining"));
     if (Result<void> opened = joined.open(*parts.front(), codec); !opened)
         return opened;
     std::int64_t offset = 0;
