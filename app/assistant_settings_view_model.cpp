@@ -59,18 +59,6 @@ std::optional<std::string> deviceUIDAt(const std::vector<Device>& devices, int i
     return devices[static_cast<std::size_t>(index - 1)].uid;
 }
 
-Setting<std::string>& engineSettingFor(AppSettings& settings, AssistantMode mode) {
-    switch (mode) {
-        case AssistantMode::meetingNotes:
-            return settings.assistantMeetingEngineID;
-        case AssistantMode::chat:
-            return settings.assistantChatEngineID;
-        case AssistantMode::liveAnswers:
-            break;
-    }
-    return settings.assistantEngineID;
-}
-
 }  // namespace
 
 AssistantSettingsViewModel::AssistantSettingsViewModel(AssistantSettingsEnvironment environment,
@@ -160,7 +148,8 @@ void AssistantSettingsViewModel::chooseEngine(int mode, int index) {
     if (mode < 0 || mode >= static_cast<int>(allAssistantModes.size()) || index < 0 ||
         index >= static_cast<int>(choices.size()))
         return;
-    engineSettingFor(environment_.settings, allAssistantModes[static_cast<std::size_t>(mode)])
+    environment_.settings
+        .assistantEngineSettingFor(allAssistantModes[static_cast<std::size_t>(mode)])
         .set(choices[static_cast<std::size_t>(index)].id);
 }
 
