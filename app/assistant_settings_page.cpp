@@ -21,7 +21,8 @@ const PolishModel& onDeviceModelOf(const AppSettings& settings) {
 
 bool modeNeedsSetup(const AppSettings& settings, AssistantMode mode,
                     const OnDeviceModelInstalled& installed) {
-    const PolishEngineChoice choice = PolishEngineChoice::fromID(engineIDFor(settings, mode));
+    const PolishEngineChoice choice =
+        PolishEngineChoice::fromID(settings.assistantEngineIDFor(mode));
     if (choice.remoteID) {
         const auto engine = remoteModel(settings, *choice.remoteID);
         return !engine || !remoteModelIsComplete(*engine);
@@ -47,18 +48,6 @@ int chosenEngineIndex(const std::vector<EngineChoice>& choices, std::string_view
     return found == choices.end() ? -1 : static_cast<int>(found - choices.begin());
 }
 
-const std::string& engineIDFor(const AppSettings& settings, AssistantMode mode) {
-    switch (mode) {
-        case AssistantMode::meetingNotes:
-            return settings.assistantMeetingEngineID.get();
-        case AssistantMode::chat:
-            return settings.assistantChatEngineID.get();
-        case AssistantMode::liveAnswers:
-            break;
-    }
-    return settings.assistantEngineID.get();
-}
-
 std::vector<AssistantMode> modesNeedingSetup(const AppSettings& settings,
                                              const OnDeviceModelInstalled& installed) {
     std::vector<AssistantMode> modes;
@@ -70,7 +59,7 @@ std::vector<AssistantMode> modesNeedingSetup(const AppSettings& settings,
 
 bool setupUsesRemote(const AppSettings& settings, const std::vector<AssistantMode>& modes) {
     return std::any_of(modes.begin(), modes.end(), [&](AssistantMode mode) {
-        return !PolishEngineChoice::fromID(engineIDFor(settings, mode)).isBuiltin();
+        return !PolishEngineChoice::fromID(settings.assistantEngineIDFor(mode)).isBuiltin();
     });
 }
 

@@ -43,9 +43,6 @@ std::vector<EngineChoice> engineChoices(const AppSettings& settings);
 // The row whose id equals `engineID` exactly; -1 when none does (the stored id is kept as it is).
 int chosenEngineIndex(const std::vector<EngineChoice>& choices, std::string_view engineID);
 
-// The engine id a mode is served by.
-const std::string& engineIDFor(const AppSettings& settings, AssistantMode mode);
-
 // Whether the on-device model has its file; read afresh at each call.
 using OnDeviceModelInstalled = std::function<bool(const PolishModel&)>;
 

@@ -59,18 +59,6 @@ std::optional<std::string> deviceUIDAt(const std::vector<Device>& devices, int i
     return devices[static_cast<std::size_t>(index - 1)].uid;
 }
 
-Setting<std::string>& engineSettingFor(AppSettings& settings, AssistantMode mode) {
-    switch (mode) {
-        case AssistantMode::meetingNotes:
-            return settings.assistantMeetingEngineID;
-        case AssistantMode::chat:
-            return settings.assistantChatEngineID;
-        case AssistantMode::liveAnswers:
-            break;
-    }
-    return settings.assistantEngineID;
-}
-
 }  // namespace
 
 AssistantSettingsViewModel::AssistantSettingsViewModel(AssistantSettingsEnvironment environment,
@@ -83,12 +71,24 @@ AssistantSettingsViewModel::AssistantSettingsViewModel(AssistantSettingsEnvironm
             settings.assistantMeetingAttendees.set(formatAttendeeList(names));
         });
     const auto redraw = [this](const auto&) { emit changed(); };
-    subscriptions_.push_back(settings.assistantEngineID.subscribe(redraw));
-    subscriptions_.push_back(settings.assistantMeetingEngineID.subscribe(redraw));
-    subscriptions_.push_back(settings.assistantChatEngineID.subscribe(redraw));
-    subscriptions_.push_back(settings.polishModelID.subscribe(redraw));
-    subscriptions_.push_back(settings.remoteModels.subscribe(redraw));
-    subscriptions_.push_back(settings.assistantTemplates.subscribe(redraw));
+    const auto engineMoved = [this](const auto&) {
+        refreshEngineHint();
+        emit changed();
+    };
+    const auto listMoved = [this](const auto&) { choicesMoved(); };
+    subscriptions_.push_back(settings.assistantEngineID.subscribe(engineMoved));
+    subscriptions_.push_back(settings.assistantMeetingEngineID.subscribe(engineMoved));
+    subscriptions_.push_back(settings.assistantChatEngineID.subscribe(engineMoved));
+    // The engine rows are named after the on-device model and the remote engines.
+    const auto enginesMoved = [this](const auto&) {
+        refreshEngineHint();
+        choicesMoved();
+    };
+    subscriptions_.push_back(settings.polishModelID.subscribe(enginesMoved));
+    subscriptions_.push_back(settings.remoteModels.subscribe(enginesMoved));
+    // No chosen value reads the templates.
+    subscriptions_.push_back(
+        settings.assistantTemplates.subscribe([this](const auto&) { emit choicesChanged(); }));
     subscriptions_.push_back(settings.assistantMeetingOutput.subscribe(redraw));
     subscriptions_.push_back(settings.assistantNotesFormat.subscribe(redraw));
     subscriptions_.push_back(settings.assistantMeetingSeriesLabel.subscribe(redraw));
@@ -106,15 +106,35 @@ AssistantSettingsViewModel::AssistantSettingsViewModel(AssistantSettingsEnvironm
     subscriptions_.push_back(settings.assistantAutoAnswer.subscribe(redraw));
     subscriptions_.push_back(settings.assistantPanelOpacity.subscribe(redraw));
     subscriptions_.push_back(settings.assistantSessionHistoryEnabled.subscribe(redraw));
-    subscriptions_.push_back(environment_.recorder.inputDevices.subscribe(redraw));
-    subscriptions_.push_back(environment_.recorder.outputDevices.subscribe(redraw));
+    subscriptions_.push_back(environment_.recorder.inputDevices.subscribe(listMoved));
+    subscriptions_.push_back(environment_.recorder.outputDevices.subscribe(listMoved));
+    refreshEngineHint();
 }
 
 AssistantSettingsViewModel::~AssistantSettingsViewModel() {
     *alive_ = false;
 }
 
+void AssistantSettingsViewModel::choicesMoved() {
+    emit choicesChanged();
+    emit changed();
+}
+
+void AssistantSettingsViewModel::refreshEngineHint() {
+    const auto modes = assistant_settings::modesNeedingSetup(environment_.settings,
+                                                             environment_.onDeviceModelInstalled);
+    const EngineHint hint{
+        .shown = !modes.empty(),
+        .remote = assistant_settings::setupUsesRemote(environment_.settings, modes)};
+    if (hint == engineHint_)
+        return;
+    engineHint_ = hint;
+    emit engineHintChanged();
+}
+
 void AssistantSettingsViewModel::pageShown() {
+    // The on-device model may have been downloaded since the page was made.
+    refreshEngineHint();
     environment_.recorder.inputDevices.set(AudioRecorder::listInputDevices(environment_.devices));
     environment_.recorder.outputDevices.set(AudioRecorder::listOutputDevices(environment_.devices));
     if (!environment_.loadLanguages)
@@ -126,7 +146,7 @@ void AssistantSettingsViewModel::pageShown() {
                                    languages_ = assistant_settings::offeredLanguages(
                                        std::move(languages),
                                        environment_.settings.assistantMeetingLanguage.get());
-                                   emit changed();
+                                   choicesMoved();
                                });
 }
 
@@ -160,29 +180,23 @@ void AssistantSettingsViewModel::chooseEngine(int mode, int index) {
     if (mode < 0 || mode >= static_cast<int>(allAssistantModes.size()) || index < 0 ||
         index >= static_cast<int>(choices.size()))
         return;
-    engineSettingFor(environment_.settings, allAssistantModes[static_cast<std::size_t>(mode)])
+    environment_.settings
+        .assistantEngineSettingFor(allAssistantModes[static_cast<std::size_t>(mode)])
         .set(choices[static_cast<std::size_t>(index)].id);
 }
 
 bool AssistantSettingsViewModel::showsEngineHint() const {
-    return !assistant_settings::modesNeedingSetup(environment_.settings,
-                                                  environment_.onDeviceModelInstalled)
-                .empty();
+    return engineHint_.shown;
 }
 
 QString AssistantSettingsViewModel::engineHintSymbol() const {
-    const auto modes = assistant_settings::modesNeedingSetup(environment_.settings,
-                                                             environment_.onDeviceModelInstalled);
-    return assistant_settings::setupUsesRemote(environment_.settings, modes)
-               ? QStringLiteral("network.slash")
-               : QStringLiteral("arrow.down.circle");
+    return engineHint_.remote ? QStringLiteral("network.slash")
+                              : QStringLiteral("arrow.down.circle");
 }
 
 QString AssistantSettingsViewModel::engineHintMessage() const {
-    const auto modes = assistant_settings::modesNeedingSetup(environment_.settings,
-                                                             environment_.onDeviceModelInstalled);
     return ui::qtString(
-        assistant_settings::setupUsesRemote(environment_.settings, modes)
+        engineHint_.remote
             ? localized(kTextContext, "This model needs setting up before it can be used.")
             : localized(kTextContext, "The on-device model isn't downloaded yet."));
 }

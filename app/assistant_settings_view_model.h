@@ -5,8 +5,11 @@
 // the setup new meetings start from, the two audio sources, the speech languages, automatic
 // answers, the panel's opacity and whether sessions are saved. Every control writes its setting
 // at once. Each time the page is shown it refreshes the recorder's device lists and loads the
-// speech languages; until they arrive both language pickers are empty. It redraws whenever one of
-// its settings changes. Main thread.
+// speech languages; until they arrive both language pickers are empty. Its properties notify in
+// three groups, so that a change redraws only what it moves: the choice lists (the engines, the
+// templates, the devices, the languages: choicesChanged), the engine hint (engineHintChanged, only
+// when the hint itself changes) and the chosen values (changed). A change of a list also
+// notifies the values, whose rows may have moved. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -53,16 +56,16 @@ class AssistantSettingsViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the settings window")
 
-    Q_PROPERTY(QStringList engineNames READ engineNames NOTIFY changed)
+    Q_PROPERTY(QStringList engineNames READ engineNames NOTIFY choicesChanged)
     // The rows chosen by the three modes (-1: a stored id no row has).
     Q_PROPERTY(int liveEngineIndex READ liveEngineIndex NOTIFY changed)
     Q_PROPERTY(int meetingEngineIndex READ meetingEngineIndex NOTIFY changed)
     Q_PROPERTY(int chatEngineIndex READ chatEngineIndex NOTIFY changed)
-    Q_PROPERTY(bool showsEngineHint READ showsEngineHint NOTIFY changed)
-    Q_PROPERTY(QString engineHintSymbol READ engineHintSymbol NOTIFY changed)
-    Q_PROPERTY(QString engineHintMessage READ engineHintMessage NOTIFY changed)
+    Q_PROPERTY(bool showsEngineHint READ showsEngineHint NOTIFY engineHintChanged)
+    Q_PROPERTY(QString engineHintSymbol READ engineHintSymbol NOTIFY engineHintChanged)
+    Q_PROPERTY(QString engineHintMessage READ engineHintMessage NOTIFY engineHintChanged)
     // [{name, subtitle, symbol}] in stored order.
-    Q_PROPERTY(QVariantList templates READ templates NOTIFY changed)
+    Q_PROPERTY(QVariantList templates READ templates NOTIFY choicesChanged)
     Q_PROPERTY(QStringList meetingOutputLabels READ meetingOutputLabels CONSTANT)
     Q_PROPERTY(
         int meetingOutputIndex READ meetingOutputIndex WRITE setMeetingOutputIndex NOTIFY changed)
@@ -79,13 +82,13 @@ class AssistantSettingsViewModel : public QObject {
     Q_PROPERTY(QString guestCountText READ guestCountText NOTIFY changed)
     Q_PROPERTY(QString guestBadgeName READ guestBadgeName NOTIFY changed)
     // "System Default", then the devices' names in list order.
-    Q_PROPERTY(QStringList inputDeviceNames READ inputDeviceNames NOTIFY changed)
+    Q_PROPERTY(QStringList inputDeviceNames READ inputDeviceNames NOTIFY choicesChanged)
     Q_PROPERTY(int inputDeviceIndex READ inputDeviceIndex WRITE setInputDeviceIndex NOTIFY changed)
-    Q_PROPERTY(QStringList outputDeviceNames READ outputDeviceNames NOTIFY changed)
+    Q_PROPERTY(QStringList outputDeviceNames READ outputDeviceNames NOTIFY choicesChanged)
     Q_PROPERTY(
         int outputDeviceIndex READ outputDeviceIndex WRITE setOutputDeviceIndex NOTIFY changed)
     Q_PROPERTY(bool echoCancellation READ echoCancellation WRITE setEchoCancellation NOTIFY changed)
-    Q_PROPERTY(QStringList languageLabels READ languageLabels NOTIFY changed)
+    Q_PROPERTY(QStringList languageLabels READ languageLabels NOTIFY choicesChanged)
     Q_PROPERTY(int assistLanguageIndex READ assistLanguageIndex WRITE setAssistLanguageIndex NOTIFY
                    changed)
     Q_PROPERTY(int meetingLanguageIndex READ meetingLanguageIndex WRITE setMeetingLanguageIndex
@@ -150,7 +153,7 @@ public:
     bool historyEnabled() const;
     void setHistoryEnabled(bool on);
 
-    // Refreshes the device lists and starts loading the languages.
+    // Refreshes the device lists and the engine hint, and starts loading the languages.
     Q_INVOKABLE void pageShown();
     // `mode` is the AssistantMode's index (live answers, meeting notes, chat); `index` a row of
     // engineNames.
@@ -162,10 +165,25 @@ public:
     Q_INVOKABLE void addTemplate();
 
 signals:
+    void choicesChanged();
+    void engineHintChanged();
     void changed();
 
 private:
+    // Whether some mode cannot run on its engine yet, and whether the hint speaks of a remote one.
+    struct EngineHint {
+        bool shown = false;
+        bool remote = false;
+        bool operator==(const EngineHint&) const = default;
+    };
+
+    // Works the hint out once for every reader, telling them only when it moved.
+    void refreshEngineHint();
+    // A list changed: the lists redraw, then the values chosen in them.
+    void choicesMoved();
+
     AssistantSettingsEnvironment environment_;
+    EngineHint engineHint_;
     std::vector<TranslationLanguage> languages_;
     std::unique_ptr<AttendeeNames> attendees_;
     std::vector<Subscription> subscriptions_;

@@ -57,6 +57,10 @@ struct AssistantSettingsPageFixture {
                                    bool isNew) { editorOpenedWith.emplace_back(edited, isNew); },
         });
         QObject::connect(made.get(), &AssistantSettingsViewModel::changed, [this] { ++redraws; });
+        QObject::connect(made.get(), &AssistantSettingsViewModel::choicesChanged,
+                         [this] { ++choiceRedraws; });
+        QObject::connect(made.get(), &AssistantSettingsViewModel::engineHintChanged,
+                         [this] { ++hintRedraws; });
         return made;
     }
 
@@ -77,6 +81,8 @@ struct AssistantSettingsPageFixture {
     int historyOpened = 0;
     std::vector<std::pair<AssistantTemplate, bool>> editorOpenedWith;
     int redraws = 0;
+    int choiceRedraws = 0;
+    int hintRedraws = 0;
     std::unique_ptr<AssistantSettingsViewModel> page;
 };
 
@@ -311,6 +317,64 @@ TEST(AssistantSettingsViewModel, ControlsWriteTheirSettingsAndRedrawOnChanges) {
 
     fixture.page->openHistory();
     EXPECT_EQ(fixture.historyOpened, 1);
+}
+
+TEST(AssistantSettingsViewModel, AChangeRedrawsOnlyThePropertiesItMoves) {
+    // A keystroke in a text field must not hand the pickers new lists (which resets them) nor
+    // rebuild the template rows; a new list redraws the rows chosen in it too.
+    const struct {
+        const char* name;
+        std::function<void(AssistantSettingsPageFixture&)> change;
+        int choices, hint, values;
+    } cases[] = {
+        {"typing a series label", [](auto& f) { f.page->setSeriesLabel("Weekly sync"); }, 0, 0, 1},
+        {"typing the meeting context", [](auto& f) { f.page->setMeetingContext("Q3 plan"); }, 0, 0,
+         1},
+        {"flipping automatic answers", [](auto& f) { f.page->setAutoAnswer(true); }, 0, 0, 1},
+        {"storing a template",
+         [](auto& f) {
+             saveTemplate(f.settings,
+                          AssistantTemplate{Uuid::random(), "Sync", AssistantScenario::general, "",
+                                            "", "", ""});
+         },
+         1, 0, 0},
+        {"a new list of microphones",
+         [](auto& f) {
+             f.recorder.inputDevices.set({{1, "usb-mic", "USB Microphone"}});
+         },
+         1, 0, 1},
+        {"a complete remote engine added",
+         [](auto& f) { saveRemoteModel(f.settings, remoteEngine("GPU", "http://10.0.0.2")); }, 1, 0,
+         1},
+        {"chat moved to an engine that is gone",
+         [](auto& f) { f.settings.assistantChatEngineID.set(kGoneChoice); }, 0, 1, 1},
+        {"the chosen engine chosen again", [](auto& f) { f.page->chooseEngine(0, 0); }, 0, 0, 1},
+        {"the model found downloaded when the page shows again",
+         [](auto& f) {
+             f.modelInstalled = true;
+             f.page->pageShown();
+         },
+         0, 1, 0},
+        {"the languages arriving",
+         [](auto& f) {
+             f.page->pageShown();
+             f.answerLanguages({{"en"}, {"de"}});
+         },
+         1, 0, 1},
+    };
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(shown.name);
+        AssistantSettingsPageFixture fixture;
+        fixture.modelInstalled = false;
+        fixture.settings.assistantEngineID.set("builtin");
+        ASSERT_TRUE(fixture.page->showsEngineHint());
+        fixture.choiceRedraws = fixture.hintRedraws = fixture.redraws = 0;
+
+        shown.change(fixture);
+        EXPECT_EQ(fixture.choiceRedraws, shown.choices);
+        EXPECT_EQ(fixture.hintRedraws, shown.hint);
+        EXPECT_EQ(fixture.redraws, shown.values);
+    }
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include <QQuickItem>
 #include <QQuickView>
 
+#include "app/assistant_settings_view_model.h"
 #include "app/view_loader.h"
 #include "assistant/views/assistant_template_editor_model.h"
+#include "dictation/capture/audio_recorder.h"
+#include "platform/sim/audio_system_sim.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/testing/settings_fixture.h"
 #include "ui/testing/test_application.h"
@@ -16,6 +19,7 @@
 namespace korvane::app {
 namespace {
 
+// The sheet as the program opens it: from the Assistant pane's template rows and its add button.
 struct AssistantTemplateEditWindowTest : ::testing::Test {
     AssistantTemplateEditWindowTest() { configureQmlEngine(engine); }
 
@@ -25,15 +29,29 @@ struct AssistantTemplateEditWindowTest : ::testing::Test {
     korvane::testing::SettingsHarness harness;
     AppSettings& settings = harness.load();
     AssistantTemplateEditWindow sheet{engine, settings};
+    platform::AudioSystemSim audio;
+    AudioRecorder recorder{audio, harness.mainQueue};
+    AssistantSettingsViewModel pane{AssistantSettingsEnvironment{
+        .settings = settings,
+        .recorder = recorder,
+        .devices = audio.devices(),
+        .loadLanguages = {},
+        .onDeviceModelInstalled = [](const PolishModel&) { return true; },
+        .openEngineModels = {},
+        .openHistory = {},
+        .editTemplate = [this](const AssistantTemplate& assistantTemplate,
+                               bool isNew) { sheet.show(assistantTemplate, isNew); },
+    }};
 };
 
 TEST_F(AssistantTemplateEditWindowTest, ANewTemplateIsStoredOnlyOnceItHasAName) {
-    sheet.showChosenOrNew();
+    pane.addTemplate();
     ASSERT_NE(sheet.window(), nullptr);
     EXPECT_EQ(sheet.window()->status(), QQuickView::Ready);
     EXPECT_EQ(sheet.window()->size(), QSize(480, 560));
     AssistantTemplateEditorModel& draft = *sheet.viewModel();
     EXPECT_EQ(draft.heading(), "New Template");
+    EXPECT_EQ(sheet.window()->title(), draft.heading());
     const Uuid id = draft.draft().id;
 
     draft.setName(QStringLiteral(" \n "));
@@ -59,7 +77,7 @@ TEST_F(AssistantTemplateEditWindowTest, ANewTemplateIsStoredOnlyOnceItHasAName) 
     EXPECT_EQ(stored.scenario, AssistantScenario::interview);
 }
 
-TEST_F(AssistantTemplateEditWindowTest, TheChosenTemplateIsEditedInPlaceAndCancelDropsTheEdits) {
+TEST_F(AssistantTemplateEditWindowTest, AStoredTemplateIsEditedInPlaceAndCancelDropsTheEdits) {
     AssistantTemplate first;
     first.id = Uuid::random();
     first.name = "Standups";
@@ -68,11 +86,11 @@ TEST_F(AssistantTemplateEditWindowTest, TheChosenTemplateIsEditedInPlaceAndCance
     second.name = "Sales";
     saveTemplate(settings, first);
     saveTemplate(settings, second);
-    settings.assistantTemplateID.set(first.id.toString());
 
-    sheet.showChosenOrNew();
+    pane.editTemplate(0);
     ASSERT_NE(sheet.viewModel(), nullptr);
     EXPECT_EQ(sheet.viewModel()->heading(), "Edit Template");
+    EXPECT_EQ(sheet.window()->title(), "Edit Template");
     EXPECT_EQ(sheet.viewModel()->name(), "Standups");
     sheet.viewModel()->setDefaultLabel(QStringLiteral("Daily standup"));
     // Cancel, as the sheet's button and Escape call it, closes the sheet and stores nothing.
@@ -82,7 +100,7 @@ TEST_F(AssistantTemplateEditWindowTest, TheChosenTemplateIsEditedInPlaceAndCance
     EXPECT_EQ(sheet.window(), nullptr);
     EXPECT_EQ(settings.assistantTemplates.get()[0], first);
 
-    sheet.showChosenOrNew();
+    pane.editTemplate(0);
     sheet.viewModel()->setDefaultLabel(QStringLiteral("Daily standup"));
     sheet.viewModel()->save();
     QCoreApplication::processEvents();

@@ -68,6 +68,16 @@ TEST(RemoteModelEditWindowTest, OneSheetAtATimeAndSaveStoresTheEngineAndCloses) 
     QCoreApplication::processEvents();
     EXPECT_EQ(sheet.window(), nullptr);
     EXPECT_EQ(remoteModel(settings, first.id), first);
+
+    // A close still pending from a sheet that was replaced leaves the new sheet open.
+    sheet.show(first);
+    clickInSheet(*sheet.window(), "cancel");
+    sheet.show(second);
+    QCoreApplication::processEvents();
+    ASSERT_NE(sheet.window(), nullptr);
+    EXPECT_EQ(
+        sheet.window()->rootObject()->property("viewModel").value<QObject*>()->property("title"),
+        "Home");
 }
 
 }  // namespace

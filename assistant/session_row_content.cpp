@@ -13,15 +13,21 @@ constexpr const char* kSessionRowContext = "SessionRow";
 // The first two visible labels show as chips; the rest are counted.
 constexpr std::size_t kShownLabelCount = 2;
 
-}  // namespace
-
-std::vector<std::string> sessionRowVisibleLabels(const AssistantSessionRecord& record) {
+// The session's labels, less the one its display title (`title`, from `source`) already names.
+std::vector<std::string> sessionRowLabelsBesideTitle(const AssistantSessionRecord& record,
+                                                     const std::string& title,
+                                                     AssistantSessionRecord::TitleSource source) {
     std::vector<std::string> labels = record.labels.value_or(std::vector<std::string>{});
-    const auto [title, source] = record.displayTitle();
-    // The title already names the session's only label.
     if (source == AssistantSessionRecord::TitleSource::label)
         std::erase(labels, title);
     return labels;
+}
+
+}  // namespace
+
+std::vector<std::string> sessionRowVisibleLabels(const AssistantSessionRecord& record) {
+    const auto [title, source] = record.displayTitle();
+    return sessionRowLabelsBesideTitle(record, title, source);
 }
 
 std::optional<std::string> sessionRowStatusSubtitle(const AssistantSessionRecord& record,
@@ -74,7 +80,9 @@ std::optional<SessionRowSuggestion> sessionRowFilingSuggestion(
 SessionRowContent sessionRowContent(const AssistantSessionRecord& record, std::string_view term,
                                     const SessionRowState& state) {
     SessionRowContent content;
+    // The title is worked out once and read by the badge and the labels too.
     auto [title, source] = record.displayTitle();
+    std::vector<std::string> labels = sessionRowLabelsBesideTitle(record, title, source);
     content.title = std::move(title);
     content.titleIsUntitled = source == AssistantSessionRecord::TitleSource::untitled;
     if (record.calendarEvent && source != AssistantSessionRecord::TitleSource::calendarEvent)
@@ -83,7 +91,6 @@ SessionRowContent sessionRowContent(const AssistantSessionRecord& record, std::s
         !record.meetingSetup->guests.empty())
         content.guestCount = record.meetingSetup->guests.size();
 
-    std::vector<std::string> labels = sessionRowVisibleLabels(record);
     if (labels.size() > kShownLabelCount)
         content.moreLabels = fmt::format("+{}", labels.size() - kShownLabelCount);
     labels.resize(std::min(labels.size(), kShownLabelCount));

@@ -117,7 +117,6 @@ public:
     void showDay(WallTime date);
     // Shows the day of `now` and leaves the history.
     void showToday(WallTime now);
-    void returnToToday(WallTime now) { showToday(now); }
     // Shows the day `days` calendar days from the one shown; nothing when the calendar cannot.
     void moveDay(int days);
     // Makes the row with that id the chosen one, dropping any focus.
@@ -126,11 +125,9 @@ public:
     // Unless the history is shown or the page already follows it, points the page at the
     // recording in progress.
     void focusRecording(WallTime now);
-    void captureStarted(WallTime now) { focusRecording(now); }
     // When the page follows the recording, moves its focus to the session it was saved as (none:
     // stays).
     void recordingEnded(std::optional<Uuid> session);
-    void captureEnded(std::optional<Uuid> session) { recordingEnded(session); }
 
     // The row the page shows among `rows`: the chosen one while it is listed, else the row of the
     // focus (none for a recording focus without a recording row), else the default row.
@@ -143,7 +140,6 @@ public:
     // saved and closed, the newest thread followed, no follow-up draft, the chooser and the
     // label picker closed.
     void resetSessionPanel();
-    void resetPanel() { resetSessionPanel(); }
 
     // Closes the innermost open thing: the label picker, the notes edit (saved), the write-up
     // chooser, the history's multi-selection, the history; then asks `onEscape`. True when

@@ -172,16 +172,30 @@ void AppSettings::setIslandFreeAnchor(SettingPoint anchor) {
                               SettingForm<std::optional<SettingPoint>>::encode(anchor));
 }
 
-const std::string& AppSettings::assistantEngineIDFor(AssistantMode mode) const {
+namespace {
+
+// The one mapping from a mode to its engine setting, for the settings as they are (const or not).
+template <class Settings>
+auto& assistantEngineSettingOf(Settings& settings, AssistantMode mode) {
     switch (mode) {
         case AssistantMode::liveAnswers:
-            return assistantEngineID.get();
+            return settings.assistantEngineID;
         case AssistantMode::meetingNotes:
-            return assistantMeetingEngineID.get();
+            return settings.assistantMeetingEngineID;
         case AssistantMode::chat:
-            return assistantChatEngineID.get();
+            return settings.assistantChatEngineID;
     }
-    return assistantEngineID.get();
+    return settings.assistantEngineID;
+}
+
+}  // namespace
+
+Setting<std::string>& AppSettings::assistantEngineSettingFor(AssistantMode mode) {
+    return assistantEngineSettingOf(*this, mode);
+}
+
+const Setting<std::string>& AppSettings::assistantEngineSettingFor(AssistantMode mode) const {
+    return assistantEngineSettingOf(*this, mode);
 }
 
 ScreenRecordingOptions AppSettings::screenRecordingOptions() const {

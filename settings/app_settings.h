@@ -112,8 +112,12 @@ public:
     // Stores the island's free position under "islandFreeAnchor" as [x, y]; nobody is told.
     void setIslandFreeAnchor(SettingPoint anchor);
 
-    // The engine choice text of an assistant mode.
-    const std::string& assistantEngineIDFor(AssistantMode mode) const;
+    // The setting that holds an assistant mode's engine choice text, and that text.
+    Setting<std::string>& assistantEngineSettingFor(AssistantMode mode);
+    const Setting<std::string>& assistantEngineSettingFor(AssistantMode mode) const;
+    const std::string& assistantEngineIDFor(AssistantMode mode) const {
+        return assistantEngineSettingFor(mode).get();
+    }
 
     // Whether no remote model has this id.
     bool isUnknownRemoteModel(const Uuid& id) const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/json.h"
 #include "settings/app_settings.h"
 #include "settings/default_shortcuts.h"
@@ -241,6 +243,30 @@ TEST(AppSettingsStore, RecordsForTheCaptureTools) {
     s.assistantMeetingEngineID.set("remote:X");
     EXPECT_EQ(s.assistantEngineIDFor(AssistantMode::meetingNotes), "remote:X");
     EXPECT_EQ(s.assistantEngineIDFor(AssistantMode::chat), "builtin");
+}
+
+TEST(AppSettingsStore, EachAssistantModeReadsAndWritesItsOwnEngineSetting) {
+    using EngineSetting = Setting<std::string> EngineSettings::*;
+    const struct {
+        AssistantMode mode;
+        EngineSetting setting;
+    } modes[] = {
+        {AssistantMode::liveAnswers, &EngineSettings::assistantEngineID},
+        {AssistantMode::meetingNotes, &EngineSettings::assistantMeetingEngineID},
+        {AssistantMode::chat, &EngineSettings::assistantChatEngineID},
+    };
+    for (const auto& written : modes) {
+        SCOPED_TRACE(static_cast<int>(written.mode));
+        SettingsHarness harness;
+        AppSettings& s = harness.load();
+        s.assistantEngineSettingFor(written.mode).set("remote:written");
+        for (const auto& read : modes) {
+            const std::string expected = read.mode == written.mode ? "remote:written" : "builtin";
+            EXPECT_EQ((s.*read.setting).get(), expected);
+            EXPECT_EQ(s.assistantEngineIDFor(read.mode), expected);
+            EXPECT_EQ(std::as_const(s).assistantEngineSettingFor(read.mode).get(), expected);
+        }
+    }
 }
 
 TEST(AppSettingsStore, ANewPolishModelUnloadsTheEngineAndReloadsOnlyWhenKeptReady) {

@@ -45,6 +45,13 @@ IslandFlowSize islandFlowSizeThatFits(std::span<const IslandFlowSize> children, 
     return size;
 }
 
+double islandFlowOneRowWidth(std::span<const IslandFlowSize> children, double spacing) {
+    double width = 0;
+    for (std::size_t index = 0; index < children.size(); ++index)
+        width = index == 0 ? children[index].width : width + spacing + children[index].width;
+    return width;
+}
+
 std::vector<IslandFlowPlacement> islandFlowPlacements(std::span<const IslandFlowSize> children,
                                                       double spacing, double boundsWidth) {
     std::vector<IslandFlowPlacement> placements(children.size());
@@ -87,10 +94,24 @@ IslandFlowSize chipFlowSizeThatFits(std::span<const IslandFlowSize> children, do
 std::vector<IslandFlowPlacement> chipFlowPlacements(std::span<const IslandFlowSize> children,
                                                     double spacing, double lastMinWidth,
                                                     double boundsWidth) {
+    return chipFlowArrangement(children, spacing, lastMinWidth, boundsWidth).placements;
+}
+
+double chipFlowOneRowWidth(std::span<const IslandFlowSize> children, double spacing,
+                           double lastMinWidth) {
+    return islandFlowOneRowWidth(
+        chipFlowCountedSizes(children, lastMinWidth, std::numeric_limits<double>::infinity()),
+        spacing);
+}
+
+ChipFlowArrangement chipFlowArrangement(std::span<const IslandFlowSize> children, double spacing,
+                                        double lastMinWidth, double boundsWidth) {
     const std::vector<IslandFlowSize> counted =
         chipFlowCountedSizes(children, lastMinWidth, boundsWidth);
-    std::vector<IslandFlowPlacement> placements(children.size());
-    for (const IslandFlowRow& row : islandFlowRows(counted, spacing, boundsWidth)) {
+    ChipFlowArrangement arranged;
+    arranged.placements.resize(children.size());
+    const std::vector<IslandFlowRow> rows = islandFlowRows(counted, spacing, boundsWidth);
+    for (const IslandFlowRow& row : rows) {
         double x = 0;
         for (const int index : row.items) {
             const auto at = static_cast<std::size_t>(index);
@@ -99,11 +120,13 @@ std::vector<IslandFlowPlacement> chipFlowPlacements(std::span<const IslandFlowSi
             if (at + 1 == children.size())
                 width = std::max(width, boundsWidth - x);
             const double height = children[at].height;
-            placements[at] = {x, row.y + (row.height - height) / 2, width, height};
+            arranged.placements[at] = {x, row.y + (row.height - height) / 2, width, height};
             x += width + spacing;
         }
     }
-    return placements;
+    if (!rows.empty())
+        arranged.height = rows.back().y + rows.back().height;
+    return arranged;
 }
 
 }  // namespace korvane

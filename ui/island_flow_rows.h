@@ -52,6 +52,10 @@ std::vector<IslandFlowRow> islandFlowRows(std::span<const IslandFlowSize> childr
 IslandFlowSize islandFlowSizeThatFits(std::span<const IslandFlowSize> children, double spacing,
                                       std::optional<double> proposedWidth);
 
+// The width of every child on one row: their widths plus the spacing between neighbours. The
+// ideal width, found without breaking rows.
+double islandFlowOneRowWidth(std::span<const IslandFlowSize> children, double spacing);
+
 // Each child's place within bounds `boundsWidth` wide, in child order: rows left-aligned, each
 // child hanging from its row's top.
 std::vector<IslandFlowPlacement> islandFlowPlacements(std::span<const IslandFlowSize> children,
@@ -66,5 +70,17 @@ IslandFlowSize chipFlowSizeThatFits(std::span<const IslandFlowSize> children, do
 std::vector<IslandFlowPlacement> chipFlowPlacements(std::span<const IslandFlowSize> children,
                                                     double spacing, double lastMinWidth,
                                                     double boundsWidth);
+
+// What a polish of the chip flow needs, with its rows broken once: the ideal width (every child on
+// one row, as chipFlowSizeThatFits without a width), and within bounds `boundsWidth` wide each
+// child's place and the height of the rows (as chipFlowSizeThatFits with that width).
+double chipFlowOneRowWidth(std::span<const IslandFlowSize> children, double spacing,
+                           double lastMinWidth);
+struct ChipFlowArrangement {
+    std::vector<IslandFlowPlacement> placements;
+    double height = 0;
+};
+ChipFlowArrangement chipFlowArrangement(std::span<const IslandFlowSize> children, double spacing,
+                                        double lastMinWidth, double boundsWidth);
 
 }  // namespace korvane

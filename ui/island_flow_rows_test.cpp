@@ -146,5 +146,34 @@ TEST(ChipFlowLayoutRows, SizesForEmptyZeroAndUnboundedProposals) {
         EXPECT_EQ(place.width, 0);
 }
 
+// A polish breaks the chip flow's rows once; what it reads must match the sizes the layout reports.
+TEST(ChipFlowLayoutRows, OnePolishReadsTheSameSizesAsTheFits) {
+    const struct {
+        const char* name;
+        std::vector<IslandFlowSize> children;
+        double lastMinWidth;
+        double width;
+    } cases[] = {
+        {"no children", {}, 96, 300},
+        {"all on one row", {{40, 20}, {50, 20}, {200, 20}}, 96, 300},
+        {"the input on a row of its own", {{40, 20}, {50, 20}, {200, 20}}, 96, 180},
+        {"rows of different heights", {{40, 30}, {50, 20}, {60, 24}, {10, 20}}, 10, 95},
+        {"a child wider than the flow", {{250, 20}, {30, 20}, {10, 20}}, 96, 100},
+        {"no width at all", {{40, 20}, {50, 20}, {200, 20}}, 96, 0},
+    };
+    for (const auto& flow : cases) {
+        SCOPED_TRACE(flow.name);
+        EXPECT_EQ(chipFlowOneRowWidth(flow.children, 5, flow.lastMinWidth),
+                  chipFlowSizeThatFits(flow.children, 5, flow.lastMinWidth, std::nullopt).width);
+        const ChipFlowArrangement arranged =
+            chipFlowArrangement(flow.children, 5, flow.lastMinWidth, flow.width);
+        EXPECT_EQ(arranged.height,
+                  chipFlowSizeThatFits(flow.children, 5, flow.lastMinWidth, flow.width).height);
+        EXPECT_EQ(arranged.placements.size(), flow.children.size());
+        EXPECT_EQ(islandFlowOneRowWidth(flow.children, 6),
+                  islandFlowSizeThatFits(flow.children, 6, std::nullopt).width);
+    }
+}
+
 }  // namespace
 }  // namespace korvane

@@ -39,13 +39,13 @@ void ChipFlowLayout::updatePolish() {
     // Without stretching the last child counts at its own width.
     const double lastMinWidth =
         stretchesLastChild_ || sizes.empty() ? lastChildMinWidth_ : sizes.back().width;
-    setImplicitWidth(chipFlowSizeThatFits(sizes, spacing_, lastMinWidth, std::nullopt).width);
-    std::vector<IslandFlowPlacement> placements =
-        chipFlowPlacements(sizes, spacing_, lastMinWidth, width());
-    if (!stretchesLastChild_ && !placements.empty())
-        placements.back().width = std::min(sizes.back().width, width());
-    place(children.items, placements);
-    setImplicitHeight(chipFlowSizeThatFits(sizes, spacing_, lastMinWidth, width()).height);
+    setImplicitWidth(chipFlowOneRowWidth(sizes, spacing_, lastMinWidth));
+    // Setting the implicit width may have given a layout without a width of its own a new one.
+    ChipFlowArrangement arranged = chipFlowArrangement(sizes, spacing_, lastMinWidth, width());
+    if (!stretchesLastChild_ && !arranged.placements.empty())
+        arranged.placements.back().width = std::min(sizes.back().width, width());
+    place(children.items, arranged.placements);
+    setImplicitHeight(arranged.height);
 }
 
 }  // namespace korvane

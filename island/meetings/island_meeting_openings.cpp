@@ -36,7 +36,7 @@ void IslandMeetingOpenings::meetingCaptureChanged(
     const std::optional<IslandMeetingAgenda::Capture>& capture) {
     if (capture) {
         if (!meetingCaptureRunning_) {
-            model_.meetings().captureStarted(clock_.now());
+            model_.meetings().focusRecording(clock_.now());
             meetingCaptureRunning_ = true;
         }
         if (capture->sessionID)
@@ -45,7 +45,7 @@ void IslandMeetingOpenings::meetingCaptureChanged(
     }
     if (!meetingCaptureRunning_)
         return;
-    model_.meetings().captureEnded(meetingCaptureSession_);
+    model_.meetings().recordingEnded(meetingCaptureSession_);
     meetingCaptureRunning_ = false;
     meetingCaptureSession_.reset();
 }

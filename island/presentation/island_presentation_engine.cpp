@@ -176,7 +176,7 @@ void IslandPresentationEngine::show(IslandPresentation presentation, const Islan
                 const auto now = mainQueue_.clock().monotonicNow();
                 const bool longAgo = !lastFolded_ || now - *lastFolded_ > kMeetingsPageMemory;
                 if (longAgo && !opensOnMeeting_) {
-                    model_.meetings().returnToToday(mainQueue_.clock().now());
+                    model_.meetings().showToday(mainQueue_.clock().now());
                 }
                 opensOnMeeting_ = false;
             }

@@ -17,7 +17,7 @@ void IslandFlowLayout::setSpacing(qreal spacing) {
 
 void IslandFlowLayout::updatePolish() {
     const Children children = placedChildren();
-    setImplicitWidth(islandFlowSizeThatFits(children.sizes, spacing_, std::nullopt).width);
+    setImplicitWidth(islandFlowOneRowWidth(children.sizes, spacing_));
     // Setting the implicit width may have given an item without a width of its own a new one.
     const auto placements = islandFlowPlacements(children.sizes, spacing_, width());
     place(children.items, placements);

@@ -42,7 +42,7 @@ IslandMeetingSessionPanelModel::IslandMeetingSessionPanelModel(
         if (!contentShown_)
             return;
         later([](IslandMeetingSessionPanelModel& panel) {
-            panel.navigation_.resetPanel();
+            panel.navigation_.resetSessionPanel();
             panel.chooseTab();
         });
     }));

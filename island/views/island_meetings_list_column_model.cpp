@@ -88,16 +88,24 @@ void IslandMeetingsListColumnModel::setContent(std::vector<IslandMeetingRow> row
                                                std::optional<std::string> selected, WallTime now,
                                                IslandMeetingsFacts facts) {
     const bool headerMoves = facts.isRecording != facts_.isRecording || now != now_;
+    const bool choiceMoves =
+        facts.isCalendarConnected != facts_.isCalendarConnected || selected != selected_;
     rows_ = std::move(rows);
     selected_ = std::move(selected);
     now_ = now;
     facts_ = facts;
-    rebuildRows();
+    // Each rows change rebuilds the list's delegates and may scroll it, so a redraw whose rows
+    // read as before (the minute's refresh of a quiet day) tells nobody.
+    QVariantList maps = rowMaps();
+    if (choiceMoves || maps != rowMaps_) {
+        rowMaps_ = std::move(maps);
+        emit rowsChanged();
+    }
     if (headerMoves)
         emit headerChanged();
 }
 
-void IslandMeetingsListColumnModel::rebuildRows() {
+QVariantList IslandMeetingsListColumnModel::rowMaps() const {
     // One lookup per row, over the store's sessions indexed once.
     std::unordered_map<Uuid, const AssistantSessionRecord*> byID;
     for (const AssistantSessionRecord& record : inputs_.sessions.sessions.get())
@@ -106,7 +114,7 @@ void IslandMeetingsListColumnModel::rebuildRows() {
         const auto found = byID.find(id);
         return found == byID.end() ? nullptr : found->second;
     };
-    rowMaps_.clear();
+    QVariantList maps;
     for (const IslandMeetingRow& row : rows_) {
         const IslandMeetingListRowLook look =
             islandMeetingListRowLook(row, facts_, now_, lookup, inputs_.navigation.calendar);
@@ -115,7 +123,7 @@ void IslandMeetingsListColumnModel::rebuildRows() {
                                        look.recordingSince->time_since_epoch())
                                        .count()
                                  : 0;
-        rowMaps_.push_back(QVariantMap{
+        maps.push_back(QVariantMap{
             {QStringLiteral("id"), QString::fromStdString(row.id)},
             {QStringLiteral("time"), QString::fromStdString(look.time)},
             {QStringLiteral("timeOpacity"), look.timeOpacity},
@@ -129,7 +137,7 @@ void IslandMeetingsListColumnModel::rebuildRows() {
             {QStringLiteral("selected"), selected_ == row.id},
         });
     }
-    emit rowsChanged();
+    return maps;
 }
 
 bool IslandMeetingsListColumnModel::showsHistory() const {

@@ -67,7 +67,9 @@ public:
     explicit IslandMeetingsListColumnModel(Inputs inputs, QObject* parent = nullptr);
     ~IslandMeetingsListColumnModel() override;
 
-    // What the workspace computed for this redraw.
+    // What the workspace computed for this redraw. rowsChanged follows only when a row, the chosen
+    // row or the calendar's connection reads otherwise than before; headerChanged when the
+    // present moment or the capture moved.
     void setContent(std::vector<IslandMeetingRow> rows, std::optional<std::string> selected,
                     WallTime now, IslandMeetingsFacts facts);
 
@@ -94,7 +96,8 @@ signals:
     void rowsChanged();
 
 private:
-    void rebuildRows();
+    // The rows as QML reads them, from the content last set.
+    QVariantList rowMaps() const;
 
     Inputs inputs_;
     std::vector<IslandMeetingRow> rows_;

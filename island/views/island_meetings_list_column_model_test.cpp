@@ -70,6 +70,44 @@ TEST_F(IslandMeetingsListColumnModelTest, RowsCarryTheirLooksAndTheChosenOne) {
     EXPECT_EQ(navigation.selection.get(), "a");
 }
 
+TEST_F(IslandMeetingsListColumnModelTest, OnlyARedrawThatMovesTheRowsTellsTheList) {
+    const WallTime now = mainQueue.now();
+    const std::vector<IslandMeetingRow> day = {row("a", IslandMeetingRow::Now{}, now - 5min),
+                                               row("b", IslandMeetingRow::Now{}, now - 2min)};
+    const IslandMeetingsFacts connected{.isCalendarConnected = true};
+    column.setContent(day, std::string("a"), now, connected);
+    int rowsTold = 0;
+    QObject::connect(&column, &IslandMeetingsListColumnModel::rowsChanged,
+                     [&rowsTold] { ++rowsTold; });
+
+    const struct {
+        const char* name;
+        std::vector<IslandMeetingRow> rows;
+        std::optional<std::string> selected;
+        IslandMeetingsFacts facts;
+        int told;
+    } redraws[] = {
+        {"the same rows a second later", day, "a", connected, 0},
+        {"another row chosen", day, "b", connected, 1},
+        {"the choice kept again", day, "b", connected, 0},
+        {"a choice no row has", day, "gone", connected, 1},
+        {"the calendar disconnected", day, "gone", IslandMeetingsFacts{}, 1},
+        {"a row fewer", {day[0]}, "gone", IslandMeetingsFacts{}, 1},
+        {"no rows at all", {}, std::nullopt, IslandMeetingsFacts{}, 1},
+        {"still none", {}, std::nullopt, IslandMeetingsFacts{}, 0},
+    };
+    WallTime at = now;
+    for (const auto& redraw : redraws) {
+        SCOPED_TRACE(redraw.name);
+        at += 1s;
+        rowsTold = 0;
+        column.setContent(redraw.rows, redraw.selected, at, redraw.facts);
+        EXPECT_EQ(rowsTold, redraw.told);
+        EXPECT_EQ(column.rows().size(), static_cast<qsizetype>(redraw.rows.size()));
+        EXPECT_EQ(column.selectedRowID().toStdString(), redraw.selected.value_or(""));
+    }
+}
+
 TEST_F(IslandMeetingsListColumnModelTest, HeaderActionsReachTheNavigationAndTheHost) {
     const WallTime now = mainQueue.now();
     column.setContent({}, std::nullopt, now, IslandMeetingsFacts{});

@@ -108,18 +108,17 @@ void IslandMeetingsWorkspaceModel::showDetail() {
     const IslandMeetingsFacts facts = IslandMeetingsFacts::read(
         workspace_.calendar, capture, workspace_.glance.writingUp.get(),
         workspace_.autoStartedEvent ? workspace_.autoStartedEvent() : std::nullopt);
+    const std::optional<std::string> selected = navigation.selectedRowID(rows);
     std::optional<IslandMeetingRow> chosen;
-    if (!navigation.showsHistory.get()) {
-        if (const auto id = navigation.selectedRowID(rows)) {
-            const auto found =
-                std::find_if(rows.begin(), rows.end(),
-                             [&](const IslandMeetingRow& row) { return row.id == *id; });
-            if (found != rows.end())
-                chosen = *found;
-        }
+    if (selected && !navigation.showsHistory.get()) {
+        const auto found = std::find_if(rows.begin(), rows.end(), [&](const IslandMeetingRow& row) {
+            return row.id == *selected;
+        });
+        if (found != rows.end())
+            chosen = *found;
     }
     if (listColumn_)
-        listColumn_->setContent(rows, navigation.selectedRowID(rows), now_, facts);
+        listColumn_->setContent(rows, selected, now_, facts);
     const IslandMeetingsWorkspace& workspace = workspace_;
     detail_->show(IslandMeetingDetailChoice::choose(
                       chosen, navigation, facts,

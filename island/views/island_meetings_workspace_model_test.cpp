@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QVariantMap>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "island/views/island_meeting_detail_model.h"
 #include "island/views/island_meeting_details_models.h"
 #include "island/views/island_meeting_session_panel_model.h"
+#include "island/views/island_meetings_list_column_model.h"
 #include "meetings/island_meetings_navigation.h"
 #include "meetings/island_meetings_workspace.h"
 #include "platform/sim/file_chooser_sim.h"
@@ -146,6 +148,28 @@ TEST_F(IslandMeetingsWorkspaceModelTest, TheSessionPanelStaysWhileItShowsTheSame
     navigation.showsHistory.set(true);
     EXPECT_EQ(replaced.count(), 1) << "the history shows the panel without a recording";
     EXPECT_NE(detail.content(), panel);
+}
+
+TEST_F(IslandMeetingsWorkspaceModelTest, AClickAwayFromAPointedMeetingRedrawsTheListOnce) {
+    const Uuid pointed = saveMeeting(9);
+    saveMeeting(11);
+    const auto model = page(Placement::island, panelSource());
+    IslandMeetingsListColumnModel& column = *model->listColumn();
+    navigation.show(IslandMeetingFocus{pointed}, navigation.day.get());
+    const QVariantList rows = column.rows();
+    ASSERT_EQ(rows.size(), 2);
+    const QString other = rows[0].toMap()["selected"].toBool() ? rows[1].toMap()["id"].toString()
+                                                               : rows[0].toMap()["id"].toString();
+    QSignalSpy rowsTold(&column, &IslandMeetingsListColumnModel::rowsChanged);
+
+    // The click sets the choice and drops the focus: two changes of the navigation, one redraw.
+    navigation.select(other.toStdString());
+    EXPECT_EQ(column.selectedRowID(), other);
+    EXPECT_EQ(rowsTold.count(), 1);
+
+    // A whole minute later the rows read as before.
+    mainQueue.advanceBy(1min);
+    EXPECT_EQ(rowsTold.count(), 1);
 }
 
 // The label picker lies over the page while the navigation names a target: the sidebar's and the
