@@ -30,7 +30,7 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                      [] { return AppSettings::shared().screenshotPreferences(); }, screenshotText),
                  ports.pictureCodec, screenshotPictures, ports.mainQueue),
       recorder(liveScreenRecordingEnvironment(
-          ports, recordingFrames, recordingWriter, recordingMovies,
+          ports, recordingFrames, recordingWriter, recordingMovies, recordingGifs,
           [] { return AppSettings::shared().screenRecordingOptions(); }, recordingWork)),
       assistant(AssistantCoordinator::panel(), AssistantCoordinator::meetings(), ports.mainQueue),
       meetingSoon(ports.mainQueue, sharedCalendarStore()),

@@ -32,6 +32,7 @@
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "meetings/island_meetings_window.h"
 #include "platform/linux/movie_files_ffmpeg.h"
+#include "platform/linux/movie_gifs_ffmpeg.h"
 #include "platform/linux/movie_writer_ffmpeg.h"
 #include "platform/linux/screen_frames_x11.h"
 #include "tools/apps/unavailable_app_launcher_service.h"
@@ -106,10 +107,11 @@ struct ProgramIslandServices {
     UnavailableDownloadsService downloads;
     UnavailableWallpaperService wallpaper;
     // Screen recordings: the display's frames, encoded by FFmpeg into segments that are joined,
-    // measured and posted on their own queue.
+    // measured, posted and made into GIFs on their own queue.
     platform::ScreenFramesX11 recordingFrames{""};
     platform::MovieWriterFfmpeg recordingWriter;
     platform::MovieFilesFfmpeg recordingMovies;
+    platform::MovieGifsFfmpeg recordingGifs;
     SerialQueue recordingWork{"app.korvane.recording-movies"};
     SegmentedScreenRecordingService recorder;
     UnavailableColorPickerService colorPicker;

@@ -3,12 +3,13 @@
 // ScreenRecordingEnvironment: every outside effect of the screen recording service, so that its
 // logic runs over replacements in tests: making an engine, the capture permission, microphone
 // access, the settings, the clipboard, the trash and the file manager, the clock and waiting, the
-// folders it writes into, and the movie work that turns segments into the saved movie. The
+// folders it writes into, and the movie work that turns segments into the saved movie and a
+// saved movie into a GIF. The
 // program builds the live record with liveScreenRecordingEnvironment()
 // (screen_recording_environment_live.h).
 //
-// Main thread: every member is called there and every answer comes there, except `movies`,
-// which the service only calls on `movieWork`.
+// Main thread: every member is called there and every answer comes there, except `movies` and
+// `gifs`, which the service only calls on `movieWork`.
 
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,7 @@ namespace korvane {
 class Executor;
 namespace platform {
 class MovieFiles;
+class MovieGifs;
 class Pasteboard;
 }  // namespace platform
 
@@ -63,6 +65,8 @@ struct ScreenRecordingEnvironment {
     std::function<std::optional<std::filesystem::path>()> fallbackFolder;
     // Joins, measures and takes the poster of movies; called on `movieWork` only.
     platform::MovieFiles& movies;
+    // Turns a saved movie into a GIF beside it; called on `movieWork` only.
+    platform::MovieGifs& gifs;
     // A background queue for the movie work and moving segments into place.
     Executor& movieWork;
     // The main queue: the engine calls and the answers of the background work run there.

@@ -25,7 +25,7 @@ const Logger& log() {
 
 ScreenRecordingEnvironment liveScreenRecordingEnvironment(
     const platform::PlatformPorts& ports, platform::ScreenFrames& frames,
-    platform::MovieWriter& movieWriter, platform::MovieFiles& movies,
+    platform::MovieWriter& movieWriter, platform::MovieFiles& movies, platform::MovieGifs& gifs,
     std::function<ScreenRecordingOptions()> options, Executor& background) {
     Scheduler& mainQueue = ports.mainQueue;
     Scheduler& timers = ports.continuousTimers;
@@ -89,6 +89,7 @@ ScreenRecordingEnvironment liveScreenRecordingEnvironment(
             return videos;
         },
         .movies = movies,
+        .gifs = gifs,
         .movieWork = background,
         .mainQueue = mainQueue,
     };

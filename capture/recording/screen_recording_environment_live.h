@@ -5,7 +5,8 @@
 // `movieWriter`. The capture permission is always granted (X11 lets every client read the
 // screen) and so is microphone access; the settings come from `options`; the countdown waits on
 // the continuous timers; work folders go into the private temporary content folder; folders are
-// tested and movies joined, measured and posted on `background`, answered on the main queue;
+// tested and movies joined, measured, posted and made into GIFs (by `gifs`) on `background`,
+// answered on the main queue;
 // the fallback folder is the user's Videos folder; the clipboard, the trash and the file manager
 // are the ports' own. Main thread.
 
@@ -24,7 +25,7 @@ class ScreenFrames;
 // Everything passed in outlives the environment.
 ScreenRecordingEnvironment liveScreenRecordingEnvironment(
     const platform::PlatformPorts& ports, platform::ScreenFrames& frames,
-    platform::MovieWriter& movieWriter, platform::MovieFiles& movies,
+    platform::MovieWriter& movieWriter, platform::MovieFiles& movies, platform::MovieGifs& gifs,
     std::function<ScreenRecordingOptions()> options, Executor& background);
 
 }  // namespace korvane

@@ -8,6 +8,7 @@
 #include "core/executor.h"
 #include "core/logger.h"
 #include "core/overloaded.h"
+#include "platform/movie_gifs.h"
 #include "platform/pasteboard.h"
 
 namespace korvane {
@@ -456,10 +457,32 @@ void SegmentedScreenRecordingService::deleteRecording(const fs::path& url) {
         report({ScreenRecordingReport::Kind::deleted});
 }
 
-void SegmentedScreenRecordingService::makeGIF(const ScreenRecordingResult&) {
-    // Recordings are not turned into GIFs yet: the island hears that it failed.
-    if (report)
-        report({ScreenRecordingReport::Kind::couldntMakeGIF});
+void SegmentedScreenRecordingService::makeGIF(const ScreenRecordingResult& recording) {
+    if (makingGIF.get())
+        return;
+    makingGIF.set(true);
+    fs::path gif = recording.url;
+    gif.replace_extension("gif");
+    platform::MovieGifs& gifs = environment_.gifs;
+    Executor& main = environment_.mainQueue;
+    environment_.movieWork.post(
+        [this, &gifs, &main, weak = std::weak_ptr(lifeline_), movie = recording.url, gif] {
+            Result<void> made = gifs.makeGIF(movie, gif);
+            main.post([this, weak, made = std::move(made), gif] {
+                if (!weak.lock())
+                    return;
+                if (made) {
+                    if (report)
+                        report({ScreenRecordingReport::Kind::gifSaved});
+                    preview.set(ScreenRecordingPreview{ScreenRecordingPreview::Gif{gif}});
+                } else {
+                    log().error("Couldn't make the GIF {}: {}", gif.string(), made.error().message);
+                    if (report)
+                        report({ScreenRecordingReport::Kind::couldntMakeGIF});
+                }
+                makingGIF.set(false);
+            });
+        });
 }
 
 }  // namespace korvane

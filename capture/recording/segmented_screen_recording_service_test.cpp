@@ -20,6 +20,8 @@
 #include "core/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/temp_folder.h"
+#include "platform/sim/movie_files_sim.h"
+#include "platform/sim/movie_gifs_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 
 namespace korvane {
@@ -135,6 +137,7 @@ struct RecordingRig {
     ManualExecutor work;
     platform::PasteboardSim pasteboard;
     korvane::testing::ConcatenatingMovieFiles movies;
+    platform::MovieGifsSim gifs;
     EngineLog engines;
     std::vector<FakeEngine*> made;
     ScreenRecordingOptions options;
@@ -216,6 +219,7 @@ struct RecordingRig {
                 },
             .fallbackFolder = [this] { return fallback; },
             .movies = movies,
+            .gifs = gifs,
             .movieWork = work,
             .mainQueue = main,
         };
@@ -967,6 +971,52 @@ TEST(SegmentedScreenRecordingServiceTest, UsesActOnFilesThatExistAndReportTheGon
         EXPECT_EQ(rig.recycled,
                   c.recycled ? std::vector<fs::path>{movie} : std::vector<fs::path>{});
         EXPECT_EQ(rig.s().preview.get().has_value(), c.previewKept);
+    }
+}
+
+TEST(SegmentedScreenRecordingServiceTest, AGifIsMadeBesideTheRecordingOneAtATime) {
+    struct Case {
+        bool isMovie;
+        std::string report;
+        bool gifShown;
+    };
+    const Case cases[] = {
+        {true, reportLine(Report::gifSaved), true},
+        {false, reportLine(Report::couldntMakeGIF), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "movie " << c.isMovie);
+        RecordingRig rig;
+        const fs::path movie = rig.temp.path() / "My Recording.mp4";
+        const fs::path gif = rig.temp.path() / "My Recording.gif";
+        if (c.isMovie)
+            ASSERT_TRUE(platform::writeSimMovie(
+                movie, {platform::MovieFormat::Codec::h264, 1600, 900, {{2.5, 0xff0000}}}));
+        else
+            writeFile(movie, "not a movie");
+        const ScreenRecordingResult recording{.url = movie, .duration = 2.5};
+        rig.s().preview.set(ScreenRecordingPreview{recording});
+
+        rig.s().makeGIF(recording);
+        EXPECT_TRUE(rig.s().makingGIF.get());
+        // A second ask while the first runs does nothing.
+        rig.s().makeGIF(recording);
+        rig.settle();
+
+        EXPECT_FALSE(rig.s().makingGIF.get());
+        EXPECT_EQ(rig.events, std::vector<std::string>{c.report});
+        ASSERT_TRUE(rig.s().preview.get());
+        if (c.gifShown) {
+            EXPECT_EQ(rig.s().preview.get()->value,
+                      (ScreenRecordingPreview{ScreenRecordingPreview::Gif{gif}}.value));
+            const std::optional<platform::SimGif> made = platform::readSimGif(gif);
+            ASSERT_TRUE(made);
+            EXPECT_EQ(made->frames.size(), 25u);
+            EXPECT_EQ(made->width, 800);
+        } else {
+            EXPECT_EQ(rig.s().preview.get()->value, (ScreenRecordingPreview{recording}.value));
+            EXPECT_FALSE(fs::exists(gif));
+        }
     }
 }
 

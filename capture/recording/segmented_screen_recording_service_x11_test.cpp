@@ -10,6 +10,8 @@ extern "C" {
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "capture/recording/screen_recorder.h"
@@ -18,6 +20,7 @@ extern "C" {
 #include "core/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
 #include "platform/linux/movie_files_ffmpeg.h"
+#include "platform/linux/movie_gifs_ffmpeg.h"
 #include "platform/linux/movie_writer_ffmpeg.h"
 #include "platform/linux/screen_frames_x11.h"
 #include "platform/sim/pasteboard_sim.h"
@@ -82,6 +85,7 @@ TEST(SegmentedScreenRecordingServiceX11Test, APausedRecordingOfADisplayBecomesOn
     platform::MovieWriterFfmpeg writer;
     platform::PasteboardSim pasteboard;
     ReadingMovieFiles movies;
+    platform::MovieGifsFfmpeg gifs;
     ScreenRecordingOptions options;
     options.countdown = 0;
     options.folder = folder.path() / "Chosen";
@@ -112,6 +116,7 @@ TEST(SegmentedScreenRecordingServiceX11Test, APausedRecordingOfADisplayBecomesOn
             },
         .fallbackFolder = [&]() -> std::optional<fs::path> { return folder.path() / "Videos"; },
         .movies = movies,
+        .gifs = gifs,
         .movieWork = work,
         .mainQueue = main,
     });
@@ -162,6 +167,24 @@ TEST(SegmentedScreenRecordingServiceX11Test, APausedRecordingOfADisplayBecomesOn
     ASSERT_TRUE(service.poster.get());
     EXPECT_EQ(service.poster.get()->size, (platform::PictureSize{320, 240}));
     EXPECT_TRUE(fs::is_empty(folder.path() / "work"));
+
+    // The saved movie becomes a GIF beside it, which the preview then shows.
+    const ScreenRecordingResult savedResult = *result;
+    service.makeGIF(savedResult);
+    EXPECT_TRUE(service.makingGIF.get());
+    ASSERT_TRUE(korvane::testing::runQueueUntil(main, [&] {
+        work.runAll();
+        return !service.makingGIF.get();
+    }));
+    fs::path gif = savedResult.url;
+    gif.replace_extension("gif");
+    ASSERT_TRUE(service.preview.get());
+    EXPECT_EQ(service.preview.get()->value,
+              (ScreenRecordingPreview{ScreenRecordingPreview::Gif{gif}}.value));
+    std::ifstream gifFile(gif, std::ios::binary);
+    std::string signature(6, '\0');
+    gifFile.read(signature.data(), 6);
+    EXPECT_EQ(signature, "GIF89a");
 }
 
 }  // namespace segmented_screen_recording_service_x11_test
