@@ -1,17 +1,21 @@
 #include "platform/linux/movie_gifs_ffmpeg.h"
 
+#include <gif_lib.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
 #include "platform/gif_frame_schedule.h"
 #include "platform/linux/internal/ffmpeg_movie_input.h"
 #include "platform/picture_codec.h"
-
-extern "C" {
-#include <libavutil/imgutils.h>
-#include <libavutil/opt.h>
-}
-
-#include <memory>
-#include <string>
-#include <system_error>
 
 namespace korvane::platform {
 
@@ -23,8 +27,9 @@ using ffmpeg::ScalerFree;
 using GifFrame = std::unique_ptr<AVFrame, FrameFree>;
 
 // GIF delays count hundredths of a second.
-constexpr AVRational kGifTimeBase{1, 100};
-constexpr std::int64_t kGifFrameTicks = 100 / kGifFramesPerSecond;
+constexpr int kGifFrameTicks = 100 / kGifFramesPerSecond;
+// Every frame carries its own full colour map.
+constexpr int kGifColours = 256;
 
 Unexpected<Error> noImage(const std::string& why) {
     return fail(std::string(kGifNoImage), why);
@@ -34,22 +39,31 @@ Unexpected<Error> encodingFailure(const std::string& why) {
     return fail(std::string(kGifEncoding), why);
 }
 
-Unexpected<Error> encodingFailure(const std::string& step, int code) {
-    return encodingFailure(step + ": " + ffmpeg::errorText(code));
+Unexpected<Error> gifFailure(const std::string& step, int code) {
+    const char* text = GifErrorString(code);
+    return encodingFailure(step + ": " +
+                           (text != nullptr ? text : "giflib error " + std::to_string(code)));
 }
 
-// The GIF being written under a temporary name beside its place, removed again unless finished.
+// One GIF image: a palette index per pixel, row after row, and the palette.
+struct GifPicture {
+    std::vector<GifPixelType> indices;
+    std::array<GifColorType, kGifColours> colours{};
+};
+
+// The GIF being written by giflib into a temporary file beside its place, removed again unless
+// finished.
 class GifWriting {
 public:
     GifWriting(std::filesystem::path path, PictureSize size)
         : path_(std::move(path)), size_(size) {}
     ~GifWriting() {
-        if (output_ != nullptr) {
-            if (output_->pb != nullptr)
-                avio_closep(&output_->pb);
-            avformat_free_context(output_);
+        if (gif_ != nullptr) {
+            int ignored = 0;
+            EGifCloseFile(gif_, &ignored);
         }
-        avcodec_free_context(&encoder_);
+        if (file_ != nullptr)
+            std::fclose(file_);
         if (!kept_) {
             std::error_code ignored;
             std::filesystem::remove(path_, ignored);
@@ -59,167 +73,156 @@ public:
     GifWriting& operator=(const GifWriting&) = delete;
 
     Result<void> open() {
-        const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_GIF);
-        if (codec == nullptr)
-            return encodingFailure("no GIF encoder");
-        encoder_ = avcodec_alloc_context3(codec);
-        if (encoder_ == nullptr)
-            return encodingFailure("no memory for the encoder");
-        encoder_->width = size_.width;
-        encoder_->height = size_.height;
-        encoder_->pix_fmt = AV_PIX_FMT_BGR8;
-        encoder_->time_base = kGifTimeBase;
-        int code = avcodec_open2(encoder_, codec, nullptr);
-        if (code < 0)
-            return encodingFailure("encoder", code);
-        code = avformat_alloc_output_context2(&output_, nullptr, "gif", nullptr);
-        if (code < 0)
-            return encodingFailure("container", code);
-        stream_ = avformat_new_stream(output_, nullptr);
-        if (stream_ == nullptr)
-            return encodingFailure("no stream");
-        code = avcodec_parameters_from_context(stream_->codecpar, encoder_);
-        if (code < 0)
-            return encodingFailure("stream", code);
-        stream_->time_base = kGifTimeBase;
-        code = avio_open(&output_->pb, ffmpeg::fileUrl(path_).c_str(), AVIO_FLAG_WRITE);
-        if (code < 0)
-            return encodingFailure("write " + path_.filename().string(), code);
-        AVDictionary* options = nullptr;
-        // Repeat for ever; the last frame lasts as long as the others.
-        av_dict_set(&options, "loop", "0", 0);
-        av_dict_set_int(&options, "final_delay", kGifFrameTicks, 0);
-        code = avformat_write_header(output_, &options);
-        av_dict_free(&options);
-        if (code < 0)
-            return encodingFailure("header", code);
-        packet_.reset(av_packet_alloc());
-        if (packet_ == nullptr)
-            return encodingFailure("no memory for a packet");
+        // "e": the descriptor is not inherited by programs started meanwhile.
+        file_ = std::fopen(path_.c_str(), "wbe");
+        if (file_ == nullptr)
+            return encodingFailure("write " + path_.filename().string() + ": " +
+                                   std::generic_category().message(errno));
+        int error = 0;
+        gif_ = EGifOpen(this, &GifWriting::writeOut, &error);
+        if (gif_ == nullptr)
+            return gifFailure("giflib", error);
+        EGifSetGifVersion(gif_, true);
+        if (EGifPutScreenDesc(gif_, size_.width, size_.height, 8, 0, nullptr) == GIF_ERROR)
+            return gifFailure("header", gif_->Error);
+        // Repeat for ever: the NETSCAPE2.0 block's loop count 0.
+        static constexpr char kApplication[] = "NETSCAPE2.0";
+        static constexpr GifByteType kLoopForEver[] = {1, 0, 0};
+        if (EGifPutExtensionLeader(gif_, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
+            EGifPutExtensionBlock(gif_, sizeof kApplication - 1, kApplication) == GIF_ERROR ||
+            EGifPutExtensionBlock(gif_, sizeof kLoopForEver, kLoopForEver) == GIF_ERROR ||
+            EGifPutExtensionTrailer(gif_) == GIF_ERROR)
+            return gifFailure("loop count", gif_->Error);
         return {};
     }
 
-    // Adds `picture` (BGR8 of the GIF's size) as the next `times` frames.
-    Result<void> add(AVFrame& picture, int times) {
+    // Adds `picture` (of the GIF's size) as the next `times` frames, each lasting a tenth of a
+    // second.
+    Result<void> add(GifPicture& picture, int times) {
+        GraphicsControlBlock control{DISPOSE_DO_NOT, false, kGifFrameTicks, NO_TRANSPARENT_COLOR};
+        GifByteType controlBytes[4];
+        const std::size_t controlSize = EGifGCBToExtension(&control, controlBytes);
+        const ColorMapObject palette{kGifColours, 8, false, picture.colours.data()};
         for (int i = 0; i < times; ++i) {
-            picture.pts = frames_ * kGifFrameTicks;
-            const int code = avcodec_send_frame(encoder_, &picture);
-            if (code < 0)
-                return encodingFailure("encode", code);
-            ++frames_;
-            if (Result<void> drained = drain(); !drained)
-                return drained;
+            if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(controlSize),
+                                 controlBytes) == GIF_ERROR)
+                return gifFailure("frame delay", gif_->Error);
+            if (EGifPutImageDesc(gif_, 0, 0, size_.width, size_.height, false, &palette) ==
+                GIF_ERROR)
+                return gifFailure("frame", gif_->Error);
+            for (int y = 0; y < size_.height; ++y) {
+                GifPixelType* row =
+                    picture.indices.data() + static_cast<std::size_t>(y) * size_.width;
+                if (EGifPutLine(gif_, row, size_.width) == GIF_ERROR)
+                    return gifFailure("frame", gif_->Error);
+            }
+            if (writeFailed_)
+                return writeFailure();
         }
         return {};
     }
 
     Result<void> finish(const std::filesystem::path& destination) {
-        int code = avcodec_send_frame(encoder_, nullptr);
-        if (code < 0)
-            return encodingFailure("encode", code);
-        if (Result<void> drained = drain(); !drained)
-            return drained;
-        code = av_write_trailer(output_);
-        if (code < 0)
-            return encodingFailure("trailer", code);
-        code = avio_closep(&output_->pb);
-        if (code < 0)
-            return encodingFailure("close", code);
-        std::error_code error;
-        std::filesystem::rename(path_, destination, error);
-        if (error)
-            return encodingFailure("move into place: " + error.message());
+        int error = 0;
+        if (EGifCloseFile(std::exchange(gif_, nullptr), &error) == GIF_ERROR)
+            return gifFailure("trailer", error);
+        // giflib writes the trailer without looking at the result: the file's own state tells.
+        const bool flushed = !writeFailed_ && std::fflush(file_) == 0 && std::ferror(file_) == 0;
+        const bool closed = std::fclose(std::exchange(file_, nullptr)) == 0;
+        if (!flushed || !closed)
+            return writeFailure();
+        std::error_code moved;
+        std::filesystem::rename(path_, destination, moved);
+        if (moved)
+            return encodingFailure("move into place: " + moved.message());
         kept_ = true;
         return {};
     }
 
 private:
-    Result<void> drain() {
-        while (true) {
-            int code = avcodec_receive_packet(encoder_, packet_.get());
-            if (code == AVERROR(EAGAIN) || code == AVERROR_EOF)
-                return {};
-            if (code < 0)
-                return encodingFailure("encode", code);
-            packet_->stream_index = stream_->index;
-            packet_->duration = kGifFrameTicks;
-            av_packet_rescale_ts(packet_.get(), kGifTimeBase, stream_->time_base);
-            code = av_interleaved_write_frame(output_, packet_.get());
-            if (code < 0)
-                return encodingFailure("write", code);
-        }
+    static int writeOut(GifFileType* gif, const GifByteType* bytes, int count) {
+        auto* self = static_cast<GifWriting*>(gif->UserData);
+        const std::size_t written =
+            std::fwrite(bytes, 1, static_cast<std::size_t>(count), self->file_);
+        if (written != static_cast<std::size_t>(count))
+            self->writeFailed_ = true;
+        return static_cast<int>(written);
+    }
+
+    Unexpected<Error> writeFailure() const {
+        return encodingFailure("write " + path_.filename().string() + " failed");
     }
 
     std::filesystem::path path_;
     PictureSize size_;
-    AVCodecContext* encoder_ = nullptr;
-    AVFormatContext* output_ = nullptr;
-    AVStream* stream_ = nullptr;
-    std::unique_ptr<AVPacket, PacketFree> packet_;
-    std::int64_t frames_ = 0;
+    std::FILE* file_ = nullptr;
+    GifFileType* gif_ = nullptr;
+    bool writeFailed_ = false;
     bool kept_ = false;
 };
 
-// Turns decoded video frames into GIF pictures: scaled to the GIF's size as BGRA, then
-// dithered into the BGR8 palette.
+// Turns decoded video frames into GIF pictures: scaled to the GIF's size as planar RGB, then
+// quantised by giflib to a palette of 256 colours made for that frame.
 class GifPictures {
 public:
-    explicit GifPictures(PictureSize size) : size_(size) {}
+    explicit GifPictures(PictureSize size) : size_(size) {
+        const std::size_t pixels = static_cast<std::size_t>(size.width) * size.height;
+        red_.resize(pixels);
+        green_.resize(pixels);
+        blue_.resize(pixels);
+    }
 
     // The GIF picture of `frame`; none when it cannot be made.
-    GifFrame convert(const AVFrame& frame) {
+    std::optional<GifPicture> convert(const AVFrame& frame) {
         scaler_.reset(sws_getCachedContext(
             scaler_.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-            size_.width, size_.height, AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr, nullptr));
+            size_.width, size_.height, AV_PIX_FMT_GBRP, SWS_BICUBIC, nullptr, nullptr, nullptr));
         if (scaler_ == nullptr)
-            return nullptr;
-        if (quantiser_ == nullptr) {
-            quantiser_.reset(sws_alloc_context());
-            if (quantiser_ == nullptr)
-                return nullptr;
-            av_opt_set_int(quantiser_.get(), "srcw", size_.width, 0);
-            av_opt_set_int(quantiser_.get(), "srch", size_.height, 0);
-            av_opt_set_int(quantiser_.get(), "src_format", AV_PIX_FMT_BGRA, 0);
-            av_opt_set_int(quantiser_.get(), "dstw", size_.width, 0);
-            av_opt_set_int(quantiser_.get(), "dsth", size_.height, 0);
-            av_opt_set_int(quantiser_.get(), "dst_format", AV_PIX_FMT_BGR8, 0);
-            av_opt_set_int(quantiser_.get(), "sws_flags", SWS_POINT, 0);
-            // Error diffusion keeps flat colours close to the original on average.
-            av_opt_set(quantiser_.get(), "sws_dither", "ed", 0);
-            if (sws_init_context(quantiser_.get(), nullptr, nullptr) < 0) {
-                quantiser_.reset();
-                return nullptr;
+            return std::nullopt;
+        if (planar_ == nullptr) {
+            planar_.reset(av_frame_alloc());
+            if (planar_ == nullptr)
+                return std::nullopt;
+            planar_->format = AV_PIX_FMT_GBRP;
+            planar_->width = size_.width;
+            planar_->height = size_.height;
+            if (av_frame_get_buffer(planar_.get(), 0) < 0) {
+                planar_.reset();
+                return std::nullopt;
             }
         }
-        GifFrame bgra = frameOf(AV_PIX_FMT_BGRA);
-        GifFrame paletted = frameOf(AV_PIX_FMT_BGR8);
-        if (bgra == nullptr || paletted == nullptr)
-            return nullptr;
-        if (sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, bgra->data,
-                      bgra->linesize) != size_.height)
-            return nullptr;
-        if (sws_scale(quantiser_.get(), bgra->data, bgra->linesize, 0, size_.height, paletted->data,
-                      paletted->linesize) != size_.height)
-            return nullptr;
-        return paletted;
+        if (sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, planar_->data,
+                      planar_->linesize) != size_.height)
+            return std::nullopt;
+        // GBRP's planes are green, blue, red, each row padded; giflib wants them unpadded.
+        const auto gather = [&](int plane, std::vector<GifByteType>& into) {
+            for (int y = 0; y < size_.height; ++y)
+                std::memcpy(into.data() + static_cast<std::size_t>(y) * size_.width,
+                            planar_->data[plane] +
+                                static_cast<std::ptrdiff_t>(y) * planar_->linesize[plane],
+                            static_cast<std::size_t>(size_.width));
+        };
+        gather(0, green_);
+        gather(1, blue_);
+        gather(2, red_);
+        GifPicture picture;
+        picture.indices.resize(red_.size());
+        int colours = kGifColours;
+        if (GifQuantizeBuffer(static_cast<unsigned>(size_.width),
+                              static_cast<unsigned>(size_.height), &colours, red_.data(),
+                              green_.data(), blue_.data(), picture.indices.data(),
+                              picture.colours.data()) == GIF_ERROR)
+            return std::nullopt;
+        return picture;
     }
 
 private:
-    GifFrame frameOf(AVPixelFormat format) const {
-        GifFrame frame(av_frame_alloc());
-        if (frame == nullptr)
-            return nullptr;
-        frame->format = format;
-        frame->width = size_.width;
-        frame->height = size_.height;
-        if (av_frame_get_buffer(frame.get(), 0) < 0)
-            return nullptr;
-        return frame;
-    }
-
     PictureSize size_;
     std::unique_ptr<SwsContext, ScalerFree> scaler_;
-    std::unique_ptr<SwsContext, ScalerFree> quantiser_;
+    GifFrame planar_;
+    std::vector<GifByteType> red_;
+    std::vector<GifByteType> green_;
+    std::vector<GifByteType> blue_;
 };
 
 // A decoded frame's presentation time in seconds; none when it has none.
@@ -262,13 +265,13 @@ Result<void> MovieGifsFfmpeg::makeGIF(const std::filesystem::path& movie,
     if (held == nullptr || decoded == nullptr || packet == nullptr)
         return encodingFailure("no memory for frames");
     // The held frame's GIF picture, made the first time the held frame is written.
-    GifFrame picture;
+    std::optional<GifPicture> picture;
     const auto writeHeld = [&](int times) -> Result<void> {
         if (times <= 0)
             return {};
-        if (picture == nullptr)
+        if (!picture)
             picture = pictures.convert(*held);
-        if (picture == nullptr)
+        if (!picture)
             return encodingFailure("a frame cannot be converted");
         return writing.add(*picture, times);
     };
