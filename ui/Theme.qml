@@ -214,6 +214,11 @@ QtObject {
     readonly property real islandCapsuleSymbol: 11
     readonly property real islandCapsuleTitle: 12
     readonly property color islandCapsuleContent: "#000000"
+    // The record button's capsule while a recording counts down, runs or is saved: 9 in on
+    // either side, its symbol and clock 5 apart; the record menu's mode tiles have corners of 11.
+    readonly property real islandRecordCapsuleMargin: 9
+    readonly property real islandRecordCapsuleSpacing: 5
+    readonly property real islandRecordTileRadius: 11
     // The dictation surfaces. The Dictate button: a disc 28 across, its bars (4, 13 high) or dots
     // (4 across), its tick at 12 and its waveform at 13, white at 0.88 when idle. The strip: 10
     // in from each side, 6 between its parts, the leading mark in a frame 28 wide, the right

@@ -19,8 +19,6 @@ IslandButton {
     readonly property real faceSize: Theme.islandToolButtonSize
     readonly property real idleSymbolSize: 13
     readonly property real capsuleFont: 12
-    readonly property real capsuleMargin: 9
-    readonly property real capsuleSpacing: 5
     readonly property bool hasCapsule: record.capsule !== "none"
 
     kind: IslandButtonStyle.Tab
@@ -66,7 +64,7 @@ IslandButton {
 
     contentItem: Item {
         implicitWidth: button.hasCapsule ? Math.max(button.faceSize,
-                                                    label.implicitWidth + 2 * button.capsuleMargin)
+                                                    label.implicitWidth + 2 * Theme.islandRecordCapsuleMargin)
                                          : button.faceSize
         implicitHeight: button.faceSize
 
@@ -90,7 +88,7 @@ IslandButton {
                 id: label
 
                 anchors.centerIn: parent
-                spacing: button.capsuleSpacing
+                spacing: Theme.islandRecordCapsuleSpacing
 
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter

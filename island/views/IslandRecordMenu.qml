@@ -112,7 +112,7 @@ Item {
 
                             contentItem: Rectangle {
                                 implicitHeight: 58
-                                radius: 11
+                                radius: Theme.islandRecordTileRadius
                                 color: Theme.withAlpha(Theme.islandHighlight, 0.09)
 
                                 Column {
@@ -137,7 +137,7 @@ Item {
                                         horizontalAlignment: Text.AlignHCenter
                                         text: tile.modelData.title
                                         textFormat: Text.PlainText
-                                        font.pixelSize: 12
+                                        font.pixelSize: Theme.fontCallout
                                         font.weight: Font.DemiBold
                                         color: Theme.islandText
                                         maximumLineCount: 1

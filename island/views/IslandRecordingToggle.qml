@@ -35,7 +35,7 @@ IslandButton {
 
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 14)
-            spacing: 4
+            spacing: Theme.spacingXs
 
             Item {
                 anchors.verticalCenter: parent.verticalCenter
@@ -57,7 +57,7 @@ IslandButton {
                 width: Math.min(implicitWidth, row.parent.width - 14 - 16 - row.spacing)
                 text: toggle.option.title
                 textFormat: Text.PlainText
-                font.pixelSize: 11
+                font.pixelSize: Theme.fontSubheadline
                 font.weight: Font.DemiBold
                 color: toggle.content
                 wrapMode: Text.WordWrap
