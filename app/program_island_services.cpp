@@ -43,6 +43,8 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       }),
       meetingsWindow(*new IslandMeetingsWindow(programMeetingsWindowEnvironment(
           ports, windows, std::move(islandWindow), programMeetingsDesktop(ports)))),
+      recordingSelectorPanels(ports.screens, ports.desktopWindows, AppSettings::shared()),
+      recordingSelector(recordingSelectorPanels),
       meetingCountdown(MeetingCountdownEnvironment{
           .mainQueue = ports.mainQueue,
           .screens = ports.screens,

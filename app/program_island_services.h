@@ -16,10 +16,11 @@
 
 #include "app/meeting_countdown_panel_qt.h"
 #include "app/screen_cleaning_panels_qt.h"
+#include "app/screen_recording_selector_panels_qt.h"
 #include "assistant/coordinator/coordinator_island_assistant_glance.h"
+#include "capture/recording/overlay_screen_recording_selector.h"
 #include "capture/recording/segmented_screen_recording_service.h"
 #include "capture/recording/unavailable_screen_recording_frame.h"
-#include "capture/recording/unavailable_screen_recording_selector.h"
 #include "capture/screenshots/screenshot_shelf_service.h"
 #include "capture/screenshots/screenshot_shooter.h"
 #include "capture/screenshots/screenshot_store.h"
@@ -131,7 +132,9 @@ struct ProgramIslandServices {
     UnavailableIslandRemindersWindowController remindersWindow;
     UnavailableIslandLockScreenController lockScreen;
     UnavailableCameraMirrorController cameraMirror;
-    UnavailableScreenRecordingSelector recordingSelector;
+    // The area and window selector, one panel per display.
+    ScreenRecordingSelectorPanelsQt recordingSelectorPanels;
+    OverlayScreenRecordingSelector recordingSelector;
     UnavailableScreenRecordingFrame recordingFrame;
     DesktopMeetingCountdownController meetingCountdown;
     UnavailableNotificationBannerWatcher banners;

@@ -7,6 +7,7 @@
 // platform/screens.h. Every call asks the desktop anew. It also keeps the program's own floating
 // windows on every desktop. Main thread only.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct FocusedWindow {
 struct ListedWindow {
     int ownerProcessId = 0;
     ScreenRect bounds;
+    // The desktop's number of the window (its X window); 0 when not known.
+    std::uint32_t id = 0;
 
     bool operator==(const ListedWindow&) const = default;
 };

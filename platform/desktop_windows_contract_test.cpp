@@ -36,8 +36,12 @@ struct SimBackend {
     // The windows front to back; the focused one by index (none: no focus).
     void show(const std::vector<TestWindow>& shown, std::optional<std::size_t> focused) {
         std::vector<ListedWindow> list;
-        for (const TestWindow& window : shown)
-            list.push_back({window.pid, window.frame});
+        made_.clear();
+        for (const TestWindow& window : shown) {
+            // Numbers as a window server gives them: distinct, never 0.
+            made_.push_back(0x400001 + made_.size());
+            list.push_back({window.pid, window.frame, static_cast<std::uint32_t>(made_.back())});
+        }
         windows.setOnScreenWindows(list);
         if (focused) {
             const TestWindow& window = shown[*focused];
@@ -47,7 +51,12 @@ struct SimBackend {
         }
     }
 
+    const std::vector<unsigned long>& made() const { return made_; }
+
     DesktopWindowsSim windows;
+
+private:
+    std::vector<unsigned long> made_;
 };
 
 struct X11Backend {
@@ -146,9 +155,15 @@ TYPED_TEST(DesktopWindowsContractTest, TheListHoldsTheShownWindowsFrontFirst) {
     const std::vector<TestWindow> shown{
         {1, {10, 10, 100, 100}}, {2, {200, 50, 300, 300}}, {0, {5, 400, 50, 50}}};
     this->backend().show(shown, 0);
+    // Each listed with the number of the window it is.
+    const auto id = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(this->backend().made().at(i));
+    };
+    EXPECT_NE(id(0), 0u);
     EXPECT_EQ(this->port().onScreenWindows(),
-              (std::vector<ListedWindow>{
-                  {1, {10, 10, 100, 100}}, {2, {200, 50, 300, 300}}, {0, {5, 400, 50, 50}}}));
+              (std::vector<ListedWindow>{{1, {10, 10, 100, 100}, id(0)},
+                                         {2, {200, 50, 300, 300}, id(1)},
+                                         {0, {5, 400, 50, 50}, id(2)}}));
 }
 
 // What a window manager may leave behind: a window that closed but is still named active, a
@@ -172,7 +187,9 @@ TEST(DesktopWindowsX11Test, MalformedOrStaleHintsReadAsAbsent) {
     // Listed but unmapped: left out.
     XUnmapWindow(display, backend.made()[1]);
     XSync(display, False);
-    EXPECT_EQ(backend.port().onScreenWindows(), (std::vector<ListedWindow>{{9, {0, 0, 640, 480}}}));
+    EXPECT_EQ(backend.port().onScreenWindows(),
+              (std::vector<ListedWindow>{
+                  {9, {0, 0, 640, 480}, static_cast<std::uint32_t>(backend.made()[0])}}));
 
     // Gone, but still named active: its frame cannot be read; no stacking list at all: none.
     backend.set(root, "_NET_ACTIVE_WINDOW", XA_WINDOW, {0x3ffffff});

@@ -84,7 +84,8 @@ std::optional<std::vector<ListedWindow>> DesktopWindowsX11::onScreenWindows() {
                 attributes.map_state != IsViewable)
                 continue;
             if (const auto frame = frameOf(display, window))
-                list->push_back({processOf(display, window), *frame});
+                list->push_back(
+                    {processOf(display, window), *frame, static_cast<std::uint32_t>(window)});
         }
     }
     XSync(display, False);

@@ -1,0 +1,48 @@
+#pragma once
+
+// ScreenRecordingSelectorPanelsQt: the selector's overlay on the desktop. Each display gets a
+// borderless, translucent window above every other one (bypassing the window manager, like the
+// island's panels) painted with QPainter: the display dimmed, the area with its dashed outline,
+// handles and size label, or the highlighted window, and the floating bar with the hint, "Record
+// Entire Screen", the microphone, system audio and show-clicks toggles (stored in the settings at
+// once) and Record / Cancel. The pointer, the keys and the bar's buttons go to the selector. The
+// displays are numbered by their place in the desktop's list, as recording targets are; windows
+// by their X window. On X11 the windows cannot be kept out of other programs' screen captures;
+// the program's own recordings start after the overlay is gone. Main thread.
+
+#include <memory>
+
+#include "capture/recording/screen_recording_selector_panels.h"
+
+namespace korvane {
+struct CaptureSettings;
+namespace platform {
+class DesktopWindows;
+class Screens;
+}  // namespace platform
+}  // namespace korvane
+
+namespace korvane::app {
+
+class ScreenRecordingSelectorPanelsQt final : public ScreenRecordingSelectorPanels {
+public:
+    // All three outlive the panels.
+    ScreenRecordingSelectorPanelsQt(platform::Screens& screens, platform::DesktopWindows& windows,
+                                    CaptureSettings& settings);
+
+    std::vector<SelectorDisplay> displays() override;
+    std::vector<SelectorWindow> pickableWindows() override;
+    std::optional<Point> pointerLocation() override;
+    std::unique_ptr<ScreenRecordingSelectorPanel> open(
+        const SelectorDisplay& display, const ScreenRecordingSelection& selection,
+        ScreenRecordingSelectorInput& input) override;
+    void takeFocus() override {}
+    void returnFocus() override {}
+
+private:
+    platform::Screens& screens_;
+    platform::DesktopWindows& windows_;
+    CaptureSettings& settings_;
+};
+
+}  // namespace korvane::app
