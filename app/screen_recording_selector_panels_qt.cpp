@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRasterWindow>
 #include <QSurfaceFormat>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,11 +63,13 @@ struct BarItem {
 class SelectorPanelWindow final : public QRasterWindow {
 public:
     SelectorPanelWindow(const SelectorDisplay& display, const ScreenRecordingSelection& selection,
-                        ScreenRecordingSelectorInput& input, CaptureSettings& settings)
+                        ScreenRecordingSelectorInput& input, CaptureSettings* settings,
+                        std::array<bool, 3> options = {})
         : display_(display),
           selection_(&selection),
           input_(&input),
           settings_(settings),
+          options_(options),
           symbols_(ui::SymbolImageProvider::programSymbolMap(),
                    ui::SymbolImageProvider::kProgramIconFolder) {
         QSurfaceFormat format;
@@ -86,9 +89,24 @@ public:
         deleteLater();
     }
 
+public:
+    // The panel as it draws now, on a transparent picture of the display's size.
+    QImage picture() {
+        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paintOn(painter);
+        return image;
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        paintOn(painter);
+    }
+
+private:
+    void paintOn(QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(QRectF(0, 0, width(), height()), Qt::transparent);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -120,6 +138,7 @@ protected:
         paintBar(painter, r);
     }
 
+protected:
     void mouseMoveEvent(QMouseEvent* event) override {
         if (!input_)
             return;
@@ -281,8 +300,9 @@ private:
                 std::move(action)};
     }
 
-    BarItem toggle(Setting<bool>& setting, const char* on, const char* off) {
-        const bool value = setting.get();
+    // A toggle of `setting`, or showing `fixed` when there are no settings.
+    BarItem toggle(Setting<bool>* setting, bool fixed, const char* on, const char* off) {
+        const bool value = setting ? setting->get() : fixed;
         QImage image = symbol(value ? on : off, 13, value ? QColor(Qt::black) : white(1), 600);
         return {30,
                 [image, value](QPainter& p, const QRectF& area) {
@@ -296,8 +316,10 @@ private:
                         image);
                     p.setOpacity(1);
                 },
-                [this, &setting] {
-                    setting.set(!setting.get());
+                [this, setting] {
+                    if (!setting)
+                        return;
+                    setting->set(!setting->get());
                     update();
                 }};
     }
@@ -330,11 +352,12 @@ private:
                                                   input_->recordPressed();
                                           }));
             items.push_back(divider());
-            items.push_back(toggle(settings_.screenRecordingMicrophone, "mic.fill", "mic.slash"));
-            items.push_back(toggle(settings_.screenRecordingSystemAudio, "speaker.wave.2.fill",
-                                   "speaker.slash"));
-            items.push_back(
-                toggle(settings_.screenRecordingShowsClicks, "cursorarrow.click", "cursorarrow"));
+            items.push_back(toggle(settings_ ? &settings_->screenRecordingMicrophone : nullptr,
+                                   options_[0], "mic.fill", "mic.slash"));
+            items.push_back(toggle(settings_ ? &settings_->screenRecordingSystemAudio : nullptr,
+                                   options_[1], "speaker.wave.2.fill", "speaker.slash"));
+            items.push_back(toggle(settings_ ? &settings_->screenRecordingShowsClicks : nullptr,
+                                   options_[2], "cursorarrow.click", "cursorarrow"));
         }
         items.push_back(divider());
         QImage cross = symbol("xmark", 12, white(1), 700);
@@ -389,7 +412,8 @@ private:
     SelectorDisplay display_;
     const ScreenRecordingSelection* selection_;
     ScreenRecordingSelectorInput* input_;
-    CaptureSettings& settings_;
+    CaptureSettings* settings_;
+    std::array<bool, 3> options_;
     ui::SymbolImageProvider symbols_;
     std::vector<std::pair<QRectF, std::function<void()>>> targets_;
     bool barPressed_ = false;
@@ -449,6 +473,24 @@ std::vector<SelectorWindow> ScreenRecordingSelectorPanelsQt::pickableWindows() {
     return list;
 }
 
+QImage ScreenRecordingSelectorPanelsQt::picture(const SelectorDisplay& display,
+                                                const ScreenRecordingSelection& selection,
+                                                std::array<bool, 3> options) {
+    struct NoInput final : ScreenRecordingSelectorInput {
+        void pointerMoved(const SelectorDisplay&, Point) override {}
+        void pointerPressed(const SelectorDisplay&, Point) override {}
+        void pointerDragged(const SelectorDisplay&, Point, bool) override {}
+        void pointerReleased() override {}
+        void secondaryPressed() override {}
+        bool keyPressed(SelectorKey) override { return false; }
+        void recordPressed() override {}
+        void cancelPressed() override {}
+        void wholeScreenPressed(const SelectorDisplay&) override {}
+    } input;
+    SelectorPanelWindow window(display, selection, input, nullptr, options);
+    return window.picture();
+}
+
 std::optional<Point> ScreenRecordingSelectorPanelsQt::pointerLocation() {
     const auto pointer = screens_.pointerLocation();
     if (!pointer)
@@ -459,7 +501,7 @@ std::optional<Point> ScreenRecordingSelectorPanelsQt::pointerLocation() {
 std::unique_ptr<ScreenRecordingSelectorPanel> ScreenRecordingSelectorPanelsQt::open(
     const SelectorDisplay& display, const ScreenRecordingSelection& selection,
     ScreenRecordingSelectorInput& input) {
-    auto* window = new SelectorPanelWindow(display, selection, input, settings_);
+    auto* window = new SelectorPanelWindow(display, selection, input, &settings_);
     window->show();
     return std::make_unique<QtSelectorPanel>(window);
 }

@@ -10,6 +10,8 @@
 // by their X window. On X11 the windows cannot be kept out of other programs' screen captures;
 // the program's own recordings start after the overlay is gone. Main thread.
 
+#include <QImage>
+#include <array>
 #include <memory>
 
 #include "capture/recording/screen_recording_selector_panels.h"
@@ -38,6 +40,11 @@ public:
         ScreenRecordingSelectorInput& input) override;
     void takeFocus() override {}
     void returnFocus() override {}
+
+    // What the panel over `display` shows for `selection`, as a transparent picture, with the
+    // microphone, system audio and show-clicks toggles showing `options`.
+    static QImage picture(const SelectorDisplay& display, const ScreenRecordingSelection& selection,
+                          std::array<bool, 3> options);
 
 private:
     platform::Screens& screens_;

@@ -4,11 +4,13 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QQmlEngine>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/all_views.h"
+#include "app/screen_recording_selector_panels_qt.h"
 #include "app/screenshot_renderer.h"
 #include "app/sim_program_platform.h"
 #include "app/view_loader.h"
@@ -21,6 +23,50 @@ Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_CapturePlugin)
+
+namespace {
+
+// The area and window selector over a made-up desktop of two windows: an area drawn, and a
+// window highlighted in window mode.
+bool renderSelectorPictures(const std::string& folder) {
+    using namespace korvane;
+    const SelectorDisplay display{0, {0, 0, 1280, 800}};
+    const std::vector<SelectorWindow> windows{{11, {140, 120, 620, 420}},
+                                              {12, {560, 300, 560, 380}}};
+    const auto desktop = [&] {
+        QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), QColor(0x3d, 0x5a, 0x80));
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+            const Rect& f = it->frame;
+            painter.fillRect(QRectF(f.x, f.y, f.width, f.height), QColor(0xee, 0xee, 0xee));
+            painter.fillRect(QRectF(f.x, f.y, f.width, 28), QColor(0xc8, 0xc8, 0xc8));
+        }
+        return image;
+    };
+    const auto save = [&](const ScreenRecordingSelection& selection, const char* name) {
+        QImage image = desktop();
+        QPainter painter(&image);
+        painter.drawImage(
+            0, 0,
+            app::ScreenRecordingSelectorPanelsQt::picture(display, selection, {true, true, false}));
+        painter.end();
+        return image.save(QString::fromStdString(folder + "/" + name));
+    };
+    ScreenRecordingSelection area(false, windows);
+    area.mouseDown(display, {320, 220});
+    area.mouseDragged(display, {960, 580}, false);
+    area.mouseUp();
+    ScreenRecordingSelection window(true, windows);
+    window.mouseMoved(display, {300, 200});
+    ScreenRecordingSelection picked(true, windows);
+    picked.mouseDown(display, {900, 600});
+    return save(area, "ScreenRecordingSelectorArea.png") &&
+           save(window, "ScreenRecordingSelectorWindow.png") &&
+           save(picked, "ScreenRecordingSelectorWindowPicked.png");
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
@@ -45,6 +91,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s", written.error().message.c_str());
         return 1;
     }
+    const bool selectorDrawn = renderSelectorPictures(argv[1]);
     std::printf("Rendered %zu views to %s\n", written->size(), argv[1]);
+    if (!selectorDrawn) {
+        std::fprintf(stderr, "The recording selector's pictures could not be written\n");
+        return 1;
+    }
     return 0;
 }
