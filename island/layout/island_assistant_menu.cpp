@@ -2,19 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "core/localized.h"
 
 namespace korvane {
 namespace {
-
-// The gap between the button and the card.
-constexpr double kMenuGap = 8;
-// At the top edge the card stops this far above the area's bottom.
-constexpr double kTopEdgeBottomClearance = 70;
-// At the bottom edge the card may rise this far above the area's top.
-constexpr double kBottomEdgeOverhang = 14;
 
 std::string_view idleModeSymbol(AssistantMode mode) {
     switch (mode) {
@@ -29,29 +20,6 @@ std::string_view idleModeSymbol(AssistantMode mode) {
 }
 
 }  // namespace
-
-IslandAssistantMenuPlacement placeIslandAssistantMenu(Rect anchor, Size area, IslandEdge edge) {
-    const double width = kIslandAssistantMenuSize.width;
-    const double height = kIslandAssistantMenuSize.height;
-    IslandAssistantMenuPlacement placement;
-    placement.x =
-        std::min(std::max(anchor.midX() - width / 2, 0.0), std::max(area.width - width, 0.0));
-    double natural = 0;
-    if (edge != IslandEdge::bottom) {
-        natural = anchor.maxY() + kMenuGap;
-        placement.y =
-            std::min(std::max(natural, 0.0), std::max(area.height - kTopEdgeBottomClearance, 0.0));
-        placement.pointsUp = true;
-    } else {
-        natural = anchor.minY() - kMenuGap - height;
-        placement.y = std::max(std::min(natural, area.height - height),
-                               std::min(area.height - height, -kBottomEdgeOverhang));
-        placement.pointsUp = false;
-    }
-    placement.pointerX = anchor.midX() - placement.x;
-    placement.showsPointer = placement.y == natural;
-    return placement;
-}
 
 std::vector<IslandAssistantModeButton> islandAssistantModeButtons(
     const std::set<AssistantMode>& listening) {

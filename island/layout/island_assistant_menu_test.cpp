@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "island/layout/island_pop_out.h"
+
 namespace korvane {
 namespace {
 
@@ -14,7 +16,7 @@ TEST(IslandAssistantMenuTest, PlacesTheCardBesideTheButtonInsideTheArea) {
         Rect anchor;
         Size area;
         IslandEdge edge;
-        IslandAssistantMenuPlacement placement;
+        IslandPopOutPlacement placement;
     };
     const Case cases[] = {
         {"under a button near the leading side",
@@ -65,8 +67,8 @@ TEST(IslandAssistantMenuTest, PlacesTheCardBesideTheButtonInsideTheArea) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const IslandAssistantMenuPlacement placed =
-            placeIslandAssistantMenu(c.anchor, c.area, c.edge);
+        const IslandPopOutPlacement placed =
+            placeIslandPopOut(c.anchor, c.area, kIslandAssistantMenuSize, c.edge);
         EXPECT_DOUBLE_EQ(placed.x, c.placement.x);
         EXPECT_DOUBLE_EQ(placed.y, c.placement.y);
         EXPECT_EQ(placed.pointsUp, c.placement.pointsUp);

@@ -12,6 +12,7 @@
 #include "island/island_model.h"
 #include "island/layout/island_assistant_button_press.h"
 #include "island/layout/island_assistant_menu.h"
+#include "island/layout/island_pop_out.h"
 #include "island/meetings/island_meeting_requests.h"
 #include "island/presentation/island_spring_motion.h"
 #include "island/strip/island_assistant_surface.h"
@@ -224,8 +225,8 @@ QVariantMap IslandAssistantViewModel::placeMenu(double originX, double originY, 
                 {QStringLiteral("showsPointer"), false}};
     const Rect anchor{anchor_->x() - originX, anchor_->y() - originY, anchor_->width(),
                       anchor_->height()};
-    const IslandAssistantMenuPlacement placed =
-        placeIslandAssistantMenu(anchor, {width, height}, model_.metrics.get().edge);
+    const IslandPopOutPlacement placed = placeIslandPopOut(
+        anchor, {width, height}, kIslandAssistantMenuSize, model_.metrics.get().edge);
     return {{QStringLiteral("x"), placed.x},
             {QStringLiteral("y"), placed.y},
             {QStringLiteral("pointsUp"), placed.pointsUp},
