@@ -9,16 +9,16 @@ import Korvane.Island
 import Korvane.Ui
 
 Item {
-    id: layer
+    id: popOut
 
     // An IslandRecordViewModel (the button's bounds) and an IslandRecordingCardViewModel.
     required property var record
     required property var card
     readonly property bool shown: card.cardShown && record.hasAnchor
     readonly property var placement: {
-        layer.record.anchorRevision
-        const topLeft = layer.mapToItem(null, 0, 0)
-        return layer.record.placeCard(topLeft.x, topLeft.y, layer.width, layer.height)
+        popOut.record.anchorRevision
+        const topLeft = popOut.mapToItem(null, 0, 0)
+        return popOut.record.placeCard(topLeft.x, topLeft.y, popOut.width, popOut.height)
     }
     readonly property bool ownWindow: Qt.platform.pluginName === "xcb"
 
@@ -30,8 +30,8 @@ Item {
         interval: 16
         repeat: true
         triggeredOnStart: true
-        running: layer.shown
-        onTriggered: layer.record.requestAnchor()
+        running: popOut.shown
+        onTriggered: popOut.record.requestAnchor()
     }
 
     Behavior on opacity {
@@ -43,9 +43,9 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        enabled: layer.shown && layer.card.hasBackdrop
+        enabled: popOut.shown && popOut.card.hasBackdrop
         Accessible.ignored: true
-        onClicked: layer.card.dismiss()
+        onClicked: popOut.card.dismiss()
     }
 
     Component {
@@ -54,48 +54,48 @@ Item {
         IslandPanelCard {
             id: panel
 
-            castsShadow: !layer.ownWindow
-            width: layer.record.cardWidth
-            pointsUp: layer.placement.pointsUp
-            pointerX: layer.placement.pointerX
-            showsPointer: layer.placement.showsPointer
+            castsShadow: !popOut.ownWindow
+            width: popOut.record.cardWidth
+            pointsUp: popOut.placement.pointsUp
+            pointerX: popOut.placement.pointerX
+            showsPointer: popOut.placement.showsPointer
 
             IslandRecordingContent {
                 width: panel.width - 2 * panel.padding
                 height: 148 - 2 * panel.padding - 7
-                card: layer.card
+                card: popOut.card
             }
         }
     }
 
     Loader {
-        active: !layer.ownWindow && layer.visible
-        x: layer.placement.x
-        y: layer.placement.y
+        active: !popOut.ownWindow && popOut.visible
+        x: popOut.placement.x
+        y: popOut.placement.y
         sourceComponent: cardView
     }
 
     // On the desktop the card has a window of its own, above the windows of the island's pages.
     Instantiator {
-        active: layer.ownWindow && layer.visible
+        active: popOut.ownWindow && popOut.visible
 
         delegate: Window {
             readonly property bool korvanePartOfParent: true
             readonly property point origin: {
-                layer.record.anchorRevision
-                return layer.mapToItem(null, 0, 0)
+                popOut.record.anchorRevision
+                return popOut.mapToItem(null, 0, 0)
             }
 
-            transientParent: layer.Window.window
+            transientParent: popOut.Window.window
             flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
                    | Qt.WindowDoesNotAcceptFocus | Qt.X11BypassWindowManagerHint
             color: "transparent"
-            x: (layer.Window.window ? layer.Window.window.x : 0) + origin.x + layer.placement.x
-            y: (layer.Window.window ? layer.Window.window.y : 0) + origin.y + layer.placement.y
-            width: layer.record.cardWidth
+            x: (popOut.Window.window ? popOut.Window.window.x : 0) + origin.x + popOut.placement.x
+            y: (popOut.Window.window ? popOut.Window.window.y : 0) + origin.y + popOut.placement.y
+            width: popOut.record.cardWidth
             height: Math.max(1, windowCard.item ? windowCard.item.implicitHeight : 1)
             visible: true
-            opacity: layer.opacity
+            opacity: popOut.opacity
             Component.onCompleted: raise()
 
             Loader {

@@ -178,6 +178,8 @@ Item {
             IslandButton {
                 id: confirm
 
+                objectName: "discardConfirm"
+
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 kind: IslandButtonStyle.Capsule

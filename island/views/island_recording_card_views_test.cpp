@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <QTest>
 #include <chrono>
 #include <fstream>
 
@@ -15,8 +17,12 @@
 #include "island/testing/island_requests_fake.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/island_recording_card_view_model.h"
+#include "island/views/island_view_model.h"
+#include "island/views/testing/island_view_scene.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -247,6 +253,74 @@ TEST_F(IslandRecordingCardViewsTest, ThePosterShowsTheServicesPictureAndDragsAnE
     pixels.bytes.resize(8);
     recorder.poster.set(pixels);
     EXPECT_TRUE(card.poster().isNull());
+}
+
+void clickCentre(testing::QmlScene& scene, QQuickItem* item) {
+    QTest::mouseClick(&scene.window, Qt::LeftButton, {},
+                      item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+}
+
+TEST_F(IslandRecordingCardViewsTest, TheCardPopsOutOfTheButtonAndAsksBeforeDiscarding) {
+    IslandViewModel root(model, IslandViewParts{.settings = &settings, .recorder = &recorder});
+    root.setActions(requests.record());
+    model.presentation.set(IslandPresentation::expanded);
+    setStatus(Status::Kind::recording);
+
+    testing::QmlScene scene;
+    const auto problem = testing::showIslandView(scene, root);
+    ASSERT_TRUE(problem.empty()) << problem;
+    QQuickItem* button = testing::waitForShownItem(scene, "IslandRecordButton");
+    ASSERT_NE(button, nullptr);
+    QQuickItem* content = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (content = testing::shownItem(scene.root.get(), "IslandRecordingContent")) !=
+                   nullptr;
+        },
+        3000));
+    EXPECT_GT(content->mapToScene({0, 0}).y(), button->mapToScene({0, button->height()}).y())
+        << "under the button at the top edge";
+
+    // During a recording a click beside the card does nothing.
+    QQuickItem* layer = testing::shownItem(scene.root.get(), "IslandRecordingCard");
+    ASSERT_NE(layer, nullptr);
+    const QPoint beside = layer->mapToScene({5, 5}).toPoint();
+    QTest::mouseClick(&scene.window, Qt::LeftButton, {}, beside);
+    QTest::qWait(100);
+    EXPECT_TRUE(requests.calls.empty());
+
+    // The trash asks first; the red capsule discards.
+    QQuickItem* trash = testing::shownItem(content, "IslandIconButton", [](QQuickItem* item) {
+        return item->property("help").toString() == "Stop and Discard";
+    });
+    ASSERT_NE(trash, nullptr);
+    clickCentre(scene, trash);
+    QQuickItem* confirm = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            confirm = testing::shownItem(content, "IslandButton", [](QQuickItem* item) {
+                return item->objectName() == "discardConfirm" && item->opacity() == 1;
+            });
+            return confirm != nullptr;
+        },
+        2000));
+    EXPECT_TRUE(requests.calls.empty()) << "the trash alone discards nothing";
+    clickCentre(scene, confirm);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.calls.empty(); }, 2000));
+    EXPECT_EQ(requests.calls, std::vector<std::string>{"discardRecording"});
+
+    // With a saved recording shown, a click beside the card dismisses it.
+    requests.calls.clear();
+    setStatus(Status::Kind::idle);
+    recorder.preview.set(ScreenRecordingPreview{savedRecording(movie, 30)});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return testing::shownItem(scene.root.get(), "IslandRecordingResultView") != nullptr;
+        },
+        3000));
+    QTest::mouseClick(&scene.window, Qt::LeftButton, {}, beside);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.calls.empty(); }, 2000));
+    EXPECT_EQ(requests.calls, std::vector<std::string>{"dismissRecording"});
 }
 
 }  // namespace
