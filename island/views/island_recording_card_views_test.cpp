@@ -255,6 +255,38 @@ TEST_F(IslandRecordingCardViewsTest, ThePosterShowsTheServicesPictureAndDragsAnE
     EXPECT_TRUE(card.poster().isNull());
 }
 
+TEST_F(IslandRecordingCardViewsTest, ThePosterDrawsThePictureFittedOrThePlaceholder) {
+    QImage picture(160, 90, QImage::Format_RGB32);
+    picture.fill(QColor(0, 200, 0));
+    const struct {
+        const char* name;
+        QImage image;
+        QColor centre;
+    } cases[] = {
+        {"a picture", picture, QColor(0, 200, 0)},
+        // White at 6 % over the black ground.
+        {"no picture", QImage(), QColor(15, 15, 15)},
+    };
+    for (const auto& c : cases) {
+        testing::QmlScene scene;
+        const auto problem = scene.load(
+            "import QtQuick\nimport Korvane.Island\nRectangle { color: 'black'; width: 188; "
+            "height: 124\n"
+            "property alias picture: p.image\n"
+            "IslandRecordingPicture { id: p; x: 0; y: 0; width: 188; height: 124 } }",
+            {188, 124}, {{"picture", c.image}});
+        ASSERT_TRUE(problem.empty()) << problem;
+        const QImage shown = scene.window.grabWindow();
+        const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        EXPECT_NEAR(centre.red(), c.centre.red(), 3) << c.name;
+        EXPECT_NEAR(centre.green(), c.centre.green(), 3) << c.name;
+        // Above and below a 16:9 picture the box stays clear.
+        if (!c.image.isNull()) {
+            EXPECT_EQ(shown.pixelColor(shown.width() / 2, 2), QColor(0, 0, 0)) << c.name;
+        }
+    }
+}
+
 void clickCentre(testing::QmlScene& scene, QQuickItem* item) {
     QTest::mouseClick(&scene.window, Qt::LeftButton, {},
                       item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());

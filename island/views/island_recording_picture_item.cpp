@@ -16,8 +16,13 @@ IslandRecordingPictureItem::IslandRecordingPictureItem(QQuickItem* parent)
     : QQuickPaintedItem(parent) {
     setAcceptedMouseButtons(Qt::NoButton);
     setAntialiasing(true);
-    connect(this, &QQuickItem::widthChanged, this, &IslandRecordingPictureItem::shownSizeChanged);
-    connect(this, &QQuickItem::heightChanged, this, &IslandRecordingPictureItem::shownSizeChanged);
+    // A new size fits the picture anew: drawn again, not stretched from the old drawing.
+    const auto resized = [this] {
+        emit shownSizeChanged();
+        update();
+    };
+    connect(this, &QQuickItem::widthChanged, this, resized);
+    connect(this, &QQuickItem::heightChanged, this, resized);
 }
 
 void IslandRecordingPictureItem::setImage(const QImage& image) {
