@@ -10,7 +10,7 @@ IslandRootView islandStripView(IslandStripContent content) {
         case IslandStripContent::dictation:
             return {"IslandDictationStripSlot", "mic.fill"};
         case IslandStripContent::recording:
-            return {strip, "record.circle"};
+            return {"IslandRecordingStripSlot", "record.circle"};
         case IslandStripContent::screenshot:
             return {strip, "camera.viewfinder"};
         case IslandStripContent::keyboardLock:

@@ -24,7 +24,8 @@ inline constexpr std::string_view kIslandMeetingPromptRowView = "IslandMeetingPr
 inline constexpr std::string_view kIslandMeetingPromptRowSymbol = "person.2.fill";
 
 // The compact strip of `content`: IslandAssistantStrip for the assistant,
-// IslandDictationStripSlot for a dictation, IslandCompactStrip for every other content.
+// IslandDictationStripSlot for a dictation, IslandRecordingStripSlot for a recording,
+// IslandCompactStrip for every other content.
 IslandRootView islandStripView(IslandStripContent content);
 // The card of each peek kind (IslandDictationPeek, IslandPeekCard for the song, ...).
 IslandRootView islandPeekView(IslandPeek peek);

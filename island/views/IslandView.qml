@@ -347,6 +347,14 @@ Item {
                     anchors.fill: parent
                     record: root.viewModel.record
                 }
+
+                // The recording card, popping out of the record button while a recording runs
+                // and after it.
+                IslandRecordingCard {
+                    anchors.fill: parent
+                    record: root.viewModel.record
+                    card: root.viewModel.recordingCard
+                }
             }
 
             // One slot per notice layout, as for the peeks.

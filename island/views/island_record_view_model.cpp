@@ -249,6 +249,20 @@ void IslandRecordViewModel::closeMenus() {
 
 QVariantMap IslandRecordViewModel::placeMenu(double originX, double originY, double width,
                                              double height) const {
+    return placePopOut(originX, originY, width, height, kIslandRecordMenuSize);
+}
+
+QVariantMap IslandRecordViewModel::placeCard(double originX, double originY, double width,
+                                             double height) const {
+    return placePopOut(originX, originY, width, height, kIslandRecordingCardSize);
+}
+
+double IslandRecordViewModel::cardWidth() const {
+    return kIslandRecordingCardSize.width;
+}
+
+QVariantMap IslandRecordViewModel::placePopOut(double originX, double originY, double width,
+                                               double height, Size popOut) const {
     // Without the button's bounds the menu draws nothing; the card waits at the corner.
     if (!anchor_)
         return {{QStringLiteral("x"), 0.0},
@@ -258,8 +272,8 @@ QVariantMap IslandRecordViewModel::placeMenu(double originX, double originY, dou
                 {QStringLiteral("showsPointer"), false}};
     const Rect anchor{anchor_->x() - originX, anchor_->y() - originY, anchor_->width(),
                       anchor_->height()};
-    const IslandRecordPopOutPlacement placed = placeIslandRecordPopOut(
-        anchor, {width, height}, kIslandRecordMenuSize, model_.metrics.get().edge);
+    const IslandRecordPopOutPlacement placed =
+        placeIslandRecordPopOut(anchor, {width, height}, popOut, model_.metrics.get().edge);
     return {{QStringLiteral("x"), placed.x},
             {QStringLiteral("y"), placed.y},
             {QStringLiteral("pointsUp"), placed.pointsUp},

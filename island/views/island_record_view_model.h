@@ -54,6 +54,8 @@ class IslandRecordViewModel : public QObject {
     Q_PROPERTY(int anchorRevision READ anchorRevision NOTIFY menuChanged)
     Q_PROPERTY(double menuWidth READ menuWidth CONSTANT)
     Q_PROPERTY(double menuHeight READ menuHeight CONSTANT)
+    // The recording card's width.
+    Q_PROPERTY(double cardWidth READ cardWidth CONSTANT)
     Q_PROPERTY(QVariantList modeTiles READ modeTiles CONSTANT)
     Q_PROPERTY(QVariantList toggles READ toggles NOTIFY togglesChanged)
     Q_PROPERTY(QString settingsTitle READ settingsTitle CONSTANT)
@@ -83,6 +85,7 @@ public:
     int anchorRevision() const { return anchorRevision_; }
     double menuWidth() const;
     double menuHeight() const;
+    double cardWidth() const;
     QVariantList modeTiles() const;
     QVariantList toggles() const;
     QString settingsTitle() const;
@@ -105,6 +108,9 @@ public:
     // `width` x `height`: x, y, pointsUp, pointerX, showsPointer; at (0, 0) without an anchor.
     Q_INVOKABLE QVariantMap placeMenu(double originX, double originY, double width,
                                       double height) const;
+    // The same for the recording card, which pops out of the button as the menu does.
+    Q_INVOKABLE QVariantMap placeCard(double originX, double originY, double width,
+                                      double height) const;
     // The mode tile at `index` of modeTiles: closes the menus, then starts that recording.
     Q_INVOKABLE void chooseMode(int index);
     // The toggle at `index` of toggles: flips its setting (stored at once).
@@ -124,6 +130,8 @@ private:
     void scheduleClock();
     void openMenuFromHold();
     void pressTool() const;
+    QVariantMap placePopOut(double originX, double originY, double width, double height,
+                            Size popOut) const;
     ScreenRecordingService::Status status() const;
 
     IslandModel& model_;

@@ -22,6 +22,7 @@
 #include "island/views/island_meeting_soon_model.h"
 #include "island/views/island_module_view.h"
 #include "island/views/island_record_view_model.h"
+#include "island/views/island_recording_card_view_model.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
 #include "tools/battery_service.h"
@@ -85,6 +86,9 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         IslandDictationSources{parts_.microphone, parts_.dictationLevel});
     record_ =
         std::make_unique<IslandRecordViewModel>(model_, parts_.recorder, parts_.settings, actions_);
+    recordingCard_ = std::make_unique<IslandRecordingCardViewModel>(
+        model_, parts_.recorder, parts_.settings, actions_,
+        IslandAccessibility::installedSettings().reduceMotion);
     Setting<bool>* hide = parts_.settings ? &parts_.settings->hideFromScreenSharing : nullptr;
     band_ = std::make_unique<IslandBandViewModel>(
         model_, batteryOf(parts_), actions_,

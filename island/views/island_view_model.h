@@ -45,6 +45,7 @@ class MicrophoneService;
 class IslandInlineNoticeViewModel;
 class IslandModel;
 class IslandRecordViewModel;
+class IslandRecordingCardViewModel;
 class ScreenRecordingService;
 class MeetingCountdownController;
 class IslandMeetingPromptModel;
@@ -94,6 +95,7 @@ private:
     Q_MOC_INCLUDE("island/views/island_dictation_view_model.h")
     Q_MOC_INCLUDE("island/views/island_inline_notice_view_model.h")
     Q_MOC_INCLUDE("island/views/island_record_view_model.h")
+    Q_MOC_INCLUDE("island/views/island_recording_card_view_model.h")
     Q_PROPERTY(double windowWidth READ windowWidth NOTIFY layoutChanged)
     Q_PROPERTY(double windowHeight READ windowHeight NOTIFY layoutChanged)
     // The gap between the window's bottom and a bottom island.
@@ -177,6 +179,8 @@ private:
     Q_PROPERTY(korvane::IslandDictationViewModel* dictation READ dictation CONSTANT)
     // The record button among the tools and the record menu it opens.
     Q_PROPERTY(korvane::IslandRecordViewModel* record READ record CONSTANT)
+    // The recording card over the island, the recording peek and the recording strip.
+    Q_PROPERTY(korvane::IslandRecordingCardViewModel* recordingCard READ recordingCard CONSTANT)
     Q_PROPERTY(korvane::IslandContentViewModel* content READ content CONSTANT)
     Q_PROPERTY(korvane::IslandInlineNoticeViewModel* inlineNotice READ inlineNotice CONSTANT)
     // The dropped notice as its stand-in shows it (its symbol and one line).
@@ -257,6 +261,7 @@ public:
     IslandMeetingSoonModel* meetingSoon() const { return meetingSoon_.get(); }
     IslandDictationViewModel* dictation() const { return dictation_.get(); }
     IslandRecordViewModel* record() const { return record_.get(); }
+    IslandRecordingCardViewModel* recordingCard() const { return recordingCard_.get(); }
     IslandContentViewModel* content() const { return content_.get(); }
     IslandInlineNoticeViewModel* inlineNotice() const { return inlineNotice_.get(); }
     IslandInlineNoticeViewModel* notice() const { return notice_.get(); }
@@ -291,6 +296,7 @@ private:
     std::unique_ptr<DictationIndicator> idleDictation_;
     std::unique_ptr<IslandDictationViewModel> dictation_;
     std::unique_ptr<IslandRecordViewModel> record_;
+    std::unique_ptr<IslandRecordingCardViewModel> recordingCard_;
     std::unique_ptr<IslandBandViewModel> band_;
     std::unique_ptr<IslandContentViewModel> content_;
     std::unique_ptr<IslandInlineNoticeViewModel> inlineNotice_;

@@ -1,0 +1,335 @@
+// What the recording card and peek hold, from an IslandRecordingCardViewModel: while recording,
+// the dot, the clock, "Recording…" or "Paused" over the audio symbols, the target line, Pause or
+// Resume, Stop and Save and the trash, which asks once more with a red "Stop and Discard" capsule
+// for 4 seconds; while saving, the saving row; after, the saved recording, the failure or the GIF.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: content
+
+    // An IslandRecordingCardViewModel.
+    required property var card
+    property bool confirmingDiscard: false
+    readonly property color tint: card.paused ? Theme.islandOrange : Theme.islandRecordingRed
+
+    // The red capsule stands 4 seconds, then the trash and Pause come back.
+    Timer {
+        interval: 4000
+        running: content.confirmingDiscard && content.card.content === "controls"
+        onTriggered: content.confirmingDiscard = false
+    }
+    // A new recording content starts without the question.
+    Connections {
+        target: content.card
+        function onLookChanged() {
+            if (content.card.content !== "controls")
+                content.confirmingDiscard = false
+        }
+    }
+
+    component AudioSymbol: SymbolIcon {
+        id: audio
+
+        property string help
+
+        size: 11
+        weight: Font.DemiBold
+        color: Theme.withAlpha(Theme.islandText, 0.55)
+        Accessible.name: help
+        ToolTip.text: help
+        ToolTip.visible: audioHover.hovered
+        ToolTip.delay: 500
+
+        HoverHandler {
+            id: audioHover
+        }
+    }
+
+    // While recording.
+    Column {
+        anchors.fill: parent
+        visible: content.card.content === "controls"
+        spacing: 10
+
+        Row {
+            width: parent.width
+            height: Math.max(clock.implicitHeight, side.implicitHeight)
+            spacing: 10
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 12
+                height: 12
+                radius: 6
+                color: content.tint
+                opacity: content.card.paused ? 1 : 0.95
+            }
+            Text {
+                id: clock
+
+                anchors.verticalCenter: parent.verticalCenter
+                text: content.card.clock
+                textFormat: Text.PlainText
+                font.pixelSize: 30
+                font.weight: Font.DemiBold
+                color: Theme.islandText
+            }
+            Item {
+                width: Math.max(0, parent.width - 12 - clock.width - side.width - 3 * parent.spacing)
+                height: 1
+            }
+            Column {
+                id: side
+
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 3
+
+                Text {
+                    anchors.right: parent.right
+                    text: content.card.statusWord
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: content.tint
+                }
+                Row {
+                    anchors.right: parent.right
+                    spacing: 6
+
+                    AudioSymbol {
+                        symbol: content.card.microphoneSymbol
+                        help: content.card.microphoneHelp
+                    }
+                    AudioSymbol {
+                        symbol: content.card.systemAudioSymbol
+                        help: content.card.systemAudioHelp
+                    }
+                }
+            }
+        }
+
+        Row {
+            width: parent.width
+            spacing: 6
+
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: content.card.targetSymbol
+                size: 12
+                weight: Font.Medium
+                color: Theme.withAlpha(Theme.islandText, 0.6)
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 18
+                text: content.card.caption
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                color: Theme.withAlpha(Theme.islandText, 0.6)
+                maximumLineCount: 1
+                elide: Text.ElideMiddle
+            }
+        }
+
+        Item {
+            width: 1
+            height: Math.max(0, parent.height - 2 * parent.spacing - 40 - 16 - controls.height
+                                - parent.spacing)
+        }
+
+        Item {
+            id: controls
+
+            width: parent.width
+            height: 28
+
+            Row {
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+
+                IslandCapsuleButton {
+                    visible: !content.confirmingDiscard
+                    title: content.card.pauseTitle
+                    symbol: content.card.pauseSymbol
+                    onClicked: content.card.togglePause()
+                }
+                IslandCapsuleButton {
+                    title: qsTr("Stop and Save")
+                    symbol: "stop.fill"
+                    onClicked: content.card.stop()
+                }
+            }
+
+            IslandIconButton {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !content.confirmingDiscard
+                symbol: "trash"
+                size: 12
+                help: qsTr("Stop and Discard")
+                onClicked: content.confirmingDiscard = true
+            }
+
+            IslandButton {
+                id: confirm
+
+                objectName: "discardConfirm"
+
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                kind: IslandButtonStyle.Capsule
+                visible: opacity > 0
+                opacity: content.confirmingDiscard ? 1 : 0
+                scale: content.confirmingDiscard ? 1 : 0.9
+                transformOrigin: Item.Right
+                Accessible.name: qsTr("Stop and Discard")
+                onClicked: {
+                    content.confirmingDiscard = false
+                    content.card.discard()
+                }
+
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: 200
+                    }
+                }
+                Behavior on scale {
+                    NumberAnimation {
+                        duration: 200
+                    }
+                }
+
+                contentItem: Rectangle {
+                    implicitWidth: discardText.implicitWidth + 24
+                    implicitHeight: 28
+                    radius: height / 2
+                    color: Theme.withAlpha("#ff3b30", 0.85)
+
+                    Text {
+                        id: discardText
+
+                        anchors.centerIn: parent
+                        text: qsTr("Stop and Discard")
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        color: Theme.islandText
+                        maximumLineCount: 1
+                    }
+                }
+            }
+        }
+    }
+
+    // While the file is saved.
+    Row {
+        anchors.fill: parent
+        visible: content.card.content === "saving"
+        spacing: 10
+
+        BusyIndicator {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            running: parent.visible
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Saving the recording…")
+            textFormat: Text.PlainText
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: Theme.islandText
+        }
+    }
+
+    // After a recording.
+    Loader {
+        anchors.fill: parent
+        active: content.card.content === "result" || content.card.content === "gif"
+
+        sourceComponent: IslandRecordingResultView {
+            card: content.card
+            gif: content.card.content === "gif"
+        }
+    }
+
+    // A recording that could not start.
+    Row {
+        anchors.fill: parent
+        visible: content.card.content === "failure"
+        spacing: 12
+
+        Rectangle {
+            width: 40
+            height: 40
+            radius: 20
+            color: Theme.withAlpha(Theme.islandText, 0.08)
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: content.card.failureSymbol
+                size: 20
+                weight: Font.Medium
+                color: Theme.islandRecordingRed
+            }
+        }
+
+        Column {
+            width: parent.width - 40 - parent.spacing
+            height: parent.height
+            spacing: 4
+
+            Item {
+                width: parent.width
+                height: title.implicitHeight
+
+                Text {
+                    id: title
+
+                    anchors.left: parent.left
+                    anchors.right: failureClose.left
+                    text: content.card.failureTitle
+                    textFormat: Text.PlainText
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    color: Theme.islandText
+                    wrapMode: Text.WordWrap
+                }
+                IslandIconButton {
+                    id: failureClose
+
+                    anchors.right: parent.right
+                    anchors.rightMargin: -4
+                    y: -4
+                    symbol: "xmark"
+                    size: 10
+                    help: qsTr("Close")
+                    onClicked: content.card.dismiss()
+                }
+            }
+            Text {
+                width: parent.width
+                text: content.card.failureMessage
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Theme.withAlpha(Theme.islandText, 0.55)
+                wrapMode: Text.WordWrap
+            }
+            Item {
+                width: 1
+                height: 6
+            }
+            IslandCapsuleButton {
+                visible: content.card.offersPrivacySettings
+                title: qsTr("Open Privacy Settings…")
+                onClicked: content.card.openPrivacySettings()
+            }
+        }
+    }
+}

@@ -1,0 +1,76 @@
+// The recording's peek: the recording strip against the island's edge (an empty area of the same
+// height when there is none, so the content stays put) and, 4 points away, the recording content
+// in 352 x 124; the island's toast over it at the side away from the edge, fading in and out.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: peek
+
+    // The IslandViewModel, handed over by the slot once the peek is made.
+    property var viewModel: null
+
+    Loader {
+        anchors.fill: parent
+        active: peek.viewModel !== null
+
+        sourceComponent: Item {
+            readonly property var card: peek.viewModel.recordingCard
+            readonly property bool atBottom: !peek.viewModel.attachedAtTop
+
+            IslandPeekStack {
+                anchors.fill: parent
+                atBottom: parent.atBottom
+                gap: 4
+                strip: Item {
+                    width: peek.width
+                    height: peek.viewModel.peekStripHeight
+
+                    IslandRecordingStrip {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: peek.viewModel.stripWidth
+                        height: parent.height
+                        visible: card.stripShown
+                        card: peek.viewModel.recordingCard
+                    }
+                }
+                content: IslandRecordingContent {
+                    width: 352
+                    height: 124
+                    card: peek.viewModel.recordingCard
+                }
+            }
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.atBottom ? 6 : parent.height - height - 6
+                width: toastText.implicitWidth + 24
+                height: 24
+                radius: 12
+                color: Qt.rgba(0.2, 0.2, 0.2, 1)
+                border.width: 1
+                border.color: Theme.withAlpha(Theme.islandText, 0.1)
+                visible: opacity > 0
+                opacity: parent.card.toast !== "" ? 1 : 0
+
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: 200
+                    }
+                }
+
+                Text {
+                    id: toastText
+
+                    anchors.centerIn: parent
+                    text: parent.parent.card.toast
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: Theme.islandText
+                }
+            }
+        }
+    }
+}
