@@ -2,18 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "core/localized.h"
 #include "island/actions/island_settings_page.h"
 
 namespace korvane {
 namespace {
-
-// The gap between the button and the pop-out.
-constexpr double kPopOutGap = 8;
-// How far the pop-out may reach beyond the area on the side away from the edge.
-constexpr double kPopOutOverhang = 14;
 
 std::string_view recordModeSymbol(ScreenRecordingMode mode) {
     switch (mode) {
@@ -28,28 +21,6 @@ std::string_view recordModeSymbol(ScreenRecordingMode mode) {
 }
 
 }  // namespace
-
-IslandRecordPopOutPlacement placeIslandRecordPopOut(Rect anchor, Size area, Size popOut,
-                                                    IslandEdge edge) {
-    IslandRecordPopOutPlacement placement;
-    placement.x = std::min(std::max(area.width - popOut.width, 0.0),
-                           std::max(anchor.midX() - popOut.width / 2, 0.0));
-    double natural = 0;
-    if (edge == IslandEdge::top) {
-        natural = anchor.maxY() + kPopOutGap;
-        placement.y = std::min(std::max(natural, 0.0),
-                               std::max(area.height + kPopOutOverhang - popOut.height, 0.0));
-        placement.pointsUp = true;
-    } else {
-        natural = anchor.minY() - kPopOutGap - popOut.height;
-        const double highest = area.height - popOut.height;
-        placement.y = std::max(std::min(natural, highest), std::min(highest, -kPopOutOverhang));
-        placement.pointsUp = false;
-    }
-    placement.pointerX = anchor.midX() - placement.x;
-    placement.showsPointer = placement.y == natural;
-    return placement;
-}
 
 IslandSettingsLink islandRecordSettingsLink() {
     return {{SettingsPane::island, std::string(rawValue(IslandSettingsPage::screenRecording))},

@@ -1,10 +1,8 @@
 #pragma once
 
-// The record button's pop-outs: where the record menu (370 x 152) and the recording card
-// (376 x 148) stand in the island's area, under the button at the top edge (reaching at most 14
-// points beyond the area's bottom) and over it at the bottom edge (rising at most 14 points above
-// the area's top), kept inside the area sideways; their pointer shows only where the pop-out
-// stands at its natural place. Also the record menu's content: its settings link, one tile per
+// The record button's pop-outs: the sizes of the record menu (370 x 152) and of the recording
+// card (376 x 148), which placeIslandPopOut (island_pop_out.h) places beside the button. Also the
+// record menu's content: its settings link, one tile per
 // recording mode and the three option toggles with their texts. Plain functions, any thread.
 
 #include <string>
@@ -20,23 +18,6 @@ namespace korvane {
 
 inline constexpr Size kIslandRecordMenuSize{370, 152};
 inline constexpr Size kIslandRecordingCardSize{376, 148};
-
-struct IslandRecordPopOutPlacement {
-    // The pop-out's top-left corner in the area.
-    double x = 0;
-    double y = 0;
-    bool pointsUp = true;
-    // From the pop-out's leading edge to the pointer, under the button's centre.
-    double pointerX = 0;
-    bool showsPointer = true;
-
-    bool operator==(const IslandRecordPopOutPlacement&) const = default;
-};
-
-// A pop-out `popOut` large beside the record button whose bounds are `anchor`, in an area `area`
-// large (same coordinates, y downwards).
-IslandRecordPopOutPlacement placeIslandRecordPopOut(Rect anchor, Size area, Size popOut,
-                                                    IslandEdge edge);
 
 // "Screen Recording Settings…": the island pane's screen recording page.
 IslandSettingsLink islandRecordSettingsLink();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "island/layout/island_pop_out.h"
+
 namespace korvane {
 namespace {
 
@@ -15,7 +17,7 @@ TEST(IslandRecordMenuTest, ThePopOutHangsUnderOrStandsOverTheButtonInsideTheArea
         Size area;
         Size popOut;
         IslandEdge edge;
-        IslandRecordPopOutPlacement placement;
+        IslandPopOutPlacement placement;
     } cases[] = {
         {"centred under the button",
          {186, 40, 28, 28},
@@ -79,8 +81,7 @@ TEST(IslandRecordMenuTest, ThePopOutHangsUnderOrStandsOverTheButtonInsideTheArea
          {15, 48, false, 185, false}},
     };
     for (const auto& item : cases)
-        EXPECT_EQ(placeIslandRecordPopOut(item.anchor, item.area, item.popOut, item.edge),
-                  item.placement)
+        EXPECT_EQ(placeIslandPopOut(item.anchor, item.area, item.popOut, item.edge), item.placement)
             << item.name;
 }
 

@@ -9,6 +9,7 @@
 #include "island/capture/island_recording_actions.h"
 #include "island/island_model.h"
 #include "island/layout/island_assistant_button_press.h"
+#include "island/layout/island_pop_out.h"
 #include "island/layout/island_record_menu.h"
 #include "island/presentation/island_spring_motion.h"
 #include "island/tools/island_tool.h"
@@ -272,8 +273,8 @@ QVariantMap IslandRecordViewModel::placePopOut(double originX, double originY, d
                 {QStringLiteral("showsPointer"), false}};
     const Rect anchor{anchor_->x() - originX, anchor_->y() - originY, anchor_->width(),
                       anchor_->height()};
-    const IslandRecordPopOutPlacement placed =
-        placeIslandRecordPopOut(anchor, {width, height}, popOut, model_.metrics.get().edge);
+    const IslandPopOutPlacement placed =
+        placeIslandPopOut(anchor, {width, height}, popOut, model_.metrics.get().edge);
     return {{QStringLiteral("x"), placed.x},
             {QStringLiteral("y"), placed.y},
             {QStringLiteral("pointsUp"), placed.pointsUp},
