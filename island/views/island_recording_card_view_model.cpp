@@ -31,7 +31,15 @@ QImage cardPicture(const platform::OpaquePixels& pixels) {
         return {};
     const QImage view(reinterpret_cast<const uchar*>(pixels.bytes.data()), width, height,
                       pixels.bytesPerRow, QImage::Format_RGB32);
-    return view.copy();
+    // Qt reads RGB32's fourth byte as 0xff when it scales the picture; the poster's own fourth
+    // byte is unused and may be anything (a grab leaves it 0), which draws as transparent.
+    QImage picture = view.copy();
+    for (int y = 0; y < height; ++y) {
+        uchar* row = picture.scanLine(y);
+        for (int x = 0; x < width; ++x)
+            row[x * 4 + 3] = 0xff;
+    }
+    return picture;
 }
 
 const ScreenRecordingResult* cardResult(const std::optional<ScreenRecordingPreview>& preview) {

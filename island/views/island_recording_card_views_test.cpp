@@ -240,6 +240,8 @@ TEST_F(IslandRecordingCardViewsTest, ThePosterShowsTheServicesPictureAndDragsAnE
     IslandRecordingCardViewModel card(model, &recorder, &settings, actions, false);
     ASSERT_EQ(card.poster().size(), QSize(4, 2));
     EXPECT_EQ(card.poster().pixel(0, 0), qRgb(0, 0, 255));
+    // The grab leaves the unused byte 0; drawn scaled it would read as transparent.
+    EXPECT_EQ(card.poster().constBits()[3], 0xff);
 
     EXPECT_EQ(card.posterOffer(10, 10, false).kind(), IslandDragOfferKind::unavailable)
         << "the file is not there";
