@@ -219,6 +219,17 @@ QtObject {
     readonly property real islandRecordCapsuleMargin: 9
     readonly property real islandRecordCapsuleSpacing: 5
     readonly property real islandRecordTileRadius: 11
+    // The recording card, peek and strip: the running clock (30) and the titles (14) of the card,
+    // the strip's dot (corners of 4.5), the peek's box (corners of 12, a grey of 0.2), the status
+    // badge (corners of 6), the discard capsule (corners of 20) and the clock's symbols 3 apart.
+    readonly property int islandRecordingClockFont: 30
+    readonly property int islandRecordingTitleFont: 14
+    readonly property real islandRecordingDotRadius: 4.5
+    readonly property real islandRecordingPeekRadius: 12
+    readonly property color islandRecordingPeekFill: Qt.rgba(0.2, 0.2, 0.2, 1)
+    readonly property real islandRecordingBadgeRadius: 6
+    readonly property real islandRecordingCapsuleRadius: 20
+    readonly property real islandRecordingTightSpacing: 3
     // The dictation surfaces. The Dictate button: a disc 28 across, its bars (4, 13 high) or dots
     // (4 across), its tick at 12 and its waveform at 13, white at 0.88 when idle. The strip: 10
     // in from each side, 6 between its parts, the leading mark in a frame 28 wide, the right

@@ -105,13 +105,13 @@ IslandRecordingFailureLook islandRecordingFailureLook(const ScreenRecordingFailu
         case Kind::permission:
             look.title = localized("IslandRecordingContent", "Korvane Needs Screen Recording");
             look.message = localized("IslandRecordingContent",
-                                     "Turn on Korvane in System Settings ▸ Privacy & Security ▸ "
-                                     "Screen & System Audio Recording, then try again.");
+                                     "Turn on Korvane in the system settings ▸ Privacy & Security "
+                                     "▸ Screen & System Audio Recording, then try again.");
             break;
         case Kind::microphone:
             look.title = localized("IslandRecordingContent", "Korvane Can't Use the Microphone");
             look.message = localized("IslandRecordingContent",
-                                     "Allow Korvane in System Settings ▸ Privacy & Security ▸ "
+                                     "Allow Korvane in the system settings ▸ Privacy & Security ▸ "
                                      "Microphone, or record without it.");
             break;
         case Kind::failed:
@@ -124,8 +124,8 @@ IslandRecordingFailureLook islandRecordingFailureLook(const ScreenRecordingFailu
                          islandRecordingFolderName(failure.folder);
             look.message = localized(
                 "IslandRecordingContent",
-                "Allow Korvane in System Settings ▸ Privacy & Security ▸ Files & Folders, or pick "
-                "another folder in Settings ▸ Ridud. Nothing was recorded.");
+                "Give your user write access to that folder, or pick another folder in Settings ▸ "
+                "Island. Nothing was recorded.");
             break;
     }
     return look;

@@ -52,18 +52,18 @@ Item {
     Column {
         anchors.fill: parent
         visible: content.card.content === "controls"
-        spacing: 10
+        spacing: Theme.spacingL
 
         Row {
             width: parent.width
             height: Math.max(clock.implicitHeight, side.implicitHeight)
-            spacing: 10
+            spacing: Theme.spacingL
 
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 12
                 height: 12
-                radius: 6
+                radius: Theme.islandRecordingBadgeRadius
                 color: content.tint
                 opacity: content.card.paused ? 1 : 0.95
             }
@@ -73,7 +73,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: content.card.clock
                 textFormat: Text.PlainText
-                font.pixelSize: 30
+                font.pixelSize: Theme.islandRecordingClockFont
                 font.weight: Font.DemiBold
                 color: Theme.islandText
             }
@@ -85,19 +85,19 @@ Item {
                 id: side
 
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 3
+                spacing: Theme.islandRecordingTightSpacing
 
                 Text {
                     anchors.right: parent.right
                     text: content.card.statusWord
                     textFormat: Text.PlainText
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCallout
                     font.weight: Font.DemiBold
                     color: content.tint
                 }
                 Row {
                     anchors.right: parent.right
-                    spacing: 6
+                    spacing: Theme.spacingS
 
                     AudioSymbol {
                         symbol: content.card.microphoneSymbol
@@ -113,7 +113,7 @@ Item {
 
         Row {
             width: parent.width
-            spacing: 6
+            spacing: Theme.spacingS
 
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -127,7 +127,7 @@ Item {
                 width: parent.width - 18
                 text: content.card.caption
                 textFormat: Text.PlainText
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontCallout
                 font.weight: Font.Medium
                 color: Theme.withAlpha(Theme.islandText, 0.6)
                 maximumLineCount: 1
@@ -150,7 +150,7 @@ Item {
             Row {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
+                spacing: Theme.spacingM
 
                 IslandCapsuleButton {
                     visible: !content.confirmingDiscard
@@ -208,7 +208,7 @@ Item {
                     implicitWidth: discardText.implicitWidth + 24
                     implicitHeight: 28
                     radius: height / 2
-                    color: Theme.withAlpha("#ff3b30", 0.85)
+                    color: Theme.withAlpha(Theme.islandRecordingRed, 0.85)
 
                     Text {
                         id: discardText
@@ -216,7 +216,7 @@ Item {
                         anchors.centerIn: parent
                         text: qsTr("Stop and Discard")
                         textFormat: Text.PlainText
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontCallout
                         font.weight: Font.DemiBold
                         color: Theme.islandText
                         maximumLineCount: 1
@@ -230,7 +230,7 @@ Item {
     Row {
         anchors.fill: parent
         visible: content.card.content === "saving"
-        spacing: 10
+        spacing: Theme.spacingL
 
         BusyIndicator {
             anchors.verticalCenter: parent.verticalCenter
@@ -242,7 +242,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Saving the recording…")
             textFormat: Text.PlainText
-            font.pixelSize: 14
+            font.pixelSize: Theme.islandRecordingTitleFont
             font.weight: Font.DemiBold
             color: Theme.islandText
         }
@@ -263,12 +263,12 @@ Item {
     Row {
         anchors.fill: parent
         visible: content.card.content === "failure"
-        spacing: 12
+        spacing: Theme.spacingXl
 
         Rectangle {
             width: 40
             height: 40
-            radius: 20
+            radius: Theme.islandRecordingCapsuleRadius
             color: Theme.withAlpha(Theme.islandText, 0.08)
 
             SymbolIcon {
@@ -283,7 +283,7 @@ Item {
         Column {
             width: parent.width - 40 - parent.spacing
             height: parent.height
-            spacing: 4
+            spacing: Theme.spacingXs
 
             Item {
                 width: parent.width
@@ -296,7 +296,7 @@ Item {
                     anchors.right: failureClose.left
                     text: content.card.failureTitle
                     textFormat: Text.PlainText
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.islandRecordingTitleFont
                     font.weight: Font.DemiBold
                     color: Theme.islandText
                     wrapMode: Text.WordWrap
@@ -305,7 +305,7 @@ Item {
                     id: failureClose
 
                     anchors.right: parent.right
-                    anchors.rightMargin: -4
+                    anchors.rightMargin: -Theme.spacingXs
                     y: -4
                     symbol: "xmark"
                     size: 10
@@ -317,7 +317,7 @@ Item {
                 width: parent.width
                 text: content.card.failureMessage
                 textFormat: Text.PlainText
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontCallout
                 color: Theme.withAlpha(Theme.islandText, 0.55)
                 wrapMode: Text.WordWrap
             }

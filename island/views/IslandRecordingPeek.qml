@@ -47,8 +47,8 @@ Item {
                 y: parent.atBottom ? 6 : parent.height - height - 6
                 width: toastText.implicitWidth + 24
                 height: 24
-                radius: 12
-                color: Qt.rgba(0.2, 0.2, 0.2, 1)
+                radius: Theme.islandRecordingPeekRadius
+                color: Theme.islandRecordingPeekFill
                 border.width: 1
                 border.color: Theme.withAlpha(Theme.islandText, 0.1)
                 visible: opacity > 0
@@ -66,7 +66,7 @@ Item {
                     anchors.centerIn: parent
                     text: parent.parent.card.toast
                     textFormat: Text.PlainText
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCallout
                     font.weight: Font.DemiBold
                     color: Theme.islandText
                 }

@@ -15,7 +15,7 @@ Row {
     required property var card
     property bool gif: false
 
-    spacing: 12
+    spacing: Theme.spacingXl
 
     IslandRecordingPoster {
         width: 188
@@ -30,7 +30,7 @@ Row {
     Column {
         width: Math.max(0, view.width - 188 - view.spacing)
         height: 124
-        spacing: view.gif ? 4 : 0
+        spacing: view.gif ? Theme.spacingXs : 0
 
         Item {
             width: parent.width
@@ -42,7 +42,7 @@ Row {
                 anchors.verticalCenter: parent.verticalCenter
                 text: view.gif ? qsTr("GIF Ready") : view.card.summary
                 textFormat: Text.PlainText
-                font.pixelSize: 14
+                font.pixelSize: Theme.islandRecordingTitleFont
                 font.weight: Font.DemiBold
                 color: Theme.islandText
                 maximumLineCount: 1
@@ -64,7 +64,7 @@ Row {
 
         Row {
             visible: !view.gif
-            spacing: 4
+            spacing: Theme.spacingXs
             width: parent.width
             ToolTip.text: view.card.folderHelp
             ToolTip.visible: folderHover.hovered
@@ -85,7 +85,7 @@ Row {
                 width: parent.width - 20
                 text: view.card.folderName
                 textFormat: Text.PlainText
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontCallout
                 font.weight: Font.Medium
                 color: Theme.withAlpha(Theme.islandText, 0.6)
                 maximumLineCount: 1
@@ -98,7 +98,7 @@ Row {
             width: parent.width
             text: view.card.gifName
             textFormat: Text.PlainText
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontCallout
             font.weight: Font.Medium
             color: Theme.withAlpha(Theme.islandText, 0.6)
             wrapMode: Text.WrapAnywhere
@@ -115,10 +115,10 @@ Row {
         Column {
             id: buttons
 
-            spacing: 8
+            spacing: Theme.spacingM
 
             Row {
-                spacing: 8
+                spacing: Theme.spacingM
 
                 IslandRoundButton {
                     visible: !view.gif
@@ -142,7 +142,7 @@ Row {
             }
             Row {
                 visible: !view.gif
-                spacing: 8
+                spacing: Theme.spacingM
 
                 IslandRoundButton {
                     visible: view.card.offersGif

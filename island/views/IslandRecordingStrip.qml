@@ -42,7 +42,7 @@ Item {
             visible: strip.card.stripSymbol === ""
             width: 9
             height: 9
-            radius: 4.5
+            radius: Theme.islandRecordingDotRadius
             color: Theme.islandRecordingRed
             opacity: strip.card.dotLit ? 1 : 0.35
 
@@ -63,7 +63,7 @@ Item {
         horizontalAlignment: Text.AlignRight
         text: strip.card.stripText
         textFormat: Text.PlainText
-        font.pixelSize: 11
+        font.pixelSize: Theme.fontSubheadline
         font.weight: Font.Bold
         color: strip.tint
         maximumLineCount: 1
