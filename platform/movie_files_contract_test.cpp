@@ -21,6 +21,7 @@ extern "C" {
 #include "platform/linux/movie_writer_ffmpeg.h"
 #include "platform/movie_files.h"
 #include "platform/sim/movie_files_sim.h"
+#include "platform/testing/flat_test_colours.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/temp_folder.h"
 
@@ -37,18 +38,10 @@ struct Run {
     std::uint32_t rgb = 0;
 };
 
-constexpr std::uint32_t kRed = 0xe02020;
-constexpr std::uint32_t kGreen = 0x20c040;
-constexpr std::uint32_t kBlue = 0x2040e0;
-
-// Lossy encoding moves a flat colour a little; distinct test colours stay far apart.
-bool nearColour(std::uint32_t a, std::uint32_t b) {
-    for (int shift : {0, 8, 16})
-        if (std::abs(static_cast<int>((a >> shift) & 0xff) -
-                     static_cast<int>((b >> shift) & 0xff)) > 40)
-            return false;
-    return true;
-}
+using korvane::testing::kFlatBlue;
+using korvane::testing::kFlatGreen;
+using korvane::testing::kFlatRed;
+using korvane::testing::nearFlatColour;
 
 // What a movie shows, as the backend reads it back: its container and video tag ("mp4 avc1",
 // "mov hvc1") and the colours of its frames in playing order, a run of one colour counted once.
@@ -58,7 +51,7 @@ struct Played {
 };
 
 void addColour(std::vector<std::uint32_t>& colours, std::uint32_t rgb) {
-    if (colours.empty() || !nearColour(colours.back(), rgb))
+    if (colours.empty() || !nearFlatColour(colours.back(), rgb))
         colours.push_back(rgb);
 }
 
@@ -211,9 +204,9 @@ TYPED_TEST_SUITE(MovieFilesContractTest, Backends, testing::BackendNames);
 
 TYPED_TEST(MovieFilesContractTest, JoinPlaysTheSegmentsInOrderAndSkipsOneOfNoLength) {
     const std::vector<std::filesystem::path> segments = {
-        this->movie("1.mp4", Codec::h264, 64, 48, {{5, kRed}}),
+        this->movie("1.mp4", Codec::h264, 64, 48, {{5, kFlatRed}}),
         this->movie("2.mp4", Codec::h264, 64, 48, {}),
-        this->movie("3.mp4", Codec::h264, 64, 48, {{3, kGreen}, {5, kBlue}}),
+        this->movie("3.mp4", Codec::h264, 64, 48, {{3, kFlatGreen}, {5, kFlatBlue}}),
     };
     ASSERT_TRUE(this->port().metrics(segments[1]).duration == 0);
     const std::filesystem::path joined = this->at("joined.mp4");
@@ -227,9 +220,9 @@ TYPED_TEST(MovieFilesContractTest, JoinPlaysTheSegmentsInOrderAndSkipsOneOfNoLen
     EXPECT_EQ(metrics.pixelHeight, 48);
     const Played played = this->backend().played(joined);
     ASSERT_EQ(played.colours.size(), 3u);
-    EXPECT_TRUE(nearColour(played.colours[0], kRed)) << std::hex << played.colours[0];
-    EXPECT_TRUE(nearColour(played.colours[1], kGreen)) << std::hex << played.colours[1];
-    EXPECT_TRUE(nearColour(played.colours[2], kBlue)) << std::hex << played.colours[2];
+    EXPECT_TRUE(nearFlatColour(played.colours[0], kFlatRed)) << std::hex << played.colours[0];
+    EXPECT_TRUE(nearFlatColour(played.colours[1], kFlatGreen)) << std::hex << played.colours[1];
+    EXPECT_TRUE(nearFlatColour(played.colours[2], kFlatBlue)) << std::hex << played.colours[2];
     for (const auto& segment : segments)
         EXPECT_TRUE(std::filesystem::exists(segment)) << segment;
 }
@@ -243,8 +236,8 @@ TYPED_TEST(MovieFilesContractTest, JoinWritesTheContainerOfTheCodec) {
         SCOPED_TRACE(c.container);
         const std::string extension = c.codec == Codec::h264 ? ".mp4" : ".mov";
         const std::vector<std::filesystem::path> segments = {
-            this->movie("a" + extension, c.codec, 64, 48, {{4, kRed}}),
-            this->movie("b" + extension, c.codec, 64, 48, {{6, kBlue}}),
+            this->movie("a" + extension, c.codec, 64, 48, {{4, kFlatRed}}),
+            this->movie("b" + extension, c.codec, 64, 48, {{6, kFlatBlue}}),
         };
         const std::filesystem::path joined = this->at("joined" + extension);
 
@@ -259,11 +252,12 @@ TYPED_TEST(MovieFilesContractTest, JoinWritesTheContainerOfTheCodec) {
 }
 
 TYPED_TEST(MovieFilesContractTest, AFailedJoinLeavesNoFileBehind) {
-    const std::filesystem::path good = this->movie("1.mp4", Codec::h264, 64, 48, {{3, kRed}});
+    const std::filesystem::path good = this->movie("1.mp4", Codec::h264, 64, 48, {{3, kFlatRed}});
     const std::filesystem::path empty = this->movie("2.mp4", Codec::h264, 64, 48, {});
     const std::filesystem::path junk = this->junk("3.mp4");
-    const std::filesystem::path hevc = this->movie("4.mov", Codec::hevc, 64, 48, {{3, kBlue}});
-    const std::filesystem::path larger = this->movie("5.mp4", Codec::h264, 96, 64, {{3, kBlue}});
+    const std::filesystem::path hevc = this->movie("4.mov", Codec::hevc, 64, 48, {{3, kFlatBlue}});
+    const std::filesystem::path larger =
+        this->movie("5.mp4", Codec::h264, 96, 64, {{3, kFlatBlue}});
     const struct {
         const char* name;
         std::vector<std::filesystem::path> segments;
@@ -298,8 +292,10 @@ TYPED_TEST(MovieFilesContractTest, MetricsReadTheMovieOrGiveZeros) {
         // A track without samples may or may not state its size.
         bool sized = true;
     } cases[] = {
-        {"a movie", this->movie("a.mp4", Codec::h264, 96, 64, {{5, kGreen}}), {0.5, 96, 64}},
-        {"an HEVC movie", this->movie("b.mov", Codec::hevc, 64, 48, {{7, kRed}}), {0.7, 64, 48}},
+        {"a movie", this->movie("a.mp4", Codec::h264, 96, 64, {{5, kFlatGreen}}), {0.5, 96, 64}},
+        {"an HEVC movie",
+         this->movie("b.mov", Codec::hevc, 64, 48, {{7, kFlatRed}}),
+         {0.7, 64, 48}},
         {"a movie of no frames", this->movie("c.mp4", Codec::h264, 64, 48, {}), {}, false},
         {"a file that is no movie", this->junk("d.mp4"), {}},
         {"a missing file", this->at("missing.mp4"), {}},
@@ -332,7 +328,7 @@ TYPED_TEST(MovieFilesContractTest, PosterShowsATenthOfASecondInFittedToTheLimit)
         // The first frame (0 to 0.1 s) is red; the poster shows the next one.
         const std::filesystem::path movie =
             this->movie(std::to_string(++made) + ".mp4", Codec::h264, c.width, c.height,
-                        {{1, kRed}, {2, kGreen}});
+                        {{1, kFlatRed}, {2, kFlatGreen}});
 
         const std::optional<OpaquePixels> poster = this->port().posterFrame(movie, c.maxSize);
 
@@ -349,12 +345,12 @@ TYPED_TEST(MovieFilesContractTest, PosterShowsATenthOfASecondInFittedToTheLimit)
                 static_cast<unsigned char>(poster->bytes[centre + i]));
         };
         const std::uint32_t rgb = byte(2) << 16 | byte(1) << 8 | byte(0);
-        EXPECT_TRUE(nearColour(rgb, kGreen)) << std::hex << rgb;
+        EXPECT_TRUE(nearFlatColour(rgb, kFlatGreen)) << std::hex << rgb;
     }
 }
 
 TYPED_TEST(MovieFilesContractTest, NoPosterOfWhatShowsNoPicture) {
-    const std::filesystem::path good = this->movie("a.mp4", Codec::h264, 64, 48, {{3, kRed}});
+    const std::filesystem::path good = this->movie("a.mp4", Codec::h264, 64, 48, {{3, kFlatRed}});
     const struct {
         const char* name;
         std::filesystem::path movie;

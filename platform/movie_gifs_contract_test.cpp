@@ -25,6 +25,7 @@ extern "C" {
 #include "platform/picture_codec.h"
 #include "platform/sim/movie_files_sim.h"
 #include "platform/sim/movie_gifs_sim.h"
+#include "platform/testing/flat_test_colours.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/temp_folder.h"
 
@@ -42,18 +43,10 @@ struct Run {
     bool still = false;
 };
 
-constexpr std::uint32_t kRed = 0xe02020;
-constexpr std::uint32_t kGreen = 0x20c040;
-constexpr std::uint32_t kBlue = 0x2040e0;
-
-// Lossy encoding and the GIF's palette move a flat colour a little; test colours stay far apart.
-bool nearColour(std::uint32_t a, std::uint32_t b) {
-    for (int shift : {0, 8, 16})
-        if (std::abs(static_cast<int>((a >> shift) & 0xff) -
-                     static_cast<int>((b >> shift) & 0xff)) > 40)
-            return false;
-    return true;
-}
+using korvane::testing::kFlatBlue;
+using korvane::testing::kFlatGreen;
+using korvane::testing::kFlatRed;
+using korvane::testing::nearFlatColour;
 
 // What a GIF shows, as the backend reads it back: its size and each frame's colour.
 struct Shown {
@@ -218,7 +211,7 @@ protected:
                        const std::vector<std::uint32_t>& expected) {
         ASSERT_EQ(shown.size(), expected.size());
         for (std::size_t i = 0; i < shown.size(); ++i)
-            EXPECT_TRUE(nearColour(shown[i], expected[i]))
+            EXPECT_TRUE(nearFlatColour(shown[i], expected[i]))
                 << "frame " << i << ": " << std::hex << shown[i] << " for " << expected[i];
     }
 
@@ -235,17 +228,17 @@ TYPED_TEST(MovieGifsContractTest, FramesShowTheMovieTenTimesASecond) {
         std::vector<Run> runs;
         std::vector<std::uint32_t> expected;
     } cases[] = {
-        {"changing colours", {{3, kRed}, {2, kGreen}, {5, kBlue}}, {}},
-        {"a tenth of a second", {{1, kGreen}}, {}},
+        {"changing colours", {{3, kFlatRed}, {2, kFlatGreen}, {5, kFlatBlue}}, {}},
+        {"a tenth of a second", {{1, kFlatGreen}}, {}},
         {"a still stretch of 5 s repeats its frame",
-         {{1, kRed}, {50, kGreen, true}, {1, kBlue}},
+         {{1, kFlatRed}, {50, kFlatGreen, true}, {1, kFlatBlue}},
          {}},
         {"a 3-minute movie gives its first minute",
          // The movie lasts to the end of its last encoded frame.
-         {{1, kBlue}, {1798, kRed, true}, {1, kRed}},
+         {{1, kFlatBlue}, {1798, kFlatRed, true}, {1, kFlatRed}},
          [] {
-             std::vector<std::uint32_t> first(600, kRed);
-             first[0] = kBlue;
+             std::vector<std::uint32_t> first(600, kFlatRed);
+             first[0] = kFlatBlue;
              return first;
          }()},
     };
@@ -278,7 +271,7 @@ TYPED_TEST(MovieGifsContractTest, FramesAreScaledDownToFit800By800NeverUp) {
     for (const auto& c : cases) {
         const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height);
         SCOPED_TRACE(name);
-        const std::vector<Run> runs = {{1, kGreen}, {1, kBlue}};
+        const std::vector<Run> runs = {{1, kFlatGreen}, {1, kFlatBlue}};
         const std::filesystem::path movie = this->movie(name + ".mp4", c.width, c.height, runs);
         const std::filesystem::path gif = this->at(name + ".gif");
 
@@ -293,7 +286,7 @@ TYPED_TEST(MovieGifsContractTest, FramesAreScaledDownToFit800By800NeverUp) {
 }
 
 TYPED_TEST(MovieGifsContractTest, AnExistingGifIsReplaced) {
-    const std::filesystem::path movie = this->movie("a.mp4", 64, 48, {{2, kBlue}});
+    const std::filesystem::path movie = this->movie("a.mp4", 64, 48, {{2, kFlatBlue}});
     const std::filesystem::path gif = this->at("a.gif");
     std::ofstream(gif) << "an older picture";
 
@@ -302,12 +295,12 @@ TYPED_TEST(MovieGifsContractTest, AnExistingGifIsReplaced) {
     ASSERT_TRUE(result) << result.error().message;
     const std::optional<Shown> shown = this->backend().shown(gif);
     ASSERT_TRUE(shown);
-    this->expectColours(shown->colours, {kBlue, kBlue});
+    this->expectColours(shown->colours, {kFlatBlue, kFlatBlue});
     EXPECT_EQ(this->names(), (std::set<std::string>{"a.mp4", "a.gif"}));
 }
 
 TYPED_TEST(MovieGifsContractTest, ExportsToOneGifAtOnceEachWriteAWholeGif) {
-    const std::vector<Run> runs = {{4, kRed}, {4, kBlue}};
+    const std::vector<Run> runs = {{4, kFlatRed}, {4, kFlatBlue}};
     const std::filesystem::path movie = this->movie("a.mp4", 64, 48, runs);
     const std::filesystem::path gif = this->at("a.gif");
     std::vector<Result<void>> results(4);
@@ -326,7 +319,7 @@ TYPED_TEST(MovieGifsContractTest, ExportsToOneGifAtOnceEachWriteAWholeGif) {
 }
 
 TYPED_TEST(MovieGifsContractTest, AFailedExportLeavesNoGifBehind) {
-    const std::filesystem::path good = this->movie("good.mp4", 64, 48, {{3, kRed}});
+    const std::filesystem::path good = this->movie("good.mp4", 64, 48, {{3, kFlatRed}});
     const std::filesystem::path empty = this->movie("empty.mp4", 64, 48, {});
     const std::filesystem::path junk = this->junk("junk.mp4");
     const std::filesystem::path older = this->at("older.gif");
