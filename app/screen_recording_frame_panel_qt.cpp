@@ -1,5 +1,6 @@
 #include "app/screen_recording_frame_panel_qt.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QPainter>
@@ -35,7 +36,8 @@ QRectF frameQRect(const Rect& rect) {
 QPainterPath borderLine(const Rect& area) {
     const double half = kScreenRecordingFrameBorderWidth / 2;
     QPainterPath path;
-    path.addRect(frameQRect(screenRecordingFrameBorderBox(area)).adjusted(half, half, -half, -half));
+    path.addRect(
+        frameQRect(screenRecordingFrameBorderBox(area)).adjusted(half, half, -half, -half));
     return path;
 }
 
@@ -171,9 +173,21 @@ private:
 };
 
 ScreenRecordingFramePanelQt::ScreenRecordingFramePanelQt(platform::Screens& screens)
-    : screens_(screens) {}
+    : screens_(screens) {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        quitting_ =
+            QObject::connect(application, &QCoreApplication::aboutToQuit, [this] { dropWindow(); });
+}
 
-ScreenRecordingFramePanelQt::~ScreenRecordingFramePanelQt() = default;
+ScreenRecordingFramePanelQt::~ScreenRecordingFramePanelQt() {
+    QObject::disconnect(quitting_);
+}
+
+void ScreenRecordingFramePanelQt::dropWindow() {
+    item_ = nullptr;
+    quickWindow_ = nullptr;
+    window_.reset();
+}
 
 std::vector<Rect> ScreenRecordingFramePanelQt::displays() {
     std::vector<Rect> list;

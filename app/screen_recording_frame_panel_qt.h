@@ -9,9 +9,11 @@
 // is clipped to the border's dashes and the circle (X Shape, set as each drawing is given, before
 // the window repaints); with nothing to draw it shows nothing. X11 cannot keep it out of other
 // programs' screen captures. Displays are numbered by their place in the desktop's list, as
-// recording targets are. Main thread.
+// recording targets are. The window goes when the application's event loop ends, since the panel
+// may outlive the application (the program keeps it until exit). Main thread.
 
 #include <QImage>
+#include <QMetaObject>
 #include <memory>
 
 #include "capture/recording/screen_recording_frame_panel.h"
@@ -49,7 +51,11 @@ public:
 private:
     class FrameItem;
 
+    // Destroys the window while the application is still there.
+    void dropWindow();
+
     platform::Screens& screens_;
+    QMetaObject::Connection quitting_;
     std::unique_ptr<platform::IslandPanelWindowQt> window_;
     QQuickWindow* quickWindow_ = nullptr;  // the window's, once made
     FrameItem* item_ = nullptr;            // owned by the window's content item
