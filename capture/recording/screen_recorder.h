@@ -9,7 +9,12 @@
 //
 // The pointer is always drawn; clicks as rings when the options ask. Sound is not recorded
 // yet: the microphone and system-audio options change nothing. X11 cannot leave windows out
-// of a continuous grab, so the windows named to be left out show as they are.
+// of a continuous grab, so the windows named to be left out show as they are where they lie
+// over what is grabbed; a window recording reads that window alone. The recording frame never
+// shows: its border lies outside a recorded area (the grab is cropped to the area), it draws
+// nothing for a window or a screen once the countdown is cleared, and the countdown is cleared
+// as the recording begins, on the main thread, before start() is called, while grabbing starts
+// only after the first segment has opened.
 //
 // Main thread: members and answers; a recorder is used for one recording only. The threads
 // hold the queue and the answer gate between them (Shared), not the recorder: an answer posted

@@ -138,6 +138,10 @@ public:
     // link and options, and closes the menu with a click beside it; true when the menu showed
     // and closed again.
     bool openAndCloseTheIslandRecordMenu();
+    // Holds the island's Screen Recording tool and picks "Record the whole screen" in its menu;
+    // waits for the recording frame's countdown in the middle of the screen and for it to go,
+    // lets the recording run, stops it from the island and waits for the movie file.
+    bool recordTheScreenFromTheIslandMenu();
 
     // Clicks the program's object named exactly `name` (as a screen reader reads it) once it
     // shows, with `held` keys down during the click ("Control_L"); false when it never showed.
