@@ -47,7 +47,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override {
-        if (letGo || !hooks.shouldClose || hooks.shouldClose())
+        // Copied: the controller may let the window go, and clear its hooks, while it answers.
+        const std::function<bool()> shouldClose = hooks.shouldClose;
+        if (letGo || !shouldClose || shouldClose() || letGo)
             return event->accept();
         event->ignore();
     }

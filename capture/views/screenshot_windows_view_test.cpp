@@ -158,6 +158,18 @@ TEST_F(ScreenshotWindowsViewTest, TheEditorWindowAsksBeforeDroppingChangesAndKee
     EXPECT_EQ(controller.openEditors(), 0u);
     EXPECT_FALSE(window->isVisible());
     QCoreApplication::processEvents();
+
+    // Unchanged, the close button closes the window at once without asking.
+    controller.open(shot(400, 300), pngPicture(400, 300),
+                    [&](std::string png) { kept.push_back(png); });
+    ASSERT_EQ(controller.openEditors(), 1u);
+    QQuickWindow* unchanged = made->window();
+    ASSERT_TRUE(waitForWindows([&] { return unchanged->isExposed(); }));
+    unchanged->close();
+    EXPECT_EQ(controller.openEditors(), 0u);
+    EXPECT_FALSE(unchanged->isVisible());
+    EXPECT_EQ(kept.size(), 1u);
+    QCoreApplication::processEvents();
 }
 
 TEST_F(ScreenshotWindowsViewTest, APinFloatsZoomsCopiesFadesAndCloses) {
