@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlEngine>
@@ -172,6 +173,17 @@ protected:
     void closeEvent(QCloseEvent* event) override {
         QQuickWindow::closeEvent(event);
         tellClosed();
+    }
+    bool event(QEvent* event) override {
+        // A pinch on a touchpad zooms by one and its magnification.
+        if (event->type() == QEvent::NativeGesture) {
+            const auto* gesture = static_cast<QNativeGestureEvent*>(event);
+            if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+                zoom(1 + gesture->value());
+                return true;
+            }
+        }
+        return QQuickWindow::event(event);
     }
 };
 

@@ -3,10 +3,10 @@
 // ScreenshotPinWindowQt: a pinned screenshot's panel on the desktop: a frameless, see-through
 // tool window above the ordinary ones (Qt::Tool | Qt::FramelessWindowHint |
 // Qt::WindowStaysOnTopHint), kept to the picture's proportions, showing ScreenshotPin.qml. It is
-// moved by dragging, zoomed by the wheel about its centre (ScreenshotPinController::zoomed, up to
-// the visible width of its screen), closed by Escape and Ctrl+W, and copies on Ctrl+C. When it
-// closes it runs its `closed` action once; deleting it hides it at once and deletes it after the
-// event being handled. Main thread.
+// moved by dragging, zoomed by the wheel or a pinch about its centre
+// (ScreenshotPinController::zoomed, up to the visible width of its screen), closed by Escape and
+// Ctrl+W, and copies on Ctrl+C. When it closes it runs its `closed` action once; deleting it hides
+// it at once and deletes it after the event being handled. Main thread.
 //
 // ScreenshotPinModel is the view model of ScreenshotPin.qml: the picture, the hover, copied and
 // see-through states with the texts and symbols of the toolbar that follow them, and the pin's

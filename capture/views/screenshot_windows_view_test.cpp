@@ -1,7 +1,8 @@
 // The markup editor window and the pinned screenshot on the offscreen platform: the editor opens
 // titled and sized as the controller says, its close asks before dropping changes and Keep
 // Changes hands the picture over; a pin opens frameless above the others, zooms with the wheel
-// within its limits, copies on Ctrl+C, closes on Escape and fades through its toolbar.
+// within its limits, copies on Ctrl+C, fades through its toolbar, moves by dragging and closes on
+// Escape.
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,15 @@ TEST_F(ScreenshotWindowsViewTest, APinFloatsZoomsCopiesFadesAndCloses) {
     model->toggleFaded();
     EXPECT_DOUBLE_EQ(model->pictureOpacity(), 0.45);
     EXPECT_EQ(model->fadeTitle(), QStringLiteral("Make Opaque"));
+
+    // A drag moves the panel by the pointer's way from where the drag began.
+    const QPoint before = window->position();
+    model->dragTo(QPointF(500, 500));
+    model->dragTo(QPointF(530, 480));
+    EXPECT_EQ(window->position(), before + QPoint(30, -20));
+    model->endDrag();
+    model->dragTo(QPointF(10, 10));
+    EXPECT_EQ(window->position(), before + QPoint(30, -20)) << "a new drag starts where it is";
 
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &escape);
