@@ -39,6 +39,12 @@ Item {
         }
     }
 
+    // The pointer over the pin, its toolbar included.
+    HoverHandler {
+        objectName: "hover"
+        onHoveredChanged: root.viewModel.hovered = hovered
+    }
+
     MouseArea {
         id: pointer
 
@@ -46,10 +52,8 @@ Item {
 
         objectName: "pointer"
         anchors.fill: parent
-        hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         Accessible.ignored: true
-        onContainsMouseChanged: root.viewModel.hovered = containsMouse
         onPressed: mouse => {
             pressedAt = Qt.point(mouse.x, mouse.y)
             if (mouse.button === Qt.RightButton)

@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QWheelEvent>
 
 #include "capture/markup/markup_export.h"
@@ -221,6 +222,25 @@ TEST_F(ScreenshotWindowsViewTest, APinFloatsZoomsCopiesFadesAndCloses) {
     model->toggleFaded();
     EXPECT_DOUBLE_EQ(model->pictureOpacity(), 0.45);
     EXPECT_EQ(model->fadeTitle(), QStringLiteral("Make Opaque"));
+
+    // The pointer over the pin shows its toolbar, also while it is over a toolbar button.
+    const auto moveTo = [&](QPointF at) {
+        QTest::mouseMove(window, at.toPoint());
+        QCoreApplication::processEvents();
+    };
+    model->toggleFaded();
+    moveTo(QPointF(-50, -50));
+    EXPECT_FALSE(model->hovered());
+    moveTo(QPointF(200, 150));
+    EXPECT_TRUE(model->hovered());
+    auto* toolbar = window->findChild<QQuickItem*>(QStringLiteral("toolbar"));
+    ASSERT_TRUE(toolbar && !toolbar->childItems().empty());
+    QQuickItem* close = toolbar->childItems().front();
+    EXPECT_EQ(close->objectName(), QStringLiteral("close"));
+    moveTo(close->mapToScene(QPointF(close->width() / 2, close->height() / 2)));
+    EXPECT_TRUE(model->hovered());
+    moveTo(QPointF(-50, -50));
+    EXPECT_FALSE(model->hovered());
 
     // A drag moves the panel by the pointer's way from where the drag began.
     const QPoint before = window->position();
