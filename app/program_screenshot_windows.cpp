@@ -15,21 +15,7 @@
 #include "settings/app_settings.h"
 
 namespace korvane::app {
-namespace {
-
-// The focus goes back to the application that was in front through the desktop's window
-// activation, which the platform layer does not offer yet: until it does, this seam leaves the
-// focus where the desktop puts it.
-void activateApplicationSeam(int /*processId*/) {}
-
-std::optional<int> frontmostApplication(platform::DesktopWindows& windows) {
-    const std::optional<platform::FocusedWindow> focused = windows.focusedWindow();
-    if (!focused || focused->processId == 0)
-        return std::nullopt;
-    return focused->processId;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool programShowsOrdinaryWindow() {
     for (const QWindow* window : QGuiApplication::topLevelWindows()) {
@@ -59,11 +45,20 @@ ProgramScreenshotWindows::ProgramScreenshotWindows(const platform::PlatformPorts
               return std::make_unique<MarkupEditorWindowQt>(engine, exporter, std::move(session),
                                                             placement, std::move(hooks));
           },
-          .frontmostApplication =
-              [&windows = ports.desktopWindows] { return frontmostApplication(windows); },
+          .frontmostApplication = [&windows = ports.desktopWindows, this]() -> std::optional<int> {
+              const std::optional<platform::FocusedWindow> focused = windows.focusedWindow();
+              if (!focused || focused->processId == 0)
+                  return std::nullopt;
+              frontWindow_ = {focused->processId, focused->id};
+              return focused->processId;
+          },
           .ownProcessId = static_cast<int>(::getpid()),
           .programShowsOrdinaryWindow = programShowsOrdinaryWindow,
-          .activateApplication = activateApplicationSeam,
+          .activateApplication =
+              [&windows = ports.desktopWindows, this](int processId) {
+                  if (frontWindow_.processId == processId && frontWindow_.window != 0)
+                      (void)windows.activate(frontWindow_.window);
+              },
       }),
       pins({ports.screens, ports.pasteboard, ports.pictureCodec,
             [&engine](const std::string& picture, Size points,

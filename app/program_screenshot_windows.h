@@ -7,6 +7,7 @@
 // copy and save through the clipboard and the save chooser in the screenshot settings' format.
 // Main thread.
 
+#include <cstdint>
 #include <memory>
 
 #include "capture/markup/markup_export.h"
@@ -47,6 +48,13 @@ public:
 
 private:
     ScreenshotShelfService& shelf_;
+    // An application is brought back to the front through the window of it that had the focus
+    // when the first editor opened.
+    struct FrontWindow {
+        int processId = 0;
+        std::uint32_t window = 0;
+    };
+    FrontWindow frontWindow_;
 };
 
 // Whether one of the program's ordinary windows (a titled window or dialog, not the island, a
