@@ -181,6 +181,10 @@ private:
             ++owner_.frames_;
             return written;
         }
+        Result<void> writeSound(std::span<const float> samples,
+                                std::int64_t firstSample) override {
+            return file_->writeSound(samples, firstSample);
+        }
         Result<void> finish() override { return file_->finish(); }
 
     private:
