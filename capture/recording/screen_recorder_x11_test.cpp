@@ -17,6 +17,7 @@ extern "C" {
 #include "capture/recording/screen_recorder.h"
 #include "core/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
+#include "platform/linux/audio_system_pulse.h"
 #include "platform/linux/movie_writer_ffmpeg.h"
 #include "platform/linux/screen_frames_x11.h"
 #include "platform/sim/screens_sim.h"
@@ -136,8 +137,9 @@ struct ScreenRecorderX11Rig {
     platform::ScreensSim screens;
     platform::ScreenFramesX11 frames{desktop.server.name()};
     platform::MovieWriterFfmpeg movies;
+    platform::AudioSystemPulse audio;
     platform::testing::TempFolder folder;
-    ScreenRecorder recorder{{main, screens, frames, movies}};
+    ScreenRecorder recorder{{main, screens, frames, movies, audio}};
 
     explicit ScreenRecorderX11Rig(RecorderDesktop& d) : desktop(d) {
         screens.setScreens({{{0, 0, 640, 480}, {0, 0, 640, 480}}});
