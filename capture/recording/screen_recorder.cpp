@@ -1,9 +1,11 @@
 #include "capture/recording/screen_recorder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <span>
 #include <utility>
 
 #include "capture/recording/screen_recording_capture_plan.h"
@@ -52,6 +54,17 @@ struct ScreenRecorder::Shared {
 
     static constexpr std::size_t kHeldSound = 10 * kScreenRecordingSoundRate;
 
+    // Where the sound of the segment being opened may begin (a resume's moment): set on the main
+    // thread before its step is queued, read by the encoding thread when it takes that step.
+    void setSoundFrom(std::int64_t sample) {
+        const std::lock_guard lock(soundMutex);
+        soundFrom = sample;
+    }
+    std::int64_t takeSoundFrom() {
+        const std::lock_guard lock(soundMutex);
+        return soundFrom;
+    }
+
     Scheduler& main;
     ScreenRecordingFrameQueue queue;
     std::mutex mutex;
@@ -63,6 +76,7 @@ struct ScreenRecorder::Shared {
     std::mutex soundMutex;
     std::deque<ScreenRecordingSoundPiece> sound;
     std::size_t soundFrames = 0;
+    std::int64_t soundFrom = 0;
 };
 
 ScreenRecorder::ScreenRecorder(Ports ports)
@@ -178,6 +192,11 @@ void ScreenRecorder::start(const ScreenRecordingTarget& target,
 void ScreenRecorder::beginSegment(std::filesystem::path segment, Done done) {
     if (!capturing_ || stopping_ || hasSegment_)
         return done({});
+    // The frame grabbed just before the resume may open the segment; the sound made before it
+    // still belongs to the pause.
+    const auto resumedAt = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - begin_);
+    shared_->setSoundFrom(resumedAt.count() * kScreenRecordingSoundRate / 1'000'000);
     queueStep(ScreenRecordingQueueItem::Kind::beginSegment, std::move(segment), false,
               [this, done = std::move(done)](Result<void> opened) {
                   if (!opened)
@@ -290,9 +309,18 @@ void ScreenRecorder::encodeLoop(const std::shared_ptr<Shared>& shared,
     // 2 seconds of it are kept.
     std::deque<ScreenRecordingSoundPiece> early;
     bool soundFailed = false;
+    std::int64_t soundFrom = 0;  // sound before this sample is not the segment's
     const auto writeSound = [&](const ScreenRecordingSoundPiece& piece) {
         const std::int64_t origin = firstTick * kScreenRecordingSoundRate / format.framesPerSecond;
-        Result<void> written = movie->writeSound(piece.samples, piece.start - origin);
+        const std::int64_t frames =
+            static_cast<std::int64_t>(piece.samples.size() / kScreenRecordingSoundChannels);
+        const std::int64_t skip = std::clamp<std::int64_t>(soundFrom - piece.start, 0, frames);
+        if (skip == frames)
+            return;
+        const std::span<const float> kept(
+            piece.samples.data() + skip * kScreenRecordingSoundChannels,
+            piece.samples.size() - static_cast<std::size_t>(skip) * kScreenRecordingSoundChannels);
+        Result<void> written = movie->writeSound(kept, piece.start + skip - origin);
         if (!written && !soundFailed) {
             soundFailed = true;
             onMain(shared, [reason = written.error().message] {
@@ -370,6 +398,7 @@ void ScreenRecorder::encodeLoop(const std::shared_ptr<Shared>& shared,
                 Result<void> closed = close();
                 auto opened = movies.open(item.segment, format);
                 firstTick = -1;
+                soundFrom = shared->takeSoundFrom();
                 if (opened)
                     movie = std::move(*opened);
                 answer(item.step, opened ? std::move(closed) : fail(opened.error()));
