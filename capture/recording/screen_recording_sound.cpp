@@ -2,7 +2,6 @@
 
 extern "C" {
 #include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
 
@@ -54,8 +53,10 @@ ScreenRecordingSoundConverter::ScreenRecordingSoundConverter(
         swr_alloc_set_opts2(&swr, &outputLayout, AV_SAMPLE_FMT_FLT, kScreenRecordingSoundRate,
                             &inputLayout, input, static_cast<int>(from.sampleRate), 0, nullptr);
     // A mono microphone is heard at its own level on both sides, not 3 dB down.
-    if (code >= 0)
-        av_opt_set_double(swr, "center_mix_level", 1.0, 0);
+    if (code >= 0 && from.channelCount == 1) {
+        const double bothSides[] = {1.0, 1.0};
+        code = swr_set_matrix(swr, bothSides, 1);
+    }
     if (code >= 0)
         code = swr_init(swr);
     av_channel_layout_uninit(&inputLayout);
@@ -130,6 +131,10 @@ std::optional<ScreenRecordingSoundPiece> ScreenRecordingSoundMix::add(
     from.next = start + frames;
     if (!emitted_)
         emitted_ = start;
+    // After a silence of every source, the mix goes on where the sound does: the writer fills
+    // the gap, and no silence is held here. A second source may still be within kLag.
+    if (pending_.empty() && start > *emitted_)
+        emitted_ = sources_.size() == 1 ? start : std::max(*emitted_, std::min(start, now - kLag));
 
     const std::int64_t first = std::max(start, *emitted_);
     const std::int64_t end = start + frames;

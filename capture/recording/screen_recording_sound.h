@@ -81,7 +81,8 @@ public:
     // Adds source `source`'s `samples` (interleaved stereo), which ended at sample `now` of the
     // clock. A source's buffers follow each other without gaps unless they drift more than
     // kDrift from the clock. Returns the mixed sound that became settled, if any; samples
-    // placed before sound already handed on are dropped. The mix is clipped to full scale.
+    // placed before sound already handed on are dropped, and a silence of every source is left
+    // out (the next piece starts later). The mix is clipped to full scale.
     std::optional<ScreenRecordingSoundPiece> add(int source, std::span<const float> samples,
                                                  std::int64_t now);
     // Hands on all the sound added and not yet handed on (the sources have stopped).
