@@ -177,8 +177,12 @@ void ScreenRecorder::start(const ScreenRecordingTarget& target,
     // The first movie opens on the encoding thread: an encoder takes a while to set up.
     queueStep(ScreenRecordingQueueItem::Kind::beginSegment, std::move(segment), false,
               [this, done = std::move(done)](Result<void> opened) {
-                  if (!opened)
+                  if (!opened) {
+                      // A start that fails leaves nothing running.
+                      if (sound_)
+                          sound_->stop();
                       return done(screenRecorderFailure(opened.error()));
+                  }
                   hasSegment_ = true;
                   if (stopping_)
                       return done({});

@@ -445,6 +445,14 @@ TEST(ScreenRecorderSoundTest, ASourceThatCannotStartFailsTheStartWithNothingLeft
     EXPECT_FALSE(noMicrophone.audio.inputEngine()->isRunning());
     // The engine is discarded after a failed start; stopping it answers at once.
     EXPECT_TRUE(noMicrophone.stop());
+
+    // The sound starts first; a first segment that cannot be opened stops it again.
+    ScreenRecorderSimRig noMovie;
+    noMovie.movies.failOpen = true;
+    const auto unopened = noMovie.start(Target{Target::Screen{0}}, options);
+    ASSERT_TRUE(unopened && !*unopened);
+    EXPECT_FALSE(noMovie.audio.systemAudioTap()->ioRunning());
+    EXPECT_FALSE(noMovie.audio.inputEngine()->isRunning());
 }
 
 }  // namespace
