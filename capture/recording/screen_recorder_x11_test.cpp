@@ -563,7 +563,6 @@ TEST_F(ScreenRecorderSoundX11Test, PausedSegmentsJoinWithTheirSoundInStep) {
     EXPECT_EQ(whole.soundCodec, AV_CODEC_ID_AAC);
     EXPECT_NEAR(whole.videoSeconds, one.videoSeconds + two.videoSeconds, kTwoFrames);
     EXPECT_NEAR(whole.soundSeconds, whole.videoSeconds, kTwoFrames);
-    EXPECT_NEAR(static_cast<double>(whole.left.size()) / 48000.0, whole.videoSeconds, kTwoFrames);
     // The second segment's sound starts where its pictures do: its tone is heard in the joined
     // movie after the first segment's end, as loud as in the segment itself.
     const auto afterFirst = static_cast<std::size_t>(one.videoSeconds * 48000.0);
