@@ -374,6 +374,7 @@ QtObject {
     readonly property color viewerBarFillDark: Qt.rgba(0.17, 0.17, 0.19, 0.94)
     readonly property color viewerBarShadow: Qt.rgba(0, 0, 0, 0.25)
     readonly property real viewerBarInset: 6
+    readonly property real viewerBarSideInset: 10
     readonly property real viewerBarSpacing: 4
     readonly property real viewerBarBottom: 16
     readonly property real viewerButtonSize: 26

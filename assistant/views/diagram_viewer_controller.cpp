@@ -15,6 +15,7 @@
 #include "assistant/views/diagram_viewer_model.h"
 #include "assistant/views/diagram_viewer_view_model.h"
 #include "assistant/views/image_zoom_model.h"
+#include "assistant/views/image_zoom_shortcuts.h"
 #include "core/localized.h"
 #include "platform/desktop_windows.h"
 #include "platform/screens.h"
@@ -31,25 +32,22 @@ QColor background(MermaidAppearance appearance) {
 // The PDF is copied at three pixels a point, sharp when pasted into a document.
 constexpr double kCopiedPdfScale = 3;
 
-// The viewer's keys, watched on its window: the zoom keys, and Ctrl+C and Ctrl+O, which copy and
-// open the diagram as the toolbar's buttons do.
+// The viewer's own keys, watched on its window: Ctrl+C and Ctrl+O copy and open the diagram as the
+// toolbar's buttons do.
 class DiagramViewerKeys final : public QObject {
 public:
-    DiagramViewerKeys(std::shared_ptr<ImageZoomController> zoom, DiagramViewerViewModel* view,
-                      QObject* parent)
-        : QObject(parent), zoom_(std::move(zoom)), view_(view) {}
+    DiagramViewerKeys(DiagramViewerViewModel* view, QObject* parent)
+        : QObject(parent), view_(view) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (zoomed(*key))
-            return true;
         if (view_ && view_->hasActions() && key->matches(QKeySequence::Copy)) {
             view_->copy();
             return true;
         }
-        if (view_ && view_->hasActions() && ctrl(*key, Qt::Key_O)) {
+        if (view_ && view_->hasActions() && ImageZoomShortcuts::isCtrl(*key, Qt::Key_O)) {
             view_->open();
             return true;
         }
@@ -57,27 +55,6 @@ public:
     }
 
 private:
-    static bool ctrl(const QKeyEvent& key, int code) {
-        return key.key() == code && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
-    }
-
-    bool zoomed(const QKeyEvent& key) {
-        // Plus is Shift+= on most layouts, so Ctrl+= zooms in too.
-        if (key.matches(QKeySequence::ZoomIn) || ctrl(key, Qt::Key_Equal)) {
-            zoom_->zoomIn();
-        } else if (key.matches(QKeySequence::ZoomOut)) {
-            zoom_->zoomOut();
-        } else if (ctrl(key, Qt::Key_0)) {
-            zoom_->actualSize();
-        } else if (ctrl(key, Qt::Key_9)) {
-            zoom_->fit();
-        } else {
-            return false;
-        }
-        return true;
-    }
-
-    std::shared_ptr<ImageZoomController> zoom_;
     QPointer<DiagramViewerViewModel> view_;
 };
 
@@ -181,7 +158,8 @@ void DiagramViewerController::openWindow(QSize content, std::optional<QRect> are
     QQuickWindow* const shown = window_.window();
     if (!shown)
         return;
-    shown->installEventFilter(new DiagramViewerKeys(zoom_, viewModel_, shown));
+    shown->installEventFilter(new ImageZoomShortcuts(zoom_, shown));
+    shown->installEventFilter(new DiagramViewerKeys(viewModel_, shown));
     if (desktop_.windows)
         desktop_.windows->keepOnEveryDesktop(*shown);
     sharing_ = sharingHidden_.value_or(false) ? platform::WindowSharingType::none

@@ -8,7 +8,8 @@
 // most twice, at least 480 x 320), centred on it, over the card's fill of the diagram's
 // appearance, as a utility window kept above the others on every desktop. A floating toolbar
 // holds the zoom controls, Copy Image and Open; Ctrl++ (or Ctrl+=) and Ctrl+- zoom in and out,
-// Ctrl+0 shows actual size and Ctrl+9 fits the window again, Ctrl+C copies and Ctrl+O opens.
+// Ctrl+0 shows actual size and Ctrl+9 fits the window again, Ctrl+C copies, Ctrl+O opens, and
+// Escape and Ctrl+W close it.
 // Once shown, the diagram's PDF is asked for; when it makes an image it replaces the PNG and is
 // redrawn at every size, and copy and open use it. Open uses the desktop's default application
 // and closes the viewer (DiagramViewerActions); a controller made without the platform's ports

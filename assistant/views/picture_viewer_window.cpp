@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPointF>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -18,7 +19,34 @@ namespace {
 
 constexpr QSize kNoScreen{1280, 800};
 
+// The keys a viewer's window closes by, as its close button does: Escape, and Ctrl+W with or
+// without Shift.
+class PictureViewerCloseKeys final : public QObject {
+public:
+    explicit PictureViewerCloseKeys(QWindow* window) : QObject(window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            PictureViewerWindow::closesViewer(*static_cast<QKeyEvent*>(event))) {
+            window_->close();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWindow* window_;
+};
+
 }  // namespace
+
+bool PictureViewerWindow::closesViewer(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_Escape)
+        return modifiers == Qt::NoModifier;
+    return key.key() == Qt::Key_W && (modifiers == Qt::ControlModifier ||
+                                      modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
+}
 
 PictureViewerWindow::PictureViewerWindow() = default;
 
@@ -72,6 +100,7 @@ void PictureViewerWindow::openPlaced(
     shown->setColor(background);
     if (utility)
         shown->setFlags(shown->flags() | Qt::Tool | Qt::WindowStaysOnTopHint);
+    shown->installEventFilter(new PictureViewerCloseKeys(shown));
     QQuickItem* const item = makePicture(shown->contentItem());
     const auto follow = [item, shown, place = std::move(place)] {
         const QRectF frame = place(QSizeF(shown->size()));

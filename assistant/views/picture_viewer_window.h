@@ -4,7 +4,8 @@
 // conversation pictures and of diagrams. It opens one window at a time showing a picture that
 // fills it, sized to the picture's size in points, scaled down keeping its proportions to fit the
 // primary screen's free area (1280 by 800 without a screen), centred on that area, in front and
-// active. Opening another picture replaces the window. When the user closes the window it is
+// active. Opening another picture replaces the window. Escape and Ctrl+W (also with Shift) close
+// the window as its close button does. When the user closes the window it is
 // forgotten as close() forgets it, so the next picture opens a new one. Main thread; the window
 // is owned here.
 
@@ -17,6 +18,7 @@
 
 class QColor;
 class QImage;
+class QKeyEvent;
 class QQuickItem;
 class QQuickWindow;
 class QSizeF;
@@ -62,6 +64,8 @@ public:
     // down, never up, to fit; the whole area when the picture has no size, 1280 by 800 when there
     // is no area.
     static QSize sizeFor(QSizeF points, QSize available);
+    // Whether `key` closes a viewer's window.
+    static bool closesViewer(const QKeyEvent& key);
 
 private:
     std::unique_ptr<QQuickWindow> window_;
