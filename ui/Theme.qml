@@ -381,6 +381,8 @@ QtObject {
     readonly property real viewerSymbolSize: 14
     readonly property real viewerDividerHeight: 16
     readonly property real viewerPercentWidth: 42
+    // Behind a picture in the picture viewer: the grey under a page.
+    readonly property color viewerUnderPage: "#d8d8dc"
     readonly property real assistantNoteFont: 10.5
     readonly property real assistantSetupChipGap: 5
     // The model and language cards' gap between title, list and link (7), the context editor's
