@@ -68,9 +68,13 @@ const QUrl& diagramViewerView() {
 DiagramViewerController::DiagramViewerController(
     QQmlEngine& engine, std::optional<DiagramViewerActionsEnvironment> actions,
     std::optional<DiagramViewerVectors> vectors, DiagramViewerDesktop desktop)
-    : engine_(engine), environment_(actions), vectors_(std::move(vectors)), desktop_(desktop) {
-    followSharingSetting();
-}
+    : engine_(engine),
+      environment_(actions),
+      vectors_(std::move(vectors)),
+      desktop_(desktop),
+      sharing_(
+          desktop.hideFromScreenSharing, [this] { return window_.window() && model_; },
+          [this] { rebuildWindow(); }) {}
 
 DiagramViewerController::~DiagramViewerController() {
     close();
@@ -162,8 +166,7 @@ void DiagramViewerController::openWindow(QSize content, std::optional<QRect> are
     shown->installEventFilter(new DiagramViewerKeys(viewModel_, shown));
     if (desktop_.windows)
         desktop_.windows->keepOnEveryDesktop(*shown);
-    sharing_ = sharingHidden_.value_or(false) ? platform::WindowSharingType::none
-                                              : platform::WindowSharingType::readOnly;
+    sharing_.windowOpened();
 }
 
 void DiagramViewerController::upgradeToVector() {
@@ -197,55 +200,12 @@ void DiagramViewerController::closeLater() {
         Qt::QueuedConnection);
 }
 
-void DiagramViewerController::followSharingSetting() {
-    if (!desktop_.hideFromScreenSharing)
-        return;
-    sharingHidden_ = desktop_.hideFromScreenSharing->get();
-    sharingFollowed_ = desktop_.hideFromScreenSharing->subscribe([this](bool hidden) {
-        // The setting announces every assignment; only a change counts.
-        if (hidden == sharingHidden_)
-            return;
-        sharingHidden_ = hidden;
-        if (hidden) {
-            if (window_.window())
-                sharing_ = platform::WindowSharingType::none;
-            return;
-        }
-        QMetaObject::invokeMethod(
-            qApp,
-            [this] {
-                if (window_.window() && model_ && sharing_ == platform::WindowSharingType::none &&
-                    !sharingHidden_.value_or(false))
-                    rebuildWindow();
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-// A window once hidden from captures is made anew to be seen again: same place and size, active
-// if the old one was; the old one goes on the next turn, after the new one is up.
+// A window once hidden from captures is made anew to be seen again, fitted afresh; the old
+// window's view reads its actions until it goes.
 void DiagramViewerController::rebuildWindow() {
-    QQuickWindow* const old = window_.window();
-    const QRect frame = old->geometry();
-    const bool wasActive = old->isActive();
-    // The old window's view reads its actions until the window goes.
+    const QSize size = window_.window()->size();
     std::shared_ptr<DiagramViewerActions> oldActions = std::move(actions_);
-    std::unique_ptr<QQuickWindow> kept = window_.release();
-    openWindow(frame.size(), std::nullopt);
-    if (QQuickWindow* made = window_.window()) {
-        made->setGeometry(frame);
-        if (wasActive)
-            window_.bringToFront();
-        else
-            made->raise();
-    }
-    QMetaObject::invokeMethod(
-        qApp,
-        [kept = kept.release(), oldActions] {
-            kept->close();
-            delete kept;
-        },
-        Qt::QueuedConnection);
+    window_.remake([this, size] { openWindow(size, std::nullopt); }, std::move(oldActions));
 }
 
 }  // namespace korvane

@@ -84,9 +84,10 @@ QImage decodedPicture(const platform::PictureCodec& codec, const std::string& by
 }  // namespace
 
 ScreenshotViewerController::ScreenshotViewerController(ScreenshotViewerEnvironment environment)
-    : environment_(environment) {
-    followSharingSetting();
-}
+    : environment_(environment),
+      sharing_(
+          environment.hideFromScreenSharing, [this] { return window_.window() && shown_; },
+          [this] { rebuildWindow(); }) {}
 
 ScreenshotViewerController::~ScreenshotViewerController() {
     close();
@@ -193,8 +194,7 @@ void ScreenshotViewerController::open(std::shared_ptr<const Shown> shown, QSize 
     window->installEventFilter(new ScreenshotViewerKeys(viewModel_, window));
     if (environment_.windows)
         environment_.windows->keepOnEveryDesktop(*window);
-    sharing_ = sharingHidden_.value_or(false) ? platform::WindowSharingType::none
-                                              : platform::WindowSharingType::readOnly;
+    sharing_.windowOpened();
 }
 
 void ScreenshotViewerController::close() {
@@ -204,51 +204,12 @@ void ScreenshotViewerController::close() {
     actions_.reset();
 }
 
-void ScreenshotViewerController::followSharingSetting() {
-    if (!environment_.hideFromScreenSharing)
-        return;
-    sharingHidden_ = environment_.hideFromScreenSharing->get();
-    sharingFollowed_ = environment_.hideFromScreenSharing->subscribe([this](bool hidden) {
-        // The setting announces every assignment; only a change counts.
-        if (hidden == sharingHidden_)
-            return;
-        sharingHidden_ = hidden;
-        if (hidden) {
-            if (window_.window())
-                sharing_ = platform::WindowSharingType::none;
-            return;
-        }
-        std::weak_ptr<bool> alive = alive_;
-        environment_.actions.mainQueue.post([this, alive] {
-            if (!alive.expired() && window_.window() && shown_ &&
-                sharing_ == platform::WindowSharingType::none && !sharingHidden_.value_or(false))
-                rebuildWindow();
-        });
-    });
-}
-
-// A window once hidden from captures is made anew to be seen again: same place and size, active
-// if the old one was, fitted afresh; the old one goes on the next turn, after the new one is up.
+// A window once hidden from captures is made anew to be seen again, fitted afresh; the old
+// window's view reads its actions until it goes.
 void ScreenshotViewerController::rebuildWindow() {
-    QQuickWindow* const old = window_.window();
-    const QRect frame = old->geometry();
-    const bool wasActive = old->isActive();
-    // The old window's view reads its actions until the window goes.
+    const QSize size = window_.window()->size();
     std::shared_ptr<ScreenshotViewerActions> oldActions = std::move(actions_);
-    std::unique_ptr<QQuickWindow> kept = window_.release();
-    open(shown_, frame.size(), std::nullopt);
-    if (QQuickWindow* made = window_.window()) {
-        made->setGeometry(frame);
-        if (wasActive)
-            window_.bringToFront();
-        else
-            made->raise();
-    }
-    environment_.actions.mainQueue.post(
-        [kept = std::shared_ptr<QQuickWindow>(std::move(kept)), oldActions]() mutable {
-            kept->close();
-            kept.reset();
-        });
+    window_.remake([this, size] { open(shown_, size, std::nullopt); }, std::move(oldActions));
 }
 
 }  // namespace korvane

@@ -16,12 +16,12 @@
 #include <memory>
 #include <optional>
 
+#include "assistant/views/picture_viewer_sharing.h"
 #include "assistant/views/picture_viewer_window.h"
 #include "capture/screenshots/screenshot_viewer_actions.h"
 #include "core/geometry.h"
 #include "core/observable.h"
 #include "core/uuid.h"
-#include "platform/window_sharing_type.h"
 #include "settings/setting.h"
 
 class QImage;
@@ -64,7 +64,7 @@ public:
     QQuickWindow* window() const { return window_.window(); }
     ImageZoomController* zoom() const;
     ScreenshotViewerViewModel* viewModel() const { return window() ? viewModel_ : nullptr; }
-    platform::WindowSharingType sharingType() const { return sharing_; }
+    platform::WindowSharingType sharingType() const { return sharing_.type(); }
 
     // The window's content size, in points, for a picture of `picture` points within a screen
     // area of `area` points: at most 86 % of the area's width and 82 % of its height, the picture
@@ -75,7 +75,6 @@ public:
 private:
     struct Shown;
     void open(std::shared_ptr<const Shown> shown, QSize content, std::optional<QRect> area);
-    void followSharingSetting();
     void rebuildWindow();
 
     ScreenshotViewerEnvironment environment_;
@@ -86,9 +85,7 @@ private:
     std::shared_ptr<ImageZoomController> zoom_;
     // Owned by the window's view.
     ScreenshotViewerViewModel* viewModel_ = nullptr;
-    platform::WindowSharingType sharing_ = platform::WindowSharingType::readOnly;
-    std::optional<bool> sharingHidden_;
-    Subscription sharingFollowed_;
+    PictureViewerSharing sharing_;
     // Dropped with the controller, so that a picture decoded after it went is not shown.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -281,16 +281,15 @@ TEST_F(ScreenshotViewerControllerTest, HiddenFromSharingAtOnceAndMadeAnewWhenSho
 
     hidden.set(false);
     EXPECT_EQ(viewer.window(), first.data()) << "made anew on the next turn";
-    mainQueue.runPending();
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
     QQuickWindow* made = viewer.window();
     ASSERT_NE(made, nullptr);
     EXPECT_NE(made, first.data());
     EXPECT_EQ(made->geometry(), QRect(40, 60, 600, 400));
     EXPECT_EQ(viewer.sharingType(), platform::WindowSharingType::readOnly);
     EXPECT_TRUE(viewer.zoom()->followsFit()) << "back at fit";
-    mainQueue.runPending();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(first.isNull()) << "the old one goes";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000)) << "the old one goes";
 }
 
 }  // namespace
