@@ -1,8 +1,9 @@
-// A picture shown at its zoom's magnification in a view that scrolls by wheel and scroll bars: a
-// picture smaller than the view sits in its middle on each axis, at every magnification; one
-// larger can be panned by dragging when `pansByDragging` is set, one to one with the pointer and
-// no further than its edges. Each change of the zoom keeps its centre where it is: the middle of
-// the view for the controls and keys, the clicked point for a double-click. The view follows the
+// A picture shown at its zoom's magnification in a view that scrolls by wheel and scroll bars and
+// zooms by pinch: a picture smaller than the view sits in its middle on each axis, at every
+// magnification; one larger can be panned by dragging when `pansByDragging` is set, one to one
+// with the pointer and no further than its edges. Each change of the zoom keeps its centre where
+// it is: the middle of the view for the controls and keys, the clicked point for a double-click,
+// the point between the fingers for a pinch. The view follows the
 // fit as it is resized while it is at fit. When `clickable`, a click that is not a drag (moving no
 // more than 3 points) sends `clicked` and a double-click is two clicks; otherwise a double-click
 // toggles between fit and a closer look. The picture is the view's content, laid out on a canvas
@@ -117,6 +118,26 @@ Flickable {
             const m = view.magnification > 0 ? view.magnification : 1;
             view.zoom.toggleFitAt((eventPoint.position.x - canvas.x) / m,
                                   (eventPoint.position.y - canvas.y) / m);
+        }
+    }
+    // A pinch zooms about the point between the fingers.
+    PinchHandler {
+        id: pinch
+
+        property real startMagnification: 1
+
+        target: null
+        onActiveChanged: {
+            if (active)
+                startMagnification = view.magnification;
+        }
+        onActiveScaleChanged: {
+            if (!active)
+                return;
+            const m = view.magnification > 0 ? view.magnification : 1;
+            view.zoom.setMagnificationAt(startMagnification * activeScale,
+                                         (centroid.position.x - canvas.x) / m,
+                                         (centroid.position.y - canvas.y) / m);
         }
     }
     HoverHandler {

@@ -49,6 +49,10 @@ void ImageZoomModel::toggleFitAt(double x, double y) {
     zoom_->toggleFitAt({x, y});
 }
 
+void ImageZoomModel::setMagnificationAt(double target, double x, double y) {
+    zoom_->setMagnification(target, Point{x, y});
+}
+
 void ImageZoomModel::setSizes(double pictureWidth, double pictureHeight, double visibleWidth,
                               double visibleHeight) {
     zoom_->setSizes({pictureWidth, pictureHeight}, {visibleWidth, visibleHeight});

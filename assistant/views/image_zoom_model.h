@@ -2,8 +2,9 @@
 
 // ImageZoomModel: a picture viewer's zoom as its views see it: the magnification, whether zooming
 // in or out can go further, whether the view is at fit, and the zoom commands of the controls,
-// the keys and a double-click. It wraps the viewer's ImageZoomController, which the window's keys
-// share, and tells the picture view each change with the point it is centred on. Main thread.
+// the keys, a double-click and a pinch. It wraps the viewer's ImageZoomController, which the
+// window's keys share, and tells the picture view each change with the point it is centred on. Main
+// thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -40,6 +41,8 @@ public:
     Q_INVOKABLE void toggleFit();
     // The same for a double-click at (x, y) of the picture, in its points.
     Q_INVOKABLE void toggleFitAt(double x, double y);
+    // A pinch's magnification `target` about (x, y) of the picture, in its points.
+    Q_INVOKABLE void setMagnificationAt(double target, double x, double y);
     // The picture's size and the visible area's, in points, as the view is laid out.
     Q_INVOKABLE void setSizes(double pictureWidth, double pictureHeight, double visibleWidth,
                               double visibleHeight);

@@ -269,6 +269,36 @@ TEST_F(ScreenshotViewerControllerTest, ADoubleClickTogglesAboutThePointerAndResi
     EXPECT_NE(itemWith(window->contentItem(), "label", QStringLiteral("Zoom to fit")), nullptr);
 }
 
+TEST_F(ScreenshotViewerControllerTest, APinchZoomsAboutThePointBetweenTheFingers) {
+    QQuickWindow* window = showAndWait(shot(PictureCodecSim::picture({4000, 2000})));
+    ASSERT_NE(window, nullptr);
+    ImageZoomController& zoom = *viewer.zoom();
+    auto* picture = findIn<PictureThumbnailItem>(window->contentItem());
+    ASSERT_NE(picture, nullptr);
+    const double fit = zoom.magnification.get();
+    static QPointingDevice* const touchscreen = QTest::createTouchDevice();
+
+    const QPoint middle(300, 200);
+    const QPointF under = picture->mapFromScene(middle);
+    QTest::touchEvent(window, touchscreen)
+        .press(0, middle - QPoint(40, 0))
+        .press(1, middle + QPoint(40, 0));
+    for (int step = 1; step <= 16; ++step) {
+        QTest::touchEvent(window, touchscreen)
+            .move(0, middle - QPoint(40 + 5 * step, 0))
+            .move(1, middle + QPoint(40 + 5 * step, 0));
+    }
+    QTest::touchEvent(window, touchscreen)
+        .release(0, middle - QPoint(120, 0))
+        .release(1, middle + QPoint(120, 0));
+    // The pinch counts from where it was recognised, a few points after the fingers moved.
+    EXPECT_GT(zoom.magnification.get(), 1.4 * fit) << "the fingers moved three times apart";
+    EXPECT_LE(zoom.magnification.get(), 3 * fit);
+    const QPointF now = picture->mapToScene(under);
+    EXPECT_NEAR(now.x(), middle.x(), 2);
+    EXPECT_NEAR(now.y(), middle.y(), 2);
+}
+
 TEST_F(ScreenshotViewerControllerTest, HiddenFromSharingAtOnceAndMadeAnewWhenShownAgain) {
     QPointer<QQuickWindow> first = showAndWait(shot(PictureCodecSim::picture({4000, 2000})));
     ASSERT_NE(first, nullptr);
