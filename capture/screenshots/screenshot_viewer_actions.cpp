@@ -24,7 +24,7 @@ const Logger& viewerLog() {
 }
 
 // A picture's density when its pixels are `scale` to a point: 72 dots an inch at one to one.
-double dotsPerInch(double scale) {
+double copiedDotsPerInch(double scale) {
     return 72 * (scale > 0 ? scale : 1);
 }
 
@@ -50,7 +50,7 @@ void ScreenshotViewerActions::copy() {
     environment_.work.post([environment = environment_, screenshot = screenshot_, alive] {
         std::optional<std::string> png = environment.codec.reencoded(
             screenshot->archiveData, platform::PictureRendition::Encoding::png, 1,
-            dotsPerInch(screenshot->captureScale));
+            copiedDotsPerInch(screenshot->captureScale));
         environment.mainQueue.post([environment, alive, png = std::move(png)]() mutable {
             if (alive.expired() || !png)
                 return;
