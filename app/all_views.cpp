@@ -26,6 +26,7 @@
 #include "app/meeting_countdown_views.h"
 #include "app/platform_views.h"
 #include "app/screen_cleaning_views.h"
+#include "app/screenshot_viewer_views.h"
 
 namespace korvane::app {
 
@@ -41,6 +42,7 @@ ViewRegistry allViews() {
     registerCalendarSettingsViews(registry);
     registerClaudeCodeViews(registry);
     registerDiagramViewerViews(registry);
+    registerScreenshotViewerViews(registry);
     registerDictationViews(registry);
     registerHistorySettingsViews(registry);
     registerIslandChatViews(registry);

@@ -5,6 +5,7 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
+#include "app/program_screenshot_viewer.h"
 #include "assistant/assistant_panel_window_controller.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
@@ -45,8 +46,8 @@ AssistantPanelController& sharedAssistantPanelController(const platform::Platfor
                              .screens = &ports.screens,
                              .pasteboard = &ports.pasteboard,
                              .showScreenshot =
-                                 [](const AssistantScreenshot& picture) {
-                                     ScreenshotViewerController::shared().show(picture);
+                                 [&ports, &engine](const AssistantScreenshot& picture) {
+                                     programScreenshotViewer(ports, engine).show(picture);
                                  },
                              .sessionDeleted =
                                  [](Uuid id) { AssistantCoordinator::sessionDeleted(id); },
@@ -73,7 +74,8 @@ AssistantPanelController& sharedAssistantPanelController(const platform::Platfor
                              .resetLayout = [] { controller->resetLayout(); }});
                     });
             },
-        .closeScreenshotViewer = [] { ScreenshotViewerController::shared().close(); },
+        .closeScreenshotViewer = [&ports,
+                                  &engine] { programScreenshotViewer(ports, engine).close(); },
     });
     return *controller;
 }

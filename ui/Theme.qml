@@ -386,12 +386,15 @@ QtObject {
     readonly property color viewerBarFillDark: Qt.rgba(0.17, 0.17, 0.19, 0.94)
     readonly property color viewerBarShadow: Qt.rgba(0, 0, 0, 0.25)
     readonly property real viewerBarInset: 6
+    readonly property real viewerBarSideInset: 10
     readonly property real viewerBarSpacing: 4
     readonly property real viewerBarBottom: 16
     readonly property real viewerButtonSize: 26
     readonly property real viewerSymbolSize: 14
     readonly property real viewerDividerHeight: 16
     readonly property real viewerPercentWidth: 42
+    // Behind a picture in the picture viewer: the grey under a page.
+    readonly property color viewerUnderPage: "#d8d8dc"
     readonly property real assistantNoteFont: 10.5
     readonly property real assistantSetupChipGap: 5
     // The model and language cards' gap between title, list and link (7), the context editor's

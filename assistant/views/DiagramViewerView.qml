@@ -20,6 +20,7 @@ Rectangle {
         zoom: root.viewModel.zoom
         imageSize: root.viewModel.canvas
         pansByDragging: true
+        clickable: true
         label: qsTr("Diagram")
         onClicked: root.viewModel.close()
 

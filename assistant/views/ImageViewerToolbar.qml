@@ -10,7 +10,7 @@ Item {
     property bool dark: false
     readonly property color tint: dark ? Theme.islandText : Theme.textPrimary
 
-    implicitWidth: row.implicitWidth + 2 * Theme.viewerBarInset
+    implicitWidth: row.implicitWidth + 2 * Theme.viewerBarSideInset
     implicitHeight: row.implicitHeight + 2 * Theme.viewerBarInset
 
     // A shadow of a few soft layers below the capsule.

@@ -41,9 +41,9 @@ Row {
         tint: controls.tint
     }
     ImageViewerButton {
-        symbol: controls.zoom.isFitted ? "1.magnifyingglass"
+        symbol: controls.zoom.atFit ? "1.magnifyingglass"
                                        : "arrow.up.left.and.down.right.magnifyingglass"
-        label: controls.zoom.isFitted ? qsTr("Actual size") : qsTr("Zoom to fit")
+        label: controls.zoom.atFit ? qsTr("Actual size") : qsTr("Zoom to fit")
         tint: controls.tint
         onClicked: controls.zoom.toggleFit()
     }

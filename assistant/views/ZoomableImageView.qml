@@ -1,9 +1,15 @@
-// A picture shown at its zoom's magnification in a view that scrolls: a picture smaller than the
-// view sits in its middle; one larger can be panned by dragging when `pansByDragging` is set. The
-// zoom keeps the middle of the view in place, and follows the fit as the view is resized while
-// it is at fit. A click that is not a drag sends `clicked`. The picture is the view's content,
-// laid out on a canvas of `imageSize` points scaled by the magnification.
+// A picture shown at its zoom's magnification in a view that scrolls by wheel and scroll bars and
+// zooms by pinch: a picture smaller than the view sits in its middle on each axis, at every
+// magnification; one larger can be panned by dragging when `pansByDragging` is set, one to one
+// with the pointer and no further than its edges. Each change of the zoom keeps its centre where
+// it is: the middle of the view for the controls and keys, the clicked point for a double-click,
+// the point between the fingers for a pinch. The view follows the
+// fit as it is resized while it is at fit. When `clickable`, a click that is not a drag (moving no
+// more than 3 points) sends `clicked` and a double-click is two clicks; otherwise a double-click
+// toggles between fit and a closer look. The picture is the view's content, laid out on a canvas
+// of `imageSize` points scaled by the magnification.
 import QtQuick
+import QtQuick.Controls
 import Korvane.Assistant
 
 Flickable {
@@ -12,10 +18,12 @@ Flickable {
     required property ImageZoomModel zoom
     required property size imageSize
     property bool pansByDragging: false
+    property bool clickable: false
     // What assistive tools call the picture.
     property string label
     default property alias content: canvas.data
-    readonly property real magnification: zoom.magnification
+    // The magnification the view shows, moved by each change of the zoom.
+    property real magnification: 1
     readonly property real scaledWidth: imageSize.width * magnification
     readonly property real scaledHeight: imageSize.height * magnification
     // Half a point of slack before a picture counts as larger than the view.
@@ -27,40 +35,110 @@ Flickable {
     interactive: pansByDragging && overflows
     boundsBehavior: Flickable.StopAtBounds
     flickableDirection: Flickable.HorizontalAndVerticalFlick
+    // A drag moves the picture with the pointer and stops with it.
+    maximumFlickVelocity: 0
     Accessible.role: Accessible.Graphic
     Accessible.name: label
     Accessible.onPressAction: view.clicked()
+    ScrollBar.vertical: ScrollBar {
+        policy: ScrollBar.AsNeeded
+    }
+    ScrollBar.horizontal: ScrollBar {
+        policy: ScrollBar.AsNeeded
+    }
 
-    // The content grows and shrinks about the middle of the view, never past its edges.
-    function relayout() {
-        const middle = Qt.point(contentX + width / 2, contentY + height / 2);
-        resizeContent(Math.max(width, scaledWidth), Math.max(height, scaledHeight), middle);
-        contentX = Math.max(0, Math.min(contentX, contentWidth - width));
-        contentY = Math.max(0, Math.min(contentY, contentHeight - height));
+    // Where the canvas starts in the content: a picture narrower or lower than the view is
+    // centred on that axis.
+    function canvasOffset(viewSide, scaledSide) {
+        return Math.max(0, (viewSide - scaledSide) / 2);
+    }
+    function clamped(value, largest) {
+        return Math.max(0, Math.min(value, largest));
+    }
+    // Moves to `target`, keeping the picture's point (px, py) where it is in the view when
+    // `centred`, else the point in the middle of the view.
+    function zoomTo(target, centred, px, py) {
+        const m = magnification > 0 ? magnification : 1;
+        let vx = width / 2;
+        let vy = height / 2;
+        if (centred) {
+            vx = canvasOffset(width, scaledWidth) + px * m - contentX;
+            vy = canvasOffset(height, scaledHeight) + py * m - contentY;
+        } else {
+            px = (contentX + vx - canvasOffset(width, scaledWidth)) / m;
+            py = (contentY + vy - canvasOffset(height, scaledHeight)) / m;
+        }
+        magnification = target;
+        contentWidth = Math.max(width, scaledWidth);
+        contentHeight = Math.max(height, scaledHeight);
+        contentX = clamped(canvasOffset(width, scaledWidth) + px * target - vx,
+                           contentWidth - width);
+        contentY = clamped(canvasOffset(height, scaledHeight) + py * target - vy,
+                           contentHeight - height);
     }
     function fitToView() {
         if (width > 0 && height > 0)
             zoom.setSizes(imageSize.width, imageSize.height, width, height);
-        relayout();
+        zoomTo(magnification, false, 0, 0);
     }
 
     contentWidth: width
     contentHeight: height
     onWidthChanged: fitToView()
     onHeightChanged: fitToView()
-    onMagnificationChanged: relayout()
-    Component.onCompleted: fitToView()
+    Component.onCompleted: {
+        magnification = zoom.magnification;
+        fitToView();
+    }
 
+    Connections {
+        target: view.zoom
+        function onZoomed(target, centred, x, y) {
+            view.zoomTo(target, centred, x, y);
+        }
+    }
     Item {
         id: canvas
 
-        x: (view.contentWidth - view.scaledWidth) / 2
-        y: (view.contentHeight - view.scaledHeight) / 2
+        x: view.canvasOffset(view.contentWidth, view.scaledWidth)
+        y: view.canvasOffset(view.contentHeight, view.scaledHeight)
         width: view.scaledWidth
         height: view.scaledHeight
     }
     TapHandler {
-        onTapped: view.clicked()
+        // Further than this the press is a drag, not a click.
+        dragThreshold: 3
+        onTapped: {
+            if (view.clickable)
+                view.clicked();
+        }
+        onDoubleTapped: function(eventPoint) {
+            if (view.clickable)
+                return;
+            const m = view.magnification > 0 ? view.magnification : 1;
+            view.zoom.toggleFitAt((eventPoint.position.x - canvas.x) / m,
+                                  (eventPoint.position.y - canvas.y) / m);
+        }
+    }
+    // A pinch zooms about the point between the fingers.
+    PinchHandler {
+        id: pinch
+
+        property real startMagnification: 1
+
+        target: null
+        onActiveChanged: {
+            if (active)
+                startMagnification = view.magnification;
+        }
+        onActiveScaleChanged: {
+            if (!active)
+                return;
+            const m = view.magnification > 0 ? view.magnification : 1;
+            view.zoom.setMagnificationAt(startMagnification * activeScale,
+                                         (centroid.position.x - canvas.x) / m,
+                                         (centroid.position.y - canvas.y) / m);
+        }
     }
     HoverHandler {
         cursorShape: !view.interactive ? Qt.ArrowCursor

@@ -15,6 +15,7 @@
 #include "assistant/views/diagram_viewer_model.h"
 #include "assistant/views/diagram_viewer_view_model.h"
 #include "assistant/views/image_zoom_model.h"
+#include "assistant/views/image_zoom_shortcuts.h"
 #include "core/localized.h"
 #include "platform/desktop_windows.h"
 #include "platform/screens.h"
@@ -31,25 +32,22 @@ QColor background(MermaidAppearance appearance) {
 // The PDF is copied at three pixels a point, sharp when pasted into a document.
 constexpr double kCopiedPdfScale = 3;
 
-// The viewer's keys, watched on its window: the zoom keys, and Ctrl+C and Ctrl+O, which copy and
-// open the diagram as the toolbar's buttons do.
+// The viewer's own keys, watched on its window: Ctrl+C and Ctrl+O copy and open the diagram as the
+// toolbar's buttons do.
 class DiagramViewerKeys final : public QObject {
 public:
-    DiagramViewerKeys(std::shared_ptr<ImageZoomController> zoom, DiagramViewerViewModel* view,
-                      QObject* parent)
-        : QObject(parent), zoom_(std::move(zoom)), view_(view) {}
+    DiagramViewerKeys(DiagramViewerViewModel* view, QObject* parent)
+        : QObject(parent), view_(view) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (zoomed(*key))
-            return true;
         if (view_ && view_->hasActions() && key->matches(QKeySequence::Copy)) {
             view_->copy();
             return true;
         }
-        if (view_ && view_->hasActions() && ctrl(*key, Qt::Key_O)) {
+        if (view_ && view_->hasActions() && ImageZoomShortcuts::isCtrl(*key, Qt::Key_O)) {
             view_->open();
             return true;
         }
@@ -57,27 +55,6 @@ public:
     }
 
 private:
-    static bool ctrl(const QKeyEvent& key, int code) {
-        return key.key() == code && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
-    }
-
-    bool zoomed(const QKeyEvent& key) {
-        // Plus is Shift+= on most layouts, so Ctrl+= zooms in too.
-        if (key.matches(QKeySequence::ZoomIn) || ctrl(key, Qt::Key_Equal)) {
-            zoom_->zoomIn();
-        } else if (key.matches(QKeySequence::ZoomOut)) {
-            zoom_->zoomOut();
-        } else if (ctrl(key, Qt::Key_0)) {
-            zoom_->actualSize();
-        } else if (ctrl(key, Qt::Key_9)) {
-            zoom_->fit();
-        } else {
-            return false;
-        }
-        return true;
-    }
-
-    std::shared_ptr<ImageZoomController> zoom_;
     QPointer<DiagramViewerViewModel> view_;
 };
 
@@ -91,9 +68,13 @@ const QUrl& diagramViewerView() {
 DiagramViewerController::DiagramViewerController(
     QQmlEngine& engine, std::optional<DiagramViewerActionsEnvironment> actions,
     std::optional<DiagramViewerVectors> vectors, DiagramViewerDesktop desktop)
-    : engine_(engine), environment_(actions), vectors_(std::move(vectors)), desktop_(desktop) {
-    followSharingSetting();
-}
+    : engine_(engine),
+      environment_(actions),
+      vectors_(std::move(vectors)),
+      desktop_(desktop),
+      sharing_(
+          desktop.hideFromScreenSharing, [this] { return window_.window() && model_; },
+          [this] { rebuildWindow(); }) {}
 
 DiagramViewerController::~DiagramViewerController() {
     close();
@@ -181,11 +162,11 @@ void DiagramViewerController::openWindow(QSize content, std::optional<QRect> are
     QQuickWindow* const shown = window_.window();
     if (!shown)
         return;
-    shown->installEventFilter(new DiagramViewerKeys(zoom_, viewModel_, shown));
+    shown->installEventFilter(new ImageZoomShortcuts(zoom_, shown));
+    shown->installEventFilter(new DiagramViewerKeys(viewModel_, shown));
     if (desktop_.windows)
         desktop_.windows->keepOnEveryDesktop(*shown);
-    sharing_ = sharingHidden_.value_or(false) ? platform::WindowSharingType::none
-                                              : platform::WindowSharingType::readOnly;
+    sharing_.windowOpened();
 }
 
 void DiagramViewerController::upgradeToVector() {
@@ -219,55 +200,12 @@ void DiagramViewerController::closeLater() {
         Qt::QueuedConnection);
 }
 
-void DiagramViewerController::followSharingSetting() {
-    if (!desktop_.hideFromScreenSharing)
-        return;
-    sharingHidden_ = desktop_.hideFromScreenSharing->get();
-    sharingFollowed_ = desktop_.hideFromScreenSharing->subscribe([this](bool hidden) {
-        // The setting announces every assignment; only a change counts.
-        if (hidden == sharingHidden_)
-            return;
-        sharingHidden_ = hidden;
-        if (hidden) {
-            if (window_.window())
-                sharing_ = platform::WindowSharingType::none;
-            return;
-        }
-        QMetaObject::invokeMethod(
-            qApp,
-            [this] {
-                if (window_.window() && model_ && sharing_ == platform::WindowSharingType::none &&
-                    !sharingHidden_.value_or(false))
-                    rebuildWindow();
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-// A window once hidden from captures is made anew to be seen again: same place and size, active
-// if the old one was; the old one goes on the next turn, after the new one is up.
+// A window once hidden from captures is made anew to be seen again, fitted afresh; the old
+// window's view reads its actions until it goes.
 void DiagramViewerController::rebuildWindow() {
-    QQuickWindow* const old = window_.window();
-    const QRect frame = old->geometry();
-    const bool wasActive = old->isActive();
-    // The old window's view reads its actions until the window goes.
+    const QSize size = window_.window()->size();
     std::shared_ptr<DiagramViewerActions> oldActions = std::move(actions_);
-    std::unique_ptr<QQuickWindow> kept = window_.release();
-    openWindow(frame.size(), std::nullopt);
-    if (QQuickWindow* made = window_.window()) {
-        made->setGeometry(frame);
-        if (wasActive)
-            window_.bringToFront();
-        else
-            made->raise();
-    }
-    QMetaObject::invokeMethod(
-        qApp,
-        [kept = kept.release(), oldActions] {
-            kept->close();
-            delete kept;
-        },
-        Qt::QueuedConnection);
+    window_.remake([this, size] { openWindow(size, std::nullopt); }, std::move(oldActions));
 }
 
 }  // namespace korvane

@@ -8,7 +8,8 @@
 // most twice, at least 480 x 320), centred on it, over the card's fill of the diagram's
 // appearance, as a utility window kept above the others on every desktop. A floating toolbar
 // holds the zoom controls, Copy Image and Open; Ctrl++ (or Ctrl+=) and Ctrl+- zoom in and out,
-// Ctrl+0 shows actual size and Ctrl+9 fits the window again, Ctrl+C copies and Ctrl+O opens.
+// Ctrl+0 shows actual size and Ctrl+9 fits the window again, Ctrl+C copies, Ctrl+O opens, and
+// Escape and Ctrl+W close it.
 // Once shown, the diagram's PDF is asked for; when it makes an image it replaces the PNG and is
 // redrawn at every size, and copy and open use it. Open uses the desktop's default application
 // and closes the viewer (DiagramViewerActions); a controller made without the platform's ports
@@ -25,9 +26,9 @@
 
 #include "assistant/mermaid_request.h"
 #include "assistant/views/diagram_viewer_actions.h"
+#include "assistant/views/picture_viewer_sharing.h"
 #include "assistant/views/picture_viewer_window.h"
 #include "capture/screenshots/image_zoom_controller.h"
-#include "platform/window_sharing_type.h"
 #include "settings/setting.h"
 
 class QQmlEngine;
@@ -85,7 +86,7 @@ public:
     DiagramViewerViewModel* viewModel() const { return window() ? viewModel_ : nullptr; }
     // Whether other programs' captures may see the open window (never hidden on X11; kept here so
     // the window is made anew when hiding ends).
-    platform::WindowSharingType sharingType() const { return sharing_; }
+    platform::WindowSharingType sharingType() const { return sharing_.type(); }
     // The PNG that Ctrl+C copies: the PDF drawn at three pixels a point when it is there and
     // that works, else the picture's PNG.
     static std::string pngToCopy(const DiagramViewerModel& model,
@@ -99,7 +100,6 @@ private:
     std::optional<QRect> workArea() const;
     void close();
     void closeLater();
-    void followSharingSetting();
     void rebuildWindow();
     void upgradeToVector();
 
@@ -118,9 +118,7 @@ private:
     DiagramViewerViewModel* viewModel_ = nullptr;
     // Counts the windows opened, so a close asked by one window never closes the next.
     int opened_ = 0;
-    platform::WindowSharingType sharing_ = platform::WindowSharingType::readOnly;
-    std::optional<bool> sharingHidden_;
-    Subscription sharingFollowed_;
+    PictureViewerSharing sharing_;
 };
 
 }  // namespace korvane

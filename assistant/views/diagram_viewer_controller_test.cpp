@@ -436,8 +436,9 @@ TEST(DiagramViewerToolbarTest, ItsButtonsZoomCopyAndOpen) {
     ASSERT_NE(fit, nullptr) << "once zoomed, the fit button fits again";
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(*fit));
     EXPECT_DOUBLE_EQ(shown.viewer->zoom()->magnification.get(), 2);
+    // At fit the toggle goes to the larger of twice the fit and actual size.
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(*toolbarButton(content, "Actual size")));
-    EXPECT_DOUBLE_EQ(shown.viewer->zoom()->magnification.get(), 1);
+    EXPECT_DOUBLE_EQ(shown.viewer->zoom()->magnification.get(), 4);
 
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(*copy));
     EXPECT_EQ(shown.pasteboard.data("image/png"), shown.picture.png);
@@ -518,7 +519,7 @@ TEST(DiagramViewerDesktopTest, HidingFromScreenSharingEndsInAWindowMadeAnewInIts
     EXPECT_NE(made, first.data());
     EXPECT_EQ(made->geometry(), QRect(40, 60, 600, 400)) << "in the old one's place and size";
     EXPECT_EQ(shown.viewer->sharingType(), platform::WindowSharingType::readOnly);
-    EXPECT_TRUE(shown.viewer->zoom()->isFitted()) << "the zoom starts afresh";
+    EXPECT_TRUE(shown.viewer->zoom()->followsFit()) << "the zoom starts afresh";
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000)) << "the old one goes";
     EXPECT_EQ(shown.viewer->shownRequest(), kFlowchart);
 

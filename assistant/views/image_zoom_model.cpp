@@ -8,6 +8,11 @@ ImageZoomModel::ImageZoomModel(std::shared_ptr<ImageZoomController> zoom, QObjec
     : QObject(parent), zoom_(std::move(zoom)) {
     magnificationShown_ = zoom_->magnification.subscribe([this](double) { emit changed(); });
     fitShown_ = zoom_->fitMagnification.subscribe([this](double) { emit changed(); });
+    changeShown_ = zoom_->change.subscribe([this](const ImageZoomController::Change& change) {
+        emit changed();
+        emit zoomed(change.magnification, change.centre.has_value(),
+                    change.centre ? change.centre->x : 0, change.centre ? change.centre->y : 0);
+    });
 }
 
 ImageZoomModel::~ImageZoomModel() = default;
@@ -24,31 +29,33 @@ bool ImageZoomModel::canZoomOut() const {
     return zoom_->canZoomOut();
 }
 
-bool ImageZoomModel::isFitted() const {
-    return zoom_->isFitted();
+bool ImageZoomModel::atFit() const {
+    return zoom_->isAtFit();
 }
 
 void ImageZoomModel::zoomIn() {
     zoom_->zoomIn();
-    emit changed();
 }
 
 void ImageZoomModel::zoomOut() {
     zoom_->zoomOut();
-    emit changed();
 }
 
 void ImageZoomModel::toggleFit() {
-    if (zoom_->isFitted())
-        zoom_->actualSize();
-    else
-        zoom_->fit();
-    emit changed();
+    zoom_->toggleFit();
 }
 
-void ImageZoomModel::setSizes(double pictureWidth, double pictureHeight, double viewportWidth,
-                              double viewportHeight) {
-    zoom_->setSizes({pictureWidth, pictureHeight}, {viewportWidth, viewportHeight});
+void ImageZoomModel::toggleFitAt(double x, double y) {
+    zoom_->toggleFitAt({x, y});
+}
+
+void ImageZoomModel::setMagnificationAt(double target, double x, double y) {
+    zoom_->setMagnification(target, Point{x, y});
+}
+
+void ImageZoomModel::setSizes(double pictureWidth, double pictureHeight, double visibleWidth,
+                              double visibleHeight) {
+    zoom_->setSizes({pictureWidth, pictureHeight}, {visibleWidth, visibleHeight});
 }
 
 }  // namespace korvane

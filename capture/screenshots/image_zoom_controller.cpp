@@ -1,50 +1,63 @@
 #include "capture/screenshots/image_zoom_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvane {
 
 ImageZoomController::ImageZoomController(double fitLimit)
     : fitLimit_(fitLimit > 0 ? fitLimit : 1) {}
 
-double ImageZoomController::minimum() const {
-    return std::min(kMinimum, fitMagnification.get());
+bool ImageZoomController::isAtFit() const {
+    return std::abs(magnification.get() - fitMagnification.get()) < kAtFitTolerance;
 }
 
-double ImageZoomController::maximum() const {
-    return std::max(kMaximum, fitMagnification.get());
+double ImageZoomController::toggleTarget() const {
+    const double fit = fitMagnification.get();
+    return isAtFit() ? std::max(2 * fit, 1.0) : fit;
 }
 
-void ImageZoomController::setSizes(Size picture, Size viewport) {
-    double fitValue = 1;
-    if (picture.width > 0 && picture.height > 0 && viewport.width > 0 && viewport.height > 0)
-        fitValue =
-            std::min({viewport.width / picture.width, viewport.height / picture.height, fitLimit_});
-    fitMagnification.set(fitValue);
-    if (fitted_)
-        magnification.set(fitValue);
+void ImageZoomController::setSizes(Size picture, Size visible) {
+    if (!(picture.width > 0 && picture.height > 0 && visible.width > 0 && visible.height > 0))
+        return;
+    const double fit =
+        std::min({fitLimit_, visible.width / picture.width, visible.height / picture.height});
+    fitMagnification.set(fit);
+    if (followsFit_)
+        setMagnification(fit);
 }
 
-void ImageZoomController::zoomTo(double value) {
-    fitted_ = false;
-    magnification.set(std::clamp(value, minimum(), maximum()));
+void ImageZoomController::setMagnification(double target, std::optional<Point> centre) {
+    const double value = std::clamp(target, kMinimum, kMaximum);
+    magnification.set(value);
+    // As the view reads its magnification back after every change: it stays with the fit while
+    // it is at the fit.
+    followsFit_ = isAtFit();
+    change.assign(Change{value, centre});
 }
 
 void ImageZoomController::zoomIn() {
-    zoomTo(magnification.get() * kStep);
+    setMagnification(magnification.get() * kStep);
 }
 
 void ImageZoomController::zoomOut() {
-    zoomTo(magnification.get() / kStep);
+    setMagnification(magnification.get() / kStep);
 }
 
-void ImageZoomController::fit() {
-    fitted_ = true;
-    magnification.set(fitMagnification.get());
+void ImageZoomController::zoomToFit() {
+    setMagnification(fitMagnification.get());
 }
 
 void ImageZoomController::actualSize() {
-    zoomTo(1);
+    setMagnification(1);
+}
+
+void ImageZoomController::toggleFit() {
+    setMagnification(toggleTarget());
+}
+
+void ImageZoomController::toggleFitAt(Point point) {
+    setMagnification(toggleTarget(), point);
 }
 
 }  // namespace korvane
