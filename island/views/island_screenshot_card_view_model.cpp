@@ -310,9 +310,13 @@ QImage IslandScreenshotCardViewModel::pictureFor(const ScreenshotRecord& record,
         return {};
     const std::weak_ptr<bool> alive = alive_;
     const auto answered = [this, alive](std::string key) {
-        return [this, alive, key](std::optional<platform::EncodedPicture>) {
+        return [this, alive, key](std::optional<platform::EncodedPicture> picture) {
             const std::shared_ptr<bool> live = alive.lock();
             if (!live || !*live)
+                return;
+            // A picture that cannot be read stays asked: drawing the placeholder again must not
+            // ask the service again and again.
+            if (!picture)
                 return;
             asked_.erase(key);
             pictureArrived();

@@ -130,7 +130,8 @@ public:
     // The picture to draw for `record` at `drawn` in a box `box` large on a display of `scale`:
     // the cached card of that size, else the cached thumbnail (centre-cropped to the box when it
     // `fills`), else a null image. Asks the service for whichever is missing (a card only for a
-    // box of at least 1 x 1); its answer comes as picturesChanged.
+    // box of at least 1 x 1), once for each record revision and size; a picture that arrives
+    // comes as picturesChanged.
     QImage pictureFor(const ScreenshotRecord& record, Size box, double scale, bool fills);
 
 signals:
@@ -160,7 +161,8 @@ private:
     Subscription stripTimer_;
     // The pictures decoded from the service's caches, by card key or thumbnail id and revision.
     std::unordered_map<std::string, QImage> decoded_;
-    // The loads asked of the service and not answered yet.
+    // The loads asked of the service and not answered yet, and those it answered with nothing
+    // (a new revision makes a new key).
     std::unordered_set<std::string> asked_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<Subscription> watches_;

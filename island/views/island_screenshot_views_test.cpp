@@ -348,6 +348,19 @@ TEST_F(IslandScreenshotViewsTest, ThumbnailsShowTheExactCardElseTheThumbnailAndD
     card.pictureFor(record, {0.5, 124}, 2, false);
     EXPECT_TRUE(screenshots.cardRequests.empty());
 
+    // A picture the service cannot read is asked for once, however often it is drawn.
+    ScreenshotRecord unreadable = shotRecord(800, 600);
+    unreadable.id = *Uuid::parse("1B4E28BA-2FA1-11D2-883F-0016D3CCA427");
+    screenshots.cardRequests.clear();
+    for (int drawn = 0; drawn < 3; ++drawn)
+        EXPECT_TRUE(card.pictureFor(unreadable, {188, 124}, 1, false).isNull());
+    ASSERT_EQ(screenshots.cardRequests.size(), 1);
+    const int before = arrived.count();
+    screenshots.pendingCards.back().second(std::nullopt);
+    EXPECT_EQ(arrived.count(), before) << "nothing to draw again";
+    card.pictureFor(unreadable, {188, 124}, 1, false);
+    EXPECT_EQ(screenshots.cardRequests.size(), 1);
+
     // The drag: nothing without a file (no call of the drag callbacks), the file when there is.
     EXPECT_EQ(card.thumbnailOffer(card.recordId(), 10, 10).kind(),
               IslandDragOfferKind::unavailable);
