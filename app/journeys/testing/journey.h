@@ -138,6 +138,9 @@ public:
     // link and options, and closes the menu with a click beside it; true when the menu showed
     // and closed again.
     bool openAndCloseTheIslandRecordMenu();
+    // Opens the island and holds its Screenshot tool until the screenshots page shows; true when
+    // the page showed and the hold took no screenshot.
+    bool openTheScreenshotsPageByHoldingTheScreenshotTool();
 
     // Clicks the program's object named exactly `name` (as a screen reader reads it) once it
     // shows, with `held` keys down during the click ("Control_L"); false when it never showed.
