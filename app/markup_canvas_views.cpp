@@ -10,9 +10,11 @@
 
 #include "capture/markup/markup_export.h"
 #include "capture/markup/markup_session.h"
-#include "capture/views/markup_painter_qt.h"
 #include "capture/views/markup_canvas_model.h"
 #include "capture/views/markup_editor_model.h"
+#include "capture/views/markup_editor_window_qt.h"
+#include "capture/views/markup_painter_qt.h"
+#include "capture/views/screenshot_pin_window_qt.h"
 #include "core/logger.h"
 #include "platform/defaults_store.h"
 #include "platform/platform_ports.h"
@@ -21,7 +23,7 @@ namespace korvane::app {
 namespace {
 
 // A made-up window of 1440 x 900 pixels at scale 2: a title bar, a sidebar and lines of text.
-platform::PremultipliedPixels previewScreenshot() {
+QImage previewScreenshotImage() {
     QImage image(1440, 900, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(0xf2, 0xf2, 0xf4));
     QPainter painter(&image);
@@ -39,6 +41,11 @@ platform::PremultipliedPixels previewScreenshot() {
         painter.drawText(380, 150 + i * 90, QString::fromUtf8(lines[i]));
     painter.fillRect(380, 560, 560, 240, QColor(0x4c, 0xd1, 0xf5));
     painter.end();
+    return image;
+}
+
+platform::PremultipliedPixels previewScreenshot() {
+    const QImage image = previewScreenshotImage();
     platform::PremultipliedPixels pixels{
         .size = {image.width(), image.height()},
         .bytesPerRow = static_cast<int>(image.bytesPerLine()),
@@ -204,6 +211,47 @@ void registerMarkupCanvasViews(ViewRegistry& registry) {
         model.canvas()->controller().pointerDown({view, 2});
         model.canvas()->controller().pointerUp({view});
     });
+
+    // The editor's window asking whether to keep the changes, as its close button does.
+    auto added = registry.add(
+        {"MarkupEditorWindowKeepChanges",
+         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Capture/MarkupEditorWindow.qml")),
+         [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             auto preview = std::make_unique<MarkupEditorPreview>(ports);
+             addPreviewItems(preview->session);
+             // The window's model shares the session; the preview keeps the export.
+             std::shared_ptr<MarkupSession> session(std::shared_ptr<MarkupSession>{},
+                                                    &preview->session);
+             auto viewModel = std::make_unique<MarkupEditorWindowModel>(
+                 session, preview->exporter, [] {}, [] {});
+             viewModel->editor()->canvas()->controller().setViewSize({1000, 720 - 2 * 46 - 2});
+             viewModel->ask([](MarkupKeepAnswer) {});
+             preview.release()->setParent(viewModel.get());
+             return viewModel;
+         },
+         QSize(1000, 720), std::chrono::milliseconds(300)});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+
+    // A pinned screenshot under the pointer, with its toolbar; and made see-through.
+    for (const bool faded : {false, true}) {
+        added = registry.add({faded ? "ScreenshotPinSeeThrough" : "ScreenshotPin",
+                              QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Capture/ScreenshotPin.qml")),
+                              [faded](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+                                  QImage picture = previewScreenshotImage();
+                                  picture.setDevicePixelRatio(2);
+                                  auto viewModel = std::make_unique<ScreenshotPinModel>(
+                                      std::move(picture), ScreenshotPinActions{}, [] {},
+                                      [] { return QPointF(); }, [](QPointF) {});
+                                  viewModel->setHovered(true);
+                                  if (faded)
+                                      viewModel->toggleFaded();
+                                  return viewModel;
+                              },
+                              QSize(720, 450), std::chrono::milliseconds(300)});
+        if (!added)
+            Logger("app", "views").error("{}", added.error().message);
+    }
 }
 
 }  // namespace korvane::app

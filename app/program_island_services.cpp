@@ -45,6 +45,8 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
           ports, windows, std::move(islandWindow), programMeetingsDesktop(ports)))),
       recordingSelectorPanels(ports.screens, ports.desktopWindows, AppSettings::shared()),
       recordingSelector(recordingSelectorPanels),
+      recordingFramePanel(ports.screens),
+      recordingFrame(recordingFramePanel, ports.mainQueue),
       meetingCountdown(MeetingCountdownEnvironment{
           .mainQueue = ports.mainQueue,
           .screens = ports.screens,

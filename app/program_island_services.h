@@ -3,10 +3,10 @@
 // ProgramIslandServices: the island's services in the program. Where a service's desktop side is
 // built it is that service (the screenshot tool over the shooter and the desktop's clipboard,
 // trash, file manager, shutter sound and text recognition, screen recording over the X11 frames
-// and FFmpeg, the calendar store, screen cleaning over the keyboard lock, the assistant glance
-// over the coordinators, the meeting countdown with its own panel, the Meetings window); every
-// other one is the product form in its own folder, which answers "not available" or empty and
-// records nothing.
+// and FFmpeg with its selector and frame, the calendar store, screen cleaning over the keyboard
+// lock, the assistant glance over the coordinators, the meeting countdown with its own panel, the
+// Meetings window); every other one is the product form in its own folder, which answers "not
+// available" or empty and records nothing.
 // The services with a shared instance of their own (settings, the dictation indicator, the app
 // notifications, the saved sessions and the assistant's side) are passed in. Made once at
 // start-up, over the installed platform ports, and kept as long as the island controller. Main
@@ -16,11 +16,12 @@
 
 #include "app/meeting_countdown_panel_qt.h"
 #include "app/screen_cleaning_panels_qt.h"
+#include "app/screen_recording_frame_panel_qt.h"
 #include "app/screen_recording_selector_panels_qt.h"
 #include "assistant/coordinator/coordinator_island_assistant_glance.h"
+#include "capture/recording/overlay_screen_recording_frame.h"
 #include "capture/recording/overlay_screen_recording_selector.h"
 #include "capture/recording/segmented_screen_recording_service.h"
-#include "capture/recording/unavailable_screen_recording_frame.h"
 #include "capture/screenshots/screenshot_shelf_service.h"
 #include "capture/screenshots/screenshot_shooter.h"
 #include "capture/screenshots/screenshot_store.h"
@@ -135,7 +136,9 @@ struct ProgramIslandServices {
     // The area and window selector, one panel per display.
     ScreenRecordingSelectorPanelsQt recordingSelectorPanels;
     OverlayScreenRecordingSelector recordingSelector;
-    UnavailableScreenRecordingFrame recordingFrame;
+    // The frame around the recorded area with the countdown, one window moved between displays.
+    ScreenRecordingFramePanelQt recordingFramePanel;
+    OverlayScreenRecordingFrame recordingFrame;
     DesktopMeetingCountdownController meetingCountdown;
     UnavailableNotificationBannerWatcher banners;
 };

@@ -17,6 +17,7 @@
 #include "app/onboarding_window_controller.h"
 #include "app/program_island_services.h"
 #include "app/program_qml_engines.h"
+#include "app/program_screenshot_windows.h"
 #include "app/program_shortcut_routes.h"
 #include "app/program_windows.h"
 #include "app/remote_model_edit_window.h"
@@ -358,6 +359,10 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines
         // forms, which answer "not available"; they live as long as the controller.
         static ProgramIslandServices products(ports, engines.islandWindows(),
                                               [] { return islandPanelWindow().data(); });
+        // The markup editors and pins of shelf screenshots. Made once and never destroyed: their
+        // windows must not outlive the application, which ends first.
+        static ProgramScreenshotWindows& screenshotWindows =
+            *new ProgramScreenshotWindows(ports, engines.islandWindows(), products.screenshot);
         RecordingCoordinator& dictation = RecordingCoordinator::shared();
         IslandServices services =
             products.services(AppSettings::shared(), DictationIndicator::shared(),
@@ -403,6 +408,7 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines
                 },
             .shortcutReady = &dictation.shortcutReady,
             .translationCard = measuredTranslationCard,
+            .captureEffects = screenshotWindows.captureEffects(),
         };
         // The meeting-stop service reaches the island through the countdown's surface.
         MeetingStopService::shared().countdown = &products.meetingCountdown;

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/localized.h"
@@ -496,6 +497,19 @@ std::optional<Point> ScreenRecordingSelectorPanelsQt::pointerLocation() {
     if (!pointer)
         return std::nullopt;
     return Point{static_cast<double>(pointer->x), static_cast<double>(pointer->y)};
+}
+
+void ScreenRecordingSelectorPanelsQt::takeFocus() {
+    focusReturnsTo_.reset();
+    const auto focused = windows_.focusedWindow();
+    if (focused && focused->id != 0 &&
+        focused->processId != static_cast<int>(QCoreApplication::applicationPid()))
+        focusReturnsTo_ = focused->id;
+}
+
+void ScreenRecordingSelectorPanelsQt::returnFocus() {
+    if (const auto window = std::exchange(focusReturnsTo_, std::nullopt))
+        windows_.activate(*window);
 }
 
 std::unique_ptr<ScreenRecordingSelectorPanel> ScreenRecordingSelectorPanelsQt::open(

@@ -7,12 +7,16 @@
 // Entire Screen", the microphone, system audio and show-clicks toggles (stored in the settings at
 // once) and Record / Cancel. The pointer, the keys and the bar's buttons go to the selector. The
 // displays are numbered by their place in the desktop's list, as recording targets are; windows
-// by their X window. On X11 the windows cannot be kept out of other programs' screen captures;
-// the program's own recordings start after the overlay is gone. Main thread.
+// by their X window. The window of another program that had the keyboard focus when the
+// selector opened is activated again when it closes (the panels take the focus meanwhile). On
+// X11 the windows cannot be kept out of other programs' screen captures; the program's own
+// recordings start after the overlay is gone. Main thread.
 
 #include <QImage>
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "capture/recording/screen_recording_selector_panels.h"
 
@@ -38,8 +42,10 @@ public:
     std::unique_ptr<ScreenRecordingSelectorPanel> open(
         const SelectorDisplay& display, const ScreenRecordingSelection& selection,
         ScreenRecordingSelectorInput& input) override;
-    void takeFocus() override {}
-    void returnFocus() override {}
+    // Notes the focused window unless it is the program's own.
+    void takeFocus() override;
+    // Activates the noted window, once.
+    void returnFocus() override;
 
     // What the panel over `display` shows for `selection`, as a transparent picture, with the
     // microphone, system audio and show-clicks toggles showing `options`.
@@ -50,6 +56,7 @@ private:
     platform::Screens& screens_;
     platform::DesktopWindows& windows_;
     CaptureSettings& settings_;
+    std::optional<std::uint32_t> focusReturnsTo_;
 };
 
 }  // namespace korvane::app

@@ -1,6 +1,7 @@
 // The recording selector's panels on a private X server: an area dragged out with the mouse and
 // confirmed with Return reaches the selector's completion as the area in display points; Escape
-// cancels, and the panels leave the screen either way.
+// cancels, and the panels leave the screen either way. Closing gives the focus back to the window
+// of another program that had it.
 
 #include "app/screen_recording_selector_panels_qt.h"
 
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <optional>
+#include <vector>
 
 #include "capture/recording/overlay_screen_recording_selector.h"
 #include "platform/sim/desktop_windows_sim.h"
@@ -89,6 +91,46 @@ TEST(ScreenRecordingSelectorPanelsQtTest, AnAreaDraggedWithTheMouseAndConfirmedI
         EXPECT_EQ(answer, c.answer);
         EXPECT_FALSE(selector.isSelecting());
         EXPECT_TRUE(processEventsUntil([] { return shownPanels() == 0; }));
+    }
+}
+
+TEST(ScreenRecordingSelectorPanelsQtTest, ClosingActivatesTheWindowThatHadTheFocus) {
+    const std::string problem = platform::testing::guiApplicationOnPrivateDisplay();
+    ASSERT_TRUE(problem.empty()) << problem;
+    const platform::ScreenRect frame{20, 20, 300, 200};
+    const int own = static_cast<int>(QCoreApplication::applicationPid());
+    struct Case {
+        const char* name;
+        std::optional<platform::FocusedWindow> focused;
+        std::vector<std::uint32_t> activated;
+    };
+    const Case cases[] = {
+        {"another program's window",
+         platform::FocusedWindow{4242, false, frame, 0x500001},
+         {0x500001}},
+        {"the program's own window", platform::FocusedWindow{own, false, frame, 0x500002}, {}},
+        {"no window had the focus", std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ScreensSim screens;
+        screens.setScreens({{{0, 0, 640, 480}, {0, 0, 640, 480}}});
+        platform::DesktopWindowsSim windows;
+        windows.setOnScreenWindows(
+            std::vector<platform::ListedWindow>{{4242, frame, 0x500001}, {own, frame, 0x500002}});
+        windows.setFocusedWindow(c.focused);
+        testing::SettingsHarness settings;
+        ScreenRecordingSelectorPanelsQt panels(screens, windows, settings.load());
+        OverlayScreenRecordingSelector selector(panels);
+        int answers = 0;
+        selector.begin(ScreenRecordingMode::area,
+                       [&](std::optional<ScreenRecordingTarget>) { ++answers; });
+        EXPECT_TRUE(windows.activated().empty()) << "nothing activated while open";
+        selector.close();
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(windows.activated(), c.activated);
+        selector.close();
+        EXPECT_EQ(windows.activated(), c.activated) << "given back once";
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "app/all_views.h"
+#include "app/screen_recording_frame_panel_qt.h"
 #include "app/screen_recording_selector_panels_qt.h"
 #include "app/screenshot_renderer.h"
 #include "app/sim_program_platform.h"
@@ -26,24 +27,29 @@ Q_IMPORT_QML_PLUGIN(Korvane_CapturePlugin)
 
 namespace {
 
-// The area and window selector over a made-up desktop of two windows: an area drawn, and a
-// window highlighted in window mode.
+// A made-up desktop of two windows, 1280 x 800.
+const std::vector<korvane::SelectorWindow> kPictureWindows{{11, {140, 120, 620, 420}},
+                                                           {12, {560, 300, 560, 380}}};
+
+QImage pictureDesktop() {
+    QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), QColor(0x3d, 0x5a, 0x80));
+    for (auto it = kPictureWindows.rbegin(); it != kPictureWindows.rend(); ++it) {
+        const korvane::Rect& f = it->frame;
+        painter.fillRect(QRectF(f.x, f.y, f.width, f.height), QColor(0xee, 0xee, 0xee));
+        painter.fillRect(QRectF(f.x, f.y, f.width, 28), QColor(0xc8, 0xc8, 0xc8));
+    }
+    return image;
+}
+
+// The area and window selector over the made-up desktop: an area drawn, and a window
+// highlighted in window mode.
 bool renderSelectorPictures(const std::string& folder) {
     using namespace korvane;
     const SelectorDisplay display{0, {0, 0, 1280, 800}};
-    const std::vector<SelectorWindow> windows{{11, {140, 120, 620, 420}},
-                                              {12, {560, 300, 560, 380}}};
-    const auto desktop = [&] {
-        QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&image);
-        painter.fillRect(image.rect(), QColor(0x3d, 0x5a, 0x80));
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-            const Rect& f = it->frame;
-            painter.fillRect(QRectF(f.x, f.y, f.width, f.height), QColor(0xee, 0xee, 0xee));
-            painter.fillRect(QRectF(f.x, f.y, f.width, 28), QColor(0xc8, 0xc8, 0xc8));
-        }
-        return image;
-    };
+    const std::vector<SelectorWindow>& windows = kPictureWindows;
+    const auto desktop = [] { return pictureDesktop(); };
     const auto save = [&](const ScreenRecordingSelection& selection, const char* name) {
         QImage image = desktop();
         QPainter painter(&image);
@@ -64,6 +70,21 @@ bool renderSelectorPictures(const std::string& folder) {
     return save(area, "ScreenRecordingSelectorArea.png") &&
            save(window, "ScreenRecordingSelectorWindow.png") &&
            save(picked, "ScreenRecordingSelectorWindowPicked.png");
+}
+
+// The recording frame over the made-up desktop: the border around an area with the countdown,
+// and a whole screen's countdown.
+bool renderFramePictures(const std::string& folder) {
+    using namespace korvane;
+    const auto save = [&](const ScreenRecordingFrameContent& content, const char* name) {
+        QImage image = pictureDesktop();
+        QPainter painter(&image);
+        painter.drawImage(0, 0, app::ScreenRecordingFramePanelQt::picture(image.size(), content));
+        painter.end();
+        return image.save(QString::fromStdString(folder + "/" + name));
+    };
+    return save({Rect{320, 220, 640, 360}, 3}, "ScreenRecordingFrameArea.png") &&
+           save({std::nullopt, 2}, "ScreenRecordingFrameScreenCountdown.png");
 }
 
 }  // namespace
@@ -91,10 +112,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s", written.error().message.c_str());
         return 1;
     }
-    const bool selectorDrawn = renderSelectorPictures(argv[1]);
+    const bool selectorDrawn = renderSelectorPictures(argv[1]) && renderFramePictures(argv[1]);
     std::printf("Rendered %zu views to %s\n", written->size(), argv[1]);
     if (!selectorDrawn) {
-        std::fprintf(stderr, "The recording selector's pictures could not be written\n");
+        std::fprintf(stderr, "The recording selector's or frame's pictures could not be written\n");
         return 1;
     }
     return 0;

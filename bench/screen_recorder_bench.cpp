@@ -30,6 +30,7 @@ extern "C" {
 #include "core/testing/temp_folder.h"
 #include "platform/linux/movie_writer_ffmpeg.h"
 #include "platform/linux/screen_frames_x11.h"
+#include "platform/sim/audio_system_sim.h"
 #include "platform/sim/screens_sim.h"
 #include "platform/testing/private_display.h"
 
@@ -181,6 +182,9 @@ private:
             ++owner_.frames_;
             return written;
         }
+        Result<void> writeSound(std::span<const float> samples, std::int64_t firstSample) override {
+            return file_->writeSound(samples, firstSample);
+        }
         Result<void> finish() override { return file_->finish(); }
 
     private:
@@ -208,8 +212,9 @@ void recordScrollingDisplay(benchmark::State& state) {
         screens.setScreens({{{0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}}});
         platform::ScreenFramesX11 frames(desktop.name());
         TimedMovieWriter movies;
+        platform::AudioSystemSim audio;
         testing::TempFolder folder;
-        ScreenRecorder recorder({main, screens, frames, movies});
+        ScreenRecorder recorder({main, screens, frames, movies, audio});
         ScreenRecordingOptions options;
         options.framesPerSecond = fps;
         options.format = hevc ? ScreenRecordingFormat::hevc : ScreenRecordingFormat::mp4;

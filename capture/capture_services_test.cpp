@@ -39,9 +39,9 @@ TEST(ScreenshotServiceTest, SimRecordsCallsInOrderAndAnswersAsSet) {
     service.paste(id, [&](bool answer) { pasted = answer; });
     service.deleteScreenshot(id);
 
-    EXPECT_EQ(service.calls, (std::vector<std::string>{"take text 10", "take window",
-                                                       "paste " + id.toString(),
-                                                       "delete " + id.toString()}));
+    EXPECT_EQ(service.calls,
+              (std::vector<std::string>{"take text 10", "take window", "paste " + id.toString(),
+                                        "delete " + id.toString()}));
     EXPECT_EQ(pasted, false);
 }
 
@@ -55,7 +55,8 @@ TEST(ScreenRecordingServiceTest, StripFollowsTheStatus) {
         std::optional<ScreenRecordingStripState> strip;
     };
     const Case cases[] = {
-        {"counting down", {Kind::countingDown, t0 + 3s, {}, {}},
+        {"counting down",
+         {Kind::countingDown, t0 + 3s, {}, {}},
          ScreenRecordingStripState{ScreenRecordingStripState::Countdown{t0 + 3s}}},
         {"recording", {Kind::recording, {}, clock, {}}, ScreenRecordingStripState{clock}},
         {"idle", {Kind::idle, {}, {}, {}}, std::nullopt},
@@ -76,10 +77,9 @@ TEST(ScreenRecordingServiceTest, SimRecordsTargetsAndFileActions) {
     service.start({ScreenRecordingTarget::Screen{1}});
     service.makeGIF(ScreenRecordingResult{.url = "/rec/a.mp4"});
     service.deleteRecording("/rec/a.mp4");
-    EXPECT_EQ(service.calls,
-              (std::vector<std::string>{"start area 2 10,20 300x200", "start window 77",
-                                        "start screen 1", "makeGIF /rec/a.mp4",
-                                        "delete /rec/a.mp4"}));
+    EXPECT_EQ(service.calls, (std::vector<std::string>{"start area 2 10,20 300x200",
+                                                       "start window 77", "start screen 1",
+                                                       "makeGIF /rec/a.mp4", "delete /rec/a.mp4"}));
 }
 
 TEST(ScreenRecordingSelectorTest, SimHandsThePickBackOnceAndCloses) {
@@ -106,6 +106,7 @@ TEST(ScreenRecordingFrameTest, SimShowsWithCountdownAndHidingClearsIt) {
     frame.hide();
     EXPECT_EQ(frame.countdownEndsAt.get(), std::nullopt);
     EXPECT_EQ(frame.shownFor, std::nullopt);
+    EXPECT_EQ(frame.windowNumber(), std::nullopt);
 }
 
 }  // namespace

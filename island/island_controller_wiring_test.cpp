@@ -67,6 +67,29 @@ TEST_F(IslandControllerWiringTest, EveryNoticeSourceReachesTheQueueOnceTheIsland
     alerts.post(drive);
 }
 
+TEST_F(IslandControllerWiringTest, MarkupAndPinReachTheWindowsTheProgramHandsIn) {
+    const ScreenshotRecord shelved{Uuid::random()};
+    screenshot.shelfInStore = ScreenshotShelf{{shelved}};
+    screenshot.shelf.set(screenshot.shelfInStore);
+    screenshot.picture = ScreenshotPicture{{1, 2, 3}};
+    std::vector<std::string> opened;
+    captureEffects.openInMarkupEditor = [&](const ScreenshotRecord& record,
+                                            const ScreenshotPicture& picture) {
+        opened.push_back("markup " + std::to_string(record.id == shelved.id) +
+                         std::to_string(picture.png.size()));
+    };
+    captureEffects.pinPicture = [&](const ScreenshotRecord& record,
+                                    const ScreenshotPicture& picture) {
+        opened.push_back("pin " + std::to_string(record.id == shelved.id) +
+                         std::to_string(picture.png.size()));
+    };
+    setUpController();
+    controller->components().captureActions.useScreenshot(shelved.id, ScreenshotUse::markup);
+    controller->components().captureActions.useScreenshot(shelved.id, ScreenshotUse::pin);
+    harness.mainQueue.runPending();
+    EXPECT_EQ(opened, (std::vector<std::string>{"markup 13", "pin 13"}));
+}
+
 TEST_F(IslandControllerWiringTest, ATranslationCardStaysUntilTheUserDictatesAgain) {
     setUpController();
     ASSERT_TRUE(dictation.postTranslation);

@@ -10,6 +10,7 @@
 #include "core/observable.h"
 #include "dictation/translation/island_translation.h"
 #include "island/actions/island_actions.h"
+#include "island/capture/island_capture_actions.h"
 #include "island/tools/island_tool_actions.h"
 
 namespace korvane {
@@ -66,6 +67,8 @@ struct IslandEnvironment {
     // Builds the island's card for a translated selection, its texts measured as the card shows
     // them; empty: the card is built unmeasured.
     std::function<IslandTranslation(const TranslationResult&)> translationCard;
+    // Opens a shelf screenshot in the markup editor or pins it; empty fields do nothing.
+    IslandCaptureActionEffects captureEffects{};
 };
 
 }  // namespace korvane

@@ -4,8 +4,9 @@
 // whether the application in front shows a full-screen window: the focused window (its owner,
 // whether it is full screen, where it is) and the list of windows on screen. Frames are in the
 // desktop's coordinates (pixels from the top-left corner of the desktop, y down), as in
-// platform/screens.h. Every call asks the desktop anew. It also keeps the program's own floating
-// windows on every desktop. Main thread only.
+// platform/screens.h. Every call asks the desktop anew. It gives the keyboard focus back to a
+// window that had it, and keeps the program's own floating windows on every desktop. Main thread
+// only.
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,8 @@ struct FocusedWindow {
     bool isFullScreen = false;
     // None when its position or size cannot be read.
     std::optional<ScreenRect> frame;
+    // The desktop's number of the window (its X window); 0 when not known.
+    std::uint32_t id = 0;
 
     bool operator==(const FocusedWindow&) const = default;
 };
@@ -46,6 +49,10 @@ public:
     // The windows shown on screen, front to back, without the desktop's own; none when the list
     // cannot be read.
     virtual std::optional<std::vector<ListedWindow>> onScreenWindows() = 0;
+    // Asks the desktop to bring the window `id` to the front and give it the keyboard focus, as
+    // when the user picks it in a task bar. False, asking nothing, when no such window is shown;
+    // without a window manager nothing happens.
+    virtual bool activate(std::uint32_t id) = 0;
 
     // Keeps one of the program's own shown windows above ordinary windows and on every
     // desktop, once it is on screen.

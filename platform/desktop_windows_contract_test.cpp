@@ -1,8 +1,11 @@
 // The desktop windows' contract, over the sim and over a private X server whose window manager
-// hints the test sets on windows of its own, as a window manager would.
+// hints the test sets on windows of its own, as a window manager would; activating a window over
+// the sim and over a private X server that openbox manages.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "platform/desktop_windows.h"
 #include "platform/linux/desktop_windows_x11.h"
 #include "platform/sim/desktop_windows_sim.h"
+#include "platform/testing/openbox_window_manager.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/private_display.h"
 
@@ -45,7 +49,8 @@ struct SimBackend {
         windows.setOnScreenWindows(list);
         if (focused) {
             const TestWindow& window = shown[*focused];
-            windows.setFocusedWindow(FocusedWindow{window.pid, window.fullScreen, window.frame});
+            windows.setFocusedWindow(FocusedWindow{window.pid, window.fullScreen, window.frame,
+                                                   static_cast<std::uint32_t>(made_[*focused])});
         } else {
             windows.setFocusedWindow(std::nullopt);
         }
@@ -147,7 +152,11 @@ TYPED_TEST(DesktopWindowsContractTest, TheFocusedWindowTellsItsOwnerStateAndFram
     };
     for (const auto& test : cases) {
         this->backend().show({player, editor}, test.focused);
-        EXPECT_EQ(this->port().focusedWindow(), test.expected) << test.what;
+        std::optional<FocusedWindow> expected = test.expected;
+        // Named by the number of the window it is.
+        if (expected)
+            expected->id = static_cast<std::uint32_t>(this->backend().made().at(*test.focused));
+        EXPECT_EQ(this->port().focusedWindow(), expected) << test.what;
     }
 }
 
@@ -200,6 +209,165 @@ TEST(DesktopWindowsX11Test, MalformedOrStaleHintsReadAsAbsent) {
     EXPECT_EQ(focused->frame, std::nullopt);
     EXPECT_FALSE(focused->isFullScreen);
     EXPECT_EQ(backend.port().onScreenWindows(), std::nullopt);
+}
+
+// --- activating a window
+
+// Waits up to five seconds for what a window manager does on its own time.
+template <class Condition>
+bool activationSettles(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        ::usleep(10000);
+    }
+    return true;
+}
+
+struct SimActivationBackend {
+    static constexpr const char* kName = "Sim";
+    DesktopWindows& port() { return windows; }
+
+    // Shows an ordinary window of `pid`; its number.
+    std::uint32_t open(int pid, ScreenRect frame) {
+        auto list = windows.onScreenWindows().value_or(std::vector<ListedWindow>{});
+        const auto id = static_cast<std::uint32_t>(0x400001 + list.size());
+        list.insert(list.begin(), {pid, frame, id});
+        windows.setOnScreenWindows(list);
+        windows.activate(id);
+        return id;
+    }
+    void close(std::uint32_t id) {
+        auto list = windows.onScreenWindows().value_or(std::vector<ListedWindow>{});
+        std::erase_if(list, [id](const ListedWindow& window) { return window.id == id; });
+        windows.setOnScreenWindows(list);
+    }
+
+    DesktopWindowsSim windows;
+};
+
+// Openbox manages the windows, as on a desktop: it answers the activation request.
+struct X11ActivationBackend {
+    static constexpr const char* kName = "X11";
+    X11ActivationBackend() {
+        if (server_.name().empty())
+            return;
+        manager_ = std::make_unique<testing::OpenboxWindowManager>(server_.name());
+        display_ = XOpenDisplay(server_.name().c_str());
+        if (display_ != nullptr)
+            windows_ = std::make_unique<DesktopWindowsX11>(server_.name());
+    }
+    ~X11ActivationBackend() {
+        if (display_ != nullptr)
+            XCloseDisplay(display_);
+    }
+    std::string problem() const {
+        if (!display_)
+            return "Xvfb could not be started";
+        return manager_->ready() ? "" : "openbox did not take the screen";
+    }
+    DesktopWindows& port() { return *windows_; }
+    Display* display() { return display_; }
+
+    // Maps an ordinary window of `pid` and waits until openbox shows and focuses it, as it does
+    // with a new window.
+    std::uint32_t open(int pid, ScreenRect frame) {
+        const Window window = XCreateSimpleWindow(display_, DefaultRootWindow(display_), frame.x,
+                                                  frame.y, static_cast<unsigned>(frame.width),
+                                                  static_cast<unsigned>(frame.height), 0, 0, 0);
+        const unsigned long owner = static_cast<unsigned long>(pid);
+        XChangeProperty(display_, window, XInternAtom(display_, "_NET_WM_PID", False), XA_CARDINAL,
+                        32, PropModeReplace, reinterpret_cast<const unsigned char*>(&owner), 1);
+        XMapWindow(display_, window);
+        XSync(display_, False);
+        activationSettles([&] {
+            const auto focused = windows_->focusedWindow();
+            return focused && focused->id == window;
+        });
+        return static_cast<std::uint32_t>(window);
+    }
+    void close(std::uint32_t id) {
+        XDestroyWindow(display_, id);
+        XSync(display_, False);
+    }
+
+private:
+    testing::PrivateDisplay server_;
+    std::unique_ptr<testing::OpenboxWindowManager> manager_;
+    Display* display_ = nullptr;
+    std::unique_ptr<DesktopWindowsX11> windows_;
+};
+
+template <class Backend>
+using DesktopWindowActivationContractTest = testing::PortContractTest<Backend>;
+using ActivationBackends = ::testing::Types<SimActivationBackend, X11ActivationBackend>;
+TYPED_TEST_SUITE(DesktopWindowActivationContractTest, ActivationBackends, testing::BackendNames);
+
+TYPED_TEST(DesktopWindowActivationContractTest, AnActivatedWindowBecomesTheFocusedOne) {
+    const std::uint32_t editor = this->backend().open(777, {40, 30, 300, 200});
+    const std::uint32_t player = this->backend().open(4242, {200, 100, 320, 240});
+    ASSERT_NE(editor, player);
+    for (const std::uint32_t window : {editor, player, editor}) {
+        EXPECT_TRUE(this->port().activate(window));
+        EXPECT_TRUE(activationSettles([&] {
+            const auto focused = this->port().focusedWindow();
+            return focused && focused->id == window;
+        })) << window;
+    }
+    const auto focused = this->port().focusedWindow();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->processId, 777);
+}
+
+TYPED_TEST(DesktopWindowActivationContractTest, AWindowNotShownIsNotActivated) {
+    const std::uint32_t editor = this->backend().open(777, {40, 30, 300, 200});
+    const std::uint32_t closed = this->backend().open(4242, {200, 100, 320, 240});
+    this->backend().close(closed);
+    ASSERT_TRUE(this->port().activate(editor));
+    ASSERT_TRUE(activationSettles([&] {
+        const auto focused = this->port().focusedWindow();
+        return focused && focused->id == editor;
+    }));
+    EXPECT_FALSE(this->port().activate(closed));
+    EXPECT_FALSE(this->port().activate(0));
+    EXPECT_EQ(this->port().focusedWindow()->id, editor);
+}
+
+// The selector's case: a window of the program's own that bypasses the window manager took the
+// keyboard focus; activating the window that had it before hands the focus back to it.
+TEST(DesktopWindowsX11Test, ActivatingGivesTheFocusBackFromAnUnmanagedWindow) {
+    X11ActivationBackend backend;
+    ASSERT_EQ(backend.problem(), "");
+    Display* display = backend.display();
+    const std::uint32_t editor = backend.open(777, {40, 30, 300, 200});
+    ASSERT_TRUE(activationSettles([&] {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display, &focus, &revert);
+        return focus == editor;
+    }));
+
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    const Window overlay =
+        XCreateWindow(display, DefaultRootWindow(display), 0, 0, 640, 480, 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWOverrideRedirect, &attributes);
+    XMapRaised(display, overlay);
+    XSync(display, False);
+    XSetInputFocus(display, overlay, RevertToParent, CurrentTime);
+    XSync(display, False);
+
+    // Still on screen, as the selector's panels may be while they go.
+    ASSERT_TRUE(backend.port().activate(editor));
+    EXPECT_TRUE(activationSettles([&] {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display, &focus, &revert);
+        return focus == editor;
+    }));
+    XDestroyWindow(display, overlay);
+    XSync(display, False);
 }
 
 }  // namespace desktop_windows_contract

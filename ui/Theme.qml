@@ -67,6 +67,18 @@ QtObject {
     readonly property color markupSwatchEdge: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.25)
     readonly property color markupWeightSelectedFill: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.15)
     readonly property color markupCropHintFill: Qt.rgba(0, 0, 0, 0.7)
+    // A pinned screenshot: the picture's corners, its edge (brighter while the pointer is over
+    // it), and the toolbar of round buttons over its top-left corner.
+    readonly property int pinCornerRadius: 8
+    readonly property color pinEdge: Qt.rgba(1, 1, 1, 0.12)
+    readonly property color pinEdgeHovered: Qt.rgba(1, 1, 1, 0.35)
+    readonly property int pinToolbarSpacing: 4
+    readonly property int pinToolbarPadding: 6
+    readonly property int pinButtonSide: 24
+    readonly property int pinButtonSymbol: 11
+    readonly property color pinButtonFill: Qt.rgba(0, 0, 0, 0.65)
+    readonly property color pinButtonEdge: Qt.rgba(1, 1, 1, 0.2)
+    readonly property color pinButtonSymbolColor: "white"
     // A floating card's drop shadow.
     readonly property color cardShadow: Qt.rgba(0, 0, 0, 0.28)
     // A prominent button: its fill and its fill while pressed.

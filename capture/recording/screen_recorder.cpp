@@ -1,8 +1,12 @@
 #include "capture/recording/screen_recorder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <span>
+#include <utility>
 
 #include "capture/recording/screen_recording_capture_plan.h"
 #include "core/logger.h"
@@ -32,12 +36,47 @@ struct ScreenRecorder::Shared {
         return gone;
     }
 
+    // From the sound's threads. At most kHeldSound frames wait; the oldest go first.
+    void pushSound(ScreenRecordingSoundPiece piece) {
+        const std::lock_guard lock(soundMutex);
+        soundFrames += piece.samples.size() / kScreenRecordingSoundChannels;
+        sound.push_back(std::move(piece));
+        while (soundFrames > kHeldSound) {
+            soundFrames -= sound.front().samples.size() / kScreenRecordingSoundChannels;
+            sound.pop_front();
+        }
+    }
+    std::deque<ScreenRecordingSoundPiece> takeSound() {
+        const std::lock_guard lock(soundMutex);
+        soundFrames = 0;
+        return std::exchange(sound, {});
+    }
+
+    static constexpr std::size_t kHeldSound = 10 * kScreenRecordingSoundRate;
+
+    // Where the sound of the segment being opened may begin (a resume's moment): set on the main
+    // thread before its step is queued, read by the encoding thread when it takes that step.
+    void setSoundFrom(std::int64_t sample) {
+        const std::lock_guard lock(soundMutex);
+        soundFrom = sample;
+    }
+    std::int64_t takeSoundFrom() {
+        const std::lock_guard lock(soundMutex);
+        return soundFrom;
+    }
+
     Scheduler& main;
     ScreenRecordingFrameQueue queue;
     std::mutex mutex;
     std::condition_variable encoderEnds;
     bool gone = false;          // the recorder is being destroyed: no more answers
     bool encoderEnded = false;  // the encoding thread has nothing left to do
+    // Sound waiting for the encoding thread, which takes it before each queue item: frames
+    // come at the recording's rate while it runs (paused too), so sound waits at most a frame.
+    std::mutex soundMutex;
+    std::deque<ScreenRecordingSoundPiece> sound;
+    std::size_t soundFrames = 0;
+    std::int64_t soundFrom = 0;
 };
 
 ScreenRecorder::ScreenRecorder(Ports ports)
@@ -50,6 +89,8 @@ ScreenRecorder::~ScreenRecorder() {
         shared_->gone = true;
     }
     endGrabbing();
+    if (sound_)
+        sound_->stop();
     if (!encoder_.joinable())
         return;
     ScreenRecordingQueueItem item;
@@ -107,23 +148,47 @@ void ScreenRecorder::start(const ScreenRecordingTarget& target,
     }
     source_ = std::move(*source);
     framesPerSecond_ = options.framesPerSecond > 0 ? options.framesPerSecond : 30;
-    const platform::MovieFormat format{
+    platform::MovieFormat format{
         options.format == ScreenRecordingFormat::hevc ? platform::MovieFormat::Codec::hevc
                                                       : platform::MovieFormat::Codec::h264,
         source_->width(), source_->height(), static_cast<int>(framesPerSecond_)};
+    // The recording's clock, shared by the frames' ticks and the sound's sample numbers.
+    begin_ = std::chrono::steady_clock::now();
+    if (options.systemAudio || options.microphone) {
+        format.sound =
+            platform::MovieSound{kScreenRecordingSoundRate, kScreenRecordingSoundChannels};
+        sound_ = std::make_unique<ScreenRecordingSound>(ports_.audio);
+        Result<void> heard =
+            sound_->start({options.systemAudio, options.microphone, options.microphoneID}, begin_,
+                          [shared = shared_](ScreenRecordingSoundPiece piece) {
+                              shared->pushSound(std::move(piece));
+                          });
+        if (!heard) {
+            // The sound has stopped what it started; the frame source goes too.
+            source_.reset();
+            screenRecorderLog().error("The recording's sound could not start: {}",
+                                      heard.error().message);
+            return done(screenRecorderFailure(heard.error()));
+        }
+    }
     encoder_ = std::thread([shared = shared_, &movies = ports_.movies, format, this] {
         encodeLoop(shared, movies, format, this);
     });
     // The first movie opens on the encoding thread: an encoder takes a while to set up.
     queueStep(ScreenRecordingQueueItem::Kind::beginSegment, std::move(segment), false,
               [this, done = std::move(done)](Result<void> opened) {
-                  if (!opened)
+                  if (!opened) {
+                      // A start that fails leaves nothing running.
+                      if (sound_)
+                          sound_->stop();
                       return done(screenRecorderFailure(opened.error()));
+                  }
                   hasSegment_ = true;
                   if (stopping_)
                       return done({});
                   capturing_ = true;
-                  grabber_ = std::thread([this, fps = framesPerSecond_] { grabLoop(fps); });
+                  grabber_ = std::thread(
+                      [this, fps = framesPerSecond_, begin = begin_] { grabLoop(fps, begin); });
                   done({});
               });
 }
@@ -131,6 +196,11 @@ void ScreenRecorder::start(const ScreenRecordingTarget& target,
 void ScreenRecorder::beginSegment(std::filesystem::path segment, Done done) {
     if (!capturing_ || stopping_ || hasSegment_)
         return done({});
+    // The frame grabbed just before the resume may open the segment; the sound made before it
+    // still belongs to the pause.
+    const auto resumedAt = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - begin_);
+    shared_->setSoundFrom(resumedAt.count() * kScreenRecordingSoundRate / 1'000'000);
     queueStep(ScreenRecordingQueueItem::Kind::beginSegment, std::move(segment), false,
               [this, done = std::move(done)](Result<void> opened) {
                   if (!opened)
@@ -157,6 +227,9 @@ void ScreenRecorder::stop(std::function<void()> done) {
     if (!encoder_.joinable())
         return done();
     endGrabbing();
+    // The sound's last pieces are queued before the stop step, so the segment takes them.
+    if (sound_)
+        sound_->stop();
     hasSegment_ = false;
     queueStep(ScreenRecordingQueueItem::Kind::stop, {}, true,
               [this, done = std::move(done)](Result<void> closed) {
@@ -202,12 +275,12 @@ void ScreenRecorder::answerStep(std::uint64_t step, Result<void> result) {
     done(std::move(result));
 }
 
-void ScreenRecorder::grabLoop(std::int64_t framesPerSecond) {
+void ScreenRecorder::grabLoop(std::int64_t framesPerSecond,
+                              std::chrono::steady_clock::time_point begin) {
     using Clock = std::chrono::steady_clock;
     const auto interval = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(1.0 / static_cast<double>(framesPerSecond)));
-    const Clock::time_point begin = Clock::now();
-    std::int64_t tick = 0;
+    std::int64_t tick = (Clock::now() - begin) / interval;
     while (!grabbingStops_.load()) {
         platform::ScreenFrame frame;
         if (Result<void, platform::ScreenFrameSource::Failure> grabbed = source_->grab(frame);
@@ -236,6 +309,45 @@ void ScreenRecorder::encodeLoop(const std::shared_ptr<Shared>& shared,
     std::unique_ptr<platform::MovieFile> movie;
     std::int64_t firstTick = -1;
     std::int64_t lastTick = -1;
+    // Sound that came before the current segment's first frame, whose tick places it; the last
+    // 2 seconds of it are kept.
+    std::deque<ScreenRecordingSoundPiece> early;
+    bool soundFailed = false;
+    std::int64_t soundFrom = 0;  // sound before this sample is not the segment's
+    const auto writeSound = [&](const ScreenRecordingSoundPiece& piece) {
+        const std::int64_t origin = firstTick * kScreenRecordingSoundRate / format.framesPerSecond;
+        const std::int64_t frames =
+            static_cast<std::int64_t>(piece.samples.size() / kScreenRecordingSoundChannels);
+        const std::int64_t skip = std::clamp<std::int64_t>(soundFrom - piece.start, 0, frames);
+        if (skip == frames)
+            return;
+        const std::span<const float> kept(
+            piece.samples.data() + skip * kScreenRecordingSoundChannels,
+            piece.samples.size() - static_cast<std::size_t>(skip) * kScreenRecordingSoundChannels);
+        Result<void> written = movie->writeSound(kept, piece.start + skip - origin);
+        if (!written && !soundFailed) {
+            soundFailed = true;
+            onMain(shared, [reason = written.error().message] {
+                screenRecorderLog().error("The recording's sound could not be written: {}", reason);
+            });
+        }
+    };
+    const auto takeSound = [&] {
+        if (!format.sound)
+            return;
+        for (ScreenRecordingSoundPiece& piece : shared->takeSound()) {
+            if (movie && firstTick >= 0) {
+                writeSound(piece);
+                continue;
+            }
+            early.push_back(std::move(piece));
+            const std::int64_t end =
+                early.back().start + static_cast<std::int64_t>(early.back().samples.size() /
+                                                               kScreenRecordingSoundChannels);
+            while (early.size() > 1 && early.front().start < end - 2 * kScreenRecordingSoundRate)
+                early.pop_front();
+        }
+    };
     const auto answer = [&shared, owner](std::uint64_t step, Result<void> result) {
         onMain(shared, [owner, step, result = std::move(result)]() mutable {
             owner->answerStep(step, std::move(result));
@@ -263,12 +375,17 @@ void ScreenRecorder::encodeLoop(const std::shared_ptr<Shared>& shared,
             (void)close();
             return end();
         }
+        takeSound();
         switch (item.kind) {
             case ScreenRecordingQueueItem::Kind::frame: {
                 if (!movie || item.tick <= lastTick)
                     break;
-                if (firstTick < 0)
+                if (firstTick < 0) {
                     firstTick = item.tick;
+                    for (const ScreenRecordingSoundPiece& piece : early)
+                        writeSound(piece);
+                    early.clear();
+                }
                 lastTick = item.tick;
                 if (Result<void> written = movie->write(item.frame, item.tick - firstTick);
                     !written) {
@@ -285,6 +402,7 @@ void ScreenRecorder::encodeLoop(const std::shared_ptr<Shared>& shared,
                 Result<void> closed = close();
                 auto opened = movies.open(item.segment, format);
                 firstTick = -1;
+                soundFrom = shared->takeSoundFrom();
                 if (opened)
                     movie = std::move(*opened);
                 answer(item.step, opened ? std::move(closed) : fail(opened.error()));

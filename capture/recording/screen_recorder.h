@@ -7,9 +7,21 @@
 // steps in order, so that a segment change closes one movie and opens the next while grabbing
 // goes on. Frames grabbed between segments (while paused) are let go.
 //
-// The pointer is always drawn; clicks as rings when the options ask. Sound is not recorded
-// yet: the microphone and system-audio options change nothing. X11 cannot leave windows out
-// of a continuous grab, so the windows named to be left out show as they are.
+// The pointer is always drawn; clicks as rings when the options ask. X11 cannot leave windows
+// out of a continuous grab, so the windows named to be left out show as they are where they lie
+// over what is grabbed; a window recording reads that window alone. The recording frame never
+// shows: its border lies outside a recorded area (the grab is cropped to the area), it draws
+// nothing for a window or a screen once the countdown is cleared, and the countdown is cleared
+// as the recording begins, on the main thread, before start() is called, while grabbing starts
+// only after the first segment has opened.
+//
+// Sound (screen_recording_sound.h): when the options ask for the system audio and/or the
+// microphone, those sources start with the recording (one that cannot start fails the start),
+// are converted to 48 kHz stereo and mixed on the recording's clock, and their pieces reach the
+// encoding thread, which places them in the current segment by that clock: the segment's sound
+// begins at its first frame and ends with its last (the movie writer cuts or fills the rest), so
+// sound made while paused is let go with the frames. A source that stalls later leaves silence.
+// Leaving out the program's own sound is not available on X11.
 //
 // Main thread: members and answers; a recorder is used for one recording only. The threads
 // hold the queue and the answer gate between them (Shared), not the recorder: an answer posted
@@ -24,7 +36,9 @@
 
 #include "capture/recording/screen_recording_engine.h"
 #include "capture/recording/screen_recording_frame_queue.h"
+#include "capture/recording/screen_recording_sound.h"
 #include "core/scheduler.h"
+#include "platform/audio_system.h"
 #include "platform/movie_writer.h"
 #include "platform/screen_frames.h"
 #include "platform/screens.h"
@@ -38,6 +52,7 @@ public:
         platform::Screens& screens;
         platform::ScreenFrames& frames;
         platform::MovieWriter& movies;
+        platform::AudioSystem& audio;
     };
 
     // How long a closing segment may take before the recording carries on without it.
@@ -66,7 +81,8 @@ public:
 private:
     struct Shared;
 
-    void grabLoop(std::int64_t framesPerSecond);
+    // Grabs from the tick of the recording's clock (started at `begin`) it begins in.
+    void grabLoop(std::int64_t framesPerSecond, std::chrono::steady_clock::time_point begin);
     // The encoding thread: it uses only `shared`, `movies` (while the recorder lives) and the
     // movie it writes; `owner` is handed to the answers posted to the main thread, never read here.
     static void encodeLoop(const std::shared_ptr<Shared>& shared, platform::MovieWriter& movies,
@@ -90,6 +106,8 @@ private:
     Ports ports_;
     std::shared_ptr<Shared> shared_;
     std::unique_ptr<platform::ScreenFrameSource> source_;
+    std::unique_ptr<ScreenRecordingSound> sound_;
+    std::chrono::steady_clock::time_point begin_;  // the start of the recording's clock
     std::thread grabber_;
     std::thread encoder_;
     std::atomic<bool> grabbingStops_{false};

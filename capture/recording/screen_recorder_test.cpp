@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "core/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
+#include "platform/sim/audio_system_sim.h"
 #include "platform/sim/movie_writer_sim.h"
 #include "platform/sim/screen_frames_sim.h"
 #include "platform/sim/screens_sim.h"
@@ -26,9 +29,10 @@ struct ScreenRecorderSimRig {
     platform::ScreensSim screens;
     platform::ScreenFramesSim frames;
     platform::MovieWriterSim movies;
+    platform::AudioSystemSim audio;
     platform::testing::TempFolder folder;
-    std::unique_ptr<ScreenRecorder> recorder =
-        std::make_unique<ScreenRecorder>(ScreenRecorder::Ports{main, screens, frames, movies});
+    std::unique_ptr<ScreenRecorder> recorder = std::make_unique<ScreenRecorder>(
+        ScreenRecorder::Ports{main, screens, frames, movies, audio});
 
     // Runs the main queue until `done` holds (real time: the recorder's threads run on their own).
     template <class Predicate>
@@ -58,6 +62,53 @@ struct ScreenRecorderSimRig {
     std::size_t framesIn(std::size_t movie) {
         const auto all = movies.movies();
         return movie < all.size() ? all[movie].frames.size() : 0;
+    }
+
+    // Plays for `length` as the audio threads would, 10 ms at a time in real time: `system` on
+    // the system-audio tap and `microphone` on the microphone, each a constant level (a source
+    // not started hears nothing), while the main queue runs.
+    void play(std::chrono::milliseconds length, float system, float microphone) {
+        const std::vector<float> systemPiece(480 * 2, system);
+        const std::vector<float> microphonePiece(480 * 2, microphone);
+        const auto end = std::chrono::steady_clock::now() + length;
+        auto next = std::chrono::steady_clock::now();
+        while (next < end) {
+            next += 10ms;
+            runUntil([&] { return std::chrono::steady_clock::now() >= next; }, 50ms);
+            if (platform::SystemAudioTapSim* tap = audio.systemAudioTap()) {
+                const platform::AudioBufferRef ref{systemPiece.data(),
+                                                   systemPiece.size() * sizeof(float), 2};
+                tap->deliver({std::span(&ref, 1), 480});
+            }
+            if (platform::AudioInputEngineSim* engine = audio.inputEngine())
+                engine->deliverFloat(microphonePiece);
+        }
+    }
+};
+
+// The sound of a movie of the sim writer, first channel, with its level between two times.
+struct SimSound {
+    std::vector<float> left;
+
+    explicit SimSound(const platform::MovieWriterSim::Movie& movie) {
+        for (std::size_t i = 0; i < movie.sound.size(); i += 2)
+            left.push_back(movie.sound[i]);
+    }
+    double seconds() const { return static_cast<double>(left.size()) / 48000.0; }
+    float loudest() const {
+        float most = 0;
+        for (float sample : left)
+            most = std::max(most, std::fabs(sample));
+        return most;
+    }
+    // The mean level from `from` seconds to `to` seconds before the end.
+    double meanBetween(double from, double beforeEnd) const {
+        const auto begin = static_cast<std::size_t>(from * 48000);
+        const auto end = left.size() - static_cast<std::size_t>(beforeEnd * 48000);
+        double sum = 0;
+        for (std::size_t i = begin; i < end; ++i)
+            sum += left[i];
+        return begin < end ? sum / static_cast<double>(end - begin) : -1;
     }
 };
 
@@ -283,6 +334,125 @@ TEST(ScreenRecorderTest, DestructionWaitsAtMostTheFinishLimitForASegmentThatWill
     ASSERT_TRUE(rig.runUntil([&] { return rig.movies.movies()[0].finished; }));
     std::this_thread::sleep_for(20ms);
     EXPECT_EQ(rig.main.runPending(), 0u);
+}
+
+TEST(ScreenRecorderSoundTest, TheOptionsChooseTheSourcesAndTheirSoundFillsTheSegment) {
+    ScreenRecorderSimRig silent;
+    const auto plain = silent.start(Target{Target::Screen{0}});
+    ASSERT_TRUE(plain && *plain);
+    EXPECT_EQ(silent.audio.systemAudioTap(), nullptr);
+    EXPECT_EQ(silent.audio.inputEngine(), nullptr);
+    ASSERT_TRUE(silent.stop());
+    EXPECT_FALSE(silent.movies.movies()[0].format.sound);
+
+    ScreenRecorderSimRig rig;
+    ScreenRecordingOptions options;
+    options.systemAudio = true;
+    const auto started = rig.start(Target{Target::Screen{0}}, options);
+    ASSERT_TRUE(started && *started);
+    ASSERT_NE(rig.audio.systemAudioTap(), nullptr);
+    EXPECT_EQ(rig.audio.inputEngine(), nullptr) << "the microphone is off";
+    EXPECT_EQ(rig.audio.systemAudioTap()->createdFor, std::vector<std::string>{""})
+        << "the default output";
+    rig.play(400ms, 0.3f, 0.0f);
+    ASSERT_TRUE(rig.stop());
+    EXPECT_EQ(rig.audio.systemAudioTap()->steps,
+              (std::vector<std::string>{"create", "start", "stopIO", "destroy"}));
+
+    const auto movie = rig.movies.movies()[0];
+    ASSERT_TRUE(movie.format.sound);
+    EXPECT_EQ(*movie.format.sound, (platform::MovieSound{48000, 2}));
+    const SimSound sound(movie);
+    // As long as the pictures, and the tone throughout (the edges aside).
+    const double pictures = static_cast<double>(movie.frames.back() + 1) / 30.0;
+    EXPECT_NEAR(sound.seconds(), pictures, 0.001);
+    EXPECT_GT(pictures, 0.3);
+    EXPECT_NEAR(sound.meanBetween(0.05, 0.05), 0.3, 0.01);
+}
+
+TEST(ScreenRecorderSoundTest, TheMicrophoneAndTheSystemAudioAreMixed) {
+    ScreenRecorderSimRig rig;
+    ScreenRecordingOptions options;
+    options.systemAudio = true;
+    options.microphone = true;
+    // A microphone that is not there: the default input is recorded.
+    options.microphoneID = "usb-gone";
+    const auto started = rig.start(Target{Target::Screen{0}}, options);
+    ASSERT_TRUE(started && *started);
+    ASSERT_NE(rig.audio.inputEngine(), nullptr);
+    EXPECT_EQ(rig.audio.inputEngine()->recordingDevice(), 1u);
+    rig.play(400ms, 0.3f, 0.2f);
+    ASSERT_TRUE(rig.stop());
+    EXPECT_FALSE(rig.audio.inputEngine()->isRunning());
+
+    const SimSound sound(rig.movies.movies()[0]);
+    EXPECT_GT(sound.seconds(), 0.3);
+    EXPECT_NEAR(sound.meanBetween(0.05, 0.05), 0.5, 0.02);
+    // Full scale at most, however loud the sources are together.
+    ScreenRecorderSimRig loud;
+    ASSERT_TRUE(*loud.start(Target{Target::Screen{0}}, options));
+    loud.play(200ms, 0.8f, 0.8f);
+    ASSERT_TRUE(loud.stop());
+    EXPECT_LE(SimSound(loud.movies.movies()[0]).loudest(), 1.0f);
+}
+
+TEST(ScreenRecorderSoundTest, SoundMadeWhilePausedIsLetGoWithTheFrames) {
+    ScreenRecorderSimRig rig;
+    ScreenRecordingOptions options;
+    options.systemAudio = true;
+    ASSERT_TRUE(*rig.start(Target{Target::Screen{0}}, options));
+    rig.play(300ms, 0.3f, 0.0f);
+    const auto ended = rig.call([&](auto done) { rig.recorder->endSegment(std::move(done)); });
+    ASSERT_TRUE(ended && *ended);
+    rig.play(300ms, 0.9f, 0.0f);
+    const auto resumed = rig.call([&](auto done) {
+        rig.recorder->beginSegment(rig.folder.path() / "2.mp4", std::move(done));
+    });
+    ASSERT_TRUE(resumed && *resumed);
+    rig.play(300ms, 0.3f, 0.0f);
+    ASSERT_TRUE(rig.stop());
+
+    const auto movies = rig.movies.movies();
+    ASSERT_EQ(movies.size(), 2u);
+    for (const auto& movie : movies) {
+        const SimSound sound(movie);
+        EXPECT_NEAR(sound.seconds(), static_cast<double>(movie.frames.back() + 1) / 30.0, 0.001);
+        EXPECT_GT(sound.seconds(), 0.2);
+        EXPECT_LT(sound.loudest(), 0.5f) << "nothing of the pause is heard";
+        EXPECT_NEAR(sound.meanBetween(0.05, 0.05), 0.3, 0.02);
+    }
+}
+
+TEST(ScreenRecorderSoundTest, ASourceThatCannotStartFailsTheStartWithNothingLeftRunning) {
+    ScreenRecordingOptions options;
+    options.systemAudio = true;
+    ScreenRecorderSimRig noTap;
+    noTap.audio.tapCreateStatuses = {5};
+    const auto tapless = noTap.start(Target{Target::Screen{0}}, options);
+    ASSERT_TRUE(tapless && !*tapless);
+    EXPECT_TRUE(noTap.movies.movies().empty());
+    EXPECT_EQ(noTap.frames.grabs.load(), 0);
+
+    options.microphone = true;
+    ScreenRecorderSimRig noMicrophone;
+    noMicrophone.audio.engineFailedStarts = 1;
+    const auto deaf = noMicrophone.start(Target{Target::Screen{0}}, options);
+    ASSERT_TRUE(deaf && !*deaf);
+    EXPECT_TRUE(noMicrophone.movies.movies().empty());
+    EXPECT_NE(std::get<Error>(deaf->error()).message.find("microphone"), std::string::npos);
+    EXPECT_FALSE(noMicrophone.audio.systemAudioTap()->ioRunning());
+    EXPECT_FALSE(noMicrophone.audio.systemAudioTap()->hasTap());
+    EXPECT_FALSE(noMicrophone.audio.inputEngine()->isRunning());
+    // The engine is discarded after a failed start; stopping it answers at once.
+    EXPECT_TRUE(noMicrophone.stop());
+
+    // The sound starts first; a first segment that cannot be opened stops it again.
+    ScreenRecorderSimRig noMovie;
+    noMovie.movies.failOpen = true;
+    const auto unopened = noMovie.start(Target{Target::Screen{0}}, options);
+    ASSERT_TRUE(unopened && !*unopened);
+    EXPECT_FALSE(noMovie.audio.systemAudioTap()->ioRunning());
+    EXPECT_FALSE(noMovie.audio.inputEngine()->isRunning());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The recorder over the real desktop side: grabs on a private Xvfb, encoded by FFmpeg, and the
-// movies read back with libavformat and decoded with libavcodec.
+// The recorder over the real desktop side: grabs on a private Xvfb, sound from a private
+// PulseAudio server, encoded by FFmpeg, and the movies read back with libavformat and decoded
+// with libavcodec.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -11,16 +12,24 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cmath>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "capture/recording/screen_recorder.h"
 #include "core/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
+#include "platform/linux/audio_system_pulse.h"
+#include "platform/linux/movie_files_ffmpeg.h"
 #include "platform/linux/movie_writer_ffmpeg.h"
 #include "platform/linux/screen_frames_x11.h"
 #include "platform/sim/screens_sim.h"
+#include "platform/testing/audio_signals.h"
 #include "platform/testing/private_display.h"
+#include "platform/testing/pulse_audio_server.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane {
@@ -136,8 +145,9 @@ struct ScreenRecorderX11Rig {
     platform::ScreensSim screens;
     platform::ScreenFramesX11 frames{desktop.server.name()};
     platform::MovieWriterFfmpeg movies;
+    platform::AudioSystemPulse audio;
     platform::testing::TempFolder folder;
-    ScreenRecorder recorder{{main, screens, frames, movies}};
+    ScreenRecorder recorder{{main, screens, frames, movies, audio}};
 
     explicit ScreenRecorderX11Rig(RecorderDesktop& d) : desktop(d) {
         screens.setScreens({{{0, 0, 640, 480}, {0, 0, 640, 480}}});
@@ -149,14 +159,18 @@ struct ScreenRecorderX11Rig {
         return korvane::testing::runQueueUntil(main, done, limit);
     }
 
-    // Records `target` for `length` into "1.<extension>" and stops.
+    // Records `target` for `length` into "1.<extension>" and stops; `whileRecording` runs once
+    // capture has begun.
     std::filesystem::path record(const Target& target, ScreenRecordingOptions options,
-                                 std::chrono::milliseconds length, const char* extension) {
+                                 std::chrono::milliseconds length, const char* extension,
+                                 const std::function<void()>& whileRecording = {}) {
         const std::filesystem::path file = folder.path() / (std::string("1.") + extension);
         std::optional<EngineResult> started;
         recorder.start(target, options, {}, file, [&](EngineResult r) { started = std::move(r); });
         EXPECT_TRUE(runUntil([&] { return started.has_value(); }));
         EXPECT_TRUE(started && *started);
+        if (whileRecording)
+            whileRecording();
         const auto end = std::chrono::steady_clock::now() + length;
         runUntil([&] { return std::chrono::steady_clock::now() >= end; });
         bool stopped = false;
@@ -356,6 +370,207 @@ TEST(ScreenFramesX11Test, WindowsThatAreNotThereAndAreasOffTheDesktopAreRefused)
     const auto off = frames.open(outside);
     ASSERT_FALSE(off);
     EXPECT_EQ(off.error(), platform::ScreenFrames::Failure::noDisplay);
+}
+
+// A movie's streams as its container states them, and its sound decoded (first channel).
+struct HeardMovie {
+    double videoSeconds = 0;
+    double soundSeconds = 0;
+    AVCodecID soundCodec = AV_CODEC_ID_NONE;
+    int sampleRate = 0;
+    int channels = 0;
+    std::vector<float> left;
+
+    double loudestRms() const {
+        // The loudest tenth of a second.
+        double most = 0;
+        for (std::size_t at = 0; at + 4800 <= left.size(); at += 2400)
+            most = std::max(
+                most, platform::testing::signalRms(std::span<const float>(left.data() + at, 4800)));
+        return most;
+    }
+};
+
+HeardMovie hearMovie(const std::filesystem::path& path) {
+    HeardMovie heard;
+    AVFormatContext* input = nullptr;
+    if (avformat_open_input(&input, path.c_str(), nullptr, nullptr) < 0)
+        return heard;
+    if (avformat_find_stream_info(input, nullptr) < 0) {
+        avformat_close_input(&input);
+        return heard;
+    }
+    const auto seconds = [](const AVStream* stream) {
+        return stream->duration > 0
+                   ? static_cast<double>(stream->duration) * av_q2d(stream->time_base)
+                   : 0.0;
+    };
+    const int video = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (video >= 0)
+        heard.videoSeconds = seconds(input->streams[video]);
+    const int sound = av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (sound < 0) {
+        avformat_close_input(&input);
+        return heard;
+    }
+    const AVStream* stream = input->streams[sound];
+    heard.soundSeconds = seconds(stream);
+    heard.soundCodec = stream->codecpar->codec_id;
+    heard.sampleRate = stream->codecpar->sample_rate;
+    heard.channels = stream->codecpar->ch_layout.nb_channels;
+    const AVCodec* decoder = avcodec_find_decoder(heard.soundCodec);
+    AVCodecContext* context = avcodec_alloc_context3(decoder);
+    avcodec_parameters_to_context(context, stream->codecpar);
+    avcodec_open2(context, decoder, nullptr);
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    const auto take = [&] {
+        while (avcodec_receive_frame(context, frame) == 0) {
+            const auto* plane = reinterpret_cast<const float*>(frame->extended_data[0]);
+            heard.left.insert(heard.left.end(), plane, plane + frame->nb_samples);
+        }
+    };
+    while (av_read_frame(input, packet) >= 0) {
+        if (packet->stream_index == sound && avcodec_send_packet(context, packet) >= 0)
+            take();
+        av_packet_unref(packet);
+    }
+    avcodec_send_packet(context, nullptr);
+    take();
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&context);
+    avformat_close_input(&input);
+    return heard;
+}
+
+// Two frames at the recording's 30 frames a second.
+constexpr double kTwoFrames = 2.0 / 30.0;
+
+// Plays a tone into the private server's null sink (the default output, which also feeds the
+// virtual microphone) on a thread of its own while the recording runs. The server's player
+// holds back up to 2 seconds before it sounds, so the tone is heard late: a recording that
+// wants it runs until the player is done.
+struct PlayedTone {
+    platform::testing::PulseAudioServer& server;
+    std::atomic<bool> played{false};
+    std::thread player;
+
+    PlayedTone(platform::testing::PulseAudioServer& s, double seconds) : server(s) {
+        player = std::thread([this, seconds] {
+            server.play(platform::testing::sineTone(440.0, 44100.0, seconds, 0.4f), 44100.0);
+            played = true;
+        });
+    }
+    ~PlayedTone() { player.join(); }
+};
+
+class ScreenRecorderSoundX11Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server_ = platform::testing::PulseAudioServer::shared();
+        ASSERT_NE(server_, nullptr) << platform::testing::PulseAudioServer::reason();
+        ASSERT_NE(desktop_.x, nullptr);
+        desktop_.paint(0, 0, 640, 480, 0x0000ff);
+    }
+
+    // Plays a tone of `seconds` while `rig` records, and returns once it has sounded.
+    void playWhileRecording(ScreenRecorderX11Rig& rig, double seconds) {
+        const PlayedTone tone(*server_, seconds);
+        EXPECT_TRUE(rig.runUntil([&] { return tone.played.load(); }));
+    }
+
+    platform::testing::PulseAudioServer* server_ = nullptr;
+    RecorderDesktop desktop_;
+};
+
+TEST_F(ScreenRecorderSoundX11Test, WhatTheComputerPlaysIsRecordedAsLongAsThePictures) {
+    ScreenRecorderX11Rig rig(desktop_);
+    ScreenRecordingOptions options;
+    options.systemAudio = true;
+    const std::filesystem::path file = rig.record(Target{Target::Screen{0}}, options, 200ms, "mp4",
+                                                  [&] { playWhileRecording(rig, 0.4); });
+    const HeardMovie heard = hearMovie(file);
+    EXPECT_EQ(heard.soundCodec, AV_CODEC_ID_AAC);
+    EXPECT_EQ(heard.sampleRate, 48000);
+    EXPECT_EQ(heard.channels, 2);
+    EXPECT_GT(heard.videoSeconds, 0.6);
+    EXPECT_NEAR(heard.soundSeconds, heard.videoSeconds, kTwoFrames);
+    EXPECT_NEAR(static_cast<double>(heard.left.size()) / 48000.0, heard.videoSeconds, kTwoFrames);
+    // The tone at its own level (0.4 peak), not silence.
+    EXPECT_NEAR(heard.loudestRms(), 0.4 / std::sqrt(2.0), 0.06);
+}
+
+TEST_F(ScreenRecorderSoundX11Test, TheMicrophoneAndTheSystemAudioGoIntoOneTrack) {
+    ScreenRecorderX11Rig rig(desktop_);
+    ScreenRecordingOptions options;
+    options.systemAudio = true;
+    options.microphone = true;
+    options.format = ScreenRecordingFormat::hevc;
+    const std::filesystem::path file = rig.record(Target{Target::Screen{0}}, options, 200ms, "mov",
+                                                  [&] { playWhileRecording(rig, 0.4); });
+    const HeardMovie heard = hearMovie(file);
+    EXPECT_EQ(heard.soundCodec, AV_CODEC_ID_AAC);
+    EXPECT_NEAR(heard.soundSeconds, heard.videoSeconds, kTwoFrames);
+    // The tone of both sources, in the one sound track.
+    EXPECT_GT(heard.loudestRms(), 0.1);
+    EXPECT_EQ(server_->clientRecordStreams(), 0) << "both sources are closed after the stop";
+}
+
+TEST_F(ScreenRecorderSoundX11Test, PausedSegmentsJoinWithTheirSoundInStep) {
+    ScreenRecorderX11Rig rig(desktop_);
+    ScreenRecordingOptions options;
+    options.systemAudio = true;
+    const std::filesystem::path first = rig.folder.path() / "1.mp4";
+    const std::filesystem::path second = rig.folder.path() / "2.mp4";
+    const auto step = [&](auto operation) {
+        std::optional<EngineResult> answer;
+        operation([&](EngineResult r) { answer = std::move(r); });
+        return rig.runUntil([&] { return answer.has_value(); }) && *answer;
+    };
+    const auto wait = [&](std::chrono::milliseconds length) {
+        const auto end = std::chrono::steady_clock::now() + length;
+        rig.runUntil([&] { return std::chrono::steady_clock::now() >= end; });
+    };
+    ASSERT_TRUE(step([&](auto done) {
+        rig.recorder.start(Target{Target::Screen{0}}, options, {}, first, std::move(done));
+    }));
+    playWhileRecording(rig, 0.3);
+    wait(100ms);
+    ASSERT_TRUE(step([&](auto done) { rig.recorder.endSegment(std::move(done)); }));
+    wait(300ms);
+    ASSERT_TRUE(step([&](auto done) { rig.recorder.beginSegment(second, std::move(done)); }));
+    playWhileRecording(rig, 0.3);
+    wait(100ms);
+    bool stopped = false;
+    rig.recorder.stop([&] { stopped = true; });
+    ASSERT_TRUE(rig.runUntil([&] { return stopped; }));
+
+    const HeardMovie one = hearMovie(first);
+    const HeardMovie two = hearMovie(second);
+    for (const HeardMovie& segment : {one, two}) {
+        EXPECT_GT(segment.videoSeconds, 0.4);
+        EXPECT_NEAR(segment.soundSeconds, segment.videoSeconds, kTwoFrames);
+        EXPECT_GT(segment.loudestRms(), 0.1);
+    }
+
+    platform::MovieFilesFfmpeg files;
+    const std::filesystem::path joined = rig.folder.path() / "joined.mp4";
+    const Result<void> made =
+        files.join({first, second}, joined, platform::MovieFormat::Codec::h264);
+    ASSERT_TRUE(made) << made.error().message;
+    const HeardMovie whole = hearMovie(joined);
+    EXPECT_EQ(whole.soundCodec, AV_CODEC_ID_AAC);
+    EXPECT_NEAR(whole.videoSeconds, one.videoSeconds + two.videoSeconds, kTwoFrames);
+    EXPECT_NEAR(whole.soundSeconds, whole.videoSeconds, kTwoFrames);
+    // The second segment's sound starts where its pictures do: its tone is heard in the joined
+    // movie after the first segment's end, as loud as in the segment itself.
+    const auto afterFirst = static_cast<std::size_t>(one.videoSeconds * 48000.0);
+    ASSERT_LT(afterFirst, whole.left.size());
+    HeardMovie rest;
+    rest.left.assign(whole.left.begin() + static_cast<std::ptrdiff_t>(afterFirst),
+                     whole.left.end());
+    EXPECT_NEAR(rest.loudestRms(), two.loudestRms(), 0.03);
 }
 
 }  // namespace

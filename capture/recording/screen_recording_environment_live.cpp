@@ -33,11 +33,12 @@ ScreenRecordingEnvironment liveScreenRecordingEnvironment(
     platform::Paths& paths = ports.paths;
     platform::FileTrash& trash = ports.trash;
     platform::FileViewer& viewer = ports.fileViewer;
+    platform::AudioSystem& audio = ports.audio;
     return ScreenRecordingEnvironment{
-        .makeEngine = [&mainQueue, &screens, &frames,
-                       &movieWriter]() -> std::unique_ptr<ScreenRecordingEngine> {
+        .makeEngine = [&mainQueue, &screens, &frames, &movieWriter,
+                       &audio]() -> std::unique_ptr<ScreenRecordingEngine> {
             return std::make_unique<ScreenRecorder>(
-                ScreenRecorder::Ports{mainQueue, screens, frames, movieWriter});
+                ScreenRecorder::Ports{mainQueue, screens, frames, movieWriter, audio});
         },
         .hasPermission = [] { return true; },
         .requestPermission = [] {},

@@ -1,14 +1,14 @@
 #pragma once
 
 // liveScreenRecordingEnvironment: the screen recording environment over the program's platform
-// ports. Each capture gets a new ScreenRecorder over the ports' screens, `frames` and
-// `movieWriter`. The capture permission is always granted (X11 lets every client read the
-// screen) and so is microphone access; the settings come from `options`; the countdown waits on
-// the continuous timers; work folders go into the private temporary content folder; folders are
-// tested and movies joined, measured, posted and made into GIFs (by `gifs`) on `background`,
-// answered on the main queue;
-// the fallback folder is the user's Videos folder; the clipboard, the trash and the file manager
-// are the ports' own. Main thread.
+// ports. Each capture gets a new ScreenRecorder over the ports' screens, `frames`,
+// `movieWriter` and the ports' audio system (the recording's sound). The capture permission is
+// always granted (X11 lets every client read the screen) and so is microphone access; the settings
+// come from `options`; the countdown waits on the continuous timers; work folders go into the
+// private temporary content folder; folders are tested and movies joined, measured, posted and made
+// into GIFs (by `gifs`) on `background`, answered on the main queue; the fallback folder is the
+// user's Videos folder; the clipboard, the trash and the file manager are the ports' own. Main
+// thread.
 
 #include <functional>
 

@@ -21,10 +21,11 @@ public:
     Observable<std::optional<WallTime>> countdownEndsAt;
 
     // Puts the frame around the target and brings it to the front.
-    virtual void show(const ScreenRecordingTarget& target, std::optional<WallTime> countdownEndsAt) = 0;
+    virtual void show(const ScreenRecordingTarget& target,
+                      std::optional<WallTime> countdownEndsAt) = 0;
     // Takes the frame away and clears its countdown.
     virtual void hide() = 0;
-    // The frame's window id, for captures to leave it out; none before it was first shown.
+    // The frame's window id while it is shown, for captures to leave it out; none while hidden.
     virtual std::optional<std::uint32_t> windowNumber() const = 0;
 };
 

@@ -23,6 +23,7 @@ extern "C" {
 #include "platform/linux/movie_gifs_ffmpeg.h"
 #include "platform/linux/movie_writer_ffmpeg.h"
 #include "platform/linux/screen_frames_x11.h"
+#include "platform/sim/audio_system_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/screens_sim.h"
 #include "platform/testing/private_display.h"
@@ -83,6 +84,7 @@ TEST(SegmentedScreenRecordingServiceX11Test, APausedRecordingOfADisplayBecomesOn
     screens.setScreens({{{0, 0, 320, 240}, {0, 0, 320, 240}}});
     platform::ScreenFramesX11 frames{server.name()};
     platform::MovieWriterFfmpeg writer;
+    platform::AudioSystemSim audio;
     platform::PasteboardSim pasteboard;
     ReadingMovieFiles movies;
     platform::MovieGifsFfmpeg gifs;
@@ -93,7 +95,7 @@ TEST(SegmentedScreenRecordingServiceX11Test, APausedRecordingOfADisplayBecomesOn
     SegmentedScreenRecordingService service(ScreenRecordingEnvironment{
         .makeEngine = [&]() -> std::unique_ptr<ScreenRecordingEngine> {
             return std::make_unique<ScreenRecorder>(
-                ScreenRecorder::Ports{main, screens, frames, writer});
+                ScreenRecorder::Ports{main, screens, frames, writer, audio});
         },
         .hasPermission = [] { return true; },
         .requestPermission = [] {},

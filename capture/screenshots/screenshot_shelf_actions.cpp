@@ -322,8 +322,8 @@ void ScreenshotShelfService::deleteScreenshot(Uuid id) {
         setLoose(std::nullopt);
     ScreenshotShelf now = shelf.get();
     if (const std::optional<ScreenshotRecord> removed = now.remove(id)) {
-        environment_.store.remove({*removed});
-        environment_.store.save(now.records);
+        environment_.store.removePictures({*removed});
+        environment_.store.saveRecords(now.records);
         shelf.set(std::move(now));
     }
     forgetPictures(id);
@@ -338,8 +338,8 @@ void ScreenshotShelfService::deleteScreenshot(Uuid id) {
 void ScreenshotShelfService::clearShelf() {
     const std::vector<ScreenshotRecord> records = shelf.get().records;
     shelf.set(ScreenshotShelf{});
-    environment_.store.remove(records);
-    environment_.store.save({});
+    environment_.store.removePictures(records);
+    environment_.store.saveRecords({});
     for (const ScreenshotRecord& gone : records) {
         forgetPictures(gone.id);
         if (const auto* shown = preview.get()
@@ -356,7 +356,7 @@ void ScreenshotShelfService::updateRecord(const ScreenshotRecord& updated) {
     if (shelf.get().record(updated.id)) {
         ScreenshotShelf now = shelf.get();
         now.replace(updated);
-        environment_.store.save(now.records);
+        environment_.store.saveRecords(now.records);
         shelf.set(std::move(now));
     }
     if (const auto* shown = preview.get()
@@ -383,7 +383,7 @@ void ScreenshotShelfService::replacePicture(Uuid id, std::string png) {
         // The copy made for dragging out holds the old picture.
         removeLooseDragCopy(id);
     } else {
-        environment_.store.write(png, updated);
+        environment_.store.savePicture(png, updated);
     }
     forgetPictures(id);
     updateRecord(updated);

@@ -43,7 +43,7 @@ void ScreenshotShelfService::loadIfNeeded() {
 }
 
 ScreenshotShelf ScreenshotShelfService::storedShelf() {
-    return ScreenshotShelf(environment_.store.loadShelf());
+    return ScreenshotShelf(environment_.store.load());
 }
 
 std::function<bool()> ScreenshotShelfService::isAlive() const {
@@ -220,10 +220,10 @@ void ScreenshotShelfService::handleShot(ScreenshotShot shot, ScreenshotMode mode
         setLoose(std::nullopt);
         // Queued in this order on the store's queue: the picture, the pictures pushed off, the
         // list.
-        environment_.store.write(shot.png, record);
+        environment_.store.savePicture(shot.png, record);
         ScreenshotShelf now = shelf.get();
         forget(now.add(record));
-        environment_.store.save(now.records);
+        environment_.store.saveRecords(now.records);
         shelf.set(std::move(now));
     } else {
         setLoose(Loose{record, shot.png});
@@ -306,7 +306,7 @@ void ScreenshotShelfService::removeLooseDragCopy(Uuid id) {
 }
 
 void ScreenshotShelfService::forget(const std::vector<ScreenshotRecord>& records) {
-    environment_.store.remove(records);
+    environment_.store.removePictures(records);
     for (const ScreenshotRecord& gone : records)
         forgetPictures(gone.id);
 }

@@ -625,7 +625,7 @@ TEST_F(ScreenshotShelfServiceTest, TheShelfIsKeptInTheStoreAcrossRuns) {
     service->clearShelf();
     settle();
     EXPECT_TRUE(service->shelf.get().records.empty());
-    EXPECT_TRUE(ScreenshotStore(store.folder(), mainQueue).loadShelf().empty());
+    EXPECT_TRUE(ScreenshotStore(store.folder(), mainQueue).load().empty());
 }
 
 }  // namespace screenshot_shelf_service_test

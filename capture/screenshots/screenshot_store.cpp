@@ -49,7 +49,7 @@ bool ScreenshotStore::makeFolder(const fs::path& path) const {
     return true;
 }
 
-std::vector<ScreenshotRecord> ScreenshotStore::loadShelf() {
+std::vector<ScreenshotRecord> ScreenshotStore::load() {
     std::optional<DecodedShelfFile> decoded;
     {
         const std::lock_guard lock(shelfFileMutex_);
@@ -76,7 +76,7 @@ std::vector<ScreenshotRecord> ScreenshotStore::loadShelf() {
     return present;
 }
 
-void ScreenshotStore::write(std::string png, ScreenshotRecord record) {
+void ScreenshotStore::savePicture(std::string png, ScreenshotRecord record) {
     queue_.post([this, png = std::move(png), record = std::move(record)] {
         const std::optional<fs::path> file = pictureFile(record);
         if (!file) {
@@ -92,7 +92,7 @@ void ScreenshotStore::write(std::string png, ScreenshotRecord record) {
     });
 }
 
-void ScreenshotStore::save(std::vector<ScreenshotRecord> records) {
+void ScreenshotStore::saveRecords(std::vector<ScreenshotRecord> records) {
     queue_.post([this, records = std::move(records)] {
         if (!makeFolder(folder_))
             return;
@@ -104,7 +104,7 @@ void ScreenshotStore::save(std::vector<ScreenshotRecord> records) {
     });
 }
 
-void ScreenshotStore::remove(std::vector<ScreenshotRecord> records) {
+void ScreenshotStore::removePictures(std::vector<ScreenshotRecord> records) {
     if (records.empty())
         return;
     queue_.post([this, records = std::move(records)] {

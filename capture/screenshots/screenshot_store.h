@@ -10,7 +10,7 @@
 //
 // A shelf.json with records that do not read keeps the others, and is renamed aside before the
 // next save so that what was there is never replaced unseen; record folders are never removed
-// but by delete. loadShelf() runs on the caller's thread, the rest return at once.
+// but by removePictures. load() runs on the caller's thread, the rest return at once.
 
 #include <chrono>
 #include <filesystem>
@@ -43,13 +43,13 @@ public:
     // The stored records, in file order, of those whose picture file is there; empty for a
     // missing, unreadable or damaged file. Removes the leftovers of killed writes of those
     // pictures.
-    std::vector<ScreenshotRecord> loadShelf();
+    std::vector<ScreenshotRecord> load();
     // Writes the record's picture, creating its folders.
-    void write(std::string png, ScreenshotRecord record);
+    void savePicture(std::string png, ScreenshotRecord record);
     // Replaces shelf.json with these records.
-    void save(std::vector<ScreenshotRecord> records);
+    void saveRecords(std::vector<ScreenshotRecord> records);
     // Removes each record's folder, picture included; an empty list does nothing.
-    void remove(std::vector<ScreenshotRecord> records);
+    void removePictures(std::vector<ScreenshotRecord> records);
     // The record's picture, read on the queue and answered on the main queue; none when it
     // cannot be read.
     void data(const ScreenshotRecord& record,

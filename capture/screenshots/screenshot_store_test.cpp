@@ -45,9 +45,9 @@ TEST_F(ScreenshotStoreTest, WrittenPicturesAndShelfReadBackInOwnerOnlyFolders) {
     const ScreenshotRecord second = recordNamed("Screenshot two.png", 1);
     {
         ScreenshotStore store(folder(), main);
-        store.write("png-one", first);
-        store.write("png-two", second);
-        store.save({first, second});
+        store.savePicture("png-one", first);
+        store.savePicture("png-two", second);
+        store.saveRecords({first, second});
         drain(store);
     }
     EXPECT_EQ(modeOf(folder()), 0700u);
@@ -55,7 +55,7 @@ TEST_F(ScreenshotStoreTest, WrittenPicturesAndShelfReadBackInOwnerOnlyFolders) {
     EXPECT_EQ(modeOf(folder() / first.id.toString() / first.fileName), 0600u);
 
     ScreenshotStore reopened(folder(), main);
-    EXPECT_EQ(reopened.loadShelf(), (std::vector{first, second}));
+    EXPECT_EQ(reopened.load(), (std::vector{first, second}));
     std::optional<std::string> read;
     reopened.data(first, [&](std::optional<std::string> png) { read = std::move(png); });
     drain(reopened);
@@ -67,14 +67,14 @@ TEST_F(ScreenshotStoreTest, RecordsWhosePictureIsGoneAreLeftOutAndDeleteRemovesT
     const ScreenshotRecord kept = recordNamed("kept.png");
     const ScreenshotRecord gone = recordNamed("gone.png");
     ScreenshotStore store(folder(), main);
-    store.write("png", kept);
-    store.write("png", gone);
-    store.save({kept, gone});
-    store.remove({gone});
-    store.remove({});
+    store.savePicture("png", kept);
+    store.savePicture("png", gone);
+    store.saveRecords({kept, gone});
+    store.removePictures({gone});
+    store.removePictures({});
     drain(store);
     EXPECT_FALSE(fs::exists(folder() / gone.id.toString()));
-    EXPECT_EQ(store.loadShelf(), std::vector{kept});
+    EXPECT_EQ(store.load(), std::vector{kept});
 
     bool answered = false;
     std::optional<std::string> read = "stale";
@@ -93,8 +93,8 @@ TEST_F(ScreenshotStoreTest, LoadingRemovesWhatAKilledPictureWriteLeftBehind) {
     const ScreenshotRecord record = recordNamed("picture.png");
     {
         ScreenshotStore store(folder(), main);
-        store.write("png", record);
-        store.save({record});
+        store.savePicture("png", record);
+        store.saveRecords({record});
         drain(store);
     }
     const fs::path recordFolder = folder() / record.id.toString();
@@ -104,7 +104,7 @@ TEST_F(ScreenshotStoreTest, LoadingRemovesWhatAKilledPictureWriteLeftBehind) {
     std::ofstream(unrelated) << "kept";
 
     ScreenshotStore store(folder(), main);
-    EXPECT_EQ(store.loadShelf(), std::vector{record});
+    EXPECT_EQ(store.load(), std::vector{record});
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(unrelated));
     EXPECT_TRUE(fs::exists(recordFolder / record.fileName));
@@ -115,8 +115,8 @@ TEST_F(ScreenshotStoreTest, OneRecordThatDoesNotReadKeepsTheRestAndTheFileIsSetA
     const ScreenshotRecord other = recordNamed("other.png");
     {
         ScreenshotStore store(folder(), main);
-        store.write("png", good);
-        store.write("png", other);
+        store.savePicture("png", good);
+        store.savePicture("png", other);
         drain(store);
     }
     nlohmann::json broken = encodeScreenshotRecord(other);
@@ -127,8 +127,8 @@ TEST_F(ScreenshotStoreTest, OneRecordThatDoesNotReadKeepsTheRestAndTheFileIsSetA
     ASSERT_TRUE(writeFileAtomically(folder() / ScreenshotStore::kShelfFileName, damaged));
 
     ScreenshotStore store(folder(), main);
-    EXPECT_EQ(store.loadShelf(), std::vector{good});
-    store.save({good});
+    EXPECT_EQ(store.load(), std::vector{good});
+    store.saveRecords({good});
     drain(store);
 
     std::vector<fs::path> setAside;
@@ -146,7 +146,7 @@ TEST_F(ScreenshotStoreTest, AFileNameThatWouldLeaveItsFolderIsNeverWrittenOrRead
     ScreenshotStore store(folder(), main);
     const ScreenshotRecord escaping = recordNamed("../../escaped.png");
     EXPECT_FALSE(store.pictureFile(escaping));
-    store.write("png", escaping);
+    store.savePicture("png", escaping);
     drain(store);
     EXPECT_FALSE(fs::exists(folder() / "escaped.png"));
     EXPECT_FALSE(fs::exists(temp.path() / "escaped.png"));
@@ -154,11 +154,11 @@ TEST_F(ScreenshotStoreTest, AFileNameThatWouldLeaveItsFolderIsNeverWrittenOrRead
 
 TEST_F(ScreenshotStoreTest, AMissingOrUnreadableShelfIsEmpty) {
     ScreenshotStore store(folder(), main);
-    EXPECT_TRUE(store.loadShelf().empty());
+    EXPECT_TRUE(store.load().empty());
     fs::create_directories(folder());
     ASSERT_TRUE(writeFileAtomically(folder() / ScreenshotStore::kShelfFileName, "{not json"));
     ScreenshotStore again(folder(), main);
-    EXPECT_TRUE(again.loadShelf().empty());
+    EXPECT_TRUE(again.load().empty());
 }
 
 }  // namespace

@@ -58,15 +58,15 @@ void IslandCaptureActions::showScreenshotGone() {
     model_.showToast(localized("IslandCaptureActions", "This screenshot can't be used any more"));
 }
 
-void IslandCaptureActions::openPicture(const Uuid& id,
-                                       std::function<void(const ScreenshotPicture&)> open) {
+void IslandCaptureActions::openPicture(
+    const Uuid& id, std::function<void(const ScreenshotRecord&, const ScreenshotPicture&)> open) {
     const std::optional<ScreenshotRecord> record = services_.screenshots.record(id);
     if (!record)
         return showScreenshotGone();
     // The editor or the pinned window comes up with the island out of the way.
     foldUnlessPinnedWithoutAnimation();
     services_.screenshots.loadPicture(
-        *record, [weak = std::weak_ptr(self_),
+        *record, [weak = std::weak_ptr(self_), record = *record,
                   open = std::move(open)](std::optional<ScreenshotPicture> picture) {
             const auto self = weak.lock();
             if (!self)
@@ -74,7 +74,7 @@ void IslandCaptureActions::openPicture(const Uuid& id,
             if (!picture)
                 return (*self)->showScreenshotGone();
             if (open)
-                open(*picture);
+                open(record, *picture);
         });
 }
 

@@ -35,6 +35,7 @@ enum class ScreenRecordingMode;
 enum class ScreenshotDelay;
 enum class ScreenshotMode;
 struct ScreenshotPicture;
+struct ScreenshotRecord;
 
 namespace platform {
 class Workspace;
@@ -52,10 +53,10 @@ struct IslandCaptureActionServices {
 
 // Steps outside the island; an empty field does nothing.
 struct IslandCaptureActionEffects {
-    // Opens a shelf picture in the screenshot markup editor.
-    std::function<void(const ScreenshotPicture&)> openInMarkupEditor;
-    // Opens a shelf picture in a pinned picture window above the others.
-    std::function<void(const ScreenshotPicture&)> pinPicture;
+    // Opens a shelf screenshot, its record and its picture, in the screenshot markup editor.
+    std::function<void(const ScreenshotRecord&, const ScreenshotPicture&)> openInMarkupEditor;
+    // Opens a shelf screenshot in a pinned picture window above the others.
+    std::function<void(const ScreenshotRecord&, const ScreenshotPicture&)> pinPicture;
 };
 
 class IslandCaptureActions final : public IslandCaptureRequests {
@@ -89,7 +90,8 @@ public:
     void showColorsPage() override;
 
 private:
-    void openPicture(const Uuid& id, std::function<void(const ScreenshotPicture&)> open);
+    void openPicture(const Uuid& id,
+                     std::function<void(const ScreenshotRecord&, const ScreenshotPicture&)> open);
     void showScreenshotGone();
     void foldUnlessPinnedWithoutAnimation();
 

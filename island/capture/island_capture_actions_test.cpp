@@ -48,10 +48,14 @@ struct CaptureActionsHarness {
     }
     std::unique_ptr<IslandCaptureActions> makeActions() {
         IslandCaptureActionEffects effects;
-        effects.openInMarkupEditor = [this](const ScreenshotPicture&) {
-            opened.push_back("markup");
+        // Each is handed the shelf record of the shot used.
+        effects.openInMarkupEditor = [this](const ScreenshotRecord& record,
+                                            const ScreenshotPicture&) {
+            opened.push_back(record.id == shot ? "markup" : "markup of another record");
         };
-        effects.pinPicture = [this](const ScreenshotPicture&) { opened.push_back("pin"); };
+        effects.pinPicture = [this](const ScreenshotRecord& record, const ScreenshotPicture&) {
+            opened.push_back(record.id == shot ? "pin" : "pin of another record");
+        };
         return std::make_unique<IslandCaptureActions>(
             model, stage,
             IslandCaptureActionServices{screenshots, recording, selector, colorPicker, workspace},

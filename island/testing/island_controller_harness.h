@@ -49,6 +49,7 @@ struct IslandControllerHarness : IslandServiceSims {
             .dictationControl = {},
             .shortcutReady = &shortcutReady,
             .translationCard = {},
+            .captureEffects = captureEffects,
         };
         return std::make_unique<IslandController>(
             environment, services(settings, dictation, appNotifications, sessions));
@@ -68,6 +69,8 @@ struct IslandControllerHarness : IslandServiceSims {
     NotificationCenter notifications;
     Observable<bool> shortcutReady{false};
     int dictationObserved = 0;
+    // What the island's markup and pin actions open.
+    IslandCaptureActionEffects captureEffects;
     int panelsMade = 0;
     // The page actions the last panel was made with.
     IslandActions panelActions;

@@ -58,7 +58,7 @@ std::optional<FocusedWindow> DesktopWindowsX11::focusedWindow() {
         const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
         focused = FocusedWindow{processOf(display, window),
                                 state && std::ranges::find(*state, fullScreen) != state->end(),
-                                frameOf(display, window)};
+                                frameOf(display, window), static_cast<std::uint32_t>(window)};
     }
     // Errors of a window that closed meanwhile arrive here and are dropped with the trap.
     XSync(display, False);
@@ -90,6 +90,37 @@ std::optional<std::vector<ListedWindow>> DesktopWindowsX11::onScreenWindows() {
     }
     XSync(display, False);
     return list;
+}
+
+bool DesktopWindowsX11::activate(std::uint32_t id) {
+    Display* display = connection_.display();
+    if (display == nullptr || id == 0)
+        return false;
+    bool shown = false;
+    {
+        IgnoredXErrors ignored;
+        XWindowAttributes attributes{};
+        shown =
+            XGetWindowAttributes(display, id, &attributes) && attributes.map_state == IsViewable;
+        XSync(display, False);
+    }
+    if (!shown)
+        return false;
+    // The request the window manager acts on (EWMH): a client message to the root about the
+    // window, with the source (2: a pager, acting for the user), the time and the window the
+    // requester has active (none).
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = id;
+    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;
+    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[2] = 0;
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+    return true;
 }
 
 }  // namespace korvane::platform

@@ -9,6 +9,8 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@ extern "C" {
 
 #include "platform/linux/movie_files_ffmpeg.h"
 #include "platform/linux/movie_writer_ffmpeg.h"
+#include "platform/testing/audio_signals.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
@@ -181,6 +184,113 @@ TEST(MovieFilesFfmpegTest, PosterAndJoinedMovieAreTurnedAsTheDisplayMatrixAsks) 
         EXPECT_EQ(metrics.pixelWidth, 64);
         EXPECT_EQ(metrics.pixelHeight, 48);
     }
+}
+
+// A movie of `frames` grey frames at 10 a second with a sound track that is silent except for a
+// tone from `toneFrom` to `toneTo` seconds.
+void writeSoundingMovie(const std::filesystem::path& path, int frames, double toneFrom,
+                        double toneTo) {
+    MovieWriterFfmpeg writer;
+    auto movie = writer.open(path, {Codec::h264, 64, 48, 10, MovieSound{48000, 2}});
+    ASSERT_TRUE(movie) << movie.error().message;
+    const ScreenFrame frame{64, 48, 64 * 4, std::vector<std::uint8_t>(64 * 4 * 48, 0x80)};
+    for (int index = 0; index < frames; ++index)
+        ASSERT_TRUE((*movie)->write(frame, index));
+    const std::vector<float> tone = testing::sineTone(440.0, 48000.0, toneTo - toneFrom, 0.5f, 2);
+    ASSERT_TRUE((*movie)->writeSound(tone, static_cast<std::int64_t>(toneFrom * 48000)));
+    ASSERT_TRUE((*movie)->finish());
+}
+
+// A movie's streams' lengths, the times its frames are shown, and its decoded sound (first
+// channel) with the time of each sample as the stream's time stamps place it.
+struct JoinedSound {
+    double videoSeconds = 0;
+    double soundSeconds = 0;
+    std::vector<double> frameTimes;
+    std::vector<float> left;
+    std::vector<double> sampleTimes;
+
+    // The time of the first sample at or after `from` that reaches `level`; -1 when none does.
+    double firstAbove(float level, double from = -1.0) const {
+        for (std::size_t i = 0; i < left.size(); ++i)
+            if (sampleTimes[i] >= from && std::fabs(left[i]) >= level)
+                return sampleTimes[i];
+        return -1.0;
+    }
+};
+
+JoinedSound soundOf(const std::filesystem::path& path) {
+    JoinedSound sound;
+    const FfmpegInput input = openForTest(path);
+    if (input == nullptr)
+        return sound;
+    const int video = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const int audio = av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (video < 0 || audio < 0)
+        return sound;
+    const auto seconds = [](const AVStream* stream) {
+        return static_cast<double>(stream->duration) * av_q2d(stream->time_base);
+    };
+    sound.videoSeconds = seconds(input->streams[video]);
+    sound.soundSeconds = seconds(input->streams[audio]);
+    const double videoBase = av_q2d(input->streams[video]->time_base);
+    const double soundBase = av_q2d(input->streams[audio]->time_base);
+    const AVCodecParameters* parameters = input->streams[audio]->codecpar;
+    const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+    AVCodecContext* decoder = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(decoder, parameters);
+    avcodec_open2(decoder, codec, nullptr);
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    const auto take = [&] {
+        while (avcodec_receive_frame(decoder, frame) == 0) {
+            const auto* plane = reinterpret_cast<const float*>(frame->extended_data[0]);
+            sound.left.insert(sound.left.end(), plane, plane + frame->nb_samples);
+            const double at = static_cast<double>(frame->best_effort_timestamp) * soundBase;
+            for (int i = 0; i < frame->nb_samples; ++i)
+                sound.sampleTimes.push_back(at + i / 48000.0);
+        }
+    };
+    while (av_read_frame(input.get(), packet) >= 0) {
+        if (packet->stream_index == audio && avcodec_send_packet(decoder, packet) >= 0)
+            take();
+        if (packet->stream_index == video)
+            sound.frameTimes.push_back(static_cast<double>(packet->pts) * videoBase);
+        av_packet_unref(packet);
+    }
+    avcodec_send_packet(decoder, nullptr);
+    take();
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&decoder);
+    return sound;
+}
+
+TEST(MovieFilesFfmpegTest, JoinedSoundStaysWithThePicturesOfItsSegment) {
+    testing::TempFolder folder;
+    const std::filesystem::path first = folder.path() / "1.mp4";
+    const std::filesystem::path second = folder.path() / "2.mp4";
+    // 1.2 s with a tone from 0.4 s, then 0.8 s with a tone from 0.5 s.
+    writeSoundingMovie(first, 12, 0.4, 0.6);
+    writeSoundingMovie(second, 8, 0.5, 0.7);
+    const JoinedSound one = soundOf(first);
+    EXPECT_NEAR(one.soundSeconds, one.videoSeconds, 0.03);
+    ASSERT_EQ(one.frameTimes.size(), 12u);
+    EXPECT_NEAR(one.firstAbove(0.25f) - one.frameTimes.front(), 0.4, 0.01);
+
+    const std::filesystem::path joined = folder.path() / "joined.mp4";
+    MovieFilesFfmpeg files;
+    ASSERT_TRUE(files.join({first, second}, joined, Codec::h264));
+    const JoinedSound whole = soundOf(joined);
+    EXPECT_NEAR(whole.videoSeconds, 2.0, 0.05);
+    EXPECT_NEAR(whole.soundSeconds, whole.videoSeconds, 0.03);
+    // Each tone where it was in its segment's pictures, by the joined movie's time stamps: the
+    // first 0.4 s after the first frame, the second 0.5 s after the second segment's first.
+    std::vector<double> frames = whole.frameTimes;
+    std::sort(frames.begin(), frames.end());
+    ASSERT_EQ(frames.size(), 20u);
+    EXPECT_NEAR(whole.firstAbove(0.25f) - frames[0], 0.4, 0.01);
+    EXPECT_NEAR(whole.firstAbove(0.25f, frames[12]) - frames[12], 0.5, 0.01);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // that the test reaches after the code under test made them (the most recent one of each). One
 // thread at a time.
 
+#include <deque>
 #include <memory>
 
 #include "platform/audio_system.h"
@@ -20,6 +21,11 @@ public:
     std::unique_ptr<SystemAudioTap> makeSystemAudioTap() override;
 
     AudioDevicesSim& devicesSim() { return devices_; }
+    // Scripts for what is made next: the creation statuses each new tap answers, and how many
+    // starts of each new engine fail (with `engineStartError`).
+    std::deque<int> tapCreateStatuses;
+    int engineFailedStarts = 0;
+    Error engineStartError{"sim", "the microphone does not start in this test"};
     // The engine and tap made last; null before the first. Valid while their owner keeps them.
     AudioInputEngineSim* inputEngine() const { return lastEngine_; }
     SystemAudioTapSim* systemAudioTap() const { return lastTap_; }

@@ -141,6 +141,10 @@ public:
     // Opens the island and holds its Screenshot tool until the screenshots page shows; true when
     // the page showed and the hold took no screenshot.
     bool openTheScreenshotsPageByHoldingTheScreenshotTool();
+    // Holds the island's Screen Recording tool and picks "Record the whole screen" in its menu;
+    // waits for the recording frame's countdown in the middle of the screen and for it to go,
+    // lets the recording run, stops it from the island and waits for the movie file.
+    bool recordTheScreenFromTheIslandMenu();
 
     // Clicks the program's object named exactly `name` (as a screen reader reads it) once it
     // shows, with `held` keys down during the click ("Control_L"); false when it never showed.

@@ -1,7 +1,8 @@
 #pragma once
 
 // ScreenRecordingFrameSim: the recording frame for tests. It keeps what it shows (`shownFor`, the
-// countdown). The selector's sim is in screen_recording_selector_sim.h.
+// countdown); its window number is given while it is shown. The selector's sim is in
+// screen_recording_selector_sim.h.
 
 #include <optional>
 
@@ -14,13 +15,16 @@ public:
     void show(const ScreenRecordingTarget& target, std::optional<WallTime> endsAt) override {
         shownFor = target;
         countdownEndsAt.set(endsAt);
-        if (!window) window = kWindowNumber;
+        if (!window)
+            window = kWindowNumber;
     }
     void hide() override {
         shownFor.reset();
         countdownEndsAt.set(std::nullopt);
     }
-    std::optional<std::uint32_t> windowNumber() const override { return window; }
+    std::optional<std::uint32_t> windowNumber() const override {
+        return shownFor ? window : std::nullopt;
+    }
 
     static constexpr std::uint32_t kWindowNumber = 0x3a00001;
     std::optional<ScreenRecordingTarget> shownFor;

@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Controls
+import Korvane.Capture
+import Korvane.Ui
+
+// A pinned screenshot: the picture with rounded corners and a thin edge, see-through on demand,
+// and while the pointer is over it a toolbar of Close, Copy, Markup and See-Through over its
+// top-left corner. Dragging moves the pin, a double click opens it in markup, the context menu
+// copies, marks up or closes it. Assistive tools see one element, "Pinned Screenshot".
+Item {
+    id: root
+
+    property ScreenshotPinModel viewModel
+
+    Accessible.role: Accessible.Graphic
+    Accessible.name: qsTr("Pinned Screenshot")
+
+    Item {
+        id: picture
+
+        anchors.fill: parent
+        opacity: root.viewModel ? root.viewModel.pictureOpacity : 1
+        Accessible.ignored: true
+
+        ScreenshotPinPictureItem {
+            objectName: "picture"
+            anchors.fill: parent
+            image: root.viewModel ? root.viewModel.picture : undefined
+            radius: Theme.pinCornerRadius
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.pinCornerRadius
+            color: "transparent"
+            border.width: 1
+            border.color: root.viewModel && root.viewModel.hovered ? Theme.pinEdgeHovered
+                                                                   : Theme.pinEdge
+        }
+    }
+
+    // The pointer over the pin, its toolbar included.
+    HoverHandler {
+        objectName: "hover"
+        onHoveredChanged: root.viewModel.hovered = hovered
+    }
+
+    MouseArea {
+        id: pointer
+
+        property point pressedAt
+
+        objectName: "pointer"
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        Accessible.ignored: true
+        onPressed: mouse => {
+            pressedAt = Qt.point(mouse.x, mouse.y)
+            if (mouse.button === Qt.RightButton)
+                contextMenu.popup()
+        }
+        onPositionChanged: mouse => {
+            if (!(mouse.buttons & Qt.LeftButton))
+                return
+            const dx = mouse.x - pressedAt.x
+            const dy = mouse.y - pressedAt.y
+            if (dx * dx + dy * dy < 4)
+                return
+            root.viewModel.dragTo(mapToGlobal(mouse.x, mouse.y))
+        }
+        onReleased: root.viewModel.endDrag()
+        onDoubleClicked: mouse => {
+            if (mouse.button === Qt.LeftButton)
+                root.viewModel.markup()
+        }
+    }
+
+    Row {
+        id: toolbar
+
+        objectName: "toolbar"
+        x: Theme.pinToolbarPadding
+        y: Theme.pinToolbarPadding
+        spacing: Theme.pinToolbarSpacing
+        opacity: root.viewModel && root.viewModel.hovered ? 1 : 0
+        visible: opacity > 0
+        Accessible.ignored: true
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 150
+                easing.type: Easing.OutQuad
+            }
+        }
+
+        Repeater {
+            model: root.viewModel ? [
+                { "title": qsTr("Close"), "symbol": "xmark", "name": "close" },
+                { "title": qsTr("Copy"), "symbol": root.viewModel.copySymbol, "name": "copy" },
+                { "title": qsTr("Markup"), "symbol": "pencil.tip.crop.circle", "name": "markup" },
+                { "title": root.viewModel.fadeTitle, "symbol": root.viewModel.fadeSymbol,
+                  "name": "fade" }
+            ] : []
+
+            delegate: AbstractButton {
+                id: button
+
+                required property var modelData
+
+                objectName: modelData.name
+                width: Theme.pinButtonSide
+                height: Theme.pinButtonSide
+                hoverEnabled: true
+                ToolTip.visible: hovered
+                ToolTip.text: modelData.title
+                ToolTip.delay: 600
+                Accessible.ignored: true
+                Accessible.name: modelData.title
+                Accessible.onPressAction: clicked()
+                onClicked: {
+                    switch (modelData.name) {
+                    case "close":
+                        return root.viewModel.close()
+                    case "copy":
+                        return root.viewModel.copyFromToolbar()
+                    case "markup":
+                        return root.viewModel.markup()
+                    default:
+                        return root.viewModel.toggleFaded()
+                    }
+                }
+                background: Rectangle {
+                    radius: width / 2
+                    color: Theme.pinButtonFill
+                    border.width: 1
+                    border.color: Theme.pinButtonEdge
+                }
+                contentItem: SymbolIcon {
+                    symbol: button.modelData.symbol
+                    size: Theme.pinButtonSymbol
+                    weight: Font.Bold
+                    color: Theme.pinButtonSymbolColor
+                }
+            }
+        }
+    }
+
+    Menu {
+        id: contextMenu
+
+        MenuItem {
+            text: qsTr("Copy")
+            Accessible.onPressAction: triggered()
+            onTriggered: root.viewModel.copy()
+        }
+        MenuItem {
+            text: qsTr("Markup")
+            Accessible.onPressAction: triggered()
+            onTriggered: root.viewModel.markup()
+        }
+        MenuSeparator {}
+        MenuItem {
+            text: qsTr("Close")
+            Accessible.onPressAction: triggered()
+            onTriggered: root.viewModel.close()
+        }
+    }
+}
