@@ -21,6 +21,7 @@
 #include "app/island_meetings_list_views.h"
 #include "app/island_meetings_workspace_views.h"
 #include "app/island_record_views.h"
+#include "app/island_screenshot_views.h"
 #include "app/island_views.h"
 #include "app/markup_canvas_views.h"
 #include "app/meeting_countdown_views.h"
@@ -49,6 +50,7 @@ ViewRegistry allViews() {
     registerIslandViews(registry);
     registerIslandAssistantViews(registry);
     registerIslandRecordViews(registry);
+    registerIslandScreenshotViews(registry);
     registerIslandMeetingSessionViews(registry);
     registerIslandMeetingNotesViews(registry);
     registerMarkupCanvasViews(registry);

@@ -242,6 +242,27 @@ QtObject {
     readonly property real islandRecordingBadgeRadius: 6
     readonly property real islandRecordingCapsuleRadius: 20
     readonly property real islandRecordingTightSpacing: 3
+    // The screenshot views' accent (the busy button, the strip and peek symbols, the message
+    // symbol); the button's symbol (13) and seconds (12); the mode tiles (17-point symbols in a box
+    // 20 high, corners of 11) and the delay buttons (corners of 8); the result card's size line
+    // and titles (14), status lines (11.5, their icons 10), message symbol (20 in a 40 circle),
+    // text box (corners of 9), placeholder symbol (18), and the close button moved 4 out.
+    readonly property color screenshotAccent: Qt.rgba(0.72, 0.56, 1.0, 1)
+    readonly property int islandScreenshotSymbolFont: 13
+    readonly property int islandScreenshotSecondsFont: 12
+    readonly property int islandScreenshotModeSymbolFont: 17
+    readonly property real islandScreenshotModeSymbolBox: 20
+    readonly property real islandScreenshotTileRadius: 11
+    readonly property real islandScreenshotDelayRadius: 8
+    readonly property int islandScreenshotTitleFont: 14
+    readonly property real islandScreenshotStatusFont: 11.5
+    readonly property int islandScreenshotStatusIconFont: 10
+    readonly property int islandScreenshotMessageSymbolFont: 20
+    readonly property real islandScreenshotMessageCircle: 40
+    readonly property real islandScreenshotTextBoxRadius: 9
+    readonly property real islandScreenshotThumbnailRadius: 10
+    readonly property int islandScreenshotPlaceholderFont: 18
+    readonly property real islandScreenshotCloseShift: 4
     // The dictation surfaces. The Dictate button: a disc 28 across, its bars (4, 13 high) or dots
     // (4 across), its tick at 12 and its waveform at 13, white at 0.88 when idle. The strip: 10
     // in from each side, 6 between its parts, the leading mark in a frame 28 wide, the right

@@ -10,10 +10,12 @@
 // Main thread: called there; hooks and answers come there.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "capture/screenshots/screenshot_card.h"
 #include "capture/screenshots/screenshot_mode.h"
 #include "capture/screenshots/screenshot_preview.h"
 #include "capture/screenshots/screenshot_record.h"
@@ -21,6 +23,7 @@
 #include "core/clock.h"
 #include "core/observable.h"
 #include "core/uuid.h"
+#include "platform/picture_codec.h"
 
 namespace korvane {
 
@@ -49,6 +52,8 @@ public:
     Observable<std::optional<ScreenshotStripState>> stripState;
     Observable<std::optional<ScreenshotPreview>> preview;
     Observable<Status> status;
+    // Shelf records whose text copyText() is reading now.
+    Observable<std::vector<Uuid>> readingText;
 
     // Installed by the island. The windows a capture leaves out (32-bit window ids).
     std::function<std::vector<std::uint32_t>()> windowsToLeaveOut;
@@ -80,6 +85,24 @@ public:
     // Reads a record's picture; none when it cannot be read.
     virtual void loadPicture(const ScreenshotRecord& record,
                              std::function<void(std::optional<ScreenshotPicture>)> done) = 0;
+
+    // The pictures the island's cards show. The cached ones answer at once and never load; the
+    // others answer the cached picture, else make it (the thumbnail at most 640 pixels on its
+    // longer side, the card at the key's pixel size), cache it while the record still has the
+    // key's revision and answer it; none when the picture cannot be read.
+    virtual std::optional<platform::EncodedPicture> cachedThumbnail(Uuid id) const = 0;
+    virtual void thumbnail(Uuid id,
+                           std::function<void(std::optional<platform::EncodedPicture>)> done) = 0;
+    virtual std::optional<platform::EncodedPicture> cachedCard(
+        const ScreenshotCardKey& key) const = 0;
+    virtual void card(const ScreenshotCardKey& key,
+                      std::function<void(std::optional<platform::EncodedPicture>)> done) = 0;
+    // A file of the picture, for dragging it out: the saved copy while it exists, else the loose
+    // picture's copy in the private temporary folder (written on the first drag), else the
+    // shelf's file. None when there is none.
+    virtual std::optional<std::filesystem::path> fileURL(Uuid id) = 0;
+    // Whether the clipboard still holds the picture this service copied under that id.
+    virtual bool isOnPasteboard(Uuid id) const = 0;
 
     // The display id of the screen under the pointer, else of the main screen.
     virtual std::uint32_t displayUnderPointer() = 0;

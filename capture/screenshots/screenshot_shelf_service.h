@@ -86,21 +86,19 @@ public:
     void replacePicture(Uuid id, std::string png);
     // A file of the picture, for dragging it out; a loose picture is written into the private
     // temporary folder first. None when there is no such picture or it could not be written.
-    std::optional<std::filesystem::path> fileURL(Uuid id);
+    std::optional<std::filesystem::path> fileURL(Uuid id) override;
     // Whether the clipboard still holds the picture this service copied under that id.
-    bool isOnPasteboard(Uuid id) const;
+    bool isOnPasteboard(Uuid id) const override;
 
-    std::optional<platform::EncodedPicture> cachedThumbnail(Uuid id) const;
-    void thumbnail(Uuid id, std::function<void(std::optional<platform::EncodedPicture>)> done);
-    std::optional<platform::EncodedPicture> cachedCard(const ScreenshotCardKey& key) const;
+    std::optional<platform::EncodedPicture> cachedThumbnail(Uuid id) const override;
+    void thumbnail(Uuid id,
+                   std::function<void(std::optional<platform::EncodedPicture>)> done) override;
+    std::optional<platform::EncodedPicture> cachedCard(const ScreenshotCardKey& key) const override;
     void card(const ScreenshotCardKey& key,
-              std::function<void(std::optional<platform::EncodedPicture>)> done);
+              std::function<void(std::optional<platform::EncodedPicture>)> done) override;
 
     // The position, in the desktop's screen list, of the screen under the pointer (0 without one).
     std::uint32_t displayUnderPointer() override;
-
-    // Shelf records whose text copyText() is reading now.
-    Observable<std::vector<Uuid>> readingText;
 
 private:
     struct Loose {

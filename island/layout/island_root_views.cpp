@@ -12,7 +12,7 @@ IslandRootView islandStripView(IslandStripContent content) {
         case IslandStripContent::recording:
             return {"IslandRecordingStripSlot", "record.circle"};
         case IslandStripContent::screenshot:
-            return {strip, "camera.viewfinder"};
+            return {"IslandScreenshotStripSlot", "camera.viewfinder"};
         case IslandStripContent::keyboardLock:
             return {strip, islandToolSymbol(IslandTool::keyboardLock)};
         case IslandStripContent::assistant:

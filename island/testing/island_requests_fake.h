@@ -4,7 +4,8 @@
 // views ask them, in memory: each request is written into `calls` ("press timer", "moveIsland").
 // IslandAssistantRequestsFake keeps the dictation's, the assistant's and the meetings' requests
 // as values. IslandCaptureRequestsFake writes the screenshot, recording and drag requests into
-// `calls` ("startRecording window", "dragEnded accepted"). A record over them (record()) stands
+// `calls` ("capture screen 5", "useScreenshot <id> 6", "startRecording window", "dragEnded
+// accepted"; a use by its case's number). A record over them (record()) stands
 // for a live controller. Test code only; main thread.
 
 #include <functional>
@@ -67,10 +68,16 @@ class IslandCaptureRequestsFake final : public IslandCaptureRequests, public Isl
 public:
     explicit IslandCaptureRequestsFake(std::vector<std::string>& calls) : calls_(calls) {}
 
-    void capture(ScreenshotMode, std::optional<ScreenshotDelay>) override {
-        calls_.push_back("capture");
+    void capture(ScreenshotMode mode, std::optional<ScreenshotDelay> delay) override {
+        std::string line = "capture " + std::string(rawValue(mode));
+        if (delay)
+            line += " " + std::to_string(delayLength(*delay).count());
+        calls_.push_back(std::move(line));
     }
-    void useScreenshot(const Uuid&, ScreenshotUse) override { calls_.push_back("useScreenshot"); }
+    void useScreenshot(const Uuid& id, ScreenshotUse how) override {
+        calls_.push_back("useScreenshot " + id.toString() + " " +
+                         std::to_string(static_cast<int>(how)));
+    }
     void dismissScreenshot() override { calls_.push_back("dismissScreenshot"); }
     void showScreenshotsPage() override { calls_.push_back("showScreenshotsPage"); }
     void startRecording(ScreenRecordingMode mode) override {
@@ -115,7 +122,7 @@ public:
     void openFilesPrivacy() override {}
     void openDisplaySettings() override {}
     void openWallpaperSettings() override {}
-    void openScreenshotPrivacy() override {}
+    void openScreenshotPrivacy() override { ++screenshotPrivacy; }
     void openRecordingPrivacy(const ScreenRecordingFailure& failure) override {
         recordingPrivacy.push_back(failure);
     }
@@ -127,6 +134,7 @@ public:
     std::vector<IslandMeetingAction> meetings;
     std::vector<SettingsDestination> settings;
     std::vector<ScreenRecordingFailure> recordingPrivacy;
+    int screenshotPrivacy = 0;
 };
 
 // The fakes, and a record whose tools, strip, captures, drag, assistant, meetings and settings

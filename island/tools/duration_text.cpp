@@ -130,6 +130,11 @@ std::string fullDurationText(double seconds, std::string_view locale) {
     return fullText(wholeSeconds(seconds, Rounding::nearest), locale);
 }
 
+std::string spelledSecondsText(long long seconds, std::string_view locale) {
+    return formatAmounts({{std::max<std::int64_t>(seconds, 0), Unit::seconds}}, UMEASFMT_WIDTH_WIDE,
+                         locale);
+}
+
 std::string clockDurationText(double seconds, std::string_view locale) {
     return clockText(wholeSeconds(seconds, Rounding::towardZero), locale);
 }

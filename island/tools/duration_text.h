@@ -21,6 +21,9 @@ std::string shortDurationText(double seconds, std::string_view locale);
 // Seconds rounded to nearest; hours, minutes and seconds, zero units hidden: 3605 -> "1 hr, 5 sec".
 std::string fullDurationText(double seconds, std::string_view locale);
 
+// Whole seconds, never below 0, in seconds alone with the unit written out: 3 -> "3 seconds",
+// 1 -> "1 second" (assistive tools read countdowns so).
+std::string spelledSecondsText(long long seconds, std::string_view locale);
 // Seconds cut to whole; as a clock: 245 -> "4:05", 3723 -> "1:02:03"; negative -> "0:00".
 std::string clockDurationText(double seconds, std::string_view locale);
 

@@ -44,6 +44,13 @@ TEST(DurationTextTest, FullRoundsToNearestAndHidesZeroUnits) {
                                    {3723, "1 hr, 2 min, 3 sec"}});
 }
 
+TEST(DurationTextTest, SpelledSecondsWriteTheUnitInFullAndNeverGoBelowZero) {
+    EXPECT_EQ(spelledSecondsText(3, kEnglish), "3 seconds");
+    EXPECT_EQ(spelledSecondsText(1, kEnglish), "1 second");
+    EXPECT_EQ(spelledSecondsText(90, kEnglish), "90 seconds");
+    EXPECT_EQ(spelledSecondsText(-2, kEnglish), "0 seconds");
+}
+
 TEST(DurationTextTest, ClockCutsToWholeSecondsAndAddsHoursFromAnHour) {
     expectTexts(clockDurationText, {{245, "4:05"},
                                     {59.9, "0:59"},

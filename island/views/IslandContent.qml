@@ -18,6 +18,8 @@ Item {
     property var dictation: null
     // The IslandRecordViewModel behind the record button; null: the plain tool button.
     property var record: null
+    // The IslandScreenshotViewModel behind the screenshot button; null: the plain tool button.
+    property var screenshot: null
     // Motion off: pages and the toast change at once.
     property bool still: IslandAccessibility.reduceMotion
 
@@ -56,6 +58,7 @@ Item {
                 actions: content.viewModel.actions
                 dictation: content.dictation
                 record: content.record
+                screenshot: content.screenshot
             }
         }
     }

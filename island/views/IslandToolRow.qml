@@ -14,6 +14,8 @@ Rectangle {
     property var dictation: null
     // The IslandRecordViewModel behind the record button; null: the plain tool button.
     property var record: null
+    // The IslandScreenshotViewModel behind the screenshot button; null: the plain tool button.
+    property var screenshot: null
 
     implicitWidth: buttons.implicitWidth + 2 * Theme.islandToolRowInset
     implicitHeight: buttons.implicitHeight + 2 * Theme.islandToolRowInset
@@ -37,6 +39,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 sourceComponent: modelData.id === "dictate" && row.dictation ? dictate
                                  : modelData.id === "screenRecording" && row.record ? recordButton
+                                 : modelData.id === "screenshot" && row.screenshot ? screenshotButton
                                  : plain
 
                 Component {
@@ -51,6 +54,13 @@ Rectangle {
 
                     IslandRecordButton {
                         record: row.record
+                    }
+                }
+                Component {
+                    id: screenshotButton
+
+                    IslandScreenshotButton {
+                        screenshot: row.screenshot
                     }
                 }
                 Component {

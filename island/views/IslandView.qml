@@ -297,6 +297,7 @@ Item {
                         band: root.viewModel.band
                         dictation: root.viewModel.dictation
                         record: root.viewModel.record
+                        screenshot: root.viewModel.screenshot
                     }
                 }
 
@@ -354,6 +355,14 @@ Item {
                     anchors.fill: parent
                     record: root.viewModel.record
                     card: root.viewModel.recordingCard
+                }
+
+                // The screenshot card, popping out of the screenshot button while the screenshot
+                // service has a preview.
+                IslandScreenshotCard {
+                    anchors.fill: parent
+                    screenshot: root.viewModel.screenshot
+                    card: root.viewModel.screenshotCard
                 }
             }
 

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "assistant/testing/assistant_coordinator_sim.h"
 #include "assistant/testing/capture_fixture.h"
+#include "assistant/views/assistant_label_picker_model.h"
 #include "island/views/island_meeting_detail_model.h"
 #include "island/views/island_meetings_list_column_model.h"
 #include "island/views/island_meetings_workspace_model.h"

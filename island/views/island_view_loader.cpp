@@ -41,7 +41,8 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .dictation = &services.dictation,
                                .microphone = &services.microphone,
                                .dictationLevel = services.dictationLevel,
-                               .recorder = &services.recorder});
+                               .recorder = &services.recorder,
+                               .screenshot = &services.screenshot});
     viewModel->setActions(std::move(actions));
     IslandViewModel* shown = viewModel.get();
     const IslandActivitySources sources = islandActivitySourcesOf(services);

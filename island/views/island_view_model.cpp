@@ -23,6 +23,8 @@
 #include "island/views/island_module_view.h"
 #include "island/views/island_record_view_model.h"
 #include "island/views/island_recording_card_view_model.h"
+#include "island/views/island_screenshot_card_view_model.h"
+#include "island/views/island_screenshot_view_model.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
 #include "tools/battery_service.h"
@@ -89,6 +91,9 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     recordingCard_ = std::make_unique<IslandRecordingCardViewModel>(
         model_, parts_.recorder, parts_.settings, actions_,
         IslandAccessibility::installedSettings().reduceMotion);
+    screenshot_ = std::make_unique<IslandScreenshotViewModel>(model_, parts_.screenshot, actions_);
+    screenshotCard_ =
+        std::make_unique<IslandScreenshotCardViewModel>(model_, parts_.screenshot, actions_);
     Setting<bool>* hide = parts_.settings ? &parts_.settings->hideFromScreenSharing : nullptr;
     band_ = std::make_unique<IslandBandViewModel>(
         model_, batteryOf(parts_), actions_,

@@ -46,6 +46,9 @@ class IslandInlineNoticeViewModel;
 class IslandModel;
 class IslandRecordViewModel;
 class IslandRecordingCardViewModel;
+class IslandScreenshotCardViewModel;
+class IslandScreenshotViewModel;
+class ScreenshotService;
 class ScreenRecordingService;
 class MeetingCountdownController;
 class IslandMeetingPromptModel;
@@ -74,6 +77,8 @@ struct IslandViewParts {
     Observable<float>* dictationLevel = nullptr;
     // None: the record button stays idle.
     ScreenRecordingService* recorder = nullptr;
+    // None: the screenshot button stays idle and no screenshot card shows.
+    ScreenshotService* screenshot = nullptr;
 };
 
 class IslandViewModel : public QObject {
@@ -96,6 +101,8 @@ private:
     Q_MOC_INCLUDE("island/views/island_inline_notice_view_model.h")
     Q_MOC_INCLUDE("island/views/island_record_view_model.h")
     Q_MOC_INCLUDE("island/views/island_recording_card_view_model.h")
+    Q_MOC_INCLUDE("island/views/island_screenshot_card_view_model.h")
+    Q_MOC_INCLUDE("island/views/island_screenshot_view_model.h")
     Q_PROPERTY(double windowWidth READ windowWidth NOTIFY layoutChanged)
     Q_PROPERTY(double windowHeight READ windowHeight NOTIFY layoutChanged)
     // The gap between the window's bottom and a bottom island.
@@ -181,6 +188,10 @@ private:
     Q_PROPERTY(korvane::IslandRecordViewModel* record READ record CONSTANT)
     // The recording card over the island, the recording peek and the recording strip.
     Q_PROPERTY(korvane::IslandRecordingCardViewModel* recordingCard READ recordingCard CONSTANT)
+    // The screenshot button among the tools and the screenshots page's modes and timer rows.
+    Q_PROPERTY(korvane::IslandScreenshotViewModel* screenshot READ screenshot CONSTANT)
+    // The screenshot card over the island, the screenshot peek and the countdown strip.
+    Q_PROPERTY(korvane::IslandScreenshotCardViewModel* screenshotCard READ screenshotCard CONSTANT)
     Q_PROPERTY(korvane::IslandContentViewModel* content READ content CONSTANT)
     Q_PROPERTY(korvane::IslandInlineNoticeViewModel* inlineNotice READ inlineNotice CONSTANT)
     // The dropped notice as its stand-in shows it (its symbol and one line).
@@ -262,6 +273,8 @@ public:
     IslandDictationViewModel* dictation() const { return dictation_.get(); }
     IslandRecordViewModel* record() const { return record_.get(); }
     IslandRecordingCardViewModel* recordingCard() const { return recordingCard_.get(); }
+    IslandScreenshotViewModel* screenshot() const { return screenshot_.get(); }
+    IslandScreenshotCardViewModel* screenshotCard() const { return screenshotCard_.get(); }
     IslandContentViewModel* content() const { return content_.get(); }
     IslandInlineNoticeViewModel* inlineNotice() const { return inlineNotice_.get(); }
     IslandInlineNoticeViewModel* notice() const { return notice_.get(); }
@@ -297,6 +310,8 @@ private:
     std::unique_ptr<IslandDictationViewModel> dictation_;
     std::unique_ptr<IslandRecordViewModel> record_;
     std::unique_ptr<IslandRecordingCardViewModel> recordingCard_;
+    std::unique_ptr<IslandScreenshotViewModel> screenshot_;
+    std::unique_ptr<IslandScreenshotCardViewModel> screenshotCard_;
     std::unique_ptr<IslandBandViewModel> band_;
     std::unique_ptr<IslandContentViewModel> content_;
     std::unique_ptr<IslandInlineNoticeViewModel> inlineNotice_;

@@ -138,6 +138,9 @@ public:
     // link and options, and closes the menu with a click beside it; true when the menu showed
     // and closed again.
     bool openAndCloseTheIslandRecordMenu();
+    // Opens the island and holds its Screenshot tool until the screenshots page shows; true when
+    // the page showed and the hold took no screenshot.
+    bool openTheScreenshotsPageByHoldingTheScreenshotTool();
     // Holds the island's Screen Recording tool and picks "Record the whole screen" in its menu;
     // waits for the recording frame's countdown in the middle of the screen and for it to go,
     // lets the recording run, stops it from the island and waits for the movie file.

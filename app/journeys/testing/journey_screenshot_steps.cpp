@@ -1,10 +1,12 @@
-// The journeys' screenshot steps: the island's Screenshot tool driven as a user drives it.
+// The journeys' screenshot steps: the island's Screenshot tool driven as a user drives it:
+// clicked for a picture, held for the screenshots page.
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 
+#include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/user_input.h"
 
@@ -27,6 +29,12 @@ std::optional<std::filesystem::path> wholePngIn(const std::filesystem::path& fol
     }
     return std::nullopt;
 }
+
+// The band's settings button on the screenshots page alone, and the tool's name as a screen
+// reader reads them.
+constexpr const char* kScreenshotProgram = "Korvane";
+constexpr const char* kScreenshotsPageSign = "Screenshot Settings…";
+constexpr const char* kScreenshotToolName = "Screenshot";
 
 }  // namespace journey_screenshot_steps
 
@@ -53,6 +61,44 @@ std::optional<std::filesystem::path> Journey::screenshotWindowWithTheIslandTool(
     if (!alive("a window's screenshot"))
         return std::nullopt;
     return saved;
+}
+
+bool Journey::openTheScreenshotsPageByHoldingTheScreenshotTool() {
+    using namespace journey_screenshot_steps;
+    if (!islandOpen() && !hoverIslandOpen())
+        return false;
+    std::optional<ScreenRect> tool;
+    if (!waitFor(
+            [&] {
+                return (tool = accessibleFrame(kScreenshotProgram, kScreenshotToolName))
+                    .has_value();
+            },
+            20s, "the island shows its Screenshot tool"))
+        return false;
+    if (accessibleShows(kScreenshotProgram, kScreenshotsPageSign)) {
+        fail("The screenshots page shows before the Screenshot tool is held");
+        return false;
+    }
+    // Past the 0.4 s that make a hold, after the island's opening has settled; let go within the
+    // second after it, which swallows the release's click (a later one would take a screenshot).
+    std::this_thread::sleep_for(1s);
+    input().holdAt(tool->centreX(), tool->centreY(), 900ms);
+    if (!waitFor([] { return accessibleShows(kScreenshotProgram, kScreenshotsPageSign); }, 10s,
+                 "the Screenshot tool's hold opens the screenshots page"))
+        return false;
+    note("the screenshots page shows");
+    // Had the release taken an area screenshot, the selection tool would hold the pointer and
+    // the island would have stepped aside; the page stays.
+    std::this_thread::sleep_for(1500ms);
+    if (!accessibleShows(kScreenshotProgram, kScreenshotsPageSign)) {
+        fail("The screenshots page went after the hold: its release took a screenshot");
+        return false;
+    }
+    if (wholePngIn(home() / "Desktop")) {
+        fail("The hold of the Screenshot tool took a screenshot");
+        return false;
+    }
+    return alive("the screenshots page");
 }
 
 }  // namespace korvane::journeys

@@ -2,10 +2,14 @@
 
 // ScreenshotServiceSim: a ScreenshotService for tests that records every call, in order, as a
 // line in `calls` ("take selection 5", "copy <id>", ...) and answers what the test sets. The
-// published values are the base class's: a test sets them as the service would. Answers at once,
-// on the calling thread.
+// published values are the base class's: a test sets them as the service would. The pictures are
+// the ones the test puts into `thumbnails` and `cards`; a request for a missing one is held in
+// `pendingThumbnails` / `pendingCards` until the test answers it. Answers at once, on the
+// calling thread.
 
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "capture/screenshots/screenshot_service.h"
@@ -23,7 +27,8 @@ public:
         static constexpr const char* kModes[] = {"selection", "window", "screen", "text"};
         static constexpr const char* kDelays[] = {"3", "5", "10"};
         std::string line = std::string("take ") + kModes[static_cast<int>(mode)];
-        if (delay) line += std::string(" ") + kDelays[static_cast<int>(*delay)];
+        if (delay)
+            line += std::string(" ") + kDelays[static_cast<int>(*delay)];
         calls.push_back(std::move(line));
     }
     void cancel() override { calls.push_back("cancel"); }
@@ -44,9 +49,65 @@ public:
         done(picture);
     }
 
+    std::optional<platform::EncodedPicture> cachedThumbnail(Uuid id) const override {
+        const auto found = thumbnails.find(id.toString());
+        if (found == thumbnails.end())
+            return std::nullopt;
+        return found->second;
+    }
+    void thumbnail(Uuid id,
+                   std::function<void(std::optional<platform::EncodedPicture>)> done) override {
+        if (std::optional<platform::EncodedPicture> cached = cachedThumbnail(id))
+            return done(std::move(cached));
+        pendingThumbnails.emplace(id.toString(), std::move(done));
+    }
+    std::optional<platform::EncodedPicture> cachedCard(
+        const ScreenshotCardKey& key) const override {
+        const auto found = cards.find(key);
+        if (found == cards.end())
+            return std::nullopt;
+        return found->second;
+    }
+    void card(const ScreenshotCardKey& key,
+              std::function<void(std::optional<platform::EncodedPicture>)> done) override {
+        if (std::optional<platform::EncodedPicture> cached = cachedCard(key))
+            return done(std::move(cached));
+        cardRequests.push_back(key);
+        pendingCards.emplace_back(key, std::move(done));
+    }
+    std::optional<std::filesystem::path> fileURL(Uuid id) override {
+        calls.push_back("fileURL " + id.toString());
+        return dragFile;
+    }
+    bool isOnPasteboard(Uuid id) const override { return copied && *copied == id; }
+
+    // Puts the thumbnail into the cache and answers the requests that wait for it.
+    void answerThumbnail(Uuid id, platform::EncodedPicture picture) {
+        thumbnails[id.toString()] = picture;
+        auto [begin, end] = pendingThumbnails.equal_range(id.toString());
+        std::vector<std::function<void(std::optional<platform::EncodedPicture>)>> waiting;
+        for (auto it = begin; it != end; ++it)
+            waiting.push_back(std::move(it->second));
+        pendingThumbnails.erase(begin, end);
+        for (auto& done : waiting)
+            done(picture);
+    }
+
     std::uint32_t displayUnderPointer() override { return displayID; }
 
     std::vector<std::string> calls;
+    std::unordered_map<std::string, platform::EncodedPicture> thumbnails;
+    std::unordered_map<ScreenshotCardKey, platform::EncodedPicture> cards;
+    std::multimap<std::string, std::function<void(std::optional<platform::EncodedPicture>)>>
+        pendingThumbnails;
+    std::vector<
+        std::pair<ScreenshotCardKey, std::function<void(std::optional<platform::EncodedPicture>)>>>
+        pendingCards;
+    // Every card asked for that was not cached, in order.
+    std::vector<ScreenshotCardKey> cardRequests;
+    std::optional<std::filesystem::path> dragFile;
+    // The record whose picture the clipboard holds.
+    std::optional<Uuid> copied;
     ScreenshotShelf shelfInStore;
     bool pastes = true;
     std::optional<ScreenshotPicture> picture = ScreenshotPicture{};

@@ -1,0 +1,75 @@
+// The screenshots page's row of capture modes: Area, Window, Screen and Text side by side, 6
+// points apart, each a 76 x 58 tile (its symbol over its title on a faint rounded rectangle)
+// whose help is its tooltip and accessible name; a click captures in that mode at once.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Row {
+    id: modes
+
+    // An IslandScreenshotViewModel.
+    required property var screenshot
+
+    spacing: Theme.spacingS
+
+    Repeater {
+        model: modes.screenshot.modeTiles
+
+        IslandButton {
+            id: tile
+
+            required property var modelData
+            required property int index
+
+            anchors.verticalCenter: parent.verticalCenter
+            kind: IslandButtonStyle.Rounded
+            cornerRadius: Theme.islandScreenshotTileRadius
+            ToolTip.text: modelData.help
+            ToolTip.visible: tile.hovered
+            ToolTip.delay: 500
+            Accessible.name: modelData.help
+            onClicked: modes.screenshot.chooseMode(index)
+
+            contentItem: Rectangle {
+                implicitWidth: 76
+                implicitHeight: 58
+                radius: Theme.islandScreenshotTileRadius
+                color: Theme.withAlpha(Theme.islandHighlight, 0.09)
+
+                Column {
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Theme.spacingS
+                    spacing: Theme.spacingS
+
+                    Item {
+                        width: parent.width
+                        height: Theme.islandScreenshotModeSymbolBox
+
+                        IslandSymbol {
+                            anchors.centerIn: parent
+                            symbol: tile.modelData.symbol
+                            size: Theme.islandScreenshotModeSymbolFont
+                            weight: Font.Medium
+                            color: Theme.islandText
+                        }
+                    }
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: tile.modelData.title
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.fontCallout
+                        font.weight: Font.DemiBold
+                        color: Theme.islandText
+                        maximumLineCount: 1
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.floor(Theme.fontCallout * 0.8)
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+    }
+}

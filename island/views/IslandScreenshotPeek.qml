@@ -1,0 +1,103 @@
+// The screenshot tool's peek: against the island's edge a strip that continues the compact
+// island (the accent camera symbol, and a checkmark while the preview is a picture) and, 4 points
+// away, the result card in 352 x 124 while there is a preview; the island's toast over it at the
+// side away from the edge, fading in and out.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: peek
+
+    // The IslandViewModel, handed over by the slot once the peek is made.
+    property var viewModel: null
+
+    Loader {
+        anchors.fill: parent
+        active: peek.viewModel !== null
+
+        sourceComponent: Item {
+            id: shown
+
+            readonly property var card: peek.viewModel.screenshotCard
+            readonly property bool atBottom: !peek.viewModel.attachedAtTop
+            readonly property real stripHeight: peek.viewModel.peekStripHeight
+
+            IslandPeekStack {
+                anchors.fill: parent
+                atBottom: shown.atBottom
+                gap: Theme.spacingXs
+                strip: Item {
+                    width: peek.width
+                    height: shown.stripHeight
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTr("Screenshot")
+
+                    Item {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: peek.viewModel.stripWidth - 2 * Theme.spacingXl
+                        height: parent.height
+
+                        SymbolIcon {
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: "camera.viewfinder"
+                            size: Math.max(1, shown.card.stripSymbolSize(shown.stripHeight))
+                            weight: Font.DemiBold
+                            color: Theme.screenshotAccent
+                        }
+                        SymbolIcon {
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: "checkmark"
+                            size: Math.max(1, shown.card.checkmarkSize(shown.stripHeight))
+                            weight: Font.Bold
+                            color: Theme.withAlpha(Theme.islandText, 0.7)
+                            opacity: shown.card.checkmarkShown ? 1 : 0
+                        }
+                    }
+                }
+                content: Item {
+                    width: shown.card.peekResultWidth
+                    height: shown.card.hasPreview ? shown.card.peekResultHeight : 0
+
+                    IslandScreenshotResult {
+                        anchors.fill: parent
+                        visible: shown.card.hasPreview
+                        card: shown.card
+                    }
+                }
+            }
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: shown.atBottom ? Theme.spacingS : parent.height - height - Theme.spacingS
+                width: toastText.implicitWidth + 2 * Theme.spacingXl
+                height: 24
+                radius: height / 2
+                color: Theme.islandRecordingPeekFill
+                border.width: 1
+                border.color: Theme.withAlpha(Theme.islandText, 0.1)
+                visible: opacity > 0
+                opacity: shown.card.toast !== "" ? 1 : 0
+
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: 200
+                    }
+                }
+
+                Text {
+                    id: toastText
+
+                    anchors.centerIn: parent
+                    text: shown.card.toast
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.fontCallout
+                    font.weight: Font.DemiBold
+                    color: Theme.islandText
+                }
+            }
+        }
+    }
+}

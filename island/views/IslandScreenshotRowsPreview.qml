@@ -1,0 +1,31 @@
+// The screenshots page's modes row and timer row on the island's black, for the pictures of the
+// views, as the page's left column shows them.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: root
+
+    required property QtObject viewModel
+
+    implicitWidth: 360
+    implicitHeight: 140
+    color: Theme.islandFill
+
+    Column {
+        anchors.centerIn: parent
+        width: modes.implicitWidth
+        spacing: Theme.spacingXl
+
+        IslandScreenshotModes {
+            id: modes
+
+            screenshot: root.viewModel.screenshot
+        }
+        IslandScreenshotTimerRow {
+            width: modes.implicitWidth
+            screenshot: root.viewModel.screenshot
+        }
+    }
+}

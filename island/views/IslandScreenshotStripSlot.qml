@@ -1,0 +1,20 @@
+// The screenshot countdown's compact strip in the island's strip slot, over the root view
+// model's screenshot card view model.
+import QtQuick
+import Korvane.Island
+
+Item {
+    id: slot
+
+    // The IslandViewModel, handed over by the slot once the strip is made.
+    property var viewModel: null
+
+    Loader {
+        anchors.fill: parent
+        active: slot.viewModel !== null
+
+        sourceComponent: IslandScreenshotStrip {
+            card: slot.viewModel.screenshotCard
+        }
+    }
+}

@@ -1,0 +1,90 @@
+// The screenshots page's timer row: the timer symbol and "Timer" in dimmed white at their natural
+// size, a flexible space, and one 58 x 28 button per delay (3, 5 and 10 seconds) whose click
+// captures the whole screen after that delay; each button's tooltip and accessible name say so.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: row
+
+    // An IslandScreenshotViewModel.
+    required property var screenshot
+
+    implicitWidth: label.implicitWidth + Theme.spacingXs + delays.implicitWidth
+    implicitHeight: Math.max(label.implicitHeight, delays.implicitHeight)
+
+    Row {
+        id: label
+
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.islandRecordCapsuleSpacing
+
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "timer"
+            size: Theme.fontSubheadline
+            weight: Font.Bold
+            color: Theme.withAlpha(Theme.islandText, 0.55)
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Timer")
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontCallout
+            font.weight: Font.DemiBold
+            color: Theme.withAlpha(Theme.islandText, 0.55)
+            maximumLineCount: 1
+        }
+    }
+
+    Row {
+        id: delays
+
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.spacingS
+
+        Repeater {
+            model: row.screenshot.delayButtons
+
+            IslandButton {
+                id: delay
+
+                required property var modelData
+                required property int index
+
+                anchors.verticalCenter: parent.verticalCenter
+                kind: IslandButtonStyle.Rounded
+                cornerRadius: Theme.islandScreenshotDelayRadius
+                ToolTip.text: modelData.help
+                ToolTip.visible: delay.hovered
+                ToolTip.delay: 500
+                Accessible.name: modelData.help
+                onClicked: row.screenshot.chooseDelay(index)
+
+                contentItem: Rectangle {
+                    implicitWidth: 58
+                    implicitHeight: Theme.islandToolButtonSize
+                    radius: Theme.islandScreenshotDelayRadius
+                    color: Theme.withAlpha(Theme.islandHighlight, 0.09)
+
+                    Text {
+                        anchors.centerIn: parent
+                        width: parent.width - Theme.spacingXs
+                        horizontalAlignment: Text.AlignHCenter
+                        text: delay.modelData.title
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.fontCallout
+                        font.weight: Font.DemiBold
+                        color: Theme.islandText
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,198 @@
+#include "island/views/island_screenshot_view_model.h"
+
+#include <QLocale>
+
+#include "core/scheduler.h"
+#include "island/actions/island_actions.h"
+#include "island/capture/island_screenshot_actions.h"
+#include "island/island_model.h"
+#include "island/layout/island_assistant_button_press.h"
+#include "island/layout/island_pop_out.h"
+#include "island/layout/island_screenshot_card.h"
+#include "island/tools/island_tool.h"
+#include "island/views/island_actions_object.h"
+
+namespace korvane {
+namespace {
+
+QString screenshotButtonText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string screenshotLocale() {
+    return QLocale().name().toStdString();
+}
+
+}  // namespace
+
+IslandScreenshotViewModel::IslandScreenshotViewModel(IslandModel& model,
+                                                     ScreenshotService* screenshots,
+                                                     IslandActionsObject& actions, QObject* parent)
+    : QObject(parent),
+      model_(model),
+      screenshots_(screenshots),
+      actions_(actions),
+      press_(std::make_unique<IslandAssistantButtonPress>(
+          model.scheduler(), [this] { showPage(); }, [this] { pressTool(); })) {
+    if (screenshots_)
+        watches_.push_back(
+            screenshots_->status.subscribe([this](const ScreenshotService::Status&) { follow(); }));
+    watches_.push_back(model_.tab.subscribe([this](IslandTab) { redraw(); }));
+    watches_.push_back(model_.metrics.subscribe([this](const auto&) { emit anchorChanged(); }));
+    follow();
+}
+
+IslandScreenshotViewModel::~IslandScreenshotViewModel() = default;
+
+ScreenshotService::Status IslandScreenshotViewModel::status() const {
+    return screenshots_ ? screenshots_->status.get() : ScreenshotService::Status{};
+}
+
+void IslandScreenshotViewModel::follow() {
+    const bool countingDown = status().kind == ScreenshotService::Status::Kind::countingDown;
+    // The quarter-second schedule starts when the countdown first shows.
+    if (countingDown && !countingDown_)
+        redrawTimer_ =
+            model_.scheduler().every(kIslandScreenshotCountdownRedraw, [this] { redraw(); });
+    else if (!countingDown)
+        redrawTimer_.reset();
+    countingDown_ = countingDown;
+    redraw();
+}
+
+void IslandScreenshotViewModel::redraw() {
+    IslandScreenshotButtonLook look =
+        islandScreenshotButtonLook(status(), model_.tab.get() == IslandTab::screenshots,
+                                   model_.scheduler().clock().now(), screenshotLocale());
+    if (look == look_)
+        return;
+    look_ = std::move(look);
+    emit lookChanged();
+}
+
+QString IslandScreenshotViewModel::buttonSymbol() const {
+    return screenshotButtonText(look_.symbol);
+}
+
+QString IslandScreenshotViewModel::buttonText() const {
+    return look_.secondsLeft ? QString::fromStdString(*look_.secondsLeft) : QString();
+}
+
+QString IslandScreenshotViewModel::fill() const {
+    switch (look_.fill) {
+        case IslandScreenshotFill::clear:
+            return QStringLiteral("clear");
+        case IslandScreenshotFill::white:
+            return QStringLiteral("white");
+        case IslandScreenshotFill::accent:
+            return QStringLiteral("accent");
+    }
+    return QStringLiteral("clear");
+}
+
+QString IslandScreenshotViewModel::buttonHelp() const {
+    return QString::fromStdString(look_.help);
+}
+
+QString IslandScreenshotViewModel::buttonValue() const {
+    return QString::fromStdString(look_.accessibilityValue);
+}
+
+double IslandScreenshotViewModel::cardWidth() const {
+    return kIslandScreenshotCardSize.width;
+}
+
+double IslandScreenshotViewModel::cardHeight() const {
+    return kIslandScreenshotCardSize.height;
+}
+
+QVariantList IslandScreenshotViewModel::modeTiles() const {
+    QVariantList tiles;
+    for (const IslandScreenshotModeTile& tile : islandScreenshotModeTiles())
+        tiles.append(QVariantMap{{QStringLiteral("title"), QString::fromStdString(tile.title)},
+                                 {QStringLiteral("symbol"), screenshotButtonText(tile.symbol)},
+                                 {QStringLiteral("help"), QString::fromStdString(tile.help)}});
+    return tiles;
+}
+
+QVariantList IslandScreenshotViewModel::delayButtons() const {
+    QVariantList buttons;
+    for (const IslandScreenshotDelayButton& button :
+         islandScreenshotDelayButtons(screenshotLocale()))
+        buttons.append(QVariantMap{{QStringLiteral("title"), QString::fromStdString(button.title)},
+                                   {QStringLiteral("help"), QString::fromStdString(button.help)}});
+    return buttons;
+}
+
+void IslandScreenshotViewModel::setAnchor(double x, double y, double width, double height) {
+    const QRectF bounds(x, y, width, height);
+    if (anchor_ == bounds)
+        return;
+    anchor_ = bounds;
+    ++anchorRevision_;
+    emit anchorChanged();
+}
+
+void IslandScreenshotViewModel::pressed(double x, double y) {
+    press_->pressed({x, y});
+}
+
+void IslandScreenshotViewModel::moved(double x, double y) {
+    press_->moved({x, y});
+}
+
+void IslandScreenshotViewModel::released() {
+    press_->released();
+}
+
+void IslandScreenshotViewModel::clicked() {
+    press_->clicked();
+}
+
+void IslandScreenshotViewModel::pressTool() const {
+    if (IslandToolRequests* tools = actions_.record().tools())
+        tools->press(IslandTool::screenshot);
+}
+
+void IslandScreenshotViewModel::showPage() {
+    if (auto show = islandScreenshotActions(actions_.record()).showPage)
+        show();
+}
+
+QVariantMap IslandScreenshotViewModel::placeCard(double originX, double originY, double width,
+                                                 double height) const {
+    if (!anchor_)
+        return {{QStringLiteral("x"), 0.0},
+                {QStringLiteral("y"), 0.0},
+                {QStringLiteral("pointsUp"), true},
+                {QStringLiteral("pointerX"), 0.0},
+                {QStringLiteral("showsPointer"), false}};
+    const Rect anchor{anchor_->x() - originX, anchor_->y() - originY, anchor_->width(),
+                      anchor_->height()};
+    const IslandPopOutPlacement placed = placeIslandPopOut(
+        anchor, {width, height}, kIslandScreenshotCardSize, model_.metrics.get().edge);
+    return {{QStringLiteral("x"), placed.x},
+            {QStringLiteral("y"), placed.y},
+            {QStringLiteral("pointsUp"), placed.pointsUp},
+            {QStringLiteral("pointerX"), placed.pointerX},
+            {QStringLiteral("showsPointer"), placed.showsPointer}};
+}
+
+void IslandScreenshotViewModel::chooseMode(int index) {
+    const std::vector<IslandScreenshotModeTile> tiles = islandScreenshotModeTiles();
+    if (index < 0 || index >= static_cast<int>(tiles.size()))
+        return;
+    if (auto capture = islandScreenshotActions(actions_.record()).capture)
+        capture(tiles[static_cast<std::size_t>(index)].mode, std::nullopt);
+}
+
+void IslandScreenshotViewModel::chooseDelay(int index) {
+    const std::vector<IslandScreenshotDelayButton> buttons =
+        islandScreenshotDelayButtons(screenshotLocale());
+    if (index < 0 || index >= static_cast<int>(buttons.size()))
+        return;
+    if (auto capture = islandScreenshotActions(actions_.record()).capture)
+        capture(ScreenshotMode::screen, buttons[static_cast<std::size_t>(index)].delay);
+}
+
+}  // namespace korvane
