@@ -8,7 +8,6 @@ if(NOT EXISTS "${KORVANE_TEST_EXECUTABLE}")
   return()
 endif()
 
-cmake_policy(SET CMP0057 NEW)  # IN_LIST
 if(NOT EXISTS "${KORVANE_TESTS_FILE}" OR "${KORVANE_TEST_EXECUTABLE}" IS_NEWER_THAN "${KORVANE_TESTS_FILE}")
   execute_process(
     COMMAND "${KORVANE_TEST_EXECUTABLE}" --gtest_list_tests
@@ -41,7 +40,8 @@ if(NOT EXISTS "${KORVANE_TESTS_FILE}" OR "${KORVANE_TEST_EXECUTABLE}" IS_NEWER_T
     if(_suite MATCHES "^DISABLED_" OR _test MATCHES "^DISABLED_")
       continue()
     endif()
-    if(KORVANE_TEST_PER_TEST OR _suite IN_LIST KORVANE_TEST_PER_TEST_SUITES)
+    list(FIND KORVANE_TEST_PER_TEST_SUITES "${_suite}" _per_test_suite)
+    if(KORVANE_TEST_PER_TEST OR _per_test_suite GREATER -1)
       set(_name "${_suite}.${_test}")
       set(_filter "${_suite}.${_test}")
     elseif(_suite_added)
