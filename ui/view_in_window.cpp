@@ -31,4 +31,11 @@ QQuickItem* putViewInWindow(QQmlEngine& engine, QQuickWindow& window, const QUrl
     return view;
 }
 
+void sizeViewToWindow(QQuickItem& view, QQuickWindow& window) {
+    const auto follow = [&view, &window] { view.setSize(QSizeF(window.size())); };
+    follow();
+    QObject::connect(&window, &QWindow::widthChanged, &view, follow);
+    QObject::connect(&window, &QWindow::heightChanged, &view, follow);
+}
+
 }  // namespace korvane::ui

@@ -19,4 +19,7 @@ namespace korvane::ui {
 QQuickItem* putViewInWindow(QQmlEngine& engine, QQuickWindow& window, const QUrl& source,
                             std::unique_ptr<QObject> viewModel);
 
+// Keeps `view` (in `window`) the window's size, now and whenever the window is resized.
+void sizeViewToWindow(QQuickItem& view, QQuickWindow& window);
+
 }  // namespace korvane::ui

@@ -18,10 +18,7 @@ bool loadAskBarView(QQmlEngine& engine, QQuickWindow& window, AskBar& bar,
     if (!view)
         return false;
     // The page has a size of its own; in the bar it takes the frame the island computes.
-    const auto fill = [view, &window] { view->setSize(window.size()); };
-    fill();
-    QObject::connect(&window, &QWindow::widthChanged, view, fill);
-    QObject::connect(&window, &QWindow::heightChanged, view, fill);
+    ui::sizeViewToWindow(*view, window);
     return true;
 }
 

@@ -24,12 +24,7 @@ bool loadAssistantPanelView(QQmlEngine& engine, QQuickWindow& window, AssistantP
         std::move(viewModel));
     if (!view)
         return false;
-    // The view follows the window's size.
-    view->setSize(window.size());
-    QObject::connect(&window, &QWindow::widthChanged, view,
-                     [view](int width) { view->setWidth(width); });
-    QObject::connect(&window, &QWindow::heightChanged, view,
-                     [view](int height) { view->setHeight(height); });
+    ui::sizeViewToWindow(*view, window);
     return true;
 }
 

@@ -90,10 +90,7 @@ MarkupEditorWindowQt::MarkupEditorWindowQt(QQmlEngine& engine, MarkupExport& exp
         model_ = nullptr;
         return;
     }
-    const auto follow = [view, shown] { view->setSize(QSizeF(shown->size())); };
-    QObject::connect(window_, &QWindow::widthChanged, view, follow);
-    QObject::connect(window_, &QWindow::heightChanged, view, follow);
-    follow();
+    ui::sizeViewToWindow(*view, *window_);
 }
 
 MarkupEditorWindowQt::~MarkupEditorWindowQt() {

@@ -231,10 +231,7 @@ ScreenshotPinWindowQt::ScreenshotPinWindowQt(QQmlEngine& engine, QImage image,
         model_ = nullptr;
         return;
     }
-    const auto follow = [view, shown] { view->setSize(QSizeF(shown->size())); };
-    QObject::connect(window_, &QWindow::widthChanged, view, follow);
-    QObject::connect(window_, &QWindow::heightChanged, view, follow);
-    follow();
+    ui::sizeViewToWindow(*view, *window_);
 }
 
 ScreenshotPinWindowQt::~ScreenshotPinWindowQt() {

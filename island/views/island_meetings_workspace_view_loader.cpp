@@ -23,10 +23,7 @@ bool loadIslandMeetingsWorkspaceView(QQmlEngine& engine, QQuickWindow& window,
             sessionPanel ? std::optional(*sessionPanel) : std::nullopt));
     if (!view)
         return false;
-    const auto fill = [view, &window] { view->setSize(window.size()); };
-    fill();
-    QObject::connect(&window, &QWindow::widthChanged, view, fill);
-    QObject::connect(&window, &QWindow::heightChanged, view, fill);
+    ui::sizeViewToWindow(*view, window);
     return true;
 }
 
