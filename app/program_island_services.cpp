@@ -3,6 +3,7 @@
 #include "app/program_meetings_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "capture/recording/screen_recording_environment_live.h"
+#include "capture/recording/screen_recording_target_detail.h"
 #include "capture/screenshots/screenshot_environment_live.h"
 #include "meetings/calendar_store.h"
 #include "platform/paths.h"
@@ -21,7 +22,8 @@ ProgramIslandServices* current = nullptr;
 ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& ports,
                                              QQmlEngine& windows,
                                              std::function<QWindow*()> islandWindow)
-    : shooter(ports.childProcesses, ports.screenGrabber, ports.pictureCodec, ports.paths,
+    : ports(ports),
+      shooter(ports.childProcesses, ports.screenGrabber, ports.pictureCodec, ports.paths,
               ports.mainQueue),
       screenshotStore(platform::appSupportDirectory(ports.paths) / ScreenshotStore::kFolderName,
                       ports.mainQueue),
@@ -118,6 +120,11 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
         .calendar = sharedCalendarStore(),
         .sessions = sessions,
         .banners = banners,
+        .describeRecordingTarget =
+            [&screens = ports.screens,
+             &windows = ports.desktopWindows](const ScreenRecordingTarget& target) {
+                return screenRecordingTargetDetail(target, screens, windows);
+            },
     };
 }
 

@@ -86,6 +86,8 @@ struct ProgramIslandServices {
                             AppNotificationService& notifications, AssistantSessionStore& sessions,
                             const IslandAssistantSide& assistantSide);
 
+    // The desktop the services run on; outlives them.
+    const platform::PlatformPorts& ports;
     // Draws areas with the selection tool and grabs whole displays for the screenshot tool.
     ScreenshotShooter shooter;
     // The shelf's pictures and list, in "Korvane/Screenshots" of the data folder.

@@ -5,7 +5,13 @@
 // the product form in its folder that answers "not available"); tests hand sims. Every service
 // outlives the controller. Main thread.
 
+#include <functional>
+#include <optional>
+#include <string>
+
 namespace korvane {
+
+struct ScreenRecordingTarget;
 
 template <class T>
 class Observable;
@@ -112,6 +118,10 @@ struct IslandServices {
     // The dictation recorder's input level, for the island's voice bars; none: they stand as in
     // silence.
     Observable<float>* dictationLevel = nullptr;
+    // What the recording card names after a target's kind (the window's application, the
+    // screen's name); none: the kind alone.
+    std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
+        describeRecordingTarget{};
 };
 
 }  // namespace korvane

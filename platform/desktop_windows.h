@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/screens.h"
@@ -35,6 +36,9 @@ struct ListedWindow {
     ScreenRect bounds;
     // The desktop's number of the window (its X window); 0 when not known.
     std::uint32_t id = 0;
+    // The name of the application that owns it (the class in its WM_CLASS); empty when the
+    // window does not say.
+    std::string ownerName{};
 
     bool operator==(const ListedWindow&) const = default;
 };

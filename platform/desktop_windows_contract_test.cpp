@@ -20,6 +20,7 @@
 // After GoogleTest: Xlib's macros (None, Bool) would rewrite its names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace korvane::platform {
 // The contract suites of every port share their backends' names; each keeps them in a
@@ -31,6 +32,8 @@ struct TestWindow {
     int pid = 0;
     ScreenRect frame;
     bool fullScreen = false;
+    // The application it says it belongs to (WM_CLASS); empty: it says none.
+    std::string owner{};
 };
 
 struct SimBackend {
@@ -44,7 +47,8 @@ struct SimBackend {
         for (const TestWindow& window : shown) {
             // Numbers as a window server gives them: distinct, never 0.
             made_.push_back(0x400001 + made_.size());
-            list.push_back({window.pid, window.frame, static_cast<std::uint32_t>(made_.back())});
+            list.push_back(
+                {window.pid, window.frame, static_cast<std::uint32_t>(made_.back()), window.owner});
         }
         windows.setOnScreenWindows(list);
         if (focused) {
@@ -111,6 +115,11 @@ struct X11Backend {
         XChangeWindowAttributes(display_, window, CWOverrideRedirect, &attributes);
         if (test.pid != 0)
             set(window, "_NET_WM_PID", XA_CARDINAL, {static_cast<unsigned long>(test.pid)});
+        if (!test.owner.empty()) {
+            std::string instance = "instance";
+            XClassHint hint{instance.data(), const_cast<char*>(test.owner.c_str())};
+            XSetClassHint(display_, window, &hint);
+        }
         std::vector<unsigned long> state{atom("_NET_WM_STATE_ABOVE")};
         if (test.fullScreen)
             state.push_back(atom("_NET_WM_STATE_FULLSCREEN"));
@@ -160,9 +169,10 @@ TYPED_TEST(DesktopWindowsContractTest, TheFocusedWindowTellsItsOwnerStateAndFram
     }
 }
 
-TYPED_TEST(DesktopWindowsContractTest, TheListHoldsTheShownWindowsFrontFirst) {
-    const std::vector<TestWindow> shown{
-        {1, {10, 10, 100, 100}}, {2, {200, 50, 300, 300}}, {0, {5, 400, 50, 50}}};
+TYPED_TEST(DesktopWindowsContractTest, TheListHoldsTheShownWindowsFrontFirstWithTheirApplications) {
+    const std::vector<TestWindow> shown{{1, {10, 10, 100, 100}, false, "XTerm"},
+                                        {2, {200, 50, 300, 300}, false, "Mousepad"},
+                                        {0, {5, 400, 50, 50}}};
     this->backend().show(shown, 0);
     // Each listed with the number of the window it is.
     const auto id = [&](std::size_t i) {
@@ -170,8 +180,8 @@ TYPED_TEST(DesktopWindowsContractTest, TheListHoldsTheShownWindowsFrontFirst) {
     };
     EXPECT_NE(id(0), 0u);
     EXPECT_EQ(this->port().onScreenWindows(),
-              (std::vector<ListedWindow>{{1, {10, 10, 100, 100}, id(0)},
-                                         {2, {200, 50, 300, 300}, id(1)},
+              (std::vector<ListedWindow>{{1, {10, 10, 100, 100}, id(0), "XTerm"},
+                                         {2, {200, 50, 300, 300}, id(1), "Mousepad"},
                                          {0, {5, 400, 50, 50}, id(2)}}));
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/geometry.h"
@@ -50,6 +51,9 @@ struct Screen {
     int safeAreaTopInset = 0;
     std::optional<ScreenRect> auxiliaryTopLeftArea{};
     std::optional<ScreenRect> auxiliaryTopRightArea{};
+    // The display's name as the desktop gives it: its model, else its output's name; empty when
+    // it has neither.
+    std::string name{};
 
     bool operator==(const Screen&) const = default;
 };

@@ -42,7 +42,8 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .microphone = &services.microphone,
                                .dictationLevel = services.dictationLevel,
                                .recorder = &services.recorder,
-                               .screenshot = &services.screenshot});
+                               .screenshot = &services.screenshot,
+                               .describeRecordingTarget = services.describeRecordingTarget});
     viewModel->setActions(std::move(actions));
     IslandViewModel* shown = viewModel.get();
     const IslandActivitySources sources = islandActivitySourcesOf(services);

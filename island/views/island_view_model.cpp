@@ -90,7 +90,7 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         std::make_unique<IslandRecordViewModel>(model_, parts_.recorder, parts_.settings, actions_);
     recordingCard_ = std::make_unique<IslandRecordingCardViewModel>(
         model_, parts_.recorder, parts_.settings, actions_,
-        IslandAccessibility::installedSettings().reduceMotion);
+        IslandAccessibility::installedSettings().reduceMotion, parts_.describeRecordingTarget);
     screenshot_ = std::make_unique<IslandScreenshotViewModel>(model_, parts_.screenshot, actions_);
     screenshotCard_ =
         std::make_unique<IslandScreenshotCardViewModel>(model_, parts_.screenshot, actions_);

@@ -22,8 +22,10 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/observable.h"
@@ -45,6 +47,7 @@ class MicrophoneService;
 class IslandInlineNoticeViewModel;
 class IslandModel;
 class IslandRecordViewModel;
+struct ScreenRecordingTarget;
 class IslandRecordingCardViewModel;
 class IslandScreenshotCardViewModel;
 class IslandScreenshotViewModel;
@@ -79,6 +82,9 @@ struct IslandViewParts {
     ScreenRecordingService* recorder = nullptr;
     // None: the screenshot button stays idle and no screenshot card shows.
     ScreenshotService* screenshot = nullptr;
+    // What the recording card names after a target's kind; none: the kind alone.
+    std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
+        describeRecordingTarget{};
 };
 
 class IslandViewModel : public QObject {

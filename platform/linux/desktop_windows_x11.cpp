@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 
@@ -34,6 +35,24 @@ int processOf(Display* display, Window window) {
     const auto pid =
         single(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL);
     return pid ? static_cast<int>(*pid) : 0;
+}
+
+// The application's name from the window's WM_CLASS: its class part ("XTerm"), else its instance
+// part; empty when the window has none.
+std::string applicationOf(Display* display, Window window) {
+    XClassHint hint{};
+    if (!XGetClassHint(display, window, &hint))
+        return {};
+    std::string name;
+    if (hint.res_class != nullptr && hint.res_class[0] != '\0')
+        name = hint.res_class;
+    else if (hint.res_name != nullptr)
+        name = hint.res_name;
+    if (hint.res_name != nullptr)
+        XFree(hint.res_name);
+    if (hint.res_class != nullptr)
+        XFree(hint.res_class);
+    return name;
 }
 
 }  // namespace
@@ -84,8 +103,9 @@ std::optional<std::vector<ListedWindow>> DesktopWindowsX11::onScreenWindows() {
                 attributes.map_state != IsViewable)
                 continue;
             if (const auto frame = frameOf(display, window))
-                list->push_back(
-                    {processOf(display, window), *frame, static_cast<std::uint32_t>(window)});
+                list->push_back({processOf(display, window), *frame,
+                                 static_cast<std::uint32_t>(window),
+                                 applicationOf(display, window)});
         }
     }
     XSync(display, False);

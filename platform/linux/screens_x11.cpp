@@ -72,12 +72,19 @@ Subscription ScreensX11::onScreensChanged(std::function<void()> handler) {
 
 std::vector<Screen> ScreensX11::screens() {
     std::vector<Screen> list;
+    const auto describe = [](const QScreen& screen) {
+        Screen described;
+        described.frame = rectOf(screen.geometry());
+        described.visibleFrame = rectOf(screen.availableGeometry());
+        described.name = (screen.model().isEmpty() ? screen.name() : screen.model()).toStdString();
+        return described;
+    };
     QScreen* primary = QGuiApplication::primaryScreen();
     if (primary)
-        list.push_back({rectOf(primary->geometry()), rectOf(primary->availableGeometry())});
+        list.push_back(describe(*primary));
     for (QScreen* screen : QGuiApplication::screens()) {
         if (screen != primary)
-            list.push_back({rectOf(screen->geometry()), rectOf(screen->availableGeometry())});
+            list.push_back(describe(*screen));
     }
     return list;
 }
