@@ -320,14 +320,20 @@ std::optional<OpaquePixels> MovieFilesFfmpeg::posterFrame(const std::filesystem:
                        width, height, AV_PIX_FMT_BGR0, SWS_AREA, nullptr, nullptr, nullptr));
     if (scaler == nullptr)
         return std::nullopt;
-    const int stride = width * 4;
-    std::string scaled(static_cast<std::size_t>(stride) * height, '\0');
-    std::uint8_t* planes[] = {reinterpret_cast<std::uint8_t*>(scaled.data())};
-    const int strides[] = {stride};
-    if (sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides) !=
-        height)
+    // swscale's vector code writes whole blocks, past the end of a row of a width it does not
+    // divide: the picture it scales into is FFmpeg's own, with aligned rows and padding.
+    const std::unique_ptr<AVFrame, FrameFree> scaled(av_frame_alloc());
+    if (scaled == nullptr)
         return std::nullopt;
-    return turnedPixels(planes[0], width, height, stride, turns);
+    scaled->format = AV_PIX_FMT_BGR0;
+    scaled->width = width;
+    scaled->height = height;
+    if (av_frame_get_buffer(scaled.get(), 0) < 0)
+        return std::nullopt;
+    if (sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, scaled->data,
+                  scaled->linesize) != height)
+        return std::nullopt;
+    return turnedPixels(scaled->data[0], width, height, scaled->linesize[0], turns);
 }
 
 }  // namespace korvane::platform
