@@ -15,7 +15,6 @@
 #include "settings/app_settings.h"
 
 namespace korvane::app {
-namespace {}  // namespace
 
 bool programShowsOrdinaryWindow() {
     for (const QWindow* window : QGuiApplication::topLevelWindows()) {
