@@ -145,9 +145,12 @@ void IslandRecordingCardViewModel::redraw() {
             options = *recorder_->recordingOptions.get();
         else if (settings_)
             options = settings_->screenRecordingOptions();
-        std::optional<std::string> detail;
-        if (status.target && describe_)
-            detail = describe_(*status.target);
+        if (status.target && describe_ && status.target != describedTarget_) {
+            targetDetail_ = describe_(*status.target);
+            describedTarget_ = status.target;
+        }
+        const std::optional<std::string> detail =
+            status.target && status.target == describedTarget_ ? targetDetail_ : std::nullopt;
         controls_ =
             islandRecordingControlsLook(status.clock, status.target, options, detail, now, locale);
     }

@@ -158,6 +158,10 @@ private:
     IslandActionsObject& actions_;
     bool reduceMotion_;
     DescribeTarget describe_;
+    // The detail of the target it was last asked for: the desktop is read once per recording, not
+    // at every redraw of its clock.
+    std::optional<ScreenRecordingTarget> describedTarget_;
+    std::optional<std::string> targetDetail_;
     IslandRecordingContentKind kind_ = IslandRecordingContentKind::empty;
     IslandRecordingControlsLook controls_;
     IslandRecordingFailureLook failure_;

@@ -123,13 +123,19 @@ TEST_F(IslandRecordingCardViewsTest, EachStatusAndPreviewShowsItsContent) {
 TEST_F(IslandRecordingCardViewsTest, TheControlsFallBackOnTheSettingsAndDescribeTheTarget) {
     settings.screenRecordingMicrophone.set(true);
     setStatus(Status::Kind::recording);
-    IslandRecordingCardViewModel card(
-        model, &recorder, &settings, actions, false,
-        [](const ScreenRecordingTarget&) { return std::optional<std::string>("Mousepad"); });
+    int described = 0;
+    IslandRecordingCardViewModel card(model, &recorder, &settings, actions, false,
+                                      [&described](const ScreenRecordingTarget&) {
+                                          ++described;
+                                          return std::optional<std::string>("Mousepad");
+                                      });
     EXPECT_EQ(card.microphoneSymbol(), "mic.fill") << "no options of the capture: the settings";
     EXPECT_EQ(card.systemAudioSymbol(), "speaker.slash");
     EXPECT_EQ(card.caption(), "Window · Mousepad");
     EXPECT_EQ(card.targetSymbol(), "macwindow.badge.plus");
+    scheduler.advanceBy(3s);
+    EXPECT_EQ(card.caption(), "Window · Mousepad");
+    EXPECT_EQ(described, 1) << "the desktop is read once for the target, not at every redraw";
 
     ScreenRecordingOptions capture;
     capture.systemAudio = true;
