@@ -1,5 +1,5 @@
 # Run by CTest (see KorvaneTestSuites.cmake): lists the tests of one GoogleTest binary when the
-# binary is newer than the last list, writes one add_test per suite (or per test) and includes
+# binary or its settings are newer than the last list, writes one add_test per suite (or per test) and includes
 # them. A binary that is missing or cannot list its tests gets one entry that fails with why.
 
 if(NOT EXISTS "${KORVANE_TEST_EXECUTABLE}")
@@ -8,7 +8,10 @@ if(NOT EXISTS "${KORVANE_TEST_EXECUTABLE}")
   return()
 endif()
 
-if(NOT EXISTS "${KORVANE_TESTS_FILE}" OR "${KORVANE_TEST_EXECUTABLE}" IS_NEWER_THAN "${KORVANE_TESTS_FILE}")
+# Listed again when the binary or the way it is registered (this binary's settings) changed.
+if(NOT EXISTS "${KORVANE_TESTS_FILE}"
+   OR "${KORVANE_TEST_EXECUTABLE}" IS_NEWER_THAN "${KORVANE_TESTS_FILE}"
+   OR "${KORVANE_TEST_SETTINGS}" IS_NEWER_THAN "${KORVANE_TESTS_FILE}")
   execute_process(
     COMMAND "${KORVANE_TEST_EXECUTABLE}" --gtest_list_tests
     WORKING_DIRECTORY "${KORVANE_TEST_WORKING_DIRECTORY}"

@@ -72,6 +72,10 @@ struct DecoderDeleter {
 using Decoder = std::unique_ptr<ps_decoder_t, DecoderDeleter>;
 
 Result<Decoder> loadDecoder(const fs::path& folder) {
+    // The library keeps one log file for the whole process and closes and reopens it in each
+    // decoder's set-up: two set-ups at once closed the same file twice.
+    static std::mutex setUp;
+    const std::lock_guard lock(setUp);
     const ModelFiles files(folder);
     cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", files.acoustic.c_str(), "-lm",
                                    files.languageModel.c_str(), "-dict", files.dictionary.c_str(),
