@@ -1,5 +1,6 @@
 #include "app/meeting_countdown_panel_qt.h"
 
+#include <QCoreApplication>
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QQuickItem>
@@ -46,15 +47,26 @@ MeetingCountdownPanelQt::MeetingCountdownPanelQt(QQmlEngine& engine,
         view_ = ui::putViewInWindow(engine, window, meetingCountdownView(), std::move(viewModel));
         window.setProperty(platform::kWindowDrawnShapeProperty, cardOutline(window));
     });
+    if (QCoreApplication* application = QCoreApplication::instance())
+        quitting_ =
+            QObject::connect(application, &QCoreApplication::aboutToQuit, [this] { dropWindow(); });
 }
 
 MeetingCountdownPanelQt::~MeetingCountdownPanelQt() {
+    QObject::disconnect(quitting_);
     if (fade_)
         fade_->stop();
 }
 
+void MeetingCountdownPanelQt::dropWindow() {
+    if (fade_)
+        fade_->stop();
+    window_.reset();
+}
+
 void MeetingCountdownPanelQt::setFrame(const Rect& frame) {
-    window_->setFrame(frame);
+    if (window_)
+        window_->setFrame(frame);
 }
 
 QQuickItem* MeetingCountdownPanelQt::viewForTest() const {
@@ -62,15 +74,17 @@ QQuickItem* MeetingCountdownPanelQt::viewForTest() const {
 }
 
 Rect MeetingCountdownPanelQt::frame() const {
-    return window_->frame();
+    return window_ ? window_->frame() : Rect{};
 }
 
 void MeetingCountdownPanelQt::orderFront() {
-    window_->orderFront();
+    if (window_)
+        window_->orderFront();
 }
 
 void MeetingCountdownPanelQt::orderOut() {
-    window_->orderOut();
+    if (window_)
+        window_->orderOut();
 }
 
 void MeetingCountdownPanelQt::setOpacity(double opacity) {

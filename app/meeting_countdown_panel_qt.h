@@ -6,8 +6,10 @@
 // bars and pagers), drawing MeetingCountdownView.qml over the controller's state. Its buttons
 // answer the controller and the pointer's hover is reported to it. Where no compositor blends
 // translucency, the window is clipped to its rounded card. It cannot be kept out of other
-// programs' screen captures on X11. Main thread.
+// programs' screen captures on X11. The window goes when the event loop ends, as the panel may
+// outlive the application. Main thread.
 
+#include <QMetaObject>
 #include <QPointer>
 #include <memory>
 
@@ -48,7 +50,10 @@ public:
     static MakeMeetingCountdownPanel maker(QQmlEngine& engine);
 
 private:
+    void dropWindow();
+
     std::unique_ptr<platform::IslandPanelWindowQt> window_;
+    QMetaObject::Connection quitting_;
     QPointer<QQuickItem> view_;
     QPointer<QPropertyAnimation> fade_;
 };

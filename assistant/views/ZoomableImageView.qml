@@ -26,6 +26,8 @@ Flickable {
     property real magnification: 1
     readonly property real scaledWidth: imageSize.width * magnification
     readonly property real scaledHeight: imageSize.height * magnification
+    // Whether a zoom is still moving to its magnification.
+    readonly property alias zooming: zoomAnimation.running
     // Half a point of slack before a picture counts as larger than the view.
     readonly property bool overflows: scaledWidth > width + 0.5 || scaledHeight > height + 0.5
 
@@ -56,8 +58,9 @@ Flickable {
         return Math.max(0, Math.min(value, largest));
     }
     // Moves to `target`, keeping the picture's point (px, py) where it is in the view when
-    // `centred`, else the point in the middle of the view.
-    function zoomTo(target, centred, px, py) {
+    // `centred`, else the point in the middle of the view. An animated move takes 0.15 s and
+    // keeps that point in place at each step.
+    function zoomTo(target, centred, px, py, animated) {
         const m = magnification > 0 ? magnification : 1;
         let vx = width / 2;
         let vy = height / 2;
@@ -68,18 +71,33 @@ Flickable {
             px = (contentX + vx - canvasOffset(width, scaledWidth)) / m;
             py = (contentY + vy - canvasOffset(height, scaledHeight)) / m;
         }
+        zoomAnimation.stop();
+        zoomStep.to = target;
+        zoomStep.pictureX = px;
+        zoomStep.pictureY = py;
+        zoomStep.viewX = vx;
+        zoomStep.viewY = vy;
+        if (animated && target !== magnification) {
+            zoomStep.from = magnification;
+            zoomAnimation.start();
+        } else {
+            place(target);
+        }
+    }
+    // Shows the picture at `target` with the point of the move in `zoomStep` where it was.
+    function place(target) {
         magnification = target;
         contentWidth = Math.max(width, scaledWidth);
         contentHeight = Math.max(height, scaledHeight);
-        contentX = clamped(canvasOffset(width, scaledWidth) + px * target - vx,
-                           contentWidth - width);
-        contentY = clamped(canvasOffset(height, scaledHeight) + py * target - vy,
-                           contentHeight - height);
+        contentX = clamped(canvasOffset(width, scaledWidth) + zoomStep.pictureX * target
+                           - zoomStep.viewX, contentWidth - width);
+        contentY = clamped(canvasOffset(height, scaledHeight) + zoomStep.pictureY * target
+                           - zoomStep.viewY, contentHeight - height);
     }
     function fitToView() {
         if (width > 0 && height > 0)
             zoom.setSizes(imageSize.width, imageSize.height, width, height);
-        zoomTo(magnification, false, 0, 0);
+        zoomTo(zooming ? zoomStep.to : magnification, false, 0, 0, false);
     }
 
     contentWidth: width
@@ -93,9 +111,38 @@ Flickable {
 
     Connections {
         target: view.zoom
-        function onZoomed(target, centred, x, y) {
-            view.zoomTo(target, centred, x, y);
+        function onZoomed(target, centred, x, y, animated) {
+            view.zoomTo(target, centred, x, y, animated);
         }
+    }
+    // The move of the last zoom: its magnifications and the point it keeps in place, in the
+    // picture's points and in the view's.
+    QtObject {
+        id: zoomStep
+
+        property real from: 1
+        property real to: 1
+        property real progress: 1
+        property real pictureX: 0
+        property real pictureY: 0
+        property real viewX: 0
+        property real viewY: 0
+
+        onProgressChanged: {
+            if (zoomAnimation.running)
+                view.place(from + (to - from) * progress);
+        }
+    }
+    NumberAnimation {
+        id: zoomAnimation
+
+        target: zoomStep
+        property: "progress"
+        from: 0
+        to: 1
+        duration: 150
+        easing.type: Easing.InOutQuad
+        onFinished: view.place(zoomStep.to)
     }
     Item {
         id: canvas

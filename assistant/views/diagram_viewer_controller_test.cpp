@@ -358,6 +358,23 @@ QRectF shownPictureFrame(QQuickWindow* window) {
     return picture->mapRectToScene(QRectF(QPointF(0, 0), picture->size()));
 }
 
+// Whether a zoom of the window's picture view is still moving.
+bool zooming(QQuickItem* item) {
+    if (item->property("zooming").toBool())
+        return true;
+    for (QQuickItem* child : item->childItems()) {
+        if (zooming(child))
+            return true;
+    }
+    return false;
+}
+
+// The picture's frame once its zoom has come to rest.
+QRectF settledPictureFrame(QQuickWindow* window) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !zooming(window->contentItem()); }, 2000));
+    return shownPictureFrame(window);
+}
+
 TEST_F(DiagramViewerControllerTest, TheZoomKeysZoomThePictureAboutTheWindowsCentre) {
     // A canvas of 248 x 188 fits the window of 496 x 376 at twice its size.
     viewer.show(kFlowchart, drawing({200, 100}));
@@ -383,10 +400,12 @@ TEST_F(DiagramViewerControllerTest, TheZoomKeysZoomThePictureAboutTheWindowsCent
     for (const Case& test : cases) {
         QTest::keyClick(window, Qt::Key_9, Qt::ControlModifier);
         ASSERT_DOUBLE_EQ(viewer.zoom()->magnification.get(), 2) << "Ctrl+9 fits again";
+        ASSERT_EQ(settledPictureFrame(window), QRectF(48, 48, 400, 200)) << test.what;
         QTest::keyClick(window, test.key, test.modifiers);
         const double m = test.magnification;
         EXPECT_DOUBLE_EQ(viewer.zoom()->magnification.get(), m) << test.what;
-        const QRectF frame = shownPictureFrame(window);
+        EXPECT_TRUE(zooming(window->contentItem())) << test.what << " moves there in steps";
+        const QRectF frame = settledPictureFrame(window);
         EXPECT_NEAR(frame.width(), 200 * m, 1e-9) << test.what;
         EXPECT_NEAR(frame.height(), 100 * m, 1e-9) << test.what;
         // The canvas stays centred: the picture lies 24 from its left and top.
@@ -459,7 +478,7 @@ TEST(DiagramViewerToolbarTest, AClickOnTheDiagramClosesItADragPansIt) {
     QQuickWindow* window = shown.viewer->window();
     for (int step = 0; step < 3; ++step)
         QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
-    const QRectF before = shownPictureFrame(window);
+    const QRectF before = settledPictureFrame(window);
 
     const QPoint from(window->width() / 2, window->height() / 3);
     QTest::mousePress(window, Qt::LeftButton, {}, from);

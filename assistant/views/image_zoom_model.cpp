@@ -11,7 +11,8 @@ ImageZoomModel::ImageZoomModel(std::shared_ptr<ImageZoomController> zoom, QObjec
     changeShown_ = zoom_->change.subscribe([this](const ImageZoomController::Change& change) {
         emit changed();
         emit zoomed(change.magnification, change.centre.has_value(),
-                    change.centre ? change.centre->x : 0, change.centre ? change.centre->y : 0);
+                    change.centre ? change.centre->x : 0, change.centre ? change.centre->y : 0,
+                    change.animated);
     });
 }
 
@@ -50,7 +51,8 @@ void ImageZoomModel::toggleFitAt(double x, double y) {
 }
 
 void ImageZoomModel::setMagnificationAt(double target, double x, double y) {
-    zoom_->setMagnification(target, Point{x, y});
+    // A pinch follows the fingers as they move.
+    zoom_->setMagnification(target, Point{x, y}, false);
 }
 
 void ImageZoomModel::setSizes(double pictureWidth, double pictureHeight, double visibleWidth,

@@ -51,7 +51,7 @@ signals:
     void changed();
     // The magnification moved to `magnification`; the view keeps the picture's point (x, y)
     // where it is when `centred`, else the middle of its visible area.
-    void zoomed(double magnification, bool centred, double x, double y);
+    void zoomed(double magnification, bool centred, double x, double y, bool animated);
 
 private:
     std::shared_ptr<ImageZoomController> zoom_;

@@ -24,16 +24,17 @@ void ImageZoomController::setSizes(Size picture, Size visible) {
         std::min({fitLimit_, visible.width / picture.width, visible.height / picture.height});
     fitMagnification.set(fit);
     if (followsFit_)
-        setMagnification(fit);
+        setMagnification(fit, std::nullopt, false);
 }
 
-void ImageZoomController::setMagnification(double target, std::optional<Point> centre) {
+void ImageZoomController::setMagnification(double target, std::optional<Point> centre,
+                                           bool animated) {
     const double value = std::clamp(target, kMinimum, kMaximum);
     magnification.set(value);
     // As the view reads its magnification back after every change: it stays with the fit while
     // it is at the fit.
     followsFit_ = isAtFit();
-    change.assign(Change{value, centre});
+    change.assign(Change{value, centre, animated});
 }
 
 void ImageZoomController::zoomIn() {

@@ -32,10 +32,12 @@ public:
     explicit ImageZoomController(double fitLimit);
 
     // One change of the magnification and the point it is centred on, in the picture's points:
-    // none for the middle of the visible area.
+    // none for the middle of the visible area. An animated change moves there in 0.15 s; the
+    // magnification holds the target at once.
     struct Change {
         double magnification = 1;
         std::optional<Point> centre;
+        bool animated = false;
 
         bool operator==(const Change&) const = default;
     };
@@ -43,7 +45,7 @@ public:
     Observable<double> magnification{1};
     Observable<double> fitMagnification{1};
     // The last change asked for, which the view carries out.
-    Observable<Change> change{Change{1, std::nullopt}};
+    Observable<Change> change{Change{1, std::nullopt, false}};
 
     double fitLimit() const { return fitLimit_; }
     // Whether the view follows the fit when its visible area changes.
@@ -66,8 +68,10 @@ public:
     void toggleFit();
     // The toggle of a double-click at `point` of the picture, in its points.
     void toggleFitAt(Point point);
-    // The one primitive under the operations: `target` kept within the limits.
-    void setMagnification(double target, std::optional<Point> centre = std::nullopt);
+    // The one primitive under the operations: `target` kept within the limits. The operations
+    // above are animated; following the fit is not.
+    void setMagnification(double target, std::optional<Point> centre = std::nullopt,
+                          bool animated = true);
 
 private:
     double fitLimit_;

@@ -129,6 +129,7 @@ TEST(ImageZoomController, TheToggleGoesFromFitToTheLargerOfTwiceItAndOneAndBack)
     }
 }
 
+// Following the fit moves at once; the user's zooms are animated.
 TEST(ImageZoomController, EachChangeNamesItsCentreTheMiddleForButtonsTheClickForADoubleClick) {
     ImageZoomController zoom(1);
     std::vector<ImageZoomController::Change> changes;
@@ -140,10 +141,10 @@ TEST(ImageZoomController, EachChangeNamesItsCentreTheMiddleForButtonsTheClickFor
     zoom.toggleFitAt({30, 40});
     zoom.toggleFitAt({30, 40});
     const std::vector<ImageZoomController::Change> expected = {
-        {0.5, std::nullopt},
-        {0.625, std::nullopt},
-        {0.5, Point{30, 40}},
-        {1, Point{30, 40}},
+        {0.5, std::nullopt, false},
+        {0.625, std::nullopt, true},
+        {0.5, Point{30, 40}, true},
+        {1, Point{30, 40}, true},
     };
     EXPECT_EQ(changes, expected);
 

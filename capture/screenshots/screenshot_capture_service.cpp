@@ -227,9 +227,8 @@ std::string ScreenshotCaptureService::message(CaptureError error) {
         case CaptureError::permissionDenied:
             return localized(
                 "ScreenshotCaptureService",
-                "Screen Recording permission is needed. Enable Korvane in system "
-                "settings ▸ Privacy & Security ▸ Screen & System Audio Recording, then "
-                "try again.");
+                "Screen Recording permission is needed. Allow Korvane to record the "
+                "screen in the system settings ▸ Privacy, then try again.");
         case CaptureError::noWindow:
             return localized("ScreenshotCaptureService",
                              "No window to capture — nothing but Korvane is open on this screen.");

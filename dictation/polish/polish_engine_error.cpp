@@ -23,8 +23,8 @@ struct ErrorText {
 constexpr std::array<ErrorText, 23> kErrorTexts{{
     {PolishEngineError::localNetworkUnreachable, "polish-local-network-unreachable",
      localizable(kPolishEngineErrorContext,
-                 "Can't reach {} on your local network. If it's running, check that Korvane is "
-                 "allowed in System Settings ▸ Privacy & Security ▸ Local Network.")},
+                 "Can't reach {} on your local network. If it's running, check that the "
+                 "firewall on this computer lets Korvane reach it.")},
     {PolishEngineError::httpStatus, "polish-http-status",
      localizable(kPolishEngineErrorContext, "The LLM server returned an error ({}).")},
     {PolishEngineError::contextOverflow, "polish-context-overflow",

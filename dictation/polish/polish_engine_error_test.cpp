@@ -17,8 +17,8 @@ TEST(PolishEngineErrorTest, CasesWithValuesPutThemInTheirTexts) {
               "This conversation is longer than the model's context window. Set the window for "
               "it in Settings \u25B8 Engine Models, or pick a model with more.");
     EXPECT_EQ(localNetworkUnreachableError("nas.local").message,
-              "Can't reach nas.local on your local network. If it's running, check that Korvane "
-              "is allowed in System Settings \u25B8 Privacy & Security \u25B8 Local Network.");
+              "Can't reach nas.local on your local network. If it's running, check that the "
+              "firewall on this computer lets Korvane reach it.");
     EXPECT_EQ(underlyingError("Löst {} as is").message, "Löst {} as is");
     EXPECT_EQ(polishEngineErrorMessage(PolishEngineError::claudeCodeSignInRequired),
               "Claude Code isn't signed in. Open Terminal, run \u201Cclaude\u201D, and sign in "

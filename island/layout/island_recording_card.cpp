@@ -105,13 +105,13 @@ IslandRecordingFailureLook islandRecordingFailureLook(const ScreenRecordingFailu
         case Kind::permission:
             look.title = localized("IslandRecordingContent", "Korvane Needs Screen Recording");
             look.message = localized("IslandRecordingContent",
-                                     "Turn on Korvane in the system settings ▸ Privacy & Security "
-                                     "▸ Screen & System Audio Recording, then try again.");
+                                     "Allow Korvane to record the screen in the system "
+                                     "settings ▸ Privacy, then try again.");
             break;
         case Kind::microphone:
             look.title = localized("IslandRecordingContent", "Korvane Can't Use the Microphone");
             look.message = localized("IslandRecordingContent",
-                                     "Allow Korvane in the system settings ▸ Privacy & Security ▸ "
+                                     "Allow Korvane in the system settings ▸ Privacy ▸ "
                                      "Microphone, or record without it.");
             break;
         case Kind::failed:

@@ -91,8 +91,8 @@ std::optional<IslandScreenshotMessageLook> islandScreenshotMessageLook(
     return IslandScreenshotMessageLook{
         "lock.shield",
         screenshotCardText("Korvane Needs Screen Recording"),
-        screenshotCardText("Turn on Korvane in the system settings ▸ Privacy & Security ▸ "
-                           "Screen & System Audio Recording, then try again."),
+        screenshotCardText("Allow Korvane to record the screen in the system settings ▸ "
+                           "Privacy, then try again."),
         screenshotCardText("Open Privacy Settings…"),
         "",
         IslandScreenshotMessageAction::openPrivacySettings};
