@@ -33,6 +33,22 @@ Unexpected<Error> joinFailure(const std::string& step, int code) {
     return ffmpeg::failure(step, code);
 }
 
+// Where a segment's pictures start and how long they last, in AV_TIME_BASE units: its sound may
+// begin earlier (the encoder's priming) and end later (the padding of its last packet).
+std::int64_t segmentStart(const AVFormatContext& segment) {
+    const AVStream* video = firstVideoStream(segment);
+    if (video != nullptr && video->start_time != AV_NOPTS_VALUE)
+        return av_rescale_q(video->start_time, video->time_base, AV_TIME_BASE_Q);
+    return segment.start_time == AV_NOPTS_VALUE ? 0 : segment.start_time;
+}
+
+std::int64_t segmentLength(const AVFormatContext& segment) {
+    const AVStream* video = firstVideoStream(segment);
+    if (video != nullptr && video->duration != AV_NOPTS_VALUE && video->duration > 0)
+        return av_rescale_q(video->duration, video->time_base, AV_TIME_BASE_Q);
+    return durationOf(segment);
+}
+
 // Writes the copied packets into a file beside the destination, removed again unless
 // finished.
 class JoinedMovie {
@@ -81,6 +97,7 @@ public:
             }
         }
         lastDts_.assign(first.nb_streams, AV_NOPTS_VALUE);
+        soundEnd_.assign(first.nb_streams, AV_NOPTS_VALUE);
         code = avio_open(&output_->pb, fileUrl(path_).c_str(), AVIO_FLAG_WRITE);
         if (code < 0)
             return joinFailure("write " + path_.filename().string(), code);
@@ -90,7 +107,12 @@ public:
         return {};
     }
 
-    // Copies every packet of `segment`, placed `offset` (AV_TIME_BASE units) into the movie.
+    // Copies every packet of `segment`, its first picture placed `offset` (AV_TIME_BASE units)
+    // into the movie. Sound is kept one packet after the other as players play it: the encoder's
+    // priming before a later segment's first picture is left out (only the movie's start hides
+    // it), and a packet that would overlap the sound before it follows it instead, or is left out
+    // once that would put it more than half a packet late, so the sound never slips further from
+    // the pictures than that.
     Result<void> append(AVFormatContext& segment, std::int64_t offset) {
         if (segment.nb_streams != output_->nb_streams)
             return fail("movie", "the segments hold different streams");
@@ -101,7 +123,8 @@ public:
                 from->width != to->width || from->height != to->height)
                 return fail("movie", "the segments hold different streams");
         }
-        const std::int64_t start = segment.start_time == AV_NOPTS_VALUE ? 0 : segment.start_time;
+        const bool later = appended_++ > 0;
+        const std::int64_t start = segmentStart(segment);
         const std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
         while (true) {
             int code = av_read_frame(&segment, packet.get());
@@ -112,13 +135,30 @@ public:
             const int index = packet->stream_index;
             const AVStream* from = segment.streams[index];
             AVStream* to = output_->streams[index];
-            const std::int64_t shift =
-                av_rescale_q(offset - start, AV_TIME_BASE_Q, from->time_base);
+            const bool sound = from->codecpar->codec_type == AVMEDIA_TYPE_AUDIO;
+            const std::int64_t zero = av_rescale_q(start, AV_TIME_BASE_Q, from->time_base);
+            if (sound && later && packet->pts != AV_NOPTS_VALUE &&
+                packet->pts + packet->duration <= zero) {
+                av_packet_unref(packet.get());
+                continue;
+            }
+            const std::int64_t shift = av_rescale_q(offset, AV_TIME_BASE_Q, from->time_base) - zero;
             if (packet->pts != AV_NOPTS_VALUE)
                 packet->pts += shift;
             if (packet->dts != AV_NOPTS_VALUE)
                 packet->dts += shift;
             av_packet_rescale_ts(packet.get(), from->time_base, to->time_base);
+            std::int64_t& soundEnd = soundEnd_[static_cast<std::size_t>(index)];
+            if (sound && packet->pts != AV_NOPTS_VALUE) {
+                if (soundEnd != AV_NOPTS_VALUE && packet->pts < soundEnd) {
+                    if (2 * (soundEnd - packet->pts) > packet->duration) {
+                        av_packet_unref(packet.get());
+                        continue;
+                    }
+                    packet->pts = packet->dts = soundEnd;
+                }
+                soundEnd = packet->pts + packet->duration;
+            }
             // The muxer needs decoding times that grow; where rounding at a seam would repeat
             // one, the packet moves up by a tick.
             std::int64_t& last = lastDts_[static_cast<std::size_t>(index)];
@@ -156,6 +196,9 @@ private:
     std::filesystem::path path_;
     AVFormatContext* output_ = nullptr;
     std::vector<std::int64_t> lastDts_;
+    // Per stream, where the sound written so far ends (output time base).
+    std::vector<std::int64_t> soundEnd_;
+    int appended_ = 0;
     bool kept_ = false;
 };
 
@@ -255,7 +298,7 @@ Result<void> MovieFilesFfmpeg::join(const std::vector<std::filesystem::path>& se
         Result<MovieInput> input = openMovie(segment);
         if (!input)
             return fail(input.error());
-        const std::int64_t duration = durationOf(**input);
+        const std::int64_t duration = segmentLength(**input);
         if (duration <= 0)
             continue;
         parts.push_back(std::move(*input));

@@ -7,6 +7,7 @@ extern "C" {
 #include <libavutil/display.h>
 }
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -209,6 +210,8 @@ struct JoinedSound {
     std::vector<double> frameTimes;
     std::vector<float> left;
     std::vector<double> sampleTimes;
+    // Where each sound packet starts and how long it lasts, in the stream's ticks.
+    std::vector<std::pair<std::int64_t, std::int64_t>> soundPackets;
 
     // The time of the first sample at or after `from` that reaches `level`; -1 when none does.
     double firstAbove(float level, double from = -1.0) const {
@@ -252,6 +255,8 @@ JoinedSound soundOf(const std::filesystem::path& path) {
         }
     };
     while (av_read_frame(input.get(), packet) >= 0) {
+        if (packet->stream_index == audio)
+            sound.soundPackets.emplace_back(packet->pts, packet->duration);
         if (packet->stream_index == audio && avcodec_send_packet(decoder, packet) >= 0)
             take();
         if (packet->stream_index == video)
@@ -266,31 +271,50 @@ JoinedSound soundOf(const std::filesystem::path& path) {
     return sound;
 }
 
+// Each segment's sound starts with its encoder's priming, which the segment's own file hides from
+// players, and its last packet ends after its last picture; a joined movie must not play the
+// priming of the later segments nor overlap one segment's sound with the next, or the sound slips
+// behind the pictures at every seam.
 TEST(MovieFilesFfmpegTest, JoinedSoundStaysWithThePicturesOfItsSegment) {
     testing::TempFolder folder;
-    const std::filesystem::path first = folder.path() / "1.mp4";
-    const std::filesystem::path second = folder.path() / "2.mp4";
-    // 1.2 s with a tone from 0.4 s, then 0.8 s with a tone from 0.5 s.
-    writeSoundingMovie(first, 12, 0.4, 0.6);
-    writeSoundingMovie(second, 8, 0.5, 0.7);
-    const JoinedSound one = soundOf(first);
+    // Four segments: 1.2 s with a tone from 0.4 s, then three of 0.8 s with a tone from 0.5 s.
+    std::vector<std::filesystem::path> segments;
+    for (int i = 0; i < 4; ++i) {
+        segments.push_back(folder.path() / fmt::format("{}.mp4", i));
+        if (i == 0)
+            writeSoundingMovie(segments.back(), 12, 0.4, 0.6);
+        else
+            writeSoundingMovie(segments.back(), 8, 0.5, 0.7);
+    }
+    const JoinedSound one = soundOf(segments[0]);
     EXPECT_NEAR(one.soundSeconds, one.videoSeconds, 0.03);
     ASSERT_EQ(one.frameTimes.size(), 12u);
     EXPECT_NEAR(one.firstAbove(0.25f) - one.frameTimes.front(), 0.4, 0.01);
 
     const std::filesystem::path joined = folder.path() / "joined.mp4";
     MovieFilesFfmpeg files;
-    ASSERT_TRUE(files.join({first, second}, joined, Codec::h264));
+    ASSERT_TRUE(files.join(segments, joined, Codec::h264));
     const JoinedSound whole = soundOf(joined);
-    EXPECT_NEAR(whole.videoSeconds, 2.0, 0.05);
+    EXPECT_NEAR(whole.videoSeconds, 3.6, 0.05);
     EXPECT_NEAR(whole.soundSeconds, whole.videoSeconds, 0.03);
     // Each tone where it was in its segment's pictures, by the joined movie's time stamps: the
-    // first 0.4 s after the first frame, the second 0.5 s after the second segment's first.
+    // first 0.4 s after the first frame, the others 0.5 s after their segment's first.
     std::vector<double> frames = whole.frameTimes;
     std::sort(frames.begin(), frames.end());
-    ASSERT_EQ(frames.size(), 20u);
+    ASSERT_EQ(frames.size(), 36u);
     EXPECT_NEAR(whole.firstAbove(0.25f) - frames[0], 0.4, 0.01);
-    EXPECT_NEAR(whole.firstAbove(0.25f, frames[12]) - frames[12], 0.5, 0.01);
+    for (std::size_t first : {12u, 20u, 28u})
+        EXPECT_NEAR(whole.firstAbove(0.25f, frames[first]) - frames[first], 0.5, 0.01)
+            << "the segment from frame " << first;
+    // The sound packets follow one another without overlap or gap, as players play them.
+    ASSERT_FALSE(whole.soundPackets.empty());
+    for (std::size_t i = 1; i < whole.soundPackets.size(); ++i) {
+        const auto [previous, length] = whole.soundPackets[i - 1];
+        ASSERT_EQ(whole.soundPackets[i].first, previous + length) << "sound packet " << i;
+    }
+    EXPECT_EQ(whole.soundPackets.size(), soundOf(segments[0]).soundPackets.size() +
+                                             3 * (soundOf(segments[1]).soundPackets.size() - 1))
+        << "only the later segments' priming is left out";
 }
 
 }  // namespace
