@@ -35,6 +35,25 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& destination,
             std::to_string(made.fetch_add(1)) + suffix);
 }
 
+namespace {
+
+bool describesItsStreams(const AVFormatContext& input) {
+    for (unsigned i = 0; i < input.nb_streams; ++i) {
+        const AVCodecParameters& codec = *input.streams[i]->codecpar;
+        if (codec.codec_id == AV_CODEC_ID_NONE)
+            return false;
+        if (codec.codec_type == AVMEDIA_TYPE_VIDEO &&
+            (codec.width <= 0 || codec.height <= 0))
+            return false;
+        if (codec.codec_type == AVMEDIA_TYPE_AUDIO &&
+            (codec.sample_rate <= 0 || codec.ch_layout.nb_channels <= 0))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 Result<MovieInput> openMovie(const std::filesystem::path& path) {
     // As the writer: only errors reach standard error.
     av_log_set_level(AV_LOG_ERROR);
@@ -49,9 +68,13 @@ Result<MovieInput> openMovie(const std::filesystem::path& path) {
     if (code < 0)
         return failure("open " + name, code);
     MovieInput input(raw);
-    const int found = avformat_find_stream_info(raw, nullptr);
-    if (found < 0)
-        return failure("read " + name, found);
+    // An MP4 or QuickTime header already describes its streams; decoding the first frames to
+    // find what it leaves out (which opens a decoder per stream) is needed only when it does.
+    if (!describesItsStreams(*raw)) {
+        const int found = avformat_find_stream_info(raw, nullptr);
+        if (found < 0)
+            return failure("read " + name, found);
+    }
     return input;
 }
 
