@@ -68,14 +68,19 @@ function(_korvane_targets_under directory out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# korvane_keep_macro_units_apart(): called once, at the end of the top-level CMakeLists, when every
-# target exists. Every source that includes a macro header, directly or through a project header,
-# is compiled on its own.
+# korvane_keep_macro_units_apart([ROOT <dir>]): called once, at the end of a project's top-level
+# CMakeLists, when every target exists. Every source that includes a macro header, directly or
+# through a project header under ROOT (the project's own folder unless given), is compiled on its
+# own.
 function(korvane_keep_macro_units_apart)
   if(NOT KORVANE_UNITY)
     return()
   endif()
-  _korvane_macro_project_headers(${PROJECT_SOURCE_DIR} project_headers)
+  cmake_parse_arguments(arg "" "ROOT" "" ${ARGN})
+  if(NOT arg_ROOT)
+    set(arg_ROOT ${PROJECT_SOURCE_DIR})
+  endif()
+  _korvane_macro_project_headers(${arg_ROOT} project_headers)
   _korvane_targets_under(${PROJECT_SOURCE_DIR} targets)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
