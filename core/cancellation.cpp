@@ -1,8 +1,18 @@
 #include "core/cancellation.h"
 
-#include <vector>
+#include <utility>
 
 namespace korvane {
+
+namespace {
+
+// A value of each thread's own, to tell the thread that runs a callback.
+const void* thisThread() {
+    static thread_local const char marker = 0;
+    return &marker;
+}
+
+}  // namespace
 
 Subscription CancellationToken::onCancel(std::function<void()> callback) const {
     if (!state_) return {};
@@ -17,21 +27,40 @@ Subscription CancellationToken::onCancel(std::function<void()> callback) const {
     std::weak_ptr<State> weak = state_;
     return Subscription([weak, id] {
         if (auto state = weak.lock()) {
-            std::lock_guard guard(state->mutex);
-            state->callbacks.erase(id);
+            std::unique_lock lock(state->mutex);
+            if (state->callbacks.erase(id) > 0)
+                return;
+            // Taken by a cancel on another thread: wait until it has run. From inside the
+            // callback itself there is nothing to wait for.
+            state->ran.wait(lock, [&] {
+                return state->running != id || state->runningOn == thisThread();
+            });
         }
     });
 }
 
 void CancellationSource::cancel() {
-    std::vector<std::function<void()>> toRun;
-    {
-        std::lock_guard guard(state_->mutex);
-        if (state_->cancelled.exchange(true, std::memory_order_acq_rel)) return;
-        for (auto& [id, callback] : state_->callbacks) toRun.push_back(std::move(callback));
-        state_->callbacks.clear();
+    // The state stays alive while its callbacks run, whoever drops the source meanwhile.
+    const std::shared_ptr<CancellationToken::State> state = state_;
+    std::unique_lock lock(state->mutex);
+    if (state->cancelled.exchange(true, std::memory_order_acq_rel)) return;
+    // One callback at a time, each taken out of the list as it starts, so that ending a
+    // subscription knows whether its callback is still to come, running, or done.
+    while (!state->callbacks.empty()) {
+        auto first = state->callbacks.begin();
+        const std::size_t id = first->first;
+        std::function<void()> callback = std::move(first->second);
+        state->callbacks.erase(first);
+        state->running = id;
+        state->runningOn = thisThread();
+        lock.unlock();
+        callback();
+        // What the callback holds goes before its subscription may end.
+        callback = nullptr;
+        lock.lock();
+        state->running.reset();
+        state->ran.notify_all();
     }
-    for (auto& callback : toRun) callback();
 }
 
 }  // namespace korvane

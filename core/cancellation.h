@@ -5,10 +5,12 @@
 // Tokens are cheap to copy and safe to use from any thread.
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "core/observable.h"
 
@@ -22,7 +24,9 @@ public:
     bool cancelled() const { return state_ && state_->cancelled.load(std::memory_order_acquire); }
 
     // Runs `callback` once when cancellation is requested (at once if it already was), on the
-    // thread that cancels. Keep the returned subscription for as long as the callback may run.
+    // thread that cancels. Keep the returned subscription for as long as the callback may run:
+    // ending it while another thread runs the callback waits for the callback to return, so
+    // what the callback uses may go right after.
     Subscription onCancel(std::function<void()> callback) const;
 
 private:
@@ -32,6 +36,11 @@ private:
         std::mutex mutex;
         std::map<std::size_t, std::function<void()>> callbacks;
         std::size_t nextId = 0;
+        // The callback the cancelling thread runs at this moment, and that thread (a marker of
+        // its own).
+        std::optional<std::size_t> running;
+        const void* runningOn = nullptr;
+        std::condition_variable ran;
     };
     explicit CancellationToken(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
