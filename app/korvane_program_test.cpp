@@ -566,16 +566,17 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
     ASSERT_TRUE(openedOnAbout()) << "no menu item was heard";
 
     // Down moves onto "Settings…", and once more, past the separator, onto "Quit Korvane". One
-    // listener hears both, given a moment to be registered on the bus before the first key; the
-    // program checks its leaks with the slow unwinder, which makes it slower to answer.
+    // listener hears both, given a moment to be registered on the bus before the first key (on a
+    // loaded machine the registration has been seen to take over half a second); the program
+    // checks its leaks with the slow unwinder, which makes it slower to answer.
     heard = testing::focusedWhile(
         [&] {
-            QThread::msleep(500);
+            QThread::msleep(1500);
             testing::tapKey(desktop.display(), "Down");
             QThread::msleep(1500);
             testing::tapKey(desktop.display(), "Down");
         },
-        std::chrono::milliseconds(3000));
+        std::chrono::milliseconds(4500));
     std::vector<std::string> items;
     for (const auto& object : heard)
         if (object.role == "menu item" && (items.empty() || items.back() != object.name))
