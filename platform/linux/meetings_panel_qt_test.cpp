@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
@@ -104,6 +105,13 @@ protected:
         return u != order.end() && l != order.end() && u > l;
     }
 
+    // Waits until the X server has carried out every request Qt has made so far.
+    static void syncQtConnection() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        ASSERT_NE(x11, nullptr);
+        XSync(x11->display(), False);
+    }
+
     std::unique_ptr<testing::OpenboxWindowManager> windowManager;
     Display* display = nullptr;
     int screenHeight = 0;
@@ -139,6 +147,9 @@ TEST_F(MeetingsPanelQtTest, OverTheIslandIsAnUnmanagedChildAtItsFrameAboveThePan
     // The island redraws and raises itself; showing the page again restacks it above.
     island.orderFront();
     panel.orderFront();
+    // Both restackings reach the server before the test looks: until then it would still see
+    // the panel above from before, and once the island's raise was sent ahead of the panel's.
+    syncQtConnection();
     EXPECT_TRUE(testing::processEventsUntil([&] {
         XSync(display, False);
         return above(window, islandWindow);
