@@ -29,9 +29,12 @@ build: bootstrap
 run: build
 	@$(BUILD_DIR)/app/korvane
 
-# Tests build with -Werror under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Tests build with -Werror under AddressSanitizer and UndefinedBehaviorSanitizer, with clang:
+# its sanitizer builds take half the processor time of GCC's. The program and the benchmarks
+# build with GCC, whose vectorised maths the speech front end uses.
 build-test: bootstrap
 	@cmake -S . -B $(TEST_DIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DKORVANE_SANITIZE=ON -DKORVANE_WERROR=ON >/dev/null
 	@cmake --build $(TEST_DIR) --parallel $(JOBS)
 

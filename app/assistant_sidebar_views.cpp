@@ -158,12 +158,14 @@ void registerAssistantSidebarViews(ViewRegistry& registry) {
         {"AssistantSessionSidebarSavingOff", SidebarPreview::savingOff},
     };
     for (const auto& [name, kind] : views) {
-        auto added = registry.add(
-            {name,
-             QUrl(QStringLiteral(
-                 "qrc:/qt/qml/Korvane/Assistant/AssistantSessionSidebarPreview.qml")),
-             [kind](const platform::PlatformPorts& ports) { return sidebarPreview(ports, kind); },
-             {}});
+        auto added =
+            registry.add({name,
+                          QUrl(QStringLiteral(
+                              "qrc:/qt/qml/Korvane/Assistant/AssistantSessionSidebarPreview.qml")),
+                          [kind = kind](const platform::PlatformPorts& ports) {
+                              return sidebarPreview(ports, kind);
+                          },
+                          {}});
         if (!added)
             Logger("app", "views").error("{}", added.error().message);
     }

@@ -33,7 +33,9 @@ void registerAssistantTemplateEditorViews(ViewRegistry& registry) {
         auto added = registry.add(
             {name,
              QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/AssistantTemplateEditorView.qml")),
-             [filled](const platform::PlatformPorts&) { return templateEditorPreview(filled); },
+             [filled = filled](const platform::PlatformPorts&) {
+                 return templateEditorPreview(filled);
+             },
              {}});
         if (!added)
             Logger("app", "views").error("{}", added.error().message);

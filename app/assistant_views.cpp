@@ -426,12 +426,13 @@ void registerAssistantViews(ViewRegistry& registry) {
     };
     for (const auto& [name, kind] : answerPanes)
         addAssistantView(
-            registry,
-            {name,
-             assistantView("AssistantAnswersPanePreview.qml"),
-             [kind](const platform::PlatformPorts& ports) { return answersPreview(ports, kind); },
-             {},
-             kind == AnswersPreview::thinking ? kFadedIn : std::chrono::milliseconds{}});
+            registry, {name,
+                       assistantView("AssistantAnswersPanePreview.qml"),
+                       [kind = kind](const platform::PlatformPorts& ports) {
+                           return answersPreview(ports, kind);
+                       },
+                       {},
+                       kind == AnswersPreview::thinking ? kFadedIn : std::chrono::milliseconds{}});
     addAssistantView(
         registry, {"AssistantLabelPickerAtCap", assistantView("AssistantLabelPickerPreview.qml"),
                    [](const platform::PlatformPorts& ports) { return pickerPreview(ports, true); },
@@ -470,7 +471,7 @@ void registerAssistantViews(ViewRegistry& registry) {
     for (const auto& [name, kind] : transcripts)
         addAssistantView(registry, {name,
                                     assistantView("AssistantTranscriptPanePreview.qml"),
-                                    [kind](const platform::PlatformPorts& ports) {
+                                    [kind = kind](const platform::PlatformPorts& ports) {
                                         return transcriptPreview(ports, kind);
                                     },
                                     {}});
@@ -504,7 +505,7 @@ void registerAssistantViews(ViewRegistry& registry) {
     for (const auto& [name, card] : cards)
         addAssistantView(registry, headerView(
                                        name, "AssistantPanelHeaderPreview.qml", kCardPanel,
-                                       [card](AssistantPanelViewModel& panel) {
+                                       [card = card](AssistantPanelViewModel& panel) {
                                            panel.state().openCard.set(card);
                                        },
                                        kFadedIn));

@@ -8,12 +8,12 @@
 
 #include "app/assistant_preview_world.h"
 #include "app/preview_picture.h"
-#include "settings/assistant_label_target.h"
 #include "core/logger.h"
 #include "island/views/island_meeting_session_panel_factory.h"
 #include "island/views/island_meeting_session_panel_model.h"
 #include "island/views/island_meeting_transcript_tab_model.h"
 #include "meetings/island_meetings_navigation.h"
+#include "settings/assistant_label_target.h"
 #include "settings/settings_destination.h"
 
 namespace korvane::app {
@@ -156,7 +156,7 @@ void registerIslandMeetingCaptureViews(ViewRegistry& registry) {
     for (const auto& [name, kind] : transcripts)
         if (auto added = registry.add({name,
                                        islandMeetingView("IslandMeetingTranscriptTabPreview.qml"),
-                                       [kind](const platform::PlatformPorts& ports) {
+                                       [kind = kind](const platform::PlatformPorts& ports) {
                                            return meetingTranscriptPreview(ports, kind);
                                        },
                                        {}});
@@ -182,7 +182,7 @@ void registerIslandMeetingCaptureViews(ViewRegistry& registry) {
     for (const auto& [name, kind] : controls)
         if (auto added = registry.add({name,
                                        islandMeetingView("IslandMeetingSessionBarPreview.qml"),
-                                       [kind](const platform::PlatformPorts& ports) {
+                                       [kind = kind](const platform::PlatformPorts& ports) {
                                            return captureControlPreview(ports, kind);
                                        },
                                        {}});

@@ -129,7 +129,7 @@ void registerIslandMeetingsListViews(ViewRegistry& registry) {
                 {name,
                  QUrl(QStringLiteral(
                      "qrc:/qt/qml/Korvane/Island/IslandMeetingsListColumnPreview.qml")),
-                 [kind](const platform::PlatformPorts& ports) {
+                 [kind = kind](const platform::PlatformPorts& ports) {
                      return meetingsListPreview(ports, kind);
                  },
                  {}});

@@ -487,13 +487,14 @@ void registerIslandViews(ViewRegistry& registry) {
     };
     for (const auto& [where, position] : positions) {
         for (const RootShown& item : roots) {
-            addIslandView(registry, {std::string("IslandView-") + where + "-" + item.name,
-                                     islandView("IslandView.qml"),
-                                     [item, position](const platform::PlatformPorts& ports)
-                                         -> std::unique_ptr<QObject> {
-                                         return islandInPresentation(ports, position, item);
-                                     },
-                                     {}});
+            addIslandView(registry,
+                          {std::string("IslandView-") + where + "-" + item.name,
+                           islandView("IslandView.qml"),
+                           [item, position = position](
+                               const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                               return islandInPresentation(ports, position, item);
+                           },
+                           {}});
         }
     }
     struct StandIn {

@@ -120,10 +120,22 @@ protected:
     }
     bool waitForOutput(const QString& text) { return waitForOutput(*program, errors, text); }
 
+    // Sends `signalNumber` to `process` while it runs; false once it has ended. Its process ID
+    // is 0 then, and kill(0, ...) would signal the whole process group: the test runner and
+    // every test running beside this one.
+    static bool sendSignal(QProcess& process, int signalNumber) {
+        const auto pid = static_cast<pid_t>(process.processId());
+        return pid > 0 && ::kill(pid, signalNumber) == 0;
+    }
+
     // Sends `signalNumber` and waits for the program to end; returns its exit code or -1 when it
     // did not end normally.
     int stopWith(int signalNumber) {
-        ::kill(static_cast<pid_t>(program->processId()), signalNumber);
+        if (!sendSignal(*program, signalNumber)) {
+            errors += QString::fromUtf8(program->readAllStandardError());
+            ADD_FAILURE() << "the program had ended before the signal";
+            return -1;
+        }
         if (!program->waitForFinished(kStartLimitMs))
             return -1;
         errors += QString::fromUtf8(program->readAllStandardError());
@@ -285,7 +297,7 @@ TEST_F(KorvaneProgramTest, ASecondCopyEndsTheFirstOneThroughItsOrderlyShutdown) 
     secondErrors += QString::fromUtf8(second->readAllStandardError());
     EXPECT_FALSE(secondErrors.contains("did not quit")) << secondErrors.toStdString();
     EXPECT_TRUE(sessionBus.hasOwner("org.korvane.Korvane")) << "the second copy holds the name";
-    ::kill(static_cast<pid_t>(second->processId()), SIGTERM);
+    ASSERT_TRUE(sendSignal(*second, SIGTERM));
     ASSERT_TRUE(second->waitForFinished(kStartLimitMs));
     EXPECT_EQ(second->exitCode(), 0);
 }
@@ -316,7 +328,7 @@ TEST_F(KorvaneProgramTest, CopiesInTwoSessionsBothKeepRunning) {
     EXPECT_TRUE(sessionBus.hasOwner("org.korvane.Korvane"));
     EXPECT_TRUE(otherSession.hasOwner("org.korvane.Korvane"));
     EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
-    ::kill(static_cast<pid_t>(second->processId()), SIGTERM);
+    ASSERT_TRUE(sendSignal(*second, SIGTERM));
     ASSERT_TRUE(second->waitForFinished(kStartLimitMs));
     EXPECT_EQ(second->exitCode(), 0);
 }

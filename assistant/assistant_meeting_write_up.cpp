@@ -1,26 +1,25 @@
 #include "assistant/assistant_meeting_write_up.h"
 
-#include <ranges>
-
 #include "assistant/assistant_session_record.h"
 
 namespace korvane {
 
 const AssistantSessionAnswer* meetingWriteUp(const AssistantSessionRecord& record) {
-    auto topLevel = record.answers | std::views::reverse |
-                    std::views::filter([](const AssistantSessionAnswer& answer) {
-                        return !answer.threadID.has_value();
-                    });
-    for (const AssistantSessionAnswer& answer : topLevel) {
-        if (!answer.origin &&
-            (!answer.meetingOutput || *answer.meetingOutput == AssistantMeetingOutput::notes))
-            return &answer;
-    }
-    for (const AssistantSessionAnswer& answer : topLevel) {
-        if (answer.meetingOutput)
-            return &answer;
-    }
-    return nullptr;
+    // Newest first, over the answers that begin a thread (follow-ups carry a thread ID).
+    const auto newestTopLevel = [&record](auto&& accepts) -> const AssistantSessionAnswer* {
+        for (auto answer = record.answers.rbegin(); answer != record.answers.rend(); ++answer) {
+            if (!answer->threadID.has_value() && accepts(*answer))
+                return &*answer;
+        }
+        return nullptr;
+    };
+    if (const auto* notes = newestTopLevel([](const AssistantSessionAnswer& answer) {
+            return !answer.origin && (!answer.meetingOutput ||
+                                      *answer.meetingOutput == AssistantMeetingOutput::notes);
+        }))
+        return notes;
+    return newestTopLevel(
+        [](const AssistantSessionAnswer& answer) { return answer.meetingOutput.has_value(); });
 }
 
 }  // namespace korvane

@@ -41,7 +41,7 @@ TEST(SerialQueue, ReportsBackToTheMainQueue) {
     {
         SerialQueue worker("test.worker");
         worker.post([&] {
-            const int computed = 6 * 7;
+            int computed = 6 * 7;
             mainQueue.post([&, computed] { result = computed; });
         });
     }

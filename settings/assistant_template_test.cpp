@@ -43,8 +43,8 @@ TEST(AssistantTemplateJson, RejectsMissingRequiredFieldsAndMistypedTexts) {
         R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","scenario":"general"})",
         R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"T"})",
         R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"T","scenario":4})",
-        R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"T","scenario":"exam",)"
-        R"("context":[]})",
+        (R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"T","scenario":"exam",)"
+         R"("context":[]})"),
         R"({"id":"{0F8FAD5B-D9CB-469F-A165-70867728950E}","name":"T","scenario":"exam"})",
     };
     for (const char* text : bad)

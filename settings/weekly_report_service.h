@@ -44,7 +44,8 @@ public:
 private:
     Scheduler& mainQueue_;
     platform::DefaultsDomain& defaults_;
-    platform::UserNotifications& notifications_;
+    // Where the weekly report is posted; the check does not post one yet.
+    [[maybe_unused]] platform::UserNotifications& notifications_;
     std::size_t checks_ = 0;
     PeriodicCheck periodic_;
 };

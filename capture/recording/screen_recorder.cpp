@@ -232,7 +232,7 @@ void ScreenRecorder::stop(std::function<void()> done) {
         sound_->stop();
     hasSegment_ = false;
     queueStep(ScreenRecordingQueueItem::Kind::stop, {}, true,
-              [this, done = std::move(done)](Result<void> closed) {
+              [done = std::move(done)](Result<void> closed) {
                   if (!closed)
                       screenRecorderLog().error("Recording output failed: {}",
                                                 closed.error().message);

@@ -20,7 +20,7 @@ const Logger& captureLog() {
 }
 
 std::string_view caseName(ScreenshotCaptureService::CaptureError error) {
-    using enum ScreenshotCaptureService::CaptureError;
+    using enum platform::ScreenGrabber::Failure;
     switch (error) {
         case permissionDenied:
             return "permissionDenied";
@@ -225,10 +225,9 @@ const ScreenshotCaptureService& ScreenshotCaptureService::shared() {
 std::string ScreenshotCaptureService::message(CaptureError error) {
     switch (error) {
         case CaptureError::permissionDenied:
-            return localized(
-                "ScreenshotCaptureService",
-                "Screen Recording permission is needed. Allow Korvane to record the "
-                "screen in the system settings ▸ Privacy, then try again.");
+            return localized("ScreenshotCaptureService",
+                             "Screen Recording permission is needed. Allow Korvane to record the "
+                             "screen in the system settings ▸ Privacy, then try again.");
         case CaptureError::noWindow:
             return localized("ScreenshotCaptureService",
                              "No window to capture — nothing but Korvane is open on this screen.");

@@ -92,10 +92,11 @@ TEST_F(RemoteLLMProbeTest, ListingFailuresAreEngineErrors) {
     };
     for (const auto& [status, expected] : statuses) {
         LoopbackHttpServer server;
-        server.server().Get("/v1/models", [status](const httplib::Request&, httplib::Response& r) {
-            r.status = status;
-            r.set_content(R"({"data":[]})", "application/json");
-        });
+        server.server().Get("/v1/models",
+                            [status = status](const httplib::Request&, httplib::Response& r) {
+                                r.status = status;
+                                r.set_content(R"({"data":[]})", "application/json");
+                            });
         const auto result = RemoteLLMProbe::listModels(
             client_, "127.0.0.1:" + std::to_string(server.port()), std::nullopt, 10s);
         EXPECT_EQ(probeFailureCase(result), expected) << status;

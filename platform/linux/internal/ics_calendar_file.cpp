@@ -496,7 +496,7 @@ std::vector<CalendarSourceEvent> IcsCalendarFile::occurrences(
             if (previous == instant)
                 continue;
             previous = instant;
-            const auto isListed = [&](const std::vector<WallTime>& list) {
+            const auto isListed = [&instant = instant](const std::vector<WallTime>& list) {
                 return std::find(list.begin(), list.end(), instant) != list.end();
             };
             if (isListed(event.excluded) || isListed(replaced))

@@ -118,7 +118,7 @@ std::map<std::uint64_t, double> readOverrides(const fs::path& folder, const Prog
         const std::string output = key.substr(0, key.find('.'));
         const std::string input = key.substr(key.find('.') + 1);
         for (const Function& function : program.functions) {
-            forEachOperation(function.block, [&](const Operation& operation) {
+            forEachOperation(function.block, [&, &value = value](const Operation& operation) {
                 bool makes = false;
                 for (const NamedType& out : operation.outputs)
                     makes = makes || out.name == output;

@@ -306,12 +306,14 @@ void registerElementwiseBinaryOps(OpRegistry& registry) {
         {"greater", Compare::greater}, {"greater_equal", Compare::greaterEqual},
     };
     for (const auto& [name, op] : comparisons) {
-        registry.add(name, Opset::iOS15, [op](const OpCall& call) { return runCompare(call, op); });
+        registry.add(name, Opset::iOS15,
+                     [op = op](const OpCall& call) { return runCompare(call, op); });
     }
     const std::pair<const char*, Logic> logic[] = {
         {"logical_and", Logic::andOp}, {"logical_or", Logic::orOp}, {"logical_xor", Logic::xorOp}};
     for (const auto& [name, op] : logic) {
-        registry.add(name, Opset::iOS15, [op](const OpCall& call) { return runLogic(call, op); });
+        registry.add(name, Opset::iOS15,
+                     [op = op](const OpCall& call) { return runLogic(call, op); });
     }
 }
 

@@ -146,7 +146,7 @@ TEST(RandomOps, ASeedRepeatsTheValuesAndNoSeedGivesFreshOnes) {
         {"random_categorical", {{"x", logits}, {"size", Tensor::scalar<std::int32_t>(50)}}},
     };
     for (const auto& [op, base] : ops) {
-        auto withSeed = [&](std::optional<std::int32_t> seed) {
+        auto withSeed = [&op = op, &base = base](std::optional<std::int32_t> seed) {
             Inputs inputs = base;
             if (seed) {
                 inputs.emplace("seed", Tensor::scalar<std::int32_t>(*seed));

@@ -3,8 +3,9 @@
 // (first occurrence wins a tie). Float inputs reduce in double and return their dtype; int32
 // inputs reduce in 64 bits (the mean truncates toward zero).
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -21,7 +22,7 @@ enum class Reduce { sum, mean, max, min, prod, l1, l2, logSum, logSumExp, sumSqu
 // x viewed as [outer, reduced, inner] after moving the reduced axes together: lists the element
 // offsets of one output position's reduction and the base offset of every output position.
 struct ReductionPlan {
-    Shape outShape;          // keep_dims applied
+    Shape outShape;                     // keep_dims applied
     std::vector<std::int64_t> bases;    // per output element
     std::vector<std::int64_t> members;  // offsets relative to a base
 };
@@ -119,9 +120,9 @@ double reduceFloat(Reduce op, const float* data, std::int64_t base,
     double sum = 0.0;
     for (const auto m : members) {
         const double v = data[base + m];
-        sum += op == Reduce::l1 ? std::fabs(v)
+        sum += op == Reduce::l1                                ? std::fabs(v)
                : (op == Reduce::l2 || op == Reduce::sumSquare) ? v * v
-                                                                : v;
+                                                               : v;
     }
     switch (op) {
         case Reduce::mean:
@@ -137,7 +138,7 @@ double reduceFloat(Reduce op, const float* data, std::int64_t base,
 
 std::int64_t reduceInt(Reduce op, const std::int64_t* data, std::int64_t base,
                        const std::vector<std::int64_t>& members) {
-    std::int64_t result = op == Reduce::prod ? 1
+    std::int64_t result = op == Reduce::prod  ? 1
                           : op == Reduce::max ? std::numeric_limits<std::int64_t>::min()
                           : op == Reduce::min ? std::numeric_limits<std::int64_t>::max()
                                               : 0;
@@ -185,8 +186,8 @@ Result<Outputs> runReduce(const OpCall& call, Reduce op) {
     KORVANE_TRY(keepDims, call.flag("keep_dims", false));
     KORVANE_TRY(p, plan(call, x, axes, keepDims));
     const auto outputs = static_cast<std::int64_t>(p.bases.size());
-    const bool integerPath = isInteger(x.dtype()) && op != Reduce::l2 && op != Reduce::logSum &&
-                             op != Reduce::logSumExp;
+    const bool integerPath =
+        isInteger(x.dtype()) && op != Reduce::l2 && op != Reduce::logSum && op != Reduce::logSumExp;
     if (integerPath) {
         KORVANE_TRY(wide, x.castTo(DType::Int64));
         KORVANE_TRY(out, Tensor::zeros(DType::Int64, p.outShape));
@@ -202,13 +203,16 @@ Result<Outputs> runReduce(const OpCall& call, Reduce op) {
     KORVANE_TRY(out, newFloat(p.outShape));
     const float* source = input.data<float>().data();
     float* target = out.mutableData<float>().data();
-    parallelFor(outputs, std::max<std::int64_t>(1, 4096 / std::max<std::int64_t>(1, static_cast<std::int64_t>(p.members.size()))),
-                [&](std::int64_t begin, std::int64_t end) {
-        for (std::int64_t i = begin; i < end; ++i) {
-            target[i] = static_cast<float>(
-                reduceFloat(op, source, p.bases[static_cast<std::size_t>(i)], p.members));
-        }
-    });
+    parallelFor(
+        outputs,
+        std::max<std::int64_t>(
+            1, 4096 / std::max<std::int64_t>(1, static_cast<std::int64_t>(p.members.size()))),
+        [&](std::int64_t begin, std::int64_t end) {
+            for (std::int64_t i = begin; i < end; ++i) {
+                target[i] = static_cast<float>(
+                    reduceFloat(op, source, p.bases[static_cast<std::size_t>(i)], p.members));
+            }
+        });
     KORVANE_TRY(narrowed, out.castTo(x.dtype()));
     return Outputs{std::move(narrowed)};
 }
@@ -254,14 +258,20 @@ Result<Outputs> runArgReduce(const OpCall& call, bool maximum) {
 
 void registerReductionOps(OpRegistry& registry) {
     const std::pair<const char*, Reduce> ops[] = {
-        {"reduce_sum", Reduce::sum},         {"reduce_mean", Reduce::mean},
-        {"reduce_max", Reduce::max},         {"reduce_min", Reduce::min},
-        {"reduce_prod", Reduce::prod},       {"reduce_l1_norm", Reduce::l1},
-        {"reduce_l2_norm", Reduce::l2},      {"reduce_log_sum", Reduce::logSum},
-        {"reduce_log_sum_exp", Reduce::logSumExp}, {"reduce_sum_square", Reduce::sumSquare},
+        {"reduce_sum", Reduce::sum},
+        {"reduce_mean", Reduce::mean},
+        {"reduce_max", Reduce::max},
+        {"reduce_min", Reduce::min},
+        {"reduce_prod", Reduce::prod},
+        {"reduce_l1_norm", Reduce::l1},
+        {"reduce_l2_norm", Reduce::l2},
+        {"reduce_log_sum", Reduce::logSum},
+        {"reduce_log_sum_exp", Reduce::logSumExp},
+        {"reduce_sum_square", Reduce::sumSquare},
     };
     for (const auto& [name, op] : ops) {
-        registry.add(name, Opset::iOS15, [op](const OpCall& call) { return runReduce(call, op); });
+        registry.add(name, Opset::iOS15,
+                     [op = op](const OpCall& call) { return runReduce(call, op); });
     }
     registry.add("reduce_argmax", Opset::iOS15,
                  [](const OpCall& call) { return runArgReduce(call, true); });
