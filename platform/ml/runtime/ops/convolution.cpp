@@ -18,6 +18,7 @@
 #include "platform/ml/float16.h"
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/gemm.h"
+#include "platform/ml/runtime/ops/half_weight_kernel.h"
 #include "platform/ml/runtime/ops/kernel_support.h"
 #include "platform/ml/runtime/ops/spatial_padding.h"
 #include "platform/ml/runtime/parallel.h"
@@ -358,15 +359,22 @@ void depthwiseHalf(const Float16* x, const float* w, const float* bias, std::int
 // so no float32 copy of the whole output exists.
 // One fp16 tile: unfolds output positions [p0, p1) of one image and group into `col`, multiplies
 // the group's weights with it into `product` and narrows the product with its bias into `result`.
-void multiplyHalfTile(const Float16* image, const float* weights, const float* bias,
-                      std::int64_t groupIn, std::int64_t groupOut, const Geometry3& g,
-                      std::int64_t p0, std::int64_t p1, float* col, float* product, Float16* result,
-                      FusedActivation activation) {
+// With `halfWeights` (the group's weights as stored, where the half-weight kernel runs) the
+// product widens them as it packs them, rather than OpenBLAS packing a widened copy again for
+// every tile.
+void multiplyHalfTile(const Float16* image, const float* weights, const Float16* halfWeights,
+                      const float* bias, std::int64_t groupIn, std::int64_t groupOut,
+                      const Geometry3& g, std::int64_t p0, std::int64_t p1, float* col,
+                      float* product, Float16* result, FusedActivation activation) {
     const std::int64_t rows = groupIn * g.kernelSize();
     const std::int64_t width = p1 - p0;
     im2col(image, groupIn, g, p0, p1, col);
-    gemm(false, false, groupOut, width, rows, 1.0f, weights, rows, col, width, 0.0f, product,
-         width);
+    if (halfWeights != nullptr) {
+        gemmHalfWeightLeft(halfWeights, col, product, groupOut, rows, width);
+    } else {
+        gemm(false, false, groupOut, width, rows, 1.0f, weights, rows, col, width, 0.0f, product,
+             width);
+    }
     parallelFor(groupOut, rowGrain(width), [&](std::int64_t begin, std::int64_t end) {
         for (std::int64_t r = begin; r < end; ++r) {
             float* values = product + r * width;
@@ -386,7 +394,8 @@ template <class T>
 void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int64_t batch,
                       std::int64_t inChannels, std::int64_t outChannels, std::int64_t groups,
                       const Geometry3& g, T* target,
-                      FusedActivation activation = FusedActivation::none) {
+                      FusedActivation activation = FusedActivation::none,
+                      const Float16* halfWeights = nullptr) {
     const std::int64_t groupIn = inChannels / groups;
     const std::int64_t groupOut = outChannels / groups;
     const std::int64_t outSize = g.outSize();
@@ -407,6 +416,7 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
                     multiplyHalfTile(
                         xd + (n * inChannels + group * groupIn) * g.inSize(),
                         wd + group * groupOut * rows,
+                        halfWeights != nullptr ? halfWeights + group * groupOut * rows : nullptr,
                         bias != nullptr ? bias + group * groupOut : nullptr, groupIn, groupOut, g,
                         p0, std::min(outSize, p0 + tile), col, col + rows * tile,
                         target + (n * outChannels + group * groupOut) * outSize, activation);
@@ -448,9 +458,11 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
                     gemm(false, false, groupOut, p1 - p0, rows, 1.0f, weights, rows, columns, ldb,
                          0.0f, result + p0, outSize);
                 } else {
-                    multiplyHalfTile(image, weights,
-                                     bias != nullptr ? bias + group * groupOut : nullptr, groupIn,
-                                     groupOut, g, p0, p1, col, product, result, activation);
+                    multiplyHalfTile(
+                        image, weights,
+                        halfWeights != nullptr ? halfWeights + group * groupOut * rows : nullptr,
+                        bias != nullptr ? bias + group * groupOut : nullptr, groupIn, groupOut, g,
+                        p0, p1, col, product, result, activation);
                 }
             }
         }
@@ -539,8 +551,11 @@ Result<Outputs> runConv(const OpCall& call) {
                 depthwiseHalf(x.data<Float16>().data(), wd, biasData, batch, inChannels, g, result,
                               call.fusedActivation());
             } else {
+                const bool halfRoad = weight.dtype() == DType::Float16 &&
+                                      halfWeightInstructions() != HalfWeightInstructions::None;
                 multiplyUnfolded(x.data<Float16>().data(), wd, biasData, batch, inChannels,
-                                 outChannels, groups, g, result, call.fusedActivation());
+                                 outChannels, groups, g, result, call.fusedActivation(),
+                                 halfRoad ? weight.data<Float16>().data() : nullptr);
             }
         }
         return Outputs{std::move(half)};

@@ -279,6 +279,33 @@ TEST(ConvolutionOps, ConvMatchesNumpyForPadTypesGroupsStridesAndDilations) {
                             "bias.astype(np.float32), [1], [1], [(0, 0)], 1).astype(np.float16)"),
                      3e-3,
                      3e-3});
+    // Other kernels with an fp16 weight over fp16 activations: each unfolded tile multiplies
+    // the weight as stored, widened as the product packs it (by whole tiles on each thread when
+    // there are enough, else one tile at a time shared out in bands of the weight).
+    cases.push_back({"fp16 weight, 2d strided over fp16 activations with bias",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {1, 5, 9, 11})},
+                      {"weight", randomTensor(random, DType::Float16, {13, 5, 3, 3}, -0.3, 0.3)},
+                      {"bias", randomTensor(random, DType::Float16, {13})},
+                      {"strides", ints({2, 2})},
+                      {"pad_type", Tensor::stringScalar("same")}},
+                     python("out = conv(x.astype(np.float32), weight.astype(np.float32), "
+                            "bias.astype(np.float32), [2, 2], [1, 1], [(1, 1), (1, 1)], 1)"
+                            ".astype(np.float16)"),
+                     3e-3,
+                     3e-3});
+    cases.push_back({"fp16 weight, many tiles over a batch and groups",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {2, 96, 40, 41})},
+                      {"weight", randomTensor(random, DType::Float16, {270, 48, 3, 3}, -0.1, 0.1)},
+                      {"bias", randomTensor(random, DType::Float16, {270})},
+                      {"groups", Tensor::scalar<std::int32_t>(2)},
+                      {"pad_type", Tensor::stringScalar("same")}},
+                     python("out = conv(x.astype(np.float32), weight.astype(np.float32), "
+                            "bias.astype(np.float32), [1, 1], [1, 1], [(1, 1), (1, 1)], 2)"
+                            ".astype(np.float16)"),
+                     3e-3,
+                     3e-3});
     cases.push_back({"fp16 weight, pointwise 2d over fp32 activations",
                      "conv",
                      {{"x", randomTensor(random, DType::Float32, {1, 5, 3, 4})},

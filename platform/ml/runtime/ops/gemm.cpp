@@ -153,6 +153,25 @@ void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std:
                         });
 }
 
+void gemmHalfWeight(const Float16* a, const Float16* w, float beta, float* c, std::int64_t rows,
+                    std::int64_t outFeatures, std::int64_t in) {
+    if (rows <= 0 || outFeatures <= 0 || in <= 0) {
+        return;
+    }
+    if (const HalfWeightInstructions instructions = halfWeightInstructions();
+        instructions != HalfWeightInstructions::None) {
+        forEachBand(outFeatures, rows * outFeatures * in, [&](std::int64_t j0, std::int64_t count) {
+            multiplyHalfWeight(instructions, a, rows, in, w + j0 * in, count, beta, c + j0,
+                               outFeatures);
+        });
+        return;
+    }
+    const auto values = static_cast<std::size_t>(rows * in);
+    std::vector<float> widened(values);
+    convertToFloat32(std::span(a, values), std::span(widened.data(), values));
+    gemmHalfWeight(widened.data(), w, beta, c, rows, outFeatures, in);
+}
+
 void gemmHalfWeightLeft(const Float16* w, const float* b, float* c, std::int64_t outFeatures,
                         std::int64_t in, std::int64_t columns) {
     if (columns <= 0 || outFeatures <= 0 || in <= 0) {

@@ -25,6 +25,11 @@ void gemm(bool transA, bool transB, std::int64_t m, std::int64_t n, std::int64_t
 void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std::int64_t rows,
                     std::int64_t outFeatures, std::int64_t in);
 
+// The same product for half-precision activations A, widened as the kernel packs them (on
+// AVX-512) or whole into a buffer of the call (elsewhere): no float32 copy of A is made first.
+void gemmHalfWeight(const Float16* a, const Float16* w, float beta, float* c, std::int64_t rows,
+                    std::int64_t outFeatures, std::int64_t in);
+
 // C[outFeatures, columns] = W · B for a half-precision W[outFeatures, in] and B[in, columns]
 // (a unit-kernel convolution's weight and image), widened the same way.
 void gemmHalfWeightLeft(const Float16* w, const float* b, float* c, std::int64_t outFeatures,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -269,9 +270,10 @@ struct Buffers {
     std::vector<float> weight;
 };
 
-template <class K>
-void multiplyWith(const K& kernel, const float* a, std::int64_t rows, std::int64_t in,
-                  const Float16* w, std::int64_t count, float beta, float* c, std::int64_t ldc) {
+// A's element type: float32, or half precision widened as its tiles are packed.
+template <class K, class T>
+void multiplyWith(const K& kernel, const T* a, std::int64_t rows, std::int64_t in, const Float16* w,
+                  std::int64_t count, float beta, float* c, std::int64_t ldc) {
     // The row block is a whole number of tiles, the weight block of panels.
     static_assert(kRowBlock % K::kTileRows == 0 && kWeightBlock % K::kPanel == 0);
     thread_local Buffers buffers;
@@ -283,7 +285,11 @@ void multiplyWith(const K& kernel, const float* a, std::int64_t rows, std::int64
             const std::int64_t depth = std::min(kDepth, in - p0);
             const Update update =
                 p0 > 0 ? Update::Add : (beta == 0.0f ? Update::Store : Update::Scale);
-            packRows<K::kTileRows>(a + i0 * in + p0, in, height, depth, buffers.rows.data());
+            if constexpr (std::is_same_v<T, Float16>) {
+                kernel.packHalfRows(a + i0 * in + p0, in, height, depth, buffers.rows.data());
+            } else {
+                packRows<K::kTileRows>(a + i0 * in + p0, in, height, depth, buffers.rows.data());
+            }
             for (std::int64_t j0 = 0; j0 < count; j0 += kWeightBlock) {
                 const std::int64_t width = std::min(kWeightBlock, count - j0);
                 kernel.packWeight(w + j0 * in + p0, in, width, depth, buffers.weight.data());
@@ -358,6 +364,15 @@ void multiplyHalfWeight(HalfWeightInstructions instructions, const float* a, std
     }
 }
 
+void multiplyHalfWeight(HalfWeightInstructions instructions, const Float16* a, std::int64_t rows,
+                        std::int64_t in, const Float16* w, std::int64_t count, float beta, float* c,
+                        std::int64_t ldc) {
+    using namespace half_weight_kernel;
+    if (instructions == HalfWeightInstructions::Avx512) {
+        multiplyWith(kAvx512, a, rows, in, w, count, beta, c, ldc);
+    }
+}
+
 void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
                             std::int64_t rows, std::int64_t in, const float* b,
                             std::int64_t columns, float* c) {
@@ -374,6 +389,9 @@ HalfWeightInstructions halfWeightInstructions() {
 }
 
 void multiplyHalfWeight(HalfWeightInstructions, const float*, std::int64_t, std::int64_t,
+                        const Float16*, std::int64_t, float, float*, std::int64_t) {}
+
+void multiplyHalfWeight(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
                         const Float16*, std::int64_t, float, float*, std::int64_t) {}
 
 void multiplyHalfWeightLeft(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,

@@ -26,6 +26,12 @@ void multiplyHalfWeight(HalfWeightInstructions instructions, const float* a, std
                         std::int64_t in, const Float16* w, std::int64_t count, float beta, float* c,
                         std::int64_t ldc);
 
+// The same product for a half-precision A, widened as its tiles are packed: the values are
+// those of the float32 form given A widened first.
+void multiplyHalfWeight(HalfWeightInstructions instructions, const Float16* a, std::int64_t rows,
+                        std::int64_t in, const Float16* w, std::int64_t count, float beta, float* c,
+                        std::int64_t ldc);
+
 // C[rows, columns] = W[rows, in] · B[in, columns] on the calling thread, for row-major W (row
 // stride `in`), B and C (row stride `columns`): a unit-kernel convolution's weight, image and
 // output. `instructions` as above.

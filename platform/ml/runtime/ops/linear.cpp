@@ -79,7 +79,6 @@ Result<Outputs> runLinear(const OpCall& call) {
         KORVANE_TRY(result, out.castTo(x.dtype()));
         return Outputs{std::move(result)};
     }
-    const Tensor a = x.toFloat32();
     KORVANE_TRY(out, uninitializedFloat(shape));
     float* c = out.mutableData<float>().data();
     float beta = 0.0f;
@@ -94,10 +93,16 @@ Result<Outputs> runLinear(const OpCall& call) {
         std::fill(c, c + out.count(), 0.0f);
     }
     if (rows > 0 && outFeatures > 0 && in > 0) {
-        if (weight.dtype() == DType::Float16) {
+        if (weight.dtype() == DType::Float16 && x.dtype() == DType::Float16) {
+            // Both in half precision: the product widens each as it packs it.
+            gemmHalfWeight(x.data<Float16>().data(), weight.data<Float16>().data(), beta, c, rows,
+                           outFeatures, in);
+        } else if (weight.dtype() == DType::Float16) {
+            const Tensor a = x.toFloat32();
             gemmHalfWeight(a.data<float>().data(), weight.data<Float16>().data(), beta, c, rows,
                            outFeatures, in);
         } else {
+            const Tensor a = x.toFloat32();
             const Tensor w = weight.toFloat32();
             gemm(false, true, rows, outFeatures, in, 1.0f, a.data<float>().data(), in,
                  w.data<float>().data(), in, beta, c, outFeatures);
