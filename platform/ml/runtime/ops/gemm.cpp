@@ -131,6 +131,51 @@ void forEachWidenedBlock(const Float16* w, std::int64_t outFeatures, std::int64_
     });
 }
 
+// Columns of the inner dimension whose packing of A threads share at once: four of the kernel's
+// depth blocks (about 1 MB of packed A for 250 rows), so the buffer stays near a core's cache and
+// a wide product (the 5120 inputs of a projection after subsampling) does not hold 5 MB of it.
+constexpr std::int64_t kSharedDepth = 1024;
+
+// C[rows, outFeatures] = A · Wᵀ + beta · C with the half-weight kernel: A (float32 or fp16) is
+// packed once, its tiles shared out among the threads, into a buffer of the calling thread that
+// every band then reads; the bands of W follow, a few per thread, so a thread the machine holds
+// back leaves less for the others to wait on. (Packing A in each band instead cost every thread
+// the whole of A, and held the bands to one per thread.) A wide inner dimension goes by parts of
+// kSharedDepth columns, each adding to C.
+template <class T>
+void multiplySharingRows(HalfWeightInstructions instructions, const T* a, const Float16* w,
+                         float beta, float* c, std::int64_t rows, std::int64_t outFeatures,
+                         std::int64_t in) {
+    thread_local std::vector<float> packedRows;
+    const std::int64_t part = std::min(in, kSharedDepth);
+    const auto size = static_cast<std::size_t>(packedRowsSize(instructions, rows, part));
+    if (packedRows.size() < size) {
+        packedRows.resize(size);
+    }
+    float* packed = packedRows.data();
+    const bool share = rows * outFeatures * in >= kShareableProduct && parallelThreadCount() > 1;
+    const std::int64_t tiles = packedRowTiles(instructions, rows);
+    const std::int64_t wanted = share ? parallelThreadCount() * 3 : 1;
+    const std::int64_t band =
+        std::max(kMinimumBand, ((outFeatures + wanted - 1) / wanted + 31) / 32 * 32);
+    const std::int64_t bands = (outFeatures + band - 1) / band;
+    for (std::int64_t d0 = 0; d0 < in; d0 += part) {
+        const std::int64_t depth = std::min(part, in - d0);
+        parallelFor(tiles, share ? 1 : tiles, [&](std::int64_t first, std::int64_t last) {
+            packRowTiles(instructions, a + d0, in, rows, depth, first, last, packed);
+        });
+        const float partBeta = d0 == 0 ? beta : 1.0f;
+        parallelFor(bands, share ? 1 : bands, [&](std::int64_t first, std::int64_t last) {
+            for (std::int64_t i = first; i < last; ++i) {
+                const std::int64_t j0 = i * band;
+                multiplyPackedHalfWeight(instructions, packed, rows, depth, w + j0 * in + d0, in,
+                                         std::min(band, outFeatures - j0), partBeta, c + j0,
+                                         outFeatures);
+            }
+        });
+    }
+}
+
 }  // namespace
 
 void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std::int64_t rows,
@@ -140,10 +185,7 @@ void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std:
     }
     if (const HalfWeightInstructions instructions = halfWeightInstructions();
         instructions != HalfWeightInstructions::None) {
-        forEachBand(outFeatures, rows * outFeatures * in, [&](std::int64_t j0, std::int64_t count) {
-            multiplyHalfWeight(instructions, a, rows, in, w + j0 * in, count, beta, c + j0,
-                               outFeatures);
-        });
+        multiplySharingRows(instructions, a, w, beta, c, rows, outFeatures, in);
         return;
     }
     forEachWidenedBlock(w, outFeatures, in, rows * outFeatures * in,
@@ -160,10 +202,7 @@ void gemmHalfWeight(const Float16* a, const Float16* w, float beta, float* c, st
     }
     if (const HalfWeightInstructions instructions = halfWeightInstructions();
         instructions != HalfWeightInstructions::None) {
-        forEachBand(outFeatures, rows * outFeatures * in, [&](std::int64_t j0, std::int64_t count) {
-            multiplyHalfWeight(instructions, a, rows, in, w + j0 * in, count, beta, c + j0,
-                               outFeatures);
-        });
+        multiplySharingRows(instructions, a, w, beta, c, rows, outFeatures, in);
         return;
     }
     const auto values = static_cast<std::size_t>(rows * in);

@@ -54,6 +54,24 @@ TEST(LinearOps, LinearMatchesNumpyForEveryRankWithAndWithoutBias) {
                      " + bias.astype(np.float32)).astype(np.float16)",
                      2e-3,
                      2e-2});
+    // An inner dimension past one shared packing of the activations (1024 columns) is multiplied
+    // in parts that add to C: the first part with the bias (or over nothing), the others onto it.
+    cases.push_back({"linear fp16 weight over fp32 x, inner dimension in parts",
+                     "linear",
+                     {{"x", randomTensor(random, DType::Float32, {45, 2100})},
+                      {"weight", randomTensor(random, DType::Float16, {100, 2100}, -0.1, 0.1)},
+                      {"bias", randomTensor(random, DType::Float32, {100})}},
+                     "out = x @ weight.astype(np.float32).T + bias",
+                     1e-4,
+                     1e-4});
+    cases.push_back({"linear fp16 x and weight without bias, inner dimension in parts",
+                     "linear",
+                     {{"x", randomTensor(random, DType::Float16, {1, 45, 2100})},
+                      {"weight", randomTensor(random, DType::Float16, {100, 2100}, -0.1, 0.1)}},
+                     "out = (x.astype(np.float32) @ weight.astype(np.float32).T)"
+                     ".astype(np.float16)",
+                     2e-3,
+                     2e-2});
     cases.push_back({"linear int32",
                      "linear",
                      {{"x", randomTensor(random, DType::Int32, {3, 4}, -50, 50)},
