@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ml/runtime/ops/half_weight_kernel.h"
+#include "platform/ml/runtime/ops/kernel_support.h"
 #include "platform/ml/runtime/parallel.h"
 
 namespace korvane::platform::ml::runtime::ops {
@@ -131,10 +132,11 @@ void forEachWidenedBlock(const Float16* w, std::int64_t outFeatures, std::int64_
     });
 }
 
-// Columns of the inner dimension whose packing of A threads share at once: four of the kernel's
-// depth blocks (about 1 MB of packed A for 250 rows), so the buffer stays near a core's cache and
-// a wide product (the 5120 inputs of a projection after subsampling) does not hold 5 MB of it.
-constexpr std::int64_t kSharedDepth = 1024;
+// Columns of the inner dimension whose packing of A threads share at once: eight of the kernel's
+// depth blocks (about 2 MB of packed A for 250 rows, so a feed-forward layer's 2048 inputs are
+// one part), and a wide product (the 5120 inputs of a projection after subsampling) does not hold
+// 5 MB of it.
+constexpr std::int64_t kSharedDepth = 2048;
 
 // C[rows, outFeatures] = A · Wᵀ + beta · C with the half-weight kernel: A (float32 or fp16) is
 // packed once, its tiles shared out among the threads, into a buffer of the calling thread that
@@ -142,10 +144,13 @@ constexpr std::int64_t kSharedDepth = 1024;
 // back leaves less for the others to wait on. (Packing A in each band instead cost every thread
 // the whole of A, and held the bands to one per thread.) A wide inner dimension goes by parts of
 // kSharedDepth columns, each adding to C.
-template <class T>
+// With a null `c` (and `in` at most kSharedDepth) each band is multiplied into a buffer of its
+// thread and handed to finish(j0, count, band, ldb), which may change it, while it is still in
+// the core's cache.
+template <class T, class Finish>
 void multiplySharingRows(HalfWeightInstructions instructions, const T* a, const Float16* w,
                          float beta, float* c, std::int64_t rows, std::int64_t outFeatures,
-                         std::int64_t in) {
+                         std::int64_t in, Finish finish) {
     thread_local std::vector<float> packedRows;
     const std::int64_t part = std::min(in, kSharedDepth);
     const auto size = static_cast<std::size_t>(packedRowsSize(instructions, rows, part));
@@ -168,9 +173,19 @@ void multiplySharingRows(HalfWeightInstructions instructions, const T* a, const 
         parallelFor(bands, share ? 1 : bands, [&](std::int64_t first, std::int64_t last) {
             for (std::int64_t i = first; i < last; ++i) {
                 const std::int64_t j0 = i * band;
+                const std::int64_t count = std::min(band, outFeatures - j0);
+                if (c != nullptr) {
+                    multiplyPackedHalfWeight(instructions, packed, rows, depth, w + j0 * in + d0,
+                                             in, count, partBeta, c + j0, outFeatures);
+                    continue;
+                }
+                thread_local std::vector<float> product;
+                if (product.size() < static_cast<std::size_t>(rows * count)) {
+                    product.resize(static_cast<std::size_t>(rows * count));
+                }
                 multiplyPackedHalfWeight(instructions, packed, rows, depth, w + j0 * in + d0, in,
-                                         std::min(band, outFeatures - j0), partBeta, c + j0,
-                                         outFeatures);
+                                         count, 0.0f, product.data(), count);
+                finish(j0, count, product.data(), count);
             }
         });
     }
@@ -185,7 +200,8 @@ void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std:
     }
     if (const HalfWeightInstructions instructions = halfWeightInstructions();
         instructions != HalfWeightInstructions::None) {
-        multiplySharingRows(instructions, a, w, beta, c, rows, outFeatures, in);
+        multiplySharingRows(instructions, a, w, beta, c, rows, outFeatures, in,
+                            [](std::int64_t, std::int64_t, float*, std::int64_t) {});
         return;
     }
     forEachWidenedBlock(w, outFeatures, in, rows * outFeatures * in,
@@ -202,13 +218,53 @@ void gemmHalfWeight(const Float16* a, const Float16* w, float beta, float* c, st
     }
     if (const HalfWeightInstructions instructions = halfWeightInstructions();
         instructions != HalfWeightInstructions::None) {
-        multiplySharingRows(instructions, a, w, beta, c, rows, outFeatures, in);
+        multiplySharingRows(instructions, a, w, beta, c, rows, outFeatures, in,
+                            [](std::int64_t, std::int64_t, float*, std::int64_t) {});
         return;
     }
     const auto values = static_cast<std::size_t>(rows * in);
     std::vector<float> widened(values);
     convertToFloat32(std::span(a, values), std::span(widened.data(), values));
     gemmHalfWeight(widened.data(), w, beta, c, rows, outFeatures, in);
+}
+
+void gemmHalfWeightNarrowed(const Float16* a, const Float16* w, const float* bias, Float16* out,
+                            std::int64_t rows, std::int64_t outFeatures, std::int64_t in,
+                            FusedActivation activation) {
+    if (rows <= 0 || outFeatures <= 0) {
+        return;
+    }
+    // One row of the product (sums, then the bias) rounded to half precision, activated.
+    const auto narrowRow = [&](float* values, std::int64_t j0, std::int64_t count,
+                               Float16* target) {
+        if (bias != nullptr) {
+            for (std::int64_t j = 0; j < count; ++j) {
+                values[j] += bias[j0 + j];
+            }
+        }
+        narrowActivated(values, target, static_cast<std::size_t>(count), activation);
+    };
+    if (const HalfWeightInstructions instructions = halfWeightInstructions();
+        instructions != HalfWeightInstructions::None && in > 0 && in <= kSharedDepth) {
+        multiplySharingRows(
+            instructions, a, w, 0.0f, nullptr, rows, outFeatures, in,
+            [&](std::int64_t j0, std::int64_t count, float* band, std::int64_t ldb) {
+                for (std::int64_t r = 0; r < rows; ++r) {
+                    narrowRow(band + r * ldb, j0, count, out + r * outFeatures + j0);
+                }
+            });
+        return;
+    }
+    // Elsewhere the whole product in float32, narrowed a row at a time.
+    std::vector<float> product(static_cast<std::size_t>(rows * outFeatures), 0.0f);
+    gemmHalfWeight(a, w, 0.0f, product.data(), rows, outFeatures, in);
+    parallelFor(rows, std::max<std::int64_t>(1, 16384 / outFeatures),
+                [&](std::int64_t first, std::int64_t last) {
+                    for (std::int64_t r = first; r < last; ++r) {
+                        narrowRow(product.data() + r * outFeatures, 0, outFeatures,
+                                  out + r * outFeatures);
+                    }
+                });
 }
 
 void gemmHalfWeightLeft(const Float16* w, const float* b, float* c, std::int64_t outFeatures,

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/ml/float16.h"
+#include "platform/ml/runtime/op_registry.h"
 
 namespace korvane::platform::ml::runtime::ops {
 
@@ -29,6 +30,15 @@ void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std:
 // AVX-512) or whole into a buffer of the call (elsewhere): no float32 copy of A is made first.
 void gemmHalfWeight(const Float16* a, const Float16* w, float beta, float* c, std::int64_t rows,
                     std::int64_t outFeatures, std::int64_t in);
+
+// out[rows, outFeatures] = activation(fp16(A · Wᵀ + bias)) for half-precision A, W and out (bias
+// float32, or null): a linear layer of a converted model. The values are those of the product
+// above, the bias added and the sum rounded to half precision, then activated; each band of the
+// product is rounded while it is in the cache of the thread that multiplied it, with no float32
+// copy of the whole output.
+void gemmHalfWeightNarrowed(const Float16* a, const Float16* w, const float* bias, Float16* out,
+                            std::int64_t rows, std::int64_t outFeatures, std::int64_t in,
+                            FusedActivation activation);
 
 // C[outFeatures, columns] = W · B for a half-precision W[outFeatures, in] and B[in, columns]
 // (a unit-kernel convolution's weight and image), widened the same way.
