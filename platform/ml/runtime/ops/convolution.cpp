@@ -9,6 +9,10 @@
 
 #include <fmt/format.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -135,6 +139,37 @@ inline void zero(float* target, std::int64_t count) {
     }
 }
 
+#if defined(__x86_64__)
+// Widens source[0], source[2], ... source[2 · (count - 1)] into destination[0 .. count): a
+// stride-2 run of a half-precision image, sixteen values from each 64-byte load. Reads nothing
+// past the run's last value.
+__attribute__((target("avx512f,avx512bw"))) void widenEveryOther(const Float16* source,
+                                                                 std::int64_t count,
+                                                                 float* destination) {
+    const __m512i even =
+        _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+    for (std::int64_t j = 0; j < count; j += 16) {
+        const std::int64_t n = std::min<std::int64_t>(16, count - j);
+        // The 2n - 1 values from source[2j] on.
+        const __mmask32 lanes = static_cast<__mmask32>((std::uint64_t{1} << (2 * n - 1)) - 1);
+        const __m512i halves = _mm512_maskz_loadu_epi16(lanes, source + 2 * j);
+        const __m512 low = _mm512_maskz_cvtph_ps(0xffff, _mm512_castsi512_si256(halves));
+        const __m512 high =
+            _mm512_maskz_cvtph_ps(0xffff, _mm512_maskz_extracti64x4_epi64(0xff, halves, 1));
+        const __mmask16 kept = static_cast<__mmask16>((1u << n) - 1u);
+        _mm512_mask_storeu_ps(destination + j, kept, _mm512_permutex2var_ps(low, even, high));
+    }
+}
+
+bool widensEveryOther() {
+    static const bool supported = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    }();
+    return supported;
+}
+#endif
+
 // Unfolds `channels` channels of one image for the flat output positions [p0, p1) into
 // col[channels * K, p1 - p0]. Each row is one channel and kernel tap; along a line it is a
 // contiguous (or, with a stride, evenly spaced) run of the input row between zero padding.
@@ -187,6 +222,10 @@ void im2col(const T* image, std::int64_t channels, const Geometry3& g, std::int6
                                 } else if (stride2 == 1) {
                                     const auto n = static_cast<std::size_t>(count);
                                     convertToFloat32(std::span(source, n), std::span(copy, n));
+#if defined(__x86_64__)
+                                } else if (stride2 == 2 && widensEveryOther()) {
+                                    widenEveryOther(source, count, copy);
+#endif
                                 } else {
                                     // The run's whole span widened at once, a block at a time,
                                     // and every stride-th value kept: a stride-2 convolution over
@@ -270,6 +309,12 @@ void col2im(const float* col, std::int64_t channels, const Geometry3& g, std::in
 // Direct depthwise convolution of one plane: output channel c reads input channel c only. Each
 // kernel tap adds its weight times a (strided) run of an input row to the output line, over the
 // span of output positions where the tap reads the image; the rest of the line only sees padding.
+// Compiled twice, for AVX-512 and for any x86-64, and picked for the processor when the program
+// loads: the plain build's loops are four lanes wide, and a conformer's 31-tap depthwise
+// convolution spent most of its time in them.
+#if defined(__x86_64__)
+__attribute__((target_clones("avx512f", "default")))
+#endif
 void depthwisePlane(const float* plane, const float* kernel, const Geometry3& g, float* target) {
     const std::int64_t stride2 = g.stride[2];
     std::fill(target, target + g.outSize(), 0.0f);

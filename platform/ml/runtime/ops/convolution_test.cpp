@@ -259,6 +259,18 @@ TEST(ConvolutionOps, ConvMatchesNumpyForPadTypesGroupsStridesAndDilations) {
                             "[(1, 1), (1, 1)], 3).astype(np.float16)"),
                      3e-3,
                      3e-3});
+    // Stride 2 widens sixteen values from each load, with a shorter last load: runs of 549 and
+    // 550 values (a tap that starts inside the padding reads one fewer).
+    cases.push_back({"fp16 activations, 1d stride 2 over long rows with padding",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {1, 2, 1100})},
+                      {"weight", randomTensor(random, DType::Float32, {3, 2, 3})},
+                      {"strides", ints({2})},
+                      {"pad_type", Tensor::stringScalar("same")}},
+                     python("out = conv(x.astype(np.float32), weight, None, [2], [1], [(0, 1)], 1)"
+                            ".astype(np.float16)"),
+                     3e-3,
+                     3e-3});
     cases.push_back({"fp16 activations, 1d stride 3 over long rows",
                      "conv",
                      {{"x", randomTensor(random, DType::Float16, {1, 2, 1100})},
