@@ -562,6 +562,24 @@ Result<Outputs> runConv(const OpCall& call) {
     const bool unitKernel = g.kernelSize() == 1 && g.inSize() == g.outSize() &&
                             g.before == std::array<std::int64_t, 3>{0, 0, 0} &&
                             g.stride == std::array<std::int64_t, 3>{1, 1, 1};
+    if (unitKernel && groups == 1 && weight.dtype() == DType::Float16 &&
+        x.dtype() == DType::Float16) {
+        // A converted model's pointwise convolution: image and weight widened as the product packs
+        // them, the product rounded with its bias and activation band by band.
+        KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, outShape));
+        const std::optional<Tensor> biasValues =
+            bias ? std::optional<Tensor>(bias->toFloat32()) : std::nullopt;
+        const std::int64_t positions = g.outSize();
+        for (std::int64_t n = 0; n < batch; ++n) {
+            gemmHalfWeightLeftNarrowed(
+                weight.data<Float16>().data(),
+                x.data<Float16>().data() + n * inChannels * positions,
+                biasValues ? biasValues->data<float>().data() : nullptr,
+                half.mutableData<Float16>().data() + n * outChannels * positions, outChannels,
+                inChannels, positions, call.fusedActivation());
+        }
+        return Outputs{std::move(half)};
+    }
     if (unitKernel && groups == 1 && weight.dtype() == DType::Float16) {
         // A unit kernel is a product of the weight with the image: the fp16 weight is widened a
         // band at a time by the thread multiplying it, never whole.

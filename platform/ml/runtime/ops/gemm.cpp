@@ -288,4 +288,49 @@ void gemmHalfWeightLeft(const Float16* w, const float* b, float* c, std::int64_t
                         });
 }
 
+void gemmHalfWeightLeftNarrowed(const Float16* w, const Float16* b, const float* bias, Float16* out,
+                                std::int64_t outFeatures, std::int64_t in, std::int64_t columns,
+                                FusedActivation activation) {
+    if (columns <= 0 || outFeatures <= 0) {
+        return;
+    }
+    const HalfWeightInstructions instructions = halfWeightInstructions();
+    // One row of the product (its sums, then the bias) rounded to half precision, activated.
+    const auto narrowRow = [&](float* values, std::int64_t row) {
+        if (bias != nullptr) {
+            for (std::int64_t j = 0; j < columns; ++j) {
+                values[j] += bias[row];
+            }
+        }
+        narrowActivated(values, out + row * columns, static_cast<std::size_t>(columns), activation);
+    };
+    if (instructions != HalfWeightInstructions::None && in > 0) {
+        forEachBand(outFeatures, columns * outFeatures * in,
+                    [&](std::int64_t j0, std::int64_t count) {
+                        thread_local std::vector<float> product;
+                        if (product.size() < static_cast<std::size_t>(count * columns)) {
+                            product.resize(static_cast<std::size_t>(count * columns));
+                        }
+                        multiplyHalfWeightLeft(instructions, w + j0 * in, count, in, b, columns,
+                                               product.data());
+                        for (std::int64_t r = 0; r < count; ++r) {
+                            narrowRow(product.data() + r * columns, j0 + r);
+                        }
+                    });
+        return;
+    }
+    // Elsewhere B widened whole and the product in float32, narrowed a row at a time.
+    const auto values = static_cast<std::size_t>(in * columns);
+    std::vector<float> widened(values);
+    convertToFloat32(std::span(b, values), std::span(widened.data(), values));
+    std::vector<float> product(static_cast<std::size_t>(outFeatures * columns), 0.0f);
+    gemmHalfWeightLeft(w, widened.data(), product.data(), outFeatures, in, columns);
+    parallelFor(outFeatures, std::max<std::int64_t>(1, 16384 / columns),
+                [&](std::int64_t first, std::int64_t last) {
+                    for (std::int64_t r = first; r < last; ++r) {
+                        narrowRow(product.data() + r * columns, r);
+                    }
+                });
+}
+
 }  // namespace korvane::platform::ml::runtime::ops

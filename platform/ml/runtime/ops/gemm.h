@@ -45,4 +45,11 @@ void gemmHalfWeightNarrowed(const Float16* a, const Float16* w, const float* bia
 void gemmHalfWeightLeft(const Float16* w, const float* b, float* c, std::int64_t outFeatures,
                         std::int64_t in, std::int64_t columns);
 
+// out[outFeatures, columns] = activation(fp16(W · B + bias)) for half-precision W, B and out (bias
+// float32 per row of W, or null): a unit-kernel convolution of a converted model, rounded band by
+// band in the thread that multiplied it, with the values of the product above.
+void gemmHalfWeightLeftNarrowed(const Float16* w, const Float16* b, const float* bias, Float16* out,
+                                std::int64_t outFeatures, std::int64_t in, std::int64_t columns,
+                                FusedActivation activation);
+
 }  // namespace korvane::platform::ml::runtime::ops

@@ -182,6 +182,31 @@ __attribute__((target("avx512f"))) void packColumns(const float* b, std::int64_t
     }
 }
 
+// packColumns for a half-precision B, widened as it is copied.
+__attribute__((target("avx512f"))) void packHalfColumns(const Float16* b, std::int64_t ldb,
+                                                        std::int64_t columns, std::int64_t depth,
+                                                        float* packed) {
+    for (std::int64_t j0 = 0; j0 < columns; j0 += kPanel) {
+        float* panel = packed + j0 * depth;
+        const std::int64_t width = std::min(kPanel, columns - j0);
+        for (std::int64_t k = 0; k < depth; ++k) {
+            const Float16* row = b + k * ldb + j0;
+            Float16 values[kPanel] = {};
+            if (width < kPanel) {
+                std::copy_n(row, width, values);
+                row = values;
+            }
+            _mm512_storeu_ps(panel + k * kPanel,
+                             _mm512_maskz_cvtph_ps(
+                                 kAll, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row))));
+            _mm512_storeu_ps(
+                panel + k * kPanel + 16,
+                _mm512_maskz_cvtph_ps(
+                    kAll, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 16))));
+        }
+    }
+}
+
 // C[Rows, columns] ∘= a packed tile of A · a packed panel of W over `depth`.
 template <int Rows>
 __attribute__((target("avx512f"))) void multiplyTile(const float* tile, const float* panel,
@@ -257,11 +282,12 @@ struct Kernel {
     void (*packWeight)(const Float16*, std::int64_t, std::int64_t, std::int64_t, float*);
     void (*packHalfRows)(const Float16*, std::int64_t, std::int64_t, std::int64_t, float*);
     void (*packColumns)(const float*, std::int64_t, std::int64_t, std::int64_t, float*);
+    void (*packHalfColumns)(const Float16*, std::int64_t, std::int64_t, std::int64_t, float*);
     std::array<TileFunction, Tiles> tiles;
 };
 
 constexpr Kernel<avx512::kTileRows, avx512::kPanel, avx512::kTileRows> kAvx512{
-    &avx512::packWeight, &avx512::packHalfRows, &avx512::packColumns,
+    &avx512::packWeight, &avx512::packHalfRows, &avx512::packColumns, &avx512::packHalfColumns,
     tileFunctions<Avx512Tile>(std::make_integer_sequence<int, avx512::kTileRows>())};
 
 // The packed blocks of A and W, kept by each thread from call to call.
@@ -349,9 +375,10 @@ void multiplyWith(const K& kernel, const T* a, std::int64_t rows, std::int64_t i
 
 // C[rows, columns] = W[rows, in] · B[in, columns]: the same tiles with W's rows on the broadcast
 // side (widened as they are packed) and B's columns on the vector side.
-template <class K>
+// B's element type: float32, or half precision widened as its panels are packed.
+template <class K, class T>
 void multiplyLeftWith(const K& kernel, const Float16* w, std::int64_t rows, std::int64_t in,
-                      const float* b, std::int64_t columns, float* c) {
+                      const T* b, std::int64_t columns, float* c) {
     static_assert(kRowBlock % K::kTileRows == 0 && kWeightBlock % K::kPanel == 0);
     thread_local Buffers buffers;
     buffers.rows.resize(static_cast<std::size_t>(kRowBlock * kDepth));
@@ -364,8 +391,13 @@ void multiplyLeftWith(const K& kernel, const Float16* w, std::int64_t rows, std:
             kernel.packHalfRows(w + i0 * in + p0, in, height, depth, buffers.rows.data());
             for (std::int64_t j0 = 0; j0 < columns; j0 += kWeightBlock) {
                 const std::int64_t width = std::min(kWeightBlock, columns - j0);
-                kernel.packColumns(b + p0 * columns + j0, columns, width, depth,
-                                   buffers.weight.data());
+                if constexpr (std::is_same_v<T, Float16>) {
+                    kernel.packHalfColumns(b + p0 * columns + j0, columns, width, depth,
+                                           buffers.weight.data());
+                } else {
+                    kernel.packColumns(b + p0 * columns + j0, columns, width, depth,
+                                       buffers.weight.data());
+                }
                 for (std::int64_t jp = 0; jp < width; jp += K::kPanel) {
                     const float* panel = buffers.weight.data() + jp * depth;
                     const std::int64_t panelColumns = std::min(K::kPanel, width - jp);
@@ -459,6 +491,15 @@ void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* 
     }
 }
 
+void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
+                            std::int64_t rows, std::int64_t in, const Float16* b,
+                            std::int64_t columns, float* c) {
+    using namespace half_weight_kernel;
+    if (instructions == HalfWeightInstructions::Avx512) {
+        multiplyLeftWith(kAvx512, w, rows, in, b, columns, c);
+    }
+}
+
 #else
 
 HalfWeightInstructions halfWeightInstructions() {
@@ -491,6 +532,9 @@ void multiplyPackedHalfWeight(HalfWeightInstructions, const float*, std::int64_t
 
 void multiplyHalfWeightLeft(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
                             const float*, std::int64_t, float*) {}
+
+void multiplyHalfWeightLeft(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
+                            const Float16*, std::int64_t, float*) {}
 
 #endif
 

@@ -58,4 +58,9 @@ void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* 
                             std::int64_t rows, std::int64_t in, const float* b,
                             std::int64_t columns, float* c);
 
+// The same for a half-precision B (a converted model's image), widened as its panels are packed.
+void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
+                            std::int64_t rows, std::int64_t in, const Float16* b,
+                            std::int64_t columns, float* c);
+
 }  // namespace korvane::platform::ml::runtime::ops
