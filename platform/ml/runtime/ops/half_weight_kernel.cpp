@@ -296,6 +296,12 @@ struct Buffers {
     std::vector<float> weight;
 };
 
+// One set per thread, shared by both forms of the product (a thread runs one at a time).
+Buffers& threadBuffers() {
+    thread_local Buffers buffers;
+    return buffers;
+}
+
 // A packed whole for the products of every band of W: row block i0 (kRowBlock rows, the last
 // one rounded up to whole tiles) and depth block p0 at i0 · in + (rounded height) · p0, laid out
 // as packRows lays out a block. Threads pack tiles of it side by side and share it.
@@ -333,7 +339,7 @@ void multiplyPackedWith(const K& kernel, const float* packed, std::int64_t rows,
                         const Float16* w, std::int64_t ldw, std::int64_t count, float beta,
                         float* c, std::int64_t ldc) {
     static_assert(kWeightBlock % K::kPanel == 0);
-    thread_local Buffers buffers;
+    Buffers& buffers = threadBuffers();
     buffers.weight.resize(static_cast<std::size_t>(kWeightBlock * kDepth));
     for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
         const std::int64_t height = std::min(kRowBlock, rows - i0);
@@ -380,7 +386,7 @@ template <class K, class T>
 void multiplyLeftWith(const K& kernel, const Float16* w, std::int64_t rows, std::int64_t in,
                       const T* b, std::int64_t columns, float* c) {
     static_assert(kRowBlock % K::kTileRows == 0 && kWeightBlock % K::kPanel == 0);
-    thread_local Buffers buffers;
+    Buffers& buffers = threadBuffers();
     buffers.rows.resize(static_cast<std::size_t>(kRowBlock * kDepth));
     buffers.weight.resize(static_cast<std::size_t>(kWeightBlock * kDepth));
     for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
