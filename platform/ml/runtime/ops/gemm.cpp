@@ -140,7 +140,7 @@ constexpr std::int64_t kSharedDepth = 2048;
 
 // C[rows, outFeatures] = A · Wᵀ + beta · C with the half-weight kernel: A (float32 or fp16) is
 // packed once, its tiles shared out among the threads, into a buffer of the calling thread that
-// every band then reads; the bands of W follow, a few per thread, so a thread the machine holds
+// every band then reads; the bands of W follow, two per thread, so a thread the machine holds
 // back leaves less for the others to wait on. (Packing A in each band instead cost every thread
 // the whole of A, and held the bands to one per thread.) A wide inner dimension goes by parts of
 // kSharedDepth columns, each adding to C.
@@ -160,7 +160,10 @@ void multiplySharingRows(HalfWeightInstructions instructions, const T* a, const 
     float* packed = packedRows.data();
     const bool share = rows * outFeatures * in >= kShareableProduct && parallelThreadCount() > 1;
     const std::int64_t tiles = packedRowTiles(instructions, rows);
-    const std::int64_t wanted = share ? parallelThreadCount() * 3 : 1;
+    // Two bands per thread: the encoder's widths (512, 1024, 2048) then split into equal bands
+    // of whole panels that the threads finish together (three per thread left one thread a band
+    // more than the others on the 2048-wide layers).
+    const std::int64_t wanted = share ? parallelThreadCount() * 2 : 1;
     const std::int64_t band =
         std::max(kMinimumBand, ((outFeatures + wanted - 1) / wanted + 31) / 32 * 32);
     const std::int64_t bands = (outFeatures + band - 1) / band;
