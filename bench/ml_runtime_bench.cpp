@@ -197,6 +197,26 @@ void BM_HalfWeightHalfInput(benchmark::State& state) {
     setWeightCounters(state);
 }
 
+// The same products with the weight read from memory, as in an encoder pass, whose 200 MB of
+// weights outgrow the caches: each iteration multiplies the next of as many copies of W as make
+// 96 MB (the processor's last-level cache is at most 32 MB here).
+void BM_HalfWeightColdWeights(benchmark::State& state) {
+    const std::int64_t rows = state.range(0), out = state.range(1), in = state.range(2);
+    const auto a = randomHalves(rows * in);
+    const std::int64_t copies =
+        std::max<std::int64_t>(2, (std::int64_t{96} << 20) / (2 * out * in));
+    const auto w = randomHalves(out * in * copies);
+    std::vector<float> c(static_cast<std::size_t>(rows * out));
+    std::int64_t next = 0;
+    for (auto _ : state) {
+        korvane::platform::ml::runtime::ops::gemmHalfWeight(a.data(), w.data() + next * out * in,
+                                                            0.0f, c.data(), rows, out, in);
+        next = (next + 1) % copies;
+        benchmark::DoNotOptimize(c.data());
+    }
+    setWeightCounters(state);
+}
+
 // C[out, columns] = W · B with W in fp16: the unit-kernel convolutions' product (columns = rows).
 void BM_HalfWeightLeft(benchmark::State& state) {
     const std::int64_t columns = state.range(0), out = state.range(1), in = state.range(2);
@@ -219,6 +239,10 @@ void BM_SgemmWeight(benchmark::State& state) {
 
 BENCHMARK(BM_HalfWeight)->Apply(encoderWeightShapes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HalfWeightHalfInput)
+    ->Apply(encoderWeightShapes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_HalfWeightColdWeights)
     ->Apply(encoderWeightShapes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
