@@ -615,7 +615,7 @@ Result<Outputs> runConv(const OpCall& call) {
                               call.fusedActivation());
             } else {
                 const bool halfRoad = weight.dtype() == DType::Float16 &&
-                                      halfWeightInstructions() != HalfWeightInstructions::None;
+                                      halfWeightRoad() != HalfWeightInstructions::None;
                 multiplyUnfolded(x.data<Float16>().data(), wd, biasData, batch, inChannels,
                                  outChannels, groups, g, result, call.fusedActivation(),
                                  halfRoad ? weight.data<Float16>().data() : nullptr);

@@ -3,6 +3,7 @@
 #include <cblas.h>
 
 #include <algorithm>
+#include <atomic>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,25 @@
 #include "platform/ml/runtime/parallel.h"
 
 namespace korvane::platform::ml::runtime::ops {
+
+namespace {
+
+// The instructions a test holds the products to (ScopedHalfWeightRoad), -1 for none.
+std::atomic<int> heldRoad{-1};
+
+}  // namespace
+
+HalfWeightInstructions halfWeightRoad() {
+    const int held = heldRoad.load(std::memory_order_relaxed);
+    return held < 0 ? halfWeightInstructions() : static_cast<HalfWeightInstructions>(held);
+}
+
+ScopedHalfWeightRoad::ScopedHalfWeightRoad(HalfWeightInstructions instructions)
+    : previous_(heldRoad.exchange(static_cast<int>(instructions))) {}
+
+ScopedHalfWeightRoad::~ScopedHalfWeightRoad() {
+    heldRoad.store(previous_);
+}
 
 namespace {
 
@@ -201,7 +221,7 @@ void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std:
     if (rows <= 0 || outFeatures <= 0 || in <= 0) {
         return;
     }
-    if (const HalfWeightInstructions instructions = halfWeightInstructions();
+    if (const HalfWeightInstructions instructions = halfWeightRoad();
         instructions != HalfWeightInstructions::None) {
         multiplySharingRows(instructions, a, w, beta, c, rows, outFeatures, in,
                             [](std::int64_t, std::int64_t, float*, std::int64_t) {});
@@ -219,7 +239,7 @@ void gemmHalfWeight(const Float16* a, const Float16* w, float beta, float* c, st
     if (rows <= 0 || outFeatures <= 0 || in <= 0) {
         return;
     }
-    if (const HalfWeightInstructions instructions = halfWeightInstructions();
+    if (const HalfWeightInstructions instructions = halfWeightRoad();
         instructions != HalfWeightInstructions::None) {
         multiplySharingRows(instructions, a, w, beta, c, rows, outFeatures, in,
                             [](std::int64_t, std::int64_t, float*, std::int64_t) {});
@@ -247,7 +267,7 @@ void gemmHalfWeightNarrowed(const Float16* a, const Float16* w, const float* bia
         }
         narrowActivated(values, target, static_cast<std::size_t>(count), activation);
     };
-    if (const HalfWeightInstructions instructions = halfWeightInstructions();
+    if (const HalfWeightInstructions instructions = halfWeightRoad();
         instructions != HalfWeightInstructions::None && in > 0 && in <= kSharedDepth) {
         multiplySharingRows(
             instructions, a, w, 0.0f, nullptr, rows, outFeatures, in,
@@ -275,7 +295,7 @@ void gemmHalfWeightLeft(const Float16* w, const float* b, float* c, std::int64_t
     if (columns <= 0 || outFeatures <= 0 || in <= 0) {
         return;
     }
-    if (const HalfWeightInstructions instructions = halfWeightInstructions();
+    if (const HalfWeightInstructions instructions = halfWeightRoad();
         instructions != HalfWeightInstructions::None) {
         forEachBand(outFeatures, columns * outFeatures * in,
                     [&](std::int64_t j0, std::int64_t count) {
@@ -297,7 +317,7 @@ void gemmHalfWeightLeftNarrowed(const Float16* w, const Float16* b, const float*
     if (columns <= 0 || outFeatures <= 0) {
         return;
     }
-    const HalfWeightInstructions instructions = halfWeightInstructions();
+    const HalfWeightInstructions instructions = halfWeightRoad();
     // One row of the product (its sums, then the bias) rounded to half precision, activated.
     const auto narrowRow = [&](float* values, std::int64_t row) {
         if (bias != nullptr) {

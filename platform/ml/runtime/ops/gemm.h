@@ -10,8 +10,27 @@
 
 #include "platform/ml/float16.h"
 #include "platform/ml/runtime/op_registry.h"
+#include "platform/ml/runtime/ops/half_weight_kernel.h"
 
 namespace korvane::platform::ml::runtime::ops {
+
+// The road the half-weight products take: halfWeightInstructions() (the runtime's own kernel on
+// AVX-512, None elsewhere: OpenBLAS on widened blocks), unless a ScopedHalfWeightRoad holds it.
+HalfWeightInstructions halfWeightRoad();
+
+// Holds every thread's half-weight products to `instructions` while it lives (None: the road of
+// processors without AVX-512; anything else only where halfWeightInstructions() gives it), so
+// tests run that road on any machine. Not for concurrent use.
+class ScopedHalfWeightRoad {
+public:
+    explicit ScopedHalfWeightRoad(HalfWeightInstructions instructions);
+    ~ScopedHalfWeightRoad();
+    ScopedHalfWeightRoad(const ScopedHalfWeightRoad&) = delete;
+    ScopedHalfWeightRoad& operator=(const ScopedHalfWeightRoad&) = delete;
+
+private:
+    int previous_;
+};
 
 // Row-major C[m, n] = alpha · op(A)[m, k] · op(B)[k, n] + beta · C, as cblas_sgemm; op(X) is X
 // or its transpose. beta 0 ignores C's previous contents (it may be uninitialised).
