@@ -2,13 +2,22 @@
 // encoder sizes (a 512-wide conformer over 10 s of audio at 40 ms frames, 8 attention heads),
 // and conv as pointwise 1-D and strided 2-D subsampling. Each op benchmark has a BM_Sgemm twin
 // with the equal M, N, K; the ratio sgemm time / op time is the op's efficiency (goal >= 0.7).
+//
+// The half-precision weight products alone (ops/gemm.h: what a linear layer or a unit-kernel
+// convolution with an fp16 weight runs, widening the weight as it packs it) on the encoder's
+// shapes, beside cblas_sgemm on the same shapes with a float32 weight: BM_HalfWeight* and
+// BM_SgemmWeight* with equal arguments {rows, outFeatures, in}. Both run on the runtime's thread
+// budget (the process's cores), so with `taskset -c 11` the pair compares the kernels on one
+// core and GFLOPS of the two reads as the kernel's share of OpenBLAS's.
 
 #include <benchmark/benchmark.h>
 #include <cblas.h>
 
 #include <random>
 
+#include "platform/ml/float16.h"
 #include "platform/ml/runtime/op_registry.h"
+#include "platform/ml/runtime/ops/gemm.h"
 #include "platform/ml/runtime/parallel.h"
 
 namespace {
@@ -32,11 +41,12 @@ Tensor randomTensor(Shape shape) {
 }
 
 Tensor ints(std::vector<std::int32_t> values) {
-    return Tensor::fromValues<std::int32_t>({static_cast<std::int64_t>(values.size())}, values).value();
+    return Tensor::fromValues<std::int32_t>({static_cast<std::int64_t>(values.size())}, values)
+        .value();
 }
 
-void runOp(benchmark::State& state, const char* op, std::map<std::string, OpValue, std::less<>> inputs,
-           double flops) {
+void runOp(benchmark::State& state, const char* op,
+           std::map<std::string, OpValue, std::less<>> inputs, double flops) {
     const OpCall call(op, Opset::iOS18, std::move(inputs));
     const auto& registry = OpRegistry::builtin();
     for (auto _ : state) {
@@ -47,9 +57,8 @@ void runOp(benchmark::State& state, const char* op, std::map<std::string, OpValu
         }
         benchmark::DoNotOptimize(out->front().bytes());
     }
-    state.counters["GFLOPS"] =
-        benchmark::Counter(flops * static_cast<double>(state.iterations()) / 1e9,
-                           benchmark::Counter::kIsRate);
+    state.counters["GFLOPS"] = benchmark::Counter(
+        flops * static_cast<double>(state.iterations()) / 1e9, benchmark::Counter::kIsRate);
 }
 
 // C[m,n] = A[m,k] · B[k,n] (B transposed in memory when `transB`), `batches` times, with OpenBLAS
@@ -65,10 +74,10 @@ void runSgemm(benchmark::State& state, int m, int n, int k, bool transB, int bat
     std::vector<float> c(static_cast<std::size_t>(batches) * m * n);
     for (auto _ : state) {
         for (int i = 0; i < batches; ++i) {
-            cblas_sgemm(CblasRowMajor, CblasNoTrans, transB ? CblasTrans : CblasNoTrans, m, n, k, 1.0f,
-                        a.data<float>().data() + static_cast<std::size_t>(i) * m * k, k,
-                        b.data<float>().data() + static_cast<std::size_t>(i) * k * n, transB ? k : n,
-                        0.0f, c.data() + static_cast<std::size_t>(i) * m * n, n);
+            cblas_sgemm(CblasRowMajor, CblasNoTrans, transB ? CblasTrans : CblasNoTrans, m, n, k,
+                        1.0f, a.data<float>().data() + static_cast<std::size_t>(i) * m * k, k,
+                        b.data<float>().data() + static_cast<std::size_t>(i) * k * n,
+                        transB ? k : n, 0.0f, c.data() + static_cast<std::size_t>(i) * m * n, n);
         }
         benchmark::DoNotOptimize(c.data());
     }
@@ -80,11 +89,14 @@ void runSgemm(benchmark::State& state, int m, int n, int k, bool transB, int bat
 // Feed-forward of a 512-wide block over 250 frames: [250, 512] x [2048, 512]^T.
 void BM_Linear(benchmark::State& state) {
     runOp(state, "linear",
-          {{"x", randomTensor({1, 250, 512})}, {"weight", randomTensor({2048, 512})},
+          {{"x", randomTensor({1, 250, 512})},
+           {"weight", randomTensor({2048, 512})},
            {"bias", randomTensor({2048})}},
           2.0 * 250 * 2048 * 512);
 }
-void BM_SgemmLinear(benchmark::State& state) { runSgemm(state, 250, 2048, 512, true); }
+void BM_SgemmLinear(benchmark::State& state) {
+    runSgemm(state, 250, 2048, 512, true);
+}
 
 // Attention scores: 8 heads of [250, 64] x [64, 250].
 void BM_Matmul(benchmark::State& state) {
@@ -92,7 +104,9 @@ void BM_Matmul(benchmark::State& state) {
           {{"x", randomTensor({1, 8, 250, 64})}, {"y", randomTensor({1, 8, 64, 250})}},
           2.0 * 8 * 250 * 250 * 64);
 }
-void BM_SgemmMatmul(benchmark::State& state) { runSgemm(state, 250, 250, 64, false, 8); }
+void BM_SgemmMatmul(benchmark::State& state) {
+    runSgemm(state, 250, 250, 64, false, 8);
+}
 
 // Pointwise 1-D convolution (the conformer conv module's first projection): 512 -> 1024 over 250.
 void BM_ConvPointwise(benchmark::State& state) {
@@ -100,16 +114,143 @@ void BM_ConvPointwise(benchmark::State& state) {
           {{"x", randomTensor({1, 512, 250})}, {"weight", randomTensor({1024, 512, 1})}},
           2.0 * 1024 * 250 * 512);
 }
-void BM_SgemmConvPointwise(benchmark::State& state) { runSgemm(state, 1024, 250, 512, false); }
+void BM_SgemmConvPointwise(benchmark::State& state) {
+    runSgemm(state, 1024, 250, 512, false);
+}
 
 // Strided 2-D subsampling: 256 channels, 3x3, stride 2, over a 500 x 40 map -> 250 x 20.
 void BM_Conv2d(benchmark::State& state) {
     runOp(state, "conv",
-          {{"x", randomTensor({1, 256, 500, 40})}, {"weight", randomTensor({256, 256, 3, 3})},
-           {"strides", ints({2, 2})}, {"pad_type", Tensor::stringScalar("same")}},
+          {{"x", randomTensor({1, 256, 500, 40})},
+           {"weight", randomTensor({256, 256, 3, 3})},
+           {"strides", ints({2, 2})},
+           {"pad_type", Tensor::stringScalar("same")}},
           2.0 * 256 * 250 * 20 * 256 * 9);
 }
-void BM_SgemmConv2d(benchmark::State& state) { runSgemm(state, 256, 250 * 20, 256 * 9, false); }
+void BM_SgemmConv2d(benchmark::State& state) {
+    runSgemm(state, 256, 250 * 20, 256 * 9, false);
+}
+
+// The same subsampling in half precision, as converted models run it (fp16 input and weight).
+void BM_Conv2dHalf(benchmark::State& state) {
+    runOp(state, "conv",
+          {{"x", randomTensor({1, 256, 500, 40}).castTo(DType::Float16).value()},
+           {"weight", randomTensor({256, 256, 3, 3}).castTo(DType::Float16).value()},
+           {"strides", ints({2, 2})},
+           {"pad_type", Tensor::stringScalar("same")}},
+          2.0 * 256 * 250 * 20 * 256 * 9);
+}
+
+std::vector<korvane::platform::ml::Float16> randomHalves(std::int64_t count) {
+    std::vector<korvane::platform::ml::Float16> values(static_cast<std::size_t>(count));
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> uniform(-1.0f, 1.0f);
+    for (auto& value : values) {
+        value = korvane::platform::ml::Float16::fromFloat(uniform(random));
+    }
+    return values;
+}
+
+// The encoder's weight products: {rows, outFeatures, in}.
+void encoderWeightShapes(benchmark::internal::Benchmark* benchmark) {
+    benchmark
+        ->Args({250, 2048, 512})  // feed-forward in
+        ->Args({250, 512, 2048})  // feed-forward out
+        ->Args({250, 512, 512})   // attention projections
+        ->Args({250, 512, 5120})  // the projection after subsampling
+        ->Args({1000, 512, 512})  // a 40 s window's projections
+        ->Args({37, 300, 200});   // odd sizes, tails of every block
+}
+
+void setWeightCounters(benchmark::State& state) {
+    state.counters["GFLOPS"] = benchmark::Counter(
+        2.0 * static_cast<double>(state.range(0) * state.range(1) * state.range(2)) *
+            static_cast<double>(state.iterations()) / 1e9,
+        benchmark::Counter::kIsRate);
+}
+
+// C[rows, out] = A[rows, in] · Wᵀ with W in fp16: the linear layers' product.
+void BM_HalfWeight(benchmark::State& state) {
+    const std::int64_t rows = state.range(0), out = state.range(1), in = state.range(2);
+    const Tensor a = randomTensor({rows, in});
+    const auto w = randomHalves(out * in);
+    std::vector<float> c(static_cast<std::size_t>(rows * out));
+    for (auto _ : state) {
+        korvane::platform::ml::runtime::ops::gemmHalfWeight(a.data<float>().data(), w.data(), 0.0f,
+                                                            c.data(), rows, out, in);
+        benchmark::DoNotOptimize(c.data());
+    }
+    setWeightCounters(state);
+}
+
+// The same with A in fp16 too, as a converted model's activations are.
+void BM_HalfWeightHalfInput(benchmark::State& state) {
+    const std::int64_t rows = state.range(0), out = state.range(1), in = state.range(2);
+    const auto a = randomHalves(rows * in);
+    const auto w = randomHalves(out * in);
+    std::vector<float> c(static_cast<std::size_t>(rows * out));
+    for (auto _ : state) {
+        korvane::platform::ml::runtime::ops::gemmHalfWeight(a.data(), w.data(), 0.0f, c.data(),
+                                                            rows, out, in);
+        benchmark::DoNotOptimize(c.data());
+    }
+    setWeightCounters(state);
+}
+
+// The same products with the weight read from memory, as in an encoder pass, whose 200 MB of
+// weights outgrow the caches: each iteration multiplies the next of as many copies of W as make
+// 96 MB (the processor's last-level cache is at most 32 MB here).
+void BM_HalfWeightColdWeights(benchmark::State& state) {
+    const std::int64_t rows = state.range(0), out = state.range(1), in = state.range(2);
+    const auto a = randomHalves(rows * in);
+    const std::int64_t copies =
+        std::max<std::int64_t>(2, (std::int64_t{96} << 20) / (2 * out * in));
+    const auto w = randomHalves(out * in * copies);
+    std::vector<float> c(static_cast<std::size_t>(rows * out));
+    std::int64_t next = 0;
+    for (auto _ : state) {
+        korvane::platform::ml::runtime::ops::gemmHalfWeight(a.data(), w.data() + next * out * in,
+                                                            0.0f, c.data(), rows, out, in);
+        next = (next + 1) % copies;
+        benchmark::DoNotOptimize(c.data());
+    }
+    setWeightCounters(state);
+}
+
+// C[out, columns] = W · B with W in fp16: the unit-kernel convolutions' product (columns = rows).
+void BM_HalfWeightLeft(benchmark::State& state) {
+    const std::int64_t columns = state.range(0), out = state.range(1), in = state.range(2);
+    const Tensor b = randomTensor({in, columns});
+    const auto w = randomHalves(out * in);
+    std::vector<float> c(static_cast<std::size_t>(columns * out));
+    for (auto _ : state) {
+        korvane::platform::ml::runtime::ops::gemmHalfWeightLeft(w.data(), b.data<float>().data(),
+                                                                c.data(), out, in, columns);
+        benchmark::DoNotOptimize(c.data());
+    }
+    setWeightCounters(state);
+}
+
+// The same product as BM_HalfWeight with a float32 weight, by OpenBLAS on as many threads.
+void BM_SgemmWeight(benchmark::State& state) {
+    runSgemm(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+             static_cast<int>(state.range(2)), true);
+}
+
+BENCHMARK(BM_HalfWeight)->Apply(encoderWeightShapes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HalfWeightHalfInput)
+    ->Apply(encoderWeightShapes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_HalfWeightColdWeights)
+    ->Apply(encoderWeightShapes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_HalfWeightLeft)
+    ->Apply(encoderWeightShapes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SgemmWeight)->Apply(encoderWeightShapes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(BM_Linear)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SgemmLinear)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -119,5 +260,6 @@ BENCHMARK(BM_ConvPointwise)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SgemmConvPointwise)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Conv2d)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SgemmConv2d)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Conv2dHalf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

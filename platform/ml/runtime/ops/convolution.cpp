@@ -9,6 +9,10 @@
 
 #include <fmt/format.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -18,6 +22,7 @@
 #include "platform/ml/float16.h"
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/gemm.h"
+#include "platform/ml/runtime/ops/half_weight_kernel.h"
 #include "platform/ml/runtime/ops/kernel_support.h"
 #include "platform/ml/runtime/ops/spatial_padding.h"
 #include "platform/ml/runtime/parallel.h"
@@ -134,6 +139,37 @@ inline void zero(float* target, std::int64_t count) {
     }
 }
 
+#if defined(__x86_64__)
+// Widens source[0], source[2], ... source[2 · (count - 1)] into destination[0 .. count): a
+// stride-2 run of a half-precision image, sixteen values from each 64-byte load. Reads nothing
+// past the run's last value.
+__attribute__((target("avx512f,avx512bw"))) void widenEveryOther(const Float16* source,
+                                                                 std::int64_t count,
+                                                                 float* destination) {
+    const __m512i even =
+        _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+    for (std::int64_t j = 0; j < count; j += 16) {
+        const std::int64_t n = std::min<std::int64_t>(16, count - j);
+        // The 2n - 1 values from source[2j] on.
+        const __mmask32 lanes = static_cast<__mmask32>((std::uint64_t{1} << (2 * n - 1)) - 1);
+        const __m512i halves = _mm512_maskz_loadu_epi16(lanes, source + 2 * j);
+        const __m512 low = _mm512_maskz_cvtph_ps(0xffff, _mm512_castsi512_si256(halves));
+        const __m512 high =
+            _mm512_maskz_cvtph_ps(0xffff, _mm512_maskz_extracti64x4_epi64(0xff, halves, 1));
+        const __mmask16 kept = static_cast<__mmask16>((1u << n) - 1u);
+        _mm512_mask_storeu_ps(destination + j, kept, _mm512_permutex2var_ps(low, even, high));
+    }
+}
+
+bool widensEveryOther() {
+    static const bool supported = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    }();
+    return supported;
+}
+#endif
+
 // Unfolds `channels` channels of one image for the flat output positions [p0, p1) into
 // col[channels * K, p1 - p0]. Each row is one channel and kernel tap; along a line it is a
 // contiguous (or, with a stride, evenly spaced) run of the input row between zero padding.
@@ -186,6 +222,10 @@ void im2col(const T* image, std::int64_t channels, const Geometry3& g, std::int6
                                 } else if (stride2 == 1) {
                                     const auto n = static_cast<std::size_t>(count);
                                     convertToFloat32(std::span(source, n), std::span(copy, n));
+#if defined(__x86_64__)
+                                } else if (stride2 == 2 && widensEveryOther()) {
+                                    widenEveryOther(source, count, copy);
+#endif
                                 } else {
                                     // The run's whole span widened at once, a block at a time,
                                     // and every stride-th value kept: a stride-2 convolution over
@@ -269,6 +309,12 @@ void col2im(const float* col, std::int64_t channels, const Geometry3& g, std::in
 // Direct depthwise convolution of one plane: output channel c reads input channel c only. Each
 // kernel tap adds its weight times a (strided) run of an input row to the output line, over the
 // span of output positions where the tap reads the image; the rest of the line only sees padding.
+// Compiled twice, for AVX-512 and for any x86-64, and picked for the processor when the program
+// loads: the plain build's loops are four lanes wide, and a conformer's 31-tap depthwise
+// convolution spent most of its time in them.
+#if defined(__x86_64__)
+__attribute__((target_clones("avx512f", "default")))
+#endif
 void depthwisePlane(const float* plane, const float* kernel, const Geometry3& g, float* target) {
     const std::int64_t stride2 = g.stride[2];
     std::fill(target, target + g.outSize(), 0.0f);
@@ -358,15 +404,22 @@ void depthwiseHalf(const Float16* x, const float* w, const float* bias, std::int
 // so no float32 copy of the whole output exists.
 // One fp16 tile: unfolds output positions [p0, p1) of one image and group into `col`, multiplies
 // the group's weights with it into `product` and narrows the product with its bias into `result`.
-void multiplyHalfTile(const Float16* image, const float* weights, const float* bias,
-                      std::int64_t groupIn, std::int64_t groupOut, const Geometry3& g,
-                      std::int64_t p0, std::int64_t p1, float* col, float* product, Float16* result,
-                      FusedActivation activation) {
+// With `halfWeights` (the group's weights as stored, where the half-weight kernel runs) the
+// product widens them as it packs them, rather than OpenBLAS packing a widened copy again for
+// every tile.
+void multiplyHalfTile(const Float16* image, const float* weights, const Float16* halfWeights,
+                      const float* bias, std::int64_t groupIn, std::int64_t groupOut,
+                      const Geometry3& g, std::int64_t p0, std::int64_t p1, float* col,
+                      float* product, Float16* result, FusedActivation activation) {
     const std::int64_t rows = groupIn * g.kernelSize();
     const std::int64_t width = p1 - p0;
     im2col(image, groupIn, g, p0, p1, col);
-    gemm(false, false, groupOut, width, rows, 1.0f, weights, rows, col, width, 0.0f, product,
-         width);
+    if (halfWeights != nullptr) {
+        gemmHalfWeightLeft(halfWeights, col, product, groupOut, rows, width);
+    } else {
+        gemm(false, false, groupOut, width, rows, 1.0f, weights, rows, col, width, 0.0f, product,
+             width);
+    }
     parallelFor(groupOut, rowGrain(width), [&](std::int64_t begin, std::int64_t end) {
         for (std::int64_t r = begin; r < end; ++r) {
             float* values = product + r * width;
@@ -386,7 +439,8 @@ template <class T>
 void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int64_t batch,
                       std::int64_t inChannels, std::int64_t outChannels, std::int64_t groups,
                       const Geometry3& g, T* target,
-                      FusedActivation activation = FusedActivation::none) {
+                      FusedActivation activation = FusedActivation::none,
+                      const Float16* halfWeights = nullptr) {
     const std::int64_t groupIn = inChannels / groups;
     const std::int64_t groupOut = outChannels / groups;
     const std::int64_t outSize = g.outSize();
@@ -407,6 +461,7 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
                     multiplyHalfTile(
                         xd + (n * inChannels + group * groupIn) * g.inSize(),
                         wd + group * groupOut * rows,
+                        halfWeights != nullptr ? halfWeights + group * groupOut * rows : nullptr,
                         bias != nullptr ? bias + group * groupOut : nullptr, groupIn, groupOut, g,
                         p0, std::min(outSize, p0 + tile), col, col + rows * tile,
                         target + (n * outChannels + group * groupOut) * outSize, activation);
@@ -448,9 +503,11 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
                     gemm(false, false, groupOut, p1 - p0, rows, 1.0f, weights, rows, columns, ldb,
                          0.0f, result + p0, outSize);
                 } else {
-                    multiplyHalfTile(image, weights,
-                                     bias != nullptr ? bias + group * groupOut : nullptr, groupIn,
-                                     groupOut, g, p0, p1, col, product, result, activation);
+                    multiplyHalfTile(
+                        image, weights,
+                        halfWeights != nullptr ? halfWeights + group * groupOut * rows : nullptr,
+                        bias != nullptr ? bias + group * groupOut : nullptr, groupIn, groupOut, g,
+                        p0, p1, col, product, result, activation);
                 }
             }
         }
@@ -505,6 +562,24 @@ Result<Outputs> runConv(const OpCall& call) {
     const bool unitKernel = g.kernelSize() == 1 && g.inSize() == g.outSize() &&
                             g.before == std::array<std::int64_t, 3>{0, 0, 0} &&
                             g.stride == std::array<std::int64_t, 3>{1, 1, 1};
+    if (unitKernel && groups == 1 && weight.dtype() == DType::Float16 &&
+        x.dtype() == DType::Float16) {
+        // A converted model's pointwise convolution: image and weight widened as the product packs
+        // them, the product rounded with its bias and activation band by band.
+        KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, outShape));
+        const std::optional<Tensor> biasValues =
+            bias ? std::optional<Tensor>(bias->toFloat32()) : std::nullopt;
+        const std::int64_t positions = g.outSize();
+        for (std::int64_t n = 0; n < batch; ++n) {
+            gemmHalfWeightLeftNarrowed(
+                weight.data<Float16>().data(),
+                x.data<Float16>().data() + n * inChannels * positions,
+                biasValues ? biasValues->data<float>().data() : nullptr,
+                half.mutableData<Float16>().data() + n * outChannels * positions, outChannels,
+                inChannels, positions, call.fusedActivation());
+        }
+        return Outputs{std::move(half)};
+    }
     if (unitKernel && groups == 1 && weight.dtype() == DType::Float16) {
         // A unit kernel is a product of the weight with the image: the fp16 weight is widened a
         // band at a time by the thread multiplying it, never whole.
@@ -539,8 +614,11 @@ Result<Outputs> runConv(const OpCall& call) {
                 depthwiseHalf(x.data<Float16>().data(), wd, biasData, batch, inChannels, g, result,
                               call.fusedActivation());
             } else {
+                const bool halfRoad = weight.dtype() == DType::Float16 &&
+                                      halfWeightRoad() != HalfWeightInstructions::None;
                 multiplyUnfolded(x.data<Float16>().data(), wd, biasData, batch, inChannels,
-                                 outChannels, groups, g, result, call.fusedActivation());
+                                 outChannels, groups, g, result, call.fusedActivation(),
+                                 halfRoad ? weight.data<Float16>().data() : nullptr);
             }
         }
         return Outputs{std::move(half)};

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "platform/ml/runtime/ops/gemm.h"
 #include "platform/ml/runtime/testing/numpy_reference.h"
 #include "platform/ml/runtime/testing/tensor_literals.h"
 
@@ -68,6 +69,60 @@ def pool(x, kind, K, s, pads, size, divisor=None):
 
 std::string python(const std::string& body) {
     return std::string(kConvolutionHelpers) + body;
+}
+
+// Convolutions with a half-precision weight: on AVX-512 the product widens it as it packs it,
+// elsewhere OpenBLAS multiplies widened blocks (both tested here, the second held to by
+// ScopedHalfWeightRoad).
+std::vector<OpCase> convHalfWeightCases(std::mt19937& random) {
+    std::vector<OpCase> cases;
+    // Unit kernels with an fp16 weight multiply the weight a band of rows at a time; this one is
+    // large enough to share the bands among the threads, with a band count that does not divide.
+    cases.push_back({"fp16 weight, pointwise with bias over a batch",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {2, 64, 300})},
+                      {"weight", randomTensor(random, DType::Float16, {70, 64, 1}, -0.2, 0.2)},
+                      {"bias", randomTensor(random, DType::Float16, {70})}},
+                     python("out = conv(x.astype(np.float32), weight.astype(np.float32), "
+                            "bias.astype(np.float32), [1], [1], [(0, 0)], 1).astype(np.float16)"),
+                     3e-3,
+                     3e-3});
+    // Other kernels with an fp16 weight over fp16 activations: each unfolded tile multiplies
+    // the weight as stored, widened as the product packs it (by whole tiles on each thread when
+    // there are enough, else one tile at a time shared out in bands of the weight).
+    cases.push_back({"fp16 weight, 2d strided over fp16 activations with bias",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {1, 5, 9, 11})},
+                      {"weight", randomTensor(random, DType::Float16, {13, 5, 3, 3}, -0.3, 0.3)},
+                      {"bias", randomTensor(random, DType::Float16, {13})},
+                      {"strides", ints({2, 2})},
+                      {"pad_type", Tensor::stringScalar("same")}},
+                     python("out = conv(x.astype(np.float32), weight.astype(np.float32), "
+                            "bias.astype(np.float32), [2, 2], [1, 1], [(1, 1), (1, 1)], 1)"
+                            ".astype(np.float16)"),
+                     3e-3,
+                     3e-3});
+    cases.push_back({"fp16 weight, many tiles over a batch and groups",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {2, 96, 40, 41})},
+                      {"weight", randomTensor(random, DType::Float16, {270, 48, 3, 3}, -0.1, 0.1)},
+                      {"bias", randomTensor(random, DType::Float16, {270})},
+                      {"groups", Tensor::scalar<std::int32_t>(2)},
+                      {"pad_type", Tensor::stringScalar("same")}},
+                     python("out = conv(x.astype(np.float32), weight.astype(np.float32), "
+                            "bias.astype(np.float32), [1, 1], [1, 1], [(1, 1), (1, 1)], 2)"
+                            ".astype(np.float16)"),
+                     3e-3,
+                     3e-3});
+    cases.push_back({"fp16 weight, pointwise 2d over fp32 activations",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float32, {1, 5, 3, 4})},
+                      {"weight", randomTensor(random, DType::Float16, {3, 5, 1, 1})}},
+                     python("out = conv(x, weight.astype(np.float32), None, [1, 1], [1, 1], "
+                            "[(0, 0), (0, 0)], 1)"),
+                     1e-5,
+                     1e-5});
+    return cases;
 }
 
 TEST(ConvolutionOps, ConvMatchesNumpyForPadTypesGroupsStridesAndDilations) {
@@ -259,6 +314,18 @@ TEST(ConvolutionOps, ConvMatchesNumpyForPadTypesGroupsStridesAndDilations) {
                             "[(1, 1), (1, 1)], 3).astype(np.float16)"),
                      3e-3,
                      3e-3});
+    // Stride 2 widens sixteen values from each load, with a shorter last load: runs of 549 and
+    // 550 values (a tap that starts inside the padding reads one fewer).
+    cases.push_back({"fp16 activations, 1d stride 2 over long rows with padding",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {1, 2, 1100})},
+                      {"weight", randomTensor(random, DType::Float32, {3, 2, 3})},
+                      {"strides", ints({2})},
+                      {"pad_type", Tensor::stringScalar("same")}},
+                     python("out = conv(x.astype(np.float32), weight, None, [2], [1], [(0, 1)], 1)"
+                            ".astype(np.float16)"),
+                     3e-3,
+                     3e-3});
     cases.push_back({"fp16 activations, 1d stride 3 over long rows",
                      "conv",
                      {{"x", randomTensor(random, DType::Float16, {1, 2, 1100})},
@@ -268,25 +335,9 @@ TEST(ConvolutionOps, ConvMatchesNumpyForPadTypesGroupsStridesAndDilations) {
                             ".astype(np.float16)"),
                      3e-3,
                      3e-3});
-    // Unit kernels with an fp16 weight multiply the weight a band of rows at a time; this one is
-    // large enough to share the bands among the threads, with a band count that does not divide.
-    cases.push_back({"fp16 weight, pointwise with bias over a batch",
-                     "conv",
-                     {{"x", randomTensor(random, DType::Float16, {2, 64, 300})},
-                      {"weight", randomTensor(random, DType::Float16, {70, 64, 1}, -0.2, 0.2)},
-                      {"bias", randomTensor(random, DType::Float16, {70})}},
-                     python("out = conv(x.astype(np.float32), weight.astype(np.float32), "
-                            "bias.astype(np.float32), [1], [1], [(0, 0)], 1).astype(np.float16)"),
-                     3e-3,
-                     3e-3});
-    cases.push_back({"fp16 weight, pointwise 2d over fp32 activations",
-                     "conv",
-                     {{"x", randomTensor(random, DType::Float32, {1, 5, 3, 4})},
-                      {"weight", randomTensor(random, DType::Float16, {3, 5, 1, 1})}},
-                     python("out = conv(x, weight.astype(np.float32), None, [1, 1], [1, 1], "
-                            "[(0, 0), (0, 0)], 1)"),
-                     1e-5,
-                     1e-5});
+    for (OpCase& c : convHalfWeightCases(random)) {
+        cases.push_back(std::move(c));
+    }
     cases.push_back({"fp16 activations, pointwise",
                      "conv",
                      {{"x", randomTensor(random, DType::Float16, {2, 4, 6})},
@@ -296,6 +347,13 @@ TEST(ConvolutionOps, ConvMatchesNumpyForPadTypesGroupsStridesAndDilations) {
                      3e-3,
                      3e-3});
     expectMatchesNumpy(cases);
+}
+
+// The road of processors without AVX-512, on this one: the same products and roundings.
+TEST(ConvolutionOps, HalfPrecisionWeightsMatchNumpyOnTheRoadOfProcessorsWithoutAvx512) {
+    const ops::ScopedHalfWeightRoad road(ops::HalfWeightInstructions::None);
+    std::mt19937 random(8);
+    expectMatchesNumpy(convHalfWeightCases(random));
 }
 
 TEST(ConvolutionOps, ConvOutputSizeFollowsTheWorkedExample) {

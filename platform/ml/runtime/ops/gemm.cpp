@@ -3,13 +3,34 @@
 #include <cblas.h>
 
 #include <algorithm>
+#include <atomic>
 #include <span>
 #include <vector>
 
 #include "platform/ml/runtime/ops/half_weight_kernel.h"
+#include "platform/ml/runtime/ops/kernel_support.h"
 #include "platform/ml/runtime/parallel.h"
 
 namespace korvane::platform::ml::runtime::ops {
+
+namespace {
+
+// The instructions a test holds the products to (ScopedHalfWeightRoad), -1 for none.
+std::atomic<int> heldRoad{-1};
+
+}  // namespace
+
+HalfWeightInstructions halfWeightRoad() {
+    const int held = heldRoad.load(std::memory_order_relaxed);
+    return held < 0 ? halfWeightInstructions() : static_cast<HalfWeightInstructions>(held);
+}
+
+ScopedHalfWeightRoad::ScopedHalfWeightRoad(HalfWeightInstructions instructions)
+    : previous_(heldRoad.exchange(static_cast<int>(instructions))) {}
+
+ScopedHalfWeightRoad::~ScopedHalfWeightRoad() {
+    heldRoad.store(previous_);
+}
 
 namespace {
 
@@ -131,6 +152,68 @@ void forEachWidenedBlock(const Float16* w, std::int64_t outFeatures, std::int64_
     });
 }
 
+// Columns of the inner dimension whose packing of A threads share at once: eight of the kernel's
+// depth blocks (about 2 MB of packed A for 250 rows, so a feed-forward layer's 2048 inputs are
+// one part), and a wide product (the 5120 inputs of a projection after subsampling) does not hold
+// 5 MB of it.
+constexpr std::int64_t kSharedDepth = 2048;
+
+// C[rows, outFeatures] = A · Wᵀ + beta · C with the half-weight kernel: A (float32 or fp16) is
+// packed once, its tiles shared out among the threads, into a buffer of the calling thread that
+// every band then reads; the bands of W follow, two per thread, so a thread the machine holds
+// back leaves less for the others to wait on. (Packing A in each band instead cost every thread
+// the whole of A, and held the bands to one per thread.) A wide inner dimension goes by parts of
+// kSharedDepth columns, each adding to C.
+// With a null `c` (and `in` at most kSharedDepth) each band is multiplied into a buffer of its
+// thread and handed to finish(j0, count, band, ldb), which may change it, while it is still in
+// the core's cache.
+template <class T, class Finish>
+void multiplySharingRows(HalfWeightInstructions instructions, const T* a, const Float16* w,
+                         float beta, float* c, std::int64_t rows, std::int64_t outFeatures,
+                         std::int64_t in, Finish finish) {
+    thread_local std::vector<float> packedRows;
+    const std::int64_t part = std::min(in, kSharedDepth);
+    const auto size = static_cast<std::size_t>(packedRowsSize(instructions, rows, part));
+    if (packedRows.size() < size) {
+        packedRows.resize(size);
+    }
+    float* packed = packedRows.data();
+    const bool share = rows * outFeatures * in >= kShareableProduct && parallelThreadCount() > 1;
+    const std::int64_t tiles = packedRowTiles(instructions, rows);
+    // Two bands per thread: the encoder's widths (512, 1024, 2048) then split into equal bands
+    // of whole panels that the threads finish together (three per thread left one thread a band
+    // more than the others on the 2048-wide layers).
+    const std::int64_t wanted = share ? parallelThreadCount() * 2 : 1;
+    const std::int64_t band =
+        std::max(kMinimumBand, ((outFeatures + wanted - 1) / wanted + 31) / 32 * 32);
+    const std::int64_t bands = (outFeatures + band - 1) / band;
+    for (std::int64_t d0 = 0; d0 < in; d0 += part) {
+        const std::int64_t depth = std::min(part, in - d0);
+        parallelFor(tiles, share ? 1 : tiles, [&](std::int64_t first, std::int64_t last) {
+            packRowTiles(instructions, a + d0, in, rows, depth, first, last, packed);
+        });
+        const float partBeta = d0 == 0 ? beta : 1.0f;
+        parallelFor(bands, share ? 1 : bands, [&](std::int64_t first, std::int64_t last) {
+            for (std::int64_t i = first; i < last; ++i) {
+                const std::int64_t j0 = i * band;
+                const std::int64_t count = std::min(band, outFeatures - j0);
+                if (c != nullptr) {
+                    multiplyPackedHalfWeight(instructions, packed, rows, depth, w + j0 * in + d0,
+                                             in, count, partBeta, c + j0, outFeatures);
+                    continue;
+                }
+                thread_local std::vector<float> product;
+                if (product.size() < static_cast<std::size_t>(rows * count)) {
+                    product.resize(static_cast<std::size_t>(rows * count));
+                }
+                multiplyPackedHalfWeight(instructions, packed, rows, depth, w + j0 * in + d0, in,
+                                         count, 0.0f, product.data(), count);
+                finish(j0, count, product.data(), count);
+            }
+        });
+    }
+}
+
 }  // namespace
 
 void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std::int64_t rows,
@@ -138,12 +221,10 @@ void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std:
     if (rows <= 0 || outFeatures <= 0 || in <= 0) {
         return;
     }
-    if (const HalfWeightInstructions instructions = halfWeightInstructions();
+    if (const HalfWeightInstructions instructions = halfWeightRoad();
         instructions != HalfWeightInstructions::None) {
-        forEachBand(outFeatures, rows * outFeatures * in, [&](std::int64_t j0, std::int64_t count) {
-            multiplyHalfWeight(instructions, a, rows, in, w + j0 * in, count, beta, c + j0,
-                               outFeatures);
-        });
+        multiplySharingRows(instructions, a, w, beta, c, rows, outFeatures, in,
+                            [](std::int64_t, std::int64_t, float*, std::int64_t) {});
         return;
     }
     forEachWidenedBlock(w, outFeatures, in, rows * outFeatures * in,
@@ -153,12 +234,68 @@ void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std:
                         });
 }
 
+void gemmHalfWeight(const Float16* a, const Float16* w, float beta, float* c, std::int64_t rows,
+                    std::int64_t outFeatures, std::int64_t in) {
+    if (rows <= 0 || outFeatures <= 0 || in <= 0) {
+        return;
+    }
+    if (const HalfWeightInstructions instructions = halfWeightRoad();
+        instructions != HalfWeightInstructions::None) {
+        multiplySharingRows(instructions, a, w, beta, c, rows, outFeatures, in,
+                            [](std::int64_t, std::int64_t, float*, std::int64_t) {});
+        return;
+    }
+    const auto values = static_cast<std::size_t>(rows * in);
+    std::vector<float> widened(values);
+    convertToFloat32(std::span(a, values), std::span(widened.data(), values));
+    gemmHalfWeight(widened.data(), w, beta, c, rows, outFeatures, in);
+}
+
+void gemmHalfWeightNarrowed(const Float16* a, const Float16* w, const float* bias, Float16* out,
+                            std::int64_t rows, std::int64_t outFeatures, std::int64_t in,
+                            FusedActivation activation) {
+    if (rows <= 0 || outFeatures <= 0) {
+        return;
+    }
+    // One row of the product (sums, then the bias) rounded to half precision, activated.
+    const auto narrowRow = [&](float* values, std::int64_t j0, std::int64_t count,
+                               Float16* target) {
+        if (bias != nullptr) {
+            for (std::int64_t j = 0; j < count; ++j) {
+                values[j] += bias[j0 + j];
+            }
+        }
+        narrowActivated(values, target, static_cast<std::size_t>(count), activation);
+    };
+    if (const HalfWeightInstructions instructions = halfWeightRoad();
+        instructions != HalfWeightInstructions::None && in > 0 && in <= kSharedDepth) {
+        multiplySharingRows(
+            instructions, a, w, 0.0f, nullptr, rows, outFeatures, in,
+            [&](std::int64_t j0, std::int64_t count, float* band, std::int64_t ldb) {
+                for (std::int64_t r = 0; r < rows; ++r) {
+                    narrowRow(band + r * ldb, j0, count, out + r * outFeatures + j0);
+                }
+            });
+        return;
+    }
+    // Elsewhere the whole product in float32, narrowed a row at a time.
+    std::vector<float> product(static_cast<std::size_t>(rows * outFeatures), 0.0f);
+    gemmHalfWeight(a, w, 0.0f, product.data(), rows, outFeatures, in);
+    parallelFor(rows, std::max<std::int64_t>(1, 16384 / outFeatures),
+                [&](std::int64_t first, std::int64_t last) {
+                    for (std::int64_t r = first; r < last; ++r) {
+                        narrowRow(product.data() + r * outFeatures, 0, outFeatures,
+                                  out + r * outFeatures);
+                    }
+                });
+}
+
 void gemmHalfWeightLeft(const Float16* w, const float* b, float* c, std::int64_t outFeatures,
                         std::int64_t in, std::int64_t columns) {
     if (columns <= 0 || outFeatures <= 0 || in <= 0) {
         return;
     }
-    if (const HalfWeightInstructions instructions = halfWeightInstructions();
+    if (const HalfWeightInstructions instructions = halfWeightRoad();
         instructions != HalfWeightInstructions::None) {
         forEachBand(outFeatures, columns * outFeatures * in,
                     [&](std::int64_t j0, std::int64_t count) {
@@ -172,6 +309,51 @@ void gemmHalfWeightLeft(const Float16* w, const float* b, float* c, std::int64_t
                             sgemm(false, false, count, columns, in, 1.0f, widened, in, b, columns,
                                   0.0f, c + j0 * columns, columns);
                         });
+}
+
+void gemmHalfWeightLeftNarrowed(const Float16* w, const Float16* b, const float* bias, Float16* out,
+                                std::int64_t outFeatures, std::int64_t in, std::int64_t columns,
+                                FusedActivation activation) {
+    if (columns <= 0 || outFeatures <= 0) {
+        return;
+    }
+    const HalfWeightInstructions instructions = halfWeightRoad();
+    // One row of the product (its sums, then the bias) rounded to half precision, activated.
+    const auto narrowRow = [&](float* values, std::int64_t row) {
+        if (bias != nullptr) {
+            for (std::int64_t j = 0; j < columns; ++j) {
+                values[j] += bias[row];
+            }
+        }
+        narrowActivated(values, out + row * columns, static_cast<std::size_t>(columns), activation);
+    };
+    if (instructions != HalfWeightInstructions::None && in > 0) {
+        forEachBand(outFeatures, columns * outFeatures * in,
+                    [&](std::int64_t j0, std::int64_t count) {
+                        thread_local std::vector<float> product;
+                        if (product.size() < static_cast<std::size_t>(count * columns)) {
+                            product.resize(static_cast<std::size_t>(count * columns));
+                        }
+                        multiplyHalfWeightLeft(instructions, w + j0 * in, count, in, b, columns,
+                                               product.data());
+                        for (std::int64_t r = 0; r < count; ++r) {
+                            narrowRow(product.data() + r * columns, j0 + r);
+                        }
+                    });
+        return;
+    }
+    // Elsewhere B widened whole and the product in float32, narrowed a row at a time.
+    const auto values = static_cast<std::size_t>(in * columns);
+    std::vector<float> widened(values);
+    convertToFloat32(std::span(b, values), std::span(widened.data(), values));
+    std::vector<float> product(static_cast<std::size_t>(outFeatures * columns), 0.0f);
+    gemmHalfWeightLeft(w, widened.data(), product.data(), outFeatures, in, columns);
+    parallelFor(outFeatures, std::max<std::int64_t>(1, 16384 / columns),
+                [&](std::int64_t first, std::int64_t last) {
+                    for (std::int64_t r = first; r < last; ++r) {
+                        narrowRow(product.data() + r * columns, r);
+                    }
+                });
 }
 
 }  // namespace korvane::platform::ml::runtime::ops

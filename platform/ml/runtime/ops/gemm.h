@@ -9,8 +9,28 @@
 #include <cstdint>
 
 #include "platform/ml/float16.h"
+#include "platform/ml/runtime/op_registry.h"
+#include "platform/ml/runtime/ops/half_weight_kernel.h"
 
 namespace korvane::platform::ml::runtime::ops {
+
+// The road the half-weight products take: halfWeightInstructions() (the runtime's own kernel on
+// AVX-512, None elsewhere: OpenBLAS on widened blocks), unless a ScopedHalfWeightRoad holds it.
+HalfWeightInstructions halfWeightRoad();
+
+// Holds every thread's half-weight products to `instructions` while it lives (None: the road of
+// processors without AVX-512; anything else only where halfWeightInstructions() gives it), so
+// tests run that road on any machine. Not for concurrent use.
+class ScopedHalfWeightRoad {
+public:
+    explicit ScopedHalfWeightRoad(HalfWeightInstructions instructions);
+    ~ScopedHalfWeightRoad();
+    ScopedHalfWeightRoad(const ScopedHalfWeightRoad&) = delete;
+    ScopedHalfWeightRoad& operator=(const ScopedHalfWeightRoad&) = delete;
+
+private:
+    int previous_;
+};
 
 // Row-major C[m, n] = alpha · op(A)[m, k] · op(B)[k, n] + beta · C, as cblas_sgemm; op(X) is X
 // or its transpose. beta 0 ignores C's previous contents (it may be uninitialised).
@@ -25,9 +45,30 @@ void gemm(bool transA, bool transB, std::int64_t m, std::int64_t n, std::int64_t
 void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std::int64_t rows,
                     std::int64_t outFeatures, std::int64_t in);
 
+// The same product for half-precision activations A, widened as the kernel packs them (on
+// AVX-512) or whole into a buffer of the call (elsewhere): no float32 copy of A is made first.
+void gemmHalfWeight(const Float16* a, const Float16* w, float beta, float* c, std::int64_t rows,
+                    std::int64_t outFeatures, std::int64_t in);
+
+// out[rows, outFeatures] = activation(fp16(A · Wᵀ + bias)) for half-precision A, W and out (bias
+// float32, or null): a linear layer of a converted model. The values are those of the product
+// above, the bias added and the sum rounded to half precision, then activated; each band of the
+// product is rounded while it is in the cache of the thread that multiplied it, with no float32
+// copy of the whole output.
+void gemmHalfWeightNarrowed(const Float16* a, const Float16* w, const float* bias, Float16* out,
+                            std::int64_t rows, std::int64_t outFeatures, std::int64_t in,
+                            FusedActivation activation);
+
 // C[outFeatures, columns] = W · B for a half-precision W[outFeatures, in] and B[in, columns]
 // (a unit-kernel convolution's weight and image), widened the same way.
 void gemmHalfWeightLeft(const Float16* w, const float* b, float* c, std::int64_t outFeatures,
                         std::int64_t in, std::int64_t columns);
+
+// out[outFeatures, columns] = activation(fp16(W · B + bias)) for half-precision W, B and out (bias
+// float32 per row of W, or null): a unit-kernel convolution of a converted model, rounded band by
+// band in the thread that multiplied it, with the values of the product above.
+void gemmHalfWeightLeftNarrowed(const Float16* w, const Float16* b, const float* bias, Float16* out,
+                                std::int64_t outFeatures, std::int64_t in, std::int64_t columns,
+                                FusedActivation activation);
 
 }  // namespace korvane::platform::ml::runtime::ops

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -181,6 +182,31 @@ __attribute__((target("avx512f"))) void packColumns(const float* b, std::int64_t
     }
 }
 
+// packColumns for a half-precision B, widened as it is copied.
+__attribute__((target("avx512f"))) void packHalfColumns(const Float16* b, std::int64_t ldb,
+                                                        std::int64_t columns, std::int64_t depth,
+                                                        float* packed) {
+    for (std::int64_t j0 = 0; j0 < columns; j0 += kPanel) {
+        float* panel = packed + j0 * depth;
+        const std::int64_t width = std::min(kPanel, columns - j0);
+        for (std::int64_t k = 0; k < depth; ++k) {
+            const Float16* row = b + k * ldb + j0;
+            Float16 values[kPanel] = {};
+            if (width < kPanel) {
+                std::copy_n(row, width, values);
+                row = values;
+            }
+            _mm512_storeu_ps(panel + k * kPanel,
+                             _mm512_maskz_cvtph_ps(
+                                 kAll, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row))));
+            _mm512_storeu_ps(
+                panel + k * kPanel + 16,
+                _mm512_maskz_cvtph_ps(
+                    kAll, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 16))));
+        }
+    }
+}
+
 // C[Rows, columns] ∘= a packed tile of A · a packed panel of W over `depth`.
 template <int Rows>
 __attribute__((target("avx512f"))) void multiplyTile(const float* tile, const float* panel,
@@ -256,11 +282,12 @@ struct Kernel {
     void (*packWeight)(const Float16*, std::int64_t, std::int64_t, std::int64_t, float*);
     void (*packHalfRows)(const Float16*, std::int64_t, std::int64_t, std::int64_t, float*);
     void (*packColumns)(const float*, std::int64_t, std::int64_t, std::int64_t, float*);
+    void (*packHalfColumns)(const Float16*, std::int64_t, std::int64_t, std::int64_t, float*);
     std::array<TileFunction, Tiles> tiles;
 };
 
 constexpr Kernel<avx512::kTileRows, avx512::kPanel, avx512::kTileRows> kAvx512{
-    &avx512::packWeight, &avx512::packHalfRows, &avx512::packColumns,
+    &avx512::packWeight, &avx512::packHalfRows, &avx512::packColumns, &avx512::packHalfColumns,
     tileFunctions<Avx512Tile>(std::make_integer_sequence<int, avx512::kTileRows>())};
 
 // The packed blocks of A and W, kept by each thread from call to call.
@@ -269,32 +296,72 @@ struct Buffers {
     std::vector<float> weight;
 };
 
-template <class K>
-void multiplyWith(const K& kernel, const float* a, std::int64_t rows, std::int64_t in,
-                  const Float16* w, std::int64_t count, float beta, float* c, std::int64_t ldc) {
-    // The row block is a whole number of tiles, the weight block of panels.
-    static_assert(kRowBlock % K::kTileRows == 0 && kWeightBlock % K::kPanel == 0);
+// One set per thread, shared by both forms of the product (a thread runs one at a time).
+Buffers& threadBuffers() {
     thread_local Buffers buffers;
-    buffers.rows.resize(static_cast<std::size_t>(kRowBlock * kDepth));
+    return buffers;
+}
+
+// A packed whole for the products of every band of W: row block i0 (kRowBlock rows, the last
+// one rounded up to whole tiles) and depth block p0 at i0 · in + (rounded height) · p0, laid out
+// as packRows lays out a block. Threads pack tiles of it side by side and share it.
+template <class K>
+std::int64_t paddedRows(std::int64_t rows) {
+    return (rows + K::kTileRows - 1) / K::kTileRows * K::kTileRows;
+}
+
+// Packs tiles [tile0, tile1) of A (kernel-tile rows each, every depth block) into `packed`.
+template <class K, class T>
+void packTilesWith(const K& kernel, const T* a, std::int64_t lda, std::int64_t rows,
+                   std::int64_t in, std::int64_t tile0, std::int64_t tile1, float* packed) {
+    static_assert(kRowBlock % K::kTileRows == 0);
+    for (std::int64_t tile = tile0; tile < tile1; ++tile) {
+        const std::int64_t r0 = tile * K::kTileRows;
+        const std::int64_t i0 = r0 / kRowBlock * kRowBlock;
+        const std::int64_t height = std::min(K::kTileRows, rows - r0);
+        const std::int64_t blockHeight = paddedRows<K>(std::min(kRowBlock, rows - i0));
+        for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
+            const std::int64_t depth = std::min(kDepth, in - p0);
+            float* target = packed + i0 * in + blockHeight * p0 + (r0 - i0) * depth;
+            if constexpr (std::is_same_v<T, Float16>) {
+                kernel.packHalfRows(a + r0 * lda + p0, lda, height, depth, target);
+            } else {
+                packRows<K::kTileRows>(a + r0 * lda + p0, lda, height, depth, target);
+            }
+        }
+    }
+}
+
+// C[rows, count] ∘= packed A · W[count, in]ᵀ: each block of W widened as it is packed, and met
+// by every tile of A while it is in the cache.
+template <class K>
+void multiplyPackedWith(const K& kernel, const float* packed, std::int64_t rows, std::int64_t in,
+                        const Float16* w, std::int64_t ldw, std::int64_t count, float beta,
+                        float* c, std::int64_t ldc) {
+    static_assert(kWeightBlock % K::kPanel == 0);
+    Buffers& buffers = threadBuffers();
     buffers.weight.resize(static_cast<std::size_t>(kWeightBlock * kDepth));
     for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
         const std::int64_t height = std::min(kRowBlock, rows - i0);
-        for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
-            const std::int64_t depth = std::min(kDepth, in - p0);
-            const Update update =
-                p0 > 0 ? Update::Add : (beta == 0.0f ? Update::Store : Update::Scale);
-            packRows<K::kTileRows>(a + i0 * in + p0, in, height, depth, buffers.rows.data());
-            for (std::int64_t j0 = 0; j0 < count; j0 += kWeightBlock) {
-                const std::int64_t width = std::min(kWeightBlock, count - j0);
-                kernel.packWeight(w + j0 * in + p0, in, width, depth, buffers.weight.data());
+        const std::int64_t blockHeight = paddedRows<K>(height);
+        for (std::int64_t j0 = 0; j0 < count; j0 += kWeightBlock) {
+            const std::int64_t width = std::min(kWeightBlock, count - j0);
+            // Depth inside the weight block: this block of C stays in the cache while every depth
+            // block adds to it.
+            for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
+                const std::int64_t depth = std::min(kDepth, in - p0);
+                const Update update =
+                    p0 > 0 ? Update::Add : (beta == 0.0f ? Update::Store : Update::Scale);
+                const float* block = packed + i0 * in + blockHeight * p0;
+                kernel.packWeight(w + j0 * ldw + p0, ldw, width, depth, buffers.weight.data());
                 for (std::int64_t jp = 0; jp < width; jp += K::kPanel) {
                     const float* panel = buffers.weight.data() + jp * depth;
                     const std::int64_t columns = std::min(K::kPanel, width - jp);
                     for (std::int64_t ir = 0; ir < height; ir += K::kTileRows) {
                         const std::int64_t tileRows = std::min(K::kTileRows, height - ir);
                         kernel.tiles[static_cast<std::size_t>(tileRows - 1)](
-                            buffers.rows.data() + ir * depth, panel, depth,
-                            c + (i0 + ir) * ldc + j0 + jp, ldc, columns, update, beta);
+                            block + ir * depth, panel, depth, c + (i0 + ir) * ldc + j0 + jp, ldc,
+                            columns, update, beta);
                     }
                 }
             }
@@ -302,13 +369,24 @@ void multiplyWith(const K& kernel, const float* a, std::int64_t rows, std::int64
     }
 }
 
+// A's element type: float32, or half precision widened as its tiles are packed.
+template <class K, class T>
+void multiplyWith(const K& kernel, const T* a, std::int64_t rows, std::int64_t in, const Float16* w,
+                  std::int64_t count, float beta, float* c, std::int64_t ldc) {
+    thread_local std::vector<float> packed;
+    packed.resize(static_cast<std::size_t>(paddedRows<K>(rows) * in));
+    packTilesWith(kernel, a, in, rows, in, 0, paddedRows<K>(rows) / K::kTileRows, packed.data());
+    multiplyPackedWith(kernel, packed.data(), rows, in, w, in, count, beta, c, ldc);
+}
+
 // C[rows, columns] = W[rows, in] · B[in, columns]: the same tiles with W's rows on the broadcast
 // side (widened as they are packed) and B's columns on the vector side.
-template <class K>
+// B's element type: float32, or half precision widened as its panels are packed.
+template <class K, class T>
 void multiplyLeftWith(const K& kernel, const Float16* w, std::int64_t rows, std::int64_t in,
-                      const float* b, std::int64_t columns, float* c) {
+                      const T* b, std::int64_t columns, float* c) {
     static_assert(kRowBlock % K::kTileRows == 0 && kWeightBlock % K::kPanel == 0);
-    thread_local Buffers buffers;
+    Buffers& buffers = threadBuffers();
     buffers.rows.resize(static_cast<std::size_t>(kRowBlock * kDepth));
     buffers.weight.resize(static_cast<std::size_t>(kWeightBlock * kDepth));
     for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
@@ -319,8 +397,13 @@ void multiplyLeftWith(const K& kernel, const Float16* w, std::int64_t rows, std:
             kernel.packHalfRows(w + i0 * in + p0, in, height, depth, buffers.rows.data());
             for (std::int64_t j0 = 0; j0 < columns; j0 += kWeightBlock) {
                 const std::int64_t width = std::min(kWeightBlock, columns - j0);
-                kernel.packColumns(b + p0 * columns + j0, columns, width, depth,
-                                   buffers.weight.data());
+                if constexpr (std::is_same_v<T, Float16>) {
+                    kernel.packHalfColumns(b + p0 * columns + j0, columns, width, depth,
+                                           buffers.weight.data());
+                } else {
+                    kernel.packColumns(b + p0 * columns + j0, columns, width, depth,
+                                       buffers.weight.data());
+                }
                 for (std::int64_t jp = 0; jp < width; jp += K::kPanel) {
                     const float* panel = buffers.weight.data() + jp * depth;
                     const std::int64_t panelColumns = std::min(K::kPanel, width - jp);
@@ -358,8 +441,64 @@ void multiplyHalfWeight(HalfWeightInstructions instructions, const float* a, std
     }
 }
 
+void multiplyHalfWeight(HalfWeightInstructions instructions, const Float16* a, std::int64_t rows,
+                        std::int64_t in, const Float16* w, std::int64_t count, float beta, float* c,
+                        std::int64_t ldc) {
+    using namespace half_weight_kernel;
+    if (instructions == HalfWeightInstructions::Avx512) {
+        multiplyWith(kAvx512, a, rows, in, w, count, beta, c, ldc);
+    }
+}
+
+std::int64_t packedRowsSize(HalfWeightInstructions, std::int64_t rows, std::int64_t in) {
+    using namespace half_weight_kernel;
+    return paddedRows<decltype(kAvx512)>(rows) * in;
+}
+
+std::int64_t packedRowTiles(HalfWeightInstructions, std::int64_t rows) {
+    using namespace half_weight_kernel;
+    return paddedRows<decltype(kAvx512)>(rows) / decltype(kAvx512)::kTileRows;
+}
+
+void packRowTiles(HalfWeightInstructions instructions, const float* a, std::int64_t lda,
+                  std::int64_t rows, std::int64_t in, std::int64_t tile0, std::int64_t tile1,
+                  float* packed) {
+    using namespace half_weight_kernel;
+    if (instructions == HalfWeightInstructions::Avx512) {
+        packTilesWith(kAvx512, a, lda, rows, in, tile0, tile1, packed);
+    }
+}
+
+void packRowTiles(HalfWeightInstructions instructions, const Float16* a, std::int64_t lda,
+                  std::int64_t rows, std::int64_t in, std::int64_t tile0, std::int64_t tile1,
+                  float* packed) {
+    using namespace half_weight_kernel;
+    if (instructions == HalfWeightInstructions::Avx512) {
+        packTilesWith(kAvx512, a, lda, rows, in, tile0, tile1, packed);
+    }
+}
+
+void multiplyPackedHalfWeight(HalfWeightInstructions instructions, const float* packed,
+                              std::int64_t rows, std::int64_t in, const Float16* w,
+                              std::int64_t ldw, std::int64_t count, float beta, float* c,
+                              std::int64_t ldc) {
+    using namespace half_weight_kernel;
+    if (instructions == HalfWeightInstructions::Avx512) {
+        multiplyPackedWith(kAvx512, packed, rows, in, w, ldw, count, beta, c, ldc);
+    }
+}
+
 void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
                             std::int64_t rows, std::int64_t in, const float* b,
+                            std::int64_t columns, float* c) {
+    using namespace half_weight_kernel;
+    if (instructions == HalfWeightInstructions::Avx512) {
+        multiplyLeftWith(kAvx512, w, rows, in, b, columns, c);
+    }
+}
+
+void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
+                            std::int64_t rows, std::int64_t in, const Float16* b,
                             std::int64_t columns, float* c) {
     using namespace half_weight_kernel;
     if (instructions == HalfWeightInstructions::Avx512) {
@@ -376,8 +515,32 @@ HalfWeightInstructions halfWeightInstructions() {
 void multiplyHalfWeight(HalfWeightInstructions, const float*, std::int64_t, std::int64_t,
                         const Float16*, std::int64_t, float, float*, std::int64_t) {}
 
+void multiplyHalfWeight(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
+                        const Float16*, std::int64_t, float, float*, std::int64_t) {}
+
+std::int64_t packedRowsSize(HalfWeightInstructions, std::int64_t, std::int64_t) {
+    return 0;
+}
+
+std::int64_t packedRowTiles(HalfWeightInstructions, std::int64_t) {
+    return 0;
+}
+
+void packRowTiles(HalfWeightInstructions, const float*, std::int64_t, std::int64_t, std::int64_t,
+                  std::int64_t, std::int64_t, float*) {}
+
+void packRowTiles(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t, std::int64_t,
+                  std::int64_t, std::int64_t, float*) {}
+
+void multiplyPackedHalfWeight(HalfWeightInstructions, const float*, std::int64_t, std::int64_t,
+                              const Float16*, std::int64_t, std::int64_t, float, float*,
+                              std::int64_t) {}
+
 void multiplyHalfWeightLeft(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
                             const float*, std::int64_t, float*) {}
+
+void multiplyHalfWeightLeft(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
+                            const Float16*, std::int64_t, float*) {}
 
 #endif
 

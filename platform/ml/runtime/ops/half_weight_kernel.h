@@ -26,11 +26,41 @@ void multiplyHalfWeight(HalfWeightInstructions instructions, const float* a, std
                         std::int64_t in, const Float16* w, std::int64_t count, float beta, float* c,
                         std::int64_t ldc);
 
+// The same product for a half-precision A, widened as its tiles are packed: the values are
+// those of the float32 form given A widened first.
+void multiplyHalfWeight(HalfWeightInstructions instructions, const Float16* a, std::int64_t rows,
+                        std::int64_t in, const Float16* w, std::int64_t count, float beta, float* c,
+                        std::int64_t ldc);
+
+// The same product in two steps, for threads that share one packing of A among bands of W:
+// A[rows, in] (row stride lda) packed takes packedRowsSize floats, in packedRowTiles tiles that
+// packRowTiles packs (tiles [tile0, tile1), any thread any range); multiplyPackedHalfWeight then
+// multiplies the packed A with W[count, in] (row stride ldw) as multiplyHalfWeight does. A part
+// of the inner dimension is a product of its own: A and W from its first column, `in` its width.
+std::int64_t packedRowsSize(HalfWeightInstructions instructions, std::int64_t rows,
+                            std::int64_t in);
+std::int64_t packedRowTiles(HalfWeightInstructions instructions, std::int64_t rows);
+void packRowTiles(HalfWeightInstructions instructions, const float* a, std::int64_t lda,
+                  std::int64_t rows, std::int64_t in, std::int64_t tile0, std::int64_t tile1,
+                  float* packed);
+void packRowTiles(HalfWeightInstructions instructions, const Float16* a, std::int64_t lda,
+                  std::int64_t rows, std::int64_t in, std::int64_t tile0, std::int64_t tile1,
+                  float* packed);
+void multiplyPackedHalfWeight(HalfWeightInstructions instructions, const float* packed,
+                              std::int64_t rows, std::int64_t in, const Float16* w,
+                              std::int64_t ldw, std::int64_t count, float beta, float* c,
+                              std::int64_t ldc);
+
 // C[rows, columns] = W[rows, in] · B[in, columns] on the calling thread, for row-major W (row
 // stride `in`), B and C (row stride `columns`): a unit-kernel convolution's weight, image and
 // output. `instructions` as above.
 void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
                             std::int64_t rows, std::int64_t in, const float* b,
+                            std::int64_t columns, float* c);
+
+// The same for a half-precision B (a converted model's image), widened as its panels are packed.
+void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
+                            std::int64_t rows, std::int64_t in, const Float16* b,
                             std::int64_t columns, float* c);
 
 }  // namespace korvane::platform::ml::runtime::ops

@@ -47,36 +47,51 @@ TEST(HalfWeightKernel, MatchesTheProductOfTheWidenedWeightForEveryBlockingOfTheS
     }
     std::mt19937 random(41);
     std::uniform_real_distribution<float> values(-1.0f, 1.0f);
-    for (const ProductShape& s : kShapes) {
-        for (const float beta : {0.0f, 1.0f, 0.5f}) {
-            SCOPED_TRACE(
-                fmt::format("rows {} in {} count {} beta {}", s.rows, s.in, s.count, beta));
-            // C is wider than the product: columns past `count` must keep their values.
-            const std::int64_t ldc = s.count + 3;
-            std::vector<float> a(static_cast<std::size_t>(s.rows * s.in));
-            for (float& value : a)
-                value = values(random);
-            std::vector<Float16> w(static_cast<std::size_t>(s.count * s.in));
-            for (Float16& value : w)
-                value = Float16::fromFloat(values(random));
-            std::vector<float> c(static_cast<std::size_t>(s.rows * ldc));
-            // beta 0 ignores C: NaN there must not reach the result.
-            for (float& value : c)
-                value = beta == 0.0f ? std::nanf("") : values(random);
-            for (std::int64_t i = 0; i < s.rows; ++i) {
-                for (std::int64_t j = s.count; j < ldc; ++j)
-                    c[i * ldc + j] = 7.0f;
-            }
-            const std::vector<float> expected = reference(a, w, c, s, beta, ldc);
-            multiplyHalfWeight(instructions, a.data(), s.rows, s.in, w.data(), s.count, beta,
-                               c.data(), ldc);
-            int wrong = 0;
-            for (std::size_t i = 0; i < c.size() && wrong < 5; ++i) {
-                const float tolerance = 1e-5f * (1.0f + std::sqrt(float(s.in)));
-                if (!(std::fabs(c[i] - expected[i]) <= tolerance)) {
-                    ADD_FAILURE() << "at row " << i / ldc << ", column " << i % ldc << ": " << c[i]
-                                  << " for " << expected[i];
-                    ++wrong;
+    // A in float32, or in half precision (widened as its tiles are packed).
+    for (const bool halfA : {false, true}) {
+        for (const ProductShape& s : kShapes) {
+            for (const float beta : {0.0f, 1.0f, 0.5f}) {
+                SCOPED_TRACE(fmt::format("rows {} in {} count {} beta {} A {}", s.rows, s.in,
+                                         s.count, beta, halfA ? "fp16" : "fp32"));
+                // C is wider than the product: columns past `count` must keep their values.
+                const std::int64_t ldc = s.count + 3;
+                std::vector<float> a(static_cast<std::size_t>(s.rows * s.in));
+                for (float& value : a)
+                    value = values(random);
+                std::vector<Float16> w(static_cast<std::size_t>(s.count * s.in));
+                for (Float16& value : w)
+                    value = Float16::fromFloat(values(random));
+                std::vector<float> c(static_cast<std::size_t>(s.rows * ldc));
+                // beta 0 ignores C: NaN there must not reach the result.
+                for (float& value : c)
+                    value = beta == 0.0f ? std::nanf("") : values(random);
+                for (std::int64_t i = 0; i < s.rows; ++i) {
+                    for (std::int64_t j = s.count; j < ldc; ++j)
+                        c[i * ldc + j] = 7.0f;
+                }
+                std::vector<Float16> halves(a.size());
+                if (halfA) {
+                    for (std::size_t i = 0; i < a.size(); ++i) {
+                        halves[i] = Float16::fromFloat(a[i]);
+                        a[i] = halves[i].toFloat();
+                    }
+                }
+                const std::vector<float> expected = reference(a, w, c, s, beta, ldc);
+                if (halfA) {
+                    multiplyHalfWeight(instructions, halves.data(), s.rows, s.in, w.data(), s.count,
+                                       beta, c.data(), ldc);
+                } else {
+                    multiplyHalfWeight(instructions, a.data(), s.rows, s.in, w.data(), s.count,
+                                       beta, c.data(), ldc);
+                }
+                int wrong = 0;
+                for (std::size_t i = 0; i < c.size() && wrong < 5; ++i) {
+                    const float tolerance = 1e-5f * (1.0f + std::sqrt(float(s.in)));
+                    if (!(std::fabs(c[i] - expected[i]) <= tolerance)) {
+                        ADD_FAILURE() << "at row " << i / ldc << ", column " << i % ldc << ": "
+                                      << c[i] << " for " << expected[i];
+                        ++wrong;
+                    }
                 }
             }
         }
@@ -92,34 +107,50 @@ TEST(HalfWeightKernel, MatchesTheProductOfTheWidenedWeightOnTheLeftForEveryBlock
     }
     std::mt19937 random(42);
     std::uniform_real_distribution<float> values(-1.0f, 1.0f);
-    for (const ProductShape& s : kShapes) {
-        // W[rows, in] · B[in, columns], with columns = s.count.
-        SCOPED_TRACE(fmt::format("rows {} in {} columns {}", s.rows, s.in, s.count));
-        std::vector<Float16> w(static_cast<std::size_t>(s.rows * s.in));
-        for (Float16& value : w)
-            value = Float16::fromFloat(values(random));
-        std::vector<float> b(static_cast<std::size_t>(s.in * s.count));
-        for (float& value : b)
-            value = values(random);
-        // The product ignores C's previous contents.
-        std::vector<float> c(static_cast<std::size_t>(s.rows * s.count), std::nanf(""));
-        multiplyHalfWeightLeft(instructions, w.data(), s.rows, s.in, b.data(), s.count, c.data());
-        int wrong = 0;
-        for (std::int64_t i = 0; i < s.rows && wrong < 5; ++i) {
-            for (std::int64_t j = 0; j < s.count && wrong < 5; ++j) {
-                double expected = 0;
-                for (std::int64_t k = 0; k < s.in; ++k)
-                    expected += double(w[i * s.in + k].toFloat()) * double(b[k * s.count + j]);
-                const float tolerance = 1e-5f * (1.0f + std::sqrt(float(s.in)));
-                const float got = c[i * s.count + j];
-                if (!(std::fabs(got - expected) <= tolerance)) {
-                    ADD_FAILURE() << "at row " << i << ", column " << j << ": " << got << " for "
-                                  << expected;
-                    ++wrong;
+    // B in float32, or in half precision (widened as its panels are packed).
+    for (const bool halfB : {false, true})
+        for (const ProductShape& s : kShapes) {
+            // W[rows, in] · B[in, columns], with columns = s.count.
+            SCOPED_TRACE(fmt::format("rows {} in {} columns {} B {}", s.rows, s.in, s.count,
+                                     halfB ? "fp16" : "fp32"));
+            std::vector<Float16> w(static_cast<std::size_t>(s.rows * s.in));
+            for (Float16& value : w)
+                value = Float16::fromFloat(values(random));
+            std::vector<float> b(static_cast<std::size_t>(s.in * s.count));
+            for (float& value : b)
+                value = values(random);
+            std::vector<Float16> halves(b.size());
+            if (halfB) {
+                for (std::size_t i = 0; i < b.size(); ++i) {
+                    halves[i] = Float16::fromFloat(b[i]);
+                    b[i] = halves[i].toFloat();
+                }
+            }
+            // The product ignores C's previous contents.
+            std::vector<float> c(static_cast<std::size_t>(s.rows * s.count), std::nanf(""));
+            if (halfB) {
+                multiplyHalfWeightLeft(instructions, w.data(), s.rows, s.in, halves.data(), s.count,
+                                       c.data());
+            } else {
+                multiplyHalfWeightLeft(instructions, w.data(), s.rows, s.in, b.data(), s.count,
+                                       c.data());
+            }
+            int wrong = 0;
+            for (std::int64_t i = 0; i < s.rows && wrong < 5; ++i) {
+                for (std::int64_t j = 0; j < s.count && wrong < 5; ++j) {
+                    double expected = 0;
+                    for (std::int64_t k = 0; k < s.in; ++k)
+                        expected += double(w[i * s.in + k].toFloat()) * double(b[k * s.count + j]);
+                    const float tolerance = 1e-5f * (1.0f + std::sqrt(float(s.in)));
+                    const float got = c[i * s.count + j];
+                    if (!(std::fabs(got - expected) <= tolerance)) {
+                        ADD_FAILURE() << "at row " << i << ", column " << j << ": " << got
+                                      << " for " << expected;
+                        ++wrong;
+                    }
                 }
             }
         }
-    }
 }
 
 }  // namespace half_weight_kernel_test

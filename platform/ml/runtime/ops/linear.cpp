@@ -79,7 +79,18 @@ Result<Outputs> runLinear(const OpCall& call) {
         KORVANE_TRY(result, out.castTo(x.dtype()));
         return Outputs{std::move(result)};
     }
-    const Tensor a = x.toFloat32();
+    if (x.dtype() == DType::Float16 && weight.dtype() == DType::Float16) {
+        // A converted model's layer: the product is rounded to fp16 with its bias and activation
+        // band by band as it is multiplied.
+        KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, shape));
+        const std::optional<Tensor> biasValues =
+            bias ? std::optional<Tensor>(bias->toFloat32()) : std::nullopt;
+        gemmHalfWeightNarrowed(x.data<Float16>().data(), weight.data<Float16>().data(),
+                               biasValues ? biasValues->data<float>().data() : nullptr,
+                               half.mutableData<Float16>().data(), rows, outFeatures, in,
+                               call.fusedActivation());
+        return Outputs{std::move(half)};
+    }
     KORVANE_TRY(out, uninitializedFloat(shape));
     float* c = out.mutableData<float>().data();
     float beta = 0.0f;
@@ -95,9 +106,11 @@ Result<Outputs> runLinear(const OpCall& call) {
     }
     if (rows > 0 && outFeatures > 0 && in > 0) {
         if (weight.dtype() == DType::Float16) {
+            const Tensor a = x.toFloat32();
             gemmHalfWeight(a.data<float>().data(), weight.data<Float16>().data(), beta, c, rows,
                            outFeatures, in);
         } else {
+            const Tensor a = x.toFloat32();
             const Tensor w = weight.toFloat32();
             gemm(false, true, rows, outFeatures, in, 1.0f, a.data<float>().data(), in,
                  w.data<float>().data(), in, beta, c, outFeatures);

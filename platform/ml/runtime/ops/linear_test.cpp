@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "platform/ml/runtime/ops/gemm.h"
 #include "platform/ml/runtime/testing/numpy_reference.h"
 
 namespace korvane::platform::ml::runtime {
@@ -13,6 +14,42 @@ using testing::randomTensor;
 
 Tensor flag(bool value) {
     return Tensor::scalar(value);
+}
+
+// Linear layers with a half-precision weight: the runtime's own kernel on AVX-512, OpenBLAS on
+// widened blocks elsewhere (both tested here, the second held to by ScopedHalfWeightRoad).
+std::vector<OpCase> linearHalfWeightCases(std::mt19937& random) {
+    std::vector<OpCase> cases;
+    // Half-precision weights large enough that their product is shared out across the pool, with
+    // sizes that fill no register block evenly.
+    cases.push_back({"linear fp16 weight shared in bands",
+                     "linear",
+                     {{"x", randomTensor(random, DType::Float16, {2, 37, 515})},
+                      {"weight", randomTensor(random, DType::Float16, {1031, 515})},
+                      {"bias", randomTensor(random, DType::Float16, {1031})}},
+                     "out = (x.astype(np.float32) @ weight.astype(np.float32).T"
+                     " + bias.astype(np.float32)).astype(np.float16)",
+                     2e-3,
+                     2e-2});
+    // An inner dimension past one shared packing of the activations (2048 columns) is multiplied
+    // in parts that add to C: the first part with the bias (or over nothing), the others onto it.
+    cases.push_back({"linear fp16 weight over fp32 x, inner dimension in parts",
+                     "linear",
+                     {{"x", randomTensor(random, DType::Float32, {45, 2100})},
+                      {"weight", randomTensor(random, DType::Float16, {100, 2100}, -0.1, 0.1)},
+                      {"bias", randomTensor(random, DType::Float32, {100})}},
+                     "out = x @ weight.astype(np.float32).T + bias",
+                     1e-4,
+                     1e-4});
+    cases.push_back({"linear fp16 x and weight without bias, inner dimension in parts",
+                     "linear",
+                     {{"x", randomTensor(random, DType::Float16, {1, 45, 2100})},
+                      {"weight", randomTensor(random, DType::Float16, {100, 2100}, -0.1, 0.1)}},
+                     "out = (x.astype(np.float32) @ weight.astype(np.float32).T)"
+                     ".astype(np.float16)",
+                     2e-3,
+                     2e-2});
+    return cases;
 }
 
 TEST(LinearOps, LinearMatchesNumpyForEveryRankWithAndWithoutBias) {
@@ -43,17 +80,9 @@ TEST(LinearOps, LinearMatchesNumpyForEveryRankWithAndWithoutBias) {
          "out = (x.astype(np.float32) @ weight.T + bias).astype(np.float16)",
          2e-3,
          2e-3});
-    // Half-precision weights large enough that their product is shared out across the pool, with
-    // sizes that fill no register block evenly.
-    cases.push_back({"linear fp16 weight shared in bands",
-                     "linear",
-                     {{"x", randomTensor(random, DType::Float16, {2, 37, 515})},
-                      {"weight", randomTensor(random, DType::Float16, {1031, 515})},
-                      {"bias", randomTensor(random, DType::Float16, {1031})}},
-                     "out = (x.astype(np.float32) @ weight.astype(np.float32).T"
-                     " + bias.astype(np.float32)).astype(np.float16)",
-                     2e-3,
-                     2e-2});
+    for (OpCase& c : linearHalfWeightCases(random)) {
+        cases.push_back(std::move(c));
+    }
     cases.push_back({"linear int32",
                      "linear",
                      {{"x", randomTensor(random, DType::Int32, {3, 4}, -50, 50)},
@@ -62,6 +91,13 @@ TEST(LinearOps, LinearMatchesNumpyForEveryRankWithAndWithoutBias) {
                      0,
                      0});
     expectMatchesNumpy(cases);
+}
+
+// The road of processors without AVX-512, on this one: the same products and roundings.
+TEST(LinearOps, HalfPrecisionWeightsMatchNumpyOnTheRoadOfProcessorsWithoutAvx512) {
+    const ops::ScopedHalfWeightRoad road(ops::HalfWeightInstructions::None);
+    std::mt19937 random(12);
+    expectMatchesNumpy(linearHalfWeightCases(random));
 }
 
 TEST(LinearOps, MatmulFollowsNumpyWithTransposesVectorsAndBroadcastBatches) {
