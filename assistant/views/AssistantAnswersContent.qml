@@ -4,6 +4,8 @@
 // its top; a new answer in the shown thread scrolls to its first line, and the thinking block
 // stays in view while its text streams in. The compact panel shows this area alone, given the
 // panel's view model as its `panel`; inside the pane it shares the pane's view model.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant
@@ -129,6 +131,8 @@ Item {
                 model: area.viewModel.answers
 
                 Column {
+                    id: answerRow
+
                     required property var modelData
                     required property int index
 
@@ -138,7 +142,7 @@ Item {
                     spacing: AssistantAnswersLook.threadSpacing
 
                     Item {
-                        visible: index > 0
+                        visible: answerRow.index > 0
                         width: parent.width
                         height: AssistantAnswersLook.rowGap + 1
 
@@ -148,7 +152,7 @@ Item {
                         }
                     }
                     Row {
-                        visible: modelData.badgeText !== "" || modelData.badgeSymbol !== ""
+                        visible: answerRow.modelData.badgeText !== "" || answerRow.modelData.badgeSymbol !== ""
                         width: parent.width
                         spacing: AssistantAnswersLook.badgeSpacing
 
@@ -156,14 +160,14 @@ Item {
                             id: badgeSymbol
 
                             anchors.verticalCenter: parent.verticalCenter
-                            symbol: modelData.badgeSymbol
+                            symbol: answerRow.modelData.badgeSymbol
                             size: AssistantAnswersLook.badgeFont
                             weight: Font.DemiBold
                             color: Theme.assistantAccent
                         }
                         Text {
                             width: parent.width - badgeSymbol.width - parent.spacing
-                            text: modelData.badgeText
+                            text: answerRow.modelData.badgeText
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
@@ -175,7 +179,7 @@ Item {
                     }
                     AssistantAnswerView {
                         width: parent.width
-                        text: modelData.text
+                        text: answerRow.modelData.text
                         textSize: area.viewModel.textSize
                     }
                 }

@@ -1,5 +1,7 @@
 // The label picker: a small dark card that files sessions under series, takes them off, and
 // creates a series from the typed name with a colour of the user's choice.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant

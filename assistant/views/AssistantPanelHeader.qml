@@ -2,6 +2,8 @@
 // setup chip, the model and language chips, the Auto and Mic chips and More, in one row at the
 // fits `words` and `glyphs` or folded into two rows at `twoRows`. The four chips that open cards
 // tell the header where they sit, so the open card is placed under its chip.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -2,6 +2,8 @@
 // tints, one-pixel rules between rows and columns and a thin rounded border. Cells wrap inside
 // columns whose widths the view model shares out of the width available (no column narrower
 // than its longest word while there is room); the grid hugs the leading edge when it needs less.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Window
 import Korvane.Assistant

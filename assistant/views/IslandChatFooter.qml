@@ -72,6 +72,8 @@ RowLayout {
             model: footer.viewModel.footerHints
 
             Row {
+                id: hint
+
                 required property var modelData
 
                 spacing: Theme.spacingXs
@@ -87,7 +89,7 @@ RowLayout {
                         id: cap
 
                         anchors.centerIn: parent
-                        text: modelData.key
+                        text: hint.modelData.key
                         textFormat: Text.PlainText
                         color: Theme.withAlpha(Theme.islandText, 0.7)
                         font.pixelSize: Theme.chatKeyCapFont
@@ -96,7 +98,7 @@ RowLayout {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.label
+                    text: hint.modelData.label
                     textFormat: Text.PlainText
                     color: Theme.withAlpha(Theme.islandText, 0.5)
                     font.pixelSize: Theme.chatStatusFont

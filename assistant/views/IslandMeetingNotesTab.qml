@@ -2,6 +2,8 @@
 // state, the progress of a first write-up, or one thread of write-ups under its header (byline,
 // pager, edit, copy, save) above the follow-up bar. Every decision is the view model's
 // (IslandMeetingNotesTabModel); the answers are drawn by AssistantAnswerView in white.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant

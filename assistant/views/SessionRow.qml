@@ -7,6 +7,8 @@
 // its hover bar. Assistive tools find the row's actions by name inside it. While renamed, the
 // title is a text field that stores on Return or when it loses focus and drops the text on
 // Escape. Every decision is the view model's.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant

@@ -1,6 +1,8 @@
 // The recording HUD: a header saying what kind of dictation this is, the level bars, the pulsing
 // dots or a message in the middle, and a voice edit's instruction below, in white and the
 // dictation's tint over a soft dark glow. The transparent panel around it is the controller's.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Shapes
 import Korvane.Dictation
