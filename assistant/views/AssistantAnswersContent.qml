@@ -6,6 +6,8 @@
 // panel's view model as its `panel`; inside the pane it shares the pane's view model.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
+// Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
+// helper: the lines that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant
@@ -206,7 +208,7 @@ Item {
         target: area.viewModel
 
         function onScrollToAnswerRequested(answerID) {
-            Qt.callLater(() => {
+            Qt.callLater(() => { // qmllint disable type
                 for (let index = 0; index < answers.count; ++index) {
                     const row = answers.itemAt(index)
                     if (row && row.answerID === answerID) {
@@ -218,7 +220,7 @@ Item {
             })
         }
         function onScrollToThinkingRequested(animated) {
-            Qt.callLater(() => {
+            Qt.callLater(() => { // qmllint disable type
                 if (thinking.visible)
                     thread.scrollTo(rows.y + thinking.y + thinking.height
                                     + AssistantAnswersLook.contentPaddingV - thread.height,

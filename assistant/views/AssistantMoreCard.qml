@@ -68,8 +68,8 @@ Column {
             required property var modelData
 
             width: card.width
-            sourceComponent: entry.modelData.kind === "divider" ? divider
-                             : entry.modelData.kind === "textSize" ? textSize : menuRow
+            sourceComponent: entry.modelData.kind === AssistantMoreCardModel.Divider ? divider
+                             : entry.modelData.kind === AssistantMoreCardModel.TextSize ? textSize : menuRow
 
             Component {
                 id: menuRow

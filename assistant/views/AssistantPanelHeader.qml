@@ -4,6 +4,8 @@
 // tell the header where they sit, so the open card is placed under its chip.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
+// Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
+// helper: the lines that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -40,9 +42,9 @@ Item {
         viewModel.toggleCard(card)
     }
 
-    onWidthChanged: Qt.callLater(reportAnchors)
-    onTwoRowsChanged: Qt.callLater(reportAnchors)
-    Component.onCompleted: Qt.callLater(reportAnchors)
+    onWidthChanged: Qt.callLater(reportAnchors) // qmllint disable type
+    onTwoRowsChanged: Qt.callLater(reportAnchors) // qmllint disable type
+    Component.onCompleted: Qt.callLater(reportAnchors) // qmllint disable type
 
     component ToggleGlyph: IslandButton {
         id: toggleGlyph
@@ -439,7 +441,7 @@ Item {
     Loader {
         anchors.fill: parent
         sourceComponent: header.twoRows ? twoRowLayout : oneRowLayout
-        onLoaded: Qt.callLater(header.reportAnchors)
+        onLoaded: Qt.callLater(header.reportAnchors) // qmllint disable type
     }
 
     Component {

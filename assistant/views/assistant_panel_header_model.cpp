@@ -257,16 +257,16 @@ QString AssistantPanelHeaderModel::leaveCompactHelp() const {
                                            AssistantPanelAction::compactMode));
 }
 
-QObject* AssistantPanelHeaderModel::moreCard() const {
+AssistantMoreCardModel* AssistantPanelHeaderModel::moreCard() const {
     return moreCard_;
 }
-QObject* AssistantPanelHeaderModel::setupCard() const {
+AssistantSetupCardModel* AssistantPanelHeaderModel::setupCard() const {
     return setupCard_;
 }
-QObject* AssistantPanelHeaderModel::modelCard() const {
+AssistantModelCardModel* AssistantPanelHeaderModel::modelCard() const {
     return modelCard_;
 }
-QObject* AssistantPanelHeaderModel::languageCard() const {
+AssistantLanguageCardModel* AssistantPanelHeaderModel::languageCard() const {
     return languageCard_;
 }
 

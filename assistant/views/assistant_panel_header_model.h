@@ -90,10 +90,12 @@ class AssistantPanelHeaderModel : public QObject {
     Q_PROPERTY(QString copyHelp READ copyHelp NOTIFY viewChanged)
     Q_PROPERTY(QString copySequence READ copySequence NOTIFY viewChanged)
     Q_PROPERTY(QString leaveCompactHelp READ leaveCompactHelp NOTIFY viewChanged)
-    Q_PROPERTY(QObject* moreCard READ moreCard CONSTANT)
-    Q_PROPERTY(QObject* setupCard READ setupCard CONSTANT)
-    Q_PROPERTY(QObject* modelCard READ modelCard CONSTANT)
-    Q_PROPERTY(QObject* languageCard READ languageCard CONSTANT)
+    Q_MOC_INCLUDE("assistant/views/assistant_more_card_model.h")
+    Q_MOC_INCLUDE("assistant/views/assistant_choice_card_models.h")
+    Q_PROPERTY(korvane::AssistantMoreCardModel* moreCard READ moreCard CONSTANT)
+    Q_PROPERTY(korvane::AssistantSetupCardModel* setupCard READ setupCard CONSTANT)
+    Q_PROPERTY(korvane::AssistantModelCardModel* modelCard READ modelCard CONSTANT)
+    Q_PROPERTY(korvane::AssistantLanguageCardModel* languageCard READ languageCard CONSTANT)
 
 public:
     // `inputs`, `state` and the environment's references outlive the model.
@@ -130,10 +132,10 @@ public:
     QString copyHelp() const;
     QString copySequence() const;
     QString leaveCompactHelp() const;
-    QObject* moreCard() const;
-    QObject* setupCard() const;
-    QObject* modelCard() const;
-    QObject* languageCard() const;
+    AssistantMoreCardModel* moreCard() const;
+    AssistantSetupCardModel* setupCard() const;
+    AssistantModelCardModel* modelCard() const;
+    AssistantLanguageCardModel* languageCard() const;
 
     // Opens the card, switches to it from another, or closes it when it is the open one; the
     // label picker closes either way.

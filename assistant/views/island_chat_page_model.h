@@ -30,10 +30,11 @@ class IslandChatPageModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the ask bar")
-    Q_PROPERTY(AskBarViewModel* composer READ composer CONSTANT)
+    Q_PROPERTY(korvane::AskBarViewModel* composer READ composer CONSTANT)
     Q_PROPERTY(bool showsHistory READ showsHistory NOTIFY pageChanged)
-    Q_PROPERTY(IslandChatConversationModel* conversation READ conversation NOTIFY pageChanged)
-    Q_PROPERTY(IslandChatHistoryModel* history READ history NOTIFY pageChanged)
+    Q_PROPERTY(
+        korvane::IslandChatConversationModel* conversation READ conversation NOTIFY pageChanged)
+    Q_PROPERTY(korvane::IslandChatHistoryModel* history READ history NOTIFY pageChanged)
     Q_PROPERTY(QString title READ title NOTIFY headerChanged)
     Q_PROPERTY(QString engineName READ engineName NOTIFY headerChanged)
     Q_PROPERTY(bool canStartNewChat READ canStartNewChat NOTIFY headerChanged)

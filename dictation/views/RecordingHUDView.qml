@@ -59,7 +59,7 @@ Item {
         anchors.centerIn: parent
 
         Row {
-            visible: root.viewModel.mode === "recording"
+            visible: root.viewModel.mode === RecordingHUDViewModel.Recording
             anchors.centerIn: parent
             height: 40
             spacing: Theme.hudBarGap
@@ -97,7 +97,7 @@ Item {
         }
 
         Row {
-            visible: root.viewModel.mode === "processing"
+            visible: root.viewModel.mode === RecordingHUDViewModel.Processing
             anchors.centerIn: parent
             spacing: Theme.hudDotGap
 
@@ -131,7 +131,7 @@ Item {
         Item {
             id: capsule
 
-            visible: root.viewModel.mode === "message"
+            visible: root.viewModel.mode === RecordingHUDViewModel.Message
             width: message.implicitWidth + 2 * Theme.hudMessageInsetH
             height: message.implicitHeight + 2 * Theme.spacingS
             anchors.centerIn: parent
@@ -167,7 +167,7 @@ Item {
 
     // The header: a glyph or a chip above the indicator.
     Item {
-        visible: root.viewModel.header === "glyph"
+        visible: root.viewModel.header === RecordingHUDViewModel.Glyph
         width: Theme.hudGlyphSize
         height: Theme.hudGlyphSize
         anchors.horizontalCenter: parent.horizontalCenter
@@ -181,7 +181,7 @@ Item {
         }
         SymbolIcon {
             anchors.fill: parent
-            symbol: root.viewModel.header === "glyph" ? root.viewModel.symbol : ""
+            symbol: root.viewModel.header === RecordingHUDViewModel.Glyph ? root.viewModel.symbol : ""
             size: Theme.hudGlyphSize
             color: Theme.hudText
             weight: Font.Bold
@@ -189,7 +189,7 @@ Item {
     }
 
     Item {
-        visible: root.viewModel.header === "chip"
+        visible: root.viewModel.header === RecordingHUDViewModel.Chip
         width: chipRow.width + 2 * Theme.hudChipInsetH
         height: chipRow.height + 2 * Theme.hudChipInsetV
         anchors.horizontalCenter: parent.horizontalCenter
@@ -222,7 +222,7 @@ Item {
             SymbolIcon {
                 visible: root.viewModel.symbol !== ""
                 anchors.verticalCenter: parent.verticalCenter
-                symbol: root.viewModel.header === "chip" ? root.viewModel.symbol : ""
+                symbol: root.viewModel.header === RecordingHUDViewModel.Chip ? root.viewModel.symbol : ""
                 size: Theme.hudChipSymbolSize
                 color: Theme.hudText
                 weight: Font.Bold

@@ -290,10 +290,10 @@ qreal IslandMeetingNotesTabModel::editorFontSize() const {
     return std::max(textSize() - 1, 11.0);
 }
 
-QObject* IslandMeetingNotesTabModel::chooser() const {
+IslandMeetingOutputChooserModel* IslandMeetingNotesTabModel::chooser() const {
     return chooser_;
 }
-QObject* IslandMeetingNotesTabModel::followUpBar() const {
+IslandMeetingFollowUpBarModel* IslandMeetingNotesTabModel::followUpBar() const {
     return followUpBar_;
 }
 

@@ -94,8 +94,10 @@ class IslandMeetingNotesTabModel : public QObject {
     // Point sizes of the answer text and of the editor's monospaced text.
     Q_PROPERTY(qreal textSize READ textSize NOTIFY viewChanged)
     Q_PROPERTY(qreal editorFontSize READ editorFontSize NOTIFY viewChanged)
-    Q_PROPERTY(QObject* chooser READ chooser CONSTANT)
-    Q_PROPERTY(QObject* followUpBar READ followUpBar CONSTANT)
+    Q_MOC_INCLUDE("island/views/island_meeting_output_chooser_model.h")
+    Q_MOC_INCLUDE("island/views/island_meeting_follow_up_bar_model.h")
+    Q_PROPERTY(korvane::IslandMeetingOutputChooserModel* chooser READ chooser CONSTANT)
+    Q_PROPERTY(korvane::IslandMeetingFollowUpBarModel* followUpBar READ followUpBar CONSTANT)
 
 public:
     IslandMeetingNotesTabModel(IslandMeetingNotesTabInputs inputs, QObject* parent = nullptr);
@@ -132,8 +134,8 @@ public:
     QString doneTitle() const;
     qreal textSize() const;
     qreal editorFontSize() const;
-    QObject* chooser() const;
-    QObject* followUpBar() const;
+    IslandMeetingOutputChooserModel* chooser() const;
+    IslandMeetingFollowUpBarModel* followUpBar() const;
 
     Q_INVOKABLE void showPrevious();
     Q_INVOKABLE void showNext();
