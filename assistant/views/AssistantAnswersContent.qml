@@ -25,7 +25,7 @@ Item {
     clip: true
 
     Text {
-        visible: area.viewModel.content === "placeholder"
+        visible: area.viewModel.content === AssistantAnswersPaneModel.Placeholder
         anchors.fill: parent
         leftPadding: AssistantAnswersLook.contentPaddingH
         rightPadding: AssistantAnswersLook.contentPaddingH
@@ -41,7 +41,7 @@ Item {
 
     // A first answer being written: its progress, at the top once it reports any.
     Flickable {
-        visible: area.viewModel.content === "progress"
+        visible: area.viewModel.content === AssistantAnswersPaneModel.Progress
         anchors.fill: parent
         contentWidth: width
         contentHeight: Math.max(height, firstProgress.implicitHeight + 2 * AssistantAnswersLook.contentPaddingV)
@@ -64,7 +64,7 @@ Item {
     Flickable {
         id: thread
 
-        visible: area.viewModel.content === "thread"
+        visible: area.viewModel.content === AssistantAnswersPaneModel.Thread
         anchors.fill: parent
         contentWidth: width
         contentHeight: rows.implicitHeight + 2 * AssistantAnswersLook.contentPaddingV

@@ -18,8 +18,8 @@ Item {
 
     required property AssistantPanelHeaderModel viewModel
 
-    readonly property bool twoRows: viewModel.fit === "twoRows"
-    readonly property bool words: viewModel.fit === "words"
+    readonly property bool twoRows: viewModel.fit === AssistantPanelHeaderModel.TwoRows
+    readonly property bool words: viewModel.fit === AssistantPanelHeaderModel.Words
     readonly property real rowHeight: 28
 
     implicitWidth: 780

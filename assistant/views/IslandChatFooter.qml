@@ -21,7 +21,8 @@ RowLayout {
         id: status
 
         Layout.leftMargin: Theme.spacingXs
-        visible: footer.viewModel.footerKind === "busy" || footer.viewModel.footerKind === "attaching"
+        visible: footer.viewModel.footerKind === IslandChatPageModel.Busy
+                 || footer.viewModel.footerKind === IslandChatPageModel.Attaching
         spacing: Theme.spacingM
 
         ProgressSpinner {
@@ -44,7 +45,7 @@ RowLayout {
 
         Layout.leftMargin: Theme.spacingXs
         Layout.fillWidth: true
-        visible: footer.viewModel.footerKind === "warning"
+        visible: footer.viewModel.footerKind === IslandChatPageModel.Warning
         spacing: Theme.spacingM
 
         IslandChatWarning {
@@ -65,7 +66,7 @@ RowLayout {
         id: hints
 
         Layout.leftMargin: Theme.spacingXs
-        visible: footer.viewModel.footerKind === "hints"
+        visible: footer.viewModel.footerKind === IslandChatPageModel.Hints
         spacing: Theme.chatFooterSpacing
 
         Repeater {

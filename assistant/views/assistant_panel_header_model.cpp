@@ -122,8 +122,16 @@ void AssistantPanelHeaderModel::redraw() {
 
 // ---- What the controls show.
 
-QString AssistantPanelHeaderModel::fit() const {
-    return qtString(std::string(rawValue(fit_)));
+AssistantPanelHeaderModel::Fit AssistantPanelHeaderModel::fit() const {
+    switch (fit_) {
+        case AssistantHeaderFit::glyphs:
+            return Fit::Glyphs;
+        case AssistantHeaderFit::twoRows:
+            return Fit::TwoRows;
+        case AssistantHeaderFit::words:
+            break;
+    }
+    return Fit::Words;
 }
 
 QString AssistantPanelHeaderModel::openCard() const {

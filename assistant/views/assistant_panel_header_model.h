@@ -57,8 +57,7 @@ class AssistantPanelHeaderModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel")
-    // "words", "glyphs" or "twoRows".
-    Q_PROPERTY(QString fit READ fit NOTIFY viewChanged)
+    Q_PROPERTY(korvane::AssistantPanelHeaderModel::Fit fit READ fit NOTIFY viewChanged)
     // "", "more", "setup", "model" or "language".
     Q_PROPERTY(QString openCard READ openCard NOTIFY viewChanged)
     Q_PROPERTY(QString closeHelp READ closeHelp NOTIFY viewChanged)
@@ -98,13 +97,18 @@ class AssistantPanelHeaderModel : public QObject {
     Q_PROPERTY(korvane::AssistantLanguageCardModel* languageCard READ languageCard CONSTANT)
 
 public:
+    // How the controls fit the panel's width (AssistantHeaderFit): in words, as glyphs, or on two
+    // rows.
+    enum class Fit { Words, Glyphs, TwoRows };
+    Q_ENUM(Fit)
+
     // `inputs`, `state` and the environment's references outlive the model.
     AssistantPanelHeaderModel(AssistantPanelInputs& inputs, AssistantPanelViewState& state,
                               AssistantPanelHeaderEnvironment environment,
                               QObject* parent = nullptr);
     ~AssistantPanelHeaderModel() override;
 
-    QString fit() const;
+    Fit fit() const;
     AssistantHeaderFit headerFit() const { return fit_; }
     QString openCard() const;
     QString closeHelp() const;

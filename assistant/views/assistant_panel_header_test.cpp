@@ -317,14 +317,14 @@ TEST_F(AssistantPanelHeader, ShowsTheModeEngineLanguageAndSetupAndFollowsTheMute
 
 TEST_F(AssistantPanelHeader, FitFollowsThePanelWidthAndMutingNeverChangesIt) {
     state.panelWidth.set(2000);
-    EXPECT_EQ(header->fit(), "words");
+    EXPECT_EQ(header->fit(), AssistantPanelHeaderModel::Fit::Words);
     EXPECT_EQ(header->engineNameMaxWidth(), 150);
     const int measured = chipText.calls + contextText.calls;
     header->toggleMic();
-    EXPECT_EQ(header->fit(), "words");
+    EXPECT_EQ(header->fit(), AssistantPanelHeaderModel::Fit::Words);
     EXPECT_EQ(chipText.calls + contextText.calls, measured);
     state.panelWidth.set(300);
-    EXPECT_EQ(header->fit(), "twoRows");
+    EXPECT_EQ(header->fit(), AssistantPanelHeaderModel::Fit::TwoRows);
     EXPECT_EQ(header->engineNameMaxWidth(), 56);
 }
 

@@ -43,13 +43,17 @@ class IslandChatPageModel : public QObject {
     Q_PROPERTY(bool canStepNext READ canStepNext NOTIFY stepsChanged)
     Q_PROPERTY(QString previousHelp READ previousHelp CONSTANT)
     Q_PROPERTY(QString nextHelp READ nextHelp CONSTANT)
-    // "busy", "attaching", "warning" or "hints".
-    Q_PROPERTY(QString footerKind READ footerKind NOTIFY footerChanged)
+    Q_PROPERTY(
+        korvane::IslandChatPageModel::FooterKind footerKind READ footerKind NOTIFY footerChanged)
     Q_PROPERTY(QString footerText READ footerText NOTIFY footerChanged)
     // One map per hint: {key, label}.
     Q_PROPERTY(QVariantList footerHints READ footerHints NOTIFY footerChanged)
 
 public:
+    // What the footer shows: a busy or attaching notice, a warning or the key hints.
+    enum class FooterKind { Busy, Attaching, Warning, Hints };
+    Q_ENUM(FooterKind)
+
     IslandChatPageModel(AskBar& bar, IslandChatPageSources sources, QObject* parent = nullptr);
     ~IslandChatPageModel() override;
 
@@ -65,7 +69,7 @@ public:
     bool canStepNext() const;
     QString previousHelp() const;
     QString nextHelp() const;
-    QString footerKind() const;
+    FooterKind footerKind() const;
     QString footerText() const;
     QVariantList footerHints() const;
 
