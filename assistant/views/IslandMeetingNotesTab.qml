@@ -15,18 +15,18 @@ Item {
 
     property IslandMeetingNotesTabModel model
 
-    readonly property string content: model ? model.content : "empty"
+    readonly property int content: model ? model.content : IslandMeetingNotesTabModel.Empty
 
     IslandMeetingOutputChooser {
         anchors.fill: parent
-        visible: tab.content === "chooser"
+        visible: tab.content === IslandMeetingNotesTabModel.Chooser
         model: tab.model ? tab.model.chooser : null
     }
 
     // The hand editor: the Markdown text in a monospaced field above its bar.
     Item {
         anchors.fill: parent
-        visible: tab.content === "editor"
+        visible: tab.content === IslandMeetingNotesTabModel.Editor
 
         IslandFieldBackground {
             id: field
@@ -102,7 +102,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        visible: tab.content === "empty"
+        visible: tab.content === IslandMeetingNotesTabModel.Empty
         spacing: Theme.spacingS
 
         TextEdit {
@@ -149,7 +149,7 @@ Item {
     // A first write-up being written: its progress alone.
     Flickable {
         anchors.fill: parent
-        visible: tab.content === "progress"
+        visible: tab.content === IslandMeetingNotesTabModel.Progress
         contentWidth: width
         contentHeight: firstProgress.implicitHeight
         ScrollBar.vertical: ScrollBar {}
@@ -167,7 +167,7 @@ Item {
     // The thread on show, under its header and above the follow-up bar.
     Item {
         anchors.fill: parent
-        visible: tab.content === "thread"
+        visible: tab.content === IslandMeetingNotesTabModel.Thread
 
         Row {
             id: header

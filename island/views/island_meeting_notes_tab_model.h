@@ -56,8 +56,7 @@ class IslandMeetingNotesTabModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the meeting session panel")
-    // "chooser", "editor", "empty", "progress" or "thread".
-    Q_PROPERTY(QString content READ content NOTIFY viewChanged)
+    Q_PROPERTY(korvane::IslandMeetingNotesTabModel::Content content READ content NOTIFY viewChanged)
     // The header row.
     Q_PROPERTY(QString byline READ byline NOTIFY viewChanged)
     Q_PROPERTY(bool showsPager READ showsPager NOTIFY viewChanged)
@@ -100,10 +99,15 @@ class IslandMeetingNotesTabModel : public QObject {
     Q_PROPERTY(korvane::IslandMeetingFollowUpBarModel* followUpBar READ followUpBar CONSTANT)
 
 public:
+    // What the tab shows, by the first case that holds: the write-up chooser, the hand editor, the
+    // empty state or a first write-up's progress, or the thread.
+    enum class Content { Chooser, Editor, Empty, Progress, Thread };
+    Q_ENUM(Content)
+
     IslandMeetingNotesTabModel(IslandMeetingNotesTabInputs inputs, QObject* parent = nullptr);
     ~IslandMeetingNotesTabModel() override;
 
-    QString content() const;
+    Content content() const;
     QString byline() const;
     bool showsPager() const { return threads_.size() >= 2; }
     QString counterText() const;
