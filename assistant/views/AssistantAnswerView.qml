@@ -3,6 +3,8 @@
 // numbered lists, code blocks with a copy button, tables laid out to the width, and a diagram
 // card in place of each Mermaid block. The search term is marked in every text; text can be
 // selected and copied with the pointer.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Assistant
 import Korvane.Ui
@@ -66,6 +68,8 @@ Item {
         id: listBlock
 
         Column {
+            id: list
+
             // The block of the Loader that shows it.
             readonly property var block: parent.modelData
 
@@ -73,7 +77,7 @@ Item {
             spacing: Theme.spacingXs
 
             Repeater {
-                model: block.items
+                model: list.block.items
 
                 delegate: Row {
                     required property var modelData

@@ -4,6 +4,10 @@
 // its top; a new answer in the shown thread scrolls to its first line, and the thinking block
 // stays in view while its text streams in. The compact panel shows this area alone, given the
 // panel's view model as its `panel`; inside the pane it shares the pane's view model.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+// Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
+// helper: the lines that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant
@@ -21,7 +25,7 @@ Item {
     clip: true
 
     Text {
-        visible: area.viewModel.content === "placeholder"
+        visible: area.viewModel.content === AssistantAnswersPaneModel.Placeholder
         anchors.fill: parent
         leftPadding: AssistantAnswersLook.contentPaddingH
         rightPadding: AssistantAnswersLook.contentPaddingH
@@ -37,7 +41,7 @@ Item {
 
     // A first answer being written: its progress, at the top once it reports any.
     Flickable {
-        visible: area.viewModel.content === "progress"
+        visible: area.viewModel.content === AssistantAnswersPaneModel.Progress
         anchors.fill: parent
         contentWidth: width
         contentHeight: Math.max(height, firstProgress.implicitHeight + 2 * AssistantAnswersLook.contentPaddingV)
@@ -60,7 +64,7 @@ Item {
     Flickable {
         id: thread
 
-        visible: area.viewModel.content === "thread"
+        visible: area.viewModel.content === AssistantAnswersPaneModel.Thread
         anchors.fill: parent
         contentWidth: width
         contentHeight: rows.implicitHeight + 2 * AssistantAnswersLook.contentPaddingV
@@ -129,6 +133,8 @@ Item {
                 model: area.viewModel.answers
 
                 Column {
+                    id: answerRow
+
                     required property var modelData
                     required property int index
 
@@ -138,7 +144,7 @@ Item {
                     spacing: AssistantAnswersLook.threadSpacing
 
                     Item {
-                        visible: index > 0
+                        visible: answerRow.index > 0
                         width: parent.width
                         height: AssistantAnswersLook.rowGap + 1
 
@@ -148,7 +154,7 @@ Item {
                         }
                     }
                     Row {
-                        visible: modelData.badgeText !== "" || modelData.badgeSymbol !== ""
+                        visible: answerRow.modelData.badgeText !== "" || answerRow.modelData.badgeSymbol !== ""
                         width: parent.width
                         spacing: AssistantAnswersLook.badgeSpacing
 
@@ -156,14 +162,14 @@ Item {
                             id: badgeSymbol
 
                             anchors.verticalCenter: parent.verticalCenter
-                            symbol: modelData.badgeSymbol
+                            symbol: answerRow.modelData.badgeSymbol
                             size: AssistantAnswersLook.badgeFont
                             weight: Font.DemiBold
                             color: Theme.assistantAccent
                         }
                         Text {
                             width: parent.width - badgeSymbol.width - parent.spacing
-                            text: modelData.badgeText
+                            text: answerRow.modelData.badgeText
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
@@ -175,7 +181,7 @@ Item {
                     }
                     AssistantAnswerView {
                         width: parent.width
-                        text: modelData.text
+                        text: answerRow.modelData.text
                         textSize: area.viewModel.textSize
                     }
                 }
@@ -202,7 +208,7 @@ Item {
         target: area.viewModel
 
         function onScrollToAnswerRequested(answerID) {
-            Qt.callLater(() => {
+            Qt.callLater(() => { // qmllint disable type
                 for (let index = 0; index < answers.count; ++index) {
                     const row = answers.itemAt(index)
                     if (row && row.answerID === answerID) {
@@ -214,7 +220,7 @@ Item {
             })
         }
         function onScrollToThinkingRequested(animated) {
-            Qt.callLater(() => {
+            Qt.callLater(() => { // qmllint disable type
                 if (thinking.visible)
                     thread.scrollTo(rows.y + thinking.y + thinking.height
                                     + AssistantAnswersLook.contentPaddingV - thread.height,

@@ -4,6 +4,8 @@
 // shown answer, a second hairline and the follow-up block (refinement chips fading out at the
 // right, the follow-up field and its send button). It takes the panel's view model as its
 // `panel`.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -3,6 +3,8 @@
 // it in when it opens or another card takes its place, and closes the card at once on a click
 // anywhere outside it. Nothing shows while no card is open or
 // its chip has not said where it sits.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Assistant
 import Korvane.Island

@@ -2,6 +2,8 @@
 // text (at least 10), wrapping and never cut; with a language, a header row above it holds the
 // language word as written and the copy button; without one, the copy button sits at the end of
 // the first line. The block fills its width, inset 8 points, on a faint rounded tint.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant

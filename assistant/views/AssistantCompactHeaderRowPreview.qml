@@ -1,5 +1,7 @@
 // The assistant panel's compact header row on the panel's black backdrop, for the pictures of
 // the views, with the panes' listening control and Answer capsule as the panel places them.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Assistant
 import Korvane.Ui

@@ -1,6 +1,8 @@
 // The card of a diagram in an answer: a header with the diagram and code switch (or the warning
 // of a failed drawing), copy and open full size; under it the picture fitted to the card, a
 // placeholder while it is drawn, or the diagram's source with the search matches marked.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant

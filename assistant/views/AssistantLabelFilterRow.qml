@@ -1,6 +1,8 @@
 // The row of filter chips above the saved sessions: one chip per series with its count, an
 // outlined chip for the sessions without a series and, while a filter is on, a chip that clears
 // it; at most two rows, the second ending in a chip that shows the others.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant

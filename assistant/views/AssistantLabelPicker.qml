@@ -1,5 +1,9 @@
 // The label picker: a small dark card that files sessions under series, takes them off, and
 // creates a series from the typed name with a colour of the user's choice.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+// Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
+// helper: the lines that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant
@@ -127,7 +131,7 @@ Item {
                 onTextEdited: root.viewModel.query = text
                 onAccepted: root.viewModel.submit()
                 Keys.onEscapePressed: root.viewModel.close()
-                Component.onCompleted: Qt.callLater(field.forceActiveFocus)
+                Component.onCompleted: Qt.callLater(field.forceActiveFocus) // qmllint disable type
             }
 
             // Colour of the series about to be created.

@@ -1,6 +1,8 @@
 // The row of the eight label colours: a circle per colour, a ring around the chosen one. The
 // selection lives with the owner: a click reports the colour through `chose`, and the owner's
 // binding of `selection` moves the ring.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Assistant
 import Korvane.Ui

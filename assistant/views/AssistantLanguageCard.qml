@@ -1,5 +1,7 @@
 // The assistant panel's language card: the speech languages offered, the conversation's checked;
 // a click chooses it.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Assistant
 import Korvane.Island

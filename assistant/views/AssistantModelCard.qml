@@ -1,5 +1,7 @@
 // The assistant panel's model card: the on-device model and every remote model, the chosen one
 // checked; a click chooses the engine of live answers. Below, the link to the model settings.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Assistant
 import Korvane.Island

@@ -1,6 +1,8 @@
 // The assistant panel's more card: its menu rows (new conversation, compact mode, the
 // conversation, panel layout reset, transcript copy and the links), the text-size row with its
 // stepper, and thin dividers between the groups. Every row hands its action to the panel header.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant
@@ -66,8 +68,8 @@ Column {
             required property var modelData
 
             width: card.width
-            sourceComponent: entry.modelData.kind === "divider" ? divider
-                             : entry.modelData.kind === "textSize" ? textSize : menuRow
+            sourceComponent: entry.modelData.kind === AssistantMoreCardModel.Divider ? divider
+                             : entry.modelData.kind === AssistantMoreCardModel.TextSize ? textSize : menuRow
 
             Component {
                 id: menuRow

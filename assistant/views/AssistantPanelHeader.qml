@@ -2,6 +2,10 @@
 // setup chip, the model and language chips, the Auto and Mic chips and More, in one row at the
 // fits `words` and `glyphs` or folded into two rows at `twoRows`. The four chips that open cards
 // tell the header where they sit, so the open card is placed under its chip.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+// Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
+// helper: the lines that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -14,8 +18,8 @@ Item {
 
     required property AssistantPanelHeaderModel viewModel
 
-    readonly property bool twoRows: viewModel.fit === "twoRows"
-    readonly property bool words: viewModel.fit === "words"
+    readonly property bool twoRows: viewModel.fit === AssistantPanelHeaderModel.TwoRows
+    readonly property bool words: viewModel.fit === AssistantPanelHeaderModel.Words
     readonly property real rowHeight: 28
 
     implicitWidth: 780
@@ -38,9 +42,9 @@ Item {
         viewModel.toggleCard(card)
     }
 
-    onWidthChanged: Qt.callLater(reportAnchors)
-    onTwoRowsChanged: Qt.callLater(reportAnchors)
-    Component.onCompleted: Qt.callLater(reportAnchors)
+    onWidthChanged: Qt.callLater(reportAnchors) // qmllint disable type
+    onTwoRowsChanged: Qt.callLater(reportAnchors) // qmllint disable type
+    Component.onCompleted: Qt.callLater(reportAnchors) // qmllint disable type
 
     component ToggleGlyph: IslandButton {
         id: toggleGlyph
@@ -437,7 +441,7 @@ Item {
     Loader {
         anchors.fill: parent
         sourceComponent: header.twoRows ? twoRowLayout : oneRowLayout
-        onLoaded: Qt.callLater(header.reportAnchors)
+        onLoaded: Qt.callLater(header.reportAnchors) // qmllint disable type
     }
 
     Component {

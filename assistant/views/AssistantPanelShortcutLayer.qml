@@ -3,6 +3,8 @@
 // with the key combination the settings give it and acting only while its action can; and Escape,
 // which closes an open header card at once, present only while one is open. The panel places the
 // layer invisibly and gives it its view model as `panel`; it draws nothing.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Assistant
 
@@ -22,12 +24,14 @@ Item {
         model: layer.viewModel.shortcuts
 
         Item {
+            id: layerShortcut
+
             required property var modelData
 
             Shortcut {
-                sequence: modelData.sequence
-                enabled: modelData.sequence !== "" && modelData.enabled
-                onActivated: layer.viewModel.perform(modelData.action)
+                sequence: layerShortcut.modelData.sequence
+                enabled: layerShortcut.modelData.sequence !== "" && layerShortcut.modelData.enabled
+                onActivated: layer.viewModel.perform(layerShortcut.modelData.action)
             }
         }
     }

@@ -4,6 +4,8 @@
 // layout the compact header row over the answers. The header card's popover and the label picker
 // lie over it; the backdrop drags the window. The panes fill the slots below; each takes this
 // view's model as its `panel`.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Assistant
 import Korvane.Island

@@ -4,6 +4,8 @@
 // a press held on a row starts select mode. Below the list lie the select bar, the delete
 // confirmation or the undo bar, and the notice while session saving is off. Every decision is
 // the view model's.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

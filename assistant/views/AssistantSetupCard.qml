@@ -1,6 +1,8 @@
 // The assistant panel's setup card ("Session Details"): the template, the scenario, who the user
 // is and extra context of the current session, each written at once; a note and the link to the
 // templates in the settings.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant

@@ -2,6 +2,10 @@
 // tints, one-pixel rules between rows and columns and a thin rounded border. Cells wrap inside
 // columns whose widths the view model shares out of the width available (no column narrower
 // than its longest word while there is room); the grid hugs the leading edge when it needs less.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+// Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
+// helper: the lines that use them turn its type check off.
 import QtQuick
 import QtQuick.Window
 import Korvane.Assistant
@@ -46,8 +50,8 @@ Item {
         widths = viewModel.columnWidths(natural, availableWidth)
     }
 
-    onAvailableWidthChanged: Qt.callLater(layOut)
-    onViewModelChanged: Qt.callLater(layOut)
+    onAvailableWidthChanged: Qt.callLater(layOut) // qmllint disable type
+    onViewModelChanged: Qt.callLater(layOut) // qmllint disable type
 
     Column {
         id: grid
@@ -99,7 +103,7 @@ Item {
 
                             width: root.widths.length > index ? root.widths[index] : naturalWidth
                             implicitHeight: label.implicitHeight + 2 * root.cellInsetVertical
-                            onNaturalWidthChanged: Qt.callLater(root.layOut)
+                            onNaturalWidthChanged: Qt.callLater(root.layOut) // qmllint disable type
 
                             Text {
                                 id: label

@@ -3,6 +3,8 @@
 // the assistant, in a grouped form; below a line, Cancel (Escape) and Save (Return in a one-line
 // field), Save only while the name is not blank. The sheet stores nothing: Save hands the
 // template to the view model.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -4,6 +4,8 @@
 // capture buttons. The list keeps itself at its end: animated when a finished row is added,
 // replaced or removed at the end, at once when a live text changes, never on first showing.
 // Everything it shows and does comes from its view model.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

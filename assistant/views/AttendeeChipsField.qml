@@ -4,6 +4,8 @@
 // back into the input, and Delete in an empty input pulls the last chip back. The names are the
 // owner's (`names`); the rules are AttendeeChipsFieldModel's. At most `maxHeight` high, taller
 // content scrolls. `textColour` and `accent` follow the surface it sits on.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant

@@ -1,6 +1,8 @@
 // The "Connectors" section of a Claude Code engine: how connector tools are allowed, then either
 // the servers with their tools, the servers that still wait for a sign-in, the connected servers
 // whose tools a background run does not see, or a note that nothing was found yet.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

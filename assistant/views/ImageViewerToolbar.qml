@@ -1,5 +1,7 @@
 // A picture viewer's floating toolbar: its row of controls in a capsule of the window's material
 // with a faint edge and a soft shadow, lying over the picture.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Ui
 

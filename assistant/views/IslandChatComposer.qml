@@ -2,6 +2,8 @@
 // while empty) with the capture buttons, the paste button while the clipboard holds an image,
 // and the send button, on a rounded card. The field (IslandChatField) takes the keyboard whenever
 // the ask bar asks.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

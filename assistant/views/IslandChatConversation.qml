@@ -4,6 +4,8 @@
 // and the scroll view tells where it stands; the view model says where to scroll (a row to the
 // top, or the bottom into view). While the bottom is out of sight a round button jumps back to
 // it. The view keeps to the bottom while it is there and the content grows.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
 import Korvane.Assistant

@@ -5,6 +5,8 @@
 // and hears `edited`; its replacement of the text empties the field's own undo history, and
 // waits while an input method composes. A new `focusRequest` takes the keyboard with the caret
 // at the end (where the field has it already, the caret stays). The host draws the placeholder.
+// Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
+// helper: the lines that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant
@@ -35,7 +37,7 @@ ScrollView {
         if (focusRequest === focusRequestSeen)
             return
         focusRequestSeen = focusRequest
-        Qt.callLater(takeFocus)
+        Qt.callLater(takeFocus) // qmllint disable type
     }
 
     // The host changed the text during a composition: the field's own changes are not handed
@@ -69,7 +71,7 @@ ScrollView {
         askedHeight = measuring.height(area.text, width)
     }
 
-    onWidthChanged: Qt.callLater(remeasure)
+    onWidthChanged: Qt.callLater(remeasure) // qmllint disable type
 
     implicitWidth: 200
     implicitHeight: askedHeight >= 0 ? askedHeight : area.implicitHeight

@@ -1,5 +1,7 @@
 // The island chat's text field at one, six and twenty lines, for the pictures of the views: one
 // line high, six lines high, and six lines high scrolled to the end of twenty.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Assistant
 import Korvane.Island

@@ -21,7 +21,8 @@ RowLayout {
         id: status
 
         Layout.leftMargin: Theme.spacingXs
-        visible: footer.viewModel.footerKind === "busy" || footer.viewModel.footerKind === "attaching"
+        visible: footer.viewModel.footerKind === IslandChatPageModel.Busy
+                 || footer.viewModel.footerKind === IslandChatPageModel.Attaching
         spacing: Theme.spacingM
 
         ProgressSpinner {
@@ -44,7 +45,7 @@ RowLayout {
 
         Layout.leftMargin: Theme.spacingXs
         Layout.fillWidth: true
-        visible: footer.viewModel.footerKind === "warning"
+        visible: footer.viewModel.footerKind === IslandChatPageModel.Warning
         spacing: Theme.spacingM
 
         IslandChatWarning {
@@ -65,13 +66,15 @@ RowLayout {
         id: hints
 
         Layout.leftMargin: Theme.spacingXs
-        visible: footer.viewModel.footerKind === "hints"
+        visible: footer.viewModel.footerKind === IslandChatPageModel.Hints
         spacing: Theme.chatFooterSpacing
 
         Repeater {
             model: footer.viewModel.footerHints
 
             Row {
+                id: hint
+
                 required property var modelData
 
                 spacing: Theme.spacingXs
@@ -87,7 +90,7 @@ RowLayout {
                         id: cap
 
                         anchors.centerIn: parent
-                        text: modelData.key
+                        text: hint.modelData.key
                         textFormat: Text.PlainText
                         color: Theme.withAlpha(Theme.islandText, 0.7)
                         font.pixelSize: Theme.chatKeyCapFont
@@ -96,7 +99,7 @@ RowLayout {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.label
+                    text: hint.modelData.label
                     textFormat: Text.PlainText
                     color: Theme.withAlpha(Theme.islandText, 0.5)
                     font.pixelSize: Theme.chatStatusFont

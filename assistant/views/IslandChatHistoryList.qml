@@ -1,6 +1,8 @@
 // The chat page's list of earlier chats: a search field, then the chats by day, newest first,
 // each row with its title and detail line (the search term marked), the time it started, and a
 // tint on the chat open now. Return in the field opens the first chat listed.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -110,10 +112,12 @@ IslandCardBackground {
             }
 
             delegate: Loader {
+                id: historyRow
+
                 required property var modelData
 
                 width: ListView.view.width
-                sourceComponent: modelData.kind === "day" ? dayLabel : chatRow
+                sourceComponent: historyRow.modelData.kind === "day" ? dayLabel : chatRow
 
                 Component {
                     id: dayLabel
@@ -123,7 +127,7 @@ IslandCardBackground {
                         rightPadding: Theme.spacingL
                         topPadding: Theme.spacingL
                         bottomPadding: Theme.spacingXxs
-                        text: modelData.label
+                        text: historyRow.modelData.label
                     }
                 }
                 Component {
@@ -133,12 +137,12 @@ IslandCardBackground {
                         kind: IslandButtonStyle.Rounded
                         cornerRadius: Theme.assistantSessionRowRadius
                         Accessible.name: titleText.text
-                        Accessible.selected: modelData.current
-                        onClicked: list.viewModel.open(modelData.id)
+                        Accessible.selected: historyRow.modelData.current
+                        onClicked: list.viewModel.open(historyRow.modelData.id)
 
                         background: Rectangle {
                             radius: Theme.assistantSessionRowRadius
-                            color: modelData.current ? Theme.withAlpha(Theme.islandText, 0.1) : "transparent"
+                            color: historyRow.modelData.current ? Theme.withAlpha(Theme.islandText, 0.1) : "transparent"
                         }
                         contentItem: RowLayout {
                             spacing: Theme.spacingL
@@ -154,18 +158,18 @@ IslandCardBackground {
                                     id: titleText
 
                                     Layout.fillWidth: true
-                                    text: modelData.title
+                                    text: historyRow.modelData.title
                                     textFormat: Text.RichText
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
-                                    color: modelData.current ? Theme.islandText : Theme.withAlpha(Theme.islandText, 0.88)
+                                    color: historyRow.modelData.current ? Theme.islandText : Theme.withAlpha(Theme.islandText, 0.88)
                                     font.pixelSize: Theme.chatRowFont
-                                    font.weight: modelData.current ? Font.DemiBold : Font.Medium
+                                    font.weight: historyRow.modelData.current ? Font.DemiBold : Font.Medium
                                 }
                                 Text {
                                     Layout.fillWidth: true
-                                    visible: modelData.detail.length > 0
-                                    text: modelData.detail
+                                    visible: historyRow.modelData.detail.length > 0
+                                    text: historyRow.modelData.detail
                                     textFormat: Text.RichText
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
@@ -177,7 +181,7 @@ IslandCardBackground {
                                 Layout.alignment: Qt.AlignTop
                                 Layout.topMargin: Theme.chatSearchSpacing
                                 Layout.rightMargin: Theme.spacingL
-                                text: modelData.time
+                                text: historyRow.modelData.time
                                 textFormat: Text.PlainText
                                 color: Theme.withAlpha(Theme.islandText, 0.4)
                                 font.pixelSize: Theme.chatTimeFont

@@ -2,6 +2,8 @@
 // state, the progress of a first write-up, or one thread of write-ups under its header (byline,
 // pager, edit, copy, save) above the follow-up bar. Every decision is the view model's
 // (IslandMeetingNotesTabModel); the answers are drawn by AssistantAnswerView in white.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant
@@ -13,18 +15,18 @@ Item {
 
     property IslandMeetingNotesTabModel model
 
-    readonly property string content: model ? model.content : "empty"
+    readonly property int content: model ? model.content : IslandMeetingNotesTabModel.Empty
 
     IslandMeetingOutputChooser {
         anchors.fill: parent
-        visible: tab.content === "chooser"
+        visible: tab.content === IslandMeetingNotesTabModel.Chooser
         model: tab.model ? tab.model.chooser : null
     }
 
     // The hand editor: the Markdown text in a monospaced field above its bar.
     Item {
         anchors.fill: parent
-        visible: tab.content === "editor"
+        visible: tab.content === IslandMeetingNotesTabModel.Editor
 
         IslandFieldBackground {
             id: field
@@ -100,7 +102,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        visible: tab.content === "empty"
+        visible: tab.content === IslandMeetingNotesTabModel.Empty
         spacing: Theme.spacingS
 
         TextEdit {
@@ -147,7 +149,7 @@ Item {
     // A first write-up being written: its progress alone.
     Flickable {
         anchors.fill: parent
-        visible: tab.content === "progress"
+        visible: tab.content === IslandMeetingNotesTabModel.Progress
         contentWidth: width
         contentHeight: firstProgress.implicitHeight
         ScrollBar.vertical: ScrollBar {}
@@ -165,7 +167,7 @@ Item {
     // The thread on show, under its header and above the follow-up bar.
     Item {
         anchors.fill: parent
-        visible: tab.content === "thread"
+        visible: tab.content === IslandMeetingNotesTabModel.Thread
 
         Row {
             id: header

@@ -7,6 +7,10 @@
 // its hover bar. Assistive tools find the row's actions by name inside it. While renamed, the
 // title is a text field that stores on Return or when it loses focus and drops the text on
 // Escape. Every decision is the view model's.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+// Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
+// helper: the lines that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant
@@ -79,11 +83,11 @@ Item {
     // The rename field takes the keyboard once it is in the window.
     onRenamingChanged: {
         if (entry.renaming)
-            Qt.callLater(renameField.forceActiveFocus)
+            Qt.callLater(renameField.forceActiveFocus) // qmllint disable type
     }
     Component.onCompleted: {
         if (entry.renaming)
-            Qt.callLater(renameField.forceActiveFocus)
+            Qt.callLater(renameField.forceActiveFocus) // qmllint disable type
     }
 
     IslandPanelTitle {

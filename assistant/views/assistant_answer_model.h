@@ -34,7 +34,8 @@ class AssistantAnswerModel : public QObject {
     Q_PROPERTY(
         QString highlightTerm READ highlightTerm WRITE setHighlightTerm NOTIFY highlightTermChanged)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
-    Q_PROPERTY(AssistantDiagrams* diagrams READ diagrams WRITE setDiagrams NOTIFY blocksChanged)
+    Q_PROPERTY(
+        korvane::AssistantDiagrams* diagrams READ diagrams WRITE setDiagrams NOTIFY blocksChanged)
     // The family code spans are drawn in.
     Q_PROPERTY(
         QString monospaceFamily READ monospaceFamily WRITE setMonospaceFamily NOTIFY blocksChanged)

@@ -236,10 +236,10 @@ QString AssistantAnswersPaneModel::nextShortcut() const {
     return sequence(inputs_->settings, AssistantPanelAction::nextAnswer);
 }
 
-QString AssistantAnswersPaneModel::content() const {
+AssistantAnswersPaneModel::Content AssistantAnswersPaneModel::content() const {
     if (shown_.threadCount > 0)
-        return QStringLiteral("thread");
-    return shown_.answeringCurrent ? QStringLiteral("progress") : QStringLiteral("placeholder");
+        return Content::Thread;
+    return shown_.answeringCurrent ? Content::Progress : Content::Placeholder;
 }
 
 QString AssistantAnswersPaneModel::placeholderText() const {

@@ -51,8 +51,8 @@ class AssistantAnswersPaneModel : public AssistantPanelBoundModel {
     Q_PROPERTY(QString copyShortcut READ copyShortcut NOTIFY shortcutsChanged)
     Q_PROPERTY(QString previousShortcut READ previousShortcut NOTIFY shortcutsChanged)
     Q_PROPERTY(QString nextShortcut READ nextShortcut NOTIFY shortcutsChanged)
-    // The content: "placeholder", "progress" or "thread".
-    Q_PROPERTY(QString content READ content NOTIFY threadChanged)
+    Q_PROPERTY(
+        korvane::AssistantAnswersPaneModel::Content content READ content NOTIFY threadChanged)
     Q_PROPERTY(QString placeholderText READ placeholderText NOTIFY threadChanged)
     // The shown thread: its view's identity (its first answer's id), its question ("" for
     // none) and one map per answer: id, text, badgeSymbol, badgeText ("" without an origin).
@@ -75,6 +75,10 @@ class AssistantAnswersPaneModel : public AssistantPanelBoundModel {
     Q_PROPERTY(bool canSendFollowUp READ canSendFollowUp NOTIFY followUpChanged)
 
 public:
+    // What the pane shows: the answer mode's placeholder, a first answer's progress or the thread.
+    enum class Content { Placeholder, Progress, Thread };
+    Q_ENUM(Content)
+
     explicit AssistantAnswersPaneModel(QObject* parent = nullptr);
     // `inputs` and `state` outlive the view model.
     AssistantAnswersPaneModel(AssistantPanelInputs& inputs, AssistantPanelViewState& state,
@@ -98,7 +102,7 @@ public:
     QString copyShortcut() const;
     QString previousShortcut() const;
     QString nextShortcut() const;
-    QString content() const;
+    Content content() const;
     QString placeholderText() const;
     QString threadViewID() const;
     QString question() const;

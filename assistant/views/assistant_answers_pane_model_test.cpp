@@ -26,7 +26,7 @@ protected:
 
 TEST_F(AssistantAnswersPaneModelTest, WithoutAnswersThePaneShowsThePlaceholderOfTheAnswerMode) {
     AssistantAnswersPaneModel pane(*inputs, state);
-    EXPECT_EQ(pane.content(), "placeholder");
+    EXPECT_EQ(pane.content(), AssistantAnswersPaneModel::Content::Placeholder);
     EXPECT_EQ(pane.placeholderText(),
               "Press Answer to get a suggested reply to the last question.");
     QSignalSpy content(&pane, &AssistantAnswersPaneModel::threadChanged);
@@ -49,7 +49,7 @@ TEST_F(AssistantAnswersPaneModelTest, AFreshAnswerShowsItsProgressThenOpensTheOn
     AssistantAnswersPaneModel pane(*inputs, state);
     addLine("What is the budget?");
     pane.answer();
-    EXPECT_EQ(pane.content(), "progress");
+    EXPECT_EQ(pane.content(), AssistantAnswersPaneModel::Content::Progress);
     EXPECT_TRUE(pane.showsFreshProgress());
     EXPECT_TRUE(pane.showsStop());
     EXPECT_FALSE(pane.canAnswer());
@@ -59,7 +59,7 @@ TEST_F(AssistantAnswersPaneModelTest, AFreshAnswerShowsItsProgressThenOpensTheOn
     EXPECT_EQ(pane.progressText(), "The bud");
 
     settle();
-    EXPECT_EQ(pane.content(), "thread");
+    EXPECT_EQ(pane.content(), AssistantAnswersPaneModel::Content::Thread);
     EXPECT_FALSE(pane.showsFreshProgress());
     EXPECT_FALSE(pane.showsStop());
     EXPECT_EQ(pane.threadCount(), 1);
@@ -221,7 +221,7 @@ TEST_F(AssistantAnswersPaneModelTest, StopDiscardsTheRunAndAnAnswerElsewhereLeav
     coordinator->newConversation();
     EXPECT_TRUE(pane.showsStop());
     EXPECT_FALSE(pane.showsFreshProgress());
-    EXPECT_EQ(pane.content(), "placeholder");
+    EXPECT_EQ(pane.content(), AssistantAnswersPaneModel::Content::Placeholder);
     EXPECT_FALSE(pane.refinementsEnabled());
     EXPECT_FALSE(pane.canAnswer());
 }

@@ -73,7 +73,7 @@ TEST_F(AssistantAnswersPaneViewTest, ThePaneAndTheShortcutLayerLoadInEveryConten
     AssistantAnswersPaneModel& pane = *scene.item<AssistantAnswersPaneModel>("pane");
     scene.window.show();
     QTest::qWait(20);
-    EXPECT_EQ(pane.content(), "placeholder");
+    EXPECT_EQ(pane.content(), AssistantAnswersPaneModel::Content::Placeholder);
 
     // A first answer being written, then two threads with a follow-up under way.
     script.events = {
@@ -82,7 +82,7 @@ TEST_F(AssistantAnswersPaneViewTest, ThePaneAndTheShortcutLayerLoadInEveryConten
     pane.answer();
     mainQueue.advanceBy(std::chrono::milliseconds(5));
     QTest::qWait(20);
-    EXPECT_EQ(pane.content(), "progress");
+    EXPECT_EQ(pane.content(), AssistantAnswersPaneModel::Content::Progress);
     settle();
     showAnswers({answerBy("First."), answerBy("Second.")});
     pane.setFollowUpText("And next year?");

@@ -14,6 +14,27 @@ namespace korvane {
 namespace {
 
 using ui::qtString;
+using MoreCardAction = AssistantMoreCardModel::Action;
+
+// The QML names keep the order of the card's actions, so a number means the same in both.
+constexpr bool sameMoreCardNumbers(MoreCardAction action, AssistantMoreCardAction cardAction) {
+    return static_cast<int>(action) == static_cast<int>(cardAction);
+}
+static_assert(
+    sameMoreCardNumbers(MoreCardAction::NewConversation,
+                        AssistantMoreCardAction::newConversation) &&
+    sameMoreCardNumbers(MoreCardAction::CompactMode, AssistantMoreCardAction::compactMode) &&
+    sameMoreCardNumbers(MoreCardAction::ToggleTranscript,
+                        AssistantMoreCardAction::toggleTranscript) &&
+    sameMoreCardNumbers(MoreCardAction::BiggerText, AssistantMoreCardAction::biggerText) &&
+    sameMoreCardNumbers(MoreCardAction::SmallerText, AssistantMoreCardAction::smallerText) &&
+    sameMoreCardNumbers(MoreCardAction::ResetTextSize, AssistantMoreCardAction::resetTextSize) &&
+    sameMoreCardNumbers(MoreCardAction::ResetLayout, AssistantMoreCardAction::resetLayout) &&
+    sameMoreCardNumbers(MoreCardAction::CopyTranscript, AssistantMoreCardAction::copyTranscript) &&
+    sameMoreCardNumbers(MoreCardAction::SessionDetails, AssistantMoreCardAction::sessionDetails) &&
+    sameMoreCardNumbers(MoreCardAction::ManageModels, AssistantMoreCardAction::manageModels) &&
+    sameMoreCardNumbers(MoreCardAction::AssistantSettings,
+                        AssistantMoreCardAction::assistantSettings));
 
 QVariantMap button(const AssistantTextSizeStepper::Button& button) {
     return {{QStringLiteral("action"), static_cast<int>(button.action)},
@@ -23,16 +44,16 @@ QVariantMap button(const AssistantTextSizeStepper::Button& button) {
             {QStringLiteral("label"), qtString(button.label)}};
 }
 
-QString kindName(AssistantMoreCardEntry::Kind kind) {
+AssistantMoreCardModel::EntryKind moreCardEntryKind(AssistantMoreCardEntry::Kind kind) {
     switch (kind) {
         case AssistantMoreCardEntry::Kind::row:
-            return QStringLiteral("row");
+            return AssistantMoreCardModel::EntryKind::Row;
         case AssistantMoreCardEntry::Kind::divider:
-            return QStringLiteral("divider");
+            return AssistantMoreCardModel::EntryKind::Divider;
         case AssistantMoreCardEntry::Kind::textSize:
             break;
     }
-    return QStringLiteral("textSize");
+    return AssistantMoreCardModel::EntryKind::TextSize;
 }
 
 }  // namespace
@@ -53,11 +74,12 @@ AssistantMoreCardModel::AssistantMoreCardModel(AssistantPanelInputs& inputs, Run
     redraw();
 }
 
-void AssistantMoreCardModel::run(int action) {
-    if (action < 0 || action > static_cast<int>(AssistantMoreCardAction::assistantSettings))
+void AssistantMoreCardModel::run(MoreCardAction action) {
+    const int number = static_cast<int>(action);
+    if (number < 0 || number > static_cast<int>(MoreCardAction::AssistantSettings))
         return;
     if (run_)
-        run_(static_cast<AssistantMoreCardAction>(action));
+        run_(static_cast<AssistantMoreCardAction>(number));
 }
 
 void AssistantMoreCardModel::redraw() {
@@ -68,7 +90,7 @@ void AssistantMoreCardModel::redraw() {
     entries_.clear();
     for (const AssistantMoreCardEntry& entry : assistantMoreCardEntries(inputs_.settings, facts)) {
         entries_.push_back(QVariantMap{
-            {QStringLiteral("kind"), kindName(entry.kind)},
+            {QStringLiteral("kind"), static_cast<int>(moreCardEntryKind(entry.kind))},
             {QStringLiteral("action"), entry.action ? static_cast<int>(*entry.action) : -1},
             {QStringLiteral("title"), qtString(entry.title)},
             {QStringLiteral("symbol"), qtString(entry.symbol)},

@@ -24,7 +24,8 @@ class AssistantPanelBoundModel : public QObject {
     QML_ANONYMOUS
     Q_MOC_INCLUDE("assistant/views/assistant_panel_view_model.h")
     // The panel whose inputs and shared state the model shows.
-    Q_PROPERTY(AssistantPanelViewModel* panel READ panel WRITE setPanel NOTIFY panelChanged)
+    Q_PROPERTY(
+        korvane::AssistantPanelViewModel* panel READ panel WRITE setPanel NOTIFY panelChanged)
 
 public:
     ~AssistantPanelBoundModel() override;

@@ -122,8 +122,16 @@ void AssistantPanelHeaderModel::redraw() {
 
 // ---- What the controls show.
 
-QString AssistantPanelHeaderModel::fit() const {
-    return qtString(std::string(rawValue(fit_)));
+AssistantPanelHeaderModel::Fit AssistantPanelHeaderModel::fit() const {
+    switch (fit_) {
+        case AssistantHeaderFit::glyphs:
+            return Fit::Glyphs;
+        case AssistantHeaderFit::twoRows:
+            return Fit::TwoRows;
+        case AssistantHeaderFit::words:
+            break;
+    }
+    return Fit::Words;
 }
 
 QString AssistantPanelHeaderModel::openCard() const {
@@ -257,16 +265,16 @@ QString AssistantPanelHeaderModel::leaveCompactHelp() const {
                                            AssistantPanelAction::compactMode));
 }
 
-QObject* AssistantPanelHeaderModel::moreCard() const {
+AssistantMoreCardModel* AssistantPanelHeaderModel::moreCard() const {
     return moreCard_;
 }
-QObject* AssistantPanelHeaderModel::setupCard() const {
+AssistantSetupCardModel* AssistantPanelHeaderModel::setupCard() const {
     return setupCard_;
 }
-QObject* AssistantPanelHeaderModel::modelCard() const {
+AssistantModelCardModel* AssistantPanelHeaderModel::modelCard() const {
     return modelCard_;
 }
-QObject* AssistantPanelHeaderModel::languageCard() const {
+AssistantLanguageCardModel* AssistantPanelHeaderModel::languageCard() const {
     return languageCard_;
 }
 

@@ -57,8 +57,7 @@ class AssistantPanelHeaderModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel")
-    // "words", "glyphs" or "twoRows".
-    Q_PROPERTY(QString fit READ fit NOTIFY viewChanged)
+    Q_PROPERTY(korvane::AssistantPanelHeaderModel::Fit fit READ fit NOTIFY viewChanged)
     // "", "more", "setup", "model" or "language".
     Q_PROPERTY(QString openCard READ openCard NOTIFY viewChanged)
     Q_PROPERTY(QString closeHelp READ closeHelp NOTIFY viewChanged)
@@ -90,19 +89,26 @@ class AssistantPanelHeaderModel : public QObject {
     Q_PROPERTY(QString copyHelp READ copyHelp NOTIFY viewChanged)
     Q_PROPERTY(QString copySequence READ copySequence NOTIFY viewChanged)
     Q_PROPERTY(QString leaveCompactHelp READ leaveCompactHelp NOTIFY viewChanged)
-    Q_PROPERTY(QObject* moreCard READ moreCard CONSTANT)
-    Q_PROPERTY(QObject* setupCard READ setupCard CONSTANT)
-    Q_PROPERTY(QObject* modelCard READ modelCard CONSTANT)
-    Q_PROPERTY(QObject* languageCard READ languageCard CONSTANT)
+    Q_MOC_INCLUDE("assistant/views/assistant_more_card_model.h")
+    Q_MOC_INCLUDE("assistant/views/assistant_choice_card_models.h")
+    Q_PROPERTY(korvane::AssistantMoreCardModel* moreCard READ moreCard CONSTANT)
+    Q_PROPERTY(korvane::AssistantSetupCardModel* setupCard READ setupCard CONSTANT)
+    Q_PROPERTY(korvane::AssistantModelCardModel* modelCard READ modelCard CONSTANT)
+    Q_PROPERTY(korvane::AssistantLanguageCardModel* languageCard READ languageCard CONSTANT)
 
 public:
+    // How the controls fit the panel's width (AssistantHeaderFit): in words, as glyphs, or on two
+    // rows.
+    enum class Fit { Words, Glyphs, TwoRows };
+    Q_ENUM(Fit)
+
     // `inputs`, `state` and the environment's references outlive the model.
     AssistantPanelHeaderModel(AssistantPanelInputs& inputs, AssistantPanelViewState& state,
                               AssistantPanelHeaderEnvironment environment,
                               QObject* parent = nullptr);
     ~AssistantPanelHeaderModel() override;
 
-    QString fit() const;
+    Fit fit() const;
     AssistantHeaderFit headerFit() const { return fit_; }
     QString openCard() const;
     QString closeHelp() const;
@@ -130,10 +136,10 @@ public:
     QString copyHelp() const;
     QString copySequence() const;
     QString leaveCompactHelp() const;
-    QObject* moreCard() const;
-    QObject* setupCard() const;
-    QObject* modelCard() const;
-    QObject* languageCard() const;
+    AssistantMoreCardModel* moreCard() const;
+    AssistantSetupCardModel* setupCard() const;
+    AssistantModelCardModel* modelCard() const;
+    AssistantLanguageCardModel* languageCard() const;
 
     // Opens the card, switches to it from another, or closes it when it is the open one; the
     // label picker closes either way.

@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <limits>
+#include <map>
 #include <memory>
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
@@ -244,10 +245,40 @@ TEST_F(AssistantPanelHeader, OtherMoreActionsCloseTheCardFirst) {
 TEST_F(AssistantPanelHeader, SessionDetailsClosesTheMoreCardAndOpensTheSetupCardOnTheNextTurn) {
     state.openCard.set(AssistantPanelCard::more);
     auto* more = qobject_cast<AssistantMoreCardModel*>(header->moreCard());
-    more->run(static_cast<int>(AssistantMoreCardAction::sessionDetails));
+    more->run(AssistantMoreCardModel::Action::SessionDetails);
     EXPECT_FALSE(state.openCard.get());
     mainQueue.runPending();
     EXPECT_EQ(state.openCard.get(), AssistantPanelCard::setup);
+}
+
+// QML reads each entry's kind and action as the numbers of the model's enums and hands the
+// action back to `run`; a number that names no action changes nothing.
+TEST_F(AssistantPanelHeader, TheMoreCardsEntriesCarryTheKindsAndActionsItsRunTakes) {
+    using Model = AssistantMoreCardModel;
+    auto* more = qobject_cast<Model*>(header->moreCard());
+    const AssistantMoreCardFacts facts{coordinator->hasConversationContent(),
+                                       coordinator->activeSessionID.get().has_value(),
+                                       !coordinator->utterances.get().empty()};
+    const std::vector<AssistantMoreCardEntry> entries = assistantMoreCardEntries(settings, facts);
+    const QVariantList shown = more->entries();
+    ASSERT_EQ(shown.size(), static_cast<qsizetype>(entries.size()));
+    const std::map<AssistantMoreCardEntry::Kind, Model::EntryKind> kinds{
+        {AssistantMoreCardEntry::Kind::row, Model::EntryKind::Row},
+        {AssistantMoreCardEntry::Kind::divider, Model::EntryKind::Divider},
+        {AssistantMoreCardEntry::Kind::textSize, Model::EntryKind::TextSize}};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const QVariantMap entry = shown[static_cast<qsizetype>(i)].toMap();
+        EXPECT_EQ(entry["kind"].toInt(), static_cast<int>(kinds.at(entries[i].kind))) << i;
+        EXPECT_EQ(entry["action"].toInt(),
+                  entries[i].action ? static_cast<int>(*entries[i].action) : -1)
+            << i;
+    }
+
+    state.openCard.set(AssistantPanelCard::more);
+    for (const int number : {-1, static_cast<int>(Model::Action::AssistantSettings) + 1})
+        more->run(static_cast<Model::Action>(number));
+    EXPECT_EQ(state.openCard.get(), AssistantPanelCard::more);
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(AssistantPanelHeader, CopyingAnEmptyTranscriptLeavesThePasteboardAlone) {
@@ -286,14 +317,14 @@ TEST_F(AssistantPanelHeader, ShowsTheModeEngineLanguageAndSetupAndFollowsTheMute
 
 TEST_F(AssistantPanelHeader, FitFollowsThePanelWidthAndMutingNeverChangesIt) {
     state.panelWidth.set(2000);
-    EXPECT_EQ(header->fit(), "words");
+    EXPECT_EQ(header->fit(), AssistantPanelHeaderModel::Fit::Words);
     EXPECT_EQ(header->engineNameMaxWidth(), 150);
     const int measured = chipText.calls + contextText.calls;
     header->toggleMic();
-    EXPECT_EQ(header->fit(), "words");
+    EXPECT_EQ(header->fit(), AssistantPanelHeaderModel::Fit::Words);
     EXPECT_EQ(chipText.calls + contextText.calls, measured);
     state.panelWidth.set(300);
-    EXPECT_EQ(header->fit(), "twoRows");
+    EXPECT_EQ(header->fit(), AssistantPanelHeaderModel::Fit::TwoRows);
     EXPECT_EQ(header->engineNameMaxWidth(), 56);
 }
 

@@ -45,10 +45,11 @@ class AssistantPanelViewModel : public QObject {
     Q_PROPERTY(double sidebarWidth READ sidebarWidth NOTIFY layoutChanged)
     Q_PROPERTY(double contentWidth READ contentWidth NOTIFY layoutChanged)
     Q_PROPERTY(double transcriptWidth READ transcriptWidth NOTIFY layoutChanged)
-    Q_PROPERTY(AssistantSessionSidebarModel* sidebar READ sidebar CONSTANT)
+    Q_PROPERTY(korvane::AssistantSessionSidebarModel* sidebar READ sidebar CONSTANT)
     // The header, the compact header row and the open card's layer.
-    Q_PROPERTY(AssistantPanelHeaderModel* header READ header CONSTANT)
-    Q_PROPERTY(AssistantLabelPickerModel* labelPicker READ labelPicker NOTIFY labelPickerChanged)
+    Q_PROPERTY(korvane::AssistantPanelHeaderModel* header READ header CONSTANT)
+    Q_PROPERTY(
+        korvane::AssistantLabelPickerModel* labelPicker READ labelPicker NOTIFY labelPickerChanged)
     Q_PROPERTY(bool sidebarAcceptsShortcuts READ sidebarAcceptsShortcuts NOTIFY
                    sidebarAcceptsShortcutsChanged)
 

@@ -39,7 +39,7 @@ class AssistantTranscriptPaneModel : public QObject {
     Q_MOC_INCLUDE("assistant/views/assistant_label_picker_model.h")
     Q_MOC_INCLUDE("assistant/views/assistant_panel_view_model.h")
     // The panel whose inputs and view state the pane shows; set once.
-    Q_PROPERTY(AssistantPanelViewModel* panel READ panel WRITE setPanel NOTIFY attached)
+    Q_PROPERTY(korvane::AssistantPanelViewModel* panel READ panel WRITE setPanel NOTIFY attached)
     Q_PROPERTY(QAbstractListModel* rows READ rows NOTIFY attached)
     Q_PROPERTY(QString themLiveText READ themLiveText NOTIFY themLiveTextChanged)
     Q_PROPERTY(QString youLiveText READ youLiveText NOTIFY youLiveTextChanged)

@@ -48,7 +48,7 @@ private:
 class AttendeeChipsFieldModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AttendeeNames* names READ names WRITE setNames NOTIFY namesChanged)
+    Q_PROPERTY(korvane::AttendeeNames* names READ names WRITE setNames NOTIFY namesChanged)
     Q_PROPERTY(QString prompt READ prompt WRITE setPrompt NOTIFY placeholderChanged)
     Q_PROPERTY(QString draft READ draft NOTIFY draftChanged)
     // The caller's prompt while the list is empty, "Add who's in the meeting" once it is not.

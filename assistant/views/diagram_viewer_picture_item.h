@@ -21,7 +21,8 @@ class DiagramViewerPictureItem : public QQuickPaintedItem {
     QML_NAMED_ELEMENT(DiagramViewerPicture)
     Q_MOC_INCLUDE("assistant/views/diagram_viewer_view_model.h")
     // The viewer whose picture is shown; it follows the picture's PDF upgrade.
-    Q_PROPERTY(DiagramViewerViewModel* viewer READ viewer WRITE setViewer NOTIFY viewerChanged)
+    Q_PROPERTY(
+        korvane::DiagramViewerViewModel* viewer READ viewer WRITE setViewer NOTIFY viewerChanged)
 
 public:
     static constexpr int kMaximumTextureSide = 8192;

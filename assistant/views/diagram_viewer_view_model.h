@@ -31,7 +31,7 @@ class DiagramViewerViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the diagram viewer.")
     Q_MOC_INCLUDE("assistant/views/image_zoom_model.h")
-    Q_PROPERTY(ImageZoomModel* zoom READ zoom CONSTANT)
+    Q_PROPERTY(korvane::ImageZoomModel* zoom READ zoom CONSTANT)
     Q_PROPERTY(QSizeF canvas READ canvas CONSTANT)
     Q_PROPERTY(QRectF picture READ picture CONSTANT)
     Q_PROPERTY(QColor background READ background CONSTANT)

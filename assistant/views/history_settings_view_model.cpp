@@ -23,15 +23,15 @@ HistorySettingsViewModel::HistorySettingsViewModel(const HistorySettingsEnvironm
 
 HistorySettingsViewModel::~HistorySettingsViewModel() = default;
 
-QObject* HistorySettingsViewModel::retention() const {
+SessionRetentionSectionModel* HistorySettingsViewModel::retention() const {
     return retention_.get();
 }
 
-QObject* HistorySettingsViewModel::sessions() const {
+SavedSessionListModel* HistorySettingsViewModel::sessions() const {
     return sessions_.get();
 }
 
-QObject* HistorySettingsViewModel::labels() const {
+LabelSeriesListModel* HistorySettingsViewModel::labels() const {
     return labels_.get();
 }
 

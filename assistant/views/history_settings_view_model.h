@@ -49,18 +49,21 @@ class HistorySettingsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the settings window")
-    Q_PROPERTY(QObject* retention READ retention CONSTANT)
-    Q_PROPERTY(QObject* sessions READ sessions CONSTANT)
-    Q_PROPERTY(QObject* labels READ labels CONSTANT)
+    Q_MOC_INCLUDE("assistant/views/session_retention_section_model.h")
+    Q_MOC_INCLUDE("assistant/views/saved_session_list_model.h")
+    Q_MOC_INCLUDE("assistant/views/label_series_list_model.h")
+    Q_PROPERTY(korvane::SessionRetentionSectionModel* retention READ retention CONSTANT)
+    Q_PROPERTY(korvane::SavedSessionListModel* sessions READ sessions CONSTANT)
+    Q_PROPERTY(korvane::LabelSeriesListModel* labels READ labels CONSTANT)
 
 public:
     explicit HistorySettingsViewModel(const HistorySettingsEnvironment& environment,
                                       QObject* parent = nullptr);
     ~HistorySettingsViewModel() override;
 
-    QObject* retention() const;
-    QObject* sessions() const;
-    QObject* labels() const;
+    SessionRetentionSectionModel* retention() const;
+    SavedSessionListModel* sessions() const;
+    LabelSeriesListModel* labels() const;
     SessionRetentionSectionModel& retentionSection() const { return *retention_; }
     SavedSessionListModel& sessionList() const { return *sessions_; }
     LabelSeriesListModel& labelList() const { return *labels_; }

@@ -156,18 +156,18 @@ void IslandChatPageModel::readFooter() {
     emit footerChanged();
 }
 
-QString IslandChatPageModel::footerKind() const {
+IslandChatPageModel::FooterKind IslandChatPageModel::footerKind() const {
     switch (footer_.kind) {
         case IslandChatFooter::Kind::busy:
-            return QStringLiteral("busy");
+            return FooterKind::Busy;
         case IslandChatFooter::Kind::attaching:
-            return QStringLiteral("attaching");
+            return FooterKind::Attaching;
         case IslandChatFooter::Kind::warning:
-            return QStringLiteral("warning");
+            return FooterKind::Warning;
         case IslandChatFooter::Kind::hints:
-            return QStringLiteral("hints");
+            break;
     }
-    return {};
+    return FooterKind::Hints;
 }
 
 QString IslandChatPageModel::footerText() const {

@@ -30,10 +30,11 @@ class IslandChatPageModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the ask bar")
-    Q_PROPERTY(AskBarViewModel* composer READ composer CONSTANT)
+    Q_PROPERTY(korvane::AskBarViewModel* composer READ composer CONSTANT)
     Q_PROPERTY(bool showsHistory READ showsHistory NOTIFY pageChanged)
-    Q_PROPERTY(IslandChatConversationModel* conversation READ conversation NOTIFY pageChanged)
-    Q_PROPERTY(IslandChatHistoryModel* history READ history NOTIFY pageChanged)
+    Q_PROPERTY(
+        korvane::IslandChatConversationModel* conversation READ conversation NOTIFY pageChanged)
+    Q_PROPERTY(korvane::IslandChatHistoryModel* history READ history NOTIFY pageChanged)
     Q_PROPERTY(QString title READ title NOTIFY headerChanged)
     Q_PROPERTY(QString engineName READ engineName NOTIFY headerChanged)
     Q_PROPERTY(bool canStartNewChat READ canStartNewChat NOTIFY headerChanged)
@@ -42,13 +43,17 @@ class IslandChatPageModel : public QObject {
     Q_PROPERTY(bool canStepNext READ canStepNext NOTIFY stepsChanged)
     Q_PROPERTY(QString previousHelp READ previousHelp CONSTANT)
     Q_PROPERTY(QString nextHelp READ nextHelp CONSTANT)
-    // "busy", "attaching", "warning" or "hints".
-    Q_PROPERTY(QString footerKind READ footerKind NOTIFY footerChanged)
+    Q_PROPERTY(
+        korvane::IslandChatPageModel::FooterKind footerKind READ footerKind NOTIFY footerChanged)
     Q_PROPERTY(QString footerText READ footerText NOTIFY footerChanged)
     // One map per hint: {key, label}.
     Q_PROPERTY(QVariantList footerHints READ footerHints NOTIFY footerChanged)
 
 public:
+    // What the footer shows: a busy or attaching notice, a warning or the key hints.
+    enum class FooterKind { Busy, Attaching, Warning, Hints };
+    Q_ENUM(FooterKind)
+
     IslandChatPageModel(AskBar& bar, IslandChatPageSources sources, QObject* parent = nullptr);
     ~IslandChatPageModel() override;
 
@@ -64,7 +69,7 @@ public:
     bool canStepNext() const;
     QString previousHelp() const;
     QString nextHelp() const;
-    QString footerKind() const;
+    FooterKind footerKind() const;
     QString footerText() const;
     QVariantList footerHints() const;
 

@@ -158,12 +158,12 @@ TEST_F(IslandChatPageModelTest, StepButtonsFollowTheStepperAndSendOnlyAvailableS
 
 TEST_F(IslandChatPageModelTest, TheFooterFollowsTheBarAndTheDictationShortcut) {
     QSignalSpy footers(&page(), &IslandChatPageModel::footerChanged);
-    EXPECT_EQ(page().footerKind(), "hints");
+    EXPECT_EQ(page().footerKind(), IslandChatPageModel::FooterKind::Hints);
     bar->isBusy.set(true);
-    EXPECT_EQ(page().footerKind(), "busy");
+    EXPECT_EQ(page().footerKind(), IslandChatPageModel::FooterKind::Busy);
     EXPECT_EQ(page().footerText(), "Korvane is finishing another answer…");
     page().composer()->setDraft("a");  // an edit clears the notice
-    EXPECT_EQ(page().footerKind(), "hints");
+    EXPECT_EQ(page().footerKind(), IslandChatPageModel::FooterKind::Hints);
     Shortcut shortcut;
     shortcut.keyCode = 2;
     shortcut.modifiers = {HotKeyModifier::control};

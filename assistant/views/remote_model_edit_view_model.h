@@ -33,7 +33,7 @@ class RemoteModelEditViewModel : public QObject {
     QML_UNCREATABLE("Made by the engine's edit window")
 
     Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(ClaudeCodeSetupModel* setup READ setup CONSTANT)
+    Q_PROPERTY(korvane::ClaudeCodeSetupModel* setup READ setup CONSTANT)
     Q_PROPERTY(Installed installed READ installed NOTIFY installedChanged)
     Q_PROPERTY(Check check READ check NOTIFY checkChanged)
     Q_PROPERTY(QString checkText READ checkText NOTIFY checkChanged)

@@ -24,7 +24,7 @@ class ScreenshotViewerViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the picture viewer.")
     Q_MOC_INCLUDE("assistant/views/image_zoom_model.h")
-    Q_PROPERTY(ImageZoomModel* zoom READ zoom CONSTANT)
+    Q_PROPERTY(korvane::ImageZoomModel* zoom READ zoom CONSTANT)
     Q_PROPERTY(QImage picture READ picture CONSTANT)
     Q_PROPERTY(QSizeF pictureSize READ pictureSize CONSTANT)
     Q_PROPERTY(QSize textureSize READ textureSize CONSTANT)

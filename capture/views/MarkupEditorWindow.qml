@@ -1,3 +1,5 @@
+// Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
+// helper: the lines that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Capture
@@ -46,7 +48,7 @@ Item {
                 objectName: "keepChanges"
                 text: qsTr("Keep Changes")
                 highlighted: true
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 onClicked: root.viewModel.answer(0)
@@ -54,13 +56,13 @@ Item {
             PushButton {
                 objectName: "dontKeep"
                 text: qsTr("Don’t Keep")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
                 onClicked: root.viewModel.answer(1)
             }
             PushButton {
                 objectName: "cancel"
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: root.viewModel.answer(2)
             }
         }

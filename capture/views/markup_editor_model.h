@@ -29,7 +29,7 @@ class MarkupEditorModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made in C++ over a markup session")
-    Q_PROPERTY(MarkupCanvasModel* canvas READ canvas CONSTANT)
+    Q_PROPERTY(korvane::MarkupCanvasModel* canvas READ canvas CONSTANT)
     // One map per tool: "title", "symbol", "help" (its tooltip), "selected".
     Q_PROPERTY(QVariantList tools READ tools NOTIFY changed)
     // One map per colour: "title", "color", "selected".

@@ -32,7 +32,7 @@ class MarkupEditorWindowModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made in C++ over a markup session")
-    Q_PROPERTY(MarkupEditorModel* editor READ editor CONSTANT)
+    Q_PROPERTY(korvane::MarkupEditorModel* editor READ editor CONSTANT)
     Q_PROPERTY(bool asking READ asking NOTIFY askingChanged)
 
 public:

@@ -1,5 +1,7 @@
 // A soft glow in `tint` around the item it fills: two widening rounded fills fading out behind it,
 // the near one stronger, in place of a blurred shadow.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Ui
 

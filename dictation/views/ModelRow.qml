@@ -2,6 +2,8 @@
 // and maker line with the languages chip, the controls its state allows, the download's progress
 // and the messages of a failed download or a refused reinstall. Everything it shows comes from
 // one row map of the view model.
+// Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
+// helper: the lines that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -284,7 +286,7 @@ Rectangle {
         footer: DialogButtonBox {
             PushButton {
                 text: qsTr("Delete Model")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
                 onClicked: {
                     deleteConfirmation.close()
                     modelRow.viewModel.deleteModel(modelRow.row.id)
@@ -292,7 +294,7 @@ Rectangle {
             }
             PushButton {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: deleteConfirmation.close()
             }
         }
@@ -313,7 +315,7 @@ Rectangle {
         footer: DialogButtonBox {
             PushButton {
                 text: qsTr("Reinstall Model")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
                 onClicked: {
                     reinstallConfirmation.close()
                     modelRow.viewModel.reinstall(modelRow.row.id)
@@ -321,7 +323,7 @@ Rectangle {
             }
             PushButton {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: reinstallConfirmation.close()
             }
         }

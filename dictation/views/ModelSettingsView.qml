@@ -1,5 +1,7 @@
 // The "Speech Model" page of the dictation settings: every speech model with its state and
 // controls, the leftover files of retired models, and the "Keep Model Ready" switch.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -3,6 +3,8 @@
 // allows, the download's progress, the messages of a failed download or update and the release
 // note of an offered update. Update and delete ask first. Everything it shows comes from one row
 // map of the view model.
+// Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
+// helper: the lines that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -243,7 +245,7 @@ Item {
         footer: DialogButtonBox {
             PushButton {
                 text: qsTr("Delete Model")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
                 onClicked: {
                     deleteConfirmation.close()
                     polishRow.viewModel.deleteModel(polishRow.row.id)
@@ -251,7 +253,7 @@ Item {
             }
             PushButton {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: deleteConfirmation.close()
             }
         }
@@ -282,7 +284,7 @@ Item {
         footer: DialogButtonBox {
             PushButton {
                 text: qsTr("Update Model")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
                 onClicked: {
                     updateConfirmation.close()
                     polishRow.viewModel.update(polishRow.row.id)
@@ -290,7 +292,7 @@ Item {
             }
             PushButton {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: updateConfirmation.close()
             }
         }

@@ -1,4 +1,6 @@
 // The on-device polish models of the engine-models page: one row per catalogue model.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
 import Korvane.Dictation

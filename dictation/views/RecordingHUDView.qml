@@ -1,6 +1,8 @@
 // The recording HUD: a header saying what kind of dictation this is, the level bars, the pulsing
 // dots or a message in the middle, and a voice edit's instruction below, in white and the
 // dictation's tint over a soft dark glow. The transparent panel around it is the controller's.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Shapes
 import Korvane.Dictation
@@ -57,7 +59,7 @@ Item {
         anchors.centerIn: parent
 
         Row {
-            visible: root.viewModel.mode === "recording"
+            visible: root.viewModel.mode === RecordingHUDViewModel.Recording
             anchors.centerIn: parent
             height: 40
             spacing: Theme.hudBarGap
@@ -95,7 +97,7 @@ Item {
         }
 
         Row {
-            visible: root.viewModel.mode === "processing"
+            visible: root.viewModel.mode === RecordingHUDViewModel.Processing
             anchors.centerIn: parent
             spacing: Theme.hudDotGap
 
@@ -129,7 +131,7 @@ Item {
         Item {
             id: capsule
 
-            visible: root.viewModel.mode === "message"
+            visible: root.viewModel.mode === RecordingHUDViewModel.Message
             width: message.implicitWidth + 2 * Theme.hudMessageInsetH
             height: message.implicitHeight + 2 * Theme.spacingS
             anchors.centerIn: parent
@@ -165,7 +167,7 @@ Item {
 
     // The header: a glyph or a chip above the indicator.
     Item {
-        visible: root.viewModel.header === "glyph"
+        visible: root.viewModel.header === RecordingHUDViewModel.Glyph
         width: Theme.hudGlyphSize
         height: Theme.hudGlyphSize
         anchors.horizontalCenter: parent.horizontalCenter
@@ -179,7 +181,7 @@ Item {
         }
         SymbolIcon {
             anchors.fill: parent
-            symbol: root.viewModel.header === "glyph" ? root.viewModel.symbol : ""
+            symbol: root.viewModel.header === RecordingHUDViewModel.Glyph ? root.viewModel.symbol : ""
             size: Theme.hudGlyphSize
             color: Theme.hudText
             weight: Font.Bold
@@ -187,7 +189,7 @@ Item {
     }
 
     Item {
-        visible: root.viewModel.header === "chip"
+        visible: root.viewModel.header === RecordingHUDViewModel.Chip
         width: chipRow.width + 2 * Theme.hudChipInsetH
         height: chipRow.height + 2 * Theme.hudChipInsetV
         anchors.horizontalCenter: parent.horizontalCenter
@@ -220,7 +222,7 @@ Item {
             SymbolIcon {
                 visible: root.viewModel.symbol !== ""
                 anchors.verticalCenter: parent.verticalCenter
-                symbol: root.viewModel.header === "chip" ? root.viewModel.symbol : ""
+                symbol: root.viewModel.header === RecordingHUDViewModel.Chip ? root.viewModel.symbol : ""
                 size: Theme.hudChipSymbolSize
                 color: Theme.hudText
                 weight: Font.Bold

@@ -1,5 +1,7 @@
 // A leftover model folder in the settings' storage list: "Older model files" with a detail line
 // and a button that reclaims the space after a confirmation.
+// Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
+// helper: the lines that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -69,7 +71,7 @@ RowLayout {
         footer: DialogButtonBox {
             PushButton {
                 text: qsTr("Delete Files")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
                 onClicked: {
                     confirmation.close()
                     row.deleteRequested()
@@ -77,7 +79,7 @@ RowLayout {
             }
             PushButton {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: confirmation.close()
             }
         }

@@ -1,5 +1,7 @@
 // The floating card of a translated selection: the target language, the translation, the original
 // and a Copy button. The window around it is the controller's.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

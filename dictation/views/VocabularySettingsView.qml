@@ -1,5 +1,7 @@
 // The "Vocabulary" page of the dictation settings: the spoken commands switch with the commands it
 // enables, the user's replacement rules, and four examples.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,12 +57,23 @@ TEST_F(DictationViewModelsTest, VocabularyPageSwitchesCommandsAndListsThem) {
 
     const auto commands = page.commands();
     ASSERT_EQ(commands.size(), 9);
-    EXPECT_EQ(commands[0].toMap()["phrase"].toString(), QStringLiteral("\u201Cnew line\u201D"));
-    EXPECT_EQ(commands[1].toMap()["result"].toString(), QStringLiteral("\u23CE\u23CE"));
-    EXPECT_EQ(commands[8].toMap()["result"].toString(), QStringLiteral("discards the dictation"));
+    EXPECT_EQ(commands[0].value<VocabularyCommandRow>().phrase,
+              QStringLiteral("\u201Cnew line\u201D"));
+    EXPECT_EQ(commands[1].value<VocabularyCommandRow>().result, QStringLiteral("\u23CE\u23CE"));
+    EXPECT_EQ(commands[8].value<VocabularyCommandRow>().result,
+              QStringLiteral("discards the dictation"));
     const auto examples = page.examples();
     ASSERT_EQ(examples.size(), 4);
-    EXPECT_EQ(examples[2].toMap()["written"].toString(), QStringLiteral("Dr. Smith"));
+    EXPECT_EQ(examples[2].value<VocabularyExampleRow>().written, QStringLiteral("Dr. Smith"));
+
+    // QML reads the rows' fields by name.
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("page"), &page);
+    QQmlExpression fields(
+        engine.rootContext(), nullptr,
+        QStringLiteral("page.commands[8].result + '|' + page.examples[2].written"));
+    EXPECT_EQ(fields.evaluate().toString(), QStringLiteral("discards the dictation|Dr. Smith"));
+    EXPECT_FALSE(fields.hasError()) << fields.error().toString().toStdString();
 }
 
 // Typing changes one row in place; adding and deleting move only their own row.

@@ -58,10 +58,9 @@ protected:
     }
     // An application window under the panel that takes clicks and the focus.
     Window applicationWindow(int x, int y, int width, int height) {
-        const Window window =
-            XCreateSimpleWindow(display, DefaultRootWindow(display), x, y,
-                                static_cast<unsigned>(width), static_cast<unsigned>(height), 0, 0,
-                                0);
+        const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), x, y,
+                                                  static_cast<unsigned>(width),
+                                                  static_cast<unsigned>(height), 0, 0, 0);
         XSelectInput(display, window, ButtonPressMask);
         XMapWindow(display, window);
         XSync(display, False);
@@ -95,8 +94,7 @@ TEST_F(RecordingHUDPanelTest, FloatsUnmanagedWithoutFocusOrInputWhereItIsPut) {
     int x = 0;
     int y = 0;
     Window child = 0;
-    XTranslateCoordinates(display, panelWindow(), DefaultRootWindow(display), 0, 0, &x, &y,
-                          &child);
+    XTranslateCoordinates(display, panelWindow(), DefaultRootWindow(display), 0, 0, &x, &y, &child);
     EXPECT_EQ(x, 70);
     EXPECT_EQ(y, 300);
 
@@ -107,8 +105,8 @@ TEST_F(RecordingHUDPanelTest, FloatsUnmanagedWithoutFocusOrInputWhereItIsPut) {
 
     int rectangles = -1;
     int ordering = 0;
-    XRectangle* input = XShapeGetRectangles(display, panelWindow(), ShapeInput, &rectangles,
-                                            &ordering);
+    XRectangle* input =
+        XShapeGetRectangles(display, panelWindow(), ShapeInput, &rectangles, &ordering);
     if (input != nullptr)
         XFree(input);
     EXPECT_EQ(rectangles, 0) << "an empty input region";
@@ -143,7 +141,7 @@ TEST_F(RecordingHUDPanelTest, OrderingOutHidesThePanelAndItComesBackWithItsView)
     panel->orderFront();
     ASSERT_TRUE(processEventsUntil([&] { return viewable(panelWindow()); }));
     mode.set(RecordingHUDMode::message("No speech detected."));
-    EXPECT_EQ(panel->viewModel().mode(), QStringLiteral("message"));
+    EXPECT_EQ(panel->viewModel().mode(), RecordingHUDViewModel::Mode::Message);
 
     panel->orderOut();
     EXPECT_TRUE(processEventsUntil([&] { return !viewable(panelWindow()); }));

@@ -16,8 +16,8 @@ const FontTextMeasurer& messageFont() {
 }  // namespace
 
 RecordingHUDViewModel::RecordingHUDViewModel(Observable<RecordingHUDMode>& mode,
-                                             Observable<HUDStyle>& style,
-                                             Observable<float>& level, Scheduler& mainQueue,
+                                             Observable<HUDStyle>& style, Observable<float>& level,
+                                             Scheduler& mainQueue,
                                              RecordingHUDAnimation::Uniform uniform,
                                              QObject* parent)
     : QObject(parent),
@@ -41,28 +41,28 @@ void RecordingHUDViewModel::update() {
     emit contentChanged();
 }
 
-QString RecordingHUDViewModel::mode() const {
+RecordingHUDViewModel::Mode RecordingHUDViewModel::mode() const {
     switch (mode_.kind) {
-    case RecordingHUDMode::Kind::message:
-        return QStringLiteral("message");
-    case RecordingHUDMode::Kind::processing:
-        return QStringLiteral("processing");
-    case RecordingHUDMode::Kind::recording:
-        break;
+        case RecordingHUDMode::Kind::message:
+            return Mode::Message;
+        case RecordingHUDMode::Kind::processing:
+            return Mode::Processing;
+        case RecordingHUDMode::Kind::recording:
+            break;
     }
-    return QStringLiteral("recording");
+    return Mode::Recording;
 }
 
-QString RecordingHUDViewModel::header() const {
+RecordingHUDViewModel::Header RecordingHUDViewModel::header() const {
     switch (content_.header) {
-    case RecordingHUDContent::Header::glyph:
-        return QStringLiteral("glyph");
-    case RecordingHUDContent::Header::chip:
-        return QStringLiteral("chip");
-    case RecordingHUDContent::Header::none:
-        break;
+        case RecordingHUDContent::Header::glyph:
+            return Header::Glyph;
+        case RecordingHUDContent::Header::chip:
+            return Header::Chip;
+        case RecordingHUDContent::Header::none:
+            break;
     }
-    return QStringLiteral("none");
+    return Header::None;
 }
 
 QString RecordingHUDViewModel::chipSource() const {
@@ -75,22 +75,22 @@ QColor RecordingHUDViewModel::tint() const {
                             static_cast<float>(content_.tint.blue));
 }
 
-QVariantList RecordingHUDViewModel::barHeights() const {
-    QVariantList heights;
+QList<qreal> RecordingHUDViewModel::barHeights() const {
+    QList<qreal> heights;
     for (int bar = 0; bar < RecordingHUDAnimation::kBarCount; ++bar)
         heights.append(animation_.barHeight(bar));
     return heights;
 }
 
-QVariantList RecordingHUDViewModel::dotScales() const {
-    QVariantList scales;
+QList<qreal> RecordingHUDViewModel::dotScales() const {
+    QList<qreal> scales;
     for (int dot = 0; dot < RecordingHUDAnimation::kDotCount; ++dot)
         scales.append(animation_.dot(dot).scale);
     return scales;
 }
 
-QVariantList RecordingHUDViewModel::dotOpacities() const {
-    QVariantList opacities;
+QList<qreal> RecordingHUDViewModel::dotOpacities() const {
+    QList<qreal> opacities;
     for (int dot = 0; dot < RecordingHUDAnimation::kDotCount; ++dot)
         opacities.append(animation_.dot(dot).opacity);
     return opacities;
@@ -99,15 +99,15 @@ QVariantList RecordingHUDViewModel::dotOpacities() const {
 void RecordingHUDViewModel::advance() {
     animation_.advance(mode_, level_.get(), uniform_);
     switch (mode_.kind) {
-    case RecordingHUDMode::Kind::recording:
-        emit barsChanged();
-        emit dotsChanged();  // the wave returned to its start
-        break;
-    case RecordingHUDMode::Kind::processing:
-        emit dotsChanged();
-        break;
-    case RecordingHUDMode::Kind::message:
-        break;
+        case RecordingHUDMode::Kind::recording:
+            emit barsChanged();
+            emit dotsChanged();  // the wave returned to its start
+            break;
+        case RecordingHUDMode::Kind::processing:
+            emit dotsChanged();
+            break;
+        case RecordingHUDMode::Kind::message:
+            break;
     }
 }
 

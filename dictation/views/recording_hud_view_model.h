@@ -9,9 +9,9 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 
 #include "core/observable.h"
 #include "core/scheduler.h"
@@ -27,14 +27,12 @@ class RecordingHUDViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the recording HUD panel")
 
-    // "recording", "processing" or "message".
-    Q_PROPERTY(QString mode READ mode NOTIFY contentChanged)
+    Q_PROPERTY(korvane::RecordingHUDViewModel::Mode mode READ mode NOTIFY contentChanged)
     Q_PROPERTY(QString message READ message NOTIFY contentChanged)
     // The message in the lines its capsule shows, joined by line feeds: wrapped between words,
     // shortened with "…" when it needs more lines than the HUD has room for.
     Q_PROPERTY(QString messageLines READ messageLines NOTIFY contentChanged)
-    // "none", "glyph" or "chip".
-    Q_PROPERTY(QString header READ header NOTIFY contentChanged)
+    Q_PROPERTY(korvane::RecordingHUDViewModel::Header header READ header NOTIFY contentChanged)
     // The glyph's symbol, or the one leading the chip ("" for none).
     Q_PROPERTY(QString symbol READ symbol NOTIFY contentChanged)
     // The chip's source-language name before its arrow ("" for none) and its text.
@@ -44,12 +42,19 @@ class RecordingHUDViewModel : public QObject {
     Q_PROPERTY(int indicatorWidth READ indicatorWidth NOTIFY contentChanged)
     Q_PROPERTY(QColor tint READ tint NOTIFY contentChanged)
     // Each bar's height in pixels.
-    Q_PROPERTY(QVariantList barHeights READ barHeights NOTIFY barsChanged)
+    Q_PROPERTY(QList<qreal> barHeights READ barHeights NOTIFY barsChanged)
     // Each dot's scale and opacity.
-    Q_PROPERTY(QVariantList dotScales READ dotScales NOTIFY dotsChanged)
-    Q_PROPERTY(QVariantList dotOpacities READ dotOpacities NOTIFY dotsChanged)
+    Q_PROPERTY(QList<qreal> dotScales READ dotScales NOTIFY dotsChanged)
+    Q_PROPERTY(QList<qreal> dotOpacities READ dotOpacities NOTIFY dotsChanged)
 
 public:
+    // The main indicator: level bars, pulsing dots or a message.
+    enum class Mode { Recording, Processing, Message };
+    Q_ENUM(Mode)
+    // Above the indicator: nothing, a glyph or a chip.
+    enum class Header { None, Glyph, Chip };
+    Q_ENUM(Header)
+
     static constexpr Duration kTick = std::chrono::milliseconds(50);
 
     // `mode`, `style`, `level` and `mainQueue` outlive the view model; `uniform` draws the bars'
@@ -58,19 +63,19 @@ public:
                           Observable<float>& level, Scheduler& mainQueue,
                           RecordingHUDAnimation::Uniform uniform, QObject* parent = nullptr);
 
-    QString mode() const;
+    Mode mode() const;
     QString message() const { return QString::fromStdString(mode_.text); }
     QString messageLines() const { return messageLines_; }
-    QString header() const;
+    Header header() const;
     QString symbol() const { return QString::fromStdString(content_.symbol); }
     QString chipSource() const;
     QString chipText() const { return QString::fromStdString(content_.chipText); }
     QString instruction() const { return QString::fromStdString(content_.instruction); }
     int indicatorWidth() const { return content_.indicatorWidth; }
     QColor tint() const;
-    QVariantList barHeights() const;
-    QVariantList dotScales() const;
-    QVariantList dotOpacities() const;
+    QList<qreal> barHeights() const;
+    QList<qreal> dotScales() const;
+    QList<qreal> dotOpacities() const;
 
     // One tick of the bars and dots at the recorder's current level.
     void advance();

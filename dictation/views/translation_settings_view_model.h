@@ -31,9 +31,9 @@ class TranslationSettingsViewModel : public QObject {
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
     Q_PROPERTY(int targetLanguageIndex READ targetLanguageIndex NOTIFY targetLanguageChanged)
     Q_PROPERTY(QString languageFooter READ languageFooter NOTIFY readinessChanged)
-    Q_PROPERTY(EnginePickerModel* enginePicker READ enginePicker CONSTANT)
-    Q_PROPERTY(
-        TranslateDictationRowModel* translateDictationRow READ translateDictationRow CONSTANT)
+    Q_PROPERTY(korvane::EnginePickerModel* enginePicker READ enginePicker CONSTANT)
+    Q_PROPERTY(korvane::TranslateDictationRowModel* translateDictationRow READ translateDictationRow
+                   CONSTANT)
     Q_PROPERTY(bool setupHintVisible READ setupHintVisible NOTIFY readinessChanged)
     Q_PROPERTY(QString setupHintSymbol READ setupHintSymbol NOTIFY readinessChanged)
     Q_PROPERTY(QString setupHintText READ setupHintText NOTIFY readinessChanged)

@@ -45,9 +45,8 @@ void VocabularySettingsViewModel::setVoiceCommandsEnabled(bool enabled) {
 QVariantList VocabularySettingsViewModel::commands() const {
     QVariantList list;
     for (const auto& command : VoiceCommands::all()) {
-        list.append(
-            QVariantMap{{QStringLiteral("phrase"), quoted(command.phrase)},
-                        {QStringLiteral("result"), QString::fromStdString(command.result)}});
+        list.append(QVariant::fromValue(
+            VocabularyCommandRow{quoted(command.phrase), QString::fromStdString(command.result)}));
     }
     return list;
 }
@@ -65,8 +64,8 @@ QVariantList VocabularySettingsViewModel::examples() const {
     };
     QVariantList list;
     for (const auto& [spoken, written] : kExamples) {
-        list.append(QVariantMap{{QStringLiteral("spoken"), quoted(spoken)},
-                                {QStringLiteral("written"), QString::fromUtf8(written)}});
+        list.append(
+            QVariant::fromValue(VocabularyExampleRow{quoted(spoken), QString::fromUtf8(written)}));
     }
     return list;
 }

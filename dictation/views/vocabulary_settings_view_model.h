@@ -19,6 +19,30 @@ namespace korvane {
 struct DictationSettings;
 class VocabularyStore;
 
+// One voice command as the page lists it: its phrase in typographic quotes and what it does.
+struct VocabularyCommandRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString phrase MEMBER phrase)
+    Q_PROPERTY(QString result MEMBER result)
+
+public:
+    QString phrase;
+    QString result;
+};
+
+// One example of a rule: the spoken form in typographic quotes and what is written for it.
+struct VocabularyExampleRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString spoken MEMBER spoken)
+    Q_PROPERTY(QString written MEMBER written)
+
+public:
+    QString spoken;
+    QString written;
+};
+
 class VocabularySettingsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,12 +50,12 @@ class VocabularySettingsViewModel : public QObject {
 
     Q_PROPERTY(bool voiceCommandsEnabled READ voiceCommandsEnabled WRITE setVoiceCommandsEnabled
                    NOTIFY voiceCommandsEnabledChanged)
-    // [{phrase, result}]: the commands in display order, the phrase in typographic quotes.
+    // The commands in display order, each a VocabularyCommandRow.
     Q_PROPERTY(QVariantList commands READ commands CONSTANT)
     Q_PROPERTY(QAbstractItemModel* rules READ rules CONSTANT)
     // No rule at all (blank rules count as rules): the page shows its empty state.
     Q_PROPERTY(bool showsEmptyState READ showsEmptyState NOTIFY showsEmptyStateChanged)
-    // [{spoken, written}]: the examples, the spoken form in typographic quotes.
+    // The examples, each a VocabularyExampleRow.
     Q_PROPERTY(QVariantList examples READ examples CONSTANT)
 
 public:

@@ -1,6 +1,8 @@
 // Search snippets under matching sessions, for the pictures of the views: a sessions list on the
 // window's light background and the same rows on the island's black, each a session's title over
 // the snippet that shows where "budget" was found (a transcript line, an answer, a template).
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -2,6 +2,8 @@
 // beside the band button (its place, pointer and clamps from the view model) with the title, the
 // settings entry and the two mode buttons, which start or stop listening. It draws nothing
 // unless the menu is open and the button has published its bounds, and fades in and out.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Window
 import QtQml.Models

@@ -2,6 +2,8 @@
 // leading mode's badge, the title and subtitle, the microphone capsule, the open button and Stop.
 // A tap on the card outside its buttons goes to the view model, which opens the Meetings page
 // while meeting notes lead. At the bottom edge the content sits at the bottom of the frame.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -2,6 +2,8 @@
 // groups on the leading side of the camera housing, the status tabs, a hairline and the chrome
 // buttons on its trailing side. Each side is as wide as the view model's side width and sized by
 // its fit; the buttons read their size from the fit, never from their own layout.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -30,12 +32,14 @@ Item {
                 model: root.viewModel.groups
 
                 Row {
+                    id: group
+
                     required property var modelData
 
                     spacing: root.viewModel.leadingSpacing
 
                     Repeater {
-                        model: modelData
+                        model: group.modelData
 
                         IslandBandItem {
                             required property var modelData

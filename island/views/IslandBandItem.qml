@@ -2,6 +2,8 @@
 // button of that tab), the assistant's button (IslandAssistantButton, where the band has the
 // assistant's surfaces) or a status button (reminders, weather, downloads, battery,
 // notifications), drawn by IslandBandButton until its own view is built.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 

@@ -82,9 +82,11 @@ Rectangle {
         Repeater {
             model: root.states
             Cell {
+                id: roundedCell
+
                 required property var modelData
                 Sample {
-                    look: modelData
+                    look: roundedCell.modelData
                     kind: IslandButtonStyle.Rounded
                     cornerRadius: Theme.radiusMedium
                     contentItem: HoverLabel {
@@ -102,9 +104,11 @@ Rectangle {
         Repeater {
             model: root.states
             Cell {
+                id: toolCell
+
                 required property var modelData
                 Sample {
-                    look: modelData
+                    look: toolCell.modelData
                     kind: IslandButtonStyle.Tool
                     contentItem: Item {
                         implicitWidth: 36
@@ -129,9 +133,11 @@ Rectangle {
         Repeater {
             model: root.states
             Cell {
+                id: tabCell
+
                 required property var modelData
                 Sample {
-                    look: modelData
+                    look: tabCell.modelData
                     kind: IslandButtonStyle.Tab
                     contentItem: RowLayout {
                         spacing: Theme.spacingXs
@@ -156,9 +162,11 @@ Rectangle {
         Repeater {
             model: root.states
             Cell {
+                id: capsuleCell
+
                 required property var modelData
                 Sample {
-                    look: modelData
+                    look: capsuleCell.modelData
                     kind: IslandButtonStyle.Capsule
                     background: Rectangle {
                         radius: height / 2
@@ -179,9 +187,11 @@ Rectangle {
         Repeater {
             model: root.states
             Cell {
+                id: textCell
+
                 required property var modelData
                 Sample {
-                    look: modelData
+                    look: textCell.modelData
                     kind: IslandButtonStyle.Text
                     contentItem: HoverLabel {
                         text: qsTr("Settings")
@@ -194,15 +204,17 @@ Rectangle {
         Repeater {
             model: root.states
             Cell {
+                id: surfaceCell
+
                 required property var modelData
                 IslandSurface {
                     anchors.centerIn: parent
                     width: 92
                     height: 40
                     cornerRadius: Theme.radiusSmall
-                    isLit: modelData.over && modelData.enabled
-                    isPressed: modelData.down
-                    increasedContrast: modelData.contrast
+                    isLit: surfaceCell.modelData.over && surfaceCell.modelData.enabled
+                    isPressed: surfaceCell.modelData.down
+                    increasedContrast: surfaceCell.modelData.contrast
 
                     Rectangle {
                         anchors.fill: parent

@@ -3,6 +3,8 @@
 // by the content's view model. Switching pages cross-fades them; the toast shows at the far end
 // of the column; in the free position the band and the tools row drag the island and a grabber
 // shows at the top centre.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

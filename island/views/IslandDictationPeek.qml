@@ -1,6 +1,8 @@
 // The dictation's peek: its strip against the island's edge and, below it (above it at the
 // bottom edge), a row with the status title over the badge and, while recording, Cancel and
 // Stop. The frame is the peek's: its width, the compact height plus 64.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -30,6 +30,8 @@ Item {
     Accessible.name: qsTr("Dictate")
 
     component Mark: Item {
+        id: mark
+
         property bool shown: false
         property bool still: false
 
@@ -38,7 +40,7 @@ Item {
         opacity: shown ? 1 : 0
 
         Behavior on opacity {
-            enabled: !still
+            enabled: !mark.still
 
             NumberAnimation {
                 duration: Theme.dictationStripSpringDuration

@@ -1,6 +1,8 @@
 // A surface laid over the island's page that leaves holes where elements float over the page (the
 // segmented bar, floating panel cards), so they show through. Lay it out with the page's origin and
 // size. Without a layer it draws its content whole.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 

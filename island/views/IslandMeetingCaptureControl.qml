@@ -12,7 +12,7 @@ Row {
 
     required property IslandMeetingCaptureControlModel viewModel
 
-    readonly property bool recordingHere: viewModel.state === "recordingHere"
+    readonly property bool recordingHere: viewModel.state === IslandMeetingCaptureControlModel.RecordingHere
 
     spacing: Theme.spacingS
 
@@ -82,7 +82,7 @@ Row {
 
     IslandCapsuleButton {
         anchors.verticalCenter: parent.verticalCenter
-        visible: control.viewModel.state === "recordingElsewhere"
+        visible: control.viewModel.state === IslandMeetingCaptureControlModel.RecordingElsewhere
         title: qsTr("Recording")
         symbol: "arrow.uturn.backward"
         ToolTip.visible: hovered
@@ -93,7 +93,7 @@ Row {
 
     IslandProminentCapsule {
         anchors.verticalCenter: parent.verticalCenter
-        visible: control.viewModel.state === "idle"
+        visible: control.viewModel.state === IslandMeetingCaptureControlModel.Idle
         title: control.viewModel.recordTitle
         symbol: "record.circle"
         tint: Theme.islandAccent

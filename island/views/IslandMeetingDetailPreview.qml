@@ -1,5 +1,7 @@
 // A detail of the Meetings page in its column's card on the island's black, for the pictures of
 // the views: the coming, missed or empty detail, by its view model.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

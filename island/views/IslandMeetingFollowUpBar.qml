@@ -1,6 +1,8 @@
 // The strip under a shown write-up: rewrites of it as chips in a row that scrolls sideways and
 // fades out at its end, then a one-line question field and a round send button. Decisions in
 // IslandMeetingFollowUpBarModel.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island

@@ -1,5 +1,7 @@
 // The detail of a meeting that ended unrecorded: its header, then the saved recordings from
 // around that time with "Attach" each, or that nothing was recorded.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
 import Korvane.Island
@@ -30,6 +32,8 @@ ColumnLayout {
         model: detail.viewModel.recordings
 
         RowLayout {
+            id: recording
+
             required property var modelData
             required property int index
 
@@ -47,7 +51,7 @@ ColumnLayout {
 
                 Text {
                     Layout.fillWidth: true
-                    text: modelData.title
+                    text: recording.modelData.title
                     textFormat: Text.PlainText
                     color: Theme.islandText
                     font.pixelSize: Theme.fontCallout
@@ -55,7 +59,7 @@ ColumnLayout {
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: modelData.detail
+                    text: recording.modelData.detail
                     textFormat: Text.PlainText
                     color: Theme.islandTextSecondary
                     font.pixelSize: Theme.fontCaption

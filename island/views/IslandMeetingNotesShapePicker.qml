@@ -1,5 +1,7 @@
 // The six notes shapes as chips in wrapping rows, the meeting's shape marked; a click sets it
 // (IslandMeetingNotesShapePickerModel).
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 

@@ -2,6 +2,8 @@
 // badge, description, tooltip), the meeting's kind marked; rows are dimmed and do nothing while no
 // write-up can start. Under notes, the notes-shape picker. Decisions in
 // IslandMeetingOutputChooserModel.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island

@@ -2,6 +2,8 @@
 // meeting blue), then the round Join button when the meeting has a link. `together` (the row form)
 // keeps them side by side; otherwise (the peek form) they fill the line and Join goes to its end.
 // A line without buttons keeps its height.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -26,6 +28,8 @@ Item {
             model: line.prompt.buttons
 
             Loader {
+                id: slot
+
                 required property var modelData
                 required property int index
 
@@ -36,10 +40,10 @@ Item {
                     id: prominentButton
 
                     IslandProminentCapsule {
-                        title: modelData.label
-                        symbol: modelData.symbol
+                        title: slot.modelData.label
+                        symbol: slot.modelData.symbol
                         tint: Theme.islandMeetingBlue
-                        onClicked: line.prompt.press(index)
+                        onClicked: line.prompt.press(slot.index)
                     }
                 }
 
@@ -47,9 +51,9 @@ Item {
                     id: plainButton
 
                     IslandCapsuleButton {
-                        title: modelData.label
-                        symbol: modelData.symbol
-                        onClicked: line.prompt.press(index)
+                        title: slot.modelData.label
+                        symbol: slot.modelData.symbol
+                        onClicked: line.prompt.press(slot.index)
                     }
                 }
             }

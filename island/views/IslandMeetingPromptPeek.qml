@@ -2,6 +2,8 @@
 // the top edge, above it at the bottom edge), 16 points in on either side: the icon and the words
 // on one line, the buttons filling a line of their own below. The pointer over it is reported to
 // the countdown, which holds a due hide while it rests there.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -2,6 +2,8 @@
 // the words, at least 8 points of space and the buttons side by side at the row's end, on white
 // at 8% with a 1-point border in the state's colour at 50%. The pointer over it is reported to
 // the countdown.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -6,6 +6,8 @@
 // parts unless the host hands in components of its own; the Notes tab, which draws the assistant's
 // answers, comes from IslandMeetingSessionPanel.qml. Without a part, the header slot holds the
 // capture control alone and a tab slot stays empty.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
 import Korvane.Island
@@ -28,12 +30,14 @@ Item {
         model: panel.viewModel.showsContent ? panel.viewModel.shortcuts : []
 
         Item {
+            id: layerShortcut
+
             required property var modelData
 
             Shortcut {
-                sequence: modelData.sequence
-                enabled: modelData.sequence !== "" && modelData.enabled
-                onActivated: panel.viewModel.perform(modelData.action)
+                sequence: layerShortcut.modelData.sequence
+                enabled: layerShortcut.modelData.sequence !== "" && layerShortcut.modelData.enabled
+                onActivated: panel.viewModel.perform(layerShortcut.modelData.action)
             }
         }
     }

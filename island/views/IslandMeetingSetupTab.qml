@@ -2,6 +2,8 @@
 // write-up, the notes shape (the picker the panel hands in), participants, role, background, the
 // recurring-series label, the calendar meeting, the conversation language and model pickers,
 // and the links to the settings. Every decision is the view model's.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

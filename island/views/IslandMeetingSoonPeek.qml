@@ -3,6 +3,8 @@
 // meeting-blue disc, its title over its time line, and Dismiss; below, Join (with a conference
 // link) and Record (for a meeting with a link or other attendees). A click elsewhere on the card
 // opens the Meetings page at the meeting.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

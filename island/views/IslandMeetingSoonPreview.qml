@@ -1,5 +1,7 @@
 // The meeting-soon strip or peek on the island's black, for the pictures of the views.
 // `viewModel` stands in for the island's view model and names the form ("Strip" or "Peek").
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

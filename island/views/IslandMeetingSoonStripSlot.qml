@@ -1,4 +1,6 @@
 // The meeting-soon strip in the island's strip slot, over the root view model's meetingSoon.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 

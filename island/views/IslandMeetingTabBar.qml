@@ -1,6 +1,8 @@
 // The meeting session panel's tab bar: Notes, Transcript (with a red dot while the shown session
 // is recorded) and Setup as capsules, the chosen one lit, then the chosen tab's accessory at the
 // trailing end: the write button for Notes, the transcript's tools for Transcript.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
 import Korvane.Island

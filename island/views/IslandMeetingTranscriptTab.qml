@@ -3,6 +3,8 @@
 // others' and then the user's words being heard, and the bottom anchor. It keeps to the newest
 // line: at once on appearing and when a live text changes, animated when the last finished row
 // changes. No scroll bars. Everything it shows and does comes from its view model.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -1,5 +1,7 @@
 // The Transcript tab's tools at the tab bar's trailing end: Copy Transcript (only with finished
 // lines) and the two capture buttons, screen then front window, both off while a capture runs.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -4,6 +4,8 @@
 // or, in history mode, the saved meeting sessions' sidebar. It draws what its view model derives;
 // the page's state is the Meetings navigation's. A click moves the chosen row's fill with a short
 // spring, a newly chosen row slides into view, and the history cross-fades with the day's list.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

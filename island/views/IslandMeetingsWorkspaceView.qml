@@ -4,6 +4,8 @@
 // window when dragged, and a header with the close button, the page's symbol and its title.
 // While a label edit is under way the label picker lies over the columns on a dimmed backdrop; a
 // tap on the backdrop closes it and does nothing else.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
 import Korvane.Assistant

@@ -1,6 +1,8 @@
 // One peek kind laid out by the peek stack, for the pictures of the views: the island in its peek
 // at the top edge, with the strip at the edge and the card of the kind's height below it, and the
 // same at the bottom edge, turned round.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

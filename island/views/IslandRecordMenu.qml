@@ -4,6 +4,8 @@
 // starts that recording, and the three option toggles, which change the settings at once. It
 // draws nothing unless the menu is open and the button has published its bounds, and fades in
 // and out.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Window
 import QtQuick.Controls

@@ -3,6 +3,8 @@
 // while a saved recording, a GIF or a failure is shown, unless the record menu is open; it fades
 // in and out. While a preview is shown a clear backdrop under it dismisses the preview on a click
 // beside the card; during a recording a click beside it does nothing.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Window
 import Korvane.Island

@@ -2,6 +2,8 @@
 // the dot, the clock, "Recording…" or "Paused" over the audio symbols, the target line, Pause or
 // Resume, Stop and Save and the trash, which asks once more with a red "Stop and Discard" capsule
 // for 4 seconds; while saving, the saving row; after, the saved recording, the failure or the GIF.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island

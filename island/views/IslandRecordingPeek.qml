@@ -1,6 +1,8 @@
 // The recording's peek: the recording strip against the island's edge (an empty area of the same
 // height when there is none, so the content stays put) and, 4 points away, the recording content
 // in 352 x 124; the island's toast over it at the side away from the edge, fading in and out.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

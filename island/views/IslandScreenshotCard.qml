@@ -3,6 +3,8 @@
 // at the top edge, over it at the bottom edge, placed as the record button's pop-outs are) in a
 // 376 x 148 card; a click anywhere beside it closes the preview. It fades in quickly as a preview
 // comes and goes at once.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Window
 import Korvane.Island

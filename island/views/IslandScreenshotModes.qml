@@ -1,6 +1,8 @@
 // The screenshots page's row of capture modes: Area, Window, Screen and Text side by side, 6
 // points apart, each a 76 x 58 tile (its symbol over its title on a faint rounded rectangle)
 // whose help is its tooltip and accessible name; a click captures in that mode at once.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island

@@ -2,6 +2,8 @@
 // island (the accent camera symbol, and a checkmark while the preview is a picture) and, 4 points
 // away, the result card in 352 x 124 while there is a preview; the island's toast over it at the
 // side away from the edge, fading in and out.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

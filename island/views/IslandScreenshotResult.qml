@@ -6,6 +6,8 @@
 // with its symbol and one capsule (Try Again, or the privacy settings). Every close button calls
 // the host's close when it has one (`hostCloses`, the `closed` signal), else dismisses the
 // preview. From an IslandScreenshotCardViewModel.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island

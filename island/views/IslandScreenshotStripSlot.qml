@@ -1,5 +1,7 @@
 // The screenshot countdown's compact strip in the island's strip slot, over the root view
 // model's screenshot card view model.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 

@@ -1,6 +1,8 @@
 // The screenshots page's timer row: the timer symbol and "Timer" in dimmed white at their natural
 // size, a flexible space, and one 58 x 28 button per delay (3, 5 and 10 seconds) whose click
 // captures the whole screen after that delay; each button's tooltip and accessible name say so.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island

@@ -1,5 +1,7 @@
 // A level bar of `count` segments of which `lit` are lit, white on a faint track; dimmed as a
 // whole (a muted volume). `value` is the level the lit count was made from.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Ui
 

@@ -2,6 +2,8 @@
 // empty and filled, a section title over a divider, chips (with and without a symbol, selected)
 // wrapping in a chip flow, a warning of two lines, a remove button and the copy button idle and
 // just after it copied (`viewModel`, a copy button state that has copied).
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Assistant
 import Korvane.Island

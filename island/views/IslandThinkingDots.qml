@@ -1,6 +1,8 @@
 // Three dots in `tint` that pulse from left to right, one wave about every 1.05 seconds: the
 // island's "working" mark. The timeline moves at most 20 times a second; with reduced motion the
 // dots stand still, fully opaque, at 1.1 times their diameter. Hidden from assistive tools.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 

@@ -1,4 +1,6 @@
 // The capsule of one tool group's buttons, side by side; a press runs the tool's primary action.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -9,6 +9,8 @@
 // compositor blends it, the window is clipped to the island's outline as it moves); the view
 // hosts the island's floating layer, whose collector hands the layer the page's bounds and the
 // outlines floating over it. Parts whose views are not built show their stand-ins.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -3,6 +3,8 @@
 // second and samples the level on its frames; with reduced motion it stands still, the bars
 // standing equal at the level's height, and they follow each new level at once. Hidden from
 // assistive tools.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 

@@ -32,18 +32,18 @@ IslandMeetingCaptureControlModel::IslandMeetingCaptureControlModel(
 
 IslandMeetingCaptureControlModel::~IslandMeetingCaptureControlModel() = default;
 
-QString IslandMeetingCaptureControlModel::state() const {
+IslandMeetingCaptureControlModel::State IslandMeetingCaptureControlModel::state() const {
     switch (meetingCaptureControlState(coordinator_)) {
         case MeetingCaptureControlState::recordingHere:
-            return QStringLiteral("recordingHere");
+            return State::RecordingHere;
         case MeetingCaptureControlState::recordingElsewhere:
-            return QStringLiteral("recordingElsewhere");
+            return State::RecordingElsewhere;
         case MeetingCaptureControlState::capturingUnderAnotherMode:
-            return QStringLiteral("none");
+            return State::None;
         case MeetingCaptureControlState::idle:
             break;
     }
-    return QStringLiteral("idle");
+    return State::Idle;
 }
 
 bool IslandMeetingCaptureControlModel::showsElapsed() const {

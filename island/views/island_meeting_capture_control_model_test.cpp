@@ -40,14 +40,14 @@ protected:
 TEST_F(IslandMeetingCaptureControlTest, RecordStopAndTheMicrophoneFollowTheCoordinator) {
     IslandMeetingCaptureControlModel control(*coordinator);
     QSignalSpy changed(&control, &IslandMeetingCaptureControlModel::changed);
-    EXPECT_EQ(control.state(), "idle");
+    EXPECT_EQ(control.state(), IslandMeetingCaptureControlModel::State::Idle);
     EXPECT_EQ(control.recordTitle(), "Record");
     EXPECT_EQ(control.recordHelp(), "Record the meeting into this session");
 
     control.record();
     run();
     ASSERT_TRUE(coordinator->isCapturing());
-    EXPECT_EQ(control.state(), "recordingHere");
+    EXPECT_EQ(control.state(), IslandMeetingCaptureControlModel::State::RecordingHere);
     EXPECT_TRUE(control.showsElapsed());
     EXPECT_EQ(
         control.elapsedSince().toMSecsSinceEpoch(),
@@ -71,7 +71,7 @@ TEST_F(IslandMeetingCaptureControlTest, RecordStopAndTheMicrophoneFollowTheCoord
     control.stop();
     run();
     EXPECT_FALSE(coordinator->isCapturing());
-    EXPECT_EQ(control.state(), "idle");
+    EXPECT_EQ(control.state(), IslandMeetingCaptureControlModel::State::Idle);
     EXPECT_EQ(control.recordTitle(), "Continue recording");
     EXPECT_EQ(control.recordHelp(),
               "Carry on where this transcript left off — new speech is added to it.");
@@ -82,7 +82,7 @@ TEST_F(IslandMeetingCaptureControlTest, AStartDateMissingLeavesOutOnlyTheElapsed
     IslandMeetingCaptureControlModel control(*coordinator);
     coordinator->captureModes.set({AssistantMode::meetingNotes});
     coordinator->refreshCaptureIndexes();
-    EXPECT_EQ(control.state(), "recordingHere");
+    EXPECT_EQ(control.state(), IslandMeetingCaptureControlModel::State::RecordingHere);
     EXPECT_FALSE(control.showsElapsed());
     EXPECT_FALSE(control.elapsedSince().isValid());
 }
@@ -104,18 +104,18 @@ TEST_F(IslandMeetingCaptureControlTest, ARecordingInAnotherSessionIsReachedAgain
     coordinator->openSession(older);
     run();
     ASSERT_TRUE(coordinator->parkedCaptureModes.get().contains(AssistantMode::meetingNotes));
-    EXPECT_EQ(control.state(), "recordingElsewhere");
+    EXPECT_EQ(control.state(), IslandMeetingCaptureControlModel::State::RecordingElsewhere);
 
     control.goBack();
     run();
-    EXPECT_EQ(control.state(), "recordingHere");
+    EXPECT_EQ(control.state(), IslandMeetingCaptureControlModel::State::RecordingHere);
     EXPECT_EQ(coordinator->utterances.get(), recorded);
 
     // A meeting capture while another mode is shown offers nothing.
     coordinator->captureModes.set({AssistantMode::meetingNotes});
     coordinator->mode.set(AssistantMode::liveAnswers);
     coordinator->parkedCaptureModes.set({});
-    EXPECT_EQ(control.state(), "none");
+    EXPECT_EQ(control.state(), IslandMeetingCaptureControlModel::State::None);
 }
 
 TEST_F(IslandMeetingCaptureControlTest, ATabPickedByHandStoresThePairAndTheDotFollowsTheCapture) {

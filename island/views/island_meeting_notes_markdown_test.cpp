@@ -89,7 +89,7 @@ TEST_F(IslandMeetingNotesMarkdownTest, AStoredMeetingsNotesAreWrittenEditedCopie
     while (mainQueue.runPending() > 0) {
     }
     ASSERT_EQ(meetings->activeSessionID.get(), std::optional<Uuid>(stored.id));
-    EXPECT_EQ(tab.content(), QStringLiteral("empty"));
+    EXPECT_EQ(tab.content(), IslandMeetingNotesTabModel::Content::Empty);
 
     remote.script({{.body = testing::choiceReply("## Decisions\n- Ship on Friday")}});
     navigation.choosingOutput.set(true);
@@ -99,7 +99,7 @@ TEST_F(IslandMeetingNotesMarkdownTest, AStoredMeetingsNotesAreWrittenEditedCopie
     ASSERT_EQ(remote.requestCount(), 1u);
     EXPECT_NE(remote.userMessage(0).find("Can we ship the onboarding on Friday?"),
               std::string::npos);
-    ASSERT_EQ(tab.content(), QStringLiteral("thread"));
+    ASSERT_EQ(tab.content(), IslandMeetingNotesTabModel::Content::Thread);
     ASSERT_EQ(tab.shownAnswer()->text, "## Decisions\n- Ship on Friday");
 
     tab.beginEditing();

@@ -121,15 +121,15 @@ std::optional<AssistantAnswer> IslandMeetingNotesTabModel::shownAnswer() const {
     return thread->back();
 }
 
-QString IslandMeetingNotesTabModel::content() const {
+IslandMeetingNotesTabModel::Content IslandMeetingNotesTabModel::content() const {
     if (inputs_.navigation.choosingOutput.get())
-        return QStringLiteral("chooser");
+        return Content::Chooser;
     if (inputs_.navigation.editor.isEditing())
-        return QStringLiteral("editor");
+        return Content::Editor;
     if (threads_.empty())
-        return inputs_.coordinator.isAnsweringCurrentConversation() ? QStringLiteral("progress")
-                                                                    : QStringLiteral("empty");
-    return QStringLiteral("thread");
+        return inputs_.coordinator.isAnsweringCurrentConversation() ? Content::Progress
+                                                                    : Content::Empty;
+    return Content::Thread;
 }
 
 QString IslandMeetingNotesTabModel::byline() const {
@@ -290,10 +290,10 @@ qreal IslandMeetingNotesTabModel::editorFontSize() const {
     return std::max(textSize() - 1, 11.0);
 }
 
-QObject* IslandMeetingNotesTabModel::chooser() const {
+IslandMeetingOutputChooserModel* IslandMeetingNotesTabModel::chooser() const {
     return chooser_;
 }
-QObject* IslandMeetingNotesTabModel::followUpBar() const {
+IslandMeetingFollowUpBarModel* IslandMeetingNotesTabModel::followUpBar() const {
     return followUpBar_;
 }
 

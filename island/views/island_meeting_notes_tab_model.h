@@ -56,8 +56,7 @@ class IslandMeetingNotesTabModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the meeting session panel")
-    // "chooser", "editor", "empty", "progress" or "thread".
-    Q_PROPERTY(QString content READ content NOTIFY viewChanged)
+    Q_PROPERTY(korvane::IslandMeetingNotesTabModel::Content content READ content NOTIFY viewChanged)
     // The header row.
     Q_PROPERTY(QString byline READ byline NOTIFY viewChanged)
     Q_PROPERTY(bool showsPager READ showsPager NOTIFY viewChanged)
@@ -94,14 +93,21 @@ class IslandMeetingNotesTabModel : public QObject {
     // Point sizes of the answer text and of the editor's monospaced text.
     Q_PROPERTY(qreal textSize READ textSize NOTIFY viewChanged)
     Q_PROPERTY(qreal editorFontSize READ editorFontSize NOTIFY viewChanged)
-    Q_PROPERTY(QObject* chooser READ chooser CONSTANT)
-    Q_PROPERTY(QObject* followUpBar READ followUpBar CONSTANT)
+    Q_MOC_INCLUDE("island/views/island_meeting_output_chooser_model.h")
+    Q_MOC_INCLUDE("island/views/island_meeting_follow_up_bar_model.h")
+    Q_PROPERTY(korvane::IslandMeetingOutputChooserModel* chooser READ chooser CONSTANT)
+    Q_PROPERTY(korvane::IslandMeetingFollowUpBarModel* followUpBar READ followUpBar CONSTANT)
 
 public:
+    // What the tab shows, by the first case that holds: the write-up chooser, the hand editor, the
+    // empty state or a first write-up's progress, or the thread.
+    enum class Content { Chooser, Editor, Empty, Progress, Thread };
+    Q_ENUM(Content)
+
     IslandMeetingNotesTabModel(IslandMeetingNotesTabInputs inputs, QObject* parent = nullptr);
     ~IslandMeetingNotesTabModel() override;
 
-    QString content() const;
+    Content content() const;
     QString byline() const;
     bool showsPager() const { return threads_.size() >= 2; }
     QString counterText() const;
@@ -132,8 +138,8 @@ public:
     QString doneTitle() const;
     qreal textSize() const;
     qreal editorFontSize() const;
-    QObject* chooser() const;
-    QObject* followUpBar() const;
+    IslandMeetingOutputChooserModel* chooser() const;
+    IslandMeetingFollowUpBarModel* followUpBar() const;
 
     Q_INVOKABLE void showPrevious();
     Q_INVOKABLE void showNext();

@@ -87,7 +87,7 @@ TEST_F(IslandMeetingNotesTabModelTest, ThePagerStepsThroughThreadsAndFollowsTheN
     const AssistantAnswer first = writeUp("First notes");
     showAnswers(
         {first, writeUp("Minutes", Output::minutes), writeUp("Chapters", Output::chapters)});
-    EXPECT_EQ(tab.content(), QStringLiteral("thread"));
+    EXPECT_EQ(tab.content(), IslandMeetingNotesTabModel::Content::Thread);
     EXPECT_TRUE(tab.showsPager());
     EXPECT_EQ(tab.counterText(), QStringLiteral("3/3"));
     EXPECT_FALSE(tab.canShowNext());
@@ -145,7 +145,7 @@ TEST_F(IslandMeetingNotesTabModelTest, ARewriteBringsItsThreadIntoViewAndANewWri
 }
 
 TEST_F(IslandMeetingNotesTabModelTest, TheTabShowsTheChooserEditorEmptyStateOrProgressFirst) {
-    EXPECT_EQ(tab.content(), QStringLiteral("empty"));
+    EXPECT_EQ(tab.content(), IslandMeetingNotesTabModel::Content::Empty);
     EXPECT_EQ(tab.summary(), QString());
     EXPECT_FALSE(tab.answeringElsewhere());
 
@@ -153,18 +153,19 @@ TEST_F(IslandMeetingNotesTabModelTest, TheTabShowsTheChooserEditorEmptyStateOrPr
     meetings->utterances.set({AssistantUtterance::spoken(AssistantUtterance::Speaker::them,
                                                          "We ship on Friday.", mainQueue.now())});
     meetings->writeNotes(AssistantMode::meetingNotes, std::nullopt);
-    EXPECT_EQ(tab.content(), QStringLiteral("progress"));
+    EXPECT_EQ(tab.content(), IslandMeetingNotesTabModel::Content::Progress);
     EXPECT_EQ(tab.progressLine(), QStringLiteral("Thinking…"));
     settle();
-    EXPECT_EQ(tab.content(), QStringLiteral("thread"));
+    EXPECT_EQ(tab.content(), IslandMeetingNotesTabModel::Content::Thread);
     EXPECT_FALSE(tab.showsProgress());
 
     tab.beginEditing();
-    EXPECT_EQ(tab.content(), QStringLiteral("editor"));
+    EXPECT_EQ(tab.content(), IslandMeetingNotesTabModel::Content::Editor);
     navigation.choosingOutput.set(true);
-    EXPECT_EQ(tab.content(), QStringLiteral("chooser")) << "the edit stays open underneath";
+    EXPECT_EQ(tab.content(), IslandMeetingNotesTabModel::Content::Chooser)
+        << "the edit stays open underneath";
     navigation.choosingOutput.set(false);
-    EXPECT_EQ(tab.content(), QStringLiteral("editor"));
+    EXPECT_EQ(tab.content(), IslandMeetingNotesTabModel::Content::Editor);
 }
 
 TEST_F(IslandMeetingNotesTabModelTest, TheBylineNamesAnotherEngineOrTheTimeOfTheLastEdit) {
@@ -195,7 +196,7 @@ TEST_F(IslandMeetingNotesTabModelTest, EditingSavesAfterAPauseRevertsAndKeepsThe
     tab.setEditorText(QStringLiteral("typed after the save"));
     tab.revertEditing();
     settle();
-    EXPECT_EQ(tab.content(), QStringLiteral("thread"));
+    EXPECT_EQ(tab.content(), IslandMeetingNotesTabModel::Content::Thread);
     EXPECT_EQ(meetings->answers.get()[0].text, "## Notes\n- Ship") << "the model's own text";
     EXPECT_FALSE(meetings->answers.get()[0].isEdited());
 
@@ -203,7 +204,7 @@ TEST_F(IslandMeetingNotesTabModelTest, EditingSavesAfterAPauseRevertsAndKeepsThe
     tab.beginEditing();
     tab.setEditorText(QStringLiteral("  \n "));
     tab.finishEditing();
-    EXPECT_EQ(tab.content(), QStringLiteral("thread"));
+    EXPECT_EQ(tab.content(), IslandMeetingNotesTabModel::Content::Thread);
     EXPECT_EQ(meetings->answers.get()[0].text, "## Notes\n- Ship");
 }
 

@@ -55,7 +55,7 @@ QString IslandMeetingOutputChooserModel::notesShapeTitle() const {
     return ui::qtString(localized(kIslandMeetingOutputChooserContext, "Notes shape"));
 }
 
-QObject* IslandMeetingOutputChooserModel::notesShape() const {
+IslandMeetingNotesShapePickerModel* IslandMeetingOutputChooserModel::notesShape() const {
     return notesShape_;
 }
 

@@ -37,7 +37,8 @@ class IslandMeetingOutputChooserModel : public QObject {
     Q_PROPERTY(bool rowsEnabled READ rowsEnabled NOTIFY rowsChanged)
     Q_PROPERTY(bool showsNotesShape READ showsNotesShape NOTIFY rowsChanged)
     Q_PROPERTY(QString notesShapeTitle READ notesShapeTitle CONSTANT)
-    Q_PROPERTY(QObject* notesShape READ notesShape CONSTANT)
+    Q_MOC_INCLUDE("island/views/island_meeting_notes_shape_picker_model.h")
+    Q_PROPERTY(korvane::IslandMeetingNotesShapePickerModel* notesShape READ notesShape CONSTANT)
 
 public:
     IslandMeetingOutputChooserModel(AssistantCoordinator& coordinator, AppSettings& settings,
@@ -51,7 +52,7 @@ public:
     bool rowsEnabled() const;
     bool showsNotesShape() const;
     QString notesShapeTitle() const;
-    QObject* notesShape() const;
+    IslandMeetingNotesShapePickerModel* notesShape() const;
 
     // Makes the kind at `index` the meeting's, starts writing it and closes the card; nothing
     // for an index out of range. A write the coordinator refuses still closes the card.

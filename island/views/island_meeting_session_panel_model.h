@@ -67,14 +67,16 @@ class IslandMeetingSessionPanelModel : public QObject {
     Q_MOC_INCLUDE("island/views/island_meeting_notes_tab_model.h")
     Q_MOC_INCLUDE("island/views/island_meeting_session_header_model.h")
     Q_MOC_INCLUDE("island/views/island_meeting_setup_tab_model.h")
-    Q_PROPERTY(IslandMeetingCaptureControlModel* captureControl READ captureControl CONSTANT)
-    Q_PROPERTY(IslandMeetingTabBarModel* tabBar READ tabBar CONSTANT)
-    Q_PROPERTY(IslandMeetingTranscriptTabModel* transcript READ transcript CONSTANT)
+    Q_PROPERTY(
+        korvane::IslandMeetingCaptureControlModel* captureControl READ captureControl CONSTANT)
+    Q_PROPERTY(korvane::IslandMeetingTabBarModel* tabBar READ tabBar CONSTANT)
+    Q_PROPERTY(korvane::IslandMeetingTranscriptTabModel* transcript READ transcript CONSTANT)
     // The composed parts (see setParts()); null while the panel shows without them.
-    Q_PROPERTY(IslandMeetingSessionHeaderModel* header READ header NOTIFY partsChanged)
-    Q_PROPERTY(IslandMeetingNotesTabModel* notes READ notes NOTIFY partsChanged)
-    Q_PROPERTY(IslandMeetingSetupTabModel* setup READ setup NOTIFY partsChanged)
-    Q_PROPERTY(IslandMeetingNotesShapePickerModel* notesShape READ notesShape NOTIFY partsChanged)
+    Q_PROPERTY(korvane::IslandMeetingSessionHeaderModel* header READ header NOTIFY partsChanged)
+    Q_PROPERTY(korvane::IslandMeetingNotesTabModel* notes READ notes NOTIFY partsChanged)
+    Q_PROPERTY(korvane::IslandMeetingSetupTabModel* setup READ setup NOTIFY partsChanged)
+    Q_PROPERTY(
+        korvane::IslandMeetingNotesShapePickerModel* notesShape READ notesShape NOTIFY partsChanged)
     // False while the placeholder stands in for a target not opened yet.
     Q_PROPERTY(bool showsContent READ showsContent NOTIFY showsContentChanged)
     // "notes", "transcript" or "setup".

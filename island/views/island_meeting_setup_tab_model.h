@@ -31,7 +31,7 @@ class IslandMeetingSetupTabModel : public QObject {
     Q_PROPERTY(QVariantList outputs READ outputs NOTIFY viewChanged)
     Q_PROPERTY(QStringList guests READ guests NOTIFY viewChanged)
     // The participants as the attendee field edits them.
-    Q_PROPERTY(AttendeeNames* guestNames READ guestNames CONSTANT)
+    Q_PROPERTY(korvane::AttendeeNames* guestNames READ guestNames CONSTANT)
     Q_PROPERTY(bool guestsFromCalendar READ guestsFromCalendar NOTIFY viewChanged)
     Q_PROPERTY(QString partialGuestsText READ partialGuestsText NOTIFY viewChanged)
     Q_PROPERTY(QString participantsHelp READ participantsHelp NOTIFY viewChanged)

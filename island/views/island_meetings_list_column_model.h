@@ -51,7 +51,7 @@ class IslandMeetingsListColumnModel : public QObject {
     Q_PROPERTY(QString selectedRowID READ selectedRowID NOTIFY rowsChanged)
     // The time column's width, measured once per run.
     Q_PROPERTY(double timeWidth READ timeWidth CONSTANT)
-    Q_PROPERTY(AssistantSessionSidebarModel* sidebar READ sidebar CONSTANT)
+    Q_PROPERTY(korvane::AssistantSessionSidebarModel* sidebar READ sidebar CONSTANT)
     // The sidebar takes its keyboard shortcuts while no label picker is open.
     Q_PROPERTY(bool sidebarAcceptsShortcuts READ sidebarAcceptsShortcuts NOTIFY headerChanged)
 

@@ -50,7 +50,7 @@ class IslandMeetingsWorkspaceModel : public QObject {
     QML_UNCREATABLE("Made by the Meetings window")
     Q_MOC_INCLUDE("assistant/views/assistant_label_picker_model.h")
     Q_PROPERTY(bool standalone READ standalone CONSTANT)
-    Q_PROPERTY(IslandFloatingLayerObject* floatingLayer READ floatingLayer CONSTANT)
+    Q_PROPERTY(korvane::IslandFloatingLayerObject* floatingLayer READ floatingLayer CONSTANT)
     // The standalone window's own chrome.
     Q_PROPERTY(qreal windowPadding MEMBER windowPadding_ CONSTANT)
     Q_PROPERTY(qreal windowCornerRadius MEMBER windowCornerRadius_ CONSTANT)
@@ -61,11 +61,12 @@ class IslandMeetingsWorkspaceModel : public QObject {
     // How many times the content has been built, and the moment it last was.
     Q_PROPERTY(int revision READ revision NOTIFY contentChanged)
     // The detail column for the chosen row.
-    Q_PROPERTY(IslandMeetingDetailModel* detail READ detail CONSTANT)
+    Q_PROPERTY(korvane::IslandMeetingDetailModel* detail READ detail CONSTANT)
     // The day's rows or the history; none without the meetings coordinator (a session panel).
-    Q_PROPERTY(IslandMeetingsListColumnModel* listColumn READ listColumn CONSTANT)
+    Q_PROPERTY(korvane::IslandMeetingsListColumnModel* listColumn READ listColumn CONSTANT)
     // The label picker laid over the columns; null while none is open.
-    Q_PROPERTY(AssistantLabelPickerModel* labelPicker READ labelPicker NOTIFY labelPickerChanged)
+    Q_PROPERTY(
+        korvane::AssistantLabelPickerModel* labelPicker READ labelPicker NOTIFY labelPickerChanged)
 
 public:
     // `floating`: the island's floating layer for the island-placed page; none draws the page

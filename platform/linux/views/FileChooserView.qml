@@ -3,6 +3,8 @@
 // click opens a folder or chooses a file), the location field, Cancel and the confirming button.
 // Saving, the saved type stands beside the name field, and a name that is taken asks whether to
 // replace that file before the window answers.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
