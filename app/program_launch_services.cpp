@@ -400,8 +400,7 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines
             .dictationControl =
                 {
                     .dictationState = [&dictation] { return dictation.state.get(); },
-                    .beginPlainDictation =
-                        [&dictation] { dictation.beginTranslatedDictation(false); },
+                    .beginPlainDictation = [&dictation] { dictation.beginPlainDictation(); },
                     .stopDictation = [&dictation](bool finish) { dictation.stopRecording(finish); },
                     .currentLocale = [] { return currentLocaleIdentifier(); },
                     .currentTimeZone = {},

@@ -112,6 +112,8 @@ public:
 
     // Starts a dictation when idle (translate: a translated dictation).
     void beginTranslatedDictation(bool translate);
+    // Starts a plain dictation, without translation, when idle.
+    void beginPlainDictation() { beginTranslatedDictation(false); }
     // Stops the running recording; `process` hands it to the finish pipeline, else it is dropped.
     void stopRecording(bool process);
     void handleEscape();
