@@ -23,6 +23,7 @@
 #include "app/program_launch_services.h"
 #include "app/program_platform.h"
 #include "app/program_qml_engines.h"
+#include "app/program_root.h"
 #include "assistant/mermaid_renderer.h"
 #include "assistant/views/assistant_diagram_view_model.h"
 #include "assistant/views/diagram_viewer_controller.h"
@@ -75,10 +76,14 @@ int main(int argc, char* argv[]) {
     // The island's buttons follow the desktop's motion and contrast settings.
     korvane::IslandAccessibility::install(ports.desktopAppearance.displayAccessibility());
     korvane::app::installSharedSettings(ports);
+    // The program's object graph, over the ports and the settings. Kept until the process ends:
+    // objects made on first use, and never destroyed, hold on to its services.
+    static korvane::app::ProgramRoot* const programRoot = new korvane::app::ProgramRoot(ports);
+    korvane::app::ProgramRoot& root = *programRoot;
     korvane::app::installSharedTextEngines(ports);
     korvane::app::installSharedPolishModels(ports);
     korvane::app::installSharedTextInsertion();
-    korvane::app::installSharedIsland(ports, engines);
+    korvane::app::installSharedIsland(ports, root, engines);
     // The speech package works in the program's folders, reads this machine's facts and keeps its
     // shared services (model registry, hub session, array pool) for the life of the program.
     const korvane::speech::SpeechServices speechServices(ports.paths, ports.hostInfo);
@@ -96,7 +101,8 @@ int main(int argc, char* argv[]) {
     // The island's copy buttons write to the clipboard and end their copied state on its timers.
     korvane::IslandCopyButtonModel::installProgram(&ports.pasteboard, &ports.continuousTimers);
 
-    korvane::app::AppDelegate delegate(ports, korvane::app::programLaunchServices(ports, engines),
+    korvane::app::AppDelegate delegate(ports,
+                                       korvane::app::programLaunchServices(ports, root, engines),
                                        [](int code) { QApplication::exit(code); });
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();

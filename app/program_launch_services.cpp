@@ -17,6 +17,7 @@
 #include "app/onboarding_window_controller.h"
 #include "app/program_island_services.h"
 #include "app/program_qml_engines.h"
+#include "app/program_root.h"
 #include "app/program_screenshot_windows.h"
 #include "app/program_shortcut_routes.h"
 #include "app/program_windows.h"
@@ -29,7 +30,6 @@
 #include "assistant/claude/claude_code_engine.h"
 #include "assistant/connector_discovery.h"
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/coordinator/assistant_meeting_notes_capture.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/http_client.h"
 #include "core/logger.h"
@@ -75,14 +75,6 @@
 namespace korvane::app {
 
 namespace {
-
-// The meetings assistant's meeting-notes capture as the meeting nudge starts it and the meeting
-// stop service watches it: one for both, reaching the coordinator when first asked.
-MeetingNotesCapture& meetingNotesCapture() {
-    static AssistantMeetingNotesCapture capture(
-        []() -> AssistantCoordinator& { return AssistantCoordinator::meetings(); });
-    return capture;
-}
 
 // The assistant panel that the island and the global shortcuts show and hide.
 AssistantPanelController& assistantPanel(const platform::PlatformPorts& ports,
@@ -133,7 +125,7 @@ std::optional<RemoteModel> claudeCodeEngineToEdit(const AppSettings& settings) {
 
 }  // namespace
 
-LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
+LaunchServices programLaunchServices(const platform::PlatformPorts& ports, ProgramRoot& root,
                                      ProgramQmlEngines& engines) {
     LaunchServices services;
     // The windows that open on request, for the menu bar and the dictation coordinator alike.
@@ -175,7 +167,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
         static Subscription downloads = polishModels.states.subscribe(
             [](const auto&) { RecordingCoordinator::shared().refreshEngineReadiness(); });
     };
-    services.makeMenuBar = [&ports, windows](std::function<void()> quit) {
+    services.makeMenuBar = [&ports, &root, windows](std::function<void()> quit) {
         // The settings window opens at the panes it has ("Manage Templates…" at the Assistant
         // pane); until it has the engine models, the assistant's way there opens the edit sheet
         // of its Claude Code engine, the one engine set up inside the program. The coordinator
@@ -198,8 +190,8 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
             if (windows && windows->settings().lists(pane))
                 windows->settings().show(pane);
         };
-        MeetingStopService::shared().onOpenSettings = openPane;
-        MeetingNudgeService::shared().onOpenSettings = openPane;
+        root.meetingStop().onOpenSettings = openPane;
+        root.meetingNudge().onOpenSettings = openPane;
         return std::make_unique<MenuBarController>(
             [windows] { windows->about().show(); },
             [windows] { windows->settings().show(SettingsPane::calendar); }, std::move(quit),
@@ -208,12 +200,9 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
     services.startIsland = [] { IslandController::shared().setUp(); };
     services.startUpdater = [] { UpdaterManager::shared(); };
     services.startWeeklyReport = [] { WeeklyReportService::shared().start(); };
-    services.startMeetingNudge = [] {
-        // The nudge records through the meetings assistant, which outlives it.
-        MeetingNudgeService::shared().setCapture(&meetingNotesCapture());
-        MeetingNudgeService::shared().start();
-    };
-    services.startMeetingStop = [] { MeetingStopService::shared().start(); };
+    // The nudge records through the meetings assistant, which outlives it.
+    services.startMeetingNudge = [&root] { root.meetingNudge().start(); };
+    services.startMeetingStop = [&root] { root.meetingStop().start(); };
     services.startSessionRetention = [] { AssistantSessionStore::shared().startRetention(); };
     services.refreshConnectorDiscovery = [&ports] {
         refreshConnectorDiscoveryIfStale(AppSettings::shared(), claudeCodeServices(ports));
@@ -352,9 +341,9 @@ AskBar& islandAskBar(const platform::PlatformPorts& ports, QQmlEngine& engine) {
 
 }  // namespace
 
-void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines& engines) {
-    MeetingStopService::installSharedCapture(meetingNotesCapture());
-    IslandController::installShared([&ports, &engines] {
+void installSharedIsland(const platform::PlatformPorts& ports, ProgramRoot& root,
+                         ProgramQmlEngines& engines) {
+    IslandController::installShared([&ports, &root, &engines] {
         // The services whose desktop side is not built yet take part through their product
         // forms, which answer "not available"; they live as long as the controller.
         static ProgramIslandServices products(ports, engines.islandWindows(),
@@ -410,8 +399,8 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines
             .captureEffects = screenshotWindows.captureEffects(),
         };
         // The meeting-stop service reaches the island through the countdown's surface.
-        MeetingStopService::shared().countdown = &products.meetingCountdown;
-        MeetingNudgeService::shared().setCountdown(&products.meetingCountdown);
+        root.meetingStop().countdown = &products.meetingCountdown;
+        root.meetingNudge().setCountdown(&products.meetingCountdown);
         auto controller = std::make_unique<IslandController>(environment, services);
         // The Meetings page's notes editor saves into the meetings assistant's answers.
         controller->model().meetings().editor.connect(

@@ -13,9 +13,11 @@ struct PlatformPorts;
 namespace korvane::app {
 
 class ProgramQmlEngines;
+class ProgramRoot;
 
-// `engines` draw the windows the steps open and outlive the services.
-LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
+// `root` holds the services the steps start; it and `engines`, which draw the windows the steps
+// open, outlive the services.
+LaunchServices programLaunchServices(const platform::PlatformPorts& ports, ProgramRoot& root,
                                      ProgramQmlEngines& engines);
 
 // Installs the shared settings over `ports`, with what they need of higher subsystems: the
@@ -38,9 +40,11 @@ void installSharedPolishModels(const platform::PlatformPorts& ports);
 // installed, before the coordinator is first used.
 void installSharedTextInsertion();
 
-// Installs how the shared island controller is made: over the main queue, the screens and the
-// shared services (the in-memory forms of those whose desktop side is not built yet), its windows
-// drawing with `engines`. Call after installSharedSettings(), before the first launch step.
-void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines& engines);
+// Installs how the shared island controller is made: over the main queue, the screens, the
+// root's meeting services and the shared services (the in-memory forms of those whose desktop
+// side is not built yet), its windows drawing with `engines`. Call after installSharedSettings(),
+// before the first launch step.
+void installSharedIsland(const platform::PlatformPorts& ports, ProgramRoot& root,
+                         ProgramQmlEngines& engines);
 
 }  // namespace korvane::app

@@ -1,0 +1,47 @@
+#pragma once
+
+// ProgramRoot: the program's object graph, built in one place from the platform's ports. Each
+// family of services is made here in the order its dependencies need and handed its collaborators
+// through its constructor; what the rest of the program reaches by an accessor (Type::shared())
+// is registered here for as long as the root lives (core/program_instance.h), so a service read
+// before the root built it stops the program with a line naming it, never a stand-in.
+//
+// Built once in main, after the ports and the shared settings are installed and before the first
+// launch step; kept until the process ends, since objects made later on first use still hold on
+// to its services then. Main thread.
+
+#include <memory>
+
+namespace korvane {
+class CalendarStore;
+class MeetingNotesCapture;
+class MeetingNudgeService;
+class MeetingStopService;
+namespace platform {
+struct PlatformPorts;
+}
+}  // namespace korvane
+
+namespace korvane::app {
+
+class ProgramRoot {
+public:
+    // Every port in `ports` outlives the root.
+    explicit ProgramRoot(const platform::PlatformPorts& ports);
+    ~ProgramRoot();
+    ProgramRoot(const ProgramRoot&) = delete;
+    ProgramRoot& operator=(const ProgramRoot&) = delete;
+
+    // The meetings: the calendar store, the meetings assistant's notes capture (one for the
+    // nudge that starts it and the stop service that watches it), the nudge and the stop service.
+    CalendarStore& calendar();
+    MeetingNotesCapture& meetingNotesCapture();
+    MeetingNudgeService& meetingNudge();
+    MeetingStopService& meetingStop();
+
+private:
+    struct Meetings;
+    std::unique_ptr<Meetings> meetings_;
+};
+
+}  // namespace korvane::app
