@@ -76,13 +76,13 @@ int main(int argc, char* argv[]) {
     // The island's buttons follow the desktop's motion and contrast settings.
     korvane::IslandAccessibility::install(ports.desktopAppearance.displayAccessibility());
     korvane::app::installSharedSettings(ports);
-    // The program's object graph, over the ports and the settings. Kept until the process ends:
-    // objects made on first use, and never destroyed, hold on to its services.
-    static korvane::app::ProgramRoot* const programRoot = new korvane::app::ProgramRoot(ports);
-    korvane::app::ProgramRoot& root = *programRoot;
     korvane::app::installSharedTextEngines(ports);
     korvane::app::installSharedPolishModels(ports);
     korvane::app::installSharedTextInsertion();
+    // The program's object graph, over the ports and what is installed above. Kept until the
+    // process ends: objects made on first use, and never destroyed, hold on to its services.
+    static korvane::app::ProgramRoot* const programRoot = new korvane::app::ProgramRoot(ports);
+    korvane::app::ProgramRoot& root = *programRoot;
     korvane::app::installSharedIsland(ports, root, engines);
     // The speech package works in the program's folders, reads this machine's facts and keeps its
     // shared services (model registry, hub session, array pool) for the life of the program.

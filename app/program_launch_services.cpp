@@ -173,7 +173,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
         // of its Claude Code engine, the one engine set up inside the program. The coordinator
         // outlives the windows, which go with the application delegate.
         std::weak_ptr<ProgramWindows> shownOn = windows;
-        AssistantCoordinator::panel().onOpenSettings = [shownOn](SettingsDestination at) {
+        root.panelAssistant().onOpenSettings = [shownOn](SettingsDestination at) {
             auto windows = shownOn.lock();
             if (windows && windows->settings().lists(at.pane)) {
                 windows->settings().show(at.pane);
@@ -203,7 +203,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     // The nudge records through the meetings assistant, which outlives it.
     services.startMeetingNudge = [&root] { root.meetingNudge().start(); };
     services.startMeetingStop = [&root] { root.meetingStop().start(); };
-    services.startSessionRetention = [] { AssistantSessionStore::shared().startRetention(); };
+    services.startSessionRetention = [&root] { root.assistantSessions().startRetention(); };
     services.refreshConnectorDiscovery = [&ports] {
         refreshConnectorDiscoveryIfStale(AppSettings::shared(), claudeCodeServices(ports));
     };
@@ -212,7 +212,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     };
     services.showOnboarding = [] { OnboardingWindowController::shared().show(); };
 
-    services.flushSessions = [] { AssistantSessionStore::shared().flushOnQuit(); };
+    services.flushSessions = [&root] { root.assistantSessions().flushOnQuit(); };
     services.flushVocabulary = [] { VocabularyStore::shared().flushPendingSave(); };
     services.stopNotificationMirror = [] { AppNotificationService::shared().stopWatching(); };
     services.restoreClipboard = [] { dictation::TextInjector::shared().finishPendingRestore(); };
@@ -322,12 +322,12 @@ std::unique_ptr<platform::IslandPanelWindow> makeIslandPanel(IslandModel& model,
 
 // The island's ask bar, made once and never destroyed: its window must not outlive the
 // application, which ends first.
-AskBar& islandAskBar(const platform::PlatformPorts& ports, QQmlEngine& engine) {
+AskBar& islandAskBar(const platform::PlatformPorts& ports, ProgramRoot& root, QQmlEngine& engine) {
     static AskBar* const bar =
         makeIslandAskBar(ports, {.screenshots = ScreenshotCaptureService::shared(),
                                  .settings = AppSettings::shared(),
-                                 .chat = AssistantCoordinator::chat(),
-                                 .sessions = AssistantSessionStore::shared(),
+                                 .chat = root.chatAssistant(),
+                                 .sessions = root.assistantSessions(),
                                  .engine = engine,
                                  .islandWindow = [] { return islandPanelWindow().data(); },
                                  .downloadOnDeviceModel =
@@ -355,13 +355,13 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramRoot& root
         RecordingCoordinator& dictation = RecordingCoordinator::shared();
         IslandServices services =
             products.services(AppSettings::shared(), DictationIndicator::shared(),
-                              AppNotificationService::shared(), AssistantSessionStore::shared(),
+                              AppNotificationService::shared(), root.assistantSessions(),
                               {
-                                  .askBar = islandAskBar(ports, engines.islandWindows()),
+                                  .askBar = islandAskBar(ports, root, engines.islandWindows()),
                                   .assistantPanel = assistantPanel(ports, engines),
-                                  .meetingsCoordinator = AssistantCoordinator::meetings(),
-                                  .panelCoordinator = AssistantCoordinator::panel(),
-                                  .chatCoordinator = AssistantCoordinator::chat(),
+                                  .meetingsCoordinator = root.meetingsAssistant(),
+                                  .panelCoordinator = root.panelAssistant(),
+                                  .chatCoordinator = root.chatAssistant(),
                               });
         services.dictationLevel = &AudioRecorder::shared().level;
         IslandEnvironment environment{
@@ -405,8 +405,8 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramRoot& root
         // The Meetings page's notes editor saves into the meetings assistant's answers.
         controller->model().meetings().editor.connect(
             ports.mainQueue,
-            islandMeetingNotesWriter(AssistantCoordinator::meetings(),
-                                     AssistantSessionStore::shared(), ports.mainQueue.clock()));
+            islandMeetingNotesWriter(root.meetingsAssistant(), root.assistantSessions(),
+                                     ports.mainQueue.clock()));
         return controller;
     });
 }

@@ -1,11 +1,29 @@
 #include "app/program_root.h"
 
+#include "assistant/assistant_screenshot_store.h"
+#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/assistant_meeting_notes_capture.h"
+#include "assistant/coordinator/labelling/session_titling.h"
+#include "assistant/services/assistant_service.h"
+#include "assistant/services/notes_format_classification.h"
+#include "assistant/services/session_jobs_environment.h"
+#include "assistant/speech/assistant_transcriber.h"
+#include "assistant/speech/shared_speech_assets.h"
+#include "assistant/speech/speech_assets.h"
+#include "capture/screenshots/screenshot_capture_service.h"
 #include "core/program_instance.h"
+#include "core/serial_queue.h"
+#include "dictation/capture/audio_capture_engine.h"
+#include "dictation/capture/audio_recorder.h"
+#include "dictation/capture/system_audio_tap_engine.h"
+#include "dictation/polish/polish_engine_factory.h"
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/meeting_stop_service.h"
+#include "platform/audio_input_engine.h"
+#include "platform/audio_system.h"
+#include "platform/defaults_store.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_targets.h"
@@ -23,6 +41,58 @@ MeetingStopService::Settings meetingStopSettings(AppSettings& settings) {
         .calendarWatchedIDs = settings.calendarWatchedIDs,
         .seriesPreference =
             [&settings](std::string_view seriesID) { return seriesPreference(settings, seriesID); },
+    };
+}
+
+// What each assistant coordinator works with: the root's stores, calendar and jobs over the
+// ports, and the shared engines, speech assets, microphone access and screen capture.
+AssistantCoordinatorEnvironment assistantEnvironment(const platform::PlatformPorts& ports,
+                                                     AppSettings& settings,
+                                                     AssistantSessionStore& sessions,
+                                                     AssistantScreenshotStore& screenshots,
+                                                     const SessionJobsEnvironment& jobs,
+                                                     CalendarStore& calendar) {
+    return AssistantCoordinatorEnvironment{
+        .mainQueue = ports.mainQueue,
+        .settings = settings,
+        .sessions = sessions,
+        .screenshots = screenshots,
+        .makeMicrophone =
+            [&ports] {
+                return std::make_unique<AudioCaptureEngine>(ports.audio.makeInputEngine(),
+                                                            ports.mainQueue);
+            },
+        .makeSystemTap =
+            [&ports] {
+                return std::make_unique<SystemAudioTapEngine>(ports.audio,
+                                                              ports.defaults.standard());
+            },
+        .classifyNotesFormat =
+            [&jobs](std::string excerpt, std::function<void(AssistantNotesFormat)> done) {
+                classifyNotesFormat(jobs, std::move(excerpt), std::move(done));
+            },
+        .audioDevices = ports.audio.devices(),
+        .requestMicrophoneAccess =
+            [](std::function<void(bool)> done) {
+                AudioRecorder::shared().requestMicrophoneAccess(std::move(done));
+            },
+        .speechAssets = sharedSpeechAssets(),
+        .makeTranscriber =
+            [](const std::string& languageCode, const Logger& log) {
+                return makeAssistantTranscriber(languageCode, log, sharedSpeechAssets());
+            },
+        .engineName = [&service =
+                           jobs.service](AssistantMode mode) { return service.engineName(mode); },
+        .titleSession =
+            [&jobs, &sessions](const SessionTitlingJob& job, std::function<void()> finished) {
+                runSessionTitling(jobs, sessions, job, std::move(finished));
+            },
+        .makeEngine =
+            [](std::string_view engineID, Duration timeout) {
+                return PolishEngineFactory::shared().makeEngine(engineID, timeout);
+            },
+        .calendar = calendar,
+        .screenCapture = ScreenshotCaptureService::shared(),
     };
 }
 
@@ -66,8 +136,62 @@ struct ProgramRoot::Meetings {
                                                                    "MeetingStopService::shared()"};
 };
 
+struct ProgramRoot::Assistant {
+    Assistant(const platform::PlatformPorts& ports, AppSettings& settings, CalendarStore& calendar)
+        : screenshots(ports.paths.dataHome() / "Korvane" / AssistantScreenshotStore::kFolderName,
+                      ports.pictureCodec, screenshotDecoding, ports.mainQueue),
+          sessions(
+              ports.paths.dataHome() / "Korvane", ports.mainQueue,
+              AssistantSessionStoreEnvironment{
+                  .settings = &settings,
+                  // Retention never removes a session a coordinator still holds open.
+                  .sessionIDsInUse =
+                      [this] {
+                          return AssistantCoordinator::sessionIDsInUse({&panel, &chat, &meetings});
+                      },
+                  .screenshots = &screenshots,
+                  .continuousTimers = &ports.continuousTimers,
+              }),
+          service(settings, ports.mainQueue),
+          jobs{
+              .settings = settings,
+              .service = service,
+              .makeEngine =
+                  [](std::string_view engineID, Duration timeout) {
+                      return PolishEngineFactory::shared().makeEngine(engineID, timeout);
+                  },
+          },
+          panel(AssistantCoordinatorKind::panel,
+                assistantEnvironment(ports, settings, sessions, screenshots, jobs, calendar)),
+          chat(AssistantCoordinatorKind::chat,
+               assistantEnvironment(ports, settings, sessions, screenshots, jobs, calendar)),
+          meetings(AssistantCoordinatorKind::meetings,
+                   assistantEnvironment(ports, settings, sessions, screenshots, jobs, calendar)) {}
+
+    SerialQueue screenshotDecoding{"AssistantScreenshots.decode"};
+    AssistantScreenshotStore screenshots;
+    ProgramInstance<AssistantScreenshotStore>::Registration screenshotsAccessor{
+        screenshots, "AssistantScreenshotStore::shared()"};
+    AssistantSessionStore sessions;
+    ProgramInstance<AssistantSessionStore>::Registration sessionsAccessor{
+        sessions, "AssistantSessionStore::shared()"};
+    // The one-shot jobs on saved sessions (titling, notes format) and the engine names of answers.
+    AssistantService service;
+    SessionJobsEnvironment jobs;
+    AssistantCoordinator panel;
+    ProgramInstance<AssistantCoordinator, AssistantCoordinatorKind::panel>::Registration
+        panelAccessor{panel, "AssistantCoordinator::panel()"};
+    AssistantCoordinator chat;
+    ProgramInstance<AssistantCoordinator, AssistantCoordinatorKind::chat>::Registration
+        chatAccessor{chat, "AssistantCoordinator::chat()"};
+    AssistantCoordinator meetings;
+    ProgramInstance<AssistantCoordinator, AssistantCoordinatorKind::meetings>::Registration
+        meetingsAccessor{meetings, "AssistantCoordinator::meetings()"};
+};
+
 ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports)
-    : meetings_(std::make_unique<Meetings>(ports, AppSettings::shared())) {}
+    : meetings_(std::make_unique<Meetings>(ports, AppSettings::shared())),
+      assistant_(std::make_unique<Assistant>(ports, AppSettings::shared(), meetings_->calendar)) {}
 
 ProgramRoot::~ProgramRoot() = default;
 
@@ -85,6 +209,26 @@ MeetingNudgeService& ProgramRoot::meetingNudge() {
 
 MeetingStopService& ProgramRoot::meetingStop() {
     return meetings_->stop;
+}
+
+AssistantScreenshotStore& ProgramRoot::assistantScreenshots() {
+    return assistant_->screenshots;
+}
+
+AssistantSessionStore& ProgramRoot::assistantSessions() {
+    return assistant_->sessions;
+}
+
+AssistantCoordinator& ProgramRoot::panelAssistant() {
+    return assistant_->panel;
+}
+
+AssistantCoordinator& ProgramRoot::chatAssistant() {
+    return assistant_->chat;
+}
+
+AssistantCoordinator& ProgramRoot::meetingsAssistant() {
+    return assistant_->meetings;
 }
 
 }  // namespace korvane::app

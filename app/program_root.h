@@ -13,6 +13,9 @@
 #include <memory>
 
 namespace korvane {
+class AssistantCoordinator;
+class AssistantScreenshotStore;
+class AssistantSessionStore;
 class CalendarStore;
 class MeetingNotesCapture;
 class MeetingNudgeService;
@@ -39,9 +42,20 @@ public:
     MeetingNudgeService& meetingNudge();
     MeetingStopService& meetingStop();
 
+    // The assistant: the session pictures, the saved sessions (whose retention spares the
+    // sessions the three coordinators hold open) and the coordinators of the panel, the chat and
+    // the meetings, over the meeting services' calendar store.
+    AssistantScreenshotStore& assistantScreenshots();
+    AssistantSessionStore& assistantSessions();
+    AssistantCoordinator& panelAssistant();
+    AssistantCoordinator& chatAssistant();
+    AssistantCoordinator& meetingsAssistant();
+
 private:
     struct Meetings;
+    struct Assistant;
     std::unique_ptr<Meetings> meetings_;
+    std::unique_ptr<Assistant> assistant_;
 };
 
 }  // namespace korvane::app

@@ -1,11 +1,12 @@
 #pragma once
 
 // ProgramInstance<T>: the program's one object of a type, as the program's composition root built
-// it. The root registers each object it builds for as long as the object lives (a Registration);
-// the type's shared() accessor reads it through get(). Reading before anything is registered, or
-// registering a second object, is a wiring fault of the program: the process ends with a line
-// naming the accessor, instead of going on over a stand-in. Tests build their own objects and
-// never register them.
+// it (ProgramInstance<T, key>: one of several of a type, told apart by a constant key). The root
+// registers each object it builds for as long as the object lives (a Registration); the type's
+// shared() accessor reads it through get(). Reading before anything is registered, or registering a
+// second object, is a wiring fault of the program: the process ends with a line naming the
+// accessor, instead of going on over a stand-in. Tests build their own objects and never register
+// them.
 //
 // Registration and reads happen on the main thread while the program starts; the pointer is
 // atomic so that a background thread that reads an accessor later sees the registered object.
@@ -16,7 +17,7 @@
 
 namespace korvane {
 
-template <class T>
+template <class T, auto Key = 0>
 class ProgramInstance {
 public:
     // Makes `instance` the program's object of T until the registration ends. `accessor` names

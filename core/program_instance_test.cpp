@@ -15,6 +15,8 @@ struct Counter {
     int value = 0;
 };
 
+enum class Side { left, right };
+
 struct Unwired {};
 struct Twice {};
 
@@ -33,6 +35,18 @@ TEST(ProgramInstanceTest, TheAccessorReachesTheRegisteredObjectWhileItsRegistrat
     Counter second;
     registration.emplace(second, "Counter::shared()");
     EXPECT_EQ(&ProgramInstance<Counter>::get("Counter::shared()"), &second);
+}
+
+TEST(ProgramInstanceTest, ObjectsOfOneTypeUnderTwoKeysAreReachedApart) {
+    using Left = ProgramInstance<Counter, Side::left>;
+    using Right = ProgramInstance<Counter, Side::right>;
+    Counter left;
+    Counter right;
+    const Left::Registration leftRegistration(left, "left()");
+    const Right::Registration rightRegistration(right, "right()");
+    EXPECT_EQ(&Left::get("left()"), &left);
+    EXPECT_EQ(&Right::get("right()"), &right);
+    EXPECT_FALSE(ProgramInstance<Counter>::registered());
 }
 
 TEST(ProgramInstanceDeathTest, AMissingOrDoubledWiringStopsTheProcessNamingTheAccessor) {
