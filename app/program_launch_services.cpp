@@ -199,7 +199,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     };
     services.startIsland = [] { IslandController::shared().setUp(); };
     services.startUpdater = [] { UpdaterManager::shared(); };
-    services.startWeeklyReport = [] { WeeklyReportService::shared().start(); };
+    services.startWeeklyReport = [&root] { root.weeklyReport().start(); };
     // The nudge records through the meetings assistant, which outlives it.
     services.startMeetingNudge = [&root] { root.meetingNudge().start(); };
     services.startMeetingStop = [&root] { root.meetingStop().start(); };
@@ -214,7 +214,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
 
     services.flushSessions = [&root] { root.assistantSessions().flushOnQuit(); };
     services.flushVocabulary = [] { VocabularyStore::shared().flushPendingSave(); };
-    services.stopNotificationMirror = [] { AppNotificationService::shared().stopWatching(); };
+    services.stopNotificationMirror = [&root] { root.appNotifications().stopWatching(); };
     services.restoreClipboard = [] { dictation::TextInjector::shared().finishPendingRestore(); };
     services.unloadPolishEngine = [](std::function<void()> released) {
         LlamaPolishEngine::shared().unload(std::move(released));
@@ -355,7 +355,7 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramRoot& root
         RecordingCoordinator& dictation = RecordingCoordinator::shared();
         IslandServices services =
             products.services(AppSettings::shared(), DictationIndicator::shared(),
-                              AppNotificationService::shared(), root.assistantSessions(),
+                              root.appNotifications(), root.assistantSessions(),
                               {
                                   .askBar = islandAskBar(ports, root, engines.islandWindows()),
                                   .assistantPanel = assistantPanel(ports, engines),

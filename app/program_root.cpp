@@ -27,6 +27,9 @@
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_targets.h"
+#include "settings/statistics/stats_store.h"
+#include "settings/weekly_report_service.h"
+#include "tools/app_notification_service.h"
 
 namespace korvane::app {
 
@@ -97,6 +100,22 @@ AssistantCoordinatorEnvironment assistantEnvironment(const platform::PlatformPor
 }
 
 }  // namespace
+
+struct ProgramRoot::Usage {
+    explicit Usage(const platform::PlatformPorts& ports)
+        : stats(ports.paths, ports.mainQueue.clock()),
+          weeklyReport(ports.mainQueue, ports.defaults.standard(), ports.notifications),
+          appNotifications(ports.mainQueue, ports.workspace) {}
+
+    StatsStore stats;
+    ProgramInstance<StatsStore>::Registration statsAccessor{stats, "StatsStore::shared()"};
+    WeeklyReportService weeklyReport;
+    ProgramInstance<WeeklyReportService>::Registration weeklyReportAccessor{
+        weeklyReport, "WeeklyReportService::shared()"};
+    AppNotificationService appNotifications;
+    ProgramInstance<AppNotificationService>::Registration appNotificationsAccessor{
+        appNotifications, "AppNotificationService::shared()"};
+};
 
 struct ProgramRoot::Meetings {
     Meetings(const platform::PlatformPorts& ports, AppSettings& settings)
@@ -190,10 +209,23 @@ struct ProgramRoot::Assistant {
 };
 
 ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports)
-    : meetings_(std::make_unique<Meetings>(ports, AppSettings::shared())),
+    : usage_(std::make_unique<Usage>(ports)),
+      meetings_(std::make_unique<Meetings>(ports, AppSettings::shared())),
       assistant_(std::make_unique<Assistant>(ports, AppSettings::shared(), meetings_->calendar)) {}
 
 ProgramRoot::~ProgramRoot() = default;
+
+StatsStore& ProgramRoot::stats() {
+    return usage_->stats;
+}
+
+WeeklyReportService& ProgramRoot::weeklyReport() {
+    return usage_->weeklyReport;
+}
+
+AppNotificationService& ProgramRoot::appNotifications() {
+    return usage_->appNotifications;
+}
 
 CalendarStore& ProgramRoot::calendar() {
     return meetings_->calendar;

@@ -13,6 +13,7 @@
 #include <memory>
 
 namespace korvane {
+class AppNotificationService;
 class AssistantCoordinator;
 class AssistantScreenshotStore;
 class AssistantSessionStore;
@@ -20,6 +21,8 @@ class CalendarStore;
 class MeetingNotesCapture;
 class MeetingNudgeService;
 class MeetingStopService;
+class StatsStore;
+class WeeklyReportService;
 namespace platform {
 struct PlatformPorts;
 }
@@ -34,6 +37,12 @@ public:
     ~ProgramRoot();
     ProgramRoot(const ProgramRoot&) = delete;
     ProgramRoot& operator=(const ProgramRoot&) = delete;
+
+    // The usage statistics, the weekly report of them and the mirror of other applications'
+    // notifications.
+    StatsStore& stats();
+    WeeklyReportService& weeklyReport();
+    AppNotificationService& appNotifications();
 
     // The meetings: the calendar store, the meetings assistant's notes capture (one for the
     // nudge that starts it and the stop service that watches it), the nudge and the stop service.
@@ -52,8 +61,10 @@ public:
     AssistantCoordinator& meetingsAssistant();
 
 private:
+    struct Usage;
     struct Meetings;
     struct Assistant;
+    std::unique_ptr<Usage> usage_;
     std::unique_ptr<Meetings> meetings_;
     std::unique_ptr<Assistant> assistant_;
 };
