@@ -78,7 +78,6 @@ int main(int argc, char* argv[]) {
     korvane::app::installSharedSettings(ports);
     korvane::app::installSharedTextEngines(ports);
     korvane::app::installSharedPolishModels(ports);
-    korvane::app::installSharedTextInsertion();
     // The program's object graph, over the ports and what is installed above. Kept until the
     // process ends: objects made on first use, and never destroyed, hold on to its services.
     static korvane::app::ProgramRoot* const programRoot = new korvane::app::ProgramRoot(ports);

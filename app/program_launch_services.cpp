@@ -411,8 +411,4 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramRoot& root
     });
 }
 
-void installSharedTextInsertion() {
-    RecordingCoordinator::installSharedInsertion(dictation::InjectedTextInsertion::shared());
-}
-
 }  // namespace korvane::app

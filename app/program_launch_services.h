@@ -35,11 +35,6 @@ void installSharedTextEngines(const platform::PlatformPorts& ports);
 // after installSharedSettings(), before the first launch step.
 void installSharedPolishModels(const platform::PlatformPorts& ports);
 
-// Makes the dictation coordinator put its text through the shared text injector: into the
-// program's own focused text item, else as keys into the focused window. Call once the ports are
-// installed, before the coordinator is first used.
-void installSharedTextInsertion();
-
 // Installs how the shared island controller is made: over the main queue, the screens, the
 // root's meeting services and the shared services (the in-memory forms of those whose desktop
 // side is not built yet), its windows drawing with `engines`. Call after installSharedSettings(),

@@ -17,7 +17,13 @@
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/capture/system_audio_tap_engine.h"
+#include "dictation/history/history_store.h"
+#include "dictation/indicator/dictation_indicator.h"
+#include "dictation/injection/injected_text_insertion.h"
+#include "dictation/injection/text_injector.h"
 #include "dictation/polish/polish_engine_factory.h"
+#include "dictation/selection/selection_service.h"
+#include "dictation/vocabulary/vocabulary_store.h"
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/meeting_stop_service.h"
@@ -100,6 +106,40 @@ AssistantCoordinatorEnvironment assistantEnvironment(const platform::PlatformPor
 }
 
 }  // namespace
+
+struct ProgramRoot::Dictation {
+    Dictation(const platform::PlatformPorts& ports, AppSettings& settings)
+        : vocabulary(ports.paths, ports.mainQueue),
+          history(ports.paths, settings.historyRetention, ports.mainQueue.clock()),
+          recorder(ports.audio, ports.mainQueue),
+          indicator(ports.mainQueue),
+          injector(ports.syntheticKeyboard, ports.pasteboard, ports.ownTextFocus, ports.mainQueue),
+          insertion(injector, ports.ownTextFocus),
+          selection(ports.accessibility, ports.syntheticKeyboard, ports.pasteboard,
+                    ports.mainQueue) {}
+
+    VocabularyStore vocabulary;
+    ProgramInstance<VocabularyStore>::Registration vocabularyAccessor{vocabulary,
+                                                                      "VocabularyStore::shared()"};
+    HistoryStore history;
+    ProgramInstance<HistoryStore>::Registration historyAccessor{history, "HistoryStore::shared()"};
+    AudioRecorder recorder;
+    ProgramInstance<AudioRecorder>::Registration recorderAccessor{recorder,
+                                                                  "AudioRecorder::shared()"};
+    DictationIndicator indicator;
+    ProgramInstance<DictationIndicator>::Registration indicatorAccessor{
+        indicator, "DictationIndicator::shared()"};
+    dictation::TextInjector injector;
+    ProgramInstance<dictation::TextInjector>::Registration injectorAccessor{
+        injector, "TextInjector::shared()"};
+    // Into the program's own focused text item, else as keys into the focused window.
+    dictation::InjectedTextInsertion insertion;
+    ProgramInstance<dictation::InjectedTextInsertion>::Registration insertionAccessor{
+        insertion, "InjectedTextInsertion::shared()"};
+    dictation::SelectionService selection;
+    ProgramInstance<dictation::SelectionService>::Registration selectionAccessor{
+        selection, "SelectionService::shared()"};
+};
 
 struct ProgramRoot::Usage {
     explicit Usage(const platform::PlatformPorts& ports)
@@ -209,11 +249,40 @@ struct ProgramRoot::Assistant {
 };
 
 ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports)
-    : usage_(std::make_unique<Usage>(ports)),
+    : dictation_(std::make_unique<Dictation>(ports, AppSettings::shared())),
+      usage_(std::make_unique<Usage>(ports)),
       meetings_(std::make_unique<Meetings>(ports, AppSettings::shared())),
       assistant_(std::make_unique<Assistant>(ports, AppSettings::shared(), meetings_->calendar)) {}
 
 ProgramRoot::~ProgramRoot() = default;
+
+VocabularyStore& ProgramRoot::vocabulary() {
+    return dictation_->vocabulary;
+}
+
+HistoryStore& ProgramRoot::history() {
+    return dictation_->history;
+}
+
+AudioRecorder& ProgramRoot::recorder() {
+    return dictation_->recorder;
+}
+
+DictationIndicator& ProgramRoot::dictationIndicator() {
+    return dictation_->indicator;
+}
+
+dictation::TextInjector& ProgramRoot::textInjector() {
+    return dictation_->injector;
+}
+
+dictation::InjectedTextInsertion& ProgramRoot::textInsertion() {
+    return dictation_->insertion;
+}
+
+dictation::SelectionService& ProgramRoot::selection() {
+    return dictation_->selection;
+}
 
 StatsStore& ProgramRoot::stats() {
     return usage_->stats;

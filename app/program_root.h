@@ -17,12 +17,21 @@ class AppNotificationService;
 class AssistantCoordinator;
 class AssistantScreenshotStore;
 class AssistantSessionStore;
+class AudioRecorder;
 class CalendarStore;
+class DictationIndicator;
+class HistoryStore;
 class MeetingNotesCapture;
 class MeetingNudgeService;
 class MeetingStopService;
 class StatsStore;
+class VocabularyStore;
 class WeeklyReportService;
+namespace dictation {
+class InjectedTextInsertion;
+class SelectionService;
+class TextInjector;
+}  // namespace dictation
 namespace platform {
 struct PlatformPorts;
 }
@@ -37,6 +46,17 @@ public:
     ~ProgramRoot();
     ProgramRoot(const ProgramRoot&) = delete;
     ProgramRoot& operator=(const ProgramRoot&) = delete;
+
+    // Dictation's stores and services: the vocabulary, the history, the microphone recorder, the
+    // indicator the island follows, the text injector with the insertion the coordinator types
+    // through, and the reading of the selected text.
+    VocabularyStore& vocabulary();
+    HistoryStore& history();
+    AudioRecorder& recorder();
+    DictationIndicator& dictationIndicator();
+    dictation::TextInjector& textInjector();
+    dictation::InjectedTextInsertion& textInsertion();
+    dictation::SelectionService& selection();
 
     // The usage statistics, the weekly report of them and the mirror of other applications'
     // notifications.
@@ -61,9 +81,11 @@ public:
     AssistantCoordinator& meetingsAssistant();
 
 private:
+    struct Dictation;
     struct Usage;
     struct Meetings;
     struct Assistant;
+    std::unique_ptr<Dictation> dictation_;
     std::unique_ptr<Usage> usage_;
     std::unique_ptr<Meetings> meetings_;
     std::unique_ptr<Assistant> assistant_;

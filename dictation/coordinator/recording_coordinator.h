@@ -64,12 +64,11 @@ public:
     static constexpr std::string_view kDidTranslateSelection =
         SelectionActions::kDidTranslateSelection;
 
-    // The program's coordinator over the installed platform ports and the shared services; made
-    // on first use, on the main thread. Without an installed text insertion the program cannot
-    // type: that is logged as an error and the process aborts.
+    // The program's coordinator over the installed platform ports and the program's services,
+    // typing through the program's text insertion; made on first use, on the main thread. Used
+    // before the program built its services, the process stops with a line naming the first
+    // one missing.
     static RecordingCoordinator& shared();
-    // The text injector the shared coordinator types with; installed before its first use.
-    static void installSharedInsertion(TextInsertion& insertion);
     // Where the shared coordinator shows a translated selection and a reminder's receipt;
     // installed before its first use. Without them those results use their fallbacks.
     static void installSharedShortcutTargets(ShortcutTargets targets);

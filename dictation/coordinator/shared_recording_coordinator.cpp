@@ -1,15 +1,13 @@
-// The program's coordinator: built over the installed platform ports and the shared services.
+// The program's coordinator: built over the installed platform ports and the program's services.
 // This is the one place the program's RecordingCoordinatorEnvironment is made.
 
-#include <cstdlib>
-
-#include "core/logger.h"
 #include "core/notification_center.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/coordinator/text_insertion.h"
 #include "dictation/history/history_store.h"
 #include "dictation/indicator/dictation_indicator.h"
+#include "dictation/injection/injected_text_insertion.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/polish/polish_passes.h"
 #include "dictation/seam/caret_reader.h"
@@ -26,11 +24,6 @@
 namespace korvane {
 
 namespace {
-
-TextInsertion*& installedInsertion() {
-    static TextInsertion* insertion = nullptr;
-    return insertion;
-}
 
 ShortcutTargets& installedShortcutTargets() {
     static ShortcutTargets targets;
@@ -53,10 +46,6 @@ SpeechModelChoice speechModelForID(std::string_view id) {
 
 }  // namespace
 
-void RecordingCoordinator::installSharedInsertion(TextInsertion& insertion) {
-    installedInsertion() = &insertion;
-}
-
 void RecordingCoordinator::installSharedShortcutTargets(ShortcutTargets targets) {
     installedShortcutTargets() = std::move(targets);
 }
@@ -67,14 +56,10 @@ void RecordingCoordinator::installSharedHudPanel(MakeHudPanel makePanel) {
 
 RecordingCoordinator& RecordingCoordinator::shared() {
     static RecordingCoordinator* const coordinator = [] {
-        TextInsertion* insertion = installedInsertion();
-        if (!insertion) {
-            // A program that cannot type would leave every dictation on the clipboard: a wiring
-            // fault of the program, told at start rather than at the first dictation.
-            Logger("app.korvane", "Coordinator")
-                .error("No text insertion is installed for the shared dictation coordinator.");
-            std::abort();
-        }
+        // Typed into the program's own focused text item, else as keys into the focused window.
+        // Without the program's insertion it would leave every dictation on the clipboard: the
+        // accessor stops the program instead, naming what is missing.
+        TextInsertion& insertion = dictation::InjectedTextInsertion::shared();
         const platform::PlatformPorts& ports = platform::platformPorts();
         platform::Accessibility& accessibility = ports.accessibility;
         RecordingCoordinatorEnvironment environment{
@@ -85,7 +70,7 @@ RecordingCoordinator& RecordingCoordinator::shared() {
             .keyEventTap = ports.keyEventTap,
             .pasteboard = ports.pasteboard,
             .caretReader = *new CaretReader(accessibility),
-            .insertion = *insertion,
+            .insertion = insertion,
             .history = HistoryStore::shared(),
             .stats = StatsStore::shared(),
             .vocabulary = VocabularyStore::shared(),
