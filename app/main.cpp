@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<korvane::DiagramViewerController> diagramViewer =
         korvane::app::makeProgramDiagramViewer(ports, engines.islandWindows());
     korvane::AssistantDiagrams diagrams(
-        {korvane::MermaidRenderer::shared(), ports.pasteboard, ports.continuousTimers,
+        {root.diagrams(), ports.pasteboard, ports.continuousTimers,
          [&viewer = *diagramViewer](const korvane::MermaidRequest& request,
                                     const korvane::MermaidPicture& picture) {
              viewer.show(request, picture);

@@ -5,11 +5,12 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/assistant_meeting_notes_capture.h"
 #include "assistant/coordinator/labelling/session_titling.h"
+#include "assistant/mermaid_diagram_cache.h"
+#include "assistant/mermaid_renderer.h"
 #include "assistant/services/assistant_service.h"
 #include "assistant/services/notes_format_classification.h"
 #include "assistant/services/session_jobs_environment.h"
 #include "assistant/speech/assistant_transcriber.h"
-#include "assistant/speech/shared_speech_assets.h"
 #include "assistant/speech/speech_assets.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/program_instance.h"
@@ -23,7 +24,9 @@
 #include "dictation/injection/text_injector.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/selection/selection_service.h"
+#include "dictation/transcription/speech_locale.h"
 #include "dictation/vocabulary/vocabulary_store.h"
+#include "island/meetings/island_meeting_speech_languages.h"
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/meeting_stop_service.h"
@@ -55,12 +58,11 @@ MeetingStopService::Settings meetingStopSettings(AppSettings& settings) {
 
 // What each assistant coordinator works with: the root's stores, calendar and jobs over the
 // ports, and the shared engines, speech assets, microphone access and screen capture.
-AssistantCoordinatorEnvironment assistantEnvironment(const platform::PlatformPorts& ports,
-                                                     AppSettings& settings,
-                                                     AssistantSessionStore& sessions,
-                                                     AssistantScreenshotStore& screenshots,
-                                                     const SessionJobsEnvironment& jobs,
-                                                     CalendarStore& calendar) {
+AssistantCoordinatorEnvironment assistantEnvironment(
+    const platform::PlatformPorts& ports, AppSettings& settings, AssistantSessionStore& sessions,
+    AssistantScreenshotStore& screenshots, const SessionJobsEnvironment& jobs,
+    CalendarStore& calendar, const ScreenshotCaptureService& screenCapture,
+    SpeechAssets& speechAssets) {
     return AssistantCoordinatorEnvironment{
         .mainQueue = ports.mainQueue,
         .settings = settings,
@@ -85,10 +87,10 @@ AssistantCoordinatorEnvironment assistantEnvironment(const platform::PlatformPor
             [](std::function<void(bool)> done) {
                 AudioRecorder::shared().requestMicrophoneAccess(std::move(done));
             },
-        .speechAssets = sharedSpeechAssets(),
+        .speechAssets = speechAssets,
         .makeTranscriber =
-            [](const std::string& languageCode, const Logger& log) {
-                return makeAssistantTranscriber(languageCode, log, sharedSpeechAssets());
+            [&speechAssets](const std::string& languageCode, const Logger& log) {
+                return makeAssistantTranscriber(languageCode, log, speechAssets);
             },
         .engineName = [&service =
                            jobs.service](AssistantMode mode) { return service.engineName(mode); },
@@ -101,7 +103,7 @@ AssistantCoordinatorEnvironment assistantEnvironment(const platform::PlatformPor
                 return PolishEngineFactory::shared().makeEngine(engineID, timeout);
             },
         .calendar = calendar,
-        .screenCapture = ScreenshotCaptureService::shared(),
+        .screenCapture = screenCapture,
     };
 }
 
@@ -195,8 +197,40 @@ struct ProgramRoot::Meetings {
                                                                    "MeetingStopService::shared()"};
 };
 
+struct ProgramRoot::Media {
+    explicit Media(const platform::PlatformPorts& ports)
+        : screenCapture(ports.pictureCodec, ports.screenGrabber, screenshotRendering,
+                        ports.mainQueue),
+          diagrams(ports.mermaidDrawer, ports.mainQueue, MermaidRenderer::Limits{},
+                   MermaidRenderer::DiskStorage{
+                       MermaidDiagramCache::inAppSupport(ports.paths),
+                       [] { return AppSettings::shared().assistantSessionHistoryEnabled.get(); },
+                       ports.mainQueue.clock(), ports.pictureCodec}),
+          speechAssets({ports.speechAnalyzer, ports.mainQueue, speechAssetInstaller,
+                        [] { return currentLocaleIdentifier(); }}),
+          speechLanguages(
+              speechLanguagesOffMainThread(speechAssets, speechLanguageReader, ports.mainQueue)) {}
+
+    SerialQueue screenshotRendering{"AssistantScreenshots.render"};
+    ScreenshotCaptureService screenCapture;
+    ProgramInstance<ScreenshotCaptureService>::Registration screenCaptureAccessor{
+        screenCapture, "ScreenshotCaptureService::shared()"};
+    MermaidRenderer diagrams;
+    ProgramInstance<MermaidRenderer>::Registration diagramsAccessor{diagrams,
+                                                                    "MermaidRenderer::shared()"};
+    SerialQueue speechAssetInstaller{"app.korvane.assistant.speech-assets"};
+    SpeechAssets speechAssets;
+    ProgramInstance<SpeechAssets>::Registration speechAssetsAccessor{speechAssets,
+                                                                     "sharedSpeechAssets()"};
+    SerialQueue speechLanguageReader{"app.korvane.island.speech-languages"};
+    const LoadSpeechLanguages speechLanguages;
+    ProgramInstance<const LoadSpeechLanguages>::Registration speechLanguagesAccessor{
+        speechLanguages, "sharedSpeechLanguages()"};
+};
+
 struct ProgramRoot::Assistant {
-    Assistant(const platform::PlatformPorts& ports, AppSettings& settings, CalendarStore& calendar)
+    Assistant(const platform::PlatformPorts& ports, AppSettings& settings, CalendarStore& calendar,
+              Media& media)
         : screenshots(ports.paths.dataHome() / "Korvane" / AssistantScreenshotStore::kFolderName,
                       ports.pictureCodec, screenshotDecoding, ports.mainQueue),
           sessions(
@@ -221,11 +255,14 @@ struct ProgramRoot::Assistant {
                   },
           },
           panel(AssistantCoordinatorKind::panel,
-                assistantEnvironment(ports, settings, sessions, screenshots, jobs, calendar)),
+                assistantEnvironment(ports, settings, sessions, screenshots, jobs, calendar,
+                                     media.screenCapture, media.speechAssets)),
           chat(AssistantCoordinatorKind::chat,
-               assistantEnvironment(ports, settings, sessions, screenshots, jobs, calendar)),
+               assistantEnvironment(ports, settings, sessions, screenshots, jobs, calendar,
+                                    media.screenCapture, media.speechAssets)),
           meetings(AssistantCoordinatorKind::meetings,
-                   assistantEnvironment(ports, settings, sessions, screenshots, jobs, calendar)) {}
+                   assistantEnvironment(ports, settings, sessions, screenshots, jobs, calendar,
+                                        media.screenCapture, media.speechAssets)) {}
 
     SerialQueue screenshotDecoding{"AssistantScreenshots.decode"};
     AssistantScreenshotStore screenshots;
@@ -252,7 +289,9 @@ ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports)
     : dictation_(std::make_unique<Dictation>(ports, AppSettings::shared())),
       usage_(std::make_unique<Usage>(ports)),
       meetings_(std::make_unique<Meetings>(ports, AppSettings::shared())),
-      assistant_(std::make_unique<Assistant>(ports, AppSettings::shared(), meetings_->calendar)) {}
+      media_(std::make_unique<Media>(ports)),
+      assistant_(std::make_unique<Assistant>(ports, AppSettings::shared(), meetings_->calendar,
+                                             *media_)) {}
 
 ProgramRoot::~ProgramRoot() = default;
 
@@ -310,6 +349,18 @@ MeetingNudgeService& ProgramRoot::meetingNudge() {
 
 MeetingStopService& ProgramRoot::meetingStop() {
     return meetings_->stop;
+}
+
+const ScreenshotCaptureService& ProgramRoot::screenCapture() {
+    return media_->screenCapture;
+}
+
+MermaidRenderer& ProgramRoot::diagrams() {
+    return media_->diagrams;
+}
+
+SpeechAssets& ProgramRoot::speechAssets() {
+    return media_->speechAssets;
 }
 
 AssistantScreenshotStore& ProgramRoot::assistantScreenshots() {

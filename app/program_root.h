@@ -24,6 +24,9 @@ class HistoryStore;
 class MeetingNotesCapture;
 class MeetingNudgeService;
 class MeetingStopService;
+class MermaidRenderer;
+class ScreenshotCaptureService;
+class SpeechAssets;
 class StatsStore;
 class VocabularyStore;
 class WeeklyReportService;
@@ -71,6 +74,12 @@ public:
     MeetingNudgeService& meetingNudge();
     MeetingStopService& meetingStop();
 
+    // What the assistant and the island draw and hear with: the screen capture of conversations'
+    // pictures, the diagram renderer, the speech assets and the loader of the speech languages.
+    const ScreenshotCaptureService& screenCapture();
+    MermaidRenderer& diagrams();
+    SpeechAssets& speechAssets();
+
     // The assistant: the session pictures, the saved sessions (whose retention spares the
     // sessions the three coordinators hold open) and the coordinators of the panel, the chat and
     // the meetings, over the meeting services' calendar store.
@@ -84,10 +93,12 @@ private:
     struct Dictation;
     struct Usage;
     struct Meetings;
+    struct Media;
     struct Assistant;
     std::unique_ptr<Dictation> dictation_;
     std::unique_ptr<Usage> usage_;
     std::unique_ptr<Meetings> meetings_;
+    std::unique_ptr<Media> media_;
     std::unique_ptr<Assistant> assistant_;
 };
 

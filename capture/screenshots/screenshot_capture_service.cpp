@@ -6,9 +6,9 @@
 #include "core/atomic_file.h"
 #include "core/localized.h"
 #include "core/logger.h"
+#include "core/program_instance.h"
 #include "core/scheduler.h"
 #include "core/serial_queue.h"
-#include "platform/platform_ports.h"
 
 namespace korvane {
 
@@ -213,22 +213,15 @@ void ScreenshotCaptureService::importPicture(
 }
 
 const ScreenshotCaptureService& ScreenshotCaptureService::shared() {
-    static auto* const renderQueue = new SerialQueue("AssistantScreenshots.render");
-    static auto* const service = [] {
-        const platform::PlatformPorts& ports = platform::platformPorts();
-        return new ScreenshotCaptureService(ports.pictureCodec, ports.screenGrabber, *renderQueue,
-                                            ports.mainQueue);
-    }();
-    return *service;
+    return ProgramInstance<ScreenshotCaptureService>::get("ScreenshotCaptureService::shared()");
 }
 
 std::string ScreenshotCaptureService::message(CaptureError error) {
     switch (error) {
         case CaptureError::permissionDenied:
-            return localized(
-                "ScreenshotCaptureService",
-                "Screen Recording permission is needed. Allow Korvane to record the "
-                "screen in the system settings ▸ Privacy, then try again.");
+            return localized("ScreenshotCaptureService",
+                             "Screen Recording permission is needed. Allow Korvane to record the "
+                             "screen in the system settings ▸ Privacy, then try again.");
         case CaptureError::noWindow:
             return localized("ScreenshotCaptureService",
                              "No window to capture — nothing but Korvane is open on this screen.");
