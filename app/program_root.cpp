@@ -24,7 +24,9 @@
 #include "dictation/injection/text_injector.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/selection/selection_service.h"
+#include "dictation/speech_models/model_manager.h"
 #include "dictation/transcription/speech_locale.h"
+#include "dictation/transcription/transcription_service.h"
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "island/meetings/island_meeting_speech_languages.h"
 #include "meetings/calendar_store.h"
@@ -111,7 +113,9 @@ AssistantCoordinatorEnvironment assistantEnvironment(
 
 struct ProgramRoot::Dictation {
     Dictation(const platform::PlatformPorts& ports, AppSettings& settings)
-        : vocabulary(ports.paths, ports.mainQueue),
+        : transcription(TranscriptionService::programEnvironment(ports)),
+          speechModels(ModelManager::programEnvironment(ports, settings, transcription)),
+          vocabulary(ports.paths, ports.mainQueue),
           history(ports.paths, settings.historyRetention, ports.mainQueue.clock()),
           recorder(ports.audio, ports.mainQueue),
           indicator(ports.mainQueue),
@@ -120,6 +124,12 @@ struct ProgramRoot::Dictation {
           selection(ports.accessibility, ports.syntheticKeyboard, ports.pasteboard,
                     ports.mainQueue) {}
 
+    TranscriptionService transcription;
+    ProgramInstance<TranscriptionService>::Registration transcriptionAccessor{
+        transcription, "TranscriptionService::shared()"};
+    ModelManager speechModels;
+    ProgramInstance<ModelManager>::Registration speechModelsAccessor{speechModels,
+                                                                     "ModelManager::shared()"};
     VocabularyStore vocabulary;
     ProgramInstance<VocabularyStore>::Registration vocabularyAccessor{vocabulary,
                                                                       "VocabularyStore::shared()"};
@@ -294,6 +304,14 @@ ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports)
                                              *media_)) {}
 
 ProgramRoot::~ProgramRoot() = default;
+
+TranscriptionService& ProgramRoot::transcription() {
+    return dictation_->transcription;
+}
+
+ModelManager& ProgramRoot::speechModels() {
+    return dictation_->speechModels;
+}
 
 VocabularyStore& ProgramRoot::vocabulary() {
     return dictation_->vocabulary;

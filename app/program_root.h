@@ -25,9 +25,11 @@ class MeetingNotesCapture;
 class MeetingNudgeService;
 class MeetingStopService;
 class MermaidRenderer;
+class ModelManager;
 class ScreenshotCaptureService;
 class SpeechAssets;
 class StatsStore;
+class TranscriptionService;
 class VocabularyStore;
 class WeeklyReportService;
 namespace dictation {
@@ -50,9 +52,12 @@ public:
     ProgramRoot(const ProgramRoot&) = delete;
     ProgramRoot& operator=(const ProgramRoot&) = delete;
 
-    // Dictation's stores and services: the vocabulary, the history, the microphone recorder, the
-    // indicator the island follows, the text injector with the insertion the coordinator types
-    // through, and the reading of the selected text.
+    // Dictation's stores and services: the transcription service and the speech-model manager
+    // whose models it loads, the vocabulary, the history, the microphone recorder, the indicator
+    // the island follows, the text injector with the insertion the coordinator types through, and
+    // the reading of the selected text.
+    TranscriptionService& transcription();
+    ModelManager& speechModels();
     VocabularyStore& vocabulary();
     HistoryStore& history();
     AudioRecorder& recorder();
