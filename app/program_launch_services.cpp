@@ -82,20 +82,6 @@ AssistantPanelController& assistantPanel(const platform::PlatformPorts& ports,
     return sharedAssistantPanelController(ports, engines.islandWindows());
 }
 
-// Where dictation's own results show on the island: a spoken reminder's receipt, and the
-// reminders page a reminder shortcut without access opens.
-void installIslandReminderTargets(ShortcutTargets& targets) {
-    targets.showReminderReceipt = [](const ReminderItem& reminder) {
-        return IslandController::shared().components().reminderNotices.confirmAddedReminder(
-            reminder);
-    };
-    targets.showRemindersPage = [] {
-        IslandController& island = IslandController::shared();
-        if (island.hasStarted())
-            island.open(IslandTab::reminders);
-    };
-}
-
 // What the `claude` tool's runs need: the child processes, the home its install places are under,
 // the private folder for run pictures and the main queue results come back to.
 const ClaudeCodeServices& claudeCodeServices(const platform::PlatformPorts& ports) {
@@ -126,34 +112,20 @@ std::optional<RemoteModel> claudeCodeEngineToEdit(const AppSettings& settings) {
 }  // namespace
 
 LaunchServices programLaunchServices(const platform::PlatformPorts& ports, ProgramRoot& root,
-                                     ProgramQmlEngines& engines) {
+                                     ProgramQmlEngines& engines,
+                                     std::shared_ptr<ProgramWindows> windows) {
     LaunchServices services;
-    // The windows that open on request, for the menu bar and the dictation coordinator alike.
-    auto windows = std::make_shared<ProgramWindows>(ports);
 
     // A tray utility: no taskbar entry of its own, and closing a window never ends it; only the
     // quit does.
     services.makeAccessory = [] { QApplication::setQuitOnLastWindowClosed(false); };
-    services.startDictation = [&ports, &engines, windows] {
-        // The coordinator's targets outlive the windows, which go with the application delegate.
+    services.startDictation = [&ports, &engines, &root, windows] {
+        // The router's settings target outlives the windows, which go with the application
+        // delegate.
         std::weak_ptr<ProgramWindows> shownOn = windows;
-        ShortcutTargets targets;
-        targets.showTranslationResult = [shownOn](const TranslationResult& card) {
-            if (auto windows = shownOn.lock())
-                windows->translationResult().show(card);
-        };
-        installIslandReminderTargets(targets);
-        RecordingCoordinator::installSharedShortcutTargets(std::move(targets));
-        RecordingCoordinator::installSharedHudPanel(
-            [&ports, &engines](Observable<RecordingHUDMode>& mode,
-                               Observable<HUDStyle>& style) -> std::unique_ptr<HudPanel> {
-                return std::make_unique<RecordingHUDPanel>(engines.recordingHud(), mode, style,
-                                                           AudioRecorder::shared().level,
-                                                           ports.mainQueue);
-            });
-        // Made with the coordinator: it reads the disk and identifies files found there.
+        // Made as dictation starts: it reads the disk and identifies files found there.
         auto& polishModels = PolishModelManager::shared();
-        RecordingCoordinator& dictation = RecordingCoordinator::shared();
+        RecordingCoordinator& dictation = root.dictation();
         // The other features' shortcuts go through dictation's hot-key manager, the one key tap.
         const auto openSettings = [shownOn] {
             if (auto windows = shownOn.lock())

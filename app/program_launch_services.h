@@ -4,6 +4,8 @@
 // subsystem it belongs to, over the installed platform ports. Main thread; call once the ports
 // are installed (ProgramPlatform::install) and the shared settings too.
 
+#include <memory>
+
 #include "app/launch_services.h"
 
 namespace korvane::platform {
@@ -14,11 +16,14 @@ namespace korvane::app {
 
 class ProgramQmlEngines;
 class ProgramRoot;
+class ProgramWindows;
 
 // `root` holds the services the steps start; it and `engines`, which draw the windows the steps
-// open, outlive the services.
+// open, outlive the services. `windows` open on request, for the menu bar and the shortcuts
+// alike; they go with the services.
 LaunchServices programLaunchServices(const platform::PlatformPorts& ports, ProgramRoot& root,
-                                     ProgramQmlEngines& engines);
+                                     ProgramQmlEngines& engines,
+                                     std::shared_ptr<ProgramWindows> windows);
 
 // Installs the shared settings over `ports`, with what they need of higher subsystems: the
 // speech- and polish-model catalogues, whether a polish model is installed, and the local polish

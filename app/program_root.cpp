@@ -1,5 +1,7 @@
 #include "app/program_root.h"
 
+#include "app/program_qml_engines.h"
+#include "app/program_windows.h"
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
@@ -18,6 +20,8 @@
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/capture/system_audio_tap_engine.h"
+#include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/coordinator/shortcut_targets.h"
 #include "dictation/history/history_store.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/injection/injected_text_insertion.h"
@@ -27,7 +31,11 @@
 #include "dictation/speech_models/model_manager.h"
 #include "dictation/transcription/speech_locale.h"
 #include "dictation/transcription/transcription_service.h"
+#include "dictation/views/recording_hud_panel.h"
+#include "dictation/views/translation_result_controller.h"
 #include "dictation/vocabulary/vocabulary_store.h"
+#include "island/island_components.h"
+#include "island/island_controller.h"
 #include "island/meetings/island_meeting_speech_languages.h"
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_nudge_service.h"
@@ -55,6 +63,37 @@ MeetingStopService::Settings meetingStopSettings(AppSettings& settings) {
         .calendarWatchedIDs = settings.calendarWatchedIDs,
         .seriesPreference =
             [&settings](std::string_view seriesID) { return seriesPreference(settings, seriesID); },
+    };
+}
+
+// Where dictation's own results show: a translated selection in the windows' card while they
+// exist, a spoken reminder's receipt on the island, and the island's reminders page that a
+// reminder shortcut without access opens.
+ShortcutTargets dictationTargets(std::weak_ptr<ProgramWindows> windows) {
+    ShortcutTargets targets;
+    targets.showTranslationResult = [windows](const TranslationResult& card) {
+        if (auto shown = windows.lock())
+            shown->translationResult().show(card);
+    };
+    targets.showReminderReceipt = [](const ReminderItem& reminder) {
+        return IslandController::shared().components().reminderNotices.confirmAddedReminder(
+            reminder);
+    };
+    targets.showRemindersPage = [] {
+        IslandController& island = IslandController::shared();
+        if (island.hasStarted())
+            island.open(IslandTab::reminders);
+    };
+    return targets;
+}
+
+// The recording HUD's window, drawn with the HUD's engine over the recorder's level.
+MakeHudPanel recordingHudPanel(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
+                               AudioRecorder& recorder) {
+    return [&ports, &engines, &recorder](Observable<RecordingHUDMode>& mode,
+                                         Observable<HUDStyle>& style) -> std::unique_ptr<HudPanel> {
+        return std::make_unique<RecordingHUDPanel>(engines.recordingHud(), mode, style,
+                                                   recorder.level, ports.mainQueue);
     };
 }
 
@@ -295,13 +334,27 @@ struct ProgramRoot::Assistant {
         meetingsAccessor{meetings, "AssistantCoordinator::meetings()"};
 };
 
-ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports)
+struct ProgramRoot::Recording {
+    Recording(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
+              std::weak_ptr<ProgramWindows> windows, Dictation& dictation)
+        : coordinator(RecordingCoordinator::programEnvironment(
+              ports, dictation.insertion, dictationTargets(std::move(windows)),
+              recordingHudPanel(ports, engines, dictation.recorder))) {}
+
+    RecordingCoordinator coordinator;
+    ProgramInstance<RecordingCoordinator>::Registration coordinatorAccessor{
+        coordinator, "RecordingCoordinator::shared()"};
+};
+
+ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
+                         std::weak_ptr<ProgramWindows> windows)
     : dictation_(std::make_unique<Dictation>(ports, AppSettings::shared())),
       usage_(std::make_unique<Usage>(ports)),
       meetings_(std::make_unique<Meetings>(ports, AppSettings::shared())),
       media_(std::make_unique<Media>(ports)),
-      assistant_(std::make_unique<Assistant>(ports, AppSettings::shared(), meetings_->calendar,
-                                             *media_)) {}
+      assistant_(
+          std::make_unique<Assistant>(ports, AppSettings::shared(), meetings_->calendar, *media_)),
+      recording_(std::make_unique<Recording>(ports, engines, std::move(windows), *dictation_)) {}
 
 ProgramRoot::~ProgramRoot() = default;
 
@@ -311,6 +364,10 @@ TranscriptionService& ProgramRoot::transcription() {
 
 ModelManager& ProgramRoot::speechModels() {
     return dictation_->speechModels;
+}
+
+RecordingCoordinator& ProgramRoot::dictation() {
+    return recording_->coordinator;
 }
 
 VocabularyStore& ProgramRoot::vocabulary() {

@@ -26,6 +26,7 @@ class MeetingNudgeService;
 class MeetingStopService;
 class MermaidRenderer;
 class ModelManager;
+class RecordingCoordinator;
 class ScreenshotCaptureService;
 class SpeechAssets;
 class StatsStore;
@@ -44,10 +45,16 @@ struct PlatformPorts;
 
 namespace korvane::app {
 
+class ProgramQmlEngines;
+class ProgramWindows;
+
 class ProgramRoot {
 public:
-    // Every port in `ports` outlives the root.
-    explicit ProgramRoot(const platform::PlatformPorts& ports);
+    // Every port in `ports` and `engines` (which draw the recording HUD) outlive the root;
+    // `windows` show a translated selection while they exist (they go with the application
+    // delegate, before the root).
+    ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
+                std::weak_ptr<ProgramWindows> windows);
     ~ProgramRoot();
     ProgramRoot(const ProgramRoot&) = delete;
     ProgramRoot& operator=(const ProgramRoot&) = delete;
@@ -59,6 +66,10 @@ public:
     TranscriptionService& transcription();
     ModelManager& speechModels();
     VocabularyStore& vocabulary();
+    // The dictation coordinator over the services above and those below, typing through the
+    // insertion; its translated selections show in the windows' card, its reminders' receipts on
+    // the island.
+    RecordingCoordinator& dictation();
     HistoryStore& history();
     AudioRecorder& recorder();
     DictationIndicator& dictationIndicator();
@@ -100,11 +111,13 @@ private:
     struct Meetings;
     struct Media;
     struct Assistant;
+    struct Recording;
     std::unique_ptr<Dictation> dictation_;
     std::unique_ptr<Usage> usage_;
     std::unique_ptr<Meetings> meetings_;
     std::unique_ptr<Media> media_;
     std::unique_ptr<Assistant> assistant_;
+    std::unique_ptr<Recording> recording_;
 };
 
 }  // namespace korvane::app

@@ -46,6 +46,10 @@ class RecordingSession;
 class SpokenReminders;
 class TextInsertion;
 
+namespace platform {
+struct PlatformPorts;
+}
+
 class RecordingCoordinator {
 public:
     using State = DictationState;
@@ -64,17 +68,17 @@ public:
     static constexpr std::string_view kDidTranslateSelection =
         SelectionActions::kDidTranslateSelection;
 
-    // The program's coordinator over the installed platform ports and the program's services,
-    // typing through the program's text insertion; made on first use, on the main thread. Used
-    // before the program built its services, the process stops with a line naming the first
-    // one missing.
+    // The program's coordinator, as its composition root built it over programEnvironment();
+    // read before that, the program stops with a line naming this accessor. Main thread.
     static RecordingCoordinator& shared();
-    // Where the shared coordinator shows a translated selection and a reminder's receipt;
-    // installed before its first use. Without them those results use their fallbacks.
-    static void installSharedShortcutTargets(ShortcutTargets targets);
-    // What makes the shared coordinator's HUD window; installed before its first use. Without
-    // one the HUD shows no window of its own (the island still follows the dictation).
-    static void installSharedHudPanel(MakeHudPanel makePanel);
+    // The program's environment over `ports` and the program's services (read by their
+    // accessors), typing through `insertion`; `targets` are where a translated selection and a
+    // reminder's receipt show, `makeHudPanel` makes the HUD's window (empty: the HUD shows no
+    // window of its own, the island still follows the dictation).
+    static RecordingCoordinatorEnvironment programEnvironment(const platform::PlatformPorts& ports,
+                                                              TextInsertion& insertion,
+                                                              ShortcutTargets targets,
+                                                              MakeHudPanel makeHudPanel);
 
     // Every collaborator in `environment` outlives the coordinator.
     explicit RecordingCoordinator(RecordingCoordinatorEnvironment environment);
