@@ -77,7 +77,6 @@ int main(int argc, char* argv[]) {
     // The island's buttons follow the desktop's motion and contrast settings.
     korvane::IslandAccessibility::install(ports.desktopAppearance.displayAccessibility());
     korvane::app::installSharedSettings(ports);
-    korvane::app::installSharedTextEngines(ports);
     korvane::app::installSharedPolishModels(ports);
     // The windows that open on request; they go with the launch services, so with the delegate.
     auto windows = std::make_shared<korvane::app::ProgramWindows>(ports);

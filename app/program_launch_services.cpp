@@ -82,20 +82,6 @@ AssistantPanelController& assistantPanel(const platform::PlatformPorts& ports,
     return sharedAssistantPanelController(ports, engines.islandWindows());
 }
 
-// What the `claude` tool's runs need: the child processes, the home its install places are under,
-// the private folder for run pictures and the main queue results come back to.
-const ClaudeCodeServices& claudeCodeServices(const platform::PlatformPorts& ports) {
-    static const ClaudeCodeServices services = [&ports] {
-        ClaudeCodeServices made;
-        made.processes = &ports.childProcesses;
-        made.home = ports.paths.home();
-        made.temporaryFolder = [&paths = ports.paths] { return paths.temporaryContentFolder(); };
-        made.mainQueue = &ports.mainQueue;
-        return made;
-    }();
-    return services;
-}
-
 // The Claude Code engine the assistant's engine settings open: the first one the assistant's modes
 // use, else the first one of the remote models; none without one.
 std::optional<RemoteModel> claudeCodeEngineToEdit(const AppSettings& settings) {
@@ -176,8 +162,8 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     services.startMeetingNudge = [&root] { root.meetingNudge().start(); };
     services.startMeetingStop = [&root] { root.meetingStop().start(); };
     services.startSessionRetention = [&root] { root.assistantSessions().startRetention(); };
-    services.refreshConnectorDiscovery = [&ports] {
-        refreshConnectorDiscoveryIfStale(AppSettings::shared(), claudeCodeServices(ports));
+    services.refreshConnectorDiscovery = [&root] {
+        refreshConnectorDiscoveryIfStale(AppSettings::shared(), root.claudeCode());
     };
     services.showOnboardingAtStartup = [] {
         return AppSettings::shared().showOnboardingAtStartup.get();
@@ -188,8 +174,8 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     services.flushVocabulary = [] { VocabularyStore::shared().flushPendingSave(); };
     services.stopNotificationMirror = [&root] { root.appNotifications().stopWatching(); };
     services.restoreClipboard = [] { dictation::TextInjector::shared().finishPendingRestore(); };
-    services.unloadPolishEngine = [](std::function<void()> released) {
-        LlamaPolishEngine::shared().unload(std::move(released));
+    services.unloadPolishEngine = [&root](std::function<void()> released) {
+        root.localTextEngine().unload(std::move(released));
     };
     return services;
 }
@@ -210,43 +196,6 @@ void installSharedSettings(const platform::PlatformPorts& ports) {
     environment.loadPolishEngine = [] { LlamaPolishEngine::shared().prepare(); };
     AppSettings::installShared({ports.defaults, ports.paths, ports.mainQueue},
                                std::move(environment));
-}
-
-void installSharedTextEngines(const platform::PlatformPorts& ports) {
-    // The on-device model: Linux reports no separate count of performance cores.
-    LlamaPolishEngineEnvironment local;
-    local.threadCount =
-        localModelThreadCount(std::nullopt, ports.hostInfo.facts().activeProcessorCount);
-    local.selectedModel = [&ports] {
-        return selectedLocalModel(PolishModelManager::shared(),
-                                  ports.defaults.standard().textFor("polishModelID"));
-    };
-    LlamaPolishEngine::installShared(std::move(local));
-
-    PolishEngineEnvironment environment;
-    environment.generator = &LlamaPolishEngine::shared();
-    environment.mainQueue = &ports.mainQueue;
-    environment.builtinModelInstalled = [] {
-        auto& manager = PolishModelManager::shared();
-        return manager.isInstalled(manager.selectedModel());
-    };
-    // Remote jobs block on their HTTP exchange, so they run on a worker of their own.
-    static HttpClient client("app.korvane.remote-engine-http");
-    static SerialQueue worker("app.korvane.remote-engine");
-    static OpenAICompatibleServices services;
-    services.transport = [](const HttpRequest& request, const CancellationToken& token) {
-        return client.perform(request, token);
-    };
-    services.worker = &worker;
-    services.mainQueue = &ports.mainQueue;
-    services.secrets = &ports.secrets;
-    environment.makeRemoteEngine = [openAI = openAICompatibleEngineMaker(services),
-                                    claude = claudeCodeEngineMaker(claudeCodeServices(ports))](
-                                       const RemoteModel& model, Duration timeout) {
-        return model.kind == RemoteModelKind::claudeCode ? claude(model, timeout)
-                                                         : openAI(model, timeout);
-    };
-    PolishEngineFactory::installShared(std::move(environment));
 }
 
 void installSharedPolishModels(const platform::PlatformPorts& ports) {

@@ -30,11 +30,6 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
 // engine's unload. Call once, before the first launch step.
 void installSharedSettings(const platform::PlatformPorts& ports);
 
-// Installs what the shared text-engine factory makes its engines over: the local polish engine
-// as the on-device generator, whether its selected model is installed, the main queue and the
-// OpenAI-compatible remote engines. Call once, before the first text pass.
-void installSharedTextEngines(const platform::PlatformPorts& ports);
-
 // Installs what the shared polish-model manager works over: the settings, the Application
 // Support folder, the network path, the coordinator's state and the local engine. Call once,
 // after installSharedSettings(), before the first launch step.

@@ -4,6 +4,7 @@
 #include "app/program_windows.h"
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
+#include "assistant/claude/claude_code_engine.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/assistant_meeting_notes_capture.h"
 #include "assistant/coordinator/labelling/session_titling.h"
@@ -15,6 +16,7 @@
 #include "assistant/speech/assistant_transcriber.h"
 #include "assistant/speech/speech_assets.h"
 #include "capture/screenshots/screenshot_capture_service.h"
+#include "core/http_client.h"
 #include "core/program_instance.h"
 #include "core/serial_queue.h"
 #include "dictation/capture/audio_capture_engine.h"
@@ -22,11 +24,15 @@
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/coordinator/shortcut_targets.h"
+#include "dictation/engines/local/llama_polish_engine.h"
+#include "dictation/engines/local/local_model_selection.h"
+#include "dictation/engines/openai_compatible_engine.h"
 #include "dictation/history/history_store.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/injection/injected_text_insertion.h"
 #include "dictation/injection/text_injector.h"
 #include "dictation/polish/polish_engine_factory.h"
+#include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/selection/selection_service.h"
 #include "dictation/speech_models/model_manager.h"
 #include "dictation/transcription/speech_locale.h"
@@ -46,6 +52,7 @@
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_targets.h"
+#include "settings/remote_model.h"
 #include "settings/statistics/stats_store.h"
 #include "settings/weekly_report_service.h"
 #include "tools/app_notification_service.h"
@@ -64,6 +71,27 @@ MeetingStopService::Settings meetingStopSettings(AppSettings& settings) {
         .seriesPreference =
             [&settings](std::string_view seriesID) { return seriesPreference(settings, seriesID); },
     };
+}
+
+ClaudeCodeServices claudeCodeServices(const platform::PlatformPorts& ports) {
+    ClaudeCodeServices made;
+    made.processes = &ports.childProcesses;
+    made.home = ports.paths.home();
+    made.temporaryFolder = [&paths = ports.paths] { return paths.temporaryContentFolder(); };
+    made.mainQueue = &ports.mainQueue;
+    return made;
+}
+
+// The on-device model: Linux reports no separate count of performance cores.
+LlamaPolishEngineEnvironment localEngineEnvironment(const platform::PlatformPorts& ports) {
+    LlamaPolishEngineEnvironment local;
+    local.threadCount =
+        localModelThreadCount(std::nullopt, ports.hostInfo.facts().activeProcessorCount);
+    local.selectedModel = [&ports] {
+        return selectedLocalModel(PolishModelManager::shared(),
+                                  ports.defaults.standard().textFor("polishModelID"));
+    };
+    return local;
 }
 
 // Where dictation's own results show: a translated selection in the windows' card while they
@@ -149,6 +177,52 @@ AssistantCoordinatorEnvironment assistantEnvironment(
 }
 
 }  // namespace
+
+struct ProgramRoot::TextEngines {
+    TextEngines(const platform::PlatformPorts& ports, AppSettings& settings)
+        : claudeCode(claudeCodeServices(ports)),
+          local(localQueue, localEngineEnvironment(ports)),
+          factory(settings, factoryEnvironment(ports)) {}
+
+    // The generator on this computer, the main queue, whether the selected on-device model is
+    // installed, and the remote engines: OpenAI-compatible ones over an HTTP client whose jobs
+    // block on their exchange, so run on a worker of their own, and Claude Code ones.
+    PolishEngineEnvironment factoryEnvironment(const platform::PlatformPorts& ports) {
+        remoteServices.transport = [this](const HttpRequest& request,
+                                          const CancellationToken& token) {
+            return remoteClient.perform(request, token);
+        };
+        remoteServices.worker = &remoteWorker;
+        remoteServices.mainQueue = &ports.mainQueue;
+        remoteServices.secrets = &ports.secrets;
+        PolishEngineEnvironment environment;
+        environment.generator = &local;
+        environment.mainQueue = &ports.mainQueue;
+        environment.builtinModelInstalled = [] {
+            auto& manager = PolishModelManager::shared();
+            return manager.isInstalled(manager.selectedModel());
+        };
+        environment.makeRemoteEngine = [openAI = openAICompatibleEngineMaker(remoteServices),
+                                        claude = claudeCodeEngineMaker(claudeCode)](
+                                           const RemoteModel& model, Duration timeout) {
+            return model.kind == RemoteModelKind::claudeCode ? claude(model, timeout)
+                                                             : openAI(model, timeout);
+        };
+        return environment;
+    }
+
+    const ClaudeCodeServices claudeCode;
+    SerialQueue localQueue{"app.korvane.llama-polish"};
+    LlamaPolishEngine local;
+    ProgramInstance<LlamaPolishEngine>::Registration localAccessor{local,
+                                                                   "LlamaPolishEngine::shared()"};
+    HttpClient remoteClient{"app.korvane.remote-engine-http"};
+    SerialQueue remoteWorker{"app.korvane.remote-engine"};
+    OpenAICompatibleServices remoteServices;
+    PolishEngineFactory factory;
+    ProgramInstance<PolishEngineFactory>::Registration factoryAccessor{
+        factory, "PolishEngineFactory::shared()"};
+};
 
 struct ProgramRoot::Dictation {
     Dictation(const platform::PlatformPorts& ports, AppSettings& settings)
@@ -348,7 +422,8 @@ struct ProgramRoot::Recording {
 
 ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
                          std::weak_ptr<ProgramWindows> windows)
-    : dictation_(std::make_unique<Dictation>(ports, AppSettings::shared())),
+    : textEngines_(std::make_unique<TextEngines>(ports, AppSettings::shared())),
+      dictation_(std::make_unique<Dictation>(ports, AppSettings::shared())),
       usage_(std::make_unique<Usage>(ports)),
       meetings_(std::make_unique<Meetings>(ports, AppSettings::shared())),
       media_(std::make_unique<Media>(ports)),
@@ -357,6 +432,18 @@ ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines
       recording_(std::make_unique<Recording>(ports, engines, std::move(windows), *dictation_)) {}
 
 ProgramRoot::~ProgramRoot() = default;
+
+const ClaudeCodeServices& ProgramRoot::claudeCode() {
+    return textEngines_->claudeCode;
+}
+
+LlamaPolishEngine& ProgramRoot::localTextEngine() {
+    return textEngines_->local;
+}
+
+PolishEngineFactory& ProgramRoot::textEngines() {
+    return textEngines_->factory;
+}
 
 TranscriptionService& ProgramRoot::transcription() {
     return dictation_->transcription;

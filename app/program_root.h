@@ -14,6 +14,7 @@
 
 namespace korvane {
 class AppNotificationService;
+struct ClaudeCodeServices;
 class AssistantCoordinator;
 class AssistantScreenshotStore;
 class AssistantSessionStore;
@@ -21,10 +22,12 @@ class AudioRecorder;
 class CalendarStore;
 class DictationIndicator;
 class HistoryStore;
+class LlamaPolishEngine;
 class MeetingNotesCapture;
 class MeetingNudgeService;
 class MeetingStopService;
 class MermaidRenderer;
+class PolishEngineFactory;
 class ModelManager;
 class RecordingCoordinator;
 class ScreenshotCaptureService;
@@ -58,6 +61,14 @@ public:
     ~ProgramRoot();
     ProgramRoot(const ProgramRoot&) = delete;
     ProgramRoot& operator=(const ProgramRoot&) = delete;
+
+    // The text engines: what the `claude` tool's runs need (child processes, the home, a private
+    // folder for run pictures, the main queue), the on-device engine over a queue of its own, and
+    // the factory of engines over it, the settings and the OpenAI-compatible and Claude Code
+    // remote engines.
+    const ClaudeCodeServices& claudeCode();
+    LlamaPolishEngine& localTextEngine();
+    PolishEngineFactory& textEngines();
 
     // Dictation's stores and services: the transcription service and the speech-model manager
     // whose models it loads, the vocabulary, the history, the microphone recorder, the indicator
@@ -106,12 +117,14 @@ public:
     AssistantCoordinator& meetingsAssistant();
 
 private:
+    struct TextEngines;
     struct Dictation;
     struct Usage;
     struct Meetings;
     struct Media;
     struct Assistant;
     struct Recording;
+    std::unique_ptr<TextEngines> textEngines_;
     std::unique_ptr<Dictation> dictation_;
     std::unique_ptr<Usage> usage_;
     std::unique_ptr<Meetings> meetings_;
