@@ -76,6 +76,9 @@ int main(int argc, char* argv[]) {
     platform->install();
     // The island's buttons follow the desktop's motion and contrast settings.
     korvane::IslandAccessibility::install(ports.desktopAppearance.displayAccessibility());
+    // The speech package works in the program's folders, reads this machine's facts and keeps its
+    // shared services (model registry, hub session, array pool) for the life of the program.
+    const korvane::speech::SpeechServices speechServices(ports.paths, ports.hostInfo);
     korvane::app::installSharedSettings(ports);
     korvane::app::installSharedPolishModels(ports);
     // The windows that open on request; they go with the launch services, so with the delegate.
@@ -86,9 +89,6 @@ int main(int argc, char* argv[]) {
         new korvane::app::ProgramRoot(ports, engines, windows);
     korvane::app::ProgramRoot& root = *programRoot;
     korvane::app::installSharedIsland(ports, root, engines);
-    // The speech package works in the program's folders, reads this machine's facts and keeps its
-    // shared services (model registry, hub session, array pool) for the life of the program.
-    const korvane::speech::SpeechServices speechServices(ports.paths, ports.hostInfo);
     // Diagrams in answers draw through the program's one renderer, copy to the clipboard and
     // open full size in the one diagram viewer.
     const std::unique_ptr<korvane::DiagramViewerController> diagramViewer =

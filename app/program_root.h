@@ -6,20 +6,21 @@
 // is registered here for as long as the root lives (core/program_instance.h), so a service read
 // before the root built it stops the program with a line naming it, never a stand-in.
 //
-// Built once in main, after the ports and the shared settings are installed and before the first
-// launch step; kept until the process ends, since objects made later on first use still hold on
-// to its services then. Main thread.
+// Built once in main, after the ports, the shared settings and the polish models' factory are
+// installed, before the island's factory (which takes the root) and the first launch step; kept
+// until the process ends, since objects made later on first use still hold on to its services then.
+// Main thread.
 
 #include <memory>
 
 namespace korvane {
 class AppNotificationService;
-struct ClaudeCodeServices;
 class AssistantCoordinator;
 class AssistantScreenshotStore;
 class AssistantSessionStore;
 class AudioRecorder;
 class CalendarStore;
+struct ClaudeCodeServices;
 class DictationIndicator;
 class HistoryStore;
 class LlamaPolishEngine;
@@ -27,8 +28,8 @@ class MeetingNotesCapture;
 class MeetingNudgeService;
 class MeetingStopService;
 class MermaidRenderer;
-class PolishEngineFactory;
 class ModelManager;
+class PolishEngineFactory;
 class RecordingCoordinator;
 class ScreenshotCaptureService;
 class SpeechAssets;
@@ -77,10 +78,6 @@ public:
     TranscriptionService& transcription();
     ModelManager& speechModels();
     VocabularyStore& vocabulary();
-    // The dictation coordinator over the services above and those below, typing through the
-    // insertion; its translated selections show in the windows' card, its reminders' receipts on
-    // the island.
-    RecordingCoordinator& dictation();
     HistoryStore& history();
     AudioRecorder& recorder();
     DictationIndicator& dictationIndicator();
@@ -115,6 +112,11 @@ public:
     AssistantCoordinator& panelAssistant();
     AssistantCoordinator& chatAssistant();
     AssistantCoordinator& meetingsAssistant();
+
+    // The dictation coordinator over dictation's services, the usage statistics and the text
+    // engines, typing through the insertion; its translated selections show in the windows' card,
+    // its reminders' receipts on the island.
+    RecordingCoordinator& dictation();
 
 private:
     struct TextEngines;
