@@ -23,6 +23,8 @@
 #include "app/program_launch_services.h"
 #include "app/program_platform.h"
 #include "app/program_qml_engines.h"
+#include "app/program_root.h"
+#include "app/program_windows.h"
 #include "assistant/mermaid_renderer.h"
 #include "assistant/views/assistant_diagram_view_model.h"
 #include "assistant/views/diagram_viewer_controller.h"
@@ -74,20 +76,25 @@ int main(int argc, char* argv[]) {
     platform->install();
     // The island's buttons follow the desktop's motion and contrast settings.
     korvane::IslandAccessibility::install(ports.desktopAppearance.displayAccessibility());
-    korvane::app::installSharedSettings(ports);
-    korvane::app::installSharedTextEngines(ports);
-    korvane::app::installSharedPolishModels(ports);
-    korvane::app::installSharedTextInsertion();
-    korvane::app::installSharedIsland(ports, engines);
     // The speech package works in the program's folders, reads this machine's facts and keeps its
     // shared services (model registry, hub session, array pool) for the life of the program.
     const korvane::speech::SpeechServices speechServices(ports.paths, ports.hostInfo);
+    korvane::app::installSharedSettings(ports);
+    korvane::app::installSharedPolishModels(ports);
+    // The windows that open on request; they go with the launch services, so with the delegate.
+    auto windows = std::make_shared<korvane::app::ProgramWindows>(ports);
+    // The program's object graph, over the ports and what is installed above. Kept until the
+    // process ends: objects made on first use, and never destroyed, hold on to its services.
+    static korvane::app::ProgramRoot* const programRoot =
+        new korvane::app::ProgramRoot(ports, engines, windows);
+    korvane::app::ProgramRoot& root = *programRoot;
+    korvane::app::installSharedIsland(ports, root, engines);
     // Diagrams in answers draw through the program's one renderer, copy to the clipboard and
     // open full size in the one diagram viewer.
     const std::unique_ptr<korvane::DiagramViewerController> diagramViewer =
         korvane::app::makeProgramDiagramViewer(ports, engines.islandWindows());
     korvane::AssistantDiagrams diagrams(
-        {korvane::MermaidRenderer::shared(), ports.pasteboard, ports.continuousTimers,
+        {root.diagrams(), ports.pasteboard, ports.continuousTimers,
          [&viewer = *diagramViewer](const korvane::MermaidRequest& request,
                                     const korvane::MermaidPicture& picture) {
              viewer.show(request, picture);
@@ -96,8 +103,9 @@ int main(int argc, char* argv[]) {
     // The island's copy buttons write to the clipboard and end their copied state on its timers.
     korvane::IslandCopyButtonModel::installProgram(&ports.pasteboard, &ports.continuousTimers);
 
-    korvane::app::AppDelegate delegate(ports, korvane::app::programLaunchServices(ports, engines),
-                                       [](int code) { QApplication::exit(code); });
+    korvane::app::AppDelegate delegate(
+        ports, korvane::app::programLaunchServices(ports, root, engines, std::move(windows)),
+        [](int code) { QApplication::exit(code); });
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();
     const int code = QApplication::exec();

@@ -17,6 +17,7 @@
 #include "app/onboarding_window_controller.h"
 #include "app/program_island_services.h"
 #include "app/program_qml_engines.h"
+#include "app/program_root.h"
 #include "app/program_screenshot_windows.h"
 #include "app/program_shortcut_routes.h"
 #include "app/program_windows.h"
@@ -29,7 +30,6 @@
 #include "assistant/claude/claude_code_engine.h"
 #include "assistant/connector_discovery.h"
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/coordinator/assistant_meeting_notes_capture.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/http_client.h"
 #include "core/logger.h"
@@ -76,46 +76,10 @@ namespace korvane::app {
 
 namespace {
 
-// The meetings assistant's meeting-notes capture as the meeting nudge starts it and the meeting
-// stop service watches it: one for both, reaching the coordinator when first asked.
-MeetingNotesCapture& meetingNotesCapture() {
-    static AssistantMeetingNotesCapture capture(
-        []() -> AssistantCoordinator& { return AssistantCoordinator::meetings(); });
-    return capture;
-}
-
 // The assistant panel that the island and the global shortcuts show and hide.
 AssistantPanelController& assistantPanel(const platform::PlatformPorts& ports,
                                          ProgramQmlEngines& engines) {
     return sharedAssistantPanelController(ports, engines.islandWindows());
-}
-
-// Where dictation's own results show on the island: a spoken reminder's receipt, and the
-// reminders page a reminder shortcut without access opens.
-void installIslandReminderTargets(ShortcutTargets& targets) {
-    targets.showReminderReceipt = [](const ReminderItem& reminder) {
-        return IslandController::shared().components().reminderNotices.confirmAddedReminder(
-            reminder);
-    };
-    targets.showRemindersPage = [] {
-        IslandController& island = IslandController::shared();
-        if (island.hasStarted())
-            island.open(IslandTab::reminders);
-    };
-}
-
-// What the `claude` tool's runs need: the child processes, the home its install places are under,
-// the private folder for run pictures and the main queue results come back to.
-const ClaudeCodeServices& claudeCodeServices(const platform::PlatformPorts& ports) {
-    static const ClaudeCodeServices services = [&ports] {
-        ClaudeCodeServices made;
-        made.processes = &ports.childProcesses;
-        made.home = ports.paths.home();
-        made.temporaryFolder = [&paths = ports.paths] { return paths.temporaryContentFolder(); };
-        made.mainQueue = &ports.mainQueue;
-        return made;
-    }();
-    return services;
 }
 
 // The Claude Code engine the assistant's engine settings open: the first one the assistant's modes
@@ -133,35 +97,21 @@ std::optional<RemoteModel> claudeCodeEngineToEdit(const AppSettings& settings) {
 
 }  // namespace
 
-LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
-                                     ProgramQmlEngines& engines) {
+LaunchServices programLaunchServices(const platform::PlatformPorts& ports, ProgramRoot& root,
+                                     ProgramQmlEngines& engines,
+                                     std::shared_ptr<ProgramWindows> windows) {
     LaunchServices services;
-    // The windows that open on request, for the menu bar and the dictation coordinator alike.
-    auto windows = std::make_shared<ProgramWindows>(ports);
 
     // A tray utility: no taskbar entry of its own, and closing a window never ends it; only the
     // quit does.
     services.makeAccessory = [] { QApplication::setQuitOnLastWindowClosed(false); };
-    services.startDictation = [&ports, &engines, windows] {
-        // The coordinator's targets outlive the windows, which go with the application delegate.
+    services.startDictation = [&ports, &engines, &root, windows] {
+        // The router's settings target outlives the windows, which go with the application
+        // delegate.
         std::weak_ptr<ProgramWindows> shownOn = windows;
-        ShortcutTargets targets;
-        targets.showTranslationResult = [shownOn](const TranslationResult& card) {
-            if (auto windows = shownOn.lock())
-                windows->translationResult().show(card);
-        };
-        installIslandReminderTargets(targets);
-        RecordingCoordinator::installSharedShortcutTargets(std::move(targets));
-        RecordingCoordinator::installSharedHudPanel(
-            [&ports, &engines](Observable<RecordingHUDMode>& mode,
-                               Observable<HUDStyle>& style) -> std::unique_ptr<HudPanel> {
-                return std::make_unique<RecordingHUDPanel>(engines.recordingHud(), mode, style,
-                                                           AudioRecorder::shared().level,
-                                                           ports.mainQueue);
-            });
-        // Made with the coordinator: it reads the disk and identifies files found there.
+        // Made as dictation starts: it reads the disk and identifies files found there.
         auto& polishModels = PolishModelManager::shared();
-        RecordingCoordinator& dictation = RecordingCoordinator::shared();
+        RecordingCoordinator& dictation = root.dictation();
         // The other features' shortcuts go through dictation's hot-key manager, the one key tap.
         const auto openSettings = [shownOn] {
             if (auto windows = shownOn.lock())
@@ -175,13 +125,13 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
         static Subscription downloads = polishModels.states.subscribe(
             [](const auto&) { RecordingCoordinator::shared().refreshEngineReadiness(); });
     };
-    services.makeMenuBar = [&ports, windows](std::function<void()> quit) {
+    services.makeMenuBar = [&ports, &root, windows](std::function<void()> quit) {
         // The settings window opens at the panes it has ("Manage Templates…" at the Assistant
         // pane); until it has the engine models, the assistant's way there opens the edit sheet
         // of its Claude Code engine, the one engine set up inside the program. The coordinator
         // outlives the windows, which go with the application delegate.
         std::weak_ptr<ProgramWindows> shownOn = windows;
-        AssistantCoordinator::panel().onOpenSettings = [shownOn](SettingsDestination at) {
+        root.panelAssistant().onOpenSettings = [shownOn](SettingsDestination at) {
             auto windows = shownOn.lock();
             if (windows && windows->settings().lists(at.pane)) {
                 windows->settings().show(at.pane);
@@ -198,8 +148,8 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
             if (windows && windows->settings().lists(pane))
                 windows->settings().show(pane);
         };
-        MeetingStopService::shared().onOpenSettings = openPane;
-        MeetingNudgeService::shared().onOpenSettings = openPane;
+        root.meetingStop().onOpenSettings = openPane;
+        root.meetingNudge().onOpenSettings = openPane;
         return std::make_unique<MenuBarController>(
             [windows] { windows->about().show(); },
             [windows] { windows->settings().show(SettingsPane::calendar); }, std::move(quit),
@@ -207,28 +157,25 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
     };
     services.startIsland = [] { IslandController::shared().setUp(); };
     services.startUpdater = [] { UpdaterManager::shared(); };
-    services.startWeeklyReport = [] { WeeklyReportService::shared().start(); };
-    services.startMeetingNudge = [] {
-        // The nudge records through the meetings assistant, which outlives it.
-        MeetingNudgeService::shared().setCapture(&meetingNotesCapture());
-        MeetingNudgeService::shared().start();
-    };
-    services.startMeetingStop = [] { MeetingStopService::shared().start(); };
-    services.startSessionRetention = [] { AssistantSessionStore::shared().startRetention(); };
-    services.refreshConnectorDiscovery = [&ports] {
-        refreshConnectorDiscoveryIfStale(AppSettings::shared(), claudeCodeServices(ports));
+    services.startWeeklyReport = [&root] { root.weeklyReport().start(); };
+    // The nudge records through the meetings assistant, which outlives it.
+    services.startMeetingNudge = [&root] { root.meetingNudge().start(); };
+    services.startMeetingStop = [&root] { root.meetingStop().start(); };
+    services.startSessionRetention = [&root] { root.assistantSessions().startRetention(); };
+    services.refreshConnectorDiscovery = [&root] {
+        refreshConnectorDiscoveryIfStale(AppSettings::shared(), root.claudeCode());
     };
     services.showOnboardingAtStartup = [] {
         return AppSettings::shared().showOnboardingAtStartup.get();
     };
     services.showOnboarding = [] { OnboardingWindowController::shared().show(); };
 
-    services.flushSessions = [] { AssistantSessionStore::shared().flushOnQuit(); };
+    services.flushSessions = [&root] { root.assistantSessions().flushOnQuit(); };
     services.flushVocabulary = [] { VocabularyStore::shared().flushPendingSave(); };
-    services.stopNotificationMirror = [] { AppNotificationService::shared().stopWatching(); };
+    services.stopNotificationMirror = [&root] { root.appNotifications().stopWatching(); };
     services.restoreClipboard = [] { dictation::TextInjector::shared().finishPendingRestore(); };
-    services.unloadPolishEngine = [](std::function<void()> released) {
-        LlamaPolishEngine::shared().unload(std::move(released));
+    services.unloadPolishEngine = [&root](std::function<void()> released) {
+        root.localTextEngine().unload(std::move(released));
     };
     return services;
 }
@@ -249,43 +196,6 @@ void installSharedSettings(const platform::PlatformPorts& ports) {
     environment.loadPolishEngine = [] { LlamaPolishEngine::shared().prepare(); };
     AppSettings::installShared({ports.defaults, ports.paths, ports.mainQueue},
                                std::move(environment));
-}
-
-void installSharedTextEngines(const platform::PlatformPorts& ports) {
-    // The on-device model: Linux reports no separate count of performance cores.
-    LlamaPolishEngineEnvironment local;
-    local.threadCount =
-        localModelThreadCount(std::nullopt, ports.hostInfo.facts().activeProcessorCount);
-    local.selectedModel = [&ports] {
-        return selectedLocalModel(PolishModelManager::shared(),
-                                  ports.defaults.standard().textFor("polishModelID"));
-    };
-    LlamaPolishEngine::installShared(std::move(local));
-
-    PolishEngineEnvironment environment;
-    environment.generator = &LlamaPolishEngine::shared();
-    environment.mainQueue = &ports.mainQueue;
-    environment.builtinModelInstalled = [] {
-        auto& manager = PolishModelManager::shared();
-        return manager.isInstalled(manager.selectedModel());
-    };
-    // Remote jobs block on their HTTP exchange, so they run on a worker of their own.
-    static HttpClient client("app.korvane.remote-engine-http");
-    static SerialQueue worker("app.korvane.remote-engine");
-    static OpenAICompatibleServices services;
-    services.transport = [](const HttpRequest& request, const CancellationToken& token) {
-        return client.perform(request, token);
-    };
-    services.worker = &worker;
-    services.mainQueue = &ports.mainQueue;
-    services.secrets = &ports.secrets;
-    environment.makeRemoteEngine = [openAI = openAICompatibleEngineMaker(services),
-                                    claude = claudeCodeEngineMaker(claudeCodeServices(ports))](
-                                       const RemoteModel& model, Duration timeout) {
-        return model.kind == RemoteModelKind::claudeCode ? claude(model, timeout)
-                                                         : openAI(model, timeout);
-    };
-    PolishEngineFactory::installShared(std::move(environment));
 }
 
 void installSharedPolishModels(const platform::PlatformPorts& ports) {
@@ -333,12 +243,12 @@ std::unique_ptr<platform::IslandPanelWindow> makeIslandPanel(IslandModel& model,
 
 // The island's ask bar, made once and never destroyed: its window must not outlive the
 // application, which ends first.
-AskBar& islandAskBar(const platform::PlatformPorts& ports, QQmlEngine& engine) {
+AskBar& islandAskBar(const platform::PlatformPorts& ports, ProgramRoot& root, QQmlEngine& engine) {
     static AskBar* const bar =
         makeIslandAskBar(ports, {.screenshots = ScreenshotCaptureService::shared(),
                                  .settings = AppSettings::shared(),
-                                 .chat = AssistantCoordinator::chat(),
-                                 .sessions = AssistantSessionStore::shared(),
+                                 .chat = root.chatAssistant(),
+                                 .sessions = root.assistantSessions(),
                                  .engine = engine,
                                  .islandWindow = [] { return islandPanelWindow().data(); },
                                  .downloadOnDeviceModel =
@@ -352,9 +262,9 @@ AskBar& islandAskBar(const platform::PlatformPorts& ports, QQmlEngine& engine) {
 
 }  // namespace
 
-void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines& engines) {
-    MeetingStopService::installSharedCapture(meetingNotesCapture());
-    IslandController::installShared([&ports, &engines] {
+void installSharedIsland(const platform::PlatformPorts& ports, ProgramRoot& root,
+                         ProgramQmlEngines& engines) {
+    IslandController::installShared([&ports, &root, &engines] {
         // The services whose desktop side is not built yet take part through their product
         // forms, which answer "not available"; they live as long as the controller.
         static ProgramIslandServices products(ports, engines.islandWindows(),
@@ -366,13 +276,13 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines
         RecordingCoordinator& dictation = RecordingCoordinator::shared();
         IslandServices services =
             products.services(AppSettings::shared(), DictationIndicator::shared(),
-                              AppNotificationService::shared(), AssistantSessionStore::shared(),
+                              root.appNotifications(), root.assistantSessions(),
                               {
-                                  .askBar = islandAskBar(ports, engines.islandWindows()),
+                                  .askBar = islandAskBar(ports, root, engines.islandWindows()),
                                   .assistantPanel = assistantPanel(ports, engines),
-                                  .meetingsCoordinator = AssistantCoordinator::meetings(),
-                                  .panelCoordinator = AssistantCoordinator::panel(),
-                                  .chatCoordinator = AssistantCoordinator::chat(),
+                                  .meetingsCoordinator = root.meetingsAssistant(),
+                                  .panelCoordinator = root.panelAssistant(),
+                                  .chatCoordinator = root.chatAssistant(),
                               });
         services.dictationLevel = &AudioRecorder::shared().level;
         IslandEnvironment environment{
@@ -400,8 +310,7 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines
             .dictationControl =
                 {
                     .dictationState = [&dictation] { return dictation.state.get(); },
-                    .beginPlainDictation =
-                        [&dictation] { dictation.beginTranslatedDictation(false); },
+                    .beginPlainDictation = [&dictation] { dictation.beginPlainDictation(); },
                     .stopDictation = [&dictation](bool finish) { dictation.stopRecording(finish); },
                     .currentLocale = [] { return currentLocaleIdentifier(); },
                     .currentTimeZone = {},
@@ -411,20 +320,16 @@ void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines
             .captureEffects = screenshotWindows.captureEffects(),
         };
         // The meeting-stop service reaches the island through the countdown's surface.
-        MeetingStopService::shared().countdown = &products.meetingCountdown;
-        MeetingNudgeService::shared().setCountdown(&products.meetingCountdown);
+        root.meetingStop().countdown = &products.meetingCountdown;
+        root.meetingNudge().setCountdown(&products.meetingCountdown);
         auto controller = std::make_unique<IslandController>(environment, services);
         // The Meetings page's notes editor saves into the meetings assistant's answers.
         controller->model().meetings().editor.connect(
             ports.mainQueue,
-            islandMeetingNotesWriter(AssistantCoordinator::meetings(),
-                                     AssistantSessionStore::shared(), ports.mainQueue.clock()));
+            islandMeetingNotesWriter(root.meetingsAssistant(), root.assistantSessions(),
+                                     ports.mainQueue.clock()));
         return controller;
     });
-}
-
-void installSharedTextInsertion() {
-    RecordingCoordinator::installSharedInsertion(dictation::InjectedTextInsertion::shared());
 }
 
 }  // namespace korvane::app

@@ -4,6 +4,8 @@
 // subsystem it belongs to, over the installed platform ports. Main thread; call once the ports
 // are installed (ProgramPlatform::install) and the shared settings too.
 
+#include <memory>
+
 #include "app/launch_services.h"
 
 namespace korvane::platform {
@@ -13,34 +15,31 @@ struct PlatformPorts;
 namespace korvane::app {
 
 class ProgramQmlEngines;
+class ProgramRoot;
+class ProgramWindows;
 
-// `engines` draw the windows the steps open and outlive the services.
-LaunchServices programLaunchServices(const platform::PlatformPorts& ports,
-                                     ProgramQmlEngines& engines);
+// `root` holds the services the steps start; it and `engines`, which draw the windows the steps
+// open, outlive the services. `windows` open on request, for the menu bar and the shortcuts
+// alike; they go with the services.
+LaunchServices programLaunchServices(const platform::PlatformPorts& ports, ProgramRoot& root,
+                                     ProgramQmlEngines& engines,
+                                     std::shared_ptr<ProgramWindows> windows);
 
 // Installs the shared settings over `ports`, with what they need of higher subsystems: the
 // speech- and polish-model catalogues, whether a polish model is installed, and the local polish
 // engine's unload. Call once, before the first launch step.
 void installSharedSettings(const platform::PlatformPorts& ports);
 
-// Installs what the shared text-engine factory makes its engines over: the local polish engine
-// as the on-device generator, whether its selected model is installed, the main queue and the
-// OpenAI-compatible remote engines. Call once, before the first text pass.
-void installSharedTextEngines(const platform::PlatformPorts& ports);
-
 // Installs what the shared polish-model manager works over: the settings, the Application
 // Support folder, the network path, the coordinator's state and the local engine. Call once,
 // after installSharedSettings(), before the first launch step.
 void installSharedPolishModels(const platform::PlatformPorts& ports);
 
-// Makes the dictation coordinator put its text through the shared text injector: into the
-// program's own focused text item, else as keys into the focused window. Call once the ports are
-// installed, before the coordinator is first used.
-void installSharedTextInsertion();
-
-// Installs how the shared island controller is made: over the main queue, the screens and the
-// shared services (the in-memory forms of those whose desktop side is not built yet), its windows
-// drawing with `engines`. Call after installSharedSettings(), before the first launch step.
-void installSharedIsland(const platform::PlatformPorts& ports, ProgramQmlEngines& engines);
+// Installs how the shared island controller is made: over the main queue, the screens, the
+// root's meeting services and the shared services (the in-memory forms of those whose desktop
+// side is not built yet), its windows drawing with `engines`. Call after installSharedSettings(),
+// before the first launch step.
+void installSharedIsland(const platform::PlatformPorts& ports, ProgramRoot& root,
+                         ProgramQmlEngines& engines);
 
 }  // namespace korvane::app

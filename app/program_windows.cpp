@@ -15,6 +15,7 @@
 #include "dictation/views/translation_result_controller.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"
+#include "platform/audio_system.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "settings/assistant_template.h"
@@ -92,7 +93,7 @@ AssistantTemplateEditWindow& ProgramWindows::templateEditor() {
 SettingsWindow& ProgramWindows::settings() {
     if (!settings_)
         settings_ = std::make_unique<SettingsWindow>(
-            engine(), ports_.fileChooser,
+            engine(), ports_.fileChooser, ports_.audio.devices(),
             AssistantPaneLinks{
                 .editTemplate =
                     [this](const AssistantTemplate& assistantTemplate, bool isNew) {

@@ -16,7 +16,6 @@
 #include "dictation/polish_models/polish_model_manager.h"
 #include "meetings/calendar_store.h"
 #include "platform/audio_system.h"
-#include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "ui/qt_string.h"
 
@@ -35,18 +34,18 @@ std::set<Uuid> recordingSessionIDs() {
 
 // `openPane` switches the window to another pane once the page that asks has returned.
 std::vector<SettingsWindowViewModel::Pane> programPanes(
-    platform::FileChooser& fileChooser, const AssistantPaneLinks& assistantLinks,
-    const std::function<void(SettingsPane)>& openPane) {
+    platform::FileChooser& fileChooser, platform::AudioDevices& devices,
+    const AssistantPaneLinks& assistantLinks, const std::function<void(SettingsPane)>& openPane) {
     std::vector<SettingsWindowViewModel::Pane> panes;
     panes.push_back(
         {SettingsPane::assistant, localizable("SettingsWindow", "Assistant"), "wand.and.stars",
          QStringLiteral("qrc:/qt/qml/Korvane/App/AssistantSettingsView.qml"),
-         [assistantLinks, openPane]() -> std::unique_ptr<QObject> {
+         [&devices, assistantLinks, openPane]() -> std::unique_ptr<QObject> {
              AudioRecorder& recorder = AudioRecorder::shared();
              return std::make_unique<AssistantSettingsViewModel>(AssistantSettingsEnvironment{
                  .settings = AppSettings::shared(),
                  .recorder = recorder,
-                 .devices = platform::platformPorts().audio.devices(),
+                 .devices = devices,
                  .loadLanguages = sharedSpeechLanguages(),
                  .onDeviceModelInstalled =
                      [](const PolishModel& model) {
@@ -86,7 +85,7 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
 }  // namespace
 
 SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser,
-                               AssistantPaneLinks assistantLinks)
+                               platform::AudioDevices& devices, AssistantPaneLinks assistantLinks)
     : engine_(engine) {
     // A page that leads to another pane is replaced by it, so the switch waits until the page's
     // own call has returned.
@@ -94,7 +93,7 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
         QTimer::singleShot(0, viewModel_.get(), [this, pane] { viewModel_->open(pane); });
     };
     viewModel_ = std::make_unique<SettingsWindowViewModel>(
-        programPanes(fileChooser, assistantLinks, openPane));
+        programPanes(fileChooser, devices, assistantLinks, openPane));
 }
 
 SettingsWindow::~SettingsWindow() {

@@ -16,8 +16,9 @@ namespace korvane {
 class SettingsWindowViewModel;
 struct AssistantTemplate;
 namespace platform {
+class AudioDevices;
 class FileChooser;
-}
+}  // namespace platform
 }  // namespace korvane
 
 namespace korvane::app {
@@ -32,11 +33,11 @@ struct AssistantPaneLinks {
 
 class SettingsWindow {
 public:
-    // `engine` (configured with configureQmlEngine) and `fileChooser` (where the History pane
-    // saves its export) outlive the window; the pages are made over the shared settings,
-    // calendar store, saved sessions, audio devices and speech languages.
+    // `engine` (configured with configureQmlEngine), `fileChooser` (where the History pane saves
+    // its export) and `devices` (the Assistant pane's microphones) outlive the window; the pages
+    // are made over the shared settings, calendar store, saved sessions and speech languages.
     SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser,
-                   AssistantPaneLinks assistantLinks);
+                   platform::AudioDevices& devices, AssistantPaneLinks assistantLinks);
     ~SettingsWindow();
     SettingsWindow(const SettingsWindow&) = delete;
     SettingsWindow& operator=(const SettingsWindow&) = delete;

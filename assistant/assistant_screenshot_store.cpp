@@ -8,9 +8,9 @@
 #include "core/atomic_file.h"
 #include "core/executor.h"
 #include "core/logger.h"
+#include "core/program_instance.h"
 #include "core/serial_queue.h"
 #include "platform/paths.h"
-#include "platform/platform_ports.h"
 
 namespace korvane {
 
@@ -44,12 +44,7 @@ std::vector<fs::directory_entry> listEntries(const fs::path& folder) {
 }  // namespace
 
 AssistantScreenshotStore& AssistantScreenshotStore::shared() {
-    const platform::PlatformPorts& ports = platform::platformPorts();
-    static auto* decodeQueue = new SerialQueue("AssistantScreenshots.decode");
-    static auto* store =
-        new AssistantScreenshotStore(ports.paths.dataHome() / "Korvane" / kFolderName,
-                                     ports.pictureCodec, *decodeQueue, ports.mainQueue);
-    return *store;
+    return ProgramInstance<AssistantScreenshotStore>::get("AssistantScreenshotStore::shared()");
 }
 
 AssistantScreenshotStore::AssistantScreenshotStore(fs::path directory,

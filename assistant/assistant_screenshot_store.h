@@ -10,8 +10,8 @@
 //
 // Nothing is reported to the caller: a folder that cannot be listed counts as empty, a failed
 // write leaves the picture missing (and is logged as an error under "Assistant", with the file
-// name, the size and the error, never the picture), a failed delete still forgets the id. The store does not
-// watch the folder; what others change there is seen at the next launch.
+// name, the size and the error, never the picture), a failed delete still forgets the id. The store
+// does not watch the folder; what others change there is seen at the next launch.
 //
 // Main thread only; the shared instance is made on first use and never released.
 
@@ -48,8 +48,9 @@ public:
         WallTime modified{};     // the distant past when it cannot be read
     };
 
-    // Made on first use over "Korvane/assistant-screenshots" in the data folder, the platform's
-    // picture codec, a decoding queue of its own and the main queue.
+    // The program's store, as its composition root built it over "Korvane/assistant-screenshots"
+    // in the data folder, the platform's picture codec, a decoding queue of its own and the main
+    // queue; read before that, the program stops with a line naming this accessor.
     static AssistantScreenshotStore& shared();
 
     // Scans `directory` (created by the first store(), not here). Restores decode on

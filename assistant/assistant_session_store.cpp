@@ -12,14 +12,13 @@
 
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_json.h"
-#include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/mermaid_diagram_cache.h"
 #include "core/atomic_file.h"
 #include "core/logger.h"
+#include "core/program_instance.h"
 #include "core/serial_queue.h"
 #include "core/store_file.h"
 #include "platform/paths.h"
-#include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "settings/assistant_label.h"
 
@@ -96,16 +95,7 @@ struct AssistantSessionStore::LoadResult {
 };
 
 AssistantSessionStore& AssistantSessionStore::shared() {
-    const auto& ports = platform::platformPorts();
-    AssistantSessionStoreEnvironment environment;
-    environment.settings = &AppSettings::shared();
-    environment.screenshots = &AssistantScreenshotStore::shared();
-    environment.continuousTimers = &ports.continuousTimers;
-    // Retention never removes a session a coordinator still holds open.
-    environment.sessionIDsInUse = [] { return AssistantCoordinator::sessionIDsInUse(); };
-    static auto* store = new AssistantSessionStore(ports.paths.dataHome() / "Korvane",
-                                                   ports.mainQueue, std::move(environment));
-    return *store;
+    return ProgramInstance<AssistantSessionStore>::get("AssistantSessionStore::shared()");
 }
 
 AssistantSessionStore::AssistantSessionStore(fs::path folder, Scheduler& mainQueue,

@@ -34,10 +34,10 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/assistant_label_filter.h"
 #include "assistant/assistant_session_record.h"
 #include "core/observable.h"
 #include "core/scheduler.h"
+#include "settings/assistant_label_filter.h"
 #include "settings/assistant_session_retention.h"
 
 namespace korvane {
@@ -75,7 +75,8 @@ public:
         bool operator==(const PendingDeletion&) const = default;
     };
 
-    // Created on first use over the platform's Application Support folder and main queue.
+    // The program's store, as its composition root built it over the data folder and the main
+    // queue; read before that, the program stops with a line naming this accessor.
     static AssistantSessionStore& shared();
     // Loads the folder: the archive and the live files of an earlier run, which are merged and
     // written into the archive (then deleted); sweeps unused pictures and diagrams.

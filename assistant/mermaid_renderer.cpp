@@ -4,8 +4,8 @@
 #include "core/clock.h"
 #include "core/executor.h"
 #include "core/logger.h"
+#include "core/program_instance.h"
 #include "platform/picture_codec.h"
-#include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 
 namespace korvane {
@@ -41,13 +41,7 @@ MermaidRenderer::~MermaidRenderer() {
 }
 
 MermaidRenderer& MermaidRenderer::shared() {
-    const platform::PlatformPorts& ports = platform::platformPorts();
-    static MermaidRenderer renderer(
-        ports.mermaidDrawer, ports.mainQueue, Limits{},
-        DiskStorage{MermaidDiagramCache::inAppSupport(ports.paths),
-                    [] { return AppSettings::shared().assistantSessionHistoryEnabled.get(); },
-                    ports.mainQueue.clock(), ports.pictureCodec});
-    return renderer;
+    return ProgramInstance<MermaidRenderer>::get("MermaidRenderer::shared()");
 }
 
 MermaidDiagramCache::Keys MermaidRenderer::keysOf(const MermaidRequest& request) {

@@ -66,8 +66,9 @@ public:
     MermaidRenderer(const MermaidRenderer&) = delete;
     MermaidRenderer& operator=(const MermaidRenderer&) = delete;
 
-    // The renderer over the installed platform's drawer and the program's disk cache, made on
-    // first use; it writes to disk while the assistant keeps its session history.
+    // The program's renderer over the platform's drawer and the program's disk cache, as its
+    // composition root built it (it writes to disk while the assistant keeps its session
+    // history); read before that, the program stops with a line naming this accessor.
     static MermaidRenderer& shared();
 
     // The finished outcome of exactly this request, from memory, else from disk (then kept in

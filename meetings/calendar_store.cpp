@@ -4,9 +4,8 @@
 #include <chrono>
 #include <set>
 
+#include "core/program_instance.h"
 #include "core/text_normalize.h"
-#include "platform/platform_ports.h"
-#include "settings/app_settings.h"
 
 namespace korvane {
 namespace {
@@ -138,13 +137,7 @@ void CalendarStore::invalidate() {
 }
 
 CalendarStore& sharedCalendarStore() {
-    static CalendarStore* const store = [] {
-        AppSettings& settings = AppSettings::shared();
-        return new CalendarStore(
-            platform::platformPorts().calendars,
-            CalendarStore::Settings{settings.calendarEnabled, settings.calendarWatchedIDs});
-    }();
-    return *store;
+    return ProgramInstance<CalendarStore>::get("sharedCalendarStore()");
 }
 
 }  // namespace korvane

@@ -9,7 +9,7 @@
 // Connected means the switch is on and access is granted; while not connected every query
 // answers empty (or no match) and nothing is cached. Callers take the store by reference, so
 // tests of other parts replace the access request and the match with the double in testing/;
-// the program uses sharedCalendarStore(), made over the platform's calendars.
+// the program's one is sharedCalendarStore(), made over the platform's calendars.
 //
 // Main thread only: every call, every answer and every publication happens there.
 
@@ -99,8 +99,8 @@ private:
     Subscription changeObserver_;
 };
 
-// The program's calendar store over the installed platform's calendars and the shared settings.
-// Made on first use; main thread.
+// The program's calendar store, as its composition root built it over the platform's calendars
+// and the shared settings; read before that, the program stops with a line naming it. Main thread.
 CalendarStore& sharedCalendarStore();
 
 }  // namespace korvane

@@ -8,12 +8,12 @@
 
 #include "core/localized.h"
 #include "core/logger.h"
+#include "core/program_instance.h"
 #include "meetings/calendar_match.h"
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "meetings/meeting_notes_capture.h"
 #include "meetings/next_countdown_start.h"
-#include "platform/platform_ports.h"
 #include "platform/system_events.h"
 #include "platform/user_notifications.h"
 #include "settings/app_settings.h"
@@ -54,16 +54,7 @@ std::string meetingNudgeKey(const CalendarEvent& event) {
 }
 
 MeetingNudgeService& MeetingNudgeService::shared() {
-    static auto* service = [] {
-        const auto& ports = platform::platformPorts();
-        return new MeetingNudgeService(ports.mainQueue, Environment{
-                                                            .calendar = &sharedCalendarStore(),
-                                                            .settings = &AppSettings::shared(),
-                                                            .notifications = &ports.notifications,
-                                                            .systemEvents = &ports.systemEvents,
-                                                        });
-    }();
-    return *service;
+    return ProgramInstance<MeetingNudgeService>::get("MeetingNudgeService::shared()");
 }
 
 MeetingNudgeService::MeetingNudgeService(Scheduler& mainQueue)

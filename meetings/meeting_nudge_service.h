@@ -67,8 +67,8 @@ public:
         platform::SystemEvents* systemEvents = nullptr;
     };
 
-    // Created on first use over the platform's main queue, the shared calendar store, settings
-    // and notifications; the program adds the countdown and the recording at launch.
+    // The program's service, as its composition root built it (the countdown is added when the
+    // island is made); read before that, the program stops with a line naming this accessor.
     static MeetingNudgeService& shared();
     // Without an environment it acts as if the calendar were not connected.
     explicit MeetingNudgeService(Scheduler& mainQueue);

@@ -8,12 +8,12 @@
 
 #include "core/localized.h"
 #include "core/logger.h"
+#include "core/program_instance.h"
 #include "meetings/calendar_match.h"
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "meetings/meeting_notes_capture.h"
 #include "meetings/meeting_nudge_service.h"
-#include "platform/platform_ports.h"
 #include "platform/system_events.h"
 #include "platform/user_notifications.h"
 #include "settings/app_settings.h"
@@ -29,69 +29,14 @@ const Logger& meetingStopLogger() {
     return logger;
 }
 
-// Stands in for the meetings assistant until the program installs its environment: no capture
-// ever runs, so the service never acts.
-class NoMeetingNotesCapture final : public MeetingNotesCapture {
-public:
-    bool isCapturing() const override { return false; }
-    std::optional<WallTime> startedAt() const override { return std::nullopt; }
-    std::optional<CalendarEventSnapshot> calendarEvent() const override { return std::nullopt; }
-    std::optional<Uuid> sessionID() const override { return std::nullopt; }
-    bool hasTranscript() const override { return false; }
-    void startMeeting(const CalendarEvent&) override {}
-    void stop() override {}
-    Subscription observeStarts(std::function<void()>) override { return {}; }
-};
-
-MeetingNotesCapture*& installedMeetingNotesCapture() {
-    static MeetingNotesCapture* capture = nullptr;
-    return capture;
-}
-
 Duration meetingStopSeconds(double seconds) {
     return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace
 
-void MeetingStopService::installSharedCapture(MeetingNotesCapture& capture) {
-    installedMeetingNotesCapture() = &capture;
-}
-
 MeetingStopService& MeetingStopService::shared() {
-    static auto* service = [] {
-        static NoMeetingNotesCapture noCapture;
-        MeetingNotesCapture* capture = installedMeetingNotesCapture();
-        if (!capture)
-            meetingStopLogger().error("No meeting capture was installed; nothing is watched");
-        const platform::PlatformPorts& ports = platform::platformPorts();
-        AppSettings& settings = AppSettings::shared();
-        return new MeetingStopService(Environment{
-            .mainQueue = ports.mainQueue,
-            .capture = capture ? *capture : noCapture,
-            .calendar = sharedCalendarStore(),
-            .systemEvents = ports.systemEvents,
-            .notifications = ports.notifications,
-            .settings =
-                {
-                    .calendarStopMode = settings.calendarStopMode,
-                    .longSessionStopAfter = settings.longSessionStopAfter,
-                    .calendarEnabled = settings.calendarEnabled,
-                    .calendarNudgeMode = settings.calendarNudgeMode,
-                    .calendarWatchedIDs = settings.calendarWatchedIDs,
-                    .seriesPreference =
-                        [&settings](std::string_view seriesID) {
-                            return seriesPreference(settings, seriesID);
-                        },
-                },
-            .checkNudge = [] { MeetingNudgeService::shared().check(); },
-            .nudgeHandled =
-                [](const CalendarEvent& meeting) {
-                    return MeetingNudgeService::shared().hasHandled(meeting);
-                },
-        });
-    }();
-    return *service;
+    return ProgramInstance<MeetingStopService>::get("MeetingStopService::shared()");
 }
 
 MeetingStopService::MeetingStopService(Environment environment)

@@ -78,11 +78,9 @@ public:
         std::function<bool(const CalendarEvent&)> nudgeHandled;
     };
 
-    // Made on first use over the platform's ports, the shared settings and calendar store, the
-    // meeting nudge and the installed capture (none installed: no recording is ever watched).
+    // The program's service, as its composition root built it; read before that, the program
+    // stops with a line naming this accessor.
     static MeetingStopService& shared();
-    // Hands the meetings assistant's capture to the shared instance; before its first use.
-    static void installSharedCapture(MeetingNotesCapture& capture);
 
     explicit MeetingStopService(Environment environment);
     ~MeetingStopService();

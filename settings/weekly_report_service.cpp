@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/logger.h"
+#include "core/program_instance.h"
 #include "platform/defaults_store.h"
-#include "platform/platform_ports.h"
 
 namespace korvane {
 
@@ -27,10 +27,7 @@ double secondsSinceReferenceDate(WallTime time) {
 }
 
 WeeklyReportService& WeeklyReportService::shared() {
-    const auto& ports = platform::platformPorts();
-    static auto* service =
-        new WeeklyReportService(ports.mainQueue, ports.defaults.standard(), ports.notifications);
-    return *service;
+    return ProgramInstance<WeeklyReportService>::get("WeeklyReportService::shared()");
 }
 
 WeeklyReportService::WeeklyReportService(Scheduler& mainQueue, platform::DefaultsDomain& defaults,

@@ -25,7 +25,9 @@ public:
     static constexpr std::string_view kLastWeekStartKey = "weeklyReportLastWeekStart";
     static constexpr Duration kCheckInterval = std::chrono::seconds(1800);
 
-    // Created on first use over the platform's main queue, standard defaults and notifications.
+    // The program's service over the main queue, the standard defaults and the notifications, as
+    // its composition root built it; read before that, the program stops with a line naming this
+    // accessor.
     static WeeklyReportService& shared();
     WeeklyReportService(Scheduler& mainQueue, platform::DefaultsDomain& defaults,
                         platform::UserNotifications& notifications);

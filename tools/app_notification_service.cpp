@@ -2,7 +2,7 @@
 
 #include "core/executor.h"
 #include "core/logger.h"
-#include "platform/platform_ports.h"
+#include "core/program_instance.h"
 #include "platform/workspace.h"
 
 namespace korvane {
@@ -15,11 +15,7 @@ const Logger& log() {
 }  // namespace
 
 AppNotificationService& AppNotificationService::shared() {
-    static auto* service = [] {
-        const auto& ports = platform::platformPorts();
-        return new AppNotificationService(ports.mainQueue, ports.workspace);
-    }();
-    return *service;
+    return ProgramInstance<AppNotificationService>::get("AppNotificationService::shared()");
 }
 
 AppNotificationService::AppNotificationService(Executor& mainQueue, platform::Workspace& workspace)

@@ -24,7 +24,8 @@ class Workspace;
 
 class AppNotificationService {
 public:
-    // Created on first use, on the main thread, over the installed platform ports; not watching.
+    // The program's service over the main queue and the workspace, as its composition root built
+    // it (not watching); read before that, the program stops with a line naming this accessor.
     static AppNotificationService& shared();
 
     // A service that opens programs through `workspace`, on `mainQueue`; both outlive it.

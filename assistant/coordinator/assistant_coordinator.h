@@ -58,11 +58,11 @@ public:
     using WriteUpDocumentSource = korvane::WriteUpDocumentSource;
     using ConversationContent = SavedConversationContent;
 
-    // Made on first use over the installed environment (else the platform's).
+    // The program's three coordinators, as its composition root built them; read before that,
+    // the program stops with a line naming the accessor.
     static AssistantCoordinator& panel();
     static AssistantCoordinator& chat();
     static AssistantCoordinator& meetings();
-    static void installSharedEnvironment(std::function<AssistantCoordinatorEnvironment()> make);
 
     // Sets every field to its start, takes the session setup of the selected template and
     // subscribes to the settings its kind follows. Starts no capture, timer or task.

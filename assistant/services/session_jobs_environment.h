@@ -3,8 +3,8 @@
 // SessionJobsEnvironment: what the one-shot jobs on saved sessions work with (the labelling job,
 // the notes-format classification and the notes job): the settings that name each slot's engine,
 // the maker of engines and the assistant service whose timed run serves every job but the
-// labelling. The program's environment is shared(); tests build one over scripted engines. Main
-// thread only; references outlive every job started.
+// labelling. The program's composition root builds the program's one; tests build one over
+// scripted engines. Main thread only; references outlive every job started.
 
 #include <chrono>
 #include <functional>
@@ -28,9 +28,6 @@ struct SessionJobsEnvironment {
     // The engine an engine choice names, with a time limit (the engine factory's makeEngine).
     std::function<std::shared_ptr<TextPolishEngine>(std::string_view engineID, Duration timeout)>
         makeEngine;
-
-    // The program's environment over the shared settings, engine factory and main queue.
-    static const SessionJobsEnvironment& shared();
 };
 
 }  // namespace korvane

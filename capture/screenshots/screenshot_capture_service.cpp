@@ -6,9 +6,9 @@
 #include "core/atomic_file.h"
 #include "core/localized.h"
 #include "core/logger.h"
+#include "core/program_instance.h"
 #include "core/scheduler.h"
 #include "core/serial_queue.h"
-#include "platform/platform_ports.h"
 
 namespace korvane {
 
@@ -213,13 +213,7 @@ void ScreenshotCaptureService::importPicture(
 }
 
 const ScreenshotCaptureService& ScreenshotCaptureService::shared() {
-    static auto* const renderQueue = new SerialQueue("AssistantScreenshots.render");
-    static auto* const service = [] {
-        const platform::PlatformPorts& ports = platform::platformPorts();
-        return new ScreenshotCaptureService(ports.pictureCodec, ports.screenGrabber, *renderQueue,
-                                            ports.mainQueue);
-    }();
-    return *service;
+    return ProgramInstance<ScreenshotCaptureService>::get("ScreenshotCaptureService::shared()");
 }
 
 std::string ScreenshotCaptureService::message(CaptureError error) {

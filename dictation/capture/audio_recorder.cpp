@@ -1,9 +1,9 @@
 #include "dictation/capture/audio_recorder.h"
 
+#include "core/program_instance.h"
 #include "platform/audio_devices.h"
 #include "platform/audio_input_engine.h"
 #include "platform/audio_system.h"
-#include "platform/platform_ports.h"
 
 namespace korvane {
 
@@ -30,9 +30,7 @@ AudioRecorder::AudioRecorder(platform::AudioSystem& audio, Scheduler& mainQueue)
 }
 
 AudioRecorder& AudioRecorder::shared() {
-    const auto& ports = platform::platformPorts();
-    static auto* recorder = new AudioRecorder(ports.audio, ports.mainQueue);
-    return *recorder;
+    return ProgramInstance<AudioRecorder>::get("AudioRecorder::shared()");
 }
 
 AudioRecorder::~AudioRecorder() {

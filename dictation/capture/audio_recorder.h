@@ -40,8 +40,8 @@ public:
     AudioRecorder(const AudioRecorder&) = delete;
     AudioRecorder& operator=(const AudioRecorder&) = delete;
 
-    // The program's recorder, over the installed platform ports; made on first use, never
-    // released.
+    // The program's recorder over the platform's audio and the main queue, as its composition
+    // root built it; read before that, the program stops with a line naming this accessor.
     static AudioRecorder& shared();
 
     // Filled by their users from listInputDevices() / listOutputDevices().

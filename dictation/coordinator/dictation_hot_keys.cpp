@@ -129,7 +129,7 @@ void DictationHotKeys::fillCallbacks() {
     };
     keys.onToggle = toggle(false);
     keys.onTranslateToggle = toggle(true);
-    keys.onHoldBegin = [&recording] { recording.beginTranslatedDictation(false); };
+    keys.onHoldBegin = [&recording] { recording.beginPlainDictation(); };
     keys.onHoldEnd = holdEnd;
     keys.onTranslateHoldBegin = [&recording] { recording.beginTranslatedDictation(true); };
     keys.onTranslateHoldEnd = holdEnd;

@@ -46,6 +46,10 @@ class RecordingSession;
 class SpokenReminders;
 class TextInsertion;
 
+namespace platform {
+struct PlatformPorts;
+}
+
 class RecordingCoordinator {
 public:
     using State = DictationState;
@@ -64,18 +68,17 @@ public:
     static constexpr std::string_view kDidTranslateSelection =
         SelectionActions::kDidTranslateSelection;
 
-    // The program's coordinator over the installed platform ports and the shared services; made
-    // on first use, on the main thread. Without an installed text insertion the program cannot
-    // type: that is logged as an error and the process aborts.
+    // The program's coordinator, as its composition root built it over programEnvironment();
+    // read before that, the program stops with a line naming this accessor. Main thread.
     static RecordingCoordinator& shared();
-    // The text injector the shared coordinator types with; installed before its first use.
-    static void installSharedInsertion(TextInsertion& insertion);
-    // Where the shared coordinator shows a translated selection and a reminder's receipt;
-    // installed before its first use. Without them those results use their fallbacks.
-    static void installSharedShortcutTargets(ShortcutTargets targets);
-    // What makes the shared coordinator's HUD window; installed before its first use. Without
-    // one the HUD shows no window of its own (the island still follows the dictation).
-    static void installSharedHudPanel(MakeHudPanel makePanel);
+    // The program's environment over `ports` and the program's services (read by their
+    // accessors), typing through `insertion`; `targets` are where a translated selection and a
+    // reminder's receipt show, `makeHudPanel` makes the HUD's window (empty: the HUD shows no
+    // window of its own, the island still follows the dictation).
+    static RecordingCoordinatorEnvironment programEnvironment(const platform::PlatformPorts& ports,
+                                                              TextInsertion& insertion,
+                                                              ShortcutTargets targets,
+                                                              MakeHudPanel makeHudPanel);
 
     // Every collaborator in `environment` outlives the coordinator.
     explicit RecordingCoordinator(RecordingCoordinatorEnvironment environment);
@@ -112,6 +115,8 @@ public:
 
     // Starts a dictation when idle (translate: a translated dictation).
     void beginTranslatedDictation(bool translate);
+    // Starts a plain dictation, without translation, when idle.
+    void beginPlainDictation() { beginTranslatedDictation(false); }
     // Stops the running recording; `process` hands it to the finish pipeline, else it is dropped.
     void stopRecording(bool process);
     void handleEscape();

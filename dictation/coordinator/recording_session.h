@@ -70,6 +70,8 @@ public:
 
     // Starts a dictation when idle (translate: a translated dictation).
     void beginTranslatedDictation(bool translate);
+    // Starts a plain dictation, without translation, when idle.
+    void beginPlainDictation() { beginTranslatedDictation(false); }
     // Asks for the microphone and runs `granted` when it may record; otherwise says so.
     void requestMicrophoneThen(std::function<void()> granted);
     // The recording of a spoken edit of `selection`, or of a spoken reminder without one.

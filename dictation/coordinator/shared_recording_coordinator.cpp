@@ -1,10 +1,8 @@
-// The program's coordinator: built over the installed platform ports and the shared services.
+// The program's coordinator's environment: the platform ports and the program's services.
 // This is the one place the program's RecordingCoordinatorEnvironment is made.
 
-#include <cstdlib>
-
-#include "core/logger.h"
 #include "core/notification_center.h"
+#include "core/program_instance.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/coordinator/text_insertion.h"
@@ -27,21 +25,6 @@ namespace korvane {
 
 namespace {
 
-TextInsertion*& installedInsertion() {
-    static TextInsertion* insertion = nullptr;
-    return insertion;
-}
-
-ShortcutTargets& installedShortcutTargets() {
-    static ShortcutTargets targets;
-    return targets;
-}
-
-MakeHudPanel& installedHudPanel() {
-    static MakeHudPanel makePanel;
-    return makePanel;
-}
-
 // What the coordinator needs of the catalogue entry a stored id resolves to; it records only
 // when the manager knows the model's files to be on disk.
 SpeechModelChoice speechModelForID(std::string_view id) {
@@ -53,104 +36,86 @@ SpeechModelChoice speechModelForID(std::string_view id) {
 
 }  // namespace
 
-void RecordingCoordinator::installSharedInsertion(TextInsertion& insertion) {
-    installedInsertion() = &insertion;
-}
-
-void RecordingCoordinator::installSharedShortcutTargets(ShortcutTargets targets) {
-    installedShortcutTargets() = std::move(targets);
-}
-
-void RecordingCoordinator::installSharedHudPanel(MakeHudPanel makePanel) {
-    installedHudPanel() = std::move(makePanel);
-}
-
 RecordingCoordinator& RecordingCoordinator::shared() {
-    static RecordingCoordinator* const coordinator = [] {
-        TextInsertion* insertion = installedInsertion();
-        if (!insertion) {
-            // A program that cannot type would leave every dictation on the clipboard: a wiring
-            // fault of the program, told at start rather than at the first dictation.
-            Logger("app.korvane", "Coordinator")
-                .error("No text insertion is installed for the shared dictation coordinator.");
-            std::abort();
-        }
-        const platform::PlatformPorts& ports = platform::platformPorts();
-        platform::Accessibility& accessibility = ports.accessibility;
-        RecordingCoordinatorEnvironment environment{
-            .mainQueue = ports.mainQueue,
-            .settings = AppSettings::shared(),
-            .recorder = AudioRecorder::shared(),
-            .transcription = TranscriptionService::shared(),
-            .keyEventTap = ports.keyEventTap,
-            .pasteboard = ports.pasteboard,
-            .caretReader = *new CaretReader(accessibility),
-            .insertion = *insertion,
-            .history = HistoryStore::shared(),
-            .stats = StatsStore::shared(),
-            .vocabulary = VocabularyStore::shared(),
-            .indicator = DictationIndicator::shared(),
-            .screens = ports.screens,
-            .notifications = NotificationCenter::defaultCenter(),
-            .speechModel = speechModelForID,
-            .frontmostApplication = [&accessibility]() -> std::optional<std::string> {
-                if (auto application = accessibility.frontmostApplication())
-                    return application->name;
-                return std::nullopt;
+    return ProgramInstance<RecordingCoordinator>::get("RecordingCoordinator::shared()");
+}
+
+RecordingCoordinatorEnvironment RecordingCoordinator::programEnvironment(
+    const platform::PlatformPorts& ports, TextInsertion& insertion, ShortcutTargets targets,
+    MakeHudPanel makeHudPanel) {
+    platform::Accessibility& accessibility = ports.accessibility;
+    RecordingCoordinatorEnvironment environment{
+        .mainQueue = ports.mainQueue,
+        .settings = AppSettings::shared(),
+        .recorder = AudioRecorder::shared(),
+        .transcription = TranscriptionService::shared(),
+        .keyEventTap = ports.keyEventTap,
+        .pasteboard = ports.pasteboard,
+        .caretReader = *new CaretReader(accessibility),
+        .insertion = insertion,
+        .history = HistoryStore::shared(),
+        .stats = StatsStore::shared(),
+        .vocabulary = VocabularyStore::shared(),
+        .indicator = DictationIndicator::shared(),
+        .screens = ports.screens,
+        .notifications = NotificationCenter::defaultCenter(),
+        .speechModel = speechModelForID,
+        .frontmostApplication = [&accessibility]() -> std::optional<std::string> {
+            if (auto application = accessibility.frontmostApplication())
+                return application->name;
+            return std::nullopt;
+        },
+        .cleanUpDictation =
+            [](std::string text, std::function<void(std::string)> done) {
+                PolishPasses::shared().cleanUpDictation(std::move(text), std::move(done));
             },
-            .cleanUpDictation =
-                [](std::string text, std::function<void(std::string)> done) {
-                    PolishPasses::shared().cleanUpDictation(std::move(text), std::move(done));
-                },
-            .translateDictation =
-                [](std::string text, std::string code,
-                   std::function<void(Result<std::optional<std::string>>)> done) {
-                    TranslationPass::shared().translate(
-                        std::move(text), std::move(code),
-                        [done = std::move(done)](std::optional<PassOutcome> outcome) {
-                            if (!outcome)
-                                done(std::optional<std::string>());
-                            else if (outcome->kind == PassOutcome::Kind::failure)
-                                done(fail("translationFailed", outcome->text));
-                            else
-                                done(std::optional<std::string>(outcome->text));
-                        });
-                },
-            .engineReady =
-                [](std::string_view engineID) {
-                    return PolishEngineFactory::shared().isReady(engineID);
-                },
-            .speechModelInstalled =
-                [](ModelEngine engine) { return ModelManager::shared().isInstalled(engine); },
-            .keyboardAccessTrusted = {},
-            .playSound = {},
-            .frontmostProcess = [&accessibility]() -> std::optional<int> {
-                if (auto application = accessibility.frontmostApplication())
-                    return application->pid;
-                return std::nullopt;
+        .translateDictation =
+            [](std::string text, std::string code,
+               std::function<void(Result<std::optional<std::string>>)> done) {
+                TranslationPass::shared().translate(
+                    std::move(text), std::move(code),
+                    [done = std::move(done)](std::optional<PassOutcome> outcome) {
+                        if (!outcome)
+                            done(std::optional<std::string>());
+                        else if (outcome->kind == PassOutcome::Kind::failure)
+                            done(fail("translationFailed", outcome->text));
+                        else
+                            done(std::optional<std::string>(outcome->text));
+                    });
             },
-            .readSelection =
-                [](std::function<void(dictation::SelectionRead)> done) {
-                    dictation::SelectionService::shared().readSelection(std::move(done));
-                },
-            .correctSelection =
-                [](std::string selection, std::function<void(std::optional<PassOutcome>)> done) {
-                    PolishPasses::shared().correctSelection(std::move(selection), std::move(done));
-                },
-            .editSelection =
-                [](std::string selection, std::string instruction,
-                   std::function<void(std::optional<PassOutcome>)> done) {
-                    PolishPasses::shared().editSelection(std::move(selection),
-                                                         std::move(instruction), std::move(done));
-                },
-            // The program keeps no reminders yet: the reminder shortcut stays off.
-            .reminders = nullptr,
-            .shortcutTargets = installedShortcutTargets(),
-            .makeHudPanel = installedHudPanel(),
-        };
-        return new RecordingCoordinator(std::move(environment));
-    }();
-    return *coordinator;
+        .engineReady =
+            [](std::string_view engineID) {
+                return PolishEngineFactory::shared().isReady(engineID);
+            },
+        .speechModelInstalled =
+            [](ModelEngine engine) { return ModelManager::shared().isInstalled(engine); },
+        .keyboardAccessTrusted = {},
+        .playSound = {},
+        .frontmostProcess = [&accessibility]() -> std::optional<int> {
+            if (auto application = accessibility.frontmostApplication())
+                return application->pid;
+            return std::nullopt;
+        },
+        .readSelection =
+            [](std::function<void(dictation::SelectionRead)> done) {
+                dictation::SelectionService::shared().readSelection(std::move(done));
+            },
+        .correctSelection =
+            [](std::string selection, std::function<void(std::optional<PassOutcome>)> done) {
+                PolishPasses::shared().correctSelection(std::move(selection), std::move(done));
+            },
+        .editSelection =
+            [](std::string selection, std::string instruction,
+               std::function<void(std::optional<PassOutcome>)> done) {
+                PolishPasses::shared().editSelection(std::move(selection), std::move(instruction),
+                                                     std::move(done));
+            },
+        // The program keeps no reminders yet: the reminder shortcut stays off.
+        .reminders = nullptr,
+        .shortcutTargets = std::move(targets),
+        .makeHudPanel = std::move(makeHudPanel),
+    };
+    return environment;
 }
 
 }  // namespace korvane

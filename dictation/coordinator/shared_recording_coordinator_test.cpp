@@ -1,6 +1,6 @@
-// The program's coordinator refuses to start without its text insertion: a missing wiring stops
-// the program at once, with an error line saying what is missing, rather than leaving every
-// dictation on the clipboard.
+// The program's coordinator is the one its composition root built over the program's text
+// insertion: read before that, it stops the program at once, with an error line saying what is
+// missing, rather than making a coordinator that would leave every dictation on the clipboard.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 namespace korvane {
 namespace {
 
-TEST(SharedRecordingCoordinatorDeathTest, WithoutAnInstalledInsertionTheProgramStopsLoudly) {
+TEST(SharedRecordingCoordinatorDeathTest, ReadBeforeTheProgramBuiltItTheProgramStopsLoudly) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(RecordingCoordinator::shared(),
-                 "No text insertion is installed for the shared dictation coordinator");
+                 "RecordingCoordinator::shared\\(\\) was used before the program built its object");
 }
 
 }  // namespace

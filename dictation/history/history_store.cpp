@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/program_instance.h"
 #include "core/text_characters.h"
 #include "core/text_search.h"
 #include "platform/paths.h"
-#include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 
 namespace korvane {
@@ -25,10 +25,7 @@ std::optional<Duration> ageLimit(HistoryRetention retention) {
 }
 
 HistoryStore& HistoryStore::shared() {
-    const auto& ports = platform::platformPorts();
-    static auto* store = new HistoryStore(ports.paths, AppSettings::shared().historyRetention,
-                                          ports.mainQueue.clock());
-    return *store;
+    return ProgramInstance<HistoryStore>::get("HistoryStore::shared()");
 }
 
 HistoryStore::HistoryStore(const platform::Paths& paths, Setting<HistoryRetention>& retention,

@@ -48,8 +48,9 @@ public:
     // stay far below it.
     static constexpr std::size_t kFileSizeLimit = 64 * kMebibyte;
 
-    // The one store over the program's data folder, the shared settings and the main queue's
-    // clock, made on first use.
+    // The program's store over its data folder, the shared settings and the main queue's clock,
+    // as its composition root built it; read before that, the program stops with a line naming
+    // this accessor.
     static HistoryStore& shared();
 
     // Loads "history.json" from the data folder of `paths`, applies the retention and follows

@@ -1,7 +1,7 @@
 #include "dictation/indicator/dictation_indicator.h"
 
+#include "core/program_instance.h"
 #include "dictation/coordinator/recording_coordinator.h"
-#include "platform/platform_ports.h"
 
 namespace korvane {
 namespace {
@@ -16,8 +16,7 @@ constexpr std::string_view kSelectionNotifications[] = {
 }  // namespace
 
 DictationIndicator& DictationIndicator::shared() {
-    static auto* indicator = new DictationIndicator(platform::platformPorts().mainQueue);
-    return *indicator;
+    return ProgramInstance<DictationIndicator>::get("DictationIndicator::shared()");
 }
 
 DictationIndicator::DictationIndicator(Scheduler& mainQueue) : mainQueue_(mainQueue) {}
@@ -65,7 +64,8 @@ bool DictationIndicator::post(const std::string& text, IslandNoticeTint tint) {
     if (!ridudCarries.get() || !postMessage)
         return false;
     const MonotonicTime now = mainQueue_.clock().monotonicNow();
-    if (lastMessage_ && lastMessage_->text == text && now - lastMessage_->at < kRepeatedMessageWindow)
+    if (lastMessage_ && lastMessage_->text == text &&
+        now - lastMessage_->at < kRepeatedMessageWindow)
         return true;
     lastMessage_ = SentMessage{text, now};
     return postMessage(text, tint);
@@ -77,8 +77,8 @@ void DictationIndicator::observe(Observable<std::optional<std::string>>& lastTra
     if (observing_)
         return;
     observing_ = true;
-    transcriptions_ =
-        lastTranscription.subscribe([this](const std::optional<std::string>&) { succeeded_ = true; });
+    transcriptions_ = lastTranscription.subscribe(
+        [this](const std::optional<std::string>&) { succeeded_ = true; });
     for (std::string_view name : kSelectionNotifications) {
         notifications_.push_back(notifications.observe(
             std::string(name), [this](const Notification&) { succeeded_ = true; }));

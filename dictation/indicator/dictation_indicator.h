@@ -47,7 +47,8 @@ public:
     static constexpr Duration kSuccessDuration = std::chrono::milliseconds(900);
     static constexpr Duration kRepeatedMessageWindow = std::chrono::milliseconds(1500);
 
-    // The one indicator over the program's main queue, made on first use.
+    // The program's indicator over the main queue, as its composition root built it; read before
+    // that, the program stops with a line naming this accessor.
     static DictationIndicator& shared();
 
     // `mainQueue` outlives the indicator.

@@ -1,9 +1,9 @@
 #include "dictation/injection/injected_text_insertion.h"
 
+#include "core/program_instance.h"
 #include "dictation/injection/text_injector.h"
 #include "dictation/seam/caret_reader.h"
 #include "platform/own_text_focus.h"
-#include "platform/platform_ports.h"
 
 namespace korvane::dictation {
 
@@ -12,9 +12,7 @@ InjectedTextInsertion::InjectedTextInsertion(TextInjector& injector,
     : injector_(injector), ownText_(ownText) {}
 
 InjectedTextInsertion& InjectedTextInsertion::shared() {
-    static InjectedTextInsertion insertion(TextInjector::shared(),
-                                           platform::platformPorts().ownTextFocus);
-    return insertion;
+    return ProgramInstance<InjectedTextInsertion>::get("InjectedTextInsertion::shared()");
 }
 
 std::optional<CaretContext> InjectedTextInsertion::ownFieldCaretContext() {

@@ -21,7 +21,8 @@ class InjectedTextInsertion final : public TextInsertion {
 public:
     InjectedTextInsertion(TextInjector& injector, platform::OwnTextFocus& ownText);
 
-    // The insertion over the shared injector and the installed focus port.
+    // The program's insertion over its injector and the focus port, as its composition root built
+    // it; read before that, the program stops with a line naming this accessor.
     static InjectedTextInsertion& shared();
 
     // Both windows absent when an own item has the focus but its text cannot be read.

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/logger.h"
+#include "core/program_instance.h"
 #include "core/scheduler.h"
 #include "core/unicode_text.h"
 #include "platform/own_text_focus.h"
-#include "platform/platform_ports.h"
 #include "platform/synthetic_keyboard.h"
 
 namespace korvane::dictation {
@@ -38,12 +38,7 @@ TextInjector::~TextInjector() {
 }
 
 TextInjector& TextInjector::shared() {
-    static TextInjector injector = [] {
-        const auto& ports = platform::platformPorts();
-        return TextInjector(ports.syntheticKeyboard, ports.pasteboard, ports.ownTextFocus,
-                            ports.mainQueue);
-    }();
-    return injector;
+    return ProgramInstance<TextInjector>::get("TextInjector::shared()");
 }
 
 Result<void> TextInjector::insert(std::string_view text, Options options) {

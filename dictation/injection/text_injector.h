@@ -82,7 +82,9 @@ public:
     TextInjector(const TextInjector&) = delete;
     TextInjector& operator=(const TextInjector&) = delete;
 
-    // The injector over the installed platform ports.
+    // The program's injector over the platform's keyboard, clipboard and focus, as its
+    // composition root built it; read before that, the program stops with a line naming this
+    // accessor.
     static TextInjector& shared();
 
     // Inserts `text` (nothing for an empty one).

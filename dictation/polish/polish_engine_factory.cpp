@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/logger.h"
+#include "core/program_instance.h"
 #include "core/unicode_text.h"
 #include "dictation/engines/remote_endpoint.h"
 #include "dictation/polish/builtin_polish_engine.h"
@@ -32,36 +33,10 @@ private:
     }
 };
 
-struct SharedFactoryEnvironment {
-    std::mutex mutex;
-    std::optional<PolishEngineEnvironment> environment;
-};
-
-SharedFactoryEnvironment& sharedFactoryEnvironment() {
-    static SharedFactoryEnvironment shared;
-    return shared;
-}
-
 }  // namespace
 
-void PolishEngineFactory::installShared(PolishEngineEnvironment environment) {
-    auto& shared = sharedFactoryEnvironment();
-    std::lock_guard lock(shared.mutex);
-    shared.environment = std::move(environment);
-}
-
 PolishEngineFactory& PolishEngineFactory::shared() {
-    static PolishEngineFactory* const factory = [] {
-        auto& shared = sharedFactoryEnvironment();
-        std::lock_guard lock(shared.mutex);
-        if (!shared.environment) {
-            Logger("app.korvane", "PolishEngine")
-                .fault("PolishEngineFactory::shared() was called before installShared()");
-            std::abort();
-        }
-        return new PolishEngineFactory(AppSettings::shared(), *shared.environment);
-    }();
-    return *factory;
+    return ProgramInstance<PolishEngineFactory>::get("PolishEngineFactory::shared()");
 }
 
 PolishEngineFactory::PolishEngineFactory(const EngineSettings& settings,

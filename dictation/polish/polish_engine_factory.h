@@ -41,9 +41,8 @@ struct PolishEngineEnvironment {
 
 class PolishEngineFactory {
 public:
-    // The factory over the shared settings; installShared() wires its environment once at
-    // start-up, before the first shared().
-    static void installShared(PolishEngineEnvironment environment);
+    // The program's factory over the settings, as its composition root built it; read before
+    // that, the program stops with a line naming this accessor.
     static PolishEngineFactory& shared();
 
     // `settings` (for the remote models) outlives the factory.

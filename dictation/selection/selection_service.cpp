@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/logger.h"
+#include "core/program_instance.h"
 #include "core/scheduler.h"
 #include "core/unicode_text.h"
 #include "dictation/injection/text_injector.h"
 #include "platform/accessibility.h"
 #include "platform/pasteboard.h"
-#include "platform/platform_ports.h"
 #include "platform/synthetic_keyboard.h"
 
 namespace korvane::dictation {
@@ -46,12 +46,7 @@ SelectionService::SelectionService(platform::Accessibility& accessibility,
 SelectionService::~SelectionService() = default;
 
 SelectionService& SelectionService::shared() {
-    static SelectionService service = [] {
-        const auto& ports = platform::platformPorts();
-        return SelectionService(ports.accessibility, ports.syntheticKeyboard, ports.pasteboard,
-                                ports.mainQueue);
-    }();
-    return service;
+    return ProgramInstance<SelectionService>::get("SelectionService::shared()");
 }
 
 void SelectionService::readSelection(Done done) {

@@ -59,7 +59,9 @@ public:
     SelectionService(const SelectionService&) = delete;
     SelectionService& operator=(const SelectionService&) = delete;
 
-    // The service over the installed platform ports.
+    // The program's service over the platform's accessibility, keyboard and clipboard, as its
+    // composition root built it; read before that, the program stops with a line naming this
+    // accessor.
     static SelectionService& shared();
 
     using Done = std::function<void(SelectionRead)>;

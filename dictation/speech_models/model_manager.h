@@ -37,6 +37,11 @@ namespace korvane {
 class AppSettings;
 class Executor;
 class Scheduler;
+class TranscriptionService;
+
+namespace platform {
+struct PlatformPorts;
+}
 
 struct ModelManagerEnvironment {
     Scheduler& mainQueue;
@@ -67,10 +72,17 @@ struct ModelManagerEnvironment {
 
 class ModelManager {
 public:
-    // The program's instance over the installed platform ports, made on first use.
+    // The program's instance, as its composition root built it over programEnvironment(); read
+    // before that, the program stops with a line naming this accessor.
     static ModelManager& shared();
+    // The program's environment over `ports`, `settings` and `transcription` (which drops its
+    // loaded transcriber when a model goes), its file and download queues kept for the life of
+    // the process.
+    static ModelManagerEnvironment programEnvironment(const platform::PlatformPorts& ports,
+                                                      AppSettings& settings,
+                                                      TranscriptionService& transcription);
     // For the end of the program, once its event loop has returned and before the main queue
-    // goes: when the program's instance was made, stops its downloads and waits (a few seconds at
+    // goes: when the program's instance is built, stops its downloads and waits (a few seconds at
     // most) for the work already on its file and download queues, so none of it posts to a main
     // queue that is gone. Makes no instance.
     static void finishSharedWork();

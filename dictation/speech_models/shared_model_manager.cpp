@@ -1,12 +1,12 @@
-// The program's speech-model manager: built over the installed platform ports, the speech
-// package's hub downloads and the shared coordinator and transcription service.
+// The program's speech-model manager's environment: the platform ports, the speech package's hub
+// downloads, the settings, the transcription service and the shared coordinator.
 
 #include <array>
-#include <atomic>
 #include <chrono>
 
 #include "core/disk_usage.h"
 #include "core/logger.h"
+#include "core/program_instance.h"
 #include "core/serial_queue.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/speech_models/model_manager.h"
@@ -40,59 +40,54 @@ SerialQueue& fileQueue() {
     return files;
 }
 
-// Set once the program's instance exists, so that the end of the program never makes one.
-std::atomic<bool> sharedMade{false};
-
 }  // namespace
 
 ModelManager& ModelManager::shared() {
-    static ModelManager* const manager = [] {
-        const platform::PlatformPorts& ports = platform::platformPorts();
-        const std::filesystem::path root = speech::defaultModelsRootDirectory(ports.paths);
-        const std::filesystem::path dataHome = ports.paths.dataHome();
-        platform::SpeechAnalyzer& analyzer = ports.speechAnalyzer;
-        ModelManagerEnvironment environment{
-            .mainQueue = ports.mainQueue,
-            .settings = AppSettings::shared(),
-            .fileQueue = fileQueue(),
-            .downloadQueue = downloadQueue,
-            .modelsRoot = root,
-            .downloadFiles =
-                [root, &analyzer](ModelEngine engine, const std::function<void(double)>& progress,
-                                  const CancellationToken& cancellation) {
-                    SpeechModelFileSources sources;
-                    sources.modelsRoot = root;
-                    sources.context.cancellation = cancellation;
-                    sources.analyzer = &analyzer;
-                    sources.currentLocale = currentLocaleIdentifier();
-                    return downloadSpeechModelFiles(engine, sources, progress);
-                },
-            .systemSpeechInstalled =
-                [&analyzer] {
-                    return isSpeechLocaleInstalled(
-                        analyzer, defaultSpeechLocale(analyzer, currentLocaleIdentifier()));
-                },
-            .availableDiskCapacity = [dataHome] { return availableDiskCapacity(dataHome); },
-            .modelServerReachable = [] { return isModelServerReachable(); },
-            .dictationIdle =
-                [] {
-                    return RecordingCoordinator::shared().state.get() ==
-                           RecordingCoordinator::State::idle;
-                },
-            .dropLoadedTranscriber =
-                [](std::function<void()> done) {
-                    TranscriptionService::shared().reset(std::move(done));
-                },
-        };
-        auto* made = new ModelManager(std::move(environment));
-        sharedMade = true;
-        return made;
-    }();
-    return *manager;
+    return ProgramInstance<ModelManager>::get("ModelManager::shared()");
+}
+
+ModelManagerEnvironment ModelManager::programEnvironment(const platform::PlatformPorts& ports,
+                                                         AppSettings& settings,
+                                                         TranscriptionService& transcription) {
+    const std::filesystem::path root = speech::defaultModelsRootDirectory(ports.paths);
+    const std::filesystem::path dataHome = ports.paths.dataHome();
+    platform::SpeechAnalyzer& analyzer = ports.speechAnalyzer;
+    ModelManagerEnvironment environment{
+        .mainQueue = ports.mainQueue,
+        .settings = settings,
+        .fileQueue = fileQueue(),
+        .downloadQueue = downloadQueue,
+        .modelsRoot = root,
+        .downloadFiles =
+            [root, &analyzer](ModelEngine engine, const std::function<void(double)>& progress,
+                              const CancellationToken& cancellation) {
+                SpeechModelFileSources sources;
+                sources.modelsRoot = root;
+                sources.context.cancellation = cancellation;
+                sources.analyzer = &analyzer;
+                sources.currentLocale = currentLocaleIdentifier();
+                return downloadSpeechModelFiles(engine, sources, progress);
+            },
+        .systemSpeechInstalled =
+            [&analyzer] {
+                return isSpeechLocaleInstalled(
+                    analyzer, defaultSpeechLocale(analyzer, currentLocaleIdentifier()));
+            },
+        .availableDiskCapacity = [dataHome] { return availableDiskCapacity(dataHome); },
+        .modelServerReachable = [] { return isModelServerReachable(); },
+        .dictationIdle =
+            [] {
+                return RecordingCoordinator::shared().state.get() ==
+                       RecordingCoordinator::State::idle;
+            },
+        .dropLoadedTranscriber =
+            [&transcription](std::function<void()> done) { transcription.reset(std::move(done)); },
+    };
+    return environment;
 }
 
 void ModelManager::finishSharedWork() {
-    if (!sharedMade)
+    if (!ProgramInstance<ModelManager>::registered())
         return;
     // A download still running is stopped first, so quitting never waits for one to finish.
     shared().stopDownloadsForShutdown();

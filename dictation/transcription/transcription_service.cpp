@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "core/program_instance.h"
 #include "core/serial_queue.h"
 #include "dictation/transcription/apple_speech_transcriber.h"
 #include "dictation/transcription/nemotron_transcriber.h"
@@ -15,39 +16,39 @@
 namespace korvane {
 
 TranscriptionService& TranscriptionService::shared() {
-    static TranscriptionService* const service = [] {
-        const platform::PlatformPorts& ports = platform::platformPorts();
-        // The service and every engine's transcribers live for the whole process.
-        auto* queue = new SerialQueue("app.korvane.transcription");
-        auto* engineQueues = new std::map<ModelEngine, SerialQueue>;
-        for (const ModelEngine engine : allModelEngines)
-            engineQueues->try_emplace(engine,
-                                      "app.korvane.transcriber." + std::string(rawValue(engine)));
-        const std::filesystem::path applicationSupport = ports.paths.dataHome();
-        platform::SpeechAnalyzer& analyzer = ports.speechAnalyzer;
-        auto make = [applicationSupport, &analyzer](ModelEngine engine)
-            -> std::shared_ptr<Transcribing> {
-            switch (engine) {
-                case ModelEngine::parakeetUltra:
-                    return std::make_shared<ParakeetTranscriber>(
-                        ParakeetEnvironment::standard(applicationSupport));
-                case ModelEngine::senseVoiceInt8:
-                    return std::make_shared<SenseVoiceTranscriber>(
-                        SenseVoiceEnvironment::standard(applicationSupport));
-                case ModelEngine::nemotronMultilingual:
-                    return std::make_shared<NemotronTranscriber>(
-                        NemotronEnvironment::standard(applicationSupport));
-                case ModelEngine::appleSpeech:
-                    break;
-            }
-            return std::make_shared<AppleSpeechTranscriber>(
-                AppleSpeechEnvironment{analyzer, currentLocaleIdentifier});
-        };
-        return new TranscriptionService(
-            {*queue, ports.mainQueue, make,
-             [engineQueues](ModelEngine engine) -> Executor& { return engineQueues->at(engine); }});
-    }();
-    return *service;
+    return ProgramInstance<TranscriptionService>::get("TranscriptionService::shared()");
+}
+
+TranscriptionServiceEnvironment TranscriptionService::programEnvironment(
+    const platform::PlatformPorts& ports) {
+    // The service's and every engine's transcribers' queues live for the whole process.
+    auto* queue = new SerialQueue("app.korvane.transcription");
+    auto* engineQueues = new std::map<ModelEngine, SerialQueue>;
+    for (const ModelEngine engine : allModelEngines)
+        engineQueues->try_emplace(engine,
+                                  "app.korvane.transcriber." + std::string(rawValue(engine)));
+    const std::filesystem::path applicationSupport = ports.paths.dataHome();
+    platform::SpeechAnalyzer& analyzer = ports.speechAnalyzer;
+    auto make = [applicationSupport,
+                 &analyzer](ModelEngine engine) -> std::shared_ptr<Transcribing> {
+        switch (engine) {
+            case ModelEngine::parakeetUltra:
+                return std::make_shared<ParakeetTranscriber>(
+                    ParakeetEnvironment::standard(applicationSupport));
+            case ModelEngine::senseVoiceInt8:
+                return std::make_shared<SenseVoiceTranscriber>(
+                    SenseVoiceEnvironment::standard(applicationSupport));
+            case ModelEngine::nemotronMultilingual:
+                return std::make_shared<NemotronTranscriber>(
+                    NemotronEnvironment::standard(applicationSupport));
+            case ModelEngine::appleSpeech:
+                break;
+        }
+        return std::make_shared<AppleSpeechTranscriber>(
+            AppleSpeechEnvironment{analyzer, currentLocaleIdentifier});
+    };
+    return {*queue, ports.mainQueue, make,
+            [engineQueues](ModelEngine engine) -> Executor& { return engineQueues->at(engine); }};
 }
 
 TranscriptionService::TranscriptionService(TranscriptionServiceEnvironment environment)

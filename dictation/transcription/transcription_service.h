@@ -28,6 +28,10 @@
 
 namespace korvane {
 
+namespace platform {
+struct PlatformPorts;
+}
+
 struct TranscriptionServiceEnvironment {
     // The service's serial executor and where its completions go.
     Executor& executor;
@@ -41,9 +45,12 @@ struct TranscriptionServiceEnvironment {
 
 class TranscriptionService {
 public:
-    // The shared instance over the platform ports installed at start-up (see
-    // platform/platform_ports.h), made on first use and kept for the life of the process.
+    // The program's service, as its composition root built it over programEnvironment(); read
+    // before that, the program stops with a line naming this accessor.
     static TranscriptionService& shared();
+    // The program's environment over `ports`: a serial queue of its own, one queue per engine for
+    // its transcribers (all kept for the life of the process), completions on the main queue.
+    static TranscriptionServiceEnvironment programEnvironment(const platform::PlatformPorts& ports);
 
     explicit TranscriptionService(TranscriptionServiceEnvironment environment);
     TranscriptionService(const TranscriptionService&) = delete;

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "core/program_instance.h"
 #include "platform/paths.h"
-#include "platform/platform_ports.h"
 
 namespace korvane {
 
 VocabularyStore& VocabularyStore::shared() {
-    const auto& ports = platform::platformPorts();
-    static auto* store = new VocabularyStore(ports.paths, ports.mainQueue);
-    return *store;
+    return ProgramInstance<VocabularyStore>::get("VocabularyStore::shared()");
 }
 
 VocabularyStore::VocabularyStore(const platform::Paths& paths, Scheduler& mainQueue)

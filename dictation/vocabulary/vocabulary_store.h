@@ -42,7 +42,8 @@ public:
     // The largest file read, far above any real list of rules (a few kilobytes).
     static constexpr std::size_t kFileSizeLimit = 16 * kMebibyte;
 
-    // The one store over the program's data folder and main queue, made on first use.
+    // The program's store over its data folder and the main queue, as its composition root built
+    // it; read before that, the program stops with a line naming this accessor.
     static VocabularyStore& shared();
 
     // Loads "vocabulary.json" from the data folder of `paths`; both must outlive the store.

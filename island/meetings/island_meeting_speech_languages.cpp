@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include "assistant/speech/shared_speech_assets.h"
 #include "assistant/speech/speech_assets.h"
 #include "core/executor.h"
+#include "core/program_instance.h"
 #include "core/serial_queue.h"
-#include "platform/platform_ports.h"
 
 namespace korvane {
 
@@ -25,10 +24,7 @@ LoadSpeechLanguages speechLanguagesOffMainThread(const SpeechAssets& assets, Exe
 }
 
 const LoadSpeechLanguages& sharedSpeechLanguages() {
-    static SerialQueue reader("app.korvane.island.speech-languages");
-    static const LoadSpeechLanguages load = speechLanguagesOffMainThread(
-        sharedSpeechAssets(), reader, platform::platformPorts().mainQueue);
-    return load;
+    return ProgramInstance<const LoadSpeechLanguages>::get("sharedSpeechLanguages()");
 }
 
 }  // namespace korvane

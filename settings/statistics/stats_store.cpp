@@ -9,8 +9,8 @@
 #include "core/iso8601.h"
 #include "core/json.h"
 #include "core/logger.h"
+#include "core/program_instance.h"
 #include "platform/paths.h"
-#include "platform/platform_ports.h"
 
 namespace korvane {
 
@@ -57,9 +57,7 @@ Result<std::vector<DailyUsage>> decodeStatsJson(std::string_view text) {
 }
 
 StatsStore& StatsStore::shared() {
-    const auto& ports = platform::platformPorts();
-    static auto* store = new StatsStore(ports.paths, ports.mainQueue.clock());
-    return *store;
+    return ProgramInstance<StatsStore>::get("StatsStore::shared()");
 }
 
 StatsStore::StatsStore(const platform::Paths& paths, const Clock& clock)

@@ -53,7 +53,8 @@ public:
     // 365 records take about 30 KiB.
     static constexpr std::size_t kFileSizeLimit = 4 * kMebibyte;
 
-    // The one store over the program's data folder and the main queue's clock, made on first use.
+    // The program's store over its data folder and the main queue's clock, as its composition root
+    // built it; read before that, the program stops with a line naming this accessor.
     static StatsStore& shared();
 
     // Reads "stats.json" from the data folder of `paths`. Both outlive the store.

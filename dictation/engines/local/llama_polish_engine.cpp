@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/logger.h"
+#include "core/program_instance.h"
 #include "core/serial_queue.h"
 #include "dictation/engines/local/llama_library.h"
 #include "dictation/engines/model_output.h"
@@ -23,11 +24,6 @@ constexpr Duration kAnswerTimeout = seconds(90);
 constexpr std::uint32_t kContextLength = 8192;
 constexpr std::uint32_t kBatchSize = 2048;
 
-LlamaPolishEngineEnvironment& sharedEnvironment() {
-    static LlamaPolishEngineEnvironment environment;
-    return environment;
-}
-
 std::string trimmed(const std::string& text) {
     constexpr const char* kBlank = " \t\n\r\v\f";
     const auto first = text.find_first_not_of(kBlank);
@@ -45,14 +41,8 @@ int localModelThreadCount(std::optional<int> performanceCores, unsigned activePr
     return std::max(cores - 1, 2);
 }
 
-void LlamaPolishEngine::installShared(LlamaPolishEngineEnvironment environment) {
-    sharedEnvironment() = std::move(environment);
-}
-
 LlamaPolishEngine& LlamaPolishEngine::shared() {
-    static auto* queue = new SerialQueue("app.korvane.llama-polish");
-    static auto* engine = new LlamaPolishEngine(*queue, sharedEnvironment());
-    return *engine;
+    return ProgramInstance<LlamaPolishEngine>::get("LlamaPolishEngine::shared()");
 }
 
 LlamaPolishEngine::LlamaPolishEngine(Executor& executor, LlamaPolishEngineEnvironment environment)

@@ -58,9 +58,8 @@ struct LocalModelLoadError {
 
 class LlamaPolishEngine final : public LocalTextGenerator {
 public:
-    // The shared engine, over a SerialQueue of its own; installShared() gives it its
-    // environment once at start-up (before that, no model is selected).
-    static void installShared(LlamaPolishEngineEnvironment environment);
+    // The program's engine over a serial queue of its own, as its composition root built it;
+    // read before that, the program stops with a line naming this accessor.
     static LlamaPolishEngine& shared();
 
     // An engine over `executor` (tests pass a ManualExecutor); `executor` outlives the engine.

@@ -1,0 +1,548 @@
+#include "app/program_root.h"
+
+#include "app/program_qml_engines.h"
+#include "app/program_windows.h"
+#include "assistant/assistant_screenshot_store.h"
+#include "assistant/assistant_session_store.h"
+#include "assistant/claude/claude_code_engine.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/coordinator/assistant_meeting_notes_capture.h"
+#include "assistant/coordinator/labelling/session_titling.h"
+#include "assistant/mermaid_diagram_cache.h"
+#include "assistant/mermaid_renderer.h"
+#include "assistant/services/assistant_service.h"
+#include "assistant/services/notes_format_classification.h"
+#include "assistant/services/session_jobs_environment.h"
+#include "assistant/speech/assistant_transcriber.h"
+#include "assistant/speech/speech_assets.h"
+#include "capture/screenshots/screenshot_capture_service.h"
+#include "core/http_client.h"
+#include "core/program_instance.h"
+#include "core/serial_queue.h"
+#include "dictation/capture/audio_capture_engine.h"
+#include "dictation/capture/audio_recorder.h"
+#include "dictation/capture/system_audio_tap_engine.h"
+#include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/coordinator/shortcut_targets.h"
+#include "dictation/engines/local/llama_polish_engine.h"
+#include "dictation/engines/local/local_model_selection.h"
+#include "dictation/engines/openai_compatible_engine.h"
+#include "dictation/history/history_store.h"
+#include "dictation/indicator/dictation_indicator.h"
+#include "dictation/injection/injected_text_insertion.h"
+#include "dictation/injection/text_injector.h"
+#include "dictation/polish/polish_engine_factory.h"
+#include "dictation/polish_models/polish_model_manager.h"
+#include "dictation/selection/selection_service.h"
+#include "dictation/speech_models/model_manager.h"
+#include "dictation/transcription/speech_locale.h"
+#include "dictation/transcription/transcription_service.h"
+#include "dictation/views/recording_hud_panel.h"
+#include "dictation/views/translation_result_controller.h"
+#include "dictation/vocabulary/vocabulary_store.h"
+#include "island/island_components.h"
+#include "island/island_controller.h"
+#include "island/meetings/island_meeting_speech_languages.h"
+#include "meetings/calendar_store.h"
+#include "meetings/meeting_nudge_service.h"
+#include "meetings/meeting_stop_service.h"
+#include "platform/audio_input_engine.h"
+#include "platform/audio_system.h"
+#include "platform/defaults_store.h"
+#include "platform/platform_ports.h"
+#include "settings/app_settings.h"
+#include "settings/app_settings_targets.h"
+#include "settings/remote_model.h"
+#include "settings/statistics/stats_store.h"
+#include "settings/weekly_report_service.h"
+#include "tools/app_notification_service.h"
+
+namespace korvane::app {
+
+namespace {
+
+MeetingStopService::Settings meetingStopSettings(AppSettings& settings) {
+    return {
+        .calendarStopMode = settings.calendarStopMode,
+        .longSessionStopAfter = settings.longSessionStopAfter,
+        .calendarEnabled = settings.calendarEnabled,
+        .calendarNudgeMode = settings.calendarNudgeMode,
+        .calendarWatchedIDs = settings.calendarWatchedIDs,
+        .seriesPreference =
+            [&settings](std::string_view seriesID) { return seriesPreference(settings, seriesID); },
+    };
+}
+
+ClaudeCodeServices claudeCodeServices(const platform::PlatformPorts& ports) {
+    ClaudeCodeServices made;
+    made.processes = &ports.childProcesses;
+    made.home = ports.paths.home();
+    made.temporaryFolder = [&paths = ports.paths] { return paths.temporaryContentFolder(); };
+    made.mainQueue = &ports.mainQueue;
+    return made;
+}
+
+// The on-device model: Linux reports no separate count of performance cores.
+LlamaPolishEngineEnvironment localEngineEnvironment(const platform::PlatformPorts& ports) {
+    LlamaPolishEngineEnvironment local;
+    local.threadCount =
+        localModelThreadCount(std::nullopt, ports.hostInfo.facts().activeProcessorCount);
+    local.selectedModel = [&ports] {
+        return selectedLocalModel(PolishModelManager::shared(),
+                                  ports.defaults.standard().textFor("polishModelID"));
+    };
+    return local;
+}
+
+// Where dictation's own results show: a translated selection in the windows' card while they
+// exist, a spoken reminder's receipt on the island, and the island's reminders page that a
+// reminder shortcut without access opens.
+ShortcutTargets dictationTargets(std::weak_ptr<ProgramWindows> windows) {
+    ShortcutTargets targets;
+    targets.showTranslationResult = [windows](const TranslationResult& card) {
+        if (auto shown = windows.lock())
+            shown->translationResult().show(card);
+    };
+    targets.showReminderReceipt = [](const ReminderItem& reminder) {
+        return IslandController::shared().components().reminderNotices.confirmAddedReminder(
+            reminder);
+    };
+    targets.showRemindersPage = [] {
+        IslandController& island = IslandController::shared();
+        if (island.hasStarted())
+            island.open(IslandTab::reminders);
+    };
+    return targets;
+}
+
+// The recording HUD's window, drawn with the HUD's engine over the recorder's level.
+MakeHudPanel recordingHudPanel(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
+                               AudioRecorder& recorder) {
+    return [&ports, &engines, &recorder](Observable<RecordingHUDMode>& mode,
+                                         Observable<HUDStyle>& style) -> std::unique_ptr<HudPanel> {
+        return std::make_unique<RecordingHUDPanel>(engines.recordingHud(), mode, style,
+                                                   recorder.level, ports.mainQueue);
+    };
+}
+
+// What each assistant coordinator works with: the root's stores, calendar and jobs over the
+// ports, and the shared engines, speech assets, microphone access and screen capture.
+AssistantCoordinatorEnvironment assistantEnvironment(
+    const platform::PlatformPorts& ports, AppSettings& settings, AssistantSessionStore& sessions,
+    AssistantScreenshotStore& screenshots, const SessionJobsEnvironment& jobs,
+    CalendarStore& calendar, const ScreenshotCaptureService& screenCapture,
+    SpeechAssets& speechAssets) {
+    return AssistantCoordinatorEnvironment{
+        .mainQueue = ports.mainQueue,
+        .settings = settings,
+        .sessions = sessions,
+        .screenshots = screenshots,
+        .makeMicrophone =
+            [&ports] {
+                return std::make_unique<AudioCaptureEngine>(ports.audio.makeInputEngine(),
+                                                            ports.mainQueue);
+            },
+        .makeSystemTap =
+            [&ports] {
+                return std::make_unique<SystemAudioTapEngine>(ports.audio,
+                                                              ports.defaults.standard());
+            },
+        .classifyNotesFormat =
+            [&jobs](std::string excerpt, std::function<void(AssistantNotesFormat)> done) {
+                classifyNotesFormat(jobs, std::move(excerpt), std::move(done));
+            },
+        .audioDevices = ports.audio.devices(),
+        .requestMicrophoneAccess =
+            [](std::function<void(bool)> done) {
+                AudioRecorder::shared().requestMicrophoneAccess(std::move(done));
+            },
+        .speechAssets = speechAssets,
+        .makeTranscriber =
+            [&speechAssets](const std::string& languageCode, const Logger& log) {
+                return makeAssistantTranscriber(languageCode, log, speechAssets);
+            },
+        .engineName = [&service =
+                           jobs.service](AssistantMode mode) { return service.engineName(mode); },
+        .titleSession =
+            [&jobs, &sessions](const SessionTitlingJob& job, std::function<void()> finished) {
+                runSessionTitling(jobs, sessions, job, std::move(finished));
+            },
+        .makeEngine =
+            [](std::string_view engineID, Duration timeout) {
+                return PolishEngineFactory::shared().makeEngine(engineID, timeout);
+            },
+        .calendar = calendar,
+        .screenCapture = screenCapture,
+    };
+}
+
+}  // namespace
+
+struct ProgramRoot::TextEngines {
+    TextEngines(const platform::PlatformPorts& ports, AppSettings& settings)
+        : claudeCode(claudeCodeServices(ports)),
+          local(localQueue, localEngineEnvironment(ports)),
+          factory(settings, factoryEnvironment(ports)) {}
+
+    // The generator on this computer, the main queue, whether the selected on-device model is
+    // installed, and the remote engines: OpenAI-compatible ones over an HTTP client whose jobs
+    // block on their exchange, so run on a worker of their own, and Claude Code ones.
+    PolishEngineEnvironment factoryEnvironment(const platform::PlatformPorts& ports) {
+        remoteServices.transport = [this](const HttpRequest& request,
+                                          const CancellationToken& token) {
+            return remoteClient.perform(request, token);
+        };
+        remoteServices.worker = &remoteWorker;
+        remoteServices.mainQueue = &ports.mainQueue;
+        remoteServices.secrets = &ports.secrets;
+        PolishEngineEnvironment environment;
+        environment.generator = &local;
+        environment.mainQueue = &ports.mainQueue;
+        environment.builtinModelInstalled = [] {
+            auto& manager = PolishModelManager::shared();
+            return manager.isInstalled(manager.selectedModel());
+        };
+        environment.makeRemoteEngine = [openAI = openAICompatibleEngineMaker(remoteServices),
+                                        claude = claudeCodeEngineMaker(claudeCode)](
+                                           const RemoteModel& model, Duration timeout) {
+            return model.kind == RemoteModelKind::claudeCode ? claude(model, timeout)
+                                                             : openAI(model, timeout);
+        };
+        return environment;
+    }
+
+    const ClaudeCodeServices claudeCode;
+    SerialQueue localQueue{"app.korvane.llama-polish"};
+    LlamaPolishEngine local;
+    ProgramInstance<LlamaPolishEngine>::Registration localAccessor{local,
+                                                                   "LlamaPolishEngine::shared()"};
+    HttpClient remoteClient{"app.korvane.remote-engine-http"};
+    SerialQueue remoteWorker{"app.korvane.remote-engine"};
+    OpenAICompatibleServices remoteServices;
+    PolishEngineFactory factory;
+    ProgramInstance<PolishEngineFactory>::Registration factoryAccessor{
+        factory, "PolishEngineFactory::shared()"};
+};
+
+struct ProgramRoot::Dictation {
+    Dictation(const platform::PlatformPorts& ports, AppSettings& settings)
+        : transcription(TranscriptionService::programEnvironment(ports)),
+          speechModels(ModelManager::programEnvironment(ports, settings, transcription)),
+          vocabulary(ports.paths, ports.mainQueue),
+          history(ports.paths, settings.historyRetention, ports.mainQueue.clock()),
+          recorder(ports.audio, ports.mainQueue),
+          indicator(ports.mainQueue),
+          injector(ports.syntheticKeyboard, ports.pasteboard, ports.ownTextFocus, ports.mainQueue),
+          insertion(injector, ports.ownTextFocus),
+          selection(ports.accessibility, ports.syntheticKeyboard, ports.pasteboard,
+                    ports.mainQueue) {}
+
+    TranscriptionService transcription;
+    ProgramInstance<TranscriptionService>::Registration transcriptionAccessor{
+        transcription, "TranscriptionService::shared()"};
+    ModelManager speechModels;
+    ProgramInstance<ModelManager>::Registration speechModelsAccessor{speechModels,
+                                                                     "ModelManager::shared()"};
+    VocabularyStore vocabulary;
+    ProgramInstance<VocabularyStore>::Registration vocabularyAccessor{vocabulary,
+                                                                      "VocabularyStore::shared()"};
+    HistoryStore history;
+    ProgramInstance<HistoryStore>::Registration historyAccessor{history, "HistoryStore::shared()"};
+    AudioRecorder recorder;
+    ProgramInstance<AudioRecorder>::Registration recorderAccessor{recorder,
+                                                                  "AudioRecorder::shared()"};
+    DictationIndicator indicator;
+    ProgramInstance<DictationIndicator>::Registration indicatorAccessor{
+        indicator, "DictationIndicator::shared()"};
+    dictation::TextInjector injector;
+    ProgramInstance<dictation::TextInjector>::Registration injectorAccessor{
+        injector, "TextInjector::shared()"};
+    // Into the program's own focused text item, else as keys into the focused window.
+    dictation::InjectedTextInsertion insertion;
+    ProgramInstance<dictation::InjectedTextInsertion>::Registration insertionAccessor{
+        insertion, "InjectedTextInsertion::shared()"};
+    dictation::SelectionService selection;
+    ProgramInstance<dictation::SelectionService>::Registration selectionAccessor{
+        selection, "SelectionService::shared()"};
+};
+
+struct ProgramRoot::Usage {
+    explicit Usage(const platform::PlatformPorts& ports)
+        : stats(ports.paths, ports.mainQueue.clock()),
+          weeklyReport(ports.mainQueue, ports.defaults.standard(), ports.notifications),
+          appNotifications(ports.mainQueue, ports.workspace) {}
+
+    StatsStore stats;
+    ProgramInstance<StatsStore>::Registration statsAccessor{stats, "StatsStore::shared()"};
+    WeeklyReportService weeklyReport;
+    ProgramInstance<WeeklyReportService>::Registration weeklyReportAccessor{
+        weeklyReport, "WeeklyReportService::shared()"};
+    AppNotificationService appNotifications;
+    ProgramInstance<AppNotificationService>::Registration appNotificationsAccessor{
+        appNotifications, "AppNotificationService::shared()"};
+};
+
+struct ProgramRoot::Meetings {
+    Meetings(const platform::PlatformPorts& ports, AppSettings& settings)
+        : calendar(ports.calendars,
+                   CalendarStore::Settings{settings.calendarEnabled, settings.calendarWatchedIDs}),
+          nudge(ports.mainQueue,
+                MeetingNudgeService::Environment{
+                    .calendar = &calendar,
+                    .settings = &settings,
+                    .capture = &capture,
+                    .notifications = &ports.notifications,
+                    .systemEvents = &ports.systemEvents,
+                }),
+          stop(MeetingStopService::Environment{
+              .mainQueue = ports.mainQueue,
+              .capture = capture,
+              .calendar = calendar,
+              .systemEvents = ports.systemEvents,
+              .notifications = ports.notifications,
+              .settings = meetingStopSettings(settings),
+              .checkNudge = [this] { nudge.check(); },
+              .nudgeHandled =
+                  [this](const CalendarEvent& meeting) { return nudge.hasHandled(meeting); },
+          }) {}
+
+    CalendarStore calendar;
+    ProgramInstance<CalendarStore>::Registration calendarAccessor{calendar,
+                                                                  "sharedCalendarStore()"};
+    // Reaches the meetings coordinator on each call, so it is made before the coordinator is.
+    AssistantMeetingNotesCapture capture{
+        []() -> AssistantCoordinator& { return AssistantCoordinator::meetings(); }};
+    MeetingNudgeService nudge;
+    ProgramInstance<MeetingNudgeService>::Registration nudgeAccessor{
+        nudge, "MeetingNudgeService::shared()"};
+    MeetingStopService stop;
+    ProgramInstance<MeetingStopService>::Registration stopAccessor{stop,
+                                                                   "MeetingStopService::shared()"};
+};
+
+struct ProgramRoot::Media {
+    explicit Media(const platform::PlatformPorts& ports)
+        : screenCapture(ports.pictureCodec, ports.screenGrabber, screenshotRendering,
+                        ports.mainQueue),
+          diagrams(ports.mermaidDrawer, ports.mainQueue, MermaidRenderer::Limits{},
+                   MermaidRenderer::DiskStorage{
+                       MermaidDiagramCache::inAppSupport(ports.paths),
+                       [] { return AppSettings::shared().assistantSessionHistoryEnabled.get(); },
+                       ports.mainQueue.clock(), ports.pictureCodec}),
+          speechAssets({ports.speechAnalyzer, ports.mainQueue, speechAssetInstaller,
+                        [] { return currentLocaleIdentifier(); }}),
+          speechLanguages(
+              speechLanguagesOffMainThread(speechAssets, speechLanguageReader, ports.mainQueue)) {}
+
+    SerialQueue screenshotRendering{"AssistantScreenshots.render"};
+    ScreenshotCaptureService screenCapture;
+    ProgramInstance<ScreenshotCaptureService>::Registration screenCaptureAccessor{
+        screenCapture, "ScreenshotCaptureService::shared()"};
+    MermaidRenderer diagrams;
+    ProgramInstance<MermaidRenderer>::Registration diagramsAccessor{diagrams,
+                                                                    "MermaidRenderer::shared()"};
+    SerialQueue speechAssetInstaller{"app.korvane.assistant.speech-assets"};
+    SpeechAssets speechAssets;
+    ProgramInstance<SpeechAssets>::Registration speechAssetsAccessor{speechAssets,
+                                                                     "sharedSpeechAssets()"};
+    SerialQueue speechLanguageReader{"app.korvane.island.speech-languages"};
+    const LoadSpeechLanguages speechLanguages;
+    ProgramInstance<const LoadSpeechLanguages>::Registration speechLanguagesAccessor{
+        speechLanguages, "sharedSpeechLanguages()"};
+};
+
+struct ProgramRoot::Assistant {
+    Assistant(const platform::PlatformPorts& ports, AppSettings& settings, CalendarStore& calendar,
+              Media& media)
+        : screenshots(ports.paths.dataHome() / "Korvane" / AssistantScreenshotStore::kFolderName,
+                      ports.pictureCodec, screenshotDecoding, ports.mainQueue),
+          sessions(
+              ports.paths.dataHome() / "Korvane", ports.mainQueue,
+              AssistantSessionStoreEnvironment{
+                  .settings = &settings,
+                  // Retention never removes a session a coordinator still holds open.
+                  .sessionIDsInUse =
+                      [this] {
+                          return AssistantCoordinator::sessionIDsInUse({&panel, &chat, &meetings});
+                      },
+                  .screenshots = &screenshots,
+                  .continuousTimers = &ports.continuousTimers,
+              }),
+          service(settings, ports.mainQueue),
+          jobs{
+              .settings = settings,
+              .service = service,
+              .makeEngine =
+                  [](std::string_view engineID, Duration timeout) {
+                      return PolishEngineFactory::shared().makeEngine(engineID, timeout);
+                  },
+          },
+          panel(AssistantCoordinatorKind::panel,
+                assistantEnvironment(ports, settings, sessions, screenshots, jobs, calendar,
+                                     media.screenCapture, media.speechAssets)),
+          chat(AssistantCoordinatorKind::chat,
+               assistantEnvironment(ports, settings, sessions, screenshots, jobs, calendar,
+                                    media.screenCapture, media.speechAssets)),
+          meetings(AssistantCoordinatorKind::meetings,
+                   assistantEnvironment(ports, settings, sessions, screenshots, jobs, calendar,
+                                        media.screenCapture, media.speechAssets)) {}
+
+    SerialQueue screenshotDecoding{"AssistantScreenshots.decode"};
+    AssistantScreenshotStore screenshots;
+    ProgramInstance<AssistantScreenshotStore>::Registration screenshotsAccessor{
+        screenshots, "AssistantScreenshotStore::shared()"};
+    AssistantSessionStore sessions;
+    ProgramInstance<AssistantSessionStore>::Registration sessionsAccessor{
+        sessions, "AssistantSessionStore::shared()"};
+    // The one-shot jobs on saved sessions (titling, notes format) and the engine names of answers.
+    AssistantService service;
+    SessionJobsEnvironment jobs;
+    AssistantCoordinator panel;
+    ProgramInstance<AssistantCoordinator, AssistantCoordinatorKind::panel>::Registration
+        panelAccessor{panel, "AssistantCoordinator::panel()"};
+    AssistantCoordinator chat;
+    ProgramInstance<AssistantCoordinator, AssistantCoordinatorKind::chat>::Registration
+        chatAccessor{chat, "AssistantCoordinator::chat()"};
+    AssistantCoordinator meetings;
+    ProgramInstance<AssistantCoordinator, AssistantCoordinatorKind::meetings>::Registration
+        meetingsAccessor{meetings, "AssistantCoordinator::meetings()"};
+};
+
+struct ProgramRoot::Recording {
+    Recording(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
+              std::weak_ptr<ProgramWindows> windows, Dictation& dictation)
+        : coordinator(RecordingCoordinator::programEnvironment(
+              ports, dictation.insertion, dictationTargets(std::move(windows)),
+              recordingHudPanel(ports, engines, dictation.recorder))) {}
+
+    RecordingCoordinator coordinator;
+    ProgramInstance<RecordingCoordinator>::Registration coordinatorAccessor{
+        coordinator, "RecordingCoordinator::shared()"};
+};
+
+ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
+                         std::weak_ptr<ProgramWindows> windows)
+    : textEngines_(std::make_unique<TextEngines>(ports, AppSettings::shared())),
+      dictation_(std::make_unique<Dictation>(ports, AppSettings::shared())),
+      usage_(std::make_unique<Usage>(ports)),
+      meetings_(std::make_unique<Meetings>(ports, AppSettings::shared())),
+      media_(std::make_unique<Media>(ports)),
+      assistant_(
+          std::make_unique<Assistant>(ports, AppSettings::shared(), meetings_->calendar, *media_)),
+      recording_(std::make_unique<Recording>(ports, engines, std::move(windows), *dictation_)) {}
+
+ProgramRoot::~ProgramRoot() = default;
+
+const ClaudeCodeServices& ProgramRoot::claudeCode() {
+    return textEngines_->claudeCode;
+}
+
+LlamaPolishEngine& ProgramRoot::localTextEngine() {
+    return textEngines_->local;
+}
+
+PolishEngineFactory& ProgramRoot::textEngines() {
+    return textEngines_->factory;
+}
+
+TranscriptionService& ProgramRoot::transcription() {
+    return dictation_->transcription;
+}
+
+ModelManager& ProgramRoot::speechModels() {
+    return dictation_->speechModels;
+}
+
+RecordingCoordinator& ProgramRoot::dictation() {
+    return recording_->coordinator;
+}
+
+VocabularyStore& ProgramRoot::vocabulary() {
+    return dictation_->vocabulary;
+}
+
+HistoryStore& ProgramRoot::history() {
+    return dictation_->history;
+}
+
+AudioRecorder& ProgramRoot::recorder() {
+    return dictation_->recorder;
+}
+
+DictationIndicator& ProgramRoot::dictationIndicator() {
+    return dictation_->indicator;
+}
+
+dictation::TextInjector& ProgramRoot::textInjector() {
+    return dictation_->injector;
+}
+
+dictation::InjectedTextInsertion& ProgramRoot::textInsertion() {
+    return dictation_->insertion;
+}
+
+dictation::SelectionService& ProgramRoot::selection() {
+    return dictation_->selection;
+}
+
+StatsStore& ProgramRoot::stats() {
+    return usage_->stats;
+}
+
+WeeklyReportService& ProgramRoot::weeklyReport() {
+    return usage_->weeklyReport;
+}
+
+AppNotificationService& ProgramRoot::appNotifications() {
+    return usage_->appNotifications;
+}
+
+CalendarStore& ProgramRoot::calendar() {
+    return meetings_->calendar;
+}
+
+MeetingNotesCapture& ProgramRoot::meetingNotesCapture() {
+    return meetings_->capture;
+}
+
+MeetingNudgeService& ProgramRoot::meetingNudge() {
+    return meetings_->nudge;
+}
+
+MeetingStopService& ProgramRoot::meetingStop() {
+    return meetings_->stop;
+}
+
+const ScreenshotCaptureService& ProgramRoot::screenCapture() {
+    return media_->screenCapture;
+}
+
+MermaidRenderer& ProgramRoot::diagrams() {
+    return media_->diagrams;
+}
+
+SpeechAssets& ProgramRoot::speechAssets() {
+    return media_->speechAssets;
+}
+
+AssistantScreenshotStore& ProgramRoot::assistantScreenshots() {
+    return assistant_->screenshots;
+}
+
+AssistantSessionStore& ProgramRoot::assistantSessions() {
+    return assistant_->sessions;
+}
+
+AssistantCoordinator& ProgramRoot::panelAssistant() {
+    return assistant_->panel;
+}
+
+AssistantCoordinator& ProgramRoot::chatAssistant() {
+    return assistant_->chat;
+}
+
+AssistantCoordinator& ProgramRoot::meetingsAssistant() {
+    return assistant_->meetings;
+}
+
+}  // namespace korvane::app

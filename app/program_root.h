@@ -1,0 +1,138 @@
+#pragma once
+
+// ProgramRoot: the program's object graph, built in one place from the platform's ports. Each
+// family of services is made here in the order its dependencies need and handed its collaborators
+// through its constructor; what the rest of the program reaches by an accessor (Type::shared())
+// is registered here for as long as the root lives (core/program_instance.h), so a service read
+// before the root built it stops the program with a line naming it, never a stand-in.
+//
+// Built once in main, after the ports, the shared settings and the polish models' factory are
+// installed, before the island's factory (which takes the root) and the first launch step; kept
+// until the process ends, since objects made later on first use still hold on to its services then.
+// Main thread.
+
+#include <memory>
+
+namespace korvane {
+class AppNotificationService;
+class AssistantCoordinator;
+class AssistantScreenshotStore;
+class AssistantSessionStore;
+class AudioRecorder;
+class CalendarStore;
+struct ClaudeCodeServices;
+class DictationIndicator;
+class HistoryStore;
+class LlamaPolishEngine;
+class MeetingNotesCapture;
+class MeetingNudgeService;
+class MeetingStopService;
+class MermaidRenderer;
+class ModelManager;
+class PolishEngineFactory;
+class RecordingCoordinator;
+class ScreenshotCaptureService;
+class SpeechAssets;
+class StatsStore;
+class TranscriptionService;
+class VocabularyStore;
+class WeeklyReportService;
+namespace dictation {
+class InjectedTextInsertion;
+class SelectionService;
+class TextInjector;
+}  // namespace dictation
+namespace platform {
+struct PlatformPorts;
+}
+}  // namespace korvane
+
+namespace korvane::app {
+
+class ProgramQmlEngines;
+class ProgramWindows;
+
+class ProgramRoot {
+public:
+    // Every port in `ports` and `engines` (which draw the recording HUD) outlive the root;
+    // `windows` show a translated selection while they exist (they go with the application
+    // delegate, before the root).
+    ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
+                std::weak_ptr<ProgramWindows> windows);
+    ~ProgramRoot();
+    ProgramRoot(const ProgramRoot&) = delete;
+    ProgramRoot& operator=(const ProgramRoot&) = delete;
+
+    // The text engines: what the `claude` tool's runs need (child processes, the home, a private
+    // folder for run pictures, the main queue), the on-device engine over a queue of its own, and
+    // the factory of engines over it, the settings and the OpenAI-compatible and Claude Code
+    // remote engines.
+    const ClaudeCodeServices& claudeCode();
+    LlamaPolishEngine& localTextEngine();
+    PolishEngineFactory& textEngines();
+
+    // Dictation's stores and services: the transcription service and the speech-model manager
+    // whose models it loads, the vocabulary, the history, the microphone recorder, the indicator
+    // the island follows, the text injector with the insertion the coordinator types through, and
+    // the reading of the selected text.
+    TranscriptionService& transcription();
+    ModelManager& speechModels();
+    VocabularyStore& vocabulary();
+    HistoryStore& history();
+    AudioRecorder& recorder();
+    DictationIndicator& dictationIndicator();
+    dictation::TextInjector& textInjector();
+    dictation::InjectedTextInsertion& textInsertion();
+    dictation::SelectionService& selection();
+
+    // The usage statistics, the weekly report of them and the mirror of other applications'
+    // notifications.
+    StatsStore& stats();
+    WeeklyReportService& weeklyReport();
+    AppNotificationService& appNotifications();
+
+    // The meetings: the calendar store, the meetings assistant's notes capture (one for the
+    // nudge that starts it and the stop service that watches it), the nudge and the stop service.
+    CalendarStore& calendar();
+    MeetingNotesCapture& meetingNotesCapture();
+    MeetingNudgeService& meetingNudge();
+    MeetingStopService& meetingStop();
+
+    // What the assistant and the island draw and hear with: the screen capture of conversations'
+    // pictures, the diagram renderer, the speech assets and the loader of the speech languages.
+    const ScreenshotCaptureService& screenCapture();
+    MermaidRenderer& diagrams();
+    SpeechAssets& speechAssets();
+
+    // The assistant: the session pictures, the saved sessions (whose retention spares the
+    // sessions the three coordinators hold open) and the coordinators of the panel, the chat and
+    // the meetings, over the meeting services' calendar store.
+    AssistantScreenshotStore& assistantScreenshots();
+    AssistantSessionStore& assistantSessions();
+    AssistantCoordinator& panelAssistant();
+    AssistantCoordinator& chatAssistant();
+    AssistantCoordinator& meetingsAssistant();
+
+    // The dictation coordinator over dictation's services, the usage statistics and the text
+    // engines, typing through the insertion; its translated selections show in the windows' card,
+    // its reminders' receipts on the island.
+    RecordingCoordinator& dictation();
+
+private:
+    struct TextEngines;
+    struct Dictation;
+    struct Usage;
+    struct Meetings;
+    struct Media;
+    struct Assistant;
+    struct Recording;
+    std::unique_ptr<TextEngines> textEngines_;
+    std::unique_ptr<Dictation> dictation_;
+    std::unique_ptr<Usage> usage_;
+    std::unique_ptr<Meetings> meetings_;
+    std::unique_ptr<Media> media_;
+    std::unique_ptr<Assistant> assistant_;
+    std::unique_ptr<Recording> recording_;
+};
+
+}  // namespace korvane::app
