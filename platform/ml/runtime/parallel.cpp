@@ -2,6 +2,7 @@
 
 #include <cblas.h>
 #include <linux/futex.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -12,7 +13,6 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -21,6 +21,11 @@ namespace korvane::platform::ml::runtime {
 namespace {
 
 thread_local bool insideChunk = false;
+
+// Set in a child process forked from one whose pool had started: the child has none of the
+// pool's threads, so its calls run inline (a job handed to a worker that is not there would never
+// be let go of).
+std::atomic<bool> forkedChild{false};
 
 // How long an idle worker, and a caller waiting for its chunks, watch for work before they sleep.
 // An encoder runs a thousand small ops a pass back to back: a worker that slept after each one is
@@ -161,7 +166,8 @@ class JobCache {
 public:
     ~JobCache() {
         for (const auto& job : jobs_) {
-            while (job->holders.load(std::memory_order_acquire) != 0) {
+            while (!forkedChild.load(std::memory_order_relaxed) &&
+                   job->holders.load(std::memory_order_acquire) != 0) {
                 std::this_thread::yield();
             }
         }
@@ -190,7 +196,6 @@ struct alignas(64) Worker {
     static constexpr std::uint32_t kSleeping = 1;
     static constexpr std::uint32_t kClaimed = 2;
     static constexpr std::uint32_t kGiven = 3;
-    static constexpr std::uint32_t kStopping = 4;
 
     std::atomic<std::uint32_t> state{kIdle};
     Job* job = nullptr;  // written under kClaimed, read under kGiven
@@ -213,19 +218,15 @@ struct alignas(64) Worker {
         return true;
     }
 
-    // Waits for a job (kGiven) or the pool's end (kStopping) and returns which.
-    std::uint32_t awaitJob() {
-        auto ready = [this] {
-            const std::uint32_t now = state.load(std::memory_order_acquire);
-            return now == kGiven || now == kStopping;
-        };
-        if (watch(ready)) {
-            return state.load(std::memory_order_acquire);
+    // Waits until a job is given.
+    void awaitJob() {
+        if (watch([this] { return state.load(std::memory_order_acquire) == kGiven; })) {
+            return;
         }
         for (;;) {
             std::uint32_t seen = state.load(std::memory_order_acquire);
-            if (seen == kGiven || seen == kStopping) {
-                return seen;
+            if (seen == kGiven) {
+                return;
             }
             if (seen == kClaimed) {  // a caller is between enlisting and giving: a few stores away
                 relax();
@@ -239,8 +240,9 @@ struct alignas(64) Worker {
         }
     }
 
-    void loop() {
-        while (awaitJob() == kGiven) {
+    [[noreturn]] void loop() {
+        for (;;) {
+            awaitJob();
             Job* given = job;
             given->work();
             // Free for the next call before letting go of this job, so a caller that returns and
@@ -251,30 +253,16 @@ struct alignas(64) Worker {
     }
 };
 
+// The pool lives as long as the process and is never torn down: its workers only ever touch their
+// own mailboxes and the jobs they are given, so they may sleep on through the process's exit,
+// and nothing waits at exit for threads a forked child does not have.
 class Pool {
 public:
     Pool() : workers_(static_cast<std::size_t>(coreBudget() - 1)) {
-        threads_.reserve(workers_.size());
+        pthread_atfork(nullptr, nullptr,
+                       [] { forkedChild.store(true, std::memory_order_relaxed); });
         for (auto& worker : workers_) {
-            threads_.emplace_back([&worker] { worker.loop(); });
-        }
-    }
-    ~Pool() {
-        for (auto& worker : workers_) {
-            // Callers have returned by now: every worker is free or finishing a job.
-            for (;;) {
-                std::uint32_t seen = worker.state.load(std::memory_order_acquire);
-                if ((seen == Worker::kIdle || seen == Worker::kSleeping) &&
-                    worker.state.compare_exchange_weak(seen, Worker::kStopping,
-                                                       std::memory_order_acq_rel)) {
-                    break;
-                }
-                std::this_thread::yield();
-            }
-            futexWakeAll(worker.state);
-        }
-        for (auto& thread : threads_) {
-            thread.join();
+            std::thread([&worker] { worker.loop(); }).detach();
         }
     }
 
@@ -295,11 +283,10 @@ public:
 
 private:
     std::vector<Worker> workers_;
-    std::vector<std::thread> threads_;
 };
 
 Pool& pool() {
-    static Pool shared;
+    static Pool& shared = *new Pool;
     return shared;
 }
 
@@ -316,7 +303,8 @@ void parallelFor(std::int64_t count, std::int64_t grain,
     }
     grain = std::max<std::int64_t>(grain, 1);
     const std::int64_t threads = parallelThreadCount();
-    if (insideChunk || threads == 1 || count <= grain) {
+    if (insideChunk || threads == 1 || count <= grain ||
+        forkedChild.load(std::memory_order_relaxed)) {
         body(0, count);
         return;
     }

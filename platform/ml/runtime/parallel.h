@@ -6,7 +6,8 @@
 // a pool that is busy with their own parent. Several threads may call parallelFor at once; each
 // call enlists the workers that are free at that moment. When `body(begin, end)` throws, the
 // chunks not yet started are skipped and the first exception is rethrown to the caller once the
-// chunks already running have finished.
+// chunks already running have finished. In a process forked from one whose pool had started (and
+// which has none of its threads) every call runs inline.
 //
 // Threads and OpenBLAS: the pool has one thread per core this process may use (its affinity mask,
 // so taskset or a container's CPU set narrows it) and is the process's one thread budget. OpenBLAS

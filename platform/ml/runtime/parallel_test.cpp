@@ -1,6 +1,9 @@
 #include "platform/ml/runtime/parallel.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -144,6 +147,34 @@ TEST(ParallelForTest, ThreadsThatCallOnceAndEndLeaveThePoolWorking) {
     for (int round = 0; round < 50; ++round) {
         std::thread([] { EXPECT_TRUE(eachOnce(visits(parallelThreadCount() * 3, 1))); }).join();
     }
+    EXPECT_TRUE(eachOnce(visits(10000, 1)));
+}
+
+TEST(ParallelForTest, AChildForkedAfterThePoolStartedRunsItsCallsAndEnds) {
+    // The child has none of the pool's threads: a call there that waited for them, or a thread
+    // whose ending waited for them to let go of its call, would never return.
+    ASSERT_TRUE(eachOnce(visits(10000, 1)));
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        bool complete = false;
+        std::thread caller([&complete] { complete = eachOnce(visits(10000, 1)); });
+        caller.join();
+        _exit(complete && eachOnce(visits(10000, 1)) ? 0 : 1);
+    }
+    int status = 0;
+    pid_t ended = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (ended == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the forked child did not end";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     EXPECT_TRUE(eachOnce(visits(10000, 1)));
 }
 
