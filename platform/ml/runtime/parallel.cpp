@@ -1,15 +1,18 @@
 #include "platform/ml/runtime/parallel.h"
 
 #include <cblas.h>
+#include <linux/futex.h>
+#include <pthread.h>
 #include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
+#include <cstdint>
+#include <exception>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -19,10 +22,16 @@ namespace {
 
 thread_local bool insideChunk = false;
 
-// How long an idle thread watches for work before it sleeps. An encoder runs a thousand small
-// ops a pass back to back: a worker that slept after each one is woken (on a virtual machine
-// tens of microseconds, on a busy one a scheduler slice) for every op, while the op itself may
-// take less. A short watch keeps the pool ready without holding cores while nothing runs.
+// Set in a child process forked from one whose pool had started: the child has none of the
+// pool's threads, so its calls run inline (a job handed to a worker that is not there would never
+// be let go of).
+std::atomic<bool> forkedChild{false};
+
+// How long an idle worker, and a caller waiting for its chunks, watch for work before they sleep.
+// An encoder runs a thousand small ops a pass back to back: a worker that slept after each one is
+// woken (on a virtual machine tens of microseconds, on a busy one a scheduler slice) for every op,
+// while the op itself may take less. A short watch keeps the pool ready without holding cores
+// while nothing runs.
 constexpr auto kWatch = std::chrono::microseconds(100);
 
 void relax() {
@@ -44,6 +53,18 @@ bool watch(Ready ready) {
             return ready();
         }
     }
+}
+
+// Sleeps while `word` holds `expected` (returns at once when it does not, and may return early).
+void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t expected) {
+    static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t));
+    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAIT_PRIVATE, expected,
+            nullptr, nullptr, 0);
+}
+
+void futexWakeAll(std::atomic<std::uint32_t>& word) {
+    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE_PRIVATE, INT32_MAX,
+            nullptr, nullptr, 0);
 }
 
 // Cores this process may run on (its affinity mask, which taskset and container CPU sets narrow),
@@ -69,99 +90,203 @@ extern "C" int blas_thread_shutdown_(void);
     return true;
 }();
 
-// One parallelFor call: chunks are claimed through an atomic counter by whoever gets there first
-// (the caller or any worker); the caller waits until every claimed chunk has finished.
+// One parallelFor call. Chunks are claimed through an atomic counter by whoever gets there first
+// (the caller or a worker it enlisted), so a worker that wakes late finds the chunks taken rather
+// than holding the caller up. `finished` counts finished chunks; its top bit says the caller sleeps
+// on it. `holders` counts enlisted workers that may still read the job: it is reused only at 0.
 struct Job {
+    static constexpr std::uint32_t kCallerSleeps = 1u << 31;
+
     const std::function<void(std::int64_t, std::int64_t)>* body = nullptr;
     std::int64_t count = 0;
     std::int64_t chunk = 0;
-    std::int64_t chunks = 0;
-    std::atomic<std::int64_t> next{0};
-    std::atomic<std::int64_t> done{0};
-    std::mutex mutex;
-    std::condition_variable finished;
+    std::uint32_t chunks = 0;
+    std::atomic<bool> failed{false};
+    std::exception_ptr error;  // the first exception a chunk threw; written once, under `failed`
 
-    // Runs chunks until none is left; returns when this thread has no more to take.
+    alignas(64) std::atomic<std::uint32_t> next{0};
+    alignas(64) std::atomic<std::uint32_t> finished{0};
+    alignas(64) std::atomic<std::uint32_t> holders{0};
+
+    bool allFinished() const {
+        return (finished.load(std::memory_order_acquire) & ~kCallerSleeps) == chunks;
+    }
+
+    // Runs chunks until none is left. After a chunk threw, the chunks still unclaimed are counted
+    // as finished without running.
     void work() {
         const bool wasInside = insideChunk;
         insideChunk = true;
         for (;;) {
-            const std::int64_t index = next.fetch_add(1);
+            const std::uint32_t index = next.fetch_add(1, std::memory_order_relaxed);
             if (index >= chunks) {
                 break;
             }
-            const std::int64_t begin = index * chunk;
-            (*body)(begin, std::min(count, begin + chunk));
-            if (done.fetch_add(1) + 1 == chunks) {
-                std::lock_guard lock(mutex);
-                finished.notify_all();
+            if (!failed.load(std::memory_order_relaxed)) {
+                const std::int64_t begin = static_cast<std::int64_t>(index) * chunk;
+                try {
+                    (*body)(begin, std::min(count, begin + chunk));
+                } catch (...) {
+                    if (!failed.exchange(true, std::memory_order_acq_rel)) {
+                        error = std::current_exception();
+                    }
+                }
+            }
+            const std::uint32_t before = finished.fetch_add(1, std::memory_order_acq_rel);
+            if ((before & ~kCallerSleeps) + 1 == chunks && (before & kCallerSleeps) != 0) {
+                futexWakeAll(finished);
             }
         }
         insideChunk = wasInside;
     }
-};
 
-class Pool {
-public:
-    Pool() {
-        const int cores = coreBudget();
-        for (int i = 1; i < cores; ++i) {
-            workers_.emplace_back([this] { loop(); });
+    // The caller's side: waits until every chunk has finished, watching first, then sleeping.
+    void join() {
+        if (watch([this] { return allFinished(); })) {
+            return;
+        }
+        for (;;) {
+            std::uint32_t seen = finished.load(std::memory_order_acquire);
+            if ((seen & ~kCallerSleeps) == chunks) {
+                return;
+            }
+            if ((seen & kCallerSleeps) == 0 &&
+                !finished.compare_exchange_weak(seen, seen | kCallerSleeps,
+                                                std::memory_order_acq_rel)) {
+                continue;
+            }
+            futexWait(finished, seen | kCallerSleeps);
         }
     }
-    ~Pool() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
+};
+
+// The jobs one calling thread has used, kept for its next calls: a job a late worker still reads
+// is passed over until that worker lets go of it.
+class JobCache {
+public:
+    ~JobCache() {
+        for (const auto& job : jobs_) {
+            while (!forkedChild.load(std::memory_order_relaxed) &&
+                   job->holders.load(std::memory_order_acquire) != 0) {
+                std::this_thread::yield();
+            }
         }
-        wake_.notify_all();
+    }
+
+    Job& take() {
+        for (const auto& job : jobs_) {
+            if (job->holders.load(std::memory_order_acquire) == 0) {
+                return *job;
+            }
+        }
+        return *jobs_.emplace_back(std::make_unique<Job>());
+    }
+
+private:
+    std::vector<std::unique_ptr<Job>> jobs_;
+};
+
+thread_local JobCache jobCache;
+
+// A worker's mailbox. A caller enlists an idle or sleeping worker by moving its state to kClaimed,
+// leaves the job and moves it to kGiven (waking it if it slept). The worker runs the job, goes back
+// to kIdle and watches its own state only, so enlisting touches no lock and no shared queue.
+struct alignas(64) Worker {
+    static constexpr std::uint32_t kIdle = 0;
+    static constexpr std::uint32_t kSleeping = 1;
+    static constexpr std::uint32_t kClaimed = 2;
+    static constexpr std::uint32_t kGiven = 3;
+
+    std::atomic<std::uint32_t> state{kIdle};
+    Job* job = nullptr;  // written under kClaimed, read under kGiven
+
+    // Gives `given` to this worker if it is free; false when another caller has it.
+    bool tryGive(Job& given) {
+        std::uint32_t seen = state.load(std::memory_order_relaxed);
+        if (seen != kIdle && seen != kSleeping) {
+            return false;
+        }
+        if (!state.compare_exchange_strong(seen, kClaimed, std::memory_order_acquire)) {
+            return false;
+        }
+        given.holders.fetch_add(1, std::memory_order_relaxed);
+        job = &given;
+        state.store(kGiven, std::memory_order_release);
+        if (seen == kSleeping) {
+            futexWakeAll(state);
+        }
+        return true;
+    }
+
+    // Waits until a job is given.
+    void awaitJob() {
+        if (watch([this] { return state.load(std::memory_order_acquire) == kGiven; })) {
+            return;
+        }
+        for (;;) {
+            std::uint32_t seen = state.load(std::memory_order_acquire);
+            if (seen == kGiven) {
+                return;
+            }
+            if (seen == kClaimed) {  // a caller is between enlisting and giving: a few stores away
+                relax();
+                continue;
+            }
+            if (seen == kIdle &&
+                !state.compare_exchange_weak(seen, kSleeping, std::memory_order_acq_rel)) {
+                continue;
+            }
+            futexWait(state, kSleeping);
+        }
+    }
+
+    [[noreturn]] void loop() {
+        for (;;) {
+            awaitJob();
+            Job* given = job;
+            given->work();
+            // Free for the next call before letting go of this job, so a caller that returns and
+            // calls again at once finds this worker ready.
+            state.store(kIdle, std::memory_order_release);
+            given->holders.fetch_sub(1, std::memory_order_release);
+        }
+    }
+};
+
+// The pool lives as long as the process and is never torn down: its workers only ever touch their
+// own mailboxes and the jobs they are given, so they may sleep on through the process's exit,
+// and nothing waits at exit for threads a forked child does not have.
+class Pool {
+public:
+    Pool() : workers_(static_cast<std::size_t>(coreBudget() - 1)) {
+        pthread_atfork(nullptr, nullptr,
+                       [] { forkedChild.store(true, std::memory_order_relaxed); });
         for (auto& worker : workers_) {
-            worker.join();
+            std::thread([&worker] { worker.loop(); }).detach();
         }
     }
 
     int threads() const { return static_cast<int>(workers_.size()) + 1; }
 
-    void submit(const std::shared_ptr<Job>& job, std::int64_t helpers) {
-        {
-            std::lock_guard lock(mutex_);
-            for (std::int64_t i = 0; i < helpers; ++i) {
-                queue_.push_back(job);
+    // Enlists up to `helpers` free workers for `job`; the first workers are asked first, so the
+    // last ones sleep while work is too small to need them.
+    void enlist(Job& job, std::int64_t helpers) {
+        for (auto& worker : workers_) {
+            if (helpers == 0) {
+                return;
             }
-            queued_.store(static_cast<std::int64_t>(queue_.size()), std::memory_order_release);
+            if (worker.tryGive(job)) {
+                --helpers;
+            }
         }
-        wake_.notify_all();
     }
 
 private:
-    void loop() {
-        for (;;) {
-            std::shared_ptr<Job> job;
-            watch([this] { return queued_.load(std::memory_order_acquire) > 0; });
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                if (stopping_) {
-                    return;
-                }
-                job = std::move(queue_.front());
-                queue_.pop_front();
-                queued_.store(static_cast<std::int64_t>(queue_.size()), std::memory_order_release);
-            }
-            job->work();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::shared_ptr<Job>> queue_;
-    std::atomic<std::int64_t> queued_{0};  // queue_.size(), read without the lock
-    bool stopping_ = false;
-    std::vector<std::thread> workers_;
+    std::vector<Worker> workers_;
 };
 
 Pool& pool() {
-    static Pool shared;
+    static Pool& shared = *new Pool;
     return shared;
 }
 
@@ -178,24 +303,30 @@ void parallelFor(std::int64_t count, std::int64_t grain,
     }
     grain = std::max<std::int64_t>(grain, 1);
     const std::int64_t threads = parallelThreadCount();
-    if (insideChunk || threads == 1 || count <= grain) {
+    if (insideChunk || threads == 1 || count <= grain ||
+        forkedChild.load(std::memory_order_relaxed)) {
         body(0, count);
         return;
     }
-    auto job = std::make_shared<Job>();
-    job->body = &body;
-    job->count = count;
+    Job& job = jobCache.take();
+    job.body = &body;
+    job.count = count;
     // A few chunks per thread evens out uneven chunk costs.
     const std::int64_t wanted = std::min(count / grain, threads * 4);
-    job->chunk = (count + wanted - 1) / wanted;
-    job->chunks = (count + job->chunk - 1) / job->chunk;
-    pool().submit(job, std::min(threads - 1, job->chunks - 1));
-    job->work();
-    if (watch([&] { return job->done.load() == job->chunks; })) {
-        return;
+    job.chunk = (count + wanted - 1) / wanted;
+    job.chunks = static_cast<std::uint32_t>((count + job.chunk - 1) / job.chunk);
+    job.failed.store(false, std::memory_order_relaxed);
+    job.error = nullptr;
+    job.next.store(0, std::memory_order_relaxed);
+    job.finished.store(0, std::memory_order_relaxed);
+    pool().enlist(job, std::min<std::int64_t>(threads - 1, job.chunks - 1));
+    job.work();
+    job.join();
+    if (job.failed.load(std::memory_order_acquire)) {
+        std::exception_ptr error = std::move(job.error);
+        job.error = nullptr;
+        std::rethrow_exception(error);
     }
-    std::unique_lock lock(job->mutex);
-    job->finished.wait(lock, [&] { return job->done.load() == job->chunks; });
 }
 
 }  // namespace korvane::platform::ml::runtime

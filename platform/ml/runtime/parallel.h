@@ -3,17 +3,23 @@
 // parallelFor: splits [0, count) into chunks and runs them on a process-wide pool of worker
 // threads (one per core less the caller, which takes chunks too). Ranges smaller than `grain`
 // run inline. A call made from inside a chunk runs inline as well, so nested loops never wait on
-// a pool that is busy with their own parent. Several threads may call parallelFor at once; their
-// chunks share the pool. `body(begin, end)` must not throw.
+// a pool that is busy with their own parent. Several threads may call parallelFor at once; each
+// call enlists the workers that are free at that moment. When `body(begin, end)` throws, the
+// chunks not yet started are skipped and the first exception is rethrown to the caller once the
+// chunks already running have finished. In a process forked from one whose pool had started (and
+// which has none of its threads) every call runs inline.
 //
 // Threads and OpenBLAS: the pool has one thread per core this process may use (its affinity mask,
 // so taskset or a container's CPU set narrows it) and is the process's one thread budget. OpenBLAS
 // is set to a single thread when the library loads (the threads it starts at load are ended) and
 // runs on whichever thread calls it; large products are cut into bands that the pool multiplies
 // side by side (ops/gemm.h). OpenBLAS's own threads spin for a while after each product, and beside
-// the pool's threads on a busy machine that made products several times slower. An idle worker, and
-// a caller waiting for its chunks to finish, watch for up to 100 µs (ops follow each other that
-// closely) and then sleep on a condition variable until chunks are queued.
+// the pool's threads on a busy machine that made products several times slower.
+//
+// Each worker has its own mailbox: a call hands it the job through one atomic state word (no lock,
+// no shared queue) and wakes it through a futex only when it sleeps. An idle worker, and a caller
+// waiting for its chunks to finish, watch for up to 100 µs (ops follow each other that closely)
+// and then sleep.
 
 #include <cstdint>
 #include <functional>

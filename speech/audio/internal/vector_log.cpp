@@ -9,6 +9,11 @@
 
 namespace korvane::speech::internal {
 
+// Compiled for AVX-512, for AVX2 and for any x86-64, and picked for the processor when the
+// program loads: each build calls the widest vector logf it has (sixteen, eight or four lanes).
+#if defined(__x86_64__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
 void naturalLogInPlace(std::span<float> values) {
     float* data = values.data();
     const std::size_t count = values.size();

@@ -143,62 +143,15 @@ Result<Outputs> runSoftplusParametric(const OpCall& call) {
 
 }  // namespace
 
-// Softmax over `axis` of a float32 tensor, in place of `out`.
 namespace {
 
-// Largest value and sum of a row through kLanes independent partial results, which vectorise:
-// one chain of dependent steps held a 250-long row to a step every few cycles.
-constexpr std::int64_t kLanes = 16;
-
-float rowMax(const float* values, std::int64_t length) {
-    float lanes[kLanes];
-    std::fill(lanes, lanes + kLanes, -INFINITY);
-    std::int64_t k = 0;
-    for (; k + kLanes <= length; k += kLanes) {
-        for (std::int64_t j = 0; j < kLanes; ++j) {
-            lanes[j] = std::max(lanes[j], values[k + j]);
-        }
-    }
-    float peak = *std::max_element(lanes, lanes + kLanes);
-    for (; k < length; ++k) {
-        peak = std::max(peak, values[k]);
-    }
-    return peak;
-}
-
-float rowSum(const float* values, std::int64_t length) {
-    float lanes[kLanes] = {};
-    std::int64_t k = 0;
-    for (; k + kLanes <= length; k += kLanes) {
-        for (std::int64_t j = 0; j < kLanes; ++j) {
-            lanes[j] += values[k + j];
-        }
-    }
-    float sum = 0.0f;
-    for (const float lane : lanes) {
-        sum += lane;
-    }
-    for (; k < length; ++k) {
-        sum += values[k];
-    }
-    return sum;
-}
-
-}  // namespace
-
-namespace {
-
-// Softmax of one contiguous row into `row` (may be `in`): the exponentials a block at a time.
+// Softmax of one contiguous row into `row` (may be `in`): the exponentials a block at a time, the
+// largest value, the shifts, the sum and the scaling sixteen lanes wide (vector_math.h).
 void softmaxRow(const float* in, float* row, std::int64_t length) {
-    const float peak = rowMax(in, length);
-    for (std::int64_t k = 0; k < length; ++k) {
-        row[k] = in[k] - peak;
-    }
-    expInPlace(row, static_cast<std::size_t>(length));
-    const float scale = 1.0f / rowSum(row, length);
-    for (std::int64_t k = 0; k < length; ++k) {
-        row[k] *= scale;
-    }
+    const auto size = static_cast<std::size_t>(length);
+    shiftAndScale(in, row, size, maxOf(in, size), 1.0f);
+    expInPlace(row, size);
+    shiftAndScale(row, row, size, 0.0f, 1.0f / sumOf(row, size));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/ml/float16.h"
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/kernel_support.h"
+#include "platform/ml/runtime/ops/vector_math.h"
 #include "platform/ml/runtime/parallel.h"
 
 namespace korvane::platform::ml::runtime::ops {
@@ -65,41 +66,13 @@ Result<Outputs> runBatchNorm(const OpCall& call) {
     return finishFloat(std::move(out), x.dtype());
 }
 
-// The sum of term(0) ... term(length - 1) in double, kept in eight partial sums: one chain of
-// dependent additions waited on each one, which made a 512-wide layer norm slower than the
-// product before it; eight independent ones run as a vector.
-template <class Term>
-double sumInDouble(std::int64_t length, Term term) {
-    double partial[8] = {};
-    std::int64_t i = 0;
-    for (; i + 8 <= length; i += 8) {
-        for (int k = 0; k < 8; ++k) {
-            partial[k] += term(i + k);
-        }
-    }
-    double sum = 0.0;
-    for (; i < length; ++i) {
-        sum += term(i);
-    }
-    for (const double value : partial) {
-        sum += value;
-    }
-    return sum;
-}
-
-// Normalises one run of `length` values (mean 0, variance 1) into `target` (may be `run`).
+// Normalises one run of `length` values (mean 0, variance 1) into `target` (may be `run`), its
+// sums in double (vector_math.h).
 void normalizeRun(const float* run, float* target, std::int64_t length, float epsilon) {
-    const double sum = sumInDouble(length, [run](std::int64_t i) { return double{run[i]}; });
-    const double mean = sum / static_cast<double>(length);
-    const double squares = sumInDouble(length, [run, mean](std::int64_t i) {
-        const double d = run[i] - mean;
-        return d * d;
-    });
-    const float scale =
-        static_cast<float>(1.0 / std::sqrt(squares / static_cast<double>(length) + epsilon));
-    for (std::int64_t i = 0; i < length; ++i) {
-        target[i] = (run[i] - static_cast<float>(mean)) * scale;
-    }
+    const auto size = static_cast<std::size_t>(length);
+    const RunMoments moments = runMoments(run, size);
+    const auto scale = static_cast<float>(1.0 / std::sqrt(moments.variance + epsilon));
+    shiftAndScale(run, target, size, static_cast<float>(moments.mean), scale);
 }
 
 // Runs of this many values or more make one chunk of a parallel loop.

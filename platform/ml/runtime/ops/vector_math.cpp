@@ -1,5 +1,7 @@
 #include "platform/ml/runtime/ops/vector_math.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #if defined(__x86_64__)
@@ -20,6 +22,86 @@ void sigmoidScalar(float* values, std::size_t count, bool timesInput) {
     for (std::size_t i = 0; i < count; ++i) {
         const float s = 1.0f / (1.0f + std::exp(-values[i]));
         values[i] = timesInput ? values[i] * s : s;
+    }
+}
+
+// The row reductions' plain road. Softmax sums in sixteen float lanes and the normalisations in
+// eight double lanes, and the wide road takes the same additions in the same order, so both
+// roads give the same bits (and the bits these kernels gave before they had a wide road).
+constexpr std::size_t kRowLanes = 16;
+constexpr std::size_t kDoubleLanes = 8;
+
+float maxPlain(const float* values, std::size_t count) {
+    float lanes[kRowLanes];
+    std::fill(lanes, lanes + kRowLanes, -INFINITY);
+    std::size_t i = 0;
+    for (; i + kRowLanes <= count; i += kRowLanes) {
+        for (std::size_t j = 0; j < kRowLanes; ++j) {
+            lanes[j] = std::max(lanes[j], values[i + j]);
+        }
+    }
+    for (std::size_t j = 0; i + j < count; ++j) {
+        lanes[j] = std::max(lanes[j], values[i + j]);
+    }
+    return *std::max_element(lanes, lanes + kRowLanes);
+}
+
+// The lanes in order, then the values after the last whole block.
+float sumPlain(const float* values, std::size_t count) {
+    float lanes[kRowLanes] = {};
+    std::size_t i = 0;
+    for (; i + kRowLanes <= count; i += kRowLanes) {
+        for (std::size_t j = 0; j < kRowLanes; ++j) {
+            lanes[j] += values[i + j];
+        }
+    }
+    float sum = 0.0f;
+    for (const float lane : lanes) {
+        sum += lane;
+    }
+    for (; i < count; ++i) {
+        sum += values[i];
+    }
+    return sum;
+}
+
+// The sum of term(0) ... term(count - 1) in double: eight partial sums over whole blocks (one
+// chain of dependent additions held a 512-wide layer norm to one addition every few cycles), the
+// values after the last block first, then the partial sums in order.
+template <class Term>
+double sumInDoubleLanes(std::size_t count, Term term) {
+    double partial[kDoubleLanes] = {};
+    std::size_t i = 0;
+    for (; i + kDoubleLanes <= count; i += kDoubleLanes) {
+        for (std::size_t k = 0; k < kDoubleLanes; ++k) {
+            partial[k] += term(i + k);
+        }
+    }
+    double sum = 0.0;
+    for (; i < count; ++i) {
+        sum += term(i);
+    }
+    for (const double value : partial) {
+        sum += value;
+    }
+    return sum;
+}
+
+RunMoments momentsPlain(const float* values, std::size_t count) {
+    const auto n = static_cast<double>(count);
+    const double mean =
+        sumInDoubleLanes(count, [values](std::size_t i) { return double{values[i]}; }) / n;
+    const double squares = sumInDoubleLanes(count, [values, mean](std::size_t i) {
+        const double d = values[i] - mean;
+        return d * d;
+    });
+    return {mean, squares / n};
+}
+
+void shiftAndScalePlain(const float* values, float* target, std::size_t count, float shift,
+                        float scale) {
+    for (std::size_t i = 0; i < count; ++i) {
+        target[i] = (values[i] - shift) * scale;
     }
 }
 
@@ -52,7 +134,127 @@ const bool kHasAvx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
 }();
+
+// The row reductions' AVX-512 road: a tail shorter than a vector is read under a mask into the
+// lanes its values would take.
+__attribute__((target("avx512f"))) inline __mmask16 tailMask(std::size_t left) {
+    return static_cast<__mmask16>((1u << left) - 1u);
+}
+
+__attribute__((target("avx512f"))) float maxWide(const float* values, std::size_t count) {
+    __m512 lanes = _mm512_set1_ps(-INFINITY);
+    std::size_t i = 0;
+    for (; i + kRowLanes <= count; i += kRowLanes) {
+        // The masked form with every lane kept: GCC 12 warns that the plain form's pass-through
+        // is uninitialised.
+        lanes = _mm512_mask_max_ps(lanes, 0xffff, lanes, _mm512_loadu_ps(values + i));
+    }
+    if (i < count) {
+        lanes = _mm512_mask_max_ps(lanes, tailMask(count - i), lanes,
+                                   _mm512_maskz_loadu_ps(tailMask(count - i), values + i));
+    }
+    float each[kRowLanes];
+    _mm512_storeu_ps(each, lanes);
+    return *std::max_element(each, each + kRowLanes);
+}
+
+__attribute__((target("avx512f"))) float sumWide(const float* values, std::size_t count) {
+    __m512 lanes = _mm512_setzero_ps();
+    std::size_t i = 0;
+    for (; i + kRowLanes <= count; i += kRowLanes) {
+        lanes = _mm512_add_ps(lanes, _mm512_loadu_ps(values + i));
+    }
+    float each[kRowLanes];
+    _mm512_storeu_ps(each, lanes);
+    float sum = 0.0f;
+    for (const float lane : each) {
+        sum += lane;
+    }
+    for (; i < count; ++i) {
+        sum += values[i];
+    }
+    return sum;
+}
+
+// The partial sums of sumInDoubleLanes, eight lanes an instruction, finished in its order.
+__attribute__((target("avx512f"))) double finishDoubleLanes(__m512d lanes, double tail) {
+    double each[kDoubleLanes];
+    _mm512_storeu_pd(each, lanes);
+    for (const double value : each) {
+        tail += value;
+    }
+    return tail;
+}
+
+// Products and sums in the builtin forms, which the compiler never fuses into a multiply-add
+// (that would round once where the plain road rounds twice), and masked with every lane kept:
+// GCC 12 warns that the unmasked forms' pass-through is uninitialised.
+__attribute__((target("avx512f"))) RunMoments momentsWide(const float* values, std::size_t count) {
+    constexpr __mmask8 kAll = 0xff;
+    const auto n = static_cast<double>(count);
+    const std::size_t whole = count / kDoubleLanes * kDoubleLanes;
+    __m512d lanes = _mm512_setzero_pd();
+    for (std::size_t i = 0; i < whole; i += kDoubleLanes) {
+        lanes = _mm512_maskz_add_round_pd(kAll, lanes,
+                                          _mm512_maskz_cvtps_pd(kAll, _mm256_loadu_ps(values + i)),
+                                          _MM_FROUND_CUR_DIRECTION);
+    }
+    double tail = 0.0;
+    for (std::size_t i = whole; i < count; ++i) {
+        tail += values[i];
+    }
+    const double mean = finishDoubleLanes(lanes, tail) / n;
+    const __m512d center = _mm512_set1_pd(mean);
+    lanes = _mm512_setzero_pd();
+    for (std::size_t i = 0; i < whole; i += kDoubleLanes) {
+        const __m512d d = _mm512_maskz_sub_round_pd(
+            kAll, _mm512_maskz_cvtps_pd(kAll, _mm256_loadu_ps(values + i)), center,
+            _MM_FROUND_CUR_DIRECTION);
+        lanes = _mm512_maskz_add_round_pd(
+            kAll, lanes, _mm512_maskz_mul_round_pd(kAll, d, d, _MM_FROUND_CUR_DIRECTION),
+            _MM_FROUND_CUR_DIRECTION);
+    }
+    tail = 0.0;
+    for (std::size_t i = whole; i < count; ++i) {
+        const double d = values[i] - mean;
+        tail += d * d;
+    }
+    return {mean, finishDoubleLanes(lanes, tail) / n};
+}
+
+__attribute__((target("avx512f"))) void shiftAndScaleWide(const float* values, float* target,
+                                                          std::size_t count, float shift,
+                                                          float scale) {
+    const __m512 by = _mm512_set1_ps(shift);
+    const __m512 times = _mm512_set1_ps(scale);
+    std::size_t i = 0;
+    for (; i + kRowLanes <= count; i += kRowLanes) {
+        _mm512_storeu_ps(target + i,
+                         _mm512_mul_ps(_mm512_sub_ps(_mm512_loadu_ps(values + i), by), times));
+    }
+    if (i < count) {
+        const __mmask16 kept = tailMask(count - i);
+        const __m512 x = _mm512_maskz_loadu_ps(kept, values + i);
+        _mm512_mask_storeu_ps(target + i, kept, _mm512_mul_ps(_mm512_sub_ps(x, by), times));
+    }
+}
+
+const bool kHasAvx512 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f");
+}();
 #endif
+
+// Set while a ScopedPlainRowRoad holds the row reductions to the plain road.
+std::atomic<bool> plainRowsHeld{false};
+
+bool wideRows() {
+#if defined(__x86_64__)
+    return kHasAvx512 && !plainRowsHeld.load(std::memory_order_relaxed);
+#else
+    return false;
+#endif
+}
 
 }  // namespace
 
@@ -74,6 +276,50 @@ void sigmoidInPlace(float* values, std::size_t count, bool timesInput) {
     }
 #endif
     sigmoidScalar(values, count, timesInput);
+}
+
+float maxOf(const float* values, std::size_t count) {
+#if defined(__x86_64__)
+    if (wideRows()) {
+        return maxWide(values, count);
+    }
+#endif
+    return maxPlain(values, count);
+}
+
+float sumOf(const float* values, std::size_t count) {
+#if defined(__x86_64__)
+    if (wideRows()) {
+        return sumWide(values, count);
+    }
+#endif
+    return sumPlain(values, count);
+}
+
+RunMoments runMoments(const float* values, std::size_t count) {
+#if defined(__x86_64__)
+    if (wideRows()) {
+        return momentsWide(values, count);
+    }
+#endif
+    return momentsPlain(values, count);
+}
+
+void shiftAndScale(const float* values, float* target, std::size_t count, float shift,
+                   float scale) {
+#if defined(__x86_64__)
+    if (wideRows()) {
+        shiftAndScaleWide(values, target, count, shift, scale);
+        return;
+    }
+#endif
+    shiftAndScalePlain(values, target, count, shift, scale);
+}
+
+ScopedPlainRowRoad::ScopedPlainRowRoad() : previous_(plainRowsHeld.exchange(true)) {}
+
+ScopedPlainRowRoad::~ScopedPlainRowRoad() {
+    plainRowsHeld.store(previous_);
 }
 
 }  // namespace korvane::platform::ml::runtime::ops

@@ -3,6 +3,11 @@
 // Exponential-based maps over a block of float32 values in place, eight values an instruction
 // with glibc's vector expf (libmvec) where the processor has AVX2 and FMA, value by value with
 // std::exp elsewhere. Results agree with the scalar road to a few units in the last place.
+//
+// Row reductions and maps of softmax and the normalisations, sixteen floats (eight doubles) an
+// instruction where the processor has AVX-512 and in as many partial results of plain code
+// elsewhere (which the compiler vectorises four or two wide), unless a ScopedPlainRowRoad holds
+// them to the plain road. Both roads give the same bits.
 // Internal to the kernels.
 
 #include <cstddef>
@@ -14,5 +19,36 @@ void expInPlace(float* values, std::size_t count);
 
 // values[i] = sigmoid(values[i]), or values[i] · sigmoid(values[i]) (SiLU) when `timesInput`.
 void sigmoidInPlace(float* values, std::size_t count, bool timesInput);
+
+// The largest of values[0, count) (count > 0; -inf for none).
+float maxOf(const float* values, std::size_t count);
+
+// The sum of values[0, count) in float, in sixteen partial sums.
+float sumOf(const float* values, std::size_t count);
+
+struct RunMoments {
+    double mean = 0;
+    double variance = 0;  // biased: the mean square deviation
+};
+
+// Mean and variance of values[0, count) (count > 0), summed in double: a run's mean and its
+// square deviations in float lost digits where a large mean sits beside a small spread.
+RunMoments runMoments(const float* values, std::size_t count);
+
+// target[i] = (values[i] - shift) * scale; target may be values.
+void shiftAndScale(const float* values, float* target, std::size_t count, float shift, float scale);
+
+// Holds every thread's row reductions and maps to the plain road while it lives, so tests compare
+// the roads on any machine. Not for concurrent use.
+class ScopedPlainRowRoad {
+public:
+    ScopedPlainRowRoad();
+    ~ScopedPlainRowRoad();
+    ScopedPlainRowRoad(const ScopedPlainRowRoad&) = delete;
+    ScopedPlainRowRoad& operator=(const ScopedPlainRowRoad&) = delete;
+
+private:
+    bool previous_;
+};
 
 }  // namespace korvane::platform::ml::runtime::ops

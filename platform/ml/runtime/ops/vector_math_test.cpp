@@ -1,0 +1,129 @@
+#include "platform/ml/runtime/ops/vector_math.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace korvane::platform::ml::runtime::ops {
+namespace {
+
+struct Row {
+    const char* name;
+    std::size_t length;
+    float center;
+    float spread;
+};
+
+// Lengths around the sixteen lanes and the encoder's widths; a large mean beside a small spread,
+// which loses most of its digits when the variance is taken as a mean square less a squared mean.
+const Row kRows[] = {
+    {"one value", 1, 0.5f, 0.0f},     {"shorter than a vector", 5, 0.0f, 3.0f},
+    {"one vector", 16, -2.0f, 1.0f},  {"a vector and one", 17, 0.0f, 5.0f},
+    {"odd width", 37, 1.0f, 5.0f},    {"attention row", 250, 0.0f, 8.0f},
+    {"model width", 512, 0.3f, 2.0f}, {"large mean, small spread", 512, 1000.0f, 0.01f},
+    {"all equal", 100, 7.0f, 0.0f},   {"longest float run", 4096, -3.0f, 4.0f},
+};
+
+std::vector<float> valuesOf(const Row& row, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> offset(-1.0f, 1.0f);
+    std::vector<float> values(row.length);
+    for (float& v : values) {
+        v = row.center + row.spread * offset(random);
+    }
+    return values;
+}
+
+struct Reductions {
+    float max;
+    float sum;
+    RunMoments moments;
+};
+
+Reductions reduce(const std::vector<float>& values) {
+    return {maxOf(values.data(), values.size()), sumOf(values.data(), values.size()),
+            runMoments(values.data(), values.size())};
+}
+
+TEST(VectorMath, RowReductionsOfBothRoadsGiveTheSameBitsAndMatchSumsInDouble) {
+    unsigned seed = 1;
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<float> values = valuesOf(row, seed++);
+        double sum = 0;
+        double magnitude = 0;
+        for (const float v : values) {
+            sum += v;
+            magnitude += std::fabs(v);
+        }
+        const double mean = sum / static_cast<double>(values.size());
+        double squares = 0;
+        for (const float v : values) {
+            squares += (v - mean) * (v - mean);
+        }
+        const double variance = squares / static_cast<double>(values.size());
+
+        const Reductions wide = reduce(values);
+        Reductions plain{};
+        {
+            const ScopedPlainRowRoad held;
+            plain = reduce(values);
+        }
+        for (const Reductions& r : {wide, plain}) {
+            EXPECT_EQ(r.max, *std::max_element(values.begin(), values.end()));
+            EXPECT_NEAR(r.sum, sum, 1e-5 * magnitude + 1e-30);
+            EXPECT_NEAR(r.moments.mean, mean, 1e-12 * (std::fabs(mean) + std::sqrt(variance)));
+            EXPECT_NEAR(r.moments.variance, variance, 1e-10 * variance + 1e-20);
+        }
+        // The roads take the same additions in the same order.
+        EXPECT_EQ(wide.sum, plain.sum);
+        EXPECT_EQ(wide.moments.mean, plain.moments.mean);
+        EXPECT_EQ(wide.moments.variance, plain.moments.variance);
+    }
+}
+
+TEST(VectorMath, MaxOfSeesMinusInfinityAndTheTailsLastValue) {
+    // Masked attention rows hold -inf; the largest value may sit in the tail after the vectors.
+    std::vector<float> values(35, -INFINITY);
+    for (const bool plain : {false, true}) {
+        SCOPED_TRACE(plain ? "plain road" : "default road");
+        const auto held = plain ? std::make_optional<ScopedPlainRowRoad>() : std::nullopt;
+        EXPECT_EQ(maxOf(values.data(), values.size()), -INFINITY);
+        values.back() = -3.0f;
+        EXPECT_EQ(maxOf(values.data(), values.size()), -3.0f);
+        values.back() = -INFINITY;
+    }
+}
+
+TEST(VectorMath, ShiftAndScaleGivesTheScalarBitsOnBothRoadsInPlaceOrNot) {
+    unsigned seed = 100;
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<float> values = valuesOf(row, seed++);
+        const float shift = 0.75f;
+        const float scale = -1.5f;
+        std::vector<float> expected(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            expected[i] = (values[i] - shift) * scale;
+        }
+        for (const bool plain : {false, true}) {
+            SCOPED_TRACE(plain ? "plain road" : "default road");
+            const auto held = plain ? std::make_optional<ScopedPlainRowRoad>() : std::nullopt;
+            // A guard value after the row: the tail must not write past it.
+            std::vector<float> target(values.size() + 1, 42.0f);
+            shiftAndScale(values.data(), target.data(), values.size(), shift, scale);
+            EXPECT_EQ(std::vector<float>(target.begin(), target.end() - 1), expected);
+            EXPECT_EQ(target.back(), 42.0f);
+            std::vector<float> inPlace = values;
+            shiftAndScale(inPlace.data(), inPlace.data(), inPlace.size(), shift, scale);
+            EXPECT_EQ(inPlace, expected);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvane::platform::ml::runtime::ops
