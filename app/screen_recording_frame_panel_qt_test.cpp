@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <cstdlib>
 
@@ -51,6 +52,14 @@ protected:
         XSync(display, False);
         screens.setScreens({{{0, 0, 640, 480}, {0, 0, 640, 480}}});
     }
+    // Waits until the X server has carried out every request Qt has made so far: the frame's
+    // shape goes through Qt's own connection, which the test's XSync does not wait for.
+    static void syncQtConnection() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        ASSERT_NE(x11, nullptr);
+        XSync(x11->display(), False);
+    }
+
     void TearDown() override {
         if (display) {
             XDestroyWindow(display, below);
@@ -176,7 +185,7 @@ TEST_F(ScreenRecordingFramePanelQtTest, BordersTheAreaLetsClicksThroughAndClears
 
     // The recording runs: the circle goes, the area is the window below's again.
     frame.countdownEndsAt.set(std::nullopt);
-    XSync(display, False);
+    syncQtConnection();
     EXPECT_TRUE(allBelow(100, 80, 200, 160)) << "the circle left before the repaint";
     settle();
     EXPECT_TRUE(allBelow(100, 80, 200, 160));
