@@ -131,7 +131,7 @@ AssistantCoordinatorEnvironment assistantEnvironment(
     const platform::PlatformPorts& ports, AppSettings& settings, AssistantSessionStore& sessions,
     AssistantScreenshotStore& screenshots, const SessionJobsEnvironment& jobs,
     CalendarStore& calendar, const ScreenshotCaptureService& screenCapture,
-    SpeechAssets& speechAssets) {
+    SpeechAssets& speechAssets, PolishEngineFactory& engines, AudioRecorder& recorder) {
     return AssistantCoordinatorEnvironment{
         .mainQueue = ports.mainQueue,
         .settings = settings,
@@ -153,8 +153,8 @@ AssistantCoordinatorEnvironment assistantEnvironment(
             },
         .audioDevices = ports.audio.devices(),
         .requestMicrophoneAccess =
-            [](std::function<void(bool)> done) {
-                AudioRecorder::shared().requestMicrophoneAccess(std::move(done));
+            [&recorder](std::function<void(bool)> done) {
+                recorder.requestMicrophoneAccess(std::move(done));
             },
         .speechAssets = speechAssets,
         .makeTranscriber =
@@ -167,10 +167,9 @@ AssistantCoordinatorEnvironment assistantEnvironment(
             [&jobs, &sessions](const SessionTitlingJob& job, std::function<void()> finished) {
                 runSessionTitling(jobs, sessions, job, std::move(finished));
             },
-        .makeEngine =
-            [](std::string_view engineID, Duration timeout) {
-                return PolishEngineFactory::shared().makeEngine(engineID, timeout);
-            },
+        .makeEngine = [&engines](
+                          std::string_view engineID,
+                          Duration timeout) { return engines.makeEngine(engineID, timeout); },
         .calendar = calendar,
         .screenCapture = screenCapture,
     };
@@ -353,7 +352,7 @@ struct ProgramRoot::Media {
 
 struct ProgramRoot::Assistant {
     Assistant(const platform::PlatformPorts& ports, AppSettings& settings, CalendarStore& calendar,
-              Media& media)
+              Media& media, PolishEngineFactory& engines, AudioRecorder& recorder)
         : screenshots(ports.paths.dataHome() / "Korvane" / AssistantScreenshotStore::kFolderName,
                       ports.pictureCodec, screenshotDecoding, ports.mainQueue),
           sessions(
@@ -372,20 +371,20 @@ struct ProgramRoot::Assistant {
           jobs{
               .settings = settings,
               .service = service,
-              .makeEngine =
-                  [](std::string_view engineID, Duration timeout) {
-                      return PolishEngineFactory::shared().makeEngine(engineID, timeout);
-                  },
+              .makeEngine = [&engines](
+                                std::string_view engineID,
+                                Duration timeout) { return engines.makeEngine(engineID, timeout); },
           },
           panel(AssistantCoordinatorKind::panel,
                 assistantEnvironment(ports, settings, sessions, screenshots, jobs, calendar,
-                                     media.screenCapture, media.speechAssets)),
+                                     media.screenCapture, media.speechAssets, engines, recorder)),
           chat(AssistantCoordinatorKind::chat,
                assistantEnvironment(ports, settings, sessions, screenshots, jobs, calendar,
-                                    media.screenCapture, media.speechAssets)),
-          meetings(AssistantCoordinatorKind::meetings,
-                   assistantEnvironment(ports, settings, sessions, screenshots, jobs, calendar,
-                                        media.screenCapture, media.speechAssets)) {}
+                                    media.screenCapture, media.speechAssets, engines, recorder)),
+          meetings(
+              AssistantCoordinatorKind::meetings,
+              assistantEnvironment(ports, settings, sessions, screenshots, jobs, calendar,
+                                   media.screenCapture, media.speechAssets, engines, recorder)) {}
 
     SerialQueue screenshotDecoding{"AssistantScreenshots.decode"};
     AssistantScreenshotStore screenshots;
@@ -427,8 +426,8 @@ ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines
       usage_(std::make_unique<Usage>(ports)),
       meetings_(std::make_unique<Meetings>(ports, AppSettings::shared())),
       media_(std::make_unique<Media>(ports)),
-      assistant_(
-          std::make_unique<Assistant>(ports, AppSettings::shared(), meetings_->calendar, *media_)),
+      assistant_(std::make_unique<Assistant>(ports, AppSettings::shared(), meetings_->calendar,
+                                             *media_, textEngines_->factory, dictation_->recorder)),
       recording_(std::make_unique<Recording>(ports, engines, std::move(windows), *dictation_)) {}
 
 ProgramRoot::~ProgramRoot() = default;
