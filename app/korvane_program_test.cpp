@@ -556,44 +556,38 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
     EXPECT_FALSE(errors.contains("No system tray is running")) << errors.toStdString();
 
     // A right click on the icon opens the menu; the first Down moves onto its first item. The
-    // icon is embedded a moment after the program runs, so the click is tried until it opens.
-    std::vector<testing::AccessibleObject> heard;
-    const auto openedOnAbout = [&] {
-        return std::any_of(heard.begin(), heard.end(), [](const auto& object) {
-            return object.role == "menu item" && object.name == "About Korvane";
-        });
-    };
-    for (int attempt = 0; attempt < 20 && !openedOnAbout(); ++attempt) {
+    // icon is embedded a moment after the program runs, and the program reports focus only once
+    // it has seen the listener, so the click is tried until the first item is heard.
+    testing::FocusListener listener;
+    bool openedOnAbout = false;
+    for (int attempt = 0; attempt < 20 && !openedOnAbout; ++attempt) {
         testing::tapKey(desktop.display(), "Escape");
         panel = testing::windowCentre(desktop.display(), "panel");
         ASSERT_TRUE(panel.has_value());
-        heard = testing::focusedWhile(
-            [&] {
-                testing::clickAt(desktop.display(), *panel, 3);
-                QThread::msleep(300);
-                testing::tapKey(desktop.display(), "Down");
-            },
-            std::chrono::milliseconds(700));
+        testing::clickAt(desktop.display(), *panel, 3);
+        QThread::msleep(300);
+        testing::tapKey(desktop.display(), "Down");
+        openedOnAbout = listener.waitFor("menu item", "About Korvane", std::chrono::seconds(1));
     }
-    ASSERT_TRUE(openedOnAbout()) << "no menu item was heard";
+    ASSERT_TRUE(openedOnAbout) << "no menu item was heard";
 
-    // Down moves onto "Settings…", and once more, past the separator, onto "Quit Korvane". One
-    // listener hears both, given a moment to be registered on the bus before the first key (on a
-    // loaded machine the registration has been seen to take over half a second); the program
-    // checks its leaks with the slow unwinder, which makes it slower to answer.
-    heard = testing::focusedWhile(
-        [&] {
-            QThread::msleep(1500);
-            testing::tapKey(desktop.display(), "Down");
-            QThread::msleep(1500);
-            testing::tapKey(desktop.display(), "Down");
-        },
-        std::chrono::milliseconds(4500));
-    std::vector<std::string> items;
-    for (const auto& object : heard)
-        if (object.role == "menu item" && (items.empty() || items.back() != object.name))
-            items.push_back(object.name);
-    EXPECT_EQ(items, (std::vector<std::string>{"Settings\u2026", "Quit Korvane"}));
+    // Down moves onto "Settings…", and once more, past the separator, onto "Quit Korvane". The
+    // program checks its leaks with the slow unwinder, which makes it slow to answer under load.
+    const auto spoken = [&] {
+        std::vector<std::string> items;
+        for (const auto& object : listener.heard())
+            if (object.role == "menu item" && (items.empty() || items.back() != object.name))
+                items.push_back(object.name);
+        return items;
+    };
+    listener.clear();
+    testing::tapKey(desktop.display(), "Down");
+    ASSERT_TRUE(listener.waitFor("menu item", "Settings\u2026", std::chrono::seconds(15)))
+        << ::testing::PrintToString(spoken());
+    testing::tapKey(desktop.display(), "Down");
+    ASSERT_TRUE(listener.waitFor("menu item", "Quit Korvane", std::chrono::seconds(15)))
+        << ::testing::PrintToString(spoken());
+    EXPECT_EQ(spoken(), (std::vector<std::string>{"Settings\u2026", "Quit Korvane"}));
 
     testing::tapKey(desktop.display(), "Return");
     ASSERT_TRUE(program->waitForFinished(kStartLimitMs)) << "Quit Korvane did not end the program";

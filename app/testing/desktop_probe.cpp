@@ -4,6 +4,7 @@
 #include <X11/extensions/XTest.h>
 #include <atspi/atspi.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace korvane::app::testing {
@@ -257,10 +258,16 @@ std::optional<ScreenPoint> windowCentre(const std::string& display, const std::s
     return centre;
 }
 
-std::vector<AccessibleObject> focusedWhile(const std::function<void()>& act,
-                                           std::chrono::milliseconds listen) {
+struct FocusListener::Registration {
+    AtspiEventListener* listener = nullptr;
+};
+
+namespace {
+constexpr const char* kFocusEvent = "object:state-changed:focused";
+}  // namespace
+
+FocusListener::FocusListener() : registration_(std::make_unique<Registration>()) {
     atspi_init();
-    std::vector<AccessibleObject> focused;
     // The listener is handed a copy of each event, which it frees.
     const auto onEvent = +[](AtspiEvent* event, void* data) {
         if (event->detail1 == 1 && event->source) {
@@ -271,17 +278,28 @@ std::vector<AccessibleObject> focusedWhile(const std::function<void()>& act,
         }
         g_boxed_free(ATSPI_TYPE_EVENT, event);
     };
-    AtspiEventListener* listener = atspi_event_listener_new(onEvent, &focused, nullptr);
-    atspi_event_listener_register(listener, "object:state-changed:focused", nullptr);
-    act();
+    registration_->listener = atspi_event_listener_new(onEvent, &heard_, nullptr);
+    atspi_event_listener_register(registration_->listener, kFocusEvent, nullptr);
+}
+
+FocusListener::~FocusListener() {
+    atspi_event_listener_deregister(registration_->listener, kFocusEvent, nullptr);
+    g_object_unref(registration_->listener);
+}
+
+bool FocusListener::waitFor(const std::string& role, const std::string& name,
+                            std::chrono::milliseconds listen) {
+    const auto wasHeard = [&] {
+        return std::any_of(heard_.begin(), heard_.end(), [&](const AccessibleObject& object) {
+            return object.role == role && object.name == name;
+        });
+    };
     const auto deadline = std::chrono::steady_clock::now() + listen;
-    while (std::chrono::steady_clock::now() < deadline) {
+    while (!wasHeard() && std::chrono::steady_clock::now() < deadline) {
         if (!g_main_context_iteration(nullptr, FALSE))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    atspi_event_listener_deregister(listener, "object:state-changed:focused", nullptr);
-    g_object_unref(listener);
-    return focused;
+    return wasHeard();
 }
 
 }  // namespace korvane::app::testing

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,11 +54,30 @@ struct AccessibleObject {
 // empty while there is no such application.
 std::vector<AccessibleObject> accessibleObjects(const std::string& application);
 
-// The objects that took the keyboard focus while `act` ran and for `listen` afterwards, in order,
-// as a screen reader hears them through the accessibility bus's focus events (menus, which are no
-// part of an application's tree, included).
-std::vector<AccessibleObject> focusedWhile(const std::function<void()>& act,
-                                           std::chrono::milliseconds listen);
+// Hears, from its making to its end, the objects that take the keyboard focus, in order, as a
+// screen reader hears them through the accessibility bus's focus events (menus, which are no part
+// of an application's tree, included). One listener for a whole test: an application reports
+// focus only once it has seen a listener registered, which takes a moment on a loaded machine,
+// so a listener made just before a key would miss what the key does.
+class FocusListener {
+public:
+    FocusListener();
+    ~FocusListener();
+    FocusListener(const FocusListener&) = delete;
+    FocusListener& operator=(const FocusListener&) = delete;
+
+    // Takes in the events that arrived, for `listen` or until an object with `role` and `name`
+    // has been heard since the last clear(); true when it has.
+    bool waitFor(const std::string& role, const std::string& name,
+                 std::chrono::milliseconds listen);
+    const std::vector<AccessibleObject>& heard() const { return heard_; }
+    void clear() { heard_.clear(); }
+
+private:
+    struct Registration;
+    std::vector<AccessibleObject> heard_;
+    std::unique_ptr<Registration> registration_;
+};
 
 // Runs the action named `action` of the first object with `role` and `name` in the application's
 // tree, as a screen reader's command does; false when there is no such object or action.
