@@ -556,23 +556,30 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
     EXPECT_FALSE(errors.contains("No system tray is running")) << errors.toStdString();
 
     // A right click on the icon opens the menu; the first Down moves onto its first item. The
-    // icon is embedded a moment after the program runs, and the program reports focus only once
-    // it has seen the listener, so the click is tried until the first item is heard.
-    testing::FocusListener listener;
+    // icon is embedded a moment after the program runs, and the program learns of a listener
+    // only once its accessibility bridge is connected (a listener registered before that is
+    // never heard of), so the click is tried, each time with one more listener, until the first
+    // item is heard. None is ended before the test ends: each leaving makes the program ask the
+    // registry again which events are wanted, and focus events have been seen to go missing
+    // after one. The listener that heard the first item hears the rest.
+    std::vector<std::unique_ptr<testing::FocusListener>> listeners;
     bool openedOnAbout = false;
     for (int attempt = 0; attempt < 20 && !openedOnAbout; ++attempt) {
+        listeners.push_back(std::make_unique<testing::FocusListener>());
         testing::tapKey(desktop.display(), "Escape");
         panel = testing::windowCentre(desktop.display(), "panel");
         ASSERT_TRUE(panel.has_value());
         testing::clickAt(desktop.display(), *panel, 3);
         QThread::msleep(300);
         testing::tapKey(desktop.display(), "Down");
-        openedOnAbout = listener.waitFor("menu item", "About Korvane", std::chrono::seconds(1));
+        openedOnAbout =
+            listeners.back()->waitFor("menu item", "About Korvane", std::chrono::seconds(1));
     }
     ASSERT_TRUE(openedOnAbout) << "no menu item was heard";
 
     // Down moves onto "Settings…", and once more, past the separator, onto "Quit Korvane". The
     // program checks its leaks with the slow unwinder, which makes it slow to answer under load.
+    testing::FocusListener& listener = *listeners.back();
     const auto spoken = [&] {
         std::vector<std::string> items;
         for (const auto& object : listener.heard())

@@ -9,9 +9,21 @@
 
 namespace korvane::app::testing {
 
+namespace {
+
+// A connection whose requests may name windows that go away meanwhile (a menu closing while the
+// tree is walked). Xlib's own handler ends the process on such an error; the probe's requests
+// report failure instead, which the walks treat as a window that is not there.
+Display* openDisplay(const std::string& display) {
+    XSetErrorHandler(+[](Display*, XErrorEvent*) { return 0; });
+    return XOpenDisplay(display.c_str());
+}
+
+}  // namespace
+
 std::vector<std::string> shownWindowTitles(const std::string& display) {
     std::vector<std::string> titles;
-    Display* connection = XOpenDisplay(display.c_str());
+    Display* connection = openDisplay(display);
     if (!connection)
         return titles;
     const Atom netWmName = XInternAtom(connection, "_NET_WM_NAME", False);
@@ -201,7 +213,7 @@ bool runAccessibleAction(const std::string& application, const std::string& role
 }
 
 void clickAt(const std::string& display, ScreenPoint point, int button) {
-    Display* connection = XOpenDisplay(display.c_str());
+    Display* connection = openDisplay(display);
     if (!connection)
         return;
     XTestFakeMotionEvent(connection, -1, point.x, point.y, CurrentTime);
@@ -212,7 +224,7 @@ void clickAt(const std::string& display, ScreenPoint point, int button) {
 }
 
 void tapKey(const std::string& display, const std::string& keysym) {
-    Display* connection = XOpenDisplay(display.c_str());
+    Display* connection = openDisplay(display);
     if (!connection)
         return;
     const KeyCode code = XKeysymToKeycode(connection, XStringToKeysym(keysym.c_str()));
@@ -223,7 +235,7 @@ void tapKey(const std::string& display, const std::string& keysym) {
 }
 
 std::optional<ScreenPoint> windowCentre(const std::string& display, const std::string& name) {
-    Display* connection = XOpenDisplay(display.c_str());
+    Display* connection = openDisplay(display);
     if (!connection)
         return std::nullopt;
     std::optional<ScreenPoint> centre;

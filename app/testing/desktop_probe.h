@@ -56,9 +56,10 @@ std::vector<AccessibleObject> accessibleObjects(const std::string& application);
 
 // Hears, from its making to its end, the objects that take the keyboard focus, in order, as a
 // screen reader hears them through the accessibility bus's focus events (menus, which are no part
-// of an application's tree, included). One listener for a whole test: an application reports
-// focus only once it has seen a listener registered, which takes a moment on a loaded machine,
-// so a listener made just before a key would miss what the key does.
+// of an application's tree, included). An application sends focus events only while it knows of a
+// listener, and it learns of the ones registered after its accessibility bridge connected: until a
+// first event is heard, a test makes a new listener for each try; once one is heard, that
+// listener hears the rest, where a listener made just before a key could miss what the key does.
 class FocusListener {
 public:
     FocusListener();
