@@ -1,0 +1,27 @@
+#pragma once
+
+// What the multilingual streaming manager reports of a finished utterance: its text with one
+// timing per token, and the figures of the last finish (tokens, the language detected, chunks
+// decoded).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "speech/asr/asr_result.h"
+
+namespace korvane::speech {
+
+struct NemotronFinishedText {
+    std::string text;
+    std::vector<TokenTiming> timings;
+};
+
+struct NemotronLastFinishStats {
+    std::int64_t tokenCount = 0;
+    std::optional<std::string> detectedLanguage;
+    std::int64_t processedChunks = 0;
+};
+
+}  // namespace korvane::speech
