@@ -171,16 +171,16 @@ Result<std::string> StreamingNemotronMultilingualAsrManager::finish() {
     NemotronMultilingualDecoded decoded = tokenizer_->decode(decoded_.tokenIds);
     if (!language_.firstDetected)
         language_.firstDetected = decoded.detectedLanguage;
-    lastFinish_.tokenCount = static_cast<std::int64_t>(decoded_.tokenIds.size());
-    lastFinish_.detectedLanguage = language_.firstDetected;
-    lastFinish_.processedChunks = decoded_.processedChunks;
-    lastFinishTokenTimings_ = decoded_.tokenTimings;
+    lastFinish_.stats.tokenCount = static_cast<std::int64_t>(decoded_.tokenIds.size());
+    lastFinish_.stats.detectedLanguage = language_.firstDetected;
+    lastFinish_.stats.processedChunks = decoded_.processedChunks;
+    lastFinish_.tokenTimings = decoded_.tokenTimings;
     decoded_.tokenIds.clear();
     decoded_.tokenTimings.clear();
     if (vocabularyBias_)
         vocabularyBias_->reset();
     if (appendTerminalPunctuation_)
-        return punctuateFinalText(decoded.text, lastFinish_.detectedLanguage);
+        return punctuateFinalText(decoded.text, lastFinish_.stats.detectedLanguage);
     return std::move(decoded.text);
 }
 
@@ -190,7 +190,7 @@ StreamingNemotronMultilingualAsrManager::finishWithTimings() {
     auto text = finish();
     if (!text)
         return fail(text.error());
-    return FinishedText{std::move(*text), lastFinishTokenTimings_};
+    return FinishedText{std::move(*text), lastFinish_.tokenTimings};
 }
 
 void StreamingNemotronMultilingualAsrManager::reset() {
@@ -202,7 +202,7 @@ void StreamingNemotronMultilingualAsrManager::reset() {
     decoded_.processedChunks = 0;
     decoded_.tokenTimings.clear();
     decoded_.absoluteFrameBase = 0;
-    lastFinishTokenTimings_.clear();
+    lastFinish_.tokenTimings.clear();
     audioBufferOffset_ = 0;
     language_.firstDetected.reset();
     if (vocabularyBias_)
@@ -295,7 +295,7 @@ std::vector<TokenTiming> StreamingNemotronMultilingualAsrManager::tokenTimings()
 StreamingNemotronMultilingualAsrManager::LastFinishStats
 StreamingNemotronMultilingualAsrManager::lastFinishStats() const {
     std::lock_guard lock(mutex_);
-    return lastFinish_;
+    return lastFinish_.stats;
 }
 
 std::string StreamingNemotronMultilingualAsrManager::punctuateFinalText(

@@ -233,9 +233,7 @@ private:
     NemotronDecodedStream decoded_;
     PartialCallback partialCallback_;
 
-    // The last finished utterance.
-    LastFinishStats lastFinish_;
-    std::vector<TokenTiming> lastFinishTokenTimings_;
+    NemotronLastFinish lastFinish_;
 
     bool appendTerminalPunctuation_ = false;
     std::vector<CustomVocabularyTerm> vocabularyTerms_;
