@@ -1,5 +1,7 @@
-// Searching the saved sessions: a plain scan of every session's texts, with the store keeping the
-// last non-empty search until the term or the list changes.
+// Searching the saved sessions: a plain scan of every session's texts, with the last non-empty
+// search kept until the term or the list changes.
+
+#include "assistant/assistant_session_search.h"
 
 #include <algorithm>
 
@@ -57,28 +59,33 @@ bool AssistantSessionRecord::headerMatches(std::string_view term) const {
            foundInAny(labels, pattern) || (calendarEvent && pattern.find(calendarEvent->title));
 }
 
-std::set<Uuid> AssistantSessionStore::matchingSessionIDs(std::string_view term) {
-    const auto& all = sessions.get();
+std::set<Uuid> AssistantSessionSearch::matchingIDs(
+    const std::vector<AssistantSessionRecord>& sessions, std::uint64_t revision,
+    std::string_view term) {
     if (term.empty()) {
         std::set<Uuid> ids;
-        for (const AssistantSessionRecord& record : all)
+        for (const AssistantSessionRecord& record : sessions)
             ids.insert(record.id);
         return ids;
     }
     // Terms that differ only in composition ("é" or "e" + U+0301) are the same search.
     std::string composed = normalizeText(term, NormalizationForm::Nfc);
-    if (searchCache_ && searchCache_->revision == revision_ && searchCache_->term == composed)
-        return searchCache_->hits;
+    if (cache_ && cache_->revision == revision && cache_->term == composed)
+        return cache_->hits;
 
     const SearchPattern pattern = searchPattern(term);
     std::set<Uuid> hits;
-    for (const AssistantSessionRecord& record : all) {
+    for (const AssistantSessionRecord& record : sessions) {
         ++searchedRecords_;
         if (matchesPattern(record, pattern))
             hits.insert(record.id);
     }
-    searchCache_ = SearchCache{std::move(composed), revision_, hits};
+    cache_ = Cache{std::move(composed), revision, hits};
     return hits;
+}
+
+std::set<Uuid> AssistantSessionStore::matchingSessionIDs(std::string_view term) {
+    return search_.matchingIDs(sessions.get(), revision_, term);
 }
 
 std::vector<AssistantSessionRecord> AssistantSessionStore::sessionsMatching(std::string_view term) {

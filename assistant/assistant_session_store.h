@@ -25,7 +25,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,6 +34,8 @@
 #include <vector>
 
 #include "assistant/assistant_session_record.h"
+#include "assistant/assistant_session_search.h"
+#include "assistant/assistant_session_store_environment.h"
 #include "core/observable.h"
 #include "core/scheduler.h"
 #include "settings/assistant_label_filter.h"
@@ -42,24 +43,7 @@
 
 namespace korvane {
 
-class AppSettings;
-class AssistantScreenshotStore;
 class SerialQueue;
-
-// What the store works with besides its folder and the main queue; every field may be left empty.
-struct AssistantSessionStoreEnvironment {
-    // Runs the archive writes; none: the shared queue "app.korvane.assistant-archive".
-    SerialQueue* archiveQueue = nullptr;
-    // The retention and history settings; none: sessions are kept forever and history is on.
-    AppSettings* settings = nullptr;
-    // The sessions the assistant coordinators hold open, which retention never removes.
-    std::function<std::set<Uuid>()> sessionIDsInUse;
-    // The session pictures, swept of those no session refers to; none: no picture is swept.
-    AssistantScreenshotStore* screenshots = nullptr;
-    // Times the undo window of a deletion on a clock that counts the computer's sleep; none: the
-    // main queue's timers.
-    Scheduler* continuousTimers = nullptr;
-};
 
 class AssistantSessionStore {
 public:
@@ -146,13 +130,13 @@ public:
     std::vector<AssistantSessionRecord> sessionsIn(AssistantMode mode,
                                                    const AssistantLabelFilter& filter) const;
 
-    // Search (assistant_session_search.cpp): the ids of the sessions that match a term (all for an
+    // Search (AssistantSessionSearch): the ids of the sessions that match a term (all for an
     // empty one), and those sessions in list order. The last non-empty search is kept until the
     // term or `revision` changes, so asking again for the same term does not scan the sessions.
     std::set<Uuid> matchingSessionIDs(std::string_view term);
     std::vector<AssistantSessionRecord> sessionsMatching(std::string_view term);
     // Sessions visited by searches since launch.
-    std::size_t searchedRecordsForTest() const { return searchedRecords_; }
+    std::size_t searchedRecordsForTest() const { return search_.searchedRecords(); }
 
     // Saves after a change of one session or of several: a live session's file is rewritten, any
     // other change marks the archive due; then the archive write is scheduled.
@@ -251,14 +235,7 @@ private:
     Subscription undoExpiry_;
     // Counts undo windows, so that a timer's late wake never settles a newer window.
     std::uint64_t undoWindow_ = 0;
-    // The last non-empty search: its term (composed), the revision it saw and the ids it found.
-    struct SearchCache {
-        std::string term;
-        std::uint64_t revision = 0;
-        std::set<Uuid> hits;
-    };
-    std::optional<SearchCache> searchCache_;
-    std::size_t searchedRecords_ = 0;
+    AssistantSessionSearch search_;
     // Completions posted to the main queue check it, so none reaches a destroyed store.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,18 +1,18 @@
 #pragma once
 
 // AssistantCoordinator: the assistant of one surface (the panel, the chat or the meetings), as a
-// thin face. It owns the observable state the views read and the collaborators that do the work,
-// each in the folder of its concept with its own header and environment record: conversations/
-// (workspaces, saving, new and opened sessions, pictures), answering/ (runs, questions, the engine
-// run, edits), capture/ (audio, live transcript, mute), meetings/ (setup, notes format, write-ups,
-// documents) and labelling/. Each operation below hands over to the collaborator named beside it.
+// thin face. It owns the observable state the views read (AssistantCoordinatorState) and the
+// collaborators that do the work, each in the folder of its concept with its own header and
+// environment record: conversations/ (workspaces, saving, new and opened sessions, pictures),
+// answering/ (runs, questions, the engine run, edits), capture/ (audio, live transcript, mute),
+// meetings/ (setup, notes format, write-ups, documents) and labelling/. Each operation below hands
+// over to the collaborator named beside it.
 //
 // The program has three, made on first use and kept for the life of the process. Main thread,
 // except `micMuted()`, which the audio thread reads.
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -27,9 +27,9 @@
 #include "assistant/coordinator/assistant_conversation.h"
 #include "assistant/coordinator/assistant_coordinator_environment.h"
 #include "assistant/coordinator/assistant_coordinator_kind.h"
+#include "assistant/coordinator/assistant_coordinator_state.h"
 #include "assistant/coordinator/assistant_live_progress.h"
 #include "assistant/coordinator/assistant_workspace.h"
-#include "core/observable.h"
 #include "core/result.h"
 #include "settings/settings_destination.h"
 
@@ -47,7 +47,7 @@ struct ScreenshotTarget;
 struct StreamedReply;
 struct WriteUpDocumentSource;
 
-class AssistantCoordinator : public AssistantCoordinatorControls {
+class AssistantCoordinator : public AssistantCoordinatorControls, public AssistantCoordinatorState {
 public:
     using Kind = AssistantCoordinatorKind;
     using DetachedConversation = DetachedAssistantConversation;
@@ -77,32 +77,6 @@ public:
 
     // Opens the settings window at a pane and page; filled by the status-bar menu at launch.
     std::function<void(SettingsDestination)> onOpenSettings;
-
-    // Read by the views, with the controls' `captureModes`, `isMicMuted` and `meetingWrittenUp`.
-    Observable<AssistantMode> mode;
-    Observable<std::map<AssistantMode, WallTime>> captureStartedAt;
-    Observable<std::vector<AssistantUtterance>> utterances;
-    Observable<std::string> youVolatile;
-    Observable<std::string> themVolatile;
-    Observable<std::vector<AssistantAnswer>> answers;
-    Observable<std::set<AssistantMode>> answering;
-    Observable<std::map<AssistantMode, Uuid>> answeringThreads;
-    Observable<std::map<AssistantMode, Uuid>> answeringTokens;
-    Observable<std::map<AssistantMode, AssistantLiveProgress>> liveProgress;
-    Observable<bool> isCapturingScreen{false};
-    Observable<std::set<Uuid>> loadingScreenshotIDs;
-    Observable<std::optional<std::string>> statusMessage;
-    // Each answer run that failed, announced once as it ends (assigned, so that the same error
-    // twice is told twice); stops and runs of conversations that are gone are not announced.
-    Observable<std::optional<Error>> answerFailed;
-    Observable<AssistantSessionSetup> sessionSetup;
-    Observable<std::set<AssistantMode>> parkedCaptureModes;
-    Observable<std::set<Uuid>> capturingSessionIDs;
-    Observable<std::optional<Uuid>> activeSessionID;
-    Observable<std::vector<std::string>> sessionLabels;
-    Observable<std::optional<CalendarEventSnapshot>> calendarEvent;
-    Observable<std::optional<AssistantMeetingSetup>> meetingSetup;
-    Observable<std::set<Uuid>> summarizingSessions;
 
     // ---- Workspaces (ConversationWorkspaces).
     AssistantConversation conversation(const AssistantWorkspace& workspace) const;

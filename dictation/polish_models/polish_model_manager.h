@@ -26,7 +26,6 @@
 // Main thread: every operation runs there, and the published values belong to it. Transfers,
 // verification and hashing run on workers of the manager's own and report back there.
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -45,48 +44,13 @@
 #include "dictation/model_download_state.h"
 #include "dictation/polish_models/installed_model_record.h"
 #include "dictation/polish_models/polish_model.h"
+#include "dictation/polish_models/polish_model_manager_environment.h"
 #include "dictation/stray_install.h"
 
 namespace korvane {
 
-class Scheduler;
 class HttpClient;
 class SerialQueue;
-struct EngineSettings;
-
-namespace platform {
-class DefaultsDomain;
-class NetworkPathMonitor;
-}  // namespace platform
-
-struct PolishModelManagerEnvironment {
-    Scheduler& mainQueue;
-    // The settings store: install records, and the selected model under "polishModelID".
-    platform::DefaultsDomain& defaults;
-    // polishModelID (written on install and delete), keepPolishModelReady, cleanupEnabled and
-    // cleanupEngineID.
-    EngineSettings& settings;
-    // The user's Application Support folder.
-    std::filesystem::path applicationSupport;
-    // The models offered, the first the default (tests pass small stand-ins).
-    std::vector<PolishModel> catalogue = PolishModel::all();
-    // The model hub's base address, ending in "/".
-    std::string hubBaseURL = "https://huggingface.co/";
-    // A transfer fails once nothing has arrived for this long.
-    std::chrono::milliseconds downloadIdleTimeout = std::chrono::seconds(60);
-    // Whether the network is expensive; null: never.
-    platform::NetworkPathMonitor* networkPath = nullptr;
-    // Free bytes for the models' volume; empty: read from the Application Support folder.
-    std::function<std::optional<std::int64_t>()> availableDiskCapacity = {};
-    // Whether no dictation is running; empty: always.
-    std::function<bool()> dictationIdle = {};
-    // Drops the local engine's loaded model on the engine's executor, then calls `done` (any
-    // thread). Empty: there is nothing to drop.
-    std::function<void(std::function<void()> done)> dropLoadedModel = {};
-    // Has the local engine load the selected model in the background, errors ignored. Empty:
-    // nothing is loaded ahead of use.
-    std::function<void()> loadEngine = {};
-};
 
 class PolishModelManager {
 public:

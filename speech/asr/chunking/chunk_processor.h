@@ -29,6 +29,8 @@
 #include "speech/app_logger.h"
 #include "speech/asr/asr_result.h"
 #include "speech/asr/chunking/chunk_recognizer.h"
+#include "speech/asr/chunking/chunk_task.h"
+#include "speech/asr/chunking/dual_decode_decision.h"
 #include "speech/asr/decode/token_record.h"
 #include "speech/asr/merge/sequence_alignment.h"
 #include "speech/asr/token_vocabulary.h"
@@ -49,52 +51,12 @@ public:
     static constexpr std::int64_t samplesPerFrame = 1280;
     static constexpr std::int64_t modelWindowSamples = 240000;
 
-    // Where a chunk's own region begins, and whether audio before it primes the decoder.
-    struct ChunkStartDecision {
-        std::int64_t start = 0;
-        bool useWarmupPrefix = false;
-        bool operator==(const ChunkStartDecision&) const = default;
-    };
-
-    // Computed once per request; all in samples.
-    struct ChunkGeometry {
-        std::int64_t melContext = 0;
-        std::int64_t window = 0;
-        std::int64_t overlap = 0;
-        std::int64_t stride = 0;
-        std::int64_t warmupLength = 0;
-        bool operator==(const ChunkGeometry&) const = default;
-    };
-
-    // One chunk, read and ready for a worker.
-    struct ChunkTask {
-        std::size_t index = 0;
-        std::vector<float> samples;  // unpadded
-        std::int64_t contextSamples = 0;
-        std::int64_t chunkStart = 0;  // global sample of samples[0]
-        bool isLastChunk = false;
-        // Tokens before this global frame are decoded but not emitted (look-back prefix).
-        std::optional<std::int64_t> minimumEmittedFrame;
-        int decoderLayerCount = 2;
-        std::optional<Language> language;
-    };
-
-    // Where one chunk of the recording is read: its own region [start, end), the look-back prefix
-    // decoded but not emitted, the mel context before it, and the end of a full window from start.
-    struct ChunkWindow {
-        std::int64_t start = 0;
-        std::int64_t end = 0;
-        std::int64_t nominalEnd = 0;
-        std::int64_t lookBack = 0;
-        std::int64_t context = 0;
-        bool operator==(const ChunkWindow&) const = default;
-    };
-
-    struct TaskResult {
-        std::size_t index = 0;
-        std::vector<TokenRecord> tokens;
-        std::size_t workerIndex = 0;
-    };
+    // The records of the chunk plan (chunk_task.h), by the names its users know them by.
+    using ChunkStartDecision = speech::ChunkStartDecision;
+    using ChunkGeometry = speech::ChunkGeometry;
+    using ChunkWindow = speech::ChunkWindow;
+    using ChunkTask = speech::ChunkTask;
+    using TaskResult = ChunkTaskResult;
 
     // A token with its place in its list and its time span (frame x 0.08 s, + 0.08 s).
     struct IndexedToken {
@@ -196,12 +158,8 @@ public:
                                                     const SeamGapRepairContext& context) const;
 
     // --- Dual-decode arbitration (dual_decode_arbitration.cpp) ---
-    enum class DualDecodePlan { a, b, c };
-    struct DualDecodeDecision {
-        DualDecodePlan plan = DualDecodePlan::a;
-        float confidenceA = 0, confidenceB = 0, confidenceC = 0;
-        float ratioB = 1, ratioC = 1, agreement = 1;
-    };
+    using DualDecodePlan = speech::DualDecodePlan;
+    using DualDecodeDecision = speech::DualDecodeDecision;
     // Plan A (quiet-point starts), B (with warm-up prefixes) or C (the grid) from the probe's
     // token counts and confidence sums; `agreement` is C's agreement with A.
     static DualDecodeDecision decideDualDecodePlan(std::size_t countA, std::size_t countB,

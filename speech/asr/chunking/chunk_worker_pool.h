@@ -23,19 +23,19 @@
 #include "core/result.h"
 #include "core/serial_queue.h"
 #include "speech/app_logger.h"
-#include "speech/asr/chunking/chunk_processor.h"
 #include "speech/asr/chunking/chunk_recognizer.h"
+#include "speech/asr/chunking/chunk_task.h"
 
 namespace korvane::speech {
 
 class ChunkWorkerPool {
 public:
-    using Job = std::function<Result<ChunkProcessor::TaskResult>(ChunkRecognizer& worker,
-                                                                 std::size_t workerIndex)>;
+    using Job =
+        std::function<Result<ChunkTaskResult>(ChunkRecognizer& worker, std::size_t workerIndex)>;
 
     struct Completion {
         std::size_t workerIndex = 0;
-        Result<ChunkProcessor::TaskResult> result;
+        Result<ChunkTaskResult> result;
     };
 
     // size = max(1, requested). With a size of 1, or a caller without a loaded bundle, the pool is

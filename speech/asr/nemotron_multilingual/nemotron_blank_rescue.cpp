@@ -136,7 +136,7 @@ void StreamingNemotronMultilingualAsrManager::closeBlankSpan() {
         return;
     const double from = static_cast<double>(start - 1) * kRescueFrameSeconds;
     const double to = static_cast<double>(lastSpeech + 5) * kRescueFrameSeconds;
-    for (const TokenTiming& timing : accumulatedTokenTimings_) {
+    for (const TokenTiming& timing : decoded_.tokenTimings) {
         if (timing.startTime >= from && timing.startTime <= to && hasLexicalContent(timing.token)) {
             return;
         }
@@ -174,21 +174,21 @@ Result<void> StreamingNemotronMultilingualAsrManager::rescueBlankSpan(std::span<
     // The live stream's state, put back whatever the second pass does.
     const NemotronEncoderMemory savedEncoder = encoder_;
     const NemotronDecoderMemory savedDecoder = decoder_;
-    const std::int64_t savedFrameBase = absoluteFrameBase_;
+    const std::int64_t savedFrameBase = decoded_.absoluteFrameBase;
     const std::int64_t savedChunkCount = statistics_.chunkCount;
-    const std::int64_t savedProcessed = processedChunks_;
+    const std::int64_t savedProcessed = decoded_.processedChunks;
     const std::int64_t savedLowChunks = vadConsecutiveLowChunks_;
     PartialCallback savedCallback = std::move(partialCallback_);
     partialCallback_ = nullptr;
     tracker_.inBlankRescue = true;
-    const std::size_t idCount = accumulatedTokenIds_.size();
-    const std::size_t timingCount = accumulatedTokenTimings_.size();
+    const std::size_t idCount = decoded_.tokenIds.size();
+    const std::size_t timingCount = decoded_.tokenTimings.size();
     const auto restore = [&] {
         encoder_ = savedEncoder;
         decoder_ = savedDecoder;
-        absoluteFrameBase_ = savedFrameBase;
+        decoded_.absoluteFrameBase = savedFrameBase;
         statistics_.chunkCount = savedChunkCount;
-        processedChunks_ = savedProcessed;
+        decoded_.processedChunks = savedProcessed;
         vadConsecutiveLowChunks_ = savedLowChunks;
         partialCallback_ = std::move(savedCallback);
         tracker_.inBlankRescue = false;
@@ -199,7 +199,7 @@ Result<void> StreamingNemotronMultilingualAsrManager::rescueBlankSpan(std::span<
             return reset;
         if (auto seeded = seedForcedPrefixLocked(); !seeded)
             return seeded;
-        absoluteFrameBase_ = std::max<std::int64_t>(startFrame, 0);
+        decoded_.absoluteFrameBase = std::max<std::int64_t>(startFrame, 0);
         const auto size = static_cast<std::int64_t>(audio.size());
         const std::int64_t padded =
             (size + chunkSamples - 1) / chunkSamples * chunkSamples + chunkSamples;
@@ -214,20 +214,19 @@ Result<void> StreamingNemotronMultilingualAsrManager::rescueBlankSpan(std::span<
         return {};
     };
     if (auto passed = secondPass(); !passed) {
-        accumulatedTokenIds_.resize(idCount);
-        accumulatedTokenTimings_.resize(timingCount);
+        decoded_.tokenIds.resize(idCount);
+        decoded_.tokenTimings.resize(timingCount);
         restore();
         return passed;
     }
 
     std::vector<std::int64_t> newIds(
-        accumulatedTokenIds_.begin() + static_cast<std::ptrdiff_t>(idCount),
-        accumulatedTokenIds_.end());
+        decoded_.tokenIds.begin() + static_cast<std::ptrdiff_t>(idCount), decoded_.tokenIds.end());
     std::vector<TokenTiming> newTimings(
-        accumulatedTokenTimings_.begin() + static_cast<std::ptrdiff_t>(timingCount),
-        accumulatedTokenTimings_.end());
-    accumulatedTokenIds_.resize(idCount);
-    accumulatedTokenTimings_.resize(timingCount);
+        decoded_.tokenTimings.begin() + static_cast<std::ptrdiff_t>(timingCount),
+        decoded_.tokenTimings.end());
+    decoded_.tokenIds.resize(idCount);
+    decoded_.tokenTimings.resize(timingCount);
     std::vector<std::int64_t> rescued;
     for (const std::int64_t id : newIds) {
         if (!config_.langTagTokenIds.contains(id))
@@ -256,14 +255,14 @@ Result<void> StreamingNemotronMultilingualAsrManager::rescueBlankSpan(std::span<
             ? static_cast<double>(std::max<std::int64_t>(startFrame, 0)) * kRescueFrameSeconds
             : newTimings.front().startTime;
     const auto later =
-        std::find_if(accumulatedTokenTimings_.begin(), accumulatedTokenTimings_.end(),
+        std::find_if(decoded_.tokenTimings.begin(), decoded_.tokenTimings.end(),
                      [&](const TokenTiming& timing) { return timing.startTime > t0; });
-    const auto j = static_cast<std::size_t>(later - accumulatedTokenTimings_.begin());
+    const auto j = static_cast<std::size_t>(later - decoded_.tokenTimings.begin());
     // Timing j belongs to the j-th id that is not a language tag.
-    std::size_t i = accumulatedTokenIds_.size();
+    std::size_t i = decoded_.tokenIds.size();
     std::size_t passed = 0;
-    for (std::size_t at = 0; at < accumulatedTokenIds_.size(); ++at) {
-        const bool tag = config_.langTagTokenIds.contains(accumulatedTokenIds_[at]);
+    for (std::size_t at = 0; at < decoded_.tokenIds.size(); ++at) {
+        const bool tag = config_.langTagTokenIds.contains(decoded_.tokenIds[at]);
         if (passed == j && !tag) {
             i = at;
             break;
@@ -271,9 +270,9 @@ Result<void> StreamingNemotronMultilingualAsrManager::rescueBlankSpan(std::span<
         if (!tag)
             ++passed;
     }
-    accumulatedTokenIds_.insert(accumulatedTokenIds_.begin() + static_cast<std::ptrdiff_t>(i),
-                                rescued.begin(), rescued.end());
-    accumulatedTokenTimings_.insert(later, newTimings.begin(), newTimings.end());
+    decoded_.tokenIds.insert(decoded_.tokenIds.begin() + static_cast<std::ptrdiff_t>(i),
+                             rescued.begin(), rescued.end());
+    decoded_.tokenTimings.insert(later, newTimings.begin(), newTimings.end());
     statistics_.blankRescueCount += 1;
     logger_.info("Blank-span rescue recovered {} token(s) from a {:.2f}s span at frame {}",
                  rescued.size(), seconds, startFrame);

@@ -64,7 +64,7 @@ bool StreamingNemotronMultilingualAsrManager::energyGateSkips(std::span<const fl
     if (vadConsecutiveLowChunks_ < tuning.vadHangoverChunks)
         return false;
     statistics_.vadSkipCount += 1;
-    absoluteFrameBase_ += static_cast<std::int64_t>(chunk.size()) / kChunkStepFrameSamples;
+    decoded_.absoluteFrameBase += static_cast<std::int64_t>(chunk.size()) / kChunkStepFrameSamples;
     return true;
 }
 
@@ -86,9 +86,9 @@ Result<void> StreamingNemotronMultilingualAsrManager::processChunk(
     snapshot.melCache = encoder_.melCache;
     snapshot.prefetchedEncoded = encoder_.prefetchedEncoded;
     snapshot.prefetchedEncoderProj = encoder_.prefetchedEncoderProj;
-    snapshot.tokenCount = accumulatedTokenIds_.size();
-    snapshot.timingCount = accumulatedTokenTimings_.size();
-    snapshot.firstDetectedLanguage = firstDetectedLanguage_;
+    snapshot.tokenCount = decoded_.tokenIds.size();
+    snapshot.timingCount = decoded_.tokenTimings.size();
+    snapshot.firstDetectedLanguage = language_.firstDetected;
     snapshot.decNanos = statistics_.decNanos;
     if (vocabularyBias_)
         scratch_->biasTail.assign(vocabularyBias_->tail());
@@ -137,8 +137,8 @@ Result<void> StreamingNemotronMultilingualAsrManager::processChunk(
     statistics_.decNanos += nowNanos() - t2;
     writeBack(work);
     collectPrefetch();
-    absoluteFrameBase_ += work.frameCount;
-    processedChunks_ += 1;
+    decoded_.absoluteFrameBase += work.frameCount;
+    decoded_.processedChunks += 1;
     return {};
 }
 
@@ -164,7 +164,7 @@ Result<void> StreamingNemotronMultilingualAsrManager::encodeChunk(
         internal::reusableArray(scratch_->promptInput, one, ml::MultiArrayDataType::Int32);
     if (!prompt)
         return fail(prompt.error());
-    internal::setFirstInt32(**prompt, currentPromptId_);
+    internal::setFirstInt32(**prompt, language_.promptId);
 
     internal::NamedInputs& inputs = scratch_->encoderInputs;
     inputs.clear();
@@ -238,7 +238,7 @@ bool StreamingNemotronMultilingualAsrManager::startPrefetch(std::span<const floa
     inputs.melCache = encoder_.melCache;
     inputs.extractor = prefetchMelExtractor_;
     inputs.encoder = models_.encoder;
-    inputs.promptId = currentPromptId_;
+    inputs.promptId = language_.promptId;
     inputs.totalMelFrames = config_.totalMelFrames;
     inputs.melFeatures = config_.melFeatures;
     inputs.preEncodeCache = config_.preEncodeCache;
@@ -275,9 +275,9 @@ void StreamingNemotronMultilingualAsrManager::restoreChunkStart(
     encoder_.prefetchedEncoderProj = snapshot.prefetchedEncoderProj;
     if (snapshot.encoderState && encoder_.encoderState)
         copyStateBuffers(*snapshot.encoderState, *encoder_.encoderState);
-    accumulatedTokenIds_.resize(snapshot.tokenCount);
-    accumulatedTokenTimings_.resize(snapshot.timingCount);
-    firstDetectedLanguage_ = snapshot.firstDetectedLanguage;
+    decoded_.tokenIds.resize(snapshot.tokenCount);
+    decoded_.tokenTimings.resize(snapshot.timingCount);
+    language_.firstDetected = snapshot.firstDetectedLanguage;
     vadConsecutiveLowChunks_ = snapshot.vadConsecutiveLowChunks;
     statistics_.decNanos = snapshot.decNanos;
     if (vocabularyBias_)
@@ -299,9 +299,10 @@ void StreamingNemotronMultilingualAsrManager::recordTokenTiming(std::int64_t tok
     if (config_.langTagTokenIds.contains(token))
         return;
     const std::string* piece = tokenizer_->piece(token);
-    const double start = static_cast<double>(absoluteFrameBase_ + frame) * kChunkStepFrameSeconds;
-    accumulatedTokenTimings_.push_back(TokenTiming{piece ? *piece : std::string(), token, start,
-                                                   start + kChunkStepFrameSeconds, 1.0f});
+    const double start =
+        static_cast<double>(decoded_.absoluteFrameBase + frame) * kChunkStepFrameSeconds;
+    decoded_.tokenTimings.push_back(TokenTiming{piece ? *piece : std::string(), token, start,
+                                                start + kChunkStepFrameSeconds, 1.0f});
 }
 
 std::optional<std::string> StreamingNemotronMultilingualAsrManager::tokenDisplayText(

@@ -255,16 +255,16 @@ void StreamingNemotronMultilingualAsrManager::recordToken(internal::ChunkWork& w
                                                           std::int32_t token, std::int64_t frame,
                                                           std::shared_ptr<ml::MultiArray> h,
                                                           std::shared_ptr<ml::MultiArray> c) {
-    accumulatedTokenIds_.push_back(token);
+    decoded_.tokenIds.push_back(token);
     work.newTokens += 1;
     recordTokenTiming(token, frame);
     work.h = std::move(h);
     work.c = std::move(c);
     work.lastToken = token;
-    if (!config_.langTagTokenIds.contains(token) || firstDetectedLanguage_)
+    if (!config_.langTagTokenIds.contains(token) || language_.firstDetected)
         return;
     if (const auto shown = tokenDisplayText(token))
-        firstDetectedLanguage_ = NemotronMultilingualTokenizer::languageOfTag(*shown);
+        language_.firstDetected = NemotronMultilingualTokenizer::languageOfTag(*shown);
 }
 
 Result<void> StreamingNemotronMultilingualAsrManager::decodeGreedily(internal::ChunkWork& work) {

@@ -26,10 +26,10 @@ void StreamingNemotronMultilingualAsrManager::setLanguage(std::optional<std::str
     std::lock_guard lock(mutex_);
     const std::int64_t id = config_.promptId(languageCode);
     // The configuration's prompt ids were checked to fit when it was loaded.
-    currentPromptId_ = static_cast<std::int32_t>(id);
-    currentLanguageCode_ = languageCode;
+    language_.promptId = static_cast<std::int32_t>(id);
+    language_.code = languageCode;
     logger_.info("Prompt id set to {} for language {}", id, languageCode.value_or("auto"));
-    if (useForcedPrefix_) {
+    if (language_.useForcedPrefix) {
         if (auto seeded = seedForcedPrefixLocked(); !seeded)
             logger_.error("Forced prefix seeding failed: {}", seeded.error().message);
     }
@@ -37,7 +37,7 @@ void StreamingNemotronMultilingualAsrManager::setLanguage(std::optional<std::str
 
 void StreamingNemotronMultilingualAsrManager::setForcedPrefix(bool enabled) {
     std::lock_guard lock(mutex_);
-    useForcedPrefix_ = enabled;
+    language_.useForcedPrefix = enabled;
     logger_.info("Forced prefix {}", enabled ? "enabled" : "disabled");
     if (enabled) {
         if (auto seeded = seedForcedPrefixLocked(); !seeded)
@@ -47,27 +47,27 @@ void StreamingNemotronMultilingualAsrManager::setForcedPrefix(bool enabled) {
 
 bool StreamingNemotronMultilingualAsrManager::isForcedPrefixEnabled() const {
     std::lock_guard lock(mutex_);
-    return useForcedPrefix_;
+    return language_.useForcedPrefix;
 }
 
 void StreamingNemotronMultilingualAsrManager::setPromptId(std::int64_t promptId) {
     std::lock_guard lock(mutex_);
     if (!promptFitsInt32(promptId)) {
         logger_.warning("Prompt id {} does not fit 32 bits; keeping {}", promptId,
-                        currentPromptId_);
+                        language_.promptId);
         return;
     }
-    currentPromptId_ = static_cast<std::int32_t>(promptId);
+    language_.promptId = static_cast<std::int32_t>(promptId);
 }
 
 std::int32_t StreamingNemotronMultilingualAsrManager::promptId() const {
     std::lock_guard lock(mutex_);
-    return currentPromptId_;
+    return language_.promptId;
 }
 
 std::optional<std::string> StreamingNemotronMultilingualAsrManager::firstDetectedLanguage() const {
     std::lock_guard lock(mutex_);
-    return firstDetectedLanguage_;
+    return language_.firstDetected;
 }
 
 Result<void> StreamingNemotronMultilingualAsrManager::seedForcedPrefix() {
@@ -76,11 +76,11 @@ Result<void> StreamingNemotronMultilingualAsrManager::seedForcedPrefix() {
 }
 
 Result<void> StreamingNemotronMultilingualAsrManager::seedForcedPrefixLocked() {
-    if (!useForcedPrefix_ || !currentLanguageCode_ || !tokenizer_ || !models_.decoder ||
+    if (!language_.useForcedPrefix || !language_.code || !tokenizer_ || !models_.decoder ||
         !decoder_.hState || !decoder_.cState) {
         return {};
     }
-    const std::string& code = *currentLanguageCode_;
+    const std::string& code = *language_.code;
     const auto tokenId = tokenizer_->langTagTokenId(code);
     if (!tokenId) {
         logger_.info("Forced prefix: no lang-tag token for {}; skipping seed", code);
@@ -112,8 +112,8 @@ Result<void> StreamingNemotronMultilingualAsrManager::seedForcedPrefixLocked() {
     decoder_.hState = h->multiArrayValue();
     decoder_.cState = c->multiArrayValue();
     decoder_.lastToken = static_cast<std::int32_t>(*tokenId);
-    if (!firstDetectedLanguage_)
-        firstDetectedLanguage_ = code;
+    if (!language_.firstDetected)
+        language_.firstDetected = code;
     logger_.info("Forced prefix: seeded decoder with lang-tag token id {} for {}", *tokenId, code);
     return {};
 }

@@ -2,19 +2,21 @@
 
 // The state the multilingual streaming manager keeps, grouped by role: the loaded models and what
 // is made for each of them at load (prediction options with output backings, reusable step
-// arrays), the encoder's memory from chunk to chunk, the prediction network's memory, the
-// statistics, and the bookkeeping of the blank-span tracker. Plain aggregates; the manager owns
-// them and uses them under its lock.
+// arrays), the stream's language and what it decoded, the encoder's memory from chunk to chunk,
+// the prediction network's memory, the statistics, and the bookkeeping of the blank-span
+// tracker. Plain aggregates; the manager owns them and uses them under its lock.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/ml/model.h"
 #include "platform/ml/model_state.h"
 #include "platform/ml/multi_array.h"
 #include "platform/ml/prediction_options.h"
+#include "speech/asr/asr_result.h"
 
 namespace korvane::speech {
 
@@ -80,6 +82,26 @@ struct NemotronDecoderMemory {
     std::shared_ptr<platform::ml::MultiArray> cState;
     // The last token fed to the prediction network; the blank at the start of a stream.
     std::int32_t lastToken = 0;
+};
+
+// The stream's language: the prompt id the encoder gets with every chunk, the language chosen
+// for it (none: any), whether that language's tag is fed to the prediction network ahead of the
+// first chunk, and the first language the stream decoded.
+struct NemotronLanguageState {
+    std::int32_t promptId = 101;
+    std::optional<std::string> code;
+    bool useForcedPrefix = false;
+    std::optional<std::string> firstDetected;
+};
+
+// What the stream decoded: the current utterance's token ids (language tags included) and one
+// timing per other token, both emptied by each finish; and the encoder frames and chunks decoded
+// since the last reset.
+struct NemotronDecodedStream {
+    std::vector<std::int64_t> tokenIds;
+    std::vector<TokenTiming> tokenTimings;
+    std::int64_t absoluteFrameBase = 0;
+    std::int64_t processedChunks = 0;
 };
 
 // Readable figures; they add up over the manager's life (the two rescue counts start again with

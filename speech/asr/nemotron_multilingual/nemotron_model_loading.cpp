@@ -50,7 +50,7 @@ Result<void> StreamingNemotronMultilingualAsrManager::adoptConfig(
         return usable;
     config_ = config;
     decoder_.lastToken = static_cast<std::int32_t>(config_.blankIdx);
-    currentPromptId_ = static_cast<std::int32_t>(config_.defaultPromptId);
+    language_.promptId = static_cast<std::int32_t>(config_.defaultPromptId);
     return {};
 }
 

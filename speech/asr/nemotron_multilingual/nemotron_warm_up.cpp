@@ -36,7 +36,7 @@ void StreamingNemotronMultilingualAsrManager::warmUp() {
     auto prompt = placeholder({1}, Type::Int32);
     if (mel && melLength && prompt) {
         internal::setFirstInt32(*melLength, static_cast<std::int32_t>(config_.totalMelFrames));
-        internal::setFirstInt32(*prompt, currentPromptId_);
+        internal::setFirstInt32(*prompt, language_.promptId);
         internal::NamedInputs inputs;
         inputs.set("mel", mel);
         inputs.set("mel_length", melLength);

@@ -51,7 +51,7 @@ StreamingNemotronMultilingualAsrManager::StreamingNemotronMultilingualAsrManager
     if (!environment_.prefetchExecutor)
         ownPrefetchQueue_ = std::make_unique<SerialQueue>("app.korvane.nemotron-prefetch");
     decoder_.lastToken = static_cast<std::int32_t>(config_.blankIdx);
-    currentPromptId_ = static_cast<std::int32_t>(config_.defaultPromptId);
+    language_.promptId = static_cast<std::int32_t>(config_.defaultPromptId);
 }
 
 StreamingNemotronMultilingualAsrManager::~StreamingNemotronMultilingualAsrManager() = default;
@@ -168,19 +168,19 @@ Result<std::string> StreamingNemotronMultilingualAsrManager::finish() {
     const NemotronTuning& tuning = nemotronTuning(environment_.environment);
     if (tuning.isBlankRescueEnabled && tuning.rescueRmsThreshold > 0.0f && tracker_.rescueSpanOpen)
         closeBlankSpan();
-    NemotronMultilingualDecoded decoded = tokenizer_->decode(accumulatedTokenIds_);
-    if (!firstDetectedLanguage_)
-        firstDetectedLanguage_ = decoded.detectedLanguage;
-    lastFinish_.tokenCount = static_cast<std::int64_t>(accumulatedTokenIds_.size());
-    lastFinish_.detectedLanguage = firstDetectedLanguage_;
-    lastFinish_.processedChunks = processedChunks_;
-    lastFinishTokenTimings_ = accumulatedTokenTimings_;
-    accumulatedTokenIds_.clear();
-    accumulatedTokenTimings_.clear();
+    NemotronMultilingualDecoded decoded = tokenizer_->decode(decoded_.tokenIds);
+    if (!language_.firstDetected)
+        language_.firstDetected = decoded.detectedLanguage;
+    lastFinish_.stats.tokenCount = static_cast<std::int64_t>(decoded_.tokenIds.size());
+    lastFinish_.stats.detectedLanguage = language_.firstDetected;
+    lastFinish_.stats.processedChunks = decoded_.processedChunks;
+    lastFinish_.tokenTimings = decoded_.tokenTimings;
+    decoded_.tokenIds.clear();
+    decoded_.tokenTimings.clear();
     if (vocabularyBias_)
         vocabularyBias_->reset();
     if (appendTerminalPunctuation_)
-        return punctuateFinalText(decoded.text, lastFinish_.detectedLanguage);
+        return punctuateFinalText(decoded.text, lastFinish_.stats.detectedLanguage);
     return std::move(decoded.text);
 }
 
@@ -190,7 +190,7 @@ StreamingNemotronMultilingualAsrManager::finishWithTimings() {
     auto text = finish();
     if (!text)
         return fail(text.error());
-    return FinishedText{std::move(*text), lastFinishTokenTimings_};
+    return FinishedText{std::move(*text), lastFinish_.tokenTimings};
 }
 
 void StreamingNemotronMultilingualAsrManager::reset() {
@@ -198,20 +198,20 @@ void StreamingNemotronMultilingualAsrManager::reset() {
     prefetch_->cancel();
     (void)prefetch_->wait();
     audioBuffer_.clear();
-    accumulatedTokenIds_.clear();
-    processedChunks_ = 0;
-    accumulatedTokenTimings_.clear();
-    absoluteFrameBase_ = 0;
-    lastFinishTokenTimings_.clear();
+    decoded_.tokenIds.clear();
+    decoded_.processedChunks = 0;
+    decoded_.tokenTimings.clear();
+    decoded_.absoluteFrameBase = 0;
+    lastFinish_.tokenTimings.clear();
     audioBufferOffset_ = 0;
-    firstDetectedLanguage_.reset();
+    language_.firstDetected.reset();
     if (vocabularyBias_)
         vocabularyBias_->reset();
     // A new utterance starts with the gate's quiet run at zero, so its first chunk is decoded.
     vadConsecutiveLowChunks_ = 0;
     if (auto reset = resetStates(); !reset)
         logger_.error("Failed to reset states: {}", reset.error().message);
-    if (useForcedPrefix_) {
+    if (language_.useForcedPrefix) {
         if (auto seeded = seedForcedPrefixLocked(); !seeded)
             logger_.error("Forced prefix seeding failed: {}", seeded.error().message);
     }
@@ -272,7 +272,7 @@ void StreamingNemotronMultilingualAsrManager::cleanup() {
 
 const std::string& StreamingNemotronMultilingualAsrManager::partialText() {
     std::optional<std::string> language =
-        tokenizer_->decodeInto(accumulatedTokenIds_, scratch_->partialText);
+        tokenizer_->decodeInto(decoded_.tokenIds, scratch_->partialText);
     (void)language;
     return scratch_->partialText;
 }
@@ -281,21 +281,21 @@ std::string StreamingNemotronMultilingualAsrManager::currentTranscript() {
     std::lock_guard lock(mutex_);
     if (!tokenizer_)
         return std::string();
-    NemotronMultilingualDecoded decoded = tokenizer_->decode(accumulatedTokenIds_);
-    if (!firstDetectedLanguage_)
-        firstDetectedLanguage_ = decoded.detectedLanguage;
+    NemotronMultilingualDecoded decoded = tokenizer_->decode(decoded_.tokenIds);
+    if (!language_.firstDetected)
+        language_.firstDetected = decoded.detectedLanguage;
     return std::move(decoded.text);
 }
 
 std::vector<TokenTiming> StreamingNemotronMultilingualAsrManager::tokenTimings() const {
     std::lock_guard lock(mutex_);
-    return accumulatedTokenTimings_;
+    return decoded_.tokenTimings;
 }
 
 StreamingNemotronMultilingualAsrManager::LastFinishStats
 StreamingNemotronMultilingualAsrManager::lastFinishStats() const {
     std::lock_guard lock(mutex_);
-    return lastFinish_;
+    return lastFinish_.stats;
 }
 
 std::string StreamingNemotronMultilingualAsrManager::punctuateFinalText(
@@ -344,12 +344,12 @@ void StreamingNemotronMultilingualAsrManager::setAppendTerminalPunctuation(bool 
 
 std::int64_t StreamingNemotronMultilingualAsrManager::processedChunks() const {
     std::lock_guard lock(mutex_);
-    return processedChunks_;
+    return decoded_.processedChunks;
 }
 
 std::int64_t StreamingNemotronMultilingualAsrManager::absoluteFrameBase() const {
     std::lock_guard lock(mutex_);
-    return absoluteFrameBase_;
+    return decoded_.absoluteFrameBase;
 }
 
 std::int64_t StreamingNemotronMultilingualAsrManager::jointNoEncProjBatchedK() const {

@@ -28,20 +28,20 @@
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
 #include "core/executor.h"
 #include "core/result.h"
 #include "platform/ml/model_configuration.h"
 #include "speech/app_logger.h"
 #include "speech/asr/asr_result.h"
 #include "speech/asr/custom_vocabulary_term.h"
+#include "speech/asr/nemotron_multilingual/nemotron_finish_stats.h"
+#include "speech/asr/nemotron_multilingual/nemotron_manager_environment.h"
 #include "speech/asr/nemotron_multilingual/nemotron_manager_state.h"
 #include "speech/asr/nemotron_multilingual/nemotron_multilingual_streaming_config.h"
 #include "speech/asr/nemotron_multilingual/nemotron_multilingual_tokenizer.h"
 #include "speech/asr/nemotron_multilingual/nemotron_vocabulary_bias.h"
 #include "speech/audio/audio_converter.h"
 #include "speech/audio/pcm_buffer.h"
-#include "speech/environment.h"
 
 namespace korvane {
 class SerialQueue;
@@ -60,33 +60,11 @@ struct StepOutcome;
 enum class DecodePath;
 }  // namespace internal
 
-// What the manager takes from its surroundings; tests hand in their own.
-struct NemotronManagerEnvironment {
-    // The switches: decoding switches are read here for every chunk or frame, and the process's
-    // tuning values from here on their first use.
-    Environment environment = processEnvironment();
-    // The monotonic clock of the time counters; null means the system clock.
-    const Clock* clock = nullptr;
-    // Runs the prefetch of the next chunk; null means a serial queue of the manager's own.
-    Executor* prefetchExecutor = nullptr;
-    // Whether the runtime keeps model state between predictions (platform::ml::ModelState); a
-    // stateful encoder keeps its caches in one only then. Off, every encoder takes its caches
-    // as arrays.
-    bool modelStateAvailable = true;
-};
-
 class StreamingNemotronMultilingualAsrManager {
 public:
     using PartialCallback = std::function<void(const std::string& text)>;
-    struct LastFinishStats {
-        std::int64_t tokenCount = 0;
-        std::optional<std::string> detectedLanguage;
-        std::int64_t processedChunks = 0;
-    };
-    struct FinishedText {
-        std::string text;
-        std::vector<TokenTiming> timings;
-    };
+    using LastFinishStats = NemotronLastFinishStats;
+    using FinishedText = NemotronFinishedText;
 
     // Without a configuration: compute units CPU and Neural Engine (all runs on the CPU), low
     // precision accumulation allowed.
@@ -251,22 +229,11 @@ private:
     NemotronEncoderMemory encoder_;
     NemotronDecoderMemory decoder_;
 
-    // Language.
-    std::int32_t currentPromptId_ = 101;
-    std::optional<std::string> currentLanguageCode_;
-    bool useForcedPrefix_ = false;
-    std::optional<std::string> firstDetectedLanguage_;
-
-    // The current utterance: token ids (language tags included), one timing per other token.
-    std::vector<std::int64_t> accumulatedTokenIds_;
-    std::vector<TokenTiming> accumulatedTokenTimings_;
-    std::int64_t absoluteFrameBase_ = 0;
-    std::int64_t processedChunks_ = 0;
+    NemotronLanguageState language_;
+    NemotronDecodedStream decoded_;
     PartialCallback partialCallback_;
 
-    // The last finished utterance.
-    LastFinishStats lastFinish_;
-    std::vector<TokenTiming> lastFinishTokenTimings_;
+    NemotronLastFinish lastFinish_;
 
     bool appendTerminalPunctuation_ = false;
     std::vector<CustomVocabularyTerm> vocabularyTerms_;
