@@ -141,23 +141,28 @@ inline void zero(float* target, std::int64_t count) {
 
 #if defined(__x86_64__)
 // Widens source[0], source[2], ... source[2 · (count - 1)] into destination[0 .. count): a
-// stride-2 run of a half-precision image, sixteen values from each 64-byte load. Reads nothing
-// past the run's last value.
+// stride-2 run of a half-precision image, sixteen values from each 64-byte load, whose even
+// halves the truncation of each 32-bit lane to 16 bits keeps (a stride-2 convolution over 40
+// bins reads runs of 20, so this runs once or twice per run and its few instructions count).
+// Reads nothing past the run's last value: only the last load is masked.
 __attribute__((target("avx512f,avx512bw"))) void widenEveryOther(const Float16* source,
                                                                  std::int64_t count,
                                                                  float* destination) {
-    const __m512i even =
-        _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
-    for (std::int64_t j = 0; j < count; j += 16) {
-        const std::int64_t n = std::min<std::int64_t>(16, count - j);
+    std::int64_t j = 0;
+    for (; j + 16 < count; j += 16) {
+        const __m512i halves = _mm512_loadu_si512(source + 2 * j);
+        _mm512_storeu_ps(destination + j, _mm512_maskz_cvtph_ps(
+                                              0xffff, _mm512_maskz_cvtepi32_epi16(0xffff, halves)));
+    }
+    if (j < count) {
+        const std::int64_t n = count - j;
         // The 2n - 1 values from source[2j] on.
         const __mmask32 lanes = static_cast<__mmask32>((std::uint64_t{1} << (2 * n - 1)) - 1);
         const __m512i halves = _mm512_maskz_loadu_epi16(lanes, source + 2 * j);
-        const __m512 low = _mm512_maskz_cvtph_ps(0xffff, _mm512_castsi512_si256(halves));
-        const __m512 high =
-            _mm512_maskz_cvtph_ps(0xffff, _mm512_maskz_extracti64x4_epi64(0xff, halves, 1));
         const __mmask16 kept = static_cast<__mmask16>((1u << n) - 1u);
-        _mm512_mask_storeu_ps(destination + j, kept, _mm512_permutex2var_ps(low, even, high));
+        _mm512_mask_storeu_ps(
+            destination + j, kept,
+            _mm512_maskz_cvtph_ps(0xffff, _mm512_maskz_cvtepi32_epi16(0xffff, halves)));
     }
 }
 
