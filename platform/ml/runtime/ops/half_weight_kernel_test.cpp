@@ -20,8 +20,18 @@ struct ProductShape {
 // are partly filled, depths that end inside a group of sixteen, and sizes past each packed block
 // (rows past one block of A, weight rows past one block of W, depth past one block of both).
 const ProductShape kShapes[] = {
-    {1, 1, 1},      {1, 16, 32},   {12, 16, 32},  {13, 17, 33},   {5, 15, 100},
-    {250, 512, 64}, {11, 300, 47}, {600, 40, 20}, {30, 600, 300}, {253, 257, 290},
+    {1, 1, 1},
+    {1, 16, 32},
+    {12, 16, 32},
+    {13, 17, 33},
+    {5, 15, 100},
+    {250, 512, 64},
+    {11, 300, 47},
+    {600, 40, 20},
+    {30, 600, 300},
+    {253, 257, 290},
+    // Blocks of both W's rows and B's columns with rows outside in W · B (above, columns are).
+    {260, 20, 520},
 };
 
 // C = A · Wᵀ + beta · C in double precision, from the fp16 weights as stored.
