@@ -21,7 +21,7 @@ namespace half_weight_kernel {
 // kWeightBlock rows of W (256 KB). Both stay in L2 while the tiles pass over them, and one weight
 // panel (32 KB) stays in L1 while every tile of A meets it. Depth 256 multiplied a few percent
 // faster than 128.
-constexpr std::int64_t kDepth = 256;
+constexpr std::int64_t kDepth = kHalfWeightDepthBlock;
 constexpr std::int64_t kRowBlock = 252;
 constexpr std::int64_t kWeightBlock = 256;
 
@@ -388,16 +388,18 @@ void multiplyWith(const K& kernel, const T* a, std::int64_t rows, std::int64_t i
 // most 256 positions (a unit kernel over 250 frames, a tile of an unfolded image) have one block
 // of columns, and B is packed once rather than once per 252 rows. Each sum meets the depth blocks
 // in the same order either way, so the values are the same.
+// W's rows are `ldw` apart; with `accumulate` every sum is added to C.
 template <class K, class T>
-void multiplyLeftWith(const K& kernel, const Float16* w, std::int64_t rows, std::int64_t in,
-                      const T* b, std::int64_t columns, float* c) {
+void multiplyLeftWith(const K& kernel, const Float16* w, std::int64_t ldw, std::int64_t rows,
+                      std::int64_t in, const T* b, std::int64_t columns, float* c,
+                      bool accumulate) {
     static_assert(kRowBlock % K::kTileRows == 0 && kWeightBlock % K::kPanel == 0);
     Buffers& buffers = threadBuffers();
     buffers.rows.resize(static_cast<std::size_t>(kRowBlock * kDepth));
     buffers.weight.resize(static_cast<std::size_t>(kWeightBlock * kDepth));
     const auto packRowBlock = [&](std::int64_t i0, std::int64_t p0, std::int64_t height,
                                   std::int64_t depth) {
-        kernel.packHalfRows(w + i0 * in + p0, in, height, depth, buffers.rows.data());
+        kernel.packHalfRows(w + i0 * ldw + p0, ldw, height, depth, buffers.rows.data());
     };
     const auto packColumnBlock = [&](std::int64_t j0, std::int64_t p0, std::int64_t width,
                                      std::int64_t depth) {
@@ -436,7 +438,7 @@ void multiplyLeftWith(const K& kernel, const Float16* w, std::int64_t rows, std:
                     const std::int64_t width = std::min(kWeightBlock, columns - j0);
                     packColumnBlock(j0, p0, width, depth);
                     multiplyBlocks(i0, j0, height, width, depth,
-                                   p0 > 0 ? Update::Add : Update::Store);
+                                   p0 > 0 || accumulate ? Update::Add : Update::Store);
                 }
             }
         }
@@ -450,7 +452,8 @@ void multiplyLeftWith(const K& kernel, const Float16* w, std::int64_t rows, std:
             for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
                 const std::int64_t height = std::min(kRowBlock, rows - i0);
                 packRowBlock(i0, p0, height, depth);
-                multiplyBlocks(i0, j0, height, width, depth, p0 > 0 ? Update::Add : Update::Store);
+                multiplyBlocks(i0, j0, height, width, depth,
+                               p0 > 0 || accumulate ? Update::Add : Update::Store);
             }
         }
     }
@@ -530,7 +533,7 @@ void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* 
                             std::int64_t columns, float* c) {
     using namespace half_weight_kernel;
     if (instructions == HalfWeightInstructions::Avx512) {
-        multiplyLeftWith(kAvx512, w, rows, in, b, columns, c);
+        multiplyLeftWith(kAvx512, w, in, rows, in, b, columns, c, false);
     }
 }
 
@@ -539,7 +542,16 @@ void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* 
                             std::int64_t columns, float* c) {
     using namespace half_weight_kernel;
     if (instructions == HalfWeightInstructions::Avx512) {
-        multiplyLeftWith(kAvx512, w, rows, in, b, columns, c);
+        multiplyLeftWith(kAvx512, w, in, rows, in, b, columns, c, false);
+    }
+}
+
+void multiplyHalfWeightLeftPart(HalfWeightInstructions instructions, const Float16* w,
+                                std::int64_t ldw, std::int64_t rows, std::int64_t in,
+                                const float* b, std::int64_t columns, float* c, bool accumulate) {
+    using namespace half_weight_kernel;
+    if (instructions == HalfWeightInstructions::Avx512) {
+        multiplyLeftWith(kAvx512, w, ldw, rows, in, b, columns, c, accumulate);
     }
 }
 
@@ -578,6 +590,9 @@ void multiplyHalfWeightLeft(HalfWeightInstructions, const Float16*, std::int64_t
 
 void multiplyHalfWeightLeft(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
                             const Float16*, std::int64_t, float*) {}
+
+void multiplyHalfWeightLeftPart(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
+                                std::int64_t, const float*, std::int64_t, float*, bool) {}
 
 #endif
 
