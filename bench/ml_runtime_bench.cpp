@@ -108,6 +108,23 @@ void BM_SgemmMatmul(benchmark::State& state) {
     runSgemm(state, 250, 250, 64, false, 8);
 }
 
+// The same heads in half precision, as a converted encoder's attention runs them: the scores
+// (x · yᵀ) and the context (weights · values) of 8 heads of 250 frames by 64, both the FLOP count
+// of BM_SgemmMatmul.
+void BM_MatmulHalfScores(benchmark::State& state) {
+    runOp(state, "matmul",
+          {{"x", randomTensor({1, 8, 250, 64}).castTo(DType::Float16).value()},
+           {"y", randomTensor({1, 8, 250, 64}).castTo(DType::Float16).value()},
+           {"transpose_y", Tensor::scalar(true)}},
+          2.0 * 8 * 250 * 250 * 64);
+}
+void BM_MatmulHalfContext(benchmark::State& state) {
+    runOp(state, "matmul",
+          {{"x", randomTensor({1, 8, 250, 250}).castTo(DType::Float16).value()},
+           {"y", randomTensor({1, 8, 250, 64}).castTo(DType::Float16).value()}},
+          2.0 * 8 * 250 * 250 * 64);
+}
+
 // Pointwise 1-D convolution (the conformer conv module's first projection): 512 -> 1024 over 250.
 void BM_ConvPointwise(benchmark::State& state) {
     runOp(state, "conv",
@@ -256,6 +273,8 @@ BENCHMARK(BM_Linear)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SgemmLinear)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Matmul)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SgemmMatmul)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MatmulHalfScores)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MatmulHalfContext)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConvPointwise)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SgemmConvPointwise)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Conv2d)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <random>
 
+#include "speech/audio/internal/batched_real_fft.h"
 #include "speech/audio/testing/audio_test_fixtures.h"
 
 namespace korvane::speech {
@@ -274,13 +275,25 @@ TEST(AudioMelSpectrogramTest, MatchesTheComplexTransformWithin1e4) {
         {"default", {}, &speechLike, Padding::center, false, 0.0f},
         {"mel-major", {.nMels = 80}, &speechLike, Padding::center, true, 0.25f},
         {"pre-padded", {}, &speechLike, Padding::prePadded, false, 0.1f},
-        {"clamped floor", {.logFloor = 1e-5f, .logFloorMode = AudioMelSpectrogram::LogFloorMode::clamped},
-         &quiet, Padding::center, false, 0.0f},
+        {"clamped floor",
+         {.logFloor = 1e-5f, .logFloorMode = AudioMelSpectrogram::LogFloorMode::clamped},
+         &quiet,
+         Padding::center,
+         false,
+         0.0f},
         {"no pre-emphasis", {.preemph = 0.0f}, &quiet, Padding::center, false, 0.0f},
-        {"odd transform", {.nMels = 40, .nFFT = 401, .winLength = 320}, &speechLike,
-         Padding::center, false, 0.0f},
-        {"window fills the frame", {.nMels = 64, .nFFT = 400, .winLength = 400}, &speechLike,
-         Padding::center, false, 0.0f},
+        {"odd transform",
+         {.nMels = 40, .nFFT = 401, .winLength = 320},
+         &speechLike,
+         Padding::center,
+         false,
+         0.0f},
+        {"window fills the frame",
+         {.nMels = 64, .nFFT = 400, .winLength = 400},
+         &speechLike,
+         Padding::center,
+         false,
+         0.0f},
     };
     for (const auto& c : cases) {
         AudioMelSpectrogram mel(c.parameters);
@@ -304,6 +317,43 @@ TEST(AudioMelSpectrogramTest, MatchesTheComplexTransformWithin1e4) {
             const float old = expected[j * static_cast<std::size_t>(nested.frames) + i];
             ASSERT_NEAR(nested.values[0][j][i], old, old < kNearFloor ? 2e-4 : 1e-4)
                 << j << " " << i;
+        }
+    }
+}
+
+// The batched transform of every frame of a batch, for lengths from the shortest it takes to
+// past the front end's: each bin's power as a double-precision DFT gives it, within the rounding
+// of a single-precision transform. Each frame holds different values, so
+// a lane that took another frame's samples, or none, shows.
+TEST(AudioMelSpectrogramTest, BatchedTransformGivesEachFramesPowerSpectrum) {
+    using internal::BatchedRealFft;
+    constexpr std::size_t kBatch = BatchedRealFft::kBatch;
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> uniform(-1.0f, 1.0f);
+    for (const std::size_t length : {4u, 8u, 16u, 64u, 512u, 1024u}) {
+        BatchedRealFft fft(length);
+        std::vector<float> frames(kBatch * length);
+        for (float& value : frames)
+            value = uniform(random);
+        std::vector<float> power(kBatch * fft.bins(), -1.0f);
+        fft.power(frames.data(), power.data());
+        for (std::size_t f = 0; f < kBatch; ++f) {
+            const float* x = frames.data() + f * length;
+            // No bin's magnitude exceeds the sum of the samples' magnitudes.
+            double bound = 0.0;
+            for (std::size_t n = 0; n < length; ++n)
+                bound += std::fabs(x[n]);
+            for (std::size_t k = 0; k < fft.bins(); ++k) {
+                std::complex<double> sum = 0.0;
+                for (std::size_t n = 0; n < length; ++n) {
+                    const double angle = -2.0 * std::numbers::pi *
+                                         static_cast<double>(k * n % length) /
+                                         static_cast<double>(length);
+                    sum += static_cast<double>(x[n]) * std::polar(1.0, angle);
+                }
+                ASSERT_NEAR(power[k * kBatch + f], std::norm(sum), 1e-6 * bound * bound)
+                    << "length " << length << " frame " << f << " bin " << k;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "speech/audio/internal/batched_real_fft.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 #include <utility>
@@ -29,22 +30,37 @@ BatchedRealFft::BatchedRealFft(std::size_t length) : length_(length), half_(leng
         splitRe_[k] = static_cast<float>(std::cos(angle));
         splitIm_[k] = static_cast<float>(-std::sin(angle));
     }
-    for (int i = 0; i < 2; ++i) {
-        re_[i].resize(half_);
-        im_[i].resize(half_);
+    constexpr std::size_t kAlignment = 64 / sizeof(float);
+    const std::size_t floats = (half_ * kBatch + kAlignment - 1) / kAlignment * kAlignment;
+    storage_.assign(4 * floats + kAlignment, 0.0f);
+    float* base = storage_.data();
+    base += (kAlignment - reinterpret_cast<std::uintptr_t>(base) / sizeof(float) % kAlignment) %
+            kAlignment;
+    for (std::size_t i = 0; i < 2; ++i) {
+        re_[i] = reinterpret_cast<Lanes*>(base + (2 * i) * floats);
+        im_[i] = reinterpret_cast<Lanes*>(base + (2 * i + 1) * floats);
     }
 }
 
-void BatchedRealFft::power(const float* frames, float* power) {
-    const std::size_t m = half_;
-    Lanes* sourceRe = re_[0].data();
-    Lanes* sourceIm = im_[0].data();
-    Lanes* targetRe = re_[1].data();
-    Lanes* targetIm = im_[1].data();
+namespace {
+
+using Lanes = BatchedRealFft::Lanes;
+constexpr std::size_t kBatch = BatchedRealFft::kBatch;
+
+// The transform itself, compiled for AVX-512, for AVX2 and for any x86-64 and picked for the
+// processor when the program loads: a batch's eight frames are one 256-bit vector on the first
+// two and two 128-bit vectors on the last.
+#if defined(__x86_64__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void powerSpectra(std::size_t length, const float* twiddleRe, const float* twiddleIm,
+                  const float* splitRe, const float* splitIm, Lanes* sourceRe, Lanes* sourceIm,
+                  Lanes* targetRe, Lanes* targetIm, const float* frames, float* power) {
+    const std::size_t m = length / 2;
 
     // z[n] = x[2n] + i·x[2n+1], frames side by side.
     for (std::size_t f = 0; f < kBatch; ++f) {
-        const float* x = frames + f * length_;
+        const float* x = frames + f * length;
         for (std::size_t n = 0; n < m; ++n) {
             sourceRe[n][f] = x[2 * n];
             sourceIm[n][f] = x[2 * n + 1];
@@ -56,8 +72,8 @@ void BatchedRealFft::power(const float* frames, float* power) {
     for (std::size_t n = m, s = 1; n > 1; n /= 2, s *= 2) {
         const std::size_t h = n / 2;
         for (std::size_t p = 0; p < h; ++p) {
-            const float wr = twiddleRe_[p * s];
-            const float wi = twiddleIm_[p * s];
+            const float wr = twiddleRe[p * s];
+            const float wi = twiddleIm[p * s];
             for (std::size_t q = 0; q < s; ++q) {
                 const Lanes ar = sourceRe[q + s * p];
                 const Lanes ai = sourceIm[q + s * p];
@@ -82,8 +98,8 @@ void BatchedRealFft::power(const float* frames, float* power) {
         const Lanes zi = sourceIm[k % m];
         const Lanes cr = sourceRe[(m - k) % m];
         const Lanes ci = sourceIm[(m - k) % m];
-        const float wr = splitRe_[k];
-        const float wi = splitIm_[k];
+        const float wr = splitRe[k];
+        const float wi = splitIm[k];
         const Lanes evenRe = 0.5f * (zr + cr);
         const Lanes evenIm = 0.5f * (zi - ci);
         const Lanes oddRe = 0.5f * (zi + ci);
@@ -93,6 +109,13 @@ void BatchedRealFft::power(const float* frames, float* power) {
         const Lanes bin = xr * xr + xi * xi;
         std::memcpy(power + k * kBatch, &bin, sizeof bin);
     }
+}
+
+}  // namespace
+
+void BatchedRealFft::power(const float* frames, float* power) {
+    powerSpectra(length_, twiddleRe_.data(), twiddleIm_.data(), splitRe_.data(), splitIm_.data(),
+                 re_[0], im_[0], re_[1], im_[1], frames, power);
 }
 
 }  // namespace korvane::speech::internal

@@ -86,8 +86,10 @@ Tap tapOf(std::int64_t row, const Geometry3& g) {
 constexpr std::int64_t kTileBytes = std::int64_t{8} << 20;
 constexpr std::int64_t kMinTileWidth = 256;
 // The fp16 road's tiles when each thread runs whole tiles of its own (see multiplyUnfolded):
-// unfolded and product tile near a core's cache, so the product is narrowed before it leaves it.
-constexpr std::int64_t kOwnTileBytes = std::int64_t{1} << 20;
+// unfolded and product tile in half of a core's L2 cache, so the product is narrowed before it
+// leaves it. Every thread keeps its buffer, so at eight threads 1 MB tiles held 4 MB more than
+// these, and a 256-channel convolution's tiles are 256 positions wide either way.
+constexpr std::int64_t kOwnTileBytes = std::int64_t{1} << 19;
 
 // The calling thread's unfold buffer, kept from call to call: fresh memory costs a page fault
 // per 4 KiB on first touch, which for a large convolution cost as much as the multiplication.
@@ -141,23 +143,28 @@ inline void zero(float* target, std::int64_t count) {
 
 #if defined(__x86_64__)
 // Widens source[0], source[2], ... source[2 · (count - 1)] into destination[0 .. count): a
-// stride-2 run of a half-precision image, sixteen values from each 64-byte load. Reads nothing
-// past the run's last value.
+// stride-2 run of a half-precision image, sixteen values from each 64-byte load, whose even
+// halves the truncation of each 32-bit lane to 16 bits keeps (a stride-2 convolution over 40
+// bins reads runs of 20, so this runs once or twice per run and its few instructions count).
+// Reads nothing past the run's last value: only the last load is masked.
 __attribute__((target("avx512f,avx512bw"))) void widenEveryOther(const Float16* source,
                                                                  std::int64_t count,
                                                                  float* destination) {
-    const __m512i even =
-        _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
-    for (std::int64_t j = 0; j < count; j += 16) {
-        const std::int64_t n = std::min<std::int64_t>(16, count - j);
+    std::int64_t j = 0;
+    for (; j + 16 < count; j += 16) {
+        const __m512i halves = _mm512_loadu_si512(source + 2 * j);
+        _mm512_storeu_ps(destination + j, _mm512_maskz_cvtph_ps(
+                                              0xffff, _mm512_maskz_cvtepi32_epi16(0xffff, halves)));
+    }
+    if (j < count) {
+        const std::int64_t n = count - j;
         // The 2n - 1 values from source[2j] on.
         const __mmask32 lanes = static_cast<__mmask32>((std::uint64_t{1} << (2 * n - 1)) - 1);
         const __m512i halves = _mm512_maskz_loadu_epi16(lanes, source + 2 * j);
-        const __m512 low = _mm512_maskz_cvtph_ps(0xffff, _mm512_castsi512_si256(halves));
-        const __m512 high =
-            _mm512_maskz_cvtph_ps(0xffff, _mm512_maskz_extracti64x4_epi64(0xff, halves, 1));
         const __mmask16 kept = static_cast<__mmask16>((1u << n) - 1u);
-        _mm512_mask_storeu_ps(destination + j, kept, _mm512_permutex2var_ps(low, even, high));
+        _mm512_mask_storeu_ps(
+            destination + j, kept,
+            _mm512_maskz_cvtph_ps(0xffff, _mm512_maskz_cvtepi32_epi16(0xffff, halves)));
     }
 }
 
@@ -174,80 +181,84 @@ bool widensEveryOther() {
 // col[channels * K, p1 - p0]. Each row is one channel and kernel tap; along a line it is a
 // contiguous (or, with a stride, evenly spaced) run of the input row between zero padding.
 // Half-precision images are widened here, run by run, rather than copied to float32 whole first.
+// Rows [rowBegin, rowEnd) of the unfolded matrix only (all of them when rowEnd is negative), from
+// col's first row on.
 template <class T>
 void im2col(const T* image, std::int64_t channels, const Geometry3& g, std::int64_t p0,
-            std::int64_t p1, float* col) {
+            std::int64_t p1, float* col, std::int64_t rowBegin = 0, std::int64_t rowEnd = -1) {
     const std::int64_t width = p1 - p0;
     const std::int64_t stride2 = g.stride[2];
-    parallelFor(
-        channels * g.kernelSize(), rowGrain(width), [&](std::int64_t begin, std::int64_t end) {
-            for (std::int64_t row = begin; row < end; ++row) {
-                const Tap tap = tapOf(row, g);
-                const T* plane = image + tap.channel * g.inSize();
-                const std::int64_t offset0 = tap.k0 * g.dilation[0] - g.before[0];
-                const std::int64_t offset1 = tap.k1 * g.dilation[1] - g.before[1];
-                const std::int64_t offset2 = tap.k2 * g.dilation[2] - g.before[2];
-                const Span inside = insideSpan(offset2, stride2, g.in[2], g.out[2]);
-                float* target = col + row * width;
-                forEachLine(g, p0, p1,
-                            [&](std::int64_t o0, std::int64_t o1, std::int64_t from,
-                                std::int64_t to, std::int64_t at) {
-                                // line[o2 - from] holds output position o2 of this line.
-                                float* line = target + at;
-                                const std::int64_t i0 = o0 * g.stride[0] + offset0;
-                                const std::int64_t i1 = o1 * g.stride[1] + offset1;
-                                if (i0 < 0 || i0 >= g.in[0] || i1 < 0 || i1 >= g.in[1]) {
-                                    zero(line, to - from);
-                                    return;
-                                }
-                                const std::int64_t lo = std::clamp(inside.begin, from, to);
-                                const std::int64_t hi = std::clamp(inside.end, lo, to);
-                                zero(line, lo - from);
-                                zero(line + (hi - from), to - hi);
-                                if (hi == lo) {
-                                    return;
-                                }
-                                const T* source =
-                                    plane + (i0 * g.in[1] + i1) * g.in[2] + lo * stride2 + offset2;
-                                float* copy = line + (lo - from);
-                                const std::int64_t count = hi - lo;
-                                if constexpr (std::is_same_v<T, float>) {
-                                    if (stride2 == 1) {
-                                        std::copy(source, source + count, copy);
-                                    } else {
-                                        for (std::int64_t j = 0; j < count; ++j) {
-                                            copy[j] = source[j * stride2];
-                                        }
-                                    }
-                                } else if (stride2 == 1) {
-                                    const auto n = static_cast<std::size_t>(count);
-                                    convertToFloat32(std::span(source, n), std::span(copy, n));
-#if defined(__x86_64__)
-                                } else if (stride2 == 2 && widensEveryOther()) {
-                                    widenEveryOther(source, count, copy);
-#endif
+    if (rowEnd < 0) {
+        rowEnd = channels * g.kernelSize();
+    }
+    parallelFor(rowEnd - rowBegin, rowGrain(width), [&](std::int64_t begin, std::int64_t end) {
+        for (std::int64_t row = rowBegin + begin; row < rowBegin + end; ++row) {
+            const Tap tap = tapOf(row, g);
+            const T* plane = image + tap.channel * g.inSize();
+            const std::int64_t offset0 = tap.k0 * g.dilation[0] - g.before[0];
+            const std::int64_t offset1 = tap.k1 * g.dilation[1] - g.before[1];
+            const std::int64_t offset2 = tap.k2 * g.dilation[2] - g.before[2];
+            const Span inside = insideSpan(offset2, stride2, g.in[2], g.out[2]);
+            float* target = col + (row - rowBegin) * width;
+            forEachLine(g, p0, p1,
+                        [&](std::int64_t o0, std::int64_t o1, std::int64_t from, std::int64_t to,
+                            std::int64_t at) {
+                            // line[o2 - from] holds output position o2 of this line.
+                            float* line = target + at;
+                            const std::int64_t i0 = o0 * g.stride[0] + offset0;
+                            const std::int64_t i1 = o1 * g.stride[1] + offset1;
+                            if (i0 < 0 || i0 >= g.in[0] || i1 < 0 || i1 >= g.in[1]) {
+                                zero(line, to - from);
+                                return;
+                            }
+                            const std::int64_t lo = std::clamp(inside.begin, from, to);
+                            const std::int64_t hi = std::clamp(inside.end, lo, to);
+                            zero(line, lo - from);
+                            zero(line + (hi - from), to - hi);
+                            if (hi == lo) {
+                                return;
+                            }
+                            const T* source =
+                                plane + (i0 * g.in[1] + i1) * g.in[2] + lo * stride2 + offset2;
+                            float* copy = line + (lo - from);
+                            const std::int64_t count = hi - lo;
+                            if constexpr (std::is_same_v<T, float>) {
+                                if (stride2 == 1) {
+                                    std::copy(source, source + count, copy);
                                 } else {
-                                    // The run's whole span widened at once, a block at a time,
-                                    // and every stride-th value kept: a stride-2 convolution over
-                                    // 40 bins reads runs of 20, and gathering them first cost more
-                                    // than widening the values between.
-                                    constexpr std::int64_t kSpan = 1024;
-                                    float widened[kSpan];
-                                    const std::int64_t perBlock = (kSpan - 1) / stride2 + 1;
-                                    for (std::int64_t j0 = 0; j0 < count; j0 += perBlock) {
-                                        const std::int64_t n = std::min(perBlock, count - j0);
-                                        const auto span =
-                                            static_cast<std::size_t>((n - 1) * stride2 + 1);
-                                        convertToFloat32(std::span(source + j0 * stride2, span),
-                                                         std::span(widened, span));
-                                        for (std::int64_t j = 0; j < n; ++j) {
-                                            copy[j0 + j] = widened[j * stride2];
-                                        }
+                                    for (std::int64_t j = 0; j < count; ++j) {
+                                        copy[j] = source[j * stride2];
                                     }
                                 }
-                            });
-            }
-        });
+                            } else if (stride2 == 1) {
+                                const auto n = static_cast<std::size_t>(count);
+                                convertToFloat32(std::span(source, n), std::span(copy, n));
+#if defined(__x86_64__)
+                            } else if (stride2 == 2 && widensEveryOther()) {
+                                widenEveryOther(source, count, copy);
+#endif
+                            } else {
+                                // The run's whole span widened at once, a block at a time,
+                                // and every stride-th value kept: a stride-2 convolution over
+                                // 40 bins reads runs of 20, and gathering them first cost more
+                                // than widening the values between.
+                                constexpr std::int64_t kSpan = 1024;
+                                float widened[kSpan];
+                                const std::int64_t perBlock = (kSpan - 1) / stride2 + 1;
+                                for (std::int64_t j0 = 0; j0 < count; j0 += perBlock) {
+                                    const std::int64_t n = std::min(perBlock, count - j0);
+                                    const auto span =
+                                        static_cast<std::size_t>((n - 1) * stride2 + 1);
+                                    convertToFloat32(std::span(source + j0 * stride2, span),
+                                                     std::span(widened, span));
+                                    for (std::int64_t j = 0; j < n; ++j) {
+                                        copy[j0 + j] = widened[j * stride2];
+                                    }
+                                }
+                            }
+                        });
+        }
+    });
 }
 
 // Adds col[channels * K, p1 - p0] (the input positions [p0, p1) of every channel and kernel tap)
@@ -402,21 +413,40 @@ void depthwiseHalf(const Float16* x, const float* w, const float* bias, std::int
 // image itself. float32 products go straight into the output (the bias is added afterwards);
 // fp16 ones go to a tile buffer and are narrowed into the fp16 output with their bias at once,
 // so no float32 copy of the whole output exists.
+// Rows of the unfolded tile the half-weight kernel's road unfolds and multiplies at once: one
+// block of the kernel's inner dimension, so the parts add up to the sums of the whole product,
+// and the part stays in the core's cache between its unfolding and its packing. Unfolding all
+// 2304 rows of a 256-channel 3x3 convolution first took 2.4 MB a thread (the unfolded tile had
+// left the cache before it was packed), which at eight threads was most of the memory the
+// threads' buffers held.
+constexpr std::int64_t kUnfoldedPart = kHalfWeightDepthBlock;
+
+// Rows of the unfolded tile held at once: every one, or a part on the half-weight road.
+std::int64_t unfoldedRows(std::int64_t rows, bool halfWeights) {
+    return halfWeights ? std::min(rows, kUnfoldedPart) : rows;
+}
+
 // One fp16 tile: unfolds output positions [p0, p1) of one image and group into `col`, multiplies
 // the group's weights with it into `product` and narrows the product with its bias into `result`.
 // With `halfWeights` (the group's weights as stored, where the half-weight kernel runs) the
 // product widens them as it packs them, rather than OpenBLAS packing a widened copy again for
-// every tile.
+// every tile, and the tile is unfolded and multiplied kUnfoldedPart rows at a time (`col` holds
+// unfoldedRows() rows).
 void multiplyHalfTile(const Float16* image, const float* weights, const Float16* halfWeights,
                       const float* bias, std::int64_t groupIn, std::int64_t groupOut,
                       const Geometry3& g, std::int64_t p0, std::int64_t p1, float* col,
                       float* product, Float16* result, FusedActivation activation) {
     const std::int64_t rows = groupIn * g.kernelSize();
     const std::int64_t width = p1 - p0;
-    im2col(image, groupIn, g, p0, p1, col);
     if (halfWeights != nullptr) {
-        gemmHalfWeightLeft(halfWeights, col, product, groupOut, rows, width);
+        for (std::int64_t r0 = 0; r0 < rows; r0 += kUnfoldedPart) {
+            const std::int64_t r1 = std::min(rows, r0 + kUnfoldedPart);
+            im2col(image, groupIn, g, p0, p1, col, r0, r1);
+            gemmHalfWeightLeftPart(halfWeights + r0, rows, col, product, groupOut, r1 - r0, width,
+                                   r0 > 0);
+        }
     } else {
+        im2col(image, groupIn, g, p0, p1, col);
         gemm(false, false, groupOut, width, rows, 1.0f, weights, rows, col, width, 0.0f, product,
              width);
     }
@@ -449,11 +479,12 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
         // its own (the steps inside run inline), so no step waits for every thread to finish the
         // one before, and the product is narrowed while it is still in the core's cache.
         const std::int64_t rows = groupIn * g.kernelSize();
-        const std::int64_t tile = tileWidth(rows + groupOut, outSize, kOwnTileBytes);
+        const std::int64_t held = unfoldedRows(rows, halfWeights != nullptr);
+        const std::int64_t tile = tileWidth(held + groupOut, outSize, kOwnTileBytes);
         const std::int64_t tiles = (outSize + tile - 1) / tile;
         if (batch * groups * tiles >= 2 * parallelThreadCount()) {
             parallelFor(batch * groups * tiles, 1, [&](std::int64_t first, std::int64_t last) {
-                float* col = scratch((rows + groupOut) * tile);
+                float* col = scratch((held + groupOut) * tile);
                 for (std::int64_t index = first; index < last; ++index) {
                     const std::int64_t n = index / (groups * tiles);
                     const std::int64_t group = index / tiles % groups;
@@ -463,7 +494,7 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
                         wd + group * groupOut * rows,
                         halfWeights != nullptr ? halfWeights + group * groupOut * rows : nullptr,
                         bias != nullptr ? bias + group * groupOut : nullptr, groupIn, groupOut, g,
-                        p0, std::min(outSize, p0 + tile), col, col + rows * tile,
+                        p0, std::min(outSize, p0 + tile), col, col + held * tile,
                         target + (n * outChannels + group * groupOut) * outSize, activation);
                 }
             });
@@ -474,13 +505,15 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
                         g.before == std::array<std::int64_t, 3>{0, 0, 0} &&
                         g.stride == std::array<std::int64_t, 3>{1, 1, 1};
     const std::int64_t rows = groupIn * g.kernelSize();
-    // The fp16 road keeps a product tile beside the unfolded one; both share the budget.
+    // The fp16 road keeps a product tile beside the unfolded one (of unfoldedRows() rows); both
+    // share the budget.
+    const std::int64_t held = unfoldedRows(rows, halfWeights != nullptr);
     const std::int64_t tile =
-        direct ? outSize : tileWidth(std::is_same_v<T, float> ? rows : rows + groupOut, outSize);
+        direct ? outSize : tileWidth(std::is_same_v<T, float> ? rows : held + groupOut, outSize);
     // fp16: [unfolded tile | product tile] in one buffer.
     float* col =
-        direct ? nullptr : scratch((std::is_same_v<T, float> ? rows : rows + groupOut) * tile);
-    float* product = std::is_same_v<T, float> ? nullptr : col + rows * tile;
+        direct ? nullptr : scratch((std::is_same_v<T, float> ? rows : held + groupOut) * tile);
+    float* product = std::is_same_v<T, float> ? nullptr : col + held * tile;
     for (std::int64_t n = 0; n < batch; ++n) {
         for (std::int64_t group = 0; group < groups; ++group) {
             const T* image = xd + (n * inChannels + group * groupIn) * g.inSize();

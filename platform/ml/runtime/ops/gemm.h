@@ -64,6 +64,13 @@ void gemmHalfWeightNarrowed(const Float16* a, const Float16* w, const float* bia
 void gemmHalfWeightLeft(const Float16* w, const float* b, float* c, std::int64_t outFeatures,
                         std::int64_t in, std::int64_t columns);
 
+// The same product for a part of a wider weight's inner dimension (W's rows `ldw` apart), added
+// to C when `accumulate`, for the half-weight kernel's road only (halfWeightRoad() not None): an
+// unfolded image multiplied a block of its rows at a time.
+void gemmHalfWeightLeftPart(const Float16* w, std::int64_t ldw, const float* b, float* c,
+                            std::int64_t outFeatures, std::int64_t in, std::int64_t columns,
+                            bool accumulate);
+
 // out[outFeatures, columns] = activation(fp16(W · B + bias)) for half-precision W, B and out (bias
 // float32 per row of W, or null): a unit-kernel convolution of a converted model, rounded band by
 // band in the thread that multiplied it, with the values of the product above.

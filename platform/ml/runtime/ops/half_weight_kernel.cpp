@@ -21,7 +21,7 @@ namespace half_weight_kernel {
 // kWeightBlock rows of W (256 KB). Both stay in L2 while the tiles pass over them, and one weight
 // panel (32 KB) stays in L1 while every tile of A meets it. Depth 256 multiplied a few percent
 // faster than 128.
-constexpr std::int64_t kDepth = 256;
+constexpr std::int64_t kDepth = kHalfWeightDepthBlock;
 constexpr std::int64_t kRowBlock = 252;
 constexpr std::int64_t kWeightBlock = 256;
 
@@ -382,38 +382,78 @@ void multiplyWith(const K& kernel, const T* a, std::int64_t rows, std::int64_t i
 // C[rows, columns] = W[rows, in] · B[in, columns]: the same tiles with W's rows on the broadcast
 // side (widened as they are packed) and B's columns on the vector side.
 // B's element type: float32, or half precision widened as its panels are packed.
+// One operand is packed more than once: with blocks of W's rows outside, each block of B once per
+// block of rows; with blocks of B's columns outside, each block of W once per block of columns.
+// The order that packs fewer values is taken: a convolution's 256 to 1024 output channels over at
+// most 256 positions (a unit kernel over 250 frames, a tile of an unfolded image) have one block
+// of columns, and B is packed once rather than once per 252 rows. Each sum meets the depth blocks
+// in the same order either way, so the values are the same.
+// W's rows are `ldw` apart; with `accumulate` every sum is added to C.
 template <class K, class T>
-void multiplyLeftWith(const K& kernel, const Float16* w, std::int64_t rows, std::int64_t in,
-                      const T* b, std::int64_t columns, float* c) {
+void multiplyLeftWith(const K& kernel, const Float16* w, std::int64_t ldw, std::int64_t rows,
+                      std::int64_t in, const T* b, std::int64_t columns, float* c,
+                      bool accumulate) {
     static_assert(kRowBlock % K::kTileRows == 0 && kWeightBlock % K::kPanel == 0);
     Buffers& buffers = threadBuffers();
     buffers.rows.resize(static_cast<std::size_t>(kRowBlock * kDepth));
     buffers.weight.resize(static_cast<std::size_t>(kWeightBlock * kDepth));
-    for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
-        const std::int64_t height = std::min(kRowBlock, rows - i0);
+    const auto packRowBlock = [&](std::int64_t i0, std::int64_t p0, std::int64_t height,
+                                  std::int64_t depth) {
+        kernel.packHalfRows(w + i0 * ldw + p0, ldw, height, depth, buffers.rows.data());
+    };
+    const auto packColumnBlock = [&](std::int64_t j0, std::int64_t p0, std::int64_t width,
+                                     std::int64_t depth) {
+        if constexpr (std::is_same_v<T, Float16>) {
+            kernel.packHalfColumns(b + p0 * columns + j0, columns, width, depth,
+                                   buffers.weight.data());
+        } else {
+            kernel.packColumns(b + p0 * columns + j0, columns, width, depth, buffers.weight.data());
+        }
+    };
+    // The tiles of one packed block of rows by one packed block of columns.
+    const auto multiplyBlocks = [&](std::int64_t i0, std::int64_t j0, std::int64_t height,
+                                    std::int64_t width, std::int64_t depth, Update update) {
+        for (std::int64_t jp = 0; jp < width; jp += K::kPanel) {
+            const float* panel = buffers.weight.data() + jp * depth;
+            const std::int64_t panelColumns = std::min(K::kPanel, width - jp);
+            for (std::int64_t ir = 0; ir < height; ir += K::kTileRows) {
+                const std::int64_t tileRows = std::min(K::kTileRows, height - ir);
+                kernel.tiles[static_cast<std::size_t>(tileRows - 1)](
+                    buffers.rows.data() + ir * depth, panel, depth,
+                    c + (i0 + ir) * columns + j0 + jp, columns, panelColumns, update, 0.0f);
+            }
+        }
+    };
+    const std::int64_t rowBlocks = (rows + kRowBlock - 1) / kRowBlock;
+    const std::int64_t columnBlocks = (columns + kWeightBlock - 1) / kWeightBlock;
+    // Values packed per column of the inner dimension: rows + rowBlocks · columns with rows
+    // outside, columnBlocks · rows + columns with columns outside.
+    if (rows + rowBlocks * columns <= columnBlocks * rows + columns) {
+        for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
+            const std::int64_t height = std::min(kRowBlock, rows - i0);
+            for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
+                const std::int64_t depth = std::min(kDepth, in - p0);
+                packRowBlock(i0, p0, height, depth);
+                for (std::int64_t j0 = 0; j0 < columns; j0 += kWeightBlock) {
+                    const std::int64_t width = std::min(kWeightBlock, columns - j0);
+                    packColumnBlock(j0, p0, width, depth);
+                    multiplyBlocks(i0, j0, height, width, depth,
+                                   p0 > 0 || accumulate ? Update::Add : Update::Store);
+                }
+            }
+        }
+        return;
+    }
+    for (std::int64_t j0 = 0; j0 < columns; j0 += kWeightBlock) {
+        const std::int64_t width = std::min(kWeightBlock, columns - j0);
         for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
             const std::int64_t depth = std::min(kDepth, in - p0);
-            const Update update = p0 > 0 ? Update::Add : Update::Store;
-            kernel.packHalfRows(w + i0 * in + p0, in, height, depth, buffers.rows.data());
-            for (std::int64_t j0 = 0; j0 < columns; j0 += kWeightBlock) {
-                const std::int64_t width = std::min(kWeightBlock, columns - j0);
-                if constexpr (std::is_same_v<T, Float16>) {
-                    kernel.packHalfColumns(b + p0 * columns + j0, columns, width, depth,
-                                           buffers.weight.data());
-                } else {
-                    kernel.packColumns(b + p0 * columns + j0, columns, width, depth,
-                                       buffers.weight.data());
-                }
-                for (std::int64_t jp = 0; jp < width; jp += K::kPanel) {
-                    const float* panel = buffers.weight.data() + jp * depth;
-                    const std::int64_t panelColumns = std::min(K::kPanel, width - jp);
-                    for (std::int64_t ir = 0; ir < height; ir += K::kTileRows) {
-                        const std::int64_t tileRows = std::min(K::kTileRows, height - ir);
-                        kernel.tiles[static_cast<std::size_t>(tileRows - 1)](
-                            buffers.rows.data() + ir * depth, panel, depth,
-                            c + (i0 + ir) * columns + j0 + jp, columns, panelColumns, update, 0.0f);
-                    }
-                }
+            packColumnBlock(j0, p0, width, depth);
+            for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
+                const std::int64_t height = std::min(kRowBlock, rows - i0);
+                packRowBlock(i0, p0, height, depth);
+                multiplyBlocks(i0, j0, height, width, depth,
+                               p0 > 0 || accumulate ? Update::Add : Update::Store);
             }
         }
     }
@@ -493,7 +533,7 @@ void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* 
                             std::int64_t columns, float* c) {
     using namespace half_weight_kernel;
     if (instructions == HalfWeightInstructions::Avx512) {
-        multiplyLeftWith(kAvx512, w, rows, in, b, columns, c);
+        multiplyLeftWith(kAvx512, w, in, rows, in, b, columns, c, false);
     }
 }
 
@@ -502,7 +542,16 @@ void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* 
                             std::int64_t columns, float* c) {
     using namespace half_weight_kernel;
     if (instructions == HalfWeightInstructions::Avx512) {
-        multiplyLeftWith(kAvx512, w, rows, in, b, columns, c);
+        multiplyLeftWith(kAvx512, w, in, rows, in, b, columns, c, false);
+    }
+}
+
+void multiplyHalfWeightLeftPart(HalfWeightInstructions instructions, const Float16* w,
+                                std::int64_t ldw, std::int64_t rows, std::int64_t in,
+                                const float* b, std::int64_t columns, float* c, bool accumulate) {
+    using namespace half_weight_kernel;
+    if (instructions == HalfWeightInstructions::Avx512) {
+        multiplyLeftWith(kAvx512, w, ldw, rows, in, b, columns, c, accumulate);
     }
 }
 
@@ -541,6 +590,9 @@ void multiplyHalfWeightLeft(HalfWeightInstructions, const Float16*, std::int64_t
 
 void multiplyHalfWeightLeft(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
                             const Float16*, std::int64_t, float*) {}
+
+void multiplyHalfWeightLeftPart(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
+                                std::int64_t, const float*, std::int64_t, float*, bool) {}
 
 #endif
 

@@ -16,6 +16,11 @@ namespace korvane::platform::ml::runtime::ops {
 
 enum class HalfWeightInstructions { None, Avx512 };
 
+// Columns of the inner dimension the kernel packs and sums at once, in order. A product cut into
+// parts of the inner dimension at multiples of this, the first part written to C and the others
+// added to it, has the sums of the uncut product, bit for bit.
+inline constexpr std::int64_t kHalfWeightDepthBlock = 256;
+
 // The widest instructions this processor runs the kernel with (checked once).
 HalfWeightInstructions halfWeightInstructions();
 
@@ -62,5 +67,12 @@ void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* 
 void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
                             std::int64_t rows, std::int64_t in, const Float16* b,
                             std::int64_t columns, float* c);
+
+// C[rows, columns] (+)= W[rows, in] · B[in, columns] for a part of a wider weight's inner
+// dimension: W's rows `ldw` apart; with `accumulate` the product is added to C, else written
+// over it.
+void multiplyHalfWeightLeftPart(HalfWeightInstructions instructions, const Float16* w,
+                                std::int64_t ldw, std::int64_t rows, std::int64_t in,
+                                const float* b, std::int64_t columns, float* c, bool accumulate);
 
 }  // namespace korvane::platform::ml::runtime::ops

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -20,8 +21,18 @@ struct ProductShape {
 // are partly filled, depths that end inside a group of sixteen, and sizes past each packed block
 // (rows past one block of A, weight rows past one block of W, depth past one block of both).
 const ProductShape kShapes[] = {
-    {1, 1, 1},      {1, 16, 32},   {12, 16, 32},  {13, 17, 33},   {5, 15, 100},
-    {250, 512, 64}, {11, 300, 47}, {600, 40, 20}, {30, 600, 300}, {253, 257, 290},
+    {1, 1, 1},
+    {1, 16, 32},
+    {12, 16, 32},
+    {13, 17, 33},
+    {5, 15, 100},
+    {250, 512, 64},
+    {11, 300, 47},
+    {600, 40, 20},
+    {30, 600, 300},
+    {253, 257, 290},
+    // Blocks of both W's rows and B's columns with rows outside in W · B (above, columns are).
+    {260, 20, 520},
 };
 
 // C = A · Wᵀ + beta · C in double precision, from the fp16 weights as stored.
@@ -151,6 +162,50 @@ TEST(HalfWeightKernel, MatchesTheProductOfTheWidenedWeightOnTheLeftForEveryBlock
                 }
             }
         }
+}
+
+// A product cut along the inner dimension at multiples of the kernel's depth block, the first
+// part written and the others added, as an unfolded image is multiplied a block of rows at a
+// time: the sums of the uncut product, bit for bit, whatever the parts' widths and the row and
+// column blocks (a part that read W's rows at the wrong stride, or wrote over C, shows).
+TEST(HalfWeightKernel, ProductInPartsOfTheInnerDimensionHasTheWholeProductsSums) {
+    const HalfWeightInstructions instructions = halfWeightInstructions();
+    if (instructions == HalfWeightInstructions::None) {
+        GTEST_SKIP() << "the processor has no AVX-512";
+    }
+    std::mt19937 random(43);
+    std::uniform_real_distribution<float> values(-1.0f, 1.0f);
+    const struct {
+        std::int64_t rows, in, columns, part;
+    } table[] = {
+        {13, 700, 45, kHalfWeightDepthBlock},
+        {260, 520, 300, kHalfWeightDepthBlock},
+        {256, 2304, 256, 2 * kHalfWeightDepthBlock},
+        {5, 257, 33, kHalfWeightDepthBlock},
+    };
+    for (const auto& s : table) {
+        SCOPED_TRACE(
+            fmt::format("rows {} in {} columns {} parts of {}", s.rows, s.in, s.columns, s.part));
+        std::vector<Float16> w(static_cast<std::size_t>(s.rows * s.in));
+        for (Float16& value : w)
+            value = Float16::fromFloat(values(random));
+        std::vector<float> b(static_cast<std::size_t>(s.in * s.columns));
+        for (float& value : b)
+            value = values(random);
+        std::vector<float> whole(static_cast<std::size_t>(s.rows * s.columns));
+        multiplyHalfWeightLeft(instructions, w.data(), s.rows, s.in, b.data(), s.columns,
+                               whole.data());
+        std::vector<float> parts(whole.size(), std::nanf(""));
+        for (std::int64_t p0 = 0; p0 < s.in; p0 += s.part) {
+            const std::int64_t depth = std::min(s.part, s.in - p0);
+            multiplyHalfWeightLeftPart(instructions, w.data() + p0, s.in, s.rows, depth,
+                                       b.data() + p0 * s.columns, s.columns, parts.data(), p0 > 0);
+        }
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            differing += std::memcmp(&whole[i], &parts[i], sizeof(float)) != 0 ? 1 : 0;
+        EXPECT_EQ(differing, 0u);
+    }
 }
 
 }  // namespace half_weight_kernel_test

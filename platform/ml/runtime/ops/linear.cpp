@@ -3,7 +3,9 @@
 // format allows. Float matrices multiply in float32: a half-precision linear weight is widened
 // as the product packs it (or a band of rows at a time into a reused buffer, for OpenBLAS, where
 // the processor has no AVX-512), so the weight file is never held twice nor copied whole on each
-// call; other float products go through OpenBLAS sgemm; integer products run a plain 64-bit loop.
+// call; half-precision batched products with a batch for every thread run on the half-weight
+// kernel where the processor has AVX-512; other float products go through OpenBLAS sgemm; integer
+// products run a plain 64-bit loop.
 
 #include <fmt/format.h>
 
@@ -13,6 +15,7 @@
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/gemm.h"
+#include "platform/ml/runtime/ops/half_weight_kernel.h"
 #include "platform/ml/runtime/ops/kernel_support.h"
 #include "platform/ml/runtime/parallel.h"
 
@@ -198,10 +201,13 @@ Result<Outputs> runMatmul(const OpCall& call) {
     }
     if (x.dtype() == DType::Float16 && y.dtype() == DType::Float16 &&
         batches >= parallelThreadCount()) {
-        // Enough products for every thread (attention's heads): each thread widens its batches'
-        // operands, multiplies and narrows the product in buffers of its own, rather than the
-        // whole operands being widened and the whole product narrowed in passes of their own.
-        // The products are the same calls as below, so the values are the same.
+        // Enough products for every thread (attention's heads): each thread multiplies its
+        // batches and narrows each product in a buffer of its own, rather than the whole operands
+        // being widened and the whole product narrowed in passes of their own. On AVX-512 the
+        // half-weight kernel widens both operands as it packs them (scores X · Yᵀ, context X · Y);
+        // OpenBLAS, which packs a widened copy again, spent as long packing these short products
+        // (a head's 64 columns) as multiplying them. Elsewhere, and for a transposed X, the
+        // operands are widened into the thread's buffer for OpenBLAS.
         KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, outShape));
         const Float16* xd = x.data<Float16>().data();
         const Float16* yd = y.data<Float16>().data();
@@ -209,21 +215,31 @@ Result<Outputs> runMatmul(const OpCall& call) {
         const auto xSize = static_cast<std::size_t>(m * k);
         const auto ySize = static_cast<std::size_t>(k * n);
         const auto cSize = static_cast<std::size_t>(m * n);
+        const HalfWeightInstructions road = halfWeightRoad();
+        const bool kernel =
+            road != HalfWeightInstructions::None && !transX && m > 0 && n > 0 && k > 0;
         parallelFor(batches, 1, [&](std::int64_t begin, std::int64_t end) {
             thread_local std::vector<float> buffer;
-            if (buffer.size() < xSize + ySize + cSize) {
-                buffer.resize(xSize + ySize + cSize);
+            const std::size_t floats = kernel ? cSize : xSize + ySize + cSize;
+            if (buffer.size() < floats) {
+                buffer.resize(floats);
             }
-            float* a = buffer.data();
-            float* b = a + xSize;
-            float* c = b + ySize;
+            float* c = buffer.data() + (floats - cSize);
             for (std::int64_t i = begin; i < end; ++i) {
                 std::int64_t xo, yo;
                 offsets(i, xo, yo);
-                convertToFloat32(std::span(xd + xo, xSize), std::span(a, xSize));
-                convertToFloat32(std::span(yd + yo, ySize), std::span(b, ySize));
-                gemm(transX, transY, m, n, k, 1.0f, a, transX ? m : k, b, transY ? k : n, 0.0f, c,
-                     n);
+                if (kernel && transY) {
+                    multiplyHalfWeight(road, xd + xo, m, k, yd + yo, n, 0.0f, c, n);
+                } else if (kernel) {
+                    multiplyHalfWeightLeft(road, xd + xo, m, k, yd + yo, n, c);
+                } else {
+                    float* a = buffer.data();
+                    float* b = a + xSize;
+                    convertToFloat32(std::span(xd + xo, xSize), std::span(a, xSize));
+                    convertToFloat32(std::span(yd + yo, ySize), std::span(b, ySize));
+                    gemm(transX, transY, m, n, k, 1.0f, a, transX ? m : k, b, transY ? k : n, 0.0f,
+                         c, n);
+                }
                 convertToFloat16(std::span<const float>(c, cSize),
                                  std::span(cd + static_cast<std::size_t>(i) * cSize, cSize));
             }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ml/runtime/ops/gemm.h"
+#include "platform/ml/runtime/ops/half_weight_kernel.h"
+#include "platform/ml/runtime/parallel.h"
 #include "platform/ml/runtime/testing/numpy_reference.h"
 
 namespace korvane::platform::ml::runtime {
@@ -175,6 +177,56 @@ TEST(LinearOps, MatmulFollowsNumpyWithTransposesVectorsAndBroadcastBatches) {
                      0,
                      0});
     expectMatchesNumpy(cases);
+}
+
+// Half-precision products with a batch for every thread (attention's heads) run on the
+// half-weight kernel where the processor has AVX-512: the same values, to fp16 rounding, as the
+// road that widens both operands for OpenBLAS. Sizes fill no register tile, panel or depth block
+// evenly, and cross the kernel's blocks (252 rows, 256 columns of the inner dimension).
+TEST(LinearOps, HalfPrecisionHeadsOnTheKernelMatchTheWidenedRoad) {
+    if (ops::halfWeightInstructions() == ops::HalfWeightInstructions::None) {
+        GTEST_SKIP() << "the processor has no AVX-512";
+    }
+    const std::int64_t heads = parallelThreadCount() + 1;
+    struct Case {
+        Shape x, y;
+        bool tx, ty;
+    };
+    const Case table[] = {
+        // Scores and context of a 250-frame head of 64.
+        {{1, heads, 250, 64}, {1, heads, 250, 64}, false, true},
+        {{1, heads, 250, 250}, {1, heads, 250, 64}, false, false},
+        // Tails of every block: rows past one tile, columns past one panel, one inner column.
+        {{heads, 13, 1}, {heads, 33, 1}, false, true},
+        {{heads, 1, 7}, {heads, 7, 1}, false, false},
+        {{heads, 37, 300}, {heads, 45, 300}, false, true},
+        {{heads, 260, 70}, {heads, 70, 290}, false, false},
+        // y broadcast over the batches; a transposed x keeps the widened road.
+        {{heads, 29, 17}, {17, 35}, false, false},
+        {{heads, 17, 29}, {heads, 17, 35}, true, false},
+    };
+    std::mt19937 random(21);
+    for (const Case& c : table) {
+        SCOPED_TRACE(
+            fmt::format("x {} y {} transposes {} {}", shapeText(c.x), shapeText(c.y), c.tx, c.ty));
+        const std::map<std::string, OpValue, std::less<>> inputs = {
+            {"x", randomTensor(random, DType::Float16, c.x)},
+            {"y", randomTensor(random, DType::Float16, c.y)},
+            {"transpose_x", flag(c.tx)},
+            {"transpose_y", flag(c.ty)}};
+        const auto kernel = callOp("matmul", inputs);
+        ASSERT_TRUE(kernel.ok()) << kernel.error().message;
+        const auto widened = [&] {
+            const ops::ScopedHalfWeightRoad road(ops::HalfWeightInstructions::None);
+            return callOp("matmul", inputs);
+        }();
+        ASSERT_TRUE(widened.ok()) << widened.error().message;
+        ASSERT_EQ(kernel->front().dtype(), DType::Float16);
+        std::int64_t where = -1;
+        EXPECT_EQ(testing::worstMismatch(kernel->front(), widened->front(), 2e-3, 2e-3, &where),
+                  0.0)
+            << "first at " << where;
+    }
 }
 
 TEST(LinearOps, EinsumComputesTheTwoSupportedContractionsWithBroadcastDims) {

@@ -243,6 +243,44 @@ const bool kHasAvx512 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx512f");
 }();
+
+extern "C" __attribute__((target("avx512f"))) __m512 _ZGVeN16v_expf(__m512 x);
+
+// The maps sixteen values an instruction, with glibc's sixteen-lane expf, where the processor has
+// AVX-512. A tail shorter than a vector is read and written under a mask (its other lanes take
+// exp(0), which is not stored), not value by value: a softmax row of 250 spent as long on its
+// last ten values in std::exp as on the rest.
+__attribute__((target("avx512f"))) void expWide(float* values, std::size_t count) {
+    std::size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        _mm512_storeu_ps(values + i, _ZGVeN16v_expf(_mm512_loadu_ps(values + i)));
+    }
+    if (i < count) {
+        const __mmask16 lanes = tailMask(count - i);
+        _mm512_mask_storeu_ps(values + i, lanes,
+                              _ZGVeN16v_expf(_mm512_maskz_loadu_ps(lanes, values + i)));
+    }
+}
+
+// sigmoid(x), or x · sigmoid(x) when `timesInput`.
+__attribute__((target("avx512f"))) inline __m512 sigmoidLanes(__m512 x, bool timesInput) {
+    const __m512 one = _mm512_set1_ps(1.0f);
+    const __m512 e = _ZGVeN16v_expf(_mm512_sub_ps(_mm512_setzero_ps(), x));
+    return _mm512_div_ps(timesInput ? x : one, _mm512_add_ps(one, e));
+}
+
+__attribute__((target("avx512f"))) void sigmoidWide(float* values, std::size_t count,
+                                                    bool timesInput) {
+    std::size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        _mm512_storeu_ps(values + i, sigmoidLanes(_mm512_loadu_ps(values + i), timesInput));
+    }
+    if (i < count) {
+        const __mmask16 lanes = tailMask(count - i);
+        _mm512_mask_storeu_ps(values + i, lanes,
+                              sigmoidLanes(_mm512_maskz_loadu_ps(lanes, values + i), timesInput));
+    }
+}
 #endif
 
 // Set while a ScopedPlainRowRoad holds the row reductions to the plain road.
@@ -260,6 +298,10 @@ bool wideRows() {
 
 void expInPlace(float* values, std::size_t count) {
 #if defined(__x86_64__)
+    if (kHasAvx512) {
+        expWide(values, count);
+        return;
+    }
     if (kHasAvx2) {
         expVector(values, count);
         return;
@@ -270,6 +312,10 @@ void expInPlace(float* values, std::size_t count) {
 
 void sigmoidInPlace(float* values, std::size_t count, bool timesInput) {
 #if defined(__x86_64__)
+    if (kHasAvx512) {
+        sigmoidWide(values, count, timesInput);
+        return;
+    }
     if (kHasAvx2) {
         sigmoidVector(values, count, timesInput);
         return;

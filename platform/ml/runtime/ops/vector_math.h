@@ -1,8 +1,9 @@
 #pragma once
 
-// Exponential-based maps over a block of float32 values in place, eight values an instruction
-// with glibc's vector expf (libmvec) where the processor has AVX2 and FMA, value by value with
-// std::exp elsewhere. Results agree with the scalar road to a few units in the last place.
+// Exponential-based maps over a block of float32 values in place, sixteen values an instruction
+// with glibc's vector expf (libmvec) where the processor has AVX-512, eight where it has AVX2 and
+// FMA, value by value with std::exp elsewhere. Results agree with the scalar road to a few units
+// in the last place.
 //
 // Row reductions and maps of softmax and the normalisations, sixteen floats (eight doubles) an
 // instruction where the processor has AVX-512 and in as many partial results of plain code

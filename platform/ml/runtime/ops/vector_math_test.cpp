@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <random>
 #include <vector>
@@ -121,6 +122,54 @@ TEST(VectorMath, ShiftAndScaleGivesTheScalarBitsOnBothRoadsInPlaceOrNot) {
             std::vector<float> inPlace = values;
             shiftAndScale(inPlace.data(), inPlace.data(), inPlace.size(), shift, scale);
             EXPECT_EQ(inPlace, expected);
+        }
+    }
+}
+
+// The maps against the C library's value by value, over the rows' lengths (whole vectors, tails,
+// a tail alone) and past both ends of expf's range: within a few units in the last place, and
+// nothing written after the row.
+TEST(VectorMath, ExponentialMapsAgreeWithTheScalarFunctionsAndKeepToTheRow) {
+    unsigned seed = 200;
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        std::vector<float> values = valuesOf(row, seed++);
+        if (values.size() > 2) {
+            values[0] = -120.0f;                // exp underflows to 0, sigmoid to 0
+            values[values.size() - 1] = 95.0f;  // exp overflows to inf, sigmoid is 1
+        }
+        const auto close = [](float got, float expected) {
+            if (std::isinf(expected) || expected == 0.0f) {
+                return got == expected;
+            }
+            return std::fabs(got - expected) <= 4e-7f * std::fabs(expected) + 1e-37f;
+        };
+        const struct {
+            const char* name;
+            std::function<void(float*, std::size_t)> map;
+            std::function<float(float)> scalar;
+        } maps[] = {
+            {"exp", expInPlace, [](float x) { return std::exp(x); }},
+            {"sigmoid", [](float* v, std::size_t n) { sigmoidInPlace(v, n, false); },
+             [](float x) { return 1.0f / (1.0f + std::exp(-x)); }},
+            {"silu", [](float* v, std::size_t n) { sigmoidInPlace(v, n, true); },
+             [](float x) { return x / (1.0f + std::exp(-x)); }},
+        };
+        for (const auto& m : maps) {
+            SCOPED_TRACE(m.name);
+            std::vector<float> mapped = values;
+            mapped.push_back(42.0f);  // a guard after the row
+            m.map(mapped.data(), values.size());
+            EXPECT_EQ(mapped.back(), 42.0f);
+            int wrong = 0;
+            for (std::size_t i = 0; i < values.size() && wrong < 5; ++i) {
+                const float expected = m.scalar(values[i]);
+                if (!close(mapped[i], expected)) {
+                    ADD_FAILURE() << "at " << i << " of " << values[i] << ": " << mapped[i]
+                                  << " for " << expected;
+                    ++wrong;
+                }
+            }
         }
     }
 }
