@@ -56,11 +56,10 @@ protected:
 };
 
 TEST_F(ShortcutRouterTest, EachRouteFollowsItsSettingAndFiresItsHandler) {
-    ShortcutRouter router(
-        keys, settings,
-        {{"assistant", &ShortcutSettings::assistantShortcut, record("assistant")},
-         {"cameraMirror", &ShortcutSettings::cameraMirrorShortcut, record("cameraMirror")},
-         {"island", &ShortcutSettings::islandShortcut, record("island")}});
+    ShortcutRouter router(keys, settings,
+                          {{ShortcutOwner::Kind::assistant, record("assistant")},
+                           {ShortcutOwner::Kind::cameraMirror, record("cameraMirror")},
+                           {ShortcutOwner::Kind::island, record("island")}});
     keys.installEventTap();
 
     // A required shortcut binds at once with its default; an optional one waits for a value.
@@ -88,9 +87,9 @@ TEST_F(ShortcutRouterTest, EachRouteFollowsItsSettingAndFiresItsHandler) {
 
 TEST_F(ShortcutRouterTest, RoutesComeAfterDictationAndAnEmptyHandlerKeepsItsKeys) {
     settings.shortcut.set(DefaultShortcuts::island());
-    ShortcutRouter router(keys, settings,
-                          {{"island", &ShortcutSettings::islandShortcut, record("island")},
-                           {"openSettings", &ShortcutSettings::openSettingsShortcut, {}}});
+    ShortcutRouter router(
+        keys, settings,
+        {{ShortcutOwner::Kind::island, record("island")}, {ShortcutOwner::Kind::openSettings, {}}});
     // Dictation's own bindings follow the settings in the coordinator; here by hand.
     keys.recording.setShortcut(settings.shortcut.get());
     keys.installEventTap();
