@@ -69,7 +69,9 @@ private:
     std::map<ShortcutOwner::Kind, Slot> slots_;
 
 public:
-    // The table's settings under the names the program reads them by.
+    // The table's settings under the names the program reads them by; a shortcut that nothing
+    // reads by name (a routed one) needs no line here. A type that does not match the entry's
+    // storage class throws when the settings load.
     RequiredShortcutSetting& shortcut =
         slot<RequiredShortcutSetting>(ShortcutOwner::Kind::recording);
     TranslateShortcutSetting& translateShortcut =
