@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/manual_scheduler.h"
+#include "core/testing/log_capture.h"
 #include "dictation/hotkeys/hot_key_manager.h"
 #include "platform/key_codes.h"
 #include "platform/sim/key_event_tap_sim.h"
@@ -103,6 +104,22 @@ TEST_F(ShortcutRouterTest, RoutesComeAfterDictationAndAnEmptyHandlerKeepsItsKeys
     EXPECT_TRUE(keyDown(openSettings.keyCode, flag::option | flag::command))
         << "its keys stay the program's";
     EXPECT_EQ(fired, std::vector<std::string>{"dictation"});
+}
+
+TEST_F(ShortcutRouterTest, AShortcutAnotherProgramHoldsIsLoggedUnderItsOwnersName) {
+    korvane::testing::LogCapture log("HotKey");
+    const ClaimableKey taken{kKeyM, flag::shift | flag::command};
+    tap.takenByOtherApplication(taken);
+    ShortcutRouter router(keys, settings,
+                          {{ShortcutOwner::Kind::cameraMirror, record("cameraMirror")}});
+    settings.cameraMirrorShortcut.set(
+        combo(kKeyM, {HotKeyModifier::shift, HotKeyModifier::command}));
+
+    const std::vector<std::string> messages = log.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].starts_with("The cameraMirror shortcut can't be used: "))
+        << messages[0];
+    EXPECT_FALSE(tap.claimableKeys().contains(taken));
 }
 
 }  // namespace
