@@ -2,26 +2,25 @@
 
 #include "assistant/assistant_panel_controller.h"
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "settings/shortcut_settings.h"
 
 namespace korvane::app {
 
 std::vector<ShortcutRoute> assistantShortcutRoutes(AssistantPanelController& panel,
                                                    AssistantCoordinator& coordinator) {
     return {
-        {"assistant", &ShortcutSettings::assistantShortcut,
+        {ShortcutOwner::Kind::assistant,
          [&panel] {
              if (panel.isShown())
                  panel.hide();
              else
                  panel.show();
          }},
-        {"assistantAnswer", &ShortcutSettings::assistantAnswerShortcut,
+        {ShortcutOwner::Kind::assistantAnswer,
          [&panel, &coordinator] {
              panel.show();
              coordinator.answerAction();
          }},
-        {"assistantListen", &ShortcutSettings::assistantListenShortcut,
+        {ShortcutOwner::Kind::assistantListen,
          [&panel, &coordinator] {
              panel.show();
              coordinator.toggleCapture();

@@ -11,7 +11,6 @@
 
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/testing/assistant_panel_controller_sim.h"
-#include "settings/shortcut_settings.h"
 
 namespace korvane::app {
 namespace {
@@ -29,19 +28,13 @@ protected:
     std::vector<std::string> askedEngines;
 };
 
-TEST_F(AssistantShortcutRoutesTest, EachRouteNamesItsSettingAndItsShortcut) {
+TEST_F(AssistantShortcutRoutesTest, EachRouteNamesItsOwner) {
     const auto coordinator = make(AssistantCoordinatorKind::panel);
     const std::vector<ShortcutRoute> routes = assistantShortcutRoutes(panel, *coordinator);
     ASSERT_EQ(routes.size(), 3u);
-    EXPECT_EQ(routes[0].name, "assistant");
-    EXPECT_EQ(std::get<ShortcutRoute::Required>(routes[0].setting),
-              &ShortcutSettings::assistantShortcut);
-    EXPECT_EQ(routes[1].name, "assistantAnswer");
-    EXPECT_EQ(std::get<ShortcutRoute::Optional>(routes[1].setting),
-              &ShortcutSettings::assistantAnswerShortcut);
-    EXPECT_EQ(routes[2].name, "assistantListen");
-    EXPECT_EQ(std::get<ShortcutRoute::Optional>(routes[2].setting),
-              &ShortcutSettings::assistantListenShortcut);
+    EXPECT_EQ(routes[0].owner, ShortcutOwner::Kind::assistant);
+    EXPECT_EQ(routes[1].owner, ShortcutOwner::Kind::assistantAnswer);
+    EXPECT_EQ(routes[2].owner, ShortcutOwner::Kind::assistantListen);
 }
 
 TEST_F(AssistantShortcutRoutesTest, ThePanelShortcutShowsAndHidesThePanel) {

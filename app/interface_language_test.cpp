@@ -64,6 +64,7 @@ TEST_F(InterfaceLanguageTest, TheEnglishCatalogueHoldsEveryKindOfText) {
         {"IslandTab", "System Monitor"},
         {"QuickControl", "Translate Selection"},
         {"ShortcutOwner", "{} (in panel)"},
+        {"ShortcutOwner", "Show Camera Mirror"},
         {"AssistantPanelAction", "Show or hide the conversation"},
         {"TrayIcon", "Quit Korvane"},
     };

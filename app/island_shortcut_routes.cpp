@@ -1,9 +1,8 @@
 #include "app/island_shortcut_routes.h"
 
-#include "island/island_controller.h"
 #include "island/island_components.h"
+#include "island/island_controller.h"
 #include "island/island_model.h"
-#include "settings/shortcut_settings.h"
 
 namespace korvane::app {
 
@@ -11,7 +10,9 @@ namespace {
 
 // The island's own action for a shortcut that belongs to it.
 std::function<void()> islandShortcutAction(FindIsland island, IslandShortcut shortcut) {
-    return [island = std::move(island), shortcut] { island().components().shortcuts.handle(shortcut); };
+    return [island = std::move(island), shortcut] {
+        island().components().shortcuts.handle(shortcut);
+    };
 }
 
 void toggleQuickControls(IslandController& island) {
@@ -28,29 +29,25 @@ void toggleQuickControls(IslandController& island) {
 }  // namespace
 
 std::vector<ShortcutRoute> islandPageShortcutRoutes(FindIsland island) {
-    using S = ShortcutSettings;
+    using Owner = ShortcutOwner::Kind;
     return {
-        {"meetingRecord", &S::meetingRecordShortcut,
+        {Owner::meetingRecord,
          [island] { island().components().meetingOpenings.toggleMeetingRecording(); }},
-        {"askBar", &S::askBarShortcut, islandShortcutAction(island, IslandShortcut::askBar)},
-        {"quickPanel", &S::quickPanelShortcut, [island] { toggleQuickControls(island()); }},
-        {"island", &S::islandShortcut, islandShortcutAction(island, IslandShortcut::island)},
+        {Owner::askBar, islandShortcutAction(island, IslandShortcut::askBar)},
+        {Owner::quickPanel, [island] { toggleQuickControls(island()); }},
+        {Owner::island, islandShortcutAction(island, IslandShortcut::island)},
     };
 }
 
 std::vector<ShortcutRoute> islandToolShortcutRoutes(FindIsland island) {
-    using S = ShortcutSettings;
+    using Owner = ShortcutOwner::Kind;
     return {
-        {"screenshot", &S::screenshotShortcut,
-         islandShortcutAction(island, IslandShortcut::screenshot)},
-        {"screenshotText", &S::screenshotTextShortcut,
-         islandShortcutAction(island, IslandShortcut::screenshotText)},
-        {"screenRecording", &S::screenRecordingShortcut,
-         [island] { island().components().tools.pressScreenRecording(); }},
-        {"colorPicker", &S::colorPickerShortcut, [island] { island().components().tools.pickColor(); }},
-        {"cameraMirror", &S::cameraMirrorShortcut,
-         [island] { island().components().tools.toggleCameraMirror(); }},
-        {"microphoneMute", &S::microphoneMuteShortcut,
+        {Owner::screenshot, islandShortcutAction(island, IslandShortcut::screenshot)},
+        {Owner::screenshotText, islandShortcutAction(island, IslandShortcut::screenshotText)},
+        {Owner::screenRecording, [island] { island().components().tools.pressScreenRecording(); }},
+        {Owner::colorPicker, [island] { island().components().tools.pickColor(); }},
+        {Owner::cameraMirror, [island] { island().components().tools.toggleCameraMirror(); }},
+        {Owner::microphoneMute,
          [island] { island().components().shortcuts.toggleMicrophoneMute(); }},
     };
 }

@@ -8,12 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "island/island_model.h"
 #include "island/testing/island_controller_harness.h"
-#include "settings/shortcut_settings.h"
+#include "settings/shortcut_table.h"
 
 namespace korvane::app {
 namespace {
@@ -27,10 +26,11 @@ protected:
         controller = makeController();
     }
 
-    // Runs the route named `name` among `routes` and lets the island's animations settle.
-    void press(const std::vector<ShortcutRoute>& routes, const std::string& name) {
+    // Runs the route of `owner` among `routes` and lets the island's animations settle.
+    void press(const std::vector<ShortcutRoute>& routes, ShortcutOwner::Kind owner) {
+        const std::string_view name = shortcutEntry(owner).name;
         for (const ShortcutRoute& route : routes) {
-            if (route.name == name) {
+            if (route.owner == owner) {
                 ASSERT_TRUE(route.handler) << name;
                 route.handler();
                 harness.mainQueue.runPending();
@@ -47,40 +47,25 @@ protected:
     FindIsland island = [this]() -> IslandController& { return *controller; };
 };
 
-template <class Member>
-bool namesSetting(const ShortcutRoute& route, Member setting) {
-    const Member* named = std::get_if<Member>(&route.setting);
-    return named && *named == setting;
-}
-
-TEST_F(IslandShortcutRoutesTest, EachRouteNamesItsSettingInTheRoutersOrder) {
-    using S = ShortcutSettings;
+TEST_F(IslandShortcutRoutesTest, EachRouteNamesItsOwnerInTheRoutersOrder) {
+    using Owner = ShortcutOwner::Kind;
     const std::vector<ShortcutRoute> pages = islandPageShortcutRoutes(island);
-    ASSERT_EQ(pages.size(), 4u);
-    EXPECT_EQ(pages[0].name, "meetingRecord");
-    EXPECT_TRUE(namesSetting(pages[0], ShortcutRoute::Optional(&S::meetingRecordShortcut)));
-    EXPECT_EQ(pages[1].name, "askBar");
-    EXPECT_TRUE(namesSetting(pages[1], ShortcutRoute::Required(&S::askBarShortcut)));
-    EXPECT_EQ(pages[2].name, "quickPanel");
-    EXPECT_TRUE(namesSetting(pages[2], ShortcutRoute::Required(&S::quickPanelShortcut)));
-    EXPECT_EQ(pages[3].name, "island");
-    EXPECT_TRUE(namesSetting(pages[3], ShortcutRoute::Required(&S::islandShortcut)));
+    const std::vector<Owner> pageOwners = {Owner::meetingRecord, Owner::askBar, Owner::quickPanel,
+                                           Owner::island};
+    ASSERT_EQ(pages.size(), pageOwners.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(pages[i].owner, pageOwners[i]) << i;
+        EXPECT_TRUE(pages[i].handler) << i;
+    }
 
     const std::vector<ShortcutRoute> tools = islandToolShortcutRoutes(island);
-    const std::vector<std::pair<std::string, ShortcutRoute::Optional>> expected = {
-        {"screenshot", &S::screenshotShortcut},
-        {"screenshotText", &S::screenshotTextShortcut},
-        {"screenRecording", &S::screenRecordingShortcut},
-        {"colorPicker", &S::colorPickerShortcut},
-        {"cameraMirror", &S::cameraMirrorShortcut},
-        {"microphoneMute", &S::microphoneMuteShortcut},
-    };
-    ASSERT_EQ(tools.size(), expected.size());
+    const std::vector<Owner> toolOwners = {Owner::screenshot,      Owner::screenshotText,
+                                           Owner::screenRecording, Owner::colorPicker,
+                                           Owner::cameraMirror,    Owner::microphoneMute};
+    ASSERT_EQ(tools.size(), toolOwners.size());
     for (std::size_t i = 0; i < tools.size(); ++i) {
-        SCOPED_TRACE(expected[i].first);
-        EXPECT_EQ(tools[i].name, expected[i].first);
-        EXPECT_TRUE(namesSetting(tools[i], expected[i].second));
-        EXPECT_TRUE(tools[i].handler);
+        EXPECT_EQ(tools[i].owner, toolOwners[i]) << i;
+        EXPECT_TRUE(tools[i].handler) << i;
     }
 }
 
@@ -90,26 +75,26 @@ TEST_F(IslandShortcutRoutesTest, QuickControlsOpensItsPageOrFoldsTheIslandOnceIt
     Subscription watch = notifications.observe(IslandController::kQuickControlsDidShow,
                                                [&](const Notification&) { ++posted; });
 
-    press(routes, "quickPanel");
+    press(routes, ShortcutOwner::Kind::quickPanel);
     EXPECT_FALSE(expanded()) << "nothing before the island runs";
     EXPECT_EQ(posted, 0);
 
     controller->setUp();
     ASSERT_TRUE(controller->hasStarted());
-    press(routes, "quickPanel");
+    press(routes, ShortcutOwner::Kind::quickPanel);
     EXPECT_TRUE(expanded());
     EXPECT_EQ(controller->model().tab.get(), IslandTab::quickControls);
     EXPECT_EQ(posted, 1);
 
-    press(routes, "quickPanel");
+    press(routes, ShortcutOwner::Kind::quickPanel);
     EXPECT_FALSE(expanded()) << "the page on screen folds";
     EXPECT_EQ(posted, 1);
 
     // Another page open: the shortcut goes to Quick Controls rather than folding.
-    press(routes, "askBar");
+    press(routes, ShortcutOwner::Kind::askBar);
     ASSERT_TRUE(expanded());
     EXPECT_EQ(controller->model().tab.get(), IslandTab::chat);
-    press(routes, "quickPanel");
+    press(routes, ShortcutOwner::Kind::quickPanel);
     EXPECT_TRUE(expanded());
     EXPECT_EQ(controller->model().tab.get(), IslandTab::quickControls);
     EXPECT_EQ(posted, 2);
@@ -117,13 +102,13 @@ TEST_F(IslandShortcutRoutesTest, QuickControlsOpensItsPageOrFoldsTheIslandOnceIt
 
 TEST_F(IslandShortcutRoutesTest, TheIslandShortcutOpensAndFoldsTheIsland) {
     const std::vector<ShortcutRoute> routes = islandPageShortcutRoutes(island);
-    press(routes, "island");
+    press(routes, ShortcutOwner::Kind::island);
     EXPECT_FALSE(expanded()) << "nothing before the island runs";
 
     controller->setUp();
-    press(routes, "island");
+    press(routes, ShortcutOwner::Kind::island);
     EXPECT_TRUE(expanded());
-    press(routes, "island");
+    press(routes, ShortcutOwner::Kind::island);
     EXPECT_FALSE(expanded());
 }
 
@@ -131,8 +116,8 @@ TEST_F(IslandShortcutRoutesTest, EachToolShortcutReachesItsTool) {
     const std::vector<ShortcutRoute> routes = islandToolShortcutRoutes(island);
     controller->setUp();
 
-    press(routes, "screenshot");
-    press(routes, "screenshotText");
+    press(routes, ShortcutOwner::Kind::screenshot);
+    press(routes, ShortcutOwner::Kind::screenshotText);
     std::vector<std::string> takes;
     for (const std::string& call : screenshot.calls) {
         if (call.starts_with("take"))
@@ -140,16 +125,16 @@ TEST_F(IslandShortcutRoutesTest, EachToolShortcutReachesItsTool) {
     }
     EXPECT_EQ(takes, (std::vector<std::string>{"take selection", "take text"}));
 
-    press(routes, "colorPicker");
+    press(routes, ShortcutOwner::Kind::colorPicker);
     EXPECT_EQ(colorPicker.picks, 1);
 
-    press(routes, "cameraMirror");
+    press(routes, ShortcutOwner::Kind::cameraMirror);
     EXPECT_EQ(cameraMirror.shown.size(), 1u);
 
-    press(routes, "microphoneMute");
+    press(routes, ShortcutOwner::Kind::microphoneMute);
     EXPECT_FALSE(microphone.calls.empty());
 
-    press(routes, "screenRecording");
+    press(routes, ShortcutOwner::Kind::screenRecording);
     EXPECT_EQ(recordingSelector.begun.size(), 1u)
         << "the screen recording offers its choice of what to record";
 }

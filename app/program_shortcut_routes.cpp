@@ -6,7 +6,6 @@
 #include "app/island_shortcut_routes.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "island/island_controller.h"
-#include "settings/shortcut_settings.h"
 
 namespace korvane::app {
 
@@ -17,8 +16,7 @@ std::vector<ShortcutRoute> programShortcutRoutes(AssistantPanelController& assis
         assistantShortcutRoutes(assistantPanel, AssistantCoordinator::panel());
     for (ShortcutRoute& route : islandPageShortcutRoutes(island))
         routes.push_back(std::move(route));
-    routes.push_back(
-        {"openSettings", &ShortcutSettings::openSettingsShortcut, std::move(openSettings)});
+    routes.push_back({ShortcutOwner::Kind::openSettings, std::move(openSettings)});
     for (ShortcutRoute& route : islandToolShortcutRoutes(island))
         routes.push_back(std::move(route));
     return routes;

@@ -1,22 +1,21 @@
 #pragma once
 
 // ShortcutRouter: the global shortcuts of the program's features other than dictation (the
-// assistant, the island and its tools, the settings window, ...). Each route names the shortcut
-// setting and the handler that answers it; the router adds one routed binding per route to the
-// hot-key manager, the one event tap of the program, in the routes' order, keeps its shortcut in
-// step with the setting (a required shortcut always binds, an optional one while it is set), and
-// calls the handler when the shortcut fires, also at the start of a hold. A new shortcut is its
-// setting, its route and its handler.
+// assistant, the island and its tools, the settings window, ...). Each route names the shortcut's
+// owner and the handler that answers it; the router adds one routed binding per route to the
+// hot-key manager, the one event tap of the program, in the routes' order, named by the owner's
+// entry in the shortcut table (settings/shortcut_table.h), keeps its shortcut in step with the
+// owner's setting (a required shortcut always binds, an optional one while it is set), and calls
+// the handler when the shortcut fires, also at the start of a hold. A new shortcut is its owner,
+// its table entry and its route.
 //
 // Main thread only. The manager and the settings outlive the router.
 
 #include <functional>
-#include <string>
-#include <variant>
 #include <vector>
 
 #include "core/observable.h"
-#include "settings/setting.h"
+#include "settings/shortcut_owner.h"
 
 namespace korvane {
 class HotKeyManager;
@@ -26,13 +25,9 @@ struct ShortcutSettings;
 namespace korvane::app {
 
 struct ShortcutRoute {
-    using Required = RequiredShortcutSetting ShortcutSettings::*;
-    using Optional = OptionalShortcutSetting ShortcutSettings::*;
-
-    // Names the shortcut in the log ("The screenshot shortcut can't be used: ...").
-    std::string name;
-    // The setting that holds its shortcut.
-    std::variant<Required, Optional> setting;
+    // Whose shortcut it is: its setting and its name in the log ("The screenshot shortcut can't be
+    // used: ...") are the owner's table entry.
+    ShortcutOwner::Kind owner;
     // What the shortcut does. Empty: the shortcut keeps its keys and does nothing, while its
     // feature is not built yet.
     std::function<void()> handler;

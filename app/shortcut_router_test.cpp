@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/manual_scheduler.h"
+#include "core/testing/log_capture.h"
 #include "dictation/hotkeys/hot_key_manager.h"
 #include "platform/key_codes.h"
 #include "platform/sim/key_event_tap_sim.h"
@@ -56,11 +57,10 @@ protected:
 };
 
 TEST_F(ShortcutRouterTest, EachRouteFollowsItsSettingAndFiresItsHandler) {
-    ShortcutRouter router(
-        keys, settings,
-        {{"assistant", &ShortcutSettings::assistantShortcut, record("assistant")},
-         {"cameraMirror", &ShortcutSettings::cameraMirrorShortcut, record("cameraMirror")},
-         {"island", &ShortcutSettings::islandShortcut, record("island")}});
+    ShortcutRouter router(keys, settings,
+                          {{ShortcutOwner::Kind::assistant, record("assistant")},
+                           {ShortcutOwner::Kind::cameraMirror, record("cameraMirror")},
+                           {ShortcutOwner::Kind::island, record("island")}});
     keys.installEventTap();
 
     // A required shortcut binds at once with its default; an optional one waits for a value.
@@ -88,9 +88,9 @@ TEST_F(ShortcutRouterTest, EachRouteFollowsItsSettingAndFiresItsHandler) {
 
 TEST_F(ShortcutRouterTest, RoutesComeAfterDictationAndAnEmptyHandlerKeepsItsKeys) {
     settings.shortcut.set(DefaultShortcuts::island());
-    ShortcutRouter router(keys, settings,
-                          {{"island", &ShortcutSettings::islandShortcut, record("island")},
-                           {"openSettings", &ShortcutSettings::openSettingsShortcut, {}}});
+    ShortcutRouter router(
+        keys, settings,
+        {{ShortcutOwner::Kind::island, record("island")}, {ShortcutOwner::Kind::openSettings, {}}});
     // Dictation's own bindings follow the settings in the coordinator; here by hand.
     keys.recording.setShortcut(settings.shortcut.get());
     keys.installEventTap();
@@ -104,6 +104,22 @@ TEST_F(ShortcutRouterTest, RoutesComeAfterDictationAndAnEmptyHandlerKeepsItsKeys
     EXPECT_TRUE(keyDown(openSettings.keyCode, flag::option | flag::command))
         << "its keys stay the program's";
     EXPECT_EQ(fired, std::vector<std::string>{"dictation"});
+}
+
+TEST_F(ShortcutRouterTest, AShortcutAnotherProgramHoldsIsLoggedUnderItsOwnersName) {
+    korvane::testing::LogCapture log("HotKey");
+    const ClaimableKey taken{kKeyM, flag::shift | flag::command};
+    tap.takenByOtherApplication(taken);
+    ShortcutRouter router(keys, settings,
+                          {{ShortcutOwner::Kind::cameraMirror, record("cameraMirror")}});
+    settings.cameraMirrorShortcut.set(
+        combo(kKeyM, {HotKeyModifier::shift, HotKeyModifier::command}));
+
+    const std::vector<std::string> messages = log.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].starts_with("The cameraMirror shortcut can't be used: "))
+        << messages[0];
+    EXPECT_FALSE(tap.claimableKeys().contains(taken));
 }
 
 }  // namespace

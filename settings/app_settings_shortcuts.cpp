@@ -1,5 +1,9 @@
 #include "settings/app_settings_shortcuts.h"
 
+#include <utility>
+
+#include "settings/shortcut_table.h"
+
 namespace korvane {
 
 Shortcut panelShortcut(const AppSettings& settings, AssistantPanelAction action) {
@@ -42,29 +46,10 @@ void setEscapeAction(AppSettings& settings, DictationEscapeAction action) {
 
 std::vector<OwnedShortcut> allShortcutBindings(const AppSettings& settings) {
     ShortcutBindingInputs inputs;
-    inputs.recording = settings.shortcut.get();
-    inputs.assistant = settings.assistantShortcut.get();
-    inputs.openSettings = settings.openSettingsShortcut.get();
-    inputs.askBar = settings.askBarShortcut.get();
-    inputs.quickPanel = settings.quickPanelShortcut.get();
-    inputs.island = settings.islandShortcut.get();
-    inputs.translate = settings.translateShortcut.get();
-    inputs.correctSelectionEnabled = settings.correctSelectionEnabled.get();
-    inputs.correctSelection = settings.correctSelectionShortcut.get();
-    inputs.editSelectionEnabled = settings.editSelectionEnabled.get();
-    inputs.editSelection = settings.editSelectionShortcut.get();
-    inputs.translateSelectionEnabled = settings.translateSelectionEnabled.get();
-    inputs.translateSelection = settings.translateSelectionShortcut.get();
-    inputs.assistantAnswer = settings.assistantAnswerShortcut.get();
-    inputs.assistantListen = settings.assistantListenShortcut.get();
-    inputs.meetingRecord = settings.meetingRecordShortcut.get();
-    inputs.screenshot = settings.screenshotShortcut.get();
-    inputs.screenshotText = settings.screenshotTextShortcut.get();
-    inputs.screenRecording = settings.screenRecordingShortcut.get();
-    inputs.colorPicker = settings.colorPickerShortcut.get();
-    inputs.cameraMirror = settings.cameraMirrorShortcut.get();
-    inputs.microphoneMute = settings.microphoneMuteShortcut.get();
-    inputs.reminder = settings.reminderShortcut.get();
+    for (const ShortcutEntry& entry : shortcutTable()) {
+        if (auto shortcut = settings.boundShortcutOf(entry.owner))
+            inputs.bound.emplace(entry.owner, std::move(*shortcut));
+    }
     inputs.panelShortcuts = settings.assistantPanelShortcuts.get();
     return allShortcutBindings(inputs);
 }

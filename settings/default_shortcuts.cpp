@@ -1,79 +1,48 @@
 #include "settings/default_shortcuts.h"
 
-#include <utility>
-#include <vector>
+#include "settings/shortcut_table.h"
 
 namespace korvane {
 namespace {
 
-Shortcut modifierOnly(ShortcutMode mode, HotKeyModifier modifier) {
-    return Shortcut{mode, -1, {}, "", modifier, ModifierSide::right};
+const Shortcut& builtInShortcut(ShortcutOwner::Kind owner) {
+    return *shortcutEntry(owner).builtIn;
 }
-
-Shortcut keyCombo(std::int64_t keyCode, std::vector<HotKeyModifier> modifiers,
-                  std::string keyDisplay) {
-    return Shortcut{ShortcutMode::keyCombo,  keyCode,
-                    std::move(modifiers),    std::move(keyDisplay),
-                    HotKeyModifier::command, ModifierSide::either};
-}
-
-using enum HotKeyModifier;
 
 }  // namespace
 
 const Shortcut& DefaultShortcuts::recording() {
-    static const Shortcut shortcut = modifierOnly(ShortcutMode::hold, command);
-    return shortcut;
+    return builtInShortcut(ShortcutOwner::Kind::recording);
 }
-
 const Shortcut& DefaultShortcuts::translate() {
-    static const Shortcut shortcut = modifierOnly(ShortcutMode::doubleTap, command);
-    return shortcut;
+    return builtInShortcut(ShortcutOwner::Kind::translate);
 }
-
 const Shortcut& DefaultShortcuts::correctSelection() {
-    static const Shortcut shortcut = modifierOnly(ShortcutMode::doubleTap, option);
-    return shortcut;
+    return builtInShortcut(ShortcutOwner::Kind::correctSelection);
 }
-
 const Shortcut& DefaultShortcuts::editSelection() {
-    static const Shortcut shortcut = modifierOnly(ShortcutMode::hold, shift);
-    return shortcut;
+    return builtInShortcut(ShortcutOwner::Kind::editSelection);
 }
-
 const Shortcut& DefaultShortcuts::translateSelection() {
-    static const Shortcut shortcut = modifierOnly(ShortcutMode::hold, option);
-    return shortcut;
+    return builtInShortcut(ShortcutOwner::Kind::translateSelection);
 }
-
 const Shortcut& DefaultShortcuts::askBar() {
-    static const Shortcut shortcut = modifierOnly(ShortcutMode::doubleTap, shift);
-    return shortcut;
+    return builtInShortcut(ShortcutOwner::Kind::askBar);
 }
-
 const Shortcut& DefaultShortcuts::assistant() {
-    static const Shortcut shortcut = keyCombo(4, {command, option}, "H");
-    return shortcut;
+    return builtInShortcut(ShortcutOwner::Kind::assistant);
 }
-
 const Shortcut& DefaultShortcuts::quickPanel() {
-    static const Shortcut shortcut = keyCombo(8, {command, option}, "C");
-    return shortcut;
+    return builtInShortcut(ShortcutOwner::Kind::quickPanel);
 }
-
 const Shortcut& DefaultShortcuts::island() {
-    static const Shortcut shortcut = keyCombo(34, {command, option}, "I");
-    return shortcut;
+    return builtInShortcut(ShortcutOwner::Kind::island);
 }
-
 const Shortcut& DefaultShortcuts::openSettings() {
-    static const Shortcut shortcut = keyCombo(2, {option, command}, "D");
-    return shortcut;
+    return builtInShortcut(ShortcutOwner::Kind::openSettings);
 }
-
 const Shortcut& DefaultShortcuts::reminder() {
-    static const Shortcut shortcut = keyCombo(15, {control, option, command}, "R");
-    return shortcut;
+    return builtInShortcut(ShortcutOwner::Kind::reminder);
 }
 
 }  // namespace korvane

@@ -1,8 +1,9 @@
 #pragma once
 
-// DefaultShortcuts: the built-in shortcuts that shortcut settings fall back to. Six are
-// modifier-only (key code -1, no modifiers, no key display); five are key combinations. Each is
-// made once, on first use, and shared for the life of the process; safe from any thread.
+// DefaultShortcuts: the built-in shortcuts that shortcut settings fall back to, by name, as the
+// shortcut table (shortcut_table.h) holds them. Six are modifier-only (key code -1, no modifiers,
+// no key display); five are key combinations. Each is made once, on first use, and shared for the
+// life of the process; safe from any thread.
 
 #include "settings/shortcut.h"
 

@@ -2,38 +2,17 @@
 
 #include <set>
 
+#include "settings/shortcut_table.h"
+
 namespace korvane {
 
 std::vector<OwnedShortcut> allShortcutBindings(const ShortcutBindingInputs& inputs) {
-    using Kind = ShortcutOwner::Kind;
-    std::vector<OwnedShortcut> bindings{
-        {Kind::recording, inputs.recording},       {Kind::assistant, inputs.assistant},
-        {Kind::openSettings, inputs.openSettings}, {Kind::askBar, inputs.askBar},
-        {Kind::quickPanel, inputs.quickPanel},     {Kind::island, inputs.island},
-    };
-    const auto addIfSet = [&](Kind kind, const std::optional<Shortcut>& shortcut) {
-        if (shortcut)
-            bindings.push_back({kind, *shortcut});
-    };
-    addIfSet(Kind::translate, inputs.translate);
-    if (inputs.correctSelectionEnabled) {
-        bindings.push_back({Kind::correctSelection, inputs.correctSelection});
+    std::vector<OwnedShortcut> bindings;
+    for (const ShortcutEntry& entry : shortcutTable()) {
+        const auto bound = inputs.bound.find(entry.owner);
+        if (bound != inputs.bound.end())
+            bindings.push_back({entry.owner, bound->second});
     }
-    if (inputs.editSelectionEnabled)
-        bindings.push_back({Kind::editSelection, inputs.editSelection});
-    if (inputs.translateSelectionEnabled) {
-        bindings.push_back({Kind::translateSelection, inputs.translateSelection});
-    }
-    addIfSet(Kind::assistantAnswer, inputs.assistantAnswer);
-    addIfSet(Kind::assistantListen, inputs.assistantListen);
-    addIfSet(Kind::meetingRecord, inputs.meetingRecord);
-    addIfSet(Kind::screenshot, inputs.screenshot);
-    addIfSet(Kind::screenshotText, inputs.screenshotText);
-    addIfSet(Kind::screenRecording, inputs.screenRecording);
-    addIfSet(Kind::colorPicker, inputs.colorPicker);
-    addIfSet(Kind::cameraMirror, inputs.cameraMirror);
-    addIfSet(Kind::microphoneMute, inputs.microphoneMute);
-    addIfSet(Kind::reminder, inputs.reminder);
     for (auto action : allAssistantPanelActions) {
         bindings.push_back(
             {ShortcutOwner::assistantPanel(action), panelShortcut(inputs.panelShortcuts, action)});

@@ -2,10 +2,11 @@
 
 // The active shortcut bindings and the conflict check that the shortcut settings run when the user
 // records a new shortcut: does another owner already use an equal one? The list is built from the
-// shortcut settings' current values (ShortcutBindingInputs, filled by the settings object); the
-// check walks it in order and names the first clash by its owner's title. Pure functions, main
-// thread like the settings.
+// shortcut settings' current values (ShortcutBindingInputs, filled by the settings object) in the
+// shortcut table's order; the check walks it in order and names the first clash by its owner's
+// title. Pure functions, main thread like the settings.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,37 +26,18 @@ struct OwnedShortcut {
     bool operator==(const OwnedShortcut&) const = default;
 };
 
-// The shortcut settings the binding list reads.
+// The shortcut settings the binding list reads: each plain owner's shortcut while it binds (set,
+// and its switch on, ShortcutSettings::boundShortcutOf); an owner missing from `bound` takes no
+// part. And the panel actions' overrides.
 struct ShortcutBindingInputs {
-    Shortcut recording;
-    Shortcut assistant;
-    Shortcut openSettings;
-    Shortcut askBar;
-    Shortcut quickPanel;
-    Shortcut island;
-    std::optional<Shortcut> translate;
-    bool correctSelectionEnabled = true;
-    Shortcut correctSelection;
-    bool editSelectionEnabled = true;
-    Shortcut editSelection;
-    bool translateSelectionEnabled = true;
-    Shortcut translateSelection;
-    std::optional<Shortcut> assistantAnswer;
-    std::optional<Shortcut> assistantListen;
-    std::optional<Shortcut> meetingRecord;
-    std::optional<Shortcut> screenshot;
-    std::optional<Shortcut> screenshotText;
-    std::optional<Shortcut> screenRecording;
-    std::optional<Shortcut> colorPicker;
-    std::optional<Shortcut> cameraMirror;
-    std::optional<Shortcut> microphoneMute;
-    std::optional<Shortcut> reminder;
+    std::map<ShortcutOwner::Kind, Shortcut> bound;
     PanelShortcuts panelShortcuts;
 };
 
-// The active bindings, in order: the six always-present owners, translate when set, the three
-// selection actions when switched on, the ten optional owners when set, then the fifteen panel
-// actions (override or default). Between 21 and 35 entries.
+// The active bindings, in order: the plain owners in `bound`, in the shortcut table's order
+// (shortcut_table.h: the six always-present owners, translate, the three selection actions, the
+// ten optional owners), then the fifteen panel actions (override or default). Between 21 and 35
+// entries.
 std::vector<OwnedShortcut> allShortcutBindings(const ShortcutBindingInputs& inputs);
 
 // Whether `bound` and `candidate` would fire together: same mode, and for a key combination the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/default_shortcuts.h"
+#include "settings/shortcut_table.h"
 
 namespace korvane {
 namespace {
@@ -20,19 +21,13 @@ Shortcut modifierOnly(ShortcutMode mode, HotKeyModifier modifier, ModifierSide s
     return Shortcut{mode, -1, {}, "", modifier, side};
 }
 
+// Every owner with a built-in shortcut bound to it, the panel actions at their defaults.
 ShortcutBindingInputs defaults() {
     ShortcutBindingInputs inputs;
-    inputs.recording = DefaultShortcuts::recording();
-    inputs.assistant = DefaultShortcuts::assistant();
-    inputs.openSettings = DefaultShortcuts::openSettings();
-    inputs.askBar = DefaultShortcuts::askBar();
-    inputs.quickPanel = DefaultShortcuts::quickPanel();
-    inputs.island = DefaultShortcuts::island();
-    inputs.translate = DefaultShortcuts::translate();
-    inputs.correctSelection = DefaultShortcuts::correctSelection();
-    inputs.editSelection = DefaultShortcuts::editSelection();
-    inputs.translateSelection = DefaultShortcuts::translateSelection();
-    inputs.reminder = DefaultShortcuts::reminder();
+    for (const ShortcutEntry& entry : shortcutTable()) {
+        if (entry.builtIn)
+            inputs.bound.emplace(entry.owner, *entry.builtIn);
+    }
     return inputs;
 }
 
@@ -78,14 +73,13 @@ TEST(ShortcutBindings, ListHoldsWhatIsSetAndSwitchedOn) {
     EXPECT_EQ(bindings.back().owner,
               ShortcutOwner::assistantPanel(AssistantPanelAction::resetTextSize));
 
-    inputs.translate.reset();
-    inputs.reminder.reset();
-    inputs.correctSelectionEnabled = false;
-    inputs.editSelectionEnabled = false;
-    inputs.translateSelectionEnabled = false;
+    for (auto unbound : {ShortcutOwnerKind::translate, ShortcutOwnerKind::reminder,
+                         ShortcutOwnerKind::correctSelection, ShortcutOwnerKind::editSelection,
+                         ShortcutOwnerKind::translateSelection})
+        inputs.bound.erase(unbound);
     EXPECT_EQ(allShortcutBindings(inputs).size(), 21u);
 
-    inputs.screenshot = combo(1, {command});
+    inputs.bound[ShortcutOwnerKind::screenshot] = combo(1, {command});
     inputs.panelShortcuts["close"] = combo(12, {command}, "Q");
     bindings = allShortcutBindings(inputs);
     EXPECT_EQ(bindings[6].owner, ShortcutOwner(ShortcutOwnerKind::screenshot));
@@ -95,7 +89,7 @@ TEST(ShortcutBindings, ListHoldsWhatIsSetAndSwitchedOn) {
 TEST(ShortcutConflict, ReportsTheFirstClashByTitle) {
     auto inputs = defaults();
     const auto assistantKeys = DefaultShortcuts::assistant();
-    inputs.island = assistantKeys;
+    inputs.bound[ShortcutOwnerKind::island] = assistantKeys;
 
     struct Case {
         const char* name;
@@ -126,13 +120,13 @@ TEST(ShortcutConflict, ReportsTheFirstClashByTitle) {
 TEST(ShortcutConflict, UnsetAndSwitchedOffShortcutsTakeNoPart) {
     auto inputs = defaults();
     const auto capture = combo(21, {shift, command}, "4");
-    inputs.correctSelectionEnabled = false;
+    inputs.bound.erase(ShortcutOwnerKind::correctSelection);
     const auto bindings = allShortcutBindings(inputs);
     EXPECT_EQ(shortcutConflict(bindings, capture, ShortcutOwnerKind::recording), std::nullopt);
     EXPECT_EQ(shortcutConflict(bindings, DefaultShortcuts::correctSelection(),
                                ShortcutOwnerKind::recording),
               std::nullopt);
-    inputs.correctSelectionEnabled = true;
+    inputs.bound[ShortcutOwnerKind::correctSelection] = DefaultShortcuts::correctSelection();
     EXPECT_EQ(shortcutConflict(allShortcutBindings(inputs), DefaultShortcuts::correctSelection(),
                                ShortcutOwnerKind::recording),
               "Correct Selection");

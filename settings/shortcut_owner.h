@@ -3,8 +3,9 @@
 // ShortcutOwner: the feature a global shortcut belongs to. Twenty plain owners and
 // `assistantPanel`, which carries one AssistantPanelAction; two owners are equal when they are the
 // same kind and, for assistantPanel, carry the same action. Owners are never stored; they name and
-// title shortcuts (the conflict check reports a clash by the owner's title). A plain value, safe
-// from any thread.
+// title shortcuts (the conflict check reports a clash by the owner's title). Each plain owner has
+// its entry in the shortcut table (shortcut_table.h): its setting's key, built-in shortcut and
+// title. A plain value, safe from any thread.
 
 #include <array>
 #include <string>
@@ -51,8 +52,8 @@ public:
     // The panel action of an assistantPanel owner; meaningless for the others.
     constexpr AssistantPanelAction panelAction() const { return action_; }
 
-    // "Start Recording", "Translate Dictation", ...; for a panel action its title followed by
-    // " (in panel)".
+    // "Start Recording", "Translate Dictation", ... (the owner's table entry); for a panel action
+    // its title followed by " (in panel)".
     std::string title() const;
 
     friend constexpr bool operator==(const ShortcutOwner& a, const ShortcutOwner& b) {
