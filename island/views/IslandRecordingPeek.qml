@@ -31,7 +31,7 @@ Item {
 
                     IslandRecordingStrip {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: peek.viewModel.stripWidth
+                        width: peek.viewModel.strip.width
                         height: parent.height
                         visible: card.stripShown
                         card: peek.viewModel.recordingCard

@@ -18,8 +18,8 @@
 #include "island/testing/island_requests_fake.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/island_dictation_view_model.h"
-#include "island/views/island_voice_level.h"
 #include "island/views/island_view_model.h"
+#include "island/views/island_voice_level.h"
 #include "island/views/testing/island_view_scene.h"
 #include "tools/system/testing/microphone_service_sim.h"
 #include "ui/testing/qml_scene.h"
@@ -162,8 +162,8 @@ TEST_F(IslandDictationViewsTest, ThePeekHangsFromItsEdgeAndItsButtonsStopAndCanc
         activity.ridudCarries = true;
         root.setActivity(activity);
         island.presentation.set(IslandPresentation::peek);
-        ASSERT_EQ(root.peek(), "dictation");
-        ASSERT_FALSE(root.peekSource().isEmpty()) << "the dictation's peek is built";
+        ASSERT_EQ(root.peek()->kind(), IslandRootPeek::Dictation);
+        ASSERT_FALSE(root.peek()->source().isEmpty()) << "the dictation's peek is built";
 
         testing::QmlScene scene;
         const auto problem = testing::showIslandView(scene, root);
