@@ -4,6 +4,8 @@
 // while the clock runs. A click starts, cancels or stops a recording; holding the idle button
 // opens the record menu, whose place it publishes as its bounds whenever the menu asks.
 // Assistive tools press it like a click; its "More Options" opens the menu.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island

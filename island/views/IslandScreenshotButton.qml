@@ -5,6 +5,8 @@
 // opens the screenshots page (and swallows the click that ends the hold). It publishes its bounds
 // whenever the screenshot card asks. Assistive tools press it like a click; its "More Options"
 // opens the page.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
