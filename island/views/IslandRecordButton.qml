@@ -21,7 +21,7 @@ IslandButton {
     readonly property real faceSize: Theme.islandToolButtonSize
     readonly property real idleSymbolSize: 13
     readonly property real capsuleFont: 12
-    readonly property bool hasCapsule: record.capsule !== "none"
+    readonly property bool hasCapsule: record.capsule !== IslandRecordViewModel.NoCapsule
 
     kind: IslandButtonStyle.Tab
     ToolTip.text: record.buttonHelp
@@ -83,8 +83,9 @@ IslandButton {
             anchors.fill: parent
             visible: button.hasCapsule
             radius: height / 2
-            color: button.record.capsule === "orange" ? Theme.islandOrange
-                                                      : Theme.islandRecordingRed
+            color: button.record.capsule === IslandRecordViewModel.Orange
+                   ? Theme.islandOrange
+                   : Theme.islandRecordingRed
 
             Row {
                 id: label

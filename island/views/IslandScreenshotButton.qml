@@ -17,7 +17,7 @@ IslandButton {
 
     // An IslandScreenshotViewModel.
     required property var screenshot
-    readonly property bool dark: screenshot.fill !== "clear"
+    readonly property bool dark: screenshot.fill !== IslandScreenshotViewModel.Clear
     readonly property color content: dark ? Theme.islandOnAccent
                                           : Theme.withAlpha(Theme.islandText, 0.88)
 
@@ -67,9 +67,10 @@ IslandButton {
         implicitWidth: Theme.islandToolButtonSize
         implicitHeight: Theme.islandToolButtonSize
         radius: height / 2
-        color: button.screenshot.fill === "accent" ? Theme.screenshotAccent
-             : button.screenshot.fill === "white" ? Theme.islandText
-             : "transparent"
+        color: button.screenshot.fill === IslandScreenshotViewModel.Accent
+               ? Theme.screenshotAccent
+               : button.screenshot.fill === IslandScreenshotViewModel.White ? Theme.islandText
+                                                                            : "transparent"
 
         IslandSymbol {
             anchors.centerIn: parent

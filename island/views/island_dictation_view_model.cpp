@@ -126,32 +126,32 @@ IslandDictateButtonFace dictateButtonOf(const DictationIndicator& indicator,
 
 }  // namespace
 
-QString IslandDictationViewModel::buttonMark() const {
+IslandDictationViewModel::ButtonMark IslandDictationViewModel::buttonMark() const {
     using M = IslandDictateButtonFace::Mark;
     switch (dictateButtonOf(indicator_, model_).mark) {
         case M::bars:
-            return QStringLiteral("bars");
+            return Bars;
         case M::dots:
-            return QStringLiteral("dots");
+            return Dots;
         case M::checkmark:
-            return QStringLiteral("checkmark");
+            return Checkmark;
         case M::waveform:
             break;
     }
-    return QStringLiteral("waveform");
+    return Waveform;
 }
 
-QString IslandDictationViewModel::buttonFill() const {
+IslandDictationViewModel::ButtonFill IslandDictationViewModel::buttonFill() const {
     using F = IslandDictateButtonFace::Fill;
     switch (dictateButtonOf(indicator_, model_).fill) {
         case F::white:
-            return QStringLiteral("white");
+            return White;
         case F::tint:
-            return QStringLiteral("tint");
+            return Tint;
         case F::clear:
             break;
     }
-    return QStringLiteral("clear");
+    return Clear;
 }
 
 bool IslandDictationViewModel::buttonBlack() const {

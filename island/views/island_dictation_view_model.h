@@ -43,6 +43,15 @@ class IslandDictationViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the island's view model")
+public:
+    // The Dictate button's mark and disc, as QML compares them (IslandDictationViewModel.Bars,
+    // IslandDictationViewModel.Tint, ...).
+    enum ButtonMark { Waveform, Bars, Dots, Checkmark };
+    Q_ENUM(ButtonMark)
+    enum ButtonFill { Clear, White, Tint };
+    Q_ENUM(ButtonFill)
+
+private:
     Q_MOC_INCLUDE("island/views/island_voice_level.h")
     // Rises on every change, for bindings over strip().
     Q_PROPERTY(int revision READ revision NOTIFY changed)
@@ -54,10 +63,9 @@ class IslandDictationViewModel : public QObject {
     Q_PROPERTY(bool muted READ muted NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(korvane::IslandVoiceLevel* recorder READ recorder CONSTANT)
-    // The Dictate button: its mark ("bars", "dots", "checkmark", "waveform"), disc ("clear",
-    // "white", "tint"), black symbol, selected, help and accessibility value.
-    Q_PROPERTY(QString buttonMark READ buttonMark NOTIFY changed)
-    Q_PROPERTY(QString buttonFill READ buttonFill NOTIFY changed)
+    // The Dictate button: its mark, disc, black symbol, selected, help and accessibility value.
+    Q_PROPERTY(ButtonMark buttonMark READ buttonMark NOTIFY changed)
+    Q_PROPERTY(ButtonFill buttonFill READ buttonFill NOTIFY changed)
     Q_PROPERTY(bool buttonBlack READ buttonBlack NOTIFY changed)
     Q_PROPERTY(bool buttonSelected READ buttonSelected NOTIFY changed)
     Q_PROPERTY(QString buttonHelp READ buttonHelp NOTIFY changed)
@@ -83,8 +91,8 @@ public:
     bool muted() const;
     QString title() const;
     IslandVoiceLevel* recorder() const { return recorder_.get(); }
-    QString buttonMark() const;
-    QString buttonFill() const;
+    ButtonMark buttonMark() const;
+    ButtonFill buttonFill() const;
     bool buttonBlack() const;
     bool buttonSelected() const;
     QString buttonHelp() const;
