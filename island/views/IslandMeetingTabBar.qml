@@ -77,12 +77,12 @@ RowLayout {
     }
 
     IslandMeetingWriteButton {
-        visible: bar.viewModel.accessory === "write"
+        visible: bar.viewModel.accessory === IslandMeetingTabBarModel.Write
         viewModel: bar.viewModel
     }
 
     IslandMeetingTranscriptTools {
-        visible: bar.viewModel.accessory === "transcript"
+        visible: bar.viewModel.accessory === IslandMeetingTabBarModel.Transcript
         viewModel: bar.transcript
     }
 }

@@ -178,19 +178,19 @@ IslandDictationBadgeFace dictationBadgeOf(const DictationIndicator& indicator, b
 
 }  // namespace
 
-QString IslandDictationViewModel::badgeKind() const {
+IslandDictationViewModel::BadgeKind IslandDictationViewModel::badgeKind() const {
     using K = IslandDictationBadgeFace::Kind;
     switch (dictationBadgeOf(indicator_, muted()).kind) {
         case K::muted:
-            return QStringLiteral("muted");
+            return Muted;
         case K::reminder:
-            return QStringLiteral("reminder");
+            return Reminder;
         case K::editing:
-            return QStringLiteral("editing");
+            return Editing;
         case K::plain:
             break;
     }
-    return QStringLiteral("plain");
+    return Plain;
 }
 
 QString IslandDictationViewModel::badgeSymbol() const {

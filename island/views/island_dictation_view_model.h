@@ -50,6 +50,9 @@ public:
     Q_ENUM(ButtonMark)
     enum ButtonFill { Clear, White, Tint };
     Q_ENUM(ButtonFill)
+    // The badge's kind, as QML compares it (IslandDictationViewModel.Muted, ...).
+    enum BadgeKind { Plain, Muted, Reminder, Editing };
+    Q_ENUM(BadgeKind)
 
 private:
     Q_MOC_INCLUDE("island/views/island_voice_level.h")
@@ -70,8 +73,8 @@ private:
     Q_PROPERTY(bool buttonSelected READ buttonSelected NOTIFY changed)
     Q_PROPERTY(QString buttonHelp READ buttonHelp NOTIFY changed)
     Q_PROPERTY(QString buttonValue READ buttonValue NOTIFY changed)
-    // The badge: "muted", "reminder", "editing" or "plain"; its symbol, source label and text.
-    Q_PROPERTY(QString badgeKind READ badgeKind NOTIFY changed)
+    // The badge: its kind, symbol, source label and text.
+    Q_PROPERTY(BadgeKind badgeKind READ badgeKind NOTIFY changed)
     Q_PROPERTY(QString badgeSymbol READ badgeSymbol NOTIFY changed)
     Q_PROPERTY(QString badgeSource READ badgeSource NOTIFY changed)
     Q_PROPERTY(QString badgeText READ badgeText NOTIFY changed)
@@ -97,7 +100,7 @@ public:
     bool buttonSelected() const;
     QString buttonHelp() const;
     QString buttonValue() const;
-    QString badgeKind() const;
+    BadgeKind badgeKind() const;
     QString badgeSymbol() const;
     QString badgeSource() const;
     QString badgeText() const;

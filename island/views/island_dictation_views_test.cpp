@@ -74,7 +74,7 @@ TEST_F(IslandDictationViewsTest, TheSurfacesFollowADictationFromStartToEnd) {
     EXPECT_FALSE(changed.isEmpty());
     EXPECT_EQ(dictation.phase(), "recording");
     EXPECT_TRUE(dictation.muted());
-    EXPECT_EQ(dictation.badgeKind(), "muted");
+    EXPECT_EQ(dictation.badgeKind(), IslandDictationViewModel::Muted);
     EXPECT_EQ(dictation.badgeText(), "Your microphone is muted");
     EXPECT_EQ(dictation.strip(32).value("leading").toString(), "mutedMicrophone");
     EXPECT_EQ(
