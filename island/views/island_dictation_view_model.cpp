@@ -74,18 +74,18 @@ IslandDictationViewModel::IslandDictationViewModel(IslandModel& model,
 
 IslandDictationViewModel::~IslandDictationViewModel() = default;
 
-QString IslandDictationViewModel::phase() const {
+IslandDictationViewModel::Phase IslandDictationViewModel::phase() const {
     switch (indicator_.phase.get().kind) {
         case DictationPhase::Kind::recording:
-            return QStringLiteral("recording");
+            return Recording;
         case DictationPhase::Kind::processing:
-            return QStringLiteral("processing");
+            return Processing;
         case DictationPhase::Kind::succeeded:
-            return QStringLiteral("succeeded");
+            return Succeeded;
         case DictationPhase::Kind::idle:
             break;
     }
-    return QStringLiteral("idle");
+    return Idle;
 }
 
 bool IslandDictationViewModel::idle() const {

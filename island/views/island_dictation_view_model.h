@@ -50,6 +50,9 @@ public:
     Q_ENUM(ButtonMark)
     enum ButtonFill { Clear, White, Tint };
     Q_ENUM(ButtonFill)
+    // The dictation's phase, as QML compares it (IslandDictationViewModel.Recording, ...).
+    enum Phase { Idle, Recording, Processing, Succeeded };
+    Q_ENUM(Phase)
     // The badge's kind, as QML compares it (IslandDictationViewModel.Muted, ...).
     enum BadgeKind { Plain, Muted, Reminder, Editing };
     Q_ENUM(BadgeKind)
@@ -58,8 +61,7 @@ private:
     Q_MOC_INCLUDE("island/views/island_voice_level.h")
     // Rises on every change, for bindings over strip().
     Q_PROPERTY(int revision READ revision NOTIFY changed)
-    // The phase: "recording", "processing", "succeeded" or "idle".
-    Q_PROPERTY(QString phase READ phase NOTIFY changed)
+    Q_PROPERTY(Phase phase READ phase NOTIFY changed)
     Q_PROPERTY(bool idle READ idle NOTIFY changed)
     Q_PROPERTY(QDateTime since READ since NOTIFY changed)
     Q_PROPERTY(QColor tint READ tint NOTIFY changed)
@@ -87,7 +89,7 @@ public:
     ~IslandDictationViewModel() override;
 
     int revision() const { return revision_; }
-    QString phase() const;
+    Phase phase() const;
     bool idle() const;
     QDateTime since() const;
     QColor tint() const;

@@ -60,7 +60,7 @@ protected:
 
 TEST_F(IslandDictationViewsTest, TheSurfacesFollowADictationFromStartToEnd) {
     IslandDictationViewModel dictation(model, indicator, actions, {&microphone, &level});
-    EXPECT_EQ(dictation.phase(), "idle");
+    EXPECT_EQ(dictation.phase(), IslandDictationViewModel::Idle);
     EXPECT_EQ(dictation.buttonMark(), IslandDictationViewModel::Waveform);
     EXPECT_EQ(dictation.buttonFill(), IslandDictationViewModel::Clear);
     microphone.isMuted.set(true);
@@ -72,7 +72,7 @@ TEST_F(IslandDictationViewsTest, TheSurfacesFollowADictationFromStartToEnd) {
     style.label = "make it shorter";
     indicator.showRecording(style);
     EXPECT_FALSE(changed.isEmpty());
-    EXPECT_EQ(dictation.phase(), "recording");
+    EXPECT_EQ(dictation.phase(), IslandDictationViewModel::Recording);
     EXPECT_TRUE(dictation.muted());
     EXPECT_EQ(dictation.badgeKind(), IslandDictationViewModel::Muted);
     EXPECT_EQ(dictation.badgeText(), "Your microphone is muted");
